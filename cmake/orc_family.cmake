@@ -1,0 +1,33 @@
+# orc_family_library(NAME LIBS ...): every .cpp directly in this folder forms the family's
+# Qt-free method library; every subfolder with a CMakeLists.txt (a program's screens) joins too.
+function(orc_family_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC orc_core ${ARG_LIBS})
+  endif()
+  file(GLOB subdirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(sub IN LISTS subdirs)
+    if(IS_DIRECTORY ${sub} AND EXISTS ${sub}/CMakeLists.txt)
+      add_subdirectory(${sub})
+    endif()
+  endforeach()
+endfunction()
+
+# orc_family_tests(LIBS ...): every *_test.cpp here is one GoogleTest executable and every
+# *_qtest.cpp one Qt Test executable, each named after its file.
+function(orc_family_tests)
+  cmake_parse_arguments(ARG "" "" "LIBS;QLIBS" ${ARGN})
+  file(GLOB gtests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(src IN LISTS gtests)
+    get_filename_component(stem ${src} NAME_WE)
+    orc_gtest(${stem} SOURCES ${src} LIBS ${ARG_LIBS})
+  endforeach()
+  file(GLOB qtests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_qtest.cpp)
+  foreach(src IN LISTS qtests)
+    get_filename_component(stem ${src} NAME_WE)
+    orc_qtest(${stem} SOURCES ${src} LIBS ${ARG_QLIBS})
+  endforeach()
+endfunction()

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the suite twice (plain and with the address and
+# undefined-behaviour sanitizers) and runs every test in both builds.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/install-deps.sh"
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+"$top/scripts/build.sh" "$top/build"
+ctest --test-dir "$top/build" -j "$jobs" --output-on-failure --timeout 300
+
+# Qt and fontconfig keep caches for the life of the process; leak reports there are noise.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+"$top/scripts/build.sh" "$top/build-sanitize" -DORC_SANITIZE=ON -DORC_BENCHMARKS=OFF
+ctest --test-dir "$top/build-sanitize" -j "$jobs" --output-on-failure --timeout 600

@@ -1,0 +1,43 @@
+// Numbers as text: how every program reads box texts and prints numbers.
+// Texts are UTF-8 std::string. Nothing here throws; ParseNumber never fails.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// Leading-number parsing: blanks, tabs and line feeds are skipped wherever they stand,
+// then an optional sign, digits with at most one ".", an optional exponent (E or D, either
+// case). Reading stops at the first character that cannot continue the number; a text
+// that holds no number reads 0. A value beyond the double range reads as +-infinity, so a
+// caller that needs a finite number checks std::isfinite.
+double ParseNumber(std::string_view text);
+
+enum class WholeWidth { k16, k32 };
+
+// Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+// Empty when the result lies outside the signed range of `width` or the value is not
+// finite: the caller must report that, never use the value.
+std::optional<int32_t> WholeNumber(double value, WholeWidth width);
+
+// The largest whole number not above `value` (2.9 -> 2, -2.5 -> -3).
+double IntegerPart(double value);
+
+// A number as the programs print it: one leading blank when not negative, "-" otherwise;
+// at most 15 significant digits for a double, 7 for a single; no leading "0" before the
+// point (" .5"); exponent form "1E-05" / "1E+07" where the decimal exponent is at least the
+// digit count or below -4. Minus zero prints " 0".
+std::string NumberText(double value);
+std::string NumberTextSingle(float value);
+std::string NumberTextInteger(long long value);
+
+// The same digits without the leading blank, for joining a number to other text.
+std::string PlainNumberText(double value);
+
+// Picture patterns of "0", "#", "." and literal characters, e.g. "##0.00", "#.00 ", "00000".
+std::string FormatNumber(double value, std::string_view pattern);
+
+}  // namespace core

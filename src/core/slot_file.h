@@ -1,0 +1,71 @@
+// Slot data files: one problem per file beside the program, in the original's format
+// byte for byte, so files move between the old and the new suite.
+//
+// Record n (1-based) is bytes (n-1)*128 .. n*128-1: five fields, each an unsigned 16-bit
+// little-endian byte count and that many bytes of code page 936 text, then zero padding.
+// In memory a record is five UTF-8 texts. Record 1 is the header; record k >= 2 holds boxes
+// 5k-9 .. 5k-5. Characters that code page 936 cannot hold are stored as "?".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace core {
+
+inline constexpr int kRecordBytes = 128;
+using Record = std::array<std::string, 5>;  // sy1 .. sy5
+
+struct SlotError {
+  std::string message;  // Chinese, for the red line on the results screen or a message box
+};
+
+// The text that stands in the file name for the slot: "1".."5" for a slot, or a typed file
+// number, which is accepted only as a whole number 1 to 99 (written without blanks or
+// leading zeros); anything else is refused, never joined into a path.
+std::string SlotDigit(int slot);
+std::optional<std::string> TypedFileNumber(std::string_view typed);
+
+// folder / (stem + slotText + ".dat"), e.g. ("/opt/orc", "DT", "5") -> /opt/orc/DT5.dat.
+std::filesystem::path SlotFilePath(const std::filesystem::path& folder, std::string_view stem,
+                                   std::string_view slotText);
+
+// Encoding of one record; exposed for tests and for checking before a save.
+std::optional<SlotError> EncodeRecord(const Record& record, std::array<uint8_t, kRecordBytes>& out);
+std::optional<SlotError> DecodeRecord(const uint8_t* bytes, size_t size, Record& out);
+
+class SlotFile {
+ public:
+  // Opens the file for reading and writing, creating it empty when it does not exist.
+  static std::optional<SlotFile> Open(const std::filesystem::path& path, SlotError* error);
+
+  const std::filesystem::path& path() const { return path_; }
+
+  // Record n; a record past the end of the file reads as five empty texts. A damaged record
+  // (a byte count running past the record) is an error, never read past.
+  std::optional<Record> Read(int n, SlotError* error) const;
+
+  // Writes the given records in place: every record is encoded and checked first, and when
+  // one does not fit in 128 bytes nothing at all is written. Writing never shortens the file.
+  // The data are flushed before it returns.
+  std::optional<SlotError> Write(const std::vector<std::pair<int, Record>>& records);
+
+  // Number of whole records the file holds.
+  int RecordCount() const;
+
+ private:
+  explicit SlotFile(std::filesystem::path path) : path_(std::move(path)) {}
+  std::filesystem::path path_;
+};
+
+// The results screens' CellList: reads records 2..lastRecord into cells[1 .. 5*(lastRecord-1)]
+// (cells[0] stays empty), box k in cells[k].
+std::optional<SlotError> ReadCells(const SlotFile& file, int lastRecord,
+                                   std::vector<std::string>& cells);
+
+}  // namespace core
