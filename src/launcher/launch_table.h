@@ -1,0 +1,59 @@
+// The launcher's table of launch buttons: which button of the main screen starts which
+// program file, where the button stands and how it looks. Static data built into the
+// launcher; nothing is read from a file or the command line.
+//
+// Conventions: texts are UTF-8; rows and columns count from 1 within a block's grid;
+// places are in twips from the main screen's client-area top left corner; colours are
+// the original's &HBBGGRR values (blue in the high byte, red in the low byte).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace launcher {
+
+enum class Block { kLeft, kMiddle, kRight };
+
+struct LaunchButton {
+  Block block;
+  int row;
+  int column;
+  std::string_view control;      // object name on the main screen, e.g. "Command16"
+  std::string_view caption;      // exactly as shown, blanks included
+  std::string_view file;         // program file name exactly as listed; empty: no handler
+  std::string_view deliverable;  // the program of this suite it starts; empty: another edition's
+};
+
+// The 48 launch buttons, block by block and row by row.
+std::span<const LaunchButton> LaunchTable();
+
+// "目标规划": stands in the middle block like a launch button but has no handler.
+const LaunchButton& GoalProgrammingButton();
+
+// The entry whose control name is `control`, or nullptr.
+const LaunchButton* FindLaunchButton(std::string_view control);
+
+struct TwipsRect {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+// The button's place on the main screen.
+TwipsRect ButtonPlace(const LaunchButton& button);
+
+// Background colour as &HBBGGRR: left block light green, middle block light red but its
+// last row light green, right block light cyan.
+uint32_t ButtonColor(const LaunchButton& button);
+
+struct ButtonFont {
+  std::string_view face;  // the original's face name: "楷体_GB2312", "黑体" or "宋体"
+  double points;
+  bool bold;
+};
+
+ButtonFont ButtonFontOf(const LaunchButton& button);
+
+}  // namespace launcher
