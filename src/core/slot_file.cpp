@@ -1,1 +1,311 @@
-// filled in by the core work
+#include "core/slot_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "core/codepage.h"
+
+namespace core {
+namespace {
+
+constexpr int kFields = 5;
+constexpr int64_t kRecordSize = kRecordBytes;
+
+std::string FieldName(int index) { return "sy" + std::to_string(index + 1); }
+
+// The reason for a failed file call, in words the user can act on.
+std::string Reason(int err) {
+  switch (err) {
+    case EACCES:
+    case EPERM:
+      return "没有访问权限";
+    case EROFS:
+      return "文件夹是只读的";
+    case ENOENT:
+      return "文件夹不存在";
+    case ENOTDIR:
+      return "路径中有一项不是文件夹";
+    case EISDIR:
+      return "这是一个文件夹";
+    case ENOSPC:
+      return "磁盘已满";
+    case EDQUOT:
+      return "磁盘配额已满";
+    case EBUSY:
+    case ETXTBSY:
+      return "文件正被其他程序使用";
+    default:
+      return std::strerror(err);
+  }
+}
+
+std::string OpenFailure(const std::filesystem::path& path, int err) {
+  return "无法打开数据文件 " + path.string() + "（" + Reason(err) + "）";
+}
+
+std::string RecordPrefix(const std::filesystem::path& path, int n) {
+  return "数据文件 " + path.string() + " 的第 " + std::to_string(n) + " 号记录";
+}
+
+// Closes the descriptor when the operation ends, whichever way it ends.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  // Closes now and reports the result (a delayed write error can show up here).
+  int close() {
+    const int rc = ::close(fd_);
+    fd_ = -1;
+    return rc;
+  }
+
+ private:
+  int fd_;
+};
+
+int OpenRetrying(const std::filesystem::path& path, int flags) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// Reads up to `size` bytes at `offset`; returns the count read (less at the end of the
+// file) or -1 with errno set.
+ssize_t ReadAt(int fd, uint8_t* out, size_t size, off_t offset) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::pread(fd, out + done, size - done, offset + static_cast<off_t>(done));
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return -1;
+    }
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+bool WriteAt(int fd, const uint8_t* data, size_t size, off_t offset) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t put = ::pwrite(fd, data + done, size - done, offset + static_cast<off_t>(done));
+    if (put < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (put == 0) {
+      errno = EIO;
+      return false;
+    }
+    done += static_cast<size_t>(put);
+  }
+  return true;
+}
+
+off_t RecordOffset(int n) { return static_cast<off_t>((static_cast<int64_t>(n) - 1) * kRecordSize); }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+std::string SlotDigit(int slot) {
+  // The second character of the number's text (" 5" -> "5"): the first digit of its
+  // magnitude. Callers pass 0 to 5.
+  const long long magnitude = slot < 0 ? -static_cast<long long>(slot) : slot;
+  return std::string(1, std::to_string(magnitude).front());
+}
+
+std::optional<std::string> TypedFileNumber(std::string_view typed) {
+  size_t begin = 0;
+  size_t end = typed.size();
+  while (begin < end && IsBlank(typed[begin])) ++begin;
+  while (end > begin && IsBlank(typed[end - 1])) --end;
+  if (begin == end) return std::nullopt;
+  int value = 0;
+  for (size_t i = begin; i < end; ++i) {
+    const char c = typed[i];
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > kMaxTypedFileNumber) return std::nullopt;  // stops before any overflow
+  }
+  if (value < 1) return std::nullopt;
+  return std::to_string(value);
+}
+
+std::filesystem::path SlotFilePath(const std::filesystem::path& folder, std::string_view stem,
+                                   std::string_view slotText) {
+  // Stems are written with the original's leading backslash ("\DT") in some places.
+  while (!stem.empty() && (stem.front() == '\\' || stem.front() == '/')) stem.remove_prefix(1);
+  std::string name(stem);
+  name += slotText;
+  name += ".dat";
+  return folder / name;
+}
+
+namespace {
+
+// The record codec; a problem comes back as words that follow "记录" or "第 n 号记录".
+std::optional<std::string> Encode(const Record& record, std::array<uint8_t, kRecordBytes>& out) {
+  out.fill(0);
+  size_t pos = 0;
+  for (int f = 0; f < kFields; ++f) {
+    const std::string bytes = Utf8ToCp936(record[static_cast<size_t>(f)]);
+    // Room left for this field's count and text, keeping two bytes for each later count.
+    const size_t laterCounts = static_cast<size_t>(kFields - 1 - f) * 2;
+    if (pos + 2 + bytes.size() + laterCounts > static_cast<size_t>(kRecordBytes)) {
+      size_t needed = pos + 2 + bytes.size() + laterCounts;
+      for (int g = f + 1; g < kFields; ++g) needed += Utf8ToCp936(record[static_cast<size_t>(g)]).size();
+      return "放不下：" + FieldName(f) + " 超出了 128 字节（五个文本共需 " + std::to_string(needed) +
+             " 字节，最多 128 字节）";
+    }
+    out[pos] = static_cast<uint8_t>(bytes.size() & 0xFF);
+    out[pos + 1] = static_cast<uint8_t>((bytes.size() >> 8) & 0xFF);
+    pos += 2;
+    std::memcpy(out.data() + pos, bytes.data(), bytes.size());
+    pos += bytes.size();
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Decode(const uint8_t* bytes, size_t size, Record& out) {
+  for (auto& text : out) text.clear();
+  // Only the record's own 128 bytes count, however much the caller hands over.
+  const size_t limit = std::min(size, static_cast<size_t>(kRecordBytes));
+  size_t pos = 0;
+  for (int f = 0; f < kFields; ++f) {
+    if (pos + 2 > limit) {
+      for (auto& text : out) text.clear();
+      return "已损坏：" + FieldName(f) + " 的字节数不在记录内";
+    }
+    const size_t count = static_cast<size_t>(bytes[pos]) | (static_cast<size_t>(bytes[pos + 1]) << 8);
+    pos += 2;
+    if (count > limit - pos) {
+      for (auto& text : out) text.clear();
+      return "已损坏：" + FieldName(f) + " 的字节数 " + std::to_string(count) + " 超出了记录";
+    }
+    out[static_cast<size_t>(f)] =
+        Cp936ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes + pos), count));
+    pos += count;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SlotError> EncodeRecord(const Record& record, std::array<uint8_t, kRecordBytes>& out) {
+  if (auto problem = Encode(record, out)) return SlotError{"记录" + *problem};
+  return std::nullopt;
+}
+
+std::optional<SlotError> DecodeRecord(const uint8_t* bytes, size_t size, Record& out) {
+  if (auto problem = Decode(bytes, size, out)) return SlotError{"记录" + *problem};
+  return std::nullopt;
+}
+
+std::optional<SlotFile> SlotFile::Open(const std::filesystem::path& path, SlotError* error) {
+  Fd fd(OpenRetrying(path, O_RDWR | O_CREAT));
+  if (fd.get() < 0) {
+    if (error) *error = SlotError{OpenFailure(path, errno)};
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (error) *error = SlotError{"无法打开数据文件 " + path.string() + "（这不是一个普通文件）"};
+    return std::nullopt;
+  }
+  return SlotFile(path);
+}
+
+std::optional<Record> SlotFile::Read(int n, SlotError* error) const {
+  if (n < 1) {
+    if (error) *error = SlotError{RecordPrefix(path_, n) + "不存在（记录号从 1 开始）"};
+    return std::nullopt;
+  }
+  Fd fd(OpenRetrying(path_, O_RDONLY));
+  if (fd.get() < 0) {
+    if (error) *error = SlotError{OpenFailure(path_, errno)};
+    return std::nullopt;
+  }
+  std::array<uint8_t, kRecordBytes> buffer{};
+  const ssize_t got = ReadAt(fd.get(), buffer.data(), buffer.size(), RecordOffset(n));
+  if (got < 0) {
+    if (error) *error = SlotError{"读取" + RecordPrefix(path_, n) + "失败（" + Reason(errno) + "）"};
+    return std::nullopt;
+  }
+  Record record;
+  if (got == 0) return record;  // past the end: five empty texts
+  if (auto damaged = Decode(buffer.data(), static_cast<size_t>(got), record)) {
+    if (error) *error = SlotError{RecordPrefix(path_, n) + *damaged};
+    return std::nullopt;
+  }
+  return record;
+}
+
+std::optional<SlotError> SlotFile::Write(const std::vector<std::pair<int, Record>>& records) {
+  // Encode and check every record before the file is touched.
+  std::vector<std::array<uint8_t, kRecordBytes>> encoded(records.size());
+  for (size_t i = 0; i < records.size(); ++i) {
+    const int n = records[i].first;
+    if (n < 1) return SlotError{RecordPrefix(path_, n) + "不存在（记录号从 1 开始），未存盘"};
+    if (auto tooLong = Encode(records[i].second, encoded[i])) {
+      return SlotError{RecordPrefix(path_, n) + *tooLong + "，未存盘"};
+    }
+  }
+  if (records.empty()) return std::nullopt;
+
+  Fd fd(OpenRetrying(path_, O_RDWR | O_CREAT));
+  if (fd.get() < 0) return SlotError{OpenFailure(path_, errno) + "，未存盘"};
+  // Writing past the end leaves a hole that reads as zero bytes: zero records, which read
+  // as five empty texts. Writing in place never shortens the file.
+  for (size_t i = 0; i < records.size(); ++i) {
+    const int n = records[i].first;
+    if (!WriteAt(fd.get(), encoded[i].data(), encoded[i].size(), RecordOffset(n))) {
+      return SlotError{"写入" + RecordPrefix(path_, n) + "失败（" + Reason(errno) + "）"};
+    }
+  }
+  if (::fdatasync(fd.get()) != 0 && errno != EINVAL && errno != EROFS) {
+    return SlotError{"写入数据文件 " + path_.string() + " 失败（" + Reason(errno) + "）"};
+  }
+  if (fd.close() != 0) {
+    return SlotError{"写入数据文件 " + path_.string() + " 失败（" + Reason(errno) + "）"};
+  }
+  return std::nullopt;
+}
+
+int SlotFile::RecordCount() const {
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) != 0 || st.st_size < 0) return 0;
+  const int64_t count = static_cast<int64_t>(st.st_size) / kRecordSize;
+  return count > INT32_MAX ? INT32_MAX : static_cast<int>(count);
+}
+
+std::optional<SlotError> ReadCells(const SlotFile& file, int lastRecord,
+                                   std::vector<std::string>& cells) {
+  const size_t needed = lastRecord >= 2 ? static_cast<size_t>(5) * static_cast<size_t>(lastRecord - 1) + 1 : 1;
+  if (cells.size() < needed) cells.resize(needed);
+  std::optional<SlotError> first;
+  for (int k = 2; k <= lastRecord; ++k) {
+    SlotError error;
+    std::optional<Record> record = file.Read(k, &error);
+    for (int f = 0; f < kFields; ++f) {
+      const size_t box = static_cast<size_t>(5) * static_cast<size_t>(k) - 9 + static_cast<size_t>(f);
+      cells[box] = record ? std::move((*record)[static_cast<size_t>(f)]) : std::string();
+    }
+    if (!record && !first) first = error;
+  }
+  return first;
+}
+
+}  // namespace core

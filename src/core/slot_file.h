@@ -25,17 +25,29 @@ struct SlotError {
   std::string message;  // Chinese, for the red line on the results screen or a message box
 };
 
+inline constexpr int kMaxTypedFileNumber = 99;
+
 // The text that stands in the file name for the slot: "1".."5" for a slot, or a typed file
 // number, which is accepted only as a whole number 1 to 99 (written without blanks or
 // leading zeros); anything else is refused, never joined into a path.
+// SlotDigit gives the first digit of the slot's magnitude, as the original took the second
+// character of the slot's number text (" 5" -> "5", " 0" -> "0").
+// TypedFileNumber accepts digits only, with blanks or tabs around them: " 12 " -> "12",
+// "01" -> "1" (the number one, the same file as slot 1); "0", "100", "-1", "1.5", "1E2",
+// "1/", "" and the like are refused.
 std::string SlotDigit(int slot);
 std::optional<std::string> TypedFileNumber(std::string_view typed);
 
 // folder / (stem + slotText + ".dat"), e.g. ("/opt/orc", "DT", "5") -> /opt/orc/DT5.dat.
+// A leading "\" or "/" of the stem (the original wrote "\DT") is dropped. slotText must
+// come from SlotDigit or TypedFileNumber.
 std::filesystem::path SlotFilePath(const std::filesystem::path& folder, std::string_view stem,
                                    std::string_view slotText);
 
 // Encoding of one record; exposed for tests and for checking before a save.
+// EncodeRecord fills all 128 bytes (zero padding) or names the field that does not fit.
+// DecodeRecord looks at no more than min(size, 128) bytes: a count that runs past them is
+// an error naming the field, and `out` is left with five empty texts.
 std::optional<SlotError> EncodeRecord(const Record& record, std::array<uint8_t, kRecordBytes>& out);
 std::optional<SlotError> DecodeRecord(const uint8_t* bytes, size_t size, Record& out);
 
@@ -47,7 +59,8 @@ class SlotFile {
   const std::filesystem::path& path() const { return path_; }
 
   // Record n; a record past the end of the file reads as five empty texts. A damaged record
-  // (a byte count running past the record) is an error, never read past.
+  // (a byte count running past the record, or past the end of a cut-off last record) is an
+  // error, never read past. n < 1 is an error.
   std::optional<Record> Read(int n, SlotError* error) const;
 
   // Writes the given records in place: every record is encoded and checked first, and when
