@@ -29,7 +29,8 @@ double IntegerPart(double value);
 // A number as the programs print it: one leading blank when not negative, "-" otherwise;
 // at most 15 significant digits for a double, 7 for a single; no leading "0" before the
 // point (" .5"); exponent form "1E-05" / "1E+07" where the decimal exponent is at least the
-// digit count or below -4. Minus zero prints " 0".
+// digit count or below -4. Minus zero prints " 0". Infinity and NaN, which no program
+// prints on purpose, give " Inf", "-Inf" and " NaN".
 std::string NumberText(double value);
 std::string NumberTextSingle(float value);
 std::string NumberTextInteger(long long value);
@@ -38,6 +39,12 @@ std::string NumberTextInteger(long long value);
 std::string PlainNumberText(double value);
 
 // Picture patterns of "0", "#", "." and literal characters, e.g. "##0.00", "#.00 ", "00000".
+// The value's 15-digit decimal form is rounded to the pattern's decimals, halves away from
+// zero (0.125 with "##0.00" gives 0.13). Left of the point every integer digit shows, and
+// missing ones show "0" from the first "0" placeholder on ("#.00" gives ".50" for 0.5);
+// right of it digits show up to the last "0" placeholder and then up to the last digit
+// that is not zero; the point always shows. A negative value gets "-" in front of the whole
+// text, unless it rounds to zero. An empty pattern gives PlainNumberText.
 std::string FormatNumber(double value, std::string_view pattern);
 
 }  // namespace core

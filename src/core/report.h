@@ -68,7 +68,8 @@ class Report {
   Report& drawCircle(double x, double y, double radius, Rgb rgb);
   Report& endDoc();
 
-  // A red message line (a refused input, a damaged file), then black again.
+  // A red message line (a refused input, a damaged file), then black again. A line left
+  // open by ";" or "," is ended first, so the message always stands on a line of its own.
   Report& error(std::string_view message);
 
   const std::vector<ReportOp>& ops() const { return ops_; }
@@ -76,12 +77,17 @@ class Report {
 
  private:
   std::vector<ReportOp> ops_;
+  bool lineOpen_ = false;  // a statement ended by ";" or "," left the line open
 };
 
-// Plain-text form for tests and report-dump: one text line per report line, print zones
-// expanded with blanks on a character-cell model (ASCII one column, CJK and full-width
-// two). Colour, font and bold are not shown; an explicit move, a line, a circle, a clear and
-// an end of document each appear as a marker line starting with "@".
+// Plain-text form for tests and report-dump: one text line per report line, each ended by
+// "\n", print zones expanded with blanks on a character-cell model (ASCII one column, CJK and
+// full-width two; "," goes to the next multiple of 14 columns), trailing blanks of a line
+// removed. Colour, font and bold are not shown; an explicit move, a line, a circle, a clear
+// and an end of document each appear as a marker line starting with "@":
+//   "@x 1200", "@y 300", "@line 0 0 100 100", "@circle 500 500 200", "@clear", "@enddoc".
+// A partly printed line is written out before a marker, and the text after the marker starts
+// a new text line at column 0 (the cell model does not know the font's width in twips).
 std::string ReportToText(const Report& report);
 
 // Every text item printed in `rgb`, in order (tests use it to find the red lines).

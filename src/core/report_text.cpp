@@ -1,1 +1,142 @@
-// filled in by the core work
+// Plain-text rendering of a Report on a character-cell model, for tests and report-dump.
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "core/report.h"
+
+namespace core {
+namespace {
+
+constexpr int kZoneWidth = 14;
+
+// East Asian Wide and Fullwidth code points take two cells.
+bool IsWide(char32_t cp) {
+  return (cp >= 0x1100 && cp <= 0x115F) || (cp >= 0x2E80 && cp <= 0x303E) ||
+         (cp >= 0x3041 && cp <= 0x33FF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
+         (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xA000 && cp <= 0xA4CF) ||
+         (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+         (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFF60) ||
+         (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x2FFFD) ||
+         (cp >= 0x30000 && cp <= 0x3FFFD);
+}
+
+std::string Twips(double value) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15g", value);
+  return buf;
+}
+
+class TextRenderer {
+ public:
+  void operator()(const op::Text& t) {
+    line_ += t.text;
+    column_ += CellWidth(t.text);
+    open_ = true;
+  }
+  void operator()(const op::Zone&) {
+    const int next = (column_ / kZoneWidth + 1) * kZoneWidth;
+    line_.append(static_cast<size_t>(next - column_), ' ');
+    column_ = next;
+    open_ = true;
+  }
+  void operator()(const op::EndLine&) {
+    // An empty statement on an empty line gives an empty line; a line already written out
+    // before a marker is only ended.
+    if (!line_.empty() || !open_) Emit(line_);
+    line_.clear();
+    column_ = 0;
+    open_ = false;
+  }
+  void operator()(const op::SetX& m) { Marker("@x " + Twips(m.twips)); }
+  void operator()(const op::SetY& m) { Marker("@y " + Twips(m.twips)); }
+  void operator()(const op::Line& m) {
+    Marker("@line " + Twips(m.x1) + " " + Twips(m.y1) + " " + Twips(m.x2) + " " + Twips(m.y2));
+  }
+  void operator()(const op::Circle& m) {
+    Marker("@circle " + Twips(m.x) + " " + Twips(m.y) + " " + Twips(m.radius));
+  }
+  void operator()(const op::Clear&) {
+    Marker("@clear");
+    open_ = false;
+  }
+  void operator()(const op::EndDoc&) { Marker("@enddoc"); }
+  void operator()(const op::Color&) {}
+  void operator()(const op::FontSize&) {}
+  void operator()(const op::Bold&) {}
+  void operator()(const op::FontName&) {}
+
+  std::string Finish() {
+    if (!line_.empty()) Emit(line_);
+    line_.clear();
+    return std::move(out_);
+  }
+
+ private:
+  void Emit(std::string text) {
+    const auto end = text.find_last_not_of(' ');
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    out_ += text;
+    out_ += '\n';
+  }
+  void Marker(const std::string& marker) {
+    if (!line_.empty()) Emit(line_);
+    line_.clear();
+    column_ = 0;
+    Emit(marker);
+  }
+
+  std::string out_;
+  std::string line_;
+  int column_ = 0;
+  bool open_ = false;  // the report line has items that no statement has ended yet
+};
+
+}  // namespace
+
+int CellWidth(std::string_view utf8) {
+  int width = 0;
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
+                 : (lead >> 3) == 0x1E ? 4 : 0;
+    char32_t cp = length == 1 ? lead : length == 2 ? (lead & 0x1F)
+                  : length == 3 ? (lead & 0x0F) : (lead & 0x07);
+    for (int k = 1; k < length; ++k) {
+      const size_t at = i + static_cast<size_t>(k);
+      const auto cont = at < utf8.size() ? static_cast<unsigned char>(utf8[at]) : 0;
+      if ((cont & 0xC0) != 0x80) {
+        length = 0;  // broken sequence
+        break;
+      }
+      cp = (cp << 6) | (cont & 0x3F);
+    }
+    if (length == 0) {  // a stray byte takes one cell and is skipped alone
+      width += 1;
+      i += 1;
+      continue;
+    }
+    width += IsWide(cp) ? 2 : 1;
+    i += static_cast<size_t>(length);
+  }
+  return width;
+}
+
+std::string ReportToText(const Report& report) {
+  TextRenderer renderer;
+  for (const ReportOp& item : report.ops()) std::visit(renderer, item);
+  return renderer.Finish();
+}
+
+std::vector<std::string> TextsInColor(const Report& report, Rgb rgb) {
+  std::vector<std::string> texts;
+  Rgb current = kBlack;
+  for (const ReportOp& item : report.ops()) {
+    if (const auto* c = std::get_if<op::Color>(&item)) current = c->rgb;
+    if (const auto* t = std::get_if<op::Text>(&item); t && current == rgb) texts.push_back(t->text);
+  }
+  return texts;
+}
+
+}  // namespace core
