@@ -1,0 +1,77 @@
+// A screen of a program, as the original's forms: created at its first showing, then only
+// hidden and shown until the program ends; its Load runs once, at that first showing.
+// Positions and sizes are given in twips. Closing a form through its window frame ends the
+// program the way its exit button does, so no invisible process is left behind.
+//
+// Controls carry the original's names as object names ("Command1", "Label3", "Check4";
+// array elements "Text2_5"), which is how tests find them.
+#pragma once
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <string_view>
+
+namespace platform {
+
+class Program;
+
+// Style of a label or caption: the original's font name, size in points, bold, and an
+// optional &HBBGGRR colour (negative: the default).
+struct TextStyle {
+  std::string_view font = "宋体";
+  double points = 9;
+  bool bold = false;
+  long long foreBgr = -1;
+  long long backBgr = -1;
+};
+
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  // `name` is the form's name in its program ("Form1").
+  Form(Program& program, const QString& name);
+
+  const QString& formName() const { return name_; }
+  Program& program() const { return program_; }
+
+  // Shows the form; the first showing runs load() before the form becomes visible.
+  void showForm();
+  void hideForm();
+  bool isLoaded() const { return loaded_; }
+
+  void setSizeTwips(double width, double height);
+
+  // Builders: a control on `parent` (default: the form) at a place in twips.
+  QLabel* addLabel(const QString& name, const QString& text, double left, double top,
+                   double width, double height, const TextStyle& style = {},
+                   QWidget* parent = nullptr);
+  QPushButton* addButton(const QString& name, const QString& caption, double left, double top,
+                         double width, double height, QWidget* parent = nullptr);
+  QLineEdit* addTextBox(const QString& name, const QString& text, double left, double top,
+                        double width, double height, QWidget* parent = nullptr);
+  QCheckBox* addCheck(const QString& name, const QString& caption, double left, double top,
+                      double width, double height, QWidget* parent = nullptr);
+
+  // Background of a box or label from an &HBBGGRR literal.
+  static void SetBackBgr(QWidget* control, uint32_t bgr);
+  static void SetForeBgr(QWidget* control, uint32_t bgr);
+
+ protected:
+  // The form's Load: runs once, at its first showing.
+  virtual void load() {}
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  Program& program_;
+  QString name_;
+  bool loaded_ = false;
+};
+
+// A control's font from a style.
+void ApplyStyle(QWidget* control, const TextStyle& style);
+
+}  // namespace platform

@@ -1,0 +1,139 @@
+#include "platform/printer.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <type_traits>
+
+#include "platform/fonts.h"
+#include "platform/report_layout.h"
+#include "platform/twips.h"
+
+namespace platform {
+namespace {
+
+constexpr double kPrinterPoints = 12;
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+bool PaintDocument(QPrinter& printer, const core::Report& document, QString* error) {
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    *error = QStringLiteral("无法打开打印机或打印文件。");
+    return false;
+  }
+  LayoutTarget target;
+  target.device = &printer;
+  target.pixelsPerTwip = printer.resolution() / kTwipsPerInch;
+  target.baseFont = OriginalFont(kSong, kPrinterPoints);
+  const ReportLayout layout = LayoutReport(document, target);
+  const double pageHeight = printer.pageRect(QPrinter::DevicePixel).height();
+  double offset = 0;
+  for (const ReportDrawItem& item : layout.items) {
+    if (item.kind == ReportDrawItem::Kind::kEndDoc) continue;
+    if (pageHeight > 0 && item.bounds.bottom() - offset > pageHeight &&
+        item.bounds.top() > offset) {
+      printer.newPage();
+      offset = item.bounds.top();
+    }
+    PaintItem(painter, item, offset);
+  }
+  if (!painter.end()) {
+    *error = QStringLiteral("打印副本未能完成。");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void AppendOp(core::Report& r, const core::ReportOp& op) {
+  std::visit(Overloaded{
+                 [&](const core::op::Text& o) { r.put(o.text); },
+                 [&](const core::op::Zone&) { r.zone(); },
+                 [&](const core::op::EndLine&) { r.endl(); },
+                 [&](const core::op::SetX& o) { r.setX(o.twips); },
+                 [&](const core::op::SetY& o) { r.setY(o.twips); },
+                 [&](const core::op::Color& o) { r.color(o.rgb); },
+                 [&](const core::op::FontSize& o) { r.fontSize(o.points); },
+                 [&](const core::op::Bold& o) { r.bold(o.on); },
+                 [&](const core::op::FontName& o) { r.fontName(o.name); },
+                 [&](const core::op::Clear&) { r.clear(); },
+                 [&](const core::op::Line& o) { r.drawLine(o.x1, o.y1, o.x2, o.y2, o.rgb); },
+                 [&](const core::op::Circle& o) { r.drawCircle(o.x, o.y, o.radius, o.rgb); },
+                 [&](const core::op::EndDoc&) { r.endDoc(); },
+             },
+             op);
+}
+
+std::vector<core::Report> SplitDocuments(const core::Report& report) {
+  std::vector<core::Report> documents;
+  core::Report current;
+  for (const core::ReportOp& op : report.ops()) {
+    AppendOp(current, op);
+    if (std::holds_alternative<core::op::EndDoc>(op)) {
+      if (current.ops().size() > 1) documents.push_back(std::move(current));
+      current = core::Report();
+    }
+  }
+  if (!current.empty()) documents.push_back(std::move(current));
+  return documents;
+}
+
+QString PrintResultText(const PrintResult& result) {
+  if (!result.ok) return QStringLiteral("打印副本未送出：") + result.error;
+  return QStringLiteral("打印副本已送往：") + result.destinations.join(QStringLiteral("；"));
+}
+
+QtPrinterService::QtPrinterService(QString folder, QString programName)
+    : folder_(std::move(folder)), programName_(std::move(programName)) {}
+
+QString QtPrinterService::nextPdfPath() const {
+  const QString stem = programName_ + QLatin1Char('_') +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+  QString path = QDir(folder_).filePath(stem + QStringLiteral(".pdf"));
+  for (int n = 2; QFileInfo::exists(path); ++n) {
+    path = QDir(folder_).filePath(stem + QLatin1Char('_') + QString::number(n) +
+                                  QStringLiteral(".pdf"));
+  }
+  return path;
+}
+
+PrintResult QtPrinterService::print(const core::Report& report) {
+  PrintResult result;
+  result.ok = true;
+  const bool havePrinter = !alwaysPdf_ && !QPrinterInfo::availablePrinterNames().isEmpty();
+  for (const core::Report& document : SplitDocuments(report)) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(programName_);
+    QString destination;
+    if (havePrinter) {
+      QPrinterInfo info = QPrinterInfo::defaultPrinter();
+      if (info.isNull()) info = QPrinterInfo::printerInfo(QPrinterInfo::availablePrinterNames().first());
+      printer.setPrinterName(info.printerName());
+      destination = info.printerName();
+    } else {
+      destination = nextPdfPath();
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(destination);
+    }
+    QString error;
+    if (!PaintDocument(printer, document, &error)) {
+      result.ok = false;
+      result.error = error + QLatin1Char(' ') + destination;
+      return result;
+    }
+    result.destinations << destination;
+  }
+  return result;
+}
+
+}  // namespace platform
