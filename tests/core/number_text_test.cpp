@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <ostream>
 #include <string>
 
 namespace core {
@@ -29,6 +30,8 @@ struct ParseCase {
   const char* text;
   double expected;
 };
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
+
 
 class ParseNumberTest : public testing::TestWithParam<ParseCase> {};
 
@@ -83,6 +86,8 @@ struct WholeCase {
   WholeWidth width;
   std::optional<int32_t> expected;
 };
+void PrintTo(const WholeCase& c, std::ostream* os) { *os << c.name; }
+
 
 class WholeNumberTest : public testing::TestWithParam<WholeCase> {};
 
@@ -126,6 +131,8 @@ struct IntegerPartCase {
   double value;
   double expected;
 };
+void PrintTo(const IntegerPartCase& c, std::ostream* os) { *os << c.name; }
+
 
 class IntegerPartTest : public testing::TestWithParam<IntegerPartCase> {};
 
@@ -149,6 +156,8 @@ struct TextCase {
   double value;
   const char* expected;
 };
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 
 class NumberTextTest : public testing::TestWithParam<TextCase> {};
 
@@ -183,6 +192,8 @@ struct SingleCase {
   float value;
   const char* expected;
 };
+void PrintTo(const SingleCase& c, std::ostream* os) { *os << c.name; }
+
 
 class NumberTextSingleTest : public testing::TestWithParam<SingleCase> {};
 
@@ -246,6 +257,8 @@ struct FormatCase {
   const char* pattern;
   const char* expected;
 };
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
 
 class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct TextCase {
   std::function<void(Report&)> write;
   std::string expected;
 };
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 
 std::string CaseName(const testing::TestParamInfo<TextCase>& info) { return info.param.name; }
 
@@ -150,6 +153,8 @@ struct WidthCase {
   std::string text;
   int cells;
 };
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.name; }
+
 
 class CellWidthTest : public testing::TestWithParam<WidthCase> {};
 
