@@ -71,6 +71,8 @@ struct TextCase {
   std::string stored;    // hex of the count and bytes of sy3 on disk
   std::string readBack;  // UTF-8
 };
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SlotTextTest : public testing::TestWithParam<TextCase> {};
 
@@ -118,6 +120,8 @@ struct OversizeCase {
   Record record;
   std::string field;  // the field named in the message
 };
+void PrintTo(const OversizeCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SlotOversizeTest : public testing::TestWithParam<OversizeCase> {};
 
@@ -152,6 +156,8 @@ struct DamagedCase {
   size_t size;
   std::string field;  // the field named as damaged
 };
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SlotDamagedTest : public testing::TestWithParam<DamagedCase> {};
 
@@ -240,6 +246,21 @@ TEST(SlotRecord, RandomBuffersDecodeSafely) {
   EXPECT_GT(decoded, 1000);
 }
 
+// Random bytes as UTF-8 text: conversion never fails or overruns, and whatever comes out
+// is code page 936 text that converts back without loss of length.
+TEST(SlotRecord, RandomTextsEncodeSafely) {
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int round = 0; round < 5000; ++round) {
+    std::string text(static_cast<size_t>(byte(rng) % 40), '\0');
+    for (auto& c : text) c = static_cast<char>(byte(rng));
+    const std::string cp = Utf8ToCp936(text);
+    EXPECT_LE(cp.size(), text.size());
+    const std::string back = Cp936ToUtf8(cp);
+    EXPECT_EQ(Utf8ToCp936(back), cp);
+  }
+}
+
 // ---------------------------------------------------------------- names
 
 TEST(SlotName, SlotDigitIsTheDigitOfTheSlot) {
@@ -259,6 +280,8 @@ struct TypedCase {
   std::string typed;
   std::optional<std::string> expected;
 };
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
 
 class TypedFileNumberTest : public testing::TestWithParam<TypedCase> {};
 
@@ -509,6 +532,8 @@ struct OpenFailureCase {
   std::string name;
   std::function<fs::path(const fs::path& dir)> make;  // builds the situation, gives the path
 };
+void PrintTo(const OpenFailureCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SlotOpenFailureTest : public SlotFileTest, public testing::WithParamInterface<OpenFailureCase> {};
 
