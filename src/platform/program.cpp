@@ -10,7 +10,9 @@ Program::Program(QString name, QString folder)
       messages_(std::make_unique<BoxMessageService>(name_)),
       printer_(std::make_unique<QtPrinterService>(folder_, name_)) {}
 
-Program::~Program() {
+Program::~Program() { destroyForms(); }
+
+void Program::destroyForms() {
   ending_ = true;
   // Forms go in reverse order of registration; they hold references to the program.
   while (!forms_.empty()) forms_.pop_back();

@@ -60,6 +60,10 @@ class Program : public QObject {
  signals:
   void ending();
 
+ protected:
+  // Deletes every form (a derived program whose forms refer to its members calls it first).
+  void destroyForms();
+
  private:
   struct Entry {
     QString name;

@@ -1,0 +1,38 @@
+#include "shell/data_choice.h"
+
+#include "core/number_text.h"
+#include "core/slot_file.h"
+
+namespace shell {
+
+DataChoiceOutcome ChooseData(const std::array<bool, 8>& ticked, TypedNumberRule rule,
+                             std::string_view typed) {
+  DataChoice choice;
+  choice.dataMode = kModeModify;
+  if (ticked[0]) choice.dataMode = kModeNew;
+  if (ticked[1]) choice.dataMode = kModeLoad;
+
+  const bool typedSlotFirst = rule == TypedNumberRule::kWhenNoSlotTicked;
+  choice.fileSlot = typedSlotFirst ? 0 : 5;
+  for (int slot = 1; slot <= 5; ++slot) {
+    if (ticked[static_cast<size_t>(slot + 2)]) choice.fileSlot = slot;
+  }
+
+  const bool typedCounts =
+      rule == TypedNumberRule::kWins || (typedSlotFirst && choice.fileSlot == 0);
+  if (rule != TypedNumberRule::kNone && typedCounts && core::ParseNumber(typed) > 0) {
+    std::optional<std::string> number = core::TypedFileNumber(typed);
+    if (!number) {
+      return {std::nullopt, "文件编号只能是 1 到 99 的整数，“" + std::string(typed) +
+                                "”不能用作文件编号。请改正后再按确定。"};
+    }
+    choice.fileSlot = 0;
+    choice.slotText = *number;
+    return {choice, {}};
+  }
+  if (choice.fileSlot == 0) choice.fileSlot = 5;
+  choice.slotText = core::SlotDigit(choice.fileSlot);
+  return {choice, {}};
+}
+
+}  // namespace shell

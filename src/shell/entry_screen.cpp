@@ -1,0 +1,174 @@
+#include "shell/entry_screen.h"
+
+#include <QKeyEvent>
+
+#include "core/slot_file.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
+#include "shell/shell_program.h"
+
+namespace shell {
+namespace {
+
+QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+EntryScreen::EntryScreen(ShellProgram& program, const QString& name, const EntryScreenSpec& spec)
+    : ShellScreen(program, name, spec), spec_(spec), boxes_(spec.arrayName) {}
+
+void EntryScreen::buildOwn() {
+  if (spec_.panel) {
+    const GridPanelSpec& p = *spec_.panel;
+    frame_ = new QWidget(this);
+    frame_->setObjectName(QStringLiteral("Picture1"));
+    frame_->setGeometry(platform::TwipsRect(p.left, p.top, p.width, p.height));
+    panel_ = new QWidget(frame_);
+    panel_->setObjectName(QStringLiteral("Picture2"));
+    panel_->setGeometry(0, 0, platform::Px(p.panelWidth), platform::Px(p.panelHeight));
+    scrollBar_ = new QScrollBar(Qt::Horizontal, this);
+    scrollBar_->setObjectName(QStringLiteral("HScroll1"));
+    scrollBar_->setGeometry(platform::TwipsRect(p.barLeft, p.barTop, p.barWidth, p.barHeight));
+    // The bar's value is in twips; the panel moves left as the bar moves right.
+    scrollBar_->setRange(0, static_cast<int>(std::max(0.0, p.panelWidth - p.width)));
+    scrollBar_->setSingleStep(platform::kTwipsPerPixel * 10);
+    scrollBar_->setPageStep(static_cast<int>(p.width / 2));
+    connect(scrollBar_, &QScrollBar::valueChanged, this,
+            [this](int value) { panel_->move(-platform::Px(value), 0); });
+  }
+  for (const BoxSpec& b : spec_.boxes) {
+    QLineEdit* box = addTextBox(QString(), b.text, b.left, b.top, b.width, b.height,
+                                b.onPanel ? panel() : this);
+    boxes_.add(b.index, box);
+    if (b.backBgr >= 0) SetBackBgr(box, static_cast<uint32_t>(b.backBgr));
+    if (b.foreBgr >= 0) SetForeBgr(box, static_cast<uint32_t>(b.foreBgr));
+    if (b.points > 0) box->setFont(platform::OriginalFont(platform::kSong, b.points));
+    box->installEventFilter(this);
+  }
+}
+
+std::string EntryScreen::boxText(int k) const {
+  const QLineEdit* b = box(k);
+  return b ? b->text().toStdString() : std::string();
+}
+
+void EntryScreen::setBoxText(int k, const QString& text) {
+  if (QLineEdit* b = box(k)) b->setText(text);
+}
+
+void EntryScreen::setBoxBackBgr(int k, uint32_t bgr) {
+  if (QLineEdit* b = box(k)) SetBackBgr(b, bgr);
+}
+
+QLineEdit* EntryScreen::headerBox(int field) const {
+  const QString& name = spec_.header[static_cast<size_t>(field)].control;
+  return name.isEmpty() ? nullptr : findChild<QLineEdit*>(name);
+}
+
+bool EntryScreen::openFile() {
+  const ShellProgram& p = shell();
+  const std::string slotText = spec_.fixedSlotText ? *spec_.fixedSlotText : p.choice().slotText;
+  const std::filesystem::path path = core::SlotFilePath(
+      p.folder().toStdString(), spec_.stem.toStdString(), slotText);
+  core::SlotError error;
+  std::optional<core::SlotFile> file = core::SlotFile::Open(path, &error);
+  if (!file) {
+    program().messages().warn(this, FromUtf8(error.message));
+    return false;
+  }
+  shell().setSlotFile(std::move(file));
+  return true;
+}
+
+void EntryScreen::load() {
+  const bool opened = openFile();
+  if (shell().dataMode() == kModeNew) {
+    for (const auto& [first, last] : spec_.clearRanges) {
+      for (int k = first; k <= last; ++k) setBoxText(k, QString());
+    }
+    for (int k : spec_.blankBoxes) setBoxText(k, QStringLiteral("  "));
+    return;
+  }
+  if (!opened) return;
+  const core::SlotFile& file = *shell().slotFile();
+  QStringList problems;
+  core::SlotError error;
+  std::optional<core::Record> header = file.Read(1, &error);
+  if (header) {
+    for (int f = 0; f < 5; ++f) {
+      if (!spec_.header[static_cast<size_t>(f)].reload) continue;
+      if (QLineEdit* b = headerBox(f)) b->setText(FromUtf8((*header)[static_cast<size_t>(f)]));
+    }
+  } else {
+    problems << FromUtf8(error.message);
+  }
+  for (int n = 2; n <= spec_.lastRecord; ++n) {
+    std::optional<core::Record> record = file.Read(n, &error);
+    if (!record) {
+      problems << FromUtf8(error.message);
+      continue;  // a damaged record leaves its boxes as they were
+    }
+    for (int f = 0; f < 5; ++f) setBoxText(5 * n - 9 + f, FromUtf8((*record)[static_cast<size_t>(f)]));
+  }
+  if (!problems.isEmpty()) {
+    program().messages().warn(
+        this, problems.join(QLatin1Char('\n')) +
+                  QStringLiteral("\n损坏的记录没有读入，对应的文本框保持原样。"));
+  }
+  if (spec_.afterLoad) spec_.afterLoad(*this, header.value_or(core::Record{}));
+}
+
+core::Record EntryScreen::headerRecord() {
+  core::Record header;
+  for (int f = 0; f < 5; ++f) {
+    if (QLineEdit* b = headerBox(f)) header[static_cast<size_t>(f)] = b->text().toStdString();
+  }
+  return header;
+}
+
+bool EntryScreen::save() {
+  if (shell().dataMode() == kModeLoad) return true;  // loading never writes
+  if (!shell().slotFile() && !openFile()) return false;
+  std::vector<std::pair<int, core::Record>> records;
+  core::Record header = headerRecord();
+  if (spec_.beforeSave) spec_.beforeSave(*this, header);
+  records.emplace_back(1, std::move(header));
+  for (int n = 2; n <= spec_.lastRecord; ++n) {
+    core::Record record;
+    for (int f = 0; f < 5; ++f) record[static_cast<size_t>(f)] = boxText(5 * n - 9 + f);
+    records.emplace_back(n, std::move(record));
+  }
+  if (std::optional<core::SlotError> error = shell().slotFile()->Write(records)) {
+    program().messages().warn(this, FromUtf8(error->message));
+    return false;
+  }
+  return true;
+}
+
+void EntryScreen::solve(const QString& resultsScreen) {
+  if (!save()) return;  // the screen stays, with everything typed
+  shell().solve(this, resultsScreen);
+}
+
+void EntryScreen::runButton(const ButtonSpec& button) {
+  if (button.action == ButtonSpec::Action::kSolve) {
+    if (button.custom && !button.custom(*this)) return;
+    solve(button.target);
+    return;
+  }
+  ShellScreen::runButton(button);
+}
+
+bool EntryScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      if (std::optional<int> k = boxes_.indexOf(watched)) {
+        if (QLineEdit* next = box(*k + 1)) next->setFocus(Qt::OtherFocusReason);
+      }
+    }
+  }
+  return ShellScreen::eventFilter(watched, event);
+}
+
+}  // namespace shell

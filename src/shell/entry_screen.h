@@ -1,0 +1,64 @@
+// The data-entry screen (Form3): the indexed boxes Text2(k) bound to the slot file.
+//
+// Load (first showing): opens the slot file named by the stem and the main screen's choice.
+// Data mode 1 clears the data boxes to empty text and sets the header boxes to two blanks;
+// any other mode reads record 1 into the header boxes (the print flag too, so a save keeps
+// a stored "1") and records 2..R into boxes 1..5(R-1). A solve button saves record 1 and
+// records 2..R unless data mode 2, then shows its results screen, which computes afresh.
+// Enter in a box moves the focus to the box with the next index, and stays where there is
+// none. A file that cannot be opened, a damaged record and a record too long to save are
+// said in a message; nothing typed is lost and nothing is half written.
+#pragma once
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "platform/control_array.h"
+#include "shell/shell_screen.h"
+
+namespace shell {
+
+class EntryScreen : public ShellScreen {
+  Q_OBJECT
+ public:
+  EntryScreen(ShellProgram& program, const QString& name, const EntryScreenSpec& spec);
+
+  // Text2(k); nullptr when the array has no box k.
+  QLineEdit* box(int k) const { return boxes_.at(k); }
+  const platform::ControlArray<QLineEdit>& boxes() const { return boxes_; }
+  // The box's text, empty for a missing box.
+  std::string boxText(int k) const;
+  void setBoxText(int k, const QString& text);
+  // Background of box k from an &HBBGGRR literal (colour buttons).
+  void setBoxBackBgr(int k, uint32_t bgr);
+
+  // Writes record 1 and records 2..R from the boxes unless data mode 2; false (with a
+  // message) when the file cannot be opened or a record does not fit.
+  bool save();
+  // A solve button's whole action: save, then the results screen.
+  void solve(const QString& resultsScreen);
+
+  QWidget* panel() override { return panel_ ? panel_ : this; }
+  QScrollBar* scrollBar() const { return scrollBar_; }
+
+  void runButton(const ButtonSpec& button) override;
+
+ protected:
+  void buildOwn() override;
+  void load() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool openFile();
+  core::Record headerRecord();
+  QLineEdit* headerBox(int field) const;
+
+  const EntryScreenSpec& spec_;
+  platform::ControlArray<QLineEdit> boxes_;
+  QWidget* frame_ = nullptr;  // Picture1
+  QWidget* panel_ = nullptr;  // Picture2
+  QScrollBar* scrollBar_ = nullptr;  // HScroll1
+};
+
+}  // namespace shell

@@ -1,0 +1,38 @@
+// The results screen template (Form4): shown from a solve button, it shows itself first,
+// then reads the open slot file through the program's results function, paints the report
+// on a scrolled canvas, and sends the printer copy when the data ask for one (ended as a
+// document). It computes afresh every time it is shown from a solve button, so a report
+// never belongs to older data. A line at the foot says where the printer copy went.
+#pragma once
+
+#include <QLabel>
+
+#include "platform/report_canvas.h"
+#include "shell/shell_screen.h"
+
+namespace shell {
+
+class ResultsScreen : public ShellScreen {
+  Q_OBJECT
+ public:
+  ResultsScreen(ShellProgram& program, const QString& name, const ResultsScreenSpec& spec);
+
+  // Shows the screen, then computes and paints the report.
+  void showAndCompute();
+
+  platform::ReportCanvas* canvas() const { return view_->canvas(); }
+  // The report's text form (what tests read).
+  QString reportText() const { return canvas()->text(); }
+  // The foot line about the printer copy; empty when none was asked for.
+  QString printStatus() const { return printStatus_->text(); }
+
+ protected:
+  void buildOwn() override;
+
+ private:
+  const ResultsScreenSpec& spec_;
+  platform::ReportView* view_ = nullptr;
+  QLabel* printStatus_ = nullptr;
+};
+
+}  // namespace shell

@@ -1,0 +1,45 @@
+#include "shell/shell_screen.h"
+
+#include "shell/shell_program.h"
+
+namespace shell {
+
+ShellScreen::ShellScreen(ShellProgram& program, const QString& name, const ScreenSpec& spec)
+    : platform::Form(program, name), spec_(spec) {
+  setWindowTitle(spec.caption);
+  setSizeTwips(spec.width, spec.height);
+}
+
+ShellProgram& ShellScreen::shell() const { return static_cast<ShellProgram&>(program()); }
+
+void ShellScreen::setUp() {
+  buildOwn();
+  for (const LabelSpec& l : spec_.labels) {
+    addLabel(l.name, l.text, l.left, l.top, l.width, l.height, l.style,
+             l.onPanel ? panel() : this);
+  }
+  for (const ButtonSpec& b : spec_.buttons) {
+    QPushButton* button = addButton(b.name, b.caption, b.left, b.top, b.width, b.height,
+                                    b.onPanel ? panel() : this);
+    connect(button, &QPushButton::clicked, this, [this, &b] { runButton(b); });
+  }
+  if (spec_.build) spec_.build(*this);
+}
+
+void ShellScreen::runButton(const ButtonSpec& button) {
+  switch (button.action) {
+    case ButtonSpec::Action::kChange:
+    case ButtonSpec::Action::kChoose:
+    case ButtonSpec::Action::kSolve:
+      program().change(this, button.target);
+      break;
+    case ButtonSpec::Action::kExit:
+      program().exit();
+      break;
+    case ButtonSpec::Action::kCustom:
+      if (button.custom) button.custom(*this);
+      break;
+  }
+}
+
+}  // namespace shell

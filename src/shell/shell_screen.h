@@ -1,0 +1,41 @@
+// The base of every shell screen: a form built from a ScreenSpec (caption, size, labels,
+// buttons, the program's build hook) whose buttons change screens, exit, or run the
+// program's own action.
+#pragma once
+
+#include <QPushButton>
+#include <vector>
+
+#include "platform/form.h"
+#include "shell/screen_spec.h"
+
+namespace shell {
+
+class ShellProgram;
+
+class ShellScreen : public platform::Form {
+  Q_OBJECT
+ public:
+  ShellScreen(ShellProgram& program, const QString& name, const ScreenSpec& spec);
+
+  // Builds the screen's own controls, then the spec's labels and buttons, then runs the
+  // program's build hook. Called once, right after construction.
+  void setUp();
+
+  ShellProgram& shell() const;
+
+  // The widget that controls marked onPanel go on (entry screens with a scrolled grid);
+  // the form itself otherwise.
+  virtual QWidget* panel() { return this; }
+
+  // What a button does; screens add their own actions (kChoose, kSolve).
+  virtual void runButton(const ButtonSpec& button);
+
+ protected:
+  virtual void buildOwn() {}
+
+ private:
+  const ScreenSpec& spec_;
+};
+
+}  // namespace shell
