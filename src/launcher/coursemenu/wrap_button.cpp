@@ -1,0 +1,28 @@
+#include "launcher/coursemenu/wrap_button.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace coursemenu {
+
+WrapButton::WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+  setAutoDefault(false);
+}
+
+void WrapButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.text.clear();  // the frame and focus only; the caption is drawn wrapped below
+  painter.drawControl(QStyle::CE_PushButton, option);
+  painter.setFont(font());
+  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                 QPalette::ButtonText));
+  const int shift = isDown() ? 1 : 0;
+  // Side margins as wide as the original's button border, so "线性规划" in a narrow button
+  // breaks into two even lines.
+  painter.drawText(rect().adjusted(5 + shift, 1 + shift, -5 + shift, -1 + shift),
+                   Qt::AlignCenter | Qt::TextWordWrap, text());
+}
+
+}  // namespace coursemenu
