@@ -33,3 +33,34 @@ function(orc_program name)
               -P ${CMAKE_SOURCE_DIR}/cmake/copy_if_missing.cmake)
   endforeach()
 endfunction()
+
+# orc_ship_slot_file(PROGRAM DESCRIPTION NAME): a shipped slot file. make-slot-file turns the
+# readable DESCRIPTION (relative to this folder; one record per line, see
+# tools/make_slot_file/main.cpp) into NAME in the build tree, and every build copies it into
+# the program folder only when the program folder has no file of that name, so a file the
+# user has saved there is never overwritten. Building PROGRAM also ships its files.
+function(orc_ship_slot_file program description name)
+  set(source ${CMAKE_CURRENT_SOURCE_DIR}/${description})
+  set(staged ${CMAKE_CURRENT_BINARY_DIR}/shipped/${name})
+  add_custom_command(OUTPUT ${staged}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/shipped
+    COMMAND make-slot-file ${source} ${staged}
+    DEPENDS make-slot-file ${source}
+    COMMENT "Making the slot file ${name}"
+    VERBATIM)
+  set(ship ship_${program}_${name})
+  add_custom_target(${ship} ALL
+    COMMAND ${CMAKE_COMMAND} -DSRC=${staged} -DDST=${ORC_PROGRAM_DIR}/${name}
+            -P ${CMAKE_SOURCE_DIR}/cmake/copy_if_missing.cmake
+    DEPENDS ${staged}
+    VERBATIM)
+  # The program target may be defined after this call: link them once everything is read.
+  cmake_language(EVAL CODE "
+    cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL _orc_ship_with \"${program}\" \"${ship}\")")
+endfunction()
+
+function(_orc_ship_with program ship)
+  if(TARGET ${program})
+    add_dependencies(${program} ${ship})
+  endif()
+endfunction()

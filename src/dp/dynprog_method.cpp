@@ -1,0 +1,143 @@
+#include "dp/dynprog_method.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "core/number_text.h"
+
+namespace dp {
+
+namespace {
+
+const std::string& Cell(const DynprogInput& input, int box) {
+  static const std::string kEmpty;
+  if (box < 0 || static_cast<size_t>(box) >= input.cells.size()) return kEmpty;
+  return input.cells[box];
+}
+
+bool IsWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
+
+DynprogLimitFault Fault(DynprogFault kind, int j, int box, const std::string& text) {
+  DynprogLimitFault fault;
+  fault.fault = kind;
+  fault.j = j;
+  fault.box = box;
+  fault.text = text;
+  return fault;
+}
+
+// The largest decision a stage can take at the full capacity (above b for a weight below
+// 1). Decisions beyond it are never tried, so the value table stops there.
+long long TopDecision(int b, float a) { return core::StageDecisionBound(b, a, kDynprogEpsilon); }
+
+double TermValue(int c, int p, long long x) {
+  // std::pow(0, 0) is 1, as the original counts 0 to the power 0.
+  return static_cast<double>(c) * std::pow(static_cast<double>(x), static_cast<double>(p));
+}
+
+// Reads the model without checking; checkLimits decides whether it may be used.
+DynprogModel ReadModel(const DynprogInput& input, int n) {
+  DynprogModel model;
+  model.count = core::ParseNumber(input.count);
+  model.n = n;
+  model.capacity = core::ParseNumber(Cell(input, n + 1));
+  model.b = core::WholeNumber(model.capacity, core::WholeWidth::k32).value_or(0);
+  model.a.assign(n + 1, 0.0f);
+  model.c.assign(n + 1, 0);
+  model.p.assign(n + 1, 0);
+  for (int j = 1; j <= n; ++j) {
+    model.a[j] = static_cast<float>(core::ParseNumber(Cell(input, j)));
+    const double c = core::ParseNumber(Cell(input, DynprogCoefficientBox(j)));
+    const double p = core::ParseNumber(Cell(input, DynprogExponentBox(j)));
+    model.c[j] = core::WholeNumber(c, core::WholeWidth::k16).value_or(0);
+    model.p[j] = core::WholeNumber(p, core::WholeWidth::k16).value_or(0);
+  }
+  return model;
+}
+
+}  // namespace
+
+std::optional<DynprogLimitFault> checkLimits(const DynprogInput& input) {
+  const double count = core::ParseNumber(input.count);
+  if (!IsWhole(count) || count < 1 || count > kDynprogMaxVariables) {
+    return Fault(DynprogFault::kCount, 0, kDynprogCountBox, input.count);
+  }
+  const int n = static_cast<int>(count);
+  const double capacity = core::ParseNumber(Cell(input, n + 1));
+  if (!IsWhole(capacity) || capacity < 0 || capacity > kDynprogMaxCapacity) {
+    return Fault(DynprogFault::kCapacity, 0, n + 1, Cell(input, n + 1));
+  }
+  const int b = static_cast<int>(capacity);
+
+  double largestTotal = 0;  // every stage's largest |value|, added up: the sums stay finite
+  for (int j = 1; j <= n; ++j) {
+    const double a = core::ParseNumber(Cell(input, j));
+    const float aSingle = static_cast<float>(a);
+    if (!std::isfinite(a) || !(a > 0) || !std::isfinite(aSingle) || !(aSingle > 0)) {
+      return Fault(DynprogFault::kWeight, j, j, Cell(input, j));
+    }
+    if (core::StageDecisionBound(b, aSingle, kDynprogEpsilon) > core::kStageTableMaxDecision) {
+      return Fault(DynprogFault::kWeightTooSmall, j, j, Cell(input, j));
+    }
+    const int cBox = DynprogCoefficientBox(j);
+    const int pBox = DynprogExponentBox(j);
+    const auto c = core::WholeNumber(core::ParseNumber(Cell(input, cBox)), core::WholeWidth::k16);
+    if (!c) return Fault(DynprogFault::kCoefficient, j, cBox, Cell(input, cBox));
+    const auto p = core::WholeNumber(core::ParseNumber(Cell(input, pBox)), core::WholeWidth::k16);
+    if (!p || *p < 0) return Fault(DynprogFault::kExponent, j, pBox, Cell(input, pBox));
+    // |c*x^p| grows with x, so the largest decision gives the largest value.
+    const double largest = std::fabs(TermValue(*c, *p, TopDecision(b, aSingle)));
+    largestTotal += largest;
+    if (!std::isfinite(largestTotal) || largestTotal > FLT_MAX) {
+      DynprogLimitFault fault = Fault(DynprogFault::kValueRange, j, cBox, Cell(input, cBox));
+      fault.secondBox = pBox;
+      fault.secondText = Cell(input, pBox);
+      return fault;
+    }
+  }
+  return std::nullopt;
+}
+
+core::ValueTable DynprogValueTable(const DynprogModel& model) {
+  core::ValueTable values(model.n);
+  for (int j = 1; j <= model.n; ++j) {
+    const long long top = TopDecision(model.b, model.a[j]);
+    for (long long x = 0; x <= top; ++x) {
+      values.set(j, static_cast<int>(x), static_cast<float>(TermValue(model.c[j], model.p[j], x)));
+    }
+  }
+  return values;
+}
+
+DynprogResult solveDynprog(const DynprogInput& input) {
+  DynprogResult result;
+  result.input = input;
+  result.fault = checkLimits(input);
+  if (result.fault) {
+    result.outcome = Outcome::kRefused;
+    return result;
+  }
+  const int n = static_cast<int>(core::ParseNumber(input.count));
+  result.model = ReadModel(input, n);
+
+  core::StageTableProblem problem;
+  problem.n = n;
+  problem.b = result.model.b;
+  problem.weights = result.model.a;
+  problem.values = DynprogValueTable(result.model);
+  problem.epsilon = kDynprogEpsilon;
+  // A term c*x^0 with c < 0 is worth c at every decision: the maximum must count it.
+  problem.keepNegativeTotals = true;
+  result.engine = core::RunStageTable(problem);
+  // Within the limits the engine accepts every problem; a refusal would be a fault here.
+  result.outcome = result.engine.outcome == core::StageTableOutcome::kSolved ? Outcome::kOptimal
+                                                                           : Outcome::kRefused;
+  return result;
+}
+
+bool DynprogWantsPrinterCopy(const DynprogInput& input) {
+  return core::ParseNumber(input.printFlag) == 1.0;
+}
+
+}  // namespace dp

@@ -1,0 +1,128 @@
+#include "dp/dynprog_report.h"
+
+#include "core/number_text.h"
+
+namespace dp {
+
+namespace {
+
+const std::string kRule(79, '=');
+
+const std::string& Cell(const DynprogInput& input, int box) {
+  static const std::string kEmpty;
+  if (box < 0 || static_cast<size_t>(box) >= input.cells.size()) return kEmpty;
+  return input.cells[box];
+}
+
+std::string BoxNote(int box, const std::string& text) {
+  return "第" + std::to_string(box) + "框“" + text + "”";
+}
+
+std::string Variable(const char* name, int j) { return std::string(name) + "(" + std::to_string(j) + ")"; }
+
+// "  目标： MAX  F=" and the terms as typed: 4Ｘ+9Ｘ+2Ｘ↑2.
+void WriteObjective(const DynprogInput& input, int n, core::Report& out) {
+  out.put("  目标：").put(" MAX  F=");
+  for (int j = 1; j <= n; ++j) {
+    const std::string& c = Cell(input, DynprogCoefficientBox(j));
+    const std::string& p = Cell(input, DynprogExponentBox(j));
+    const bool last = j == n;
+    if (core::ParseNumber(p) == 1.0) {
+      out.put(c).put(last ? "Ｘ" : "Ｘ+");
+    } else {
+      out.put(c).put("Ｘ↑").put(p);
+      if (!last) out.put("+");
+    }
+  }
+  out.endl();
+}
+
+// "  约束条件：" and 2ｘ+4ｘ+3ｘ≤ 10, the texts as typed.
+void WriteConstraint(const DynprogInput& input, int n, core::Report& out) {
+  out.put("  约束条件：").put("    ");
+  for (int j = 1; j <= n; ++j) out.put(Cell(input, j)).put(j == n ? "ｘ≤ " : "ｘ+");
+  out.put(Cell(input, n + 1)).endl();
+}
+
+void WriteSummary(const DynprogResult& result, core::Report& out) {
+  out.put("  动态规划计算结果:分为").num(result.model.count).put("阶段进行,每阶段有")
+      .num(result.model.capacity + 1).put("种状态。");
+  out.put("目标函数最大值：").numSingle(result.engine.maximum).endl();
+}
+
+void WriteStageLines(const DynprogResult& result, core::Report& out) {
+  for (const core::StageLine& line : result.engine.lines) {
+    out.put("   阶段I=").numInt(line.stage).zone();
+    out.put("函数最大值Z=").numSingle(line.z).zone();
+    out.put("        x(").numInt(line.stage).put(")=").numInt(line.x).endl();
+  }
+}
+
+}  // namespace
+
+std::string DynprogFaultMessage(const DynprogLimitFault& f) {
+  const std::string where = "（" + BoxNote(f.box, f.text) + "）";
+  switch (f.fault) {
+    case DynprogFault::kCount:
+      return "变量个数 n 必须是 1 到 19 的整数" + where;
+    case DynprogFault::kCapacity:
+      return "约束右端 b 必须是 0 到 64 的整数" + where;
+    case DynprogFault::kWeight:
+      return "约束系数 " + Variable("a", f.j) + " 必须是大于 0 的数" + where;
+    case DynprogFault::kWeightTooSmall:
+      return "约束系数 " + Variable("a", f.j) + " 太小，" + Variable("x", f.j) + " 可取的值超过 " +
+             std::to_string(core::kStageTableMaxDecision) + where;
+    case DynprogFault::kCoefficient:
+      return "目标系数 " + Variable("c", f.j) + " 必须在 -32768 到 32767 之间" + where;
+    case DynprogFault::kExponent:
+      return "幂指数 " + Variable("p", f.j) + " 必须在 0 到 32767 之间" + where;
+    case DynprogFault::kValueRange:
+      return "目标函数值超出单精度数的范围（" + BoxNote(f.box, f.text) + "，" +
+             BoxNote(f.secondBox, f.secondText) + "）";
+  }
+  return "数据超出程序的范围";
+}
+
+void writeDynprogReport(const DynprogResult& result, core::Report& out) {
+  const DynprogInput& input = result.input;
+  out.fontName("宋体").fontSize(12);
+  out.endl();
+  out.endl();
+  out.put("  题目: ").put(input.title).endl();
+  out.endl();
+
+  if (result.fault && result.fault->fault == DynprogFault::kCount) {
+    out.error(DynprogFaultMessage(*result.fault));
+    return;
+  }
+  const int n = static_cast<int>(core::ParseNumber(input.count));
+  WriteObjective(input, n, out);
+  WriteConstraint(input, n, out);
+  out.endl();
+  out.line("       (  注： ↑ 后面的数字表示幂，变量X下标未显示，依次为1，2，... , n )");
+  out.endl();
+  if (result.outcome != Outcome::kOptimal) {
+    out.error(result.fault ? DynprogFaultMessage(*result.fault) : "数据超出程序的范围");
+    return;
+  }
+
+  WriteSummary(result, out);
+  out.line(kRule);
+  out.endl();
+  WriteStageLines(result, out);
+  out.endl();
+  out.line(kRule);
+  out.line(" ");
+}
+
+void writeDynprogPrinterReport(const DynprogResult& result, core::Report& out) {
+  if (result.outcome != Outcome::kOptimal) return;
+  out.put("  题目:").put(result.input.title).endl();
+  WriteSummary(result, out);
+  out.line(kRule);
+  WriteStageLines(result, out);
+  out.line(kRule);
+  out.endDoc();
+}
+
+}  // namespace dp

@@ -1,0 +1,453 @@
+// DYNPROG: the worked examples (numbers and golden reports), the limits checked before
+// the engine runs, the printer copy, damaged files, and a property test against brute force.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/number_text.h"
+#include "core/report.h"
+#include "core/slot_file.h"
+#include "dp/dynprog_examples.h"
+#include "dp/dynprog_method.h"
+#include "dp/dynprog_report.h"
+#include "dp/dynprog_results.h"
+
+namespace dp {
+
+// Examples print by name in test output.
+void PrintTo(const DynprogExample& e, std::ostream* os) { *os << e.name; }
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string SafeName(std::string name) {
+  for (char& ch : name) {
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  }
+  return name;
+}
+
+// A slot file in a fresh temporary folder, removed afterwards.
+class SlotFolder {
+ public:
+  SlotFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() /
+              SafeName("dynprog_test_" + std::to_string(::getpid()) + "_" + info->test_suite_name() +
+                       "_" + info->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  ~SlotFolder() { fs::remove_all(folder_); }
+  fs::path Path(const std::string& name) const { return folder_ / name; }
+
+  core::SlotFile Write(const DynprogInput& input) const {
+    core::SlotError error;
+    auto file = core::SlotFile::Open(Path("DT5.dat"), &error);
+    EXPECT_TRUE(file.has_value()) << error.message;
+    const auto failure = file->Write(DynprogRecords(input));
+    EXPECT_FALSE(failure.has_value()) << failure->message;
+    return *file;
+  }
+
+ private:
+  fs::path folder_;
+};
+
+// What report-dump prints: the screen, then "@printer" and the printer copy when present.
+std::string DumpText(const core::ResultsOutput& output) {
+  std::string text = core::ReportToText(output.screen);
+  if (!text.empty() && text.back() != '\n') text += '\n';
+  if (output.printer) {
+    text += "@printer\n";
+    text += core::ReportToText(*output.printer);
+    if (!text.empty() && text.back() != '\n') text += '\n';
+  }
+  return text;
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  return buffer.str();
+}
+
+// Compares with the golden file beside this test; ORC_UPDATE_GOLDEN=1 rewrites it.
+void ExpectGolden(const std::string& stem, const std::string& actual) {
+  const fs::path golden = fs::path(ORC_TEST_DATA_DIR) / ("dynprog_" + stem + ".txt");
+  if (std::getenv("ORC_UPDATE_GOLDEN")) {
+    std::ofstream(golden, std::ios::binary) << actual;
+  }
+  ASSERT_TRUE(fs::exists(golden)) << golden;
+  EXPECT_EQ(actual, ReadText(golden)) << "golden " << golden;
+}
+
+std::vector<long long> Decisions(const DynprogResult& r) {
+  std::vector<long long> x(r.engine.lines.size());
+  for (const auto& line : r.engine.lines) x.at(line.stage - 1) = line.x;
+  return x;
+}
+
+// ---- Worked examples: numbers and golden reports ----
+
+class DynprogExampleTest : public ::testing::TestWithParam<DynprogExample> {};
+
+TEST_P(DynprogExampleTest, SolvesToTheExpectedAnswer) {
+  const DynprogExample& e = GetParam();
+  const DynprogResult r = solveDynprog(DynprogExampleInput(e));
+  ASSERT_EQ(r.outcome, Outcome::kOptimal);
+  EXPECT_EQ(r.engine.maximum, e.maximum);
+  EXPECT_EQ(Decisions(r), e.x);
+  double used = 0;
+  for (size_t j = 0; j < e.x.size(); ++j) used += core::ParseNumber(e.a[j]) * e.x[j];
+  EXPECT_LE(used, core::ParseNumber(e.b));
+}
+
+TEST_P(DynprogExampleTest, ReportMatchesGolden) {
+  const DynprogExample& e = GetParam();
+  SlotFolder folder;
+  const core::SlotFile file = folder.Write(DynprogExampleInput(e));
+  const core::ResultsOutput output = DynprogResults(file);
+  EXPECT_TRUE(core::TextsInColor(output.screen, core::kRed).empty());
+  ExpectGolden(e.name, DumpText(output));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, DynprogExampleTest, ::testing::ValuesIn(DynprogExamples()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(DynprogReport, WorkedExampleLinesReadAsTheOriginal) {
+  const DynprogResult r = solveDynprog(DynprogExampleInput(DynprogExamples().front()));
+  core::Report report;
+  writeDynprogReport(r, report);
+  const std::string text = core::ReportToText(report);
+  EXPECT_NE(text.find("  目标： MAX  F=4Ｘ+9Ｘ+2Ｘ↑2\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  约束条件：    2ｘ+4ｘ+3ｘ≤ 10\n"), std::string::npos) << text;
+  // Report text drops the blanks at the end of a line.
+  EXPECT_NE(text.find("分为 3 阶段进行,每阶段有 11 种状态。目标函数最大值： 22\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("   阶段I= 2 "), std::string::npos);
+  EXPECT_NE(text.find("函数最大值Z= 22 "), std::string::npos);
+  EXPECT_NE(text.find("        x( 2 )= 2\n"), std::string::npos);
+  EXPECT_NE(text.find("\n" + std::string(79, '=') + "\n"), std::string::npos);
+}
+
+// ---- The print flag ----
+
+struct PrintFlagCase {
+  const char* name;
+  const char* flag;
+  bool printed;
+};
+void PrintTo(const PrintFlagCase& c, std::ostream* os) { *os << c.name; }
+
+class DynprogPrintFlag : public ::testing::TestWithParam<PrintFlagCase> {};
+
+TEST_P(DynprogPrintFlag, PrinterCopyOnlyForExactlyOne) {
+  DynprogInput input = DynprogExampleInput(DynprogExamples().front());
+  input.printFlag = GetParam().flag;
+  SlotFolder folder;
+  const core::ResultsOutput output = DynprogResults(folder.Write(input));
+  ASSERT_EQ(output.printer.has_value(), GetParam().printed);
+  if (output.printer) {
+    const auto& ops = output.printer->ops();
+    ASSERT_FALSE(ops.empty());
+    EXPECT_TRUE(std::holds_alternative<core::op::EndDoc>(ops.back()));
+    const std::string text = core::ReportToText(*output.printer);
+    EXPECT_EQ(text.find("目标："), std::string::npos);  // no model on the printer
+    EXPECT_NE(text.find("  题目:非线性整数规划例题"), std::string::npos) << text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, DynprogPrintFlag,
+    ::testing::Values(PrintFlagCase{"One", "1", true}, PrintFlagCase{"OnePointZero", "1.0", true},
+                      PrintFlagCase{"BlankOne", " 1", true}, PrintFlagCase{"Zero", "0", false},
+                      PrintFlagCase{"Empty", "", false}, PrintFlagCase{"Two", "2", false},
+                      PrintFlagCase{"OnePointFive", "1.5", false},
+                      PrintFlagCase{"Letters", "yes", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Limits: a red message naming the box, no crash, no printer copy ----
+
+struct BadCase {
+  const char* name;
+  void (*change)(DynprogInput&);
+  DynprogFault fault;
+  int box;
+  const char* message;  // the red line, exactly
+};
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
+DynprogInput Worked() { return DynprogExampleInput(DynprogExamples().front()); }
+
+class DynprogBadData : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(DynprogBadData, RedMessageNamesTheBox) {
+  const BadCase& c = GetParam();
+  DynprogInput input = Worked();
+  input.printFlag = "1";
+  c.change(input);
+  const auto fault = checkLimits(input);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->fault, c.fault);
+  EXPECT_EQ(fault->box, c.box);
+
+  SlotFolder folder;
+  const core::ResultsOutput output = DynprogResults(folder.Write(input));
+  EXPECT_EQ(core::TextsInColor(output.screen, core::kRed), std::vector<std::string>{c.message});
+  EXPECT_FALSE(output.printer.has_value());
+  const std::string text = core::ReportToText(output.screen);
+  EXPECT_EQ(text.find("阶段I="), std::string::npos);
+  EXPECT_NE(text.find("  题目: 非线性整数规划例题"), std::string::npos);
+}
+
+void SetAll(DynprogInput& in, const char* text) {
+  in.count = text;
+  for (auto& cell : in.cells) cell = text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, DynprogBadData,
+    ::testing::Values(
+        BadCase{"EmptyWeight", [](DynprogInput& in) { in.cells[2] = ""; }, DynprogFault::kWeight,
+                2, "约束系数 a(2) 必须是大于 0 的数（第2框“”）"},
+        BadCase{"NegativeWeight", [](DynprogInput& in) { in.cells[3] = "-3"; },
+                DynprogFault::kWeight, 3, "约束系数 a(3) 必须是大于 0 的数（第3框“-3”）"},
+        BadCase{"WeightTooSmall", [](DynprogInput& in) { in.cells[1] = "0.00001"; },
+                DynprogFault::kWeightTooSmall, 1,
+                "约束系数 a(1) 太小，x(1) 可取的值超过 100000（第1框“0.00001”）"},
+        BadCase{"WeightBeyondSingle", [](DynprogInput& in) { in.cells[1] = "1E400"; },
+                DynprogFault::kWeight, 1, "约束系数 a(1) 必须是大于 0 的数（第1框“1E400”）"},
+        BadCase{"CapacityFiveHundred", [](DynprogInput& in) { in.cells[4] = "500"; },
+                DynprogFault::kCapacity, 4, "约束右端 b 必须是 0 到 64 的整数（第4框“500”）"},
+        BadCase{"CapacityNotWhole", [](DynprogInput& in) { in.cells[4] = "10.5"; },
+                DynprogFault::kCapacity, 4, "约束右端 b 必须是 0 到 64 的整数（第4框“10.5”）"},
+        BadCase{"CapacityNegative", [](DynprogInput& in) { in.cells[4] = "-1"; },
+                DynprogFault::kCapacity, 4, "约束右端 b 必须是 0 到 64 的整数（第4框“-1”）"},
+        BadCase{"CountForty", [](DynprogInput& in) { in.count = "40"; }, DynprogFault::kCount, 139,
+                "变量个数 n 必须是 1 到 19 的整数（第139框“40”）"},
+        BadCase{"CountZero", [](DynprogInput& in) { in.count = "0"; }, DynprogFault::kCount, 139,
+                "变量个数 n 必须是 1 到 19 的整数（第139框“0”）"},
+        BadCase{"CountNotWhole", [](DynprogInput& in) { in.count = "2.5"; }, DynprogFault::kCount,
+                139, "变量个数 n 必须是 1 到 19 的整数（第139框“2.5”）"},
+        BadCase{"CountHuge", [](DynprogInput& in) { in.count = "1E400"; }, DynprogFault::kCount,
+                139, "变量个数 n 必须是 1 到 19 的整数（第139框“1E400”）"},
+        BadCase{"LettersEverywhere", [](DynprogInput& in) { SetAll(in, "abc"); },
+                DynprogFault::kCount, 139, "变量个数 n 必须是 1 到 19 的整数（第139框“abc”）"},
+        BadCase{"LettersInEveryDataBox",
+                [](DynprogInput& in) { SetAll(in, "abc"); in.count = "3"; },
+                DynprogFault::kWeight, 1, "约束系数 a(1) 必须是大于 0 的数（第1框“abc”）"},
+        BadCase{"NegativeExponent", [](DynprogInput& in) { in.cells[24] = "-1"; },
+                DynprogFault::kExponent, 24, "幂指数 p(2) 必须在 0 到 32767 之间（第24框“-1”）"},
+        BadCase{"ExponentHuge", [](DynprogInput& in) { in.cells[22] = "1E400"; },
+                DynprogFault::kExponent, 22,
+                "幂指数 p(1) 必须在 0 到 32767 之间（第22框“1E400”）"},
+        BadCase{"CoefficientHuge", [](DynprogInput& in) { in.cells[25] = "1E400"; },
+                DynprogFault::kCoefficient, 25,
+                "目标系数 c(3) 必须在 -32768 到 32767 之间（第25框“1E400”）"},
+        BadCase{"CoefficientBeyondSixteenBits", [](DynprogInput& in) { in.cells[21] = "40000"; },
+                DynprogFault::kCoefficient, 21,
+                "目标系数 c(1) 必须在 -32768 到 32767 之间（第21框“40000”）"},
+        BadCase{"ValueBeyondSingle", [](DynprogInput& in) { in.cells[22] = "60"; },
+                DynprogFault::kValueRange, 21,
+                "目标函数值超出单精度数的范围（第21框“4”，第22框“60”）"},
+        BadCase{"SumBeyondSingle",
+                [](DynprogInput& in) {
+                  // 32767 * 10^33 is about 3.3e37 per term: eleven such terms pass 3.4e38.
+                  in.count = "12";
+                  for (int j = 1; j <= 12; ++j) {
+                    in.cells[j] = "1";
+                    in.cells[19 + 2 * j] = "32767";
+                    in.cells[20 + 2 * j] = "33";
+                  }
+                  in.cells[13] = "10";
+                },
+                DynprogFault::kValueRange, 41,
+                "目标函数值超出单精度数的范围（第41框“32767”，第42框“33”）"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DynprogLimits, LargeValuesCountOnlyForDecisionsThatFit) {
+  // 9 * x^40 passes single precision from x = 10 on, but a_2 = 4 lets x_2 reach only 2.
+  DynprogInput input = Worked();
+  input.cells[24] = "40";
+  EXPECT_FALSE(checkLimits(input).has_value());
+  const DynprogResult r = solveDynprog(input);
+  ASSERT_EQ(r.outcome, Outcome::kOptimal);
+  // In single precision 9*2^40 + 4 is 9*2^40, first reached at capacity 8 with x_1 = 0.
+  EXPECT_EQ(r.engine.maximum, static_cast<float>(9 * std::pow(2.0, 40)));
+  EXPECT_EQ(Decisions(r), (std::vector<long long>{0, 2, 0}));
+}
+
+TEST(DynprogBadData, RefusedCapacityReportMatchesGolden) {
+  DynprogInput input = Worked();
+  input.cells[4] = "500";
+  SlotFolder folder;
+  ExpectGolden("refused_capacity", DumpText(DynprogResults(folder.Write(input))));
+}
+
+TEST(DynprogBadData, CountFaultPrintsOnlyTheTitleLines) {
+  DynprogInput input = Worked();
+  input.count = "40";
+  core::Report report;
+  writeDynprogReport(solveDynprog(input), report);
+  EXPECT_EQ(core::ReportToText(report),
+            "\n\n  题目: 非线性整数规划例题\n\n"
+            "变量个数 n 必须是 1 到 19 的整数（第139框“40”）\n");
+}
+
+TEST(DynprogBadData, DamagedRecordGivesARedMessage) {
+  SlotFolder folder;
+  const fs::path path = folder.Path("DT5.dat");
+  {
+    // Record 1 claims 200 bytes for sy1: the count runs past the 128-byte record.
+    std::string bytes(3 * core::kRecordBytes, '\0');
+    bytes[0] = static_cast<char>(200);
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+  core::SlotError error;
+  const auto file = core::SlotFile::Open(path, &error);
+  ASSERT_TRUE(file.has_value()) << error.message;
+  const core::ResultsOutput output = DynprogResults(*file);
+  EXPECT_EQ(core::TextsInColor(output.screen, core::kRed).size(), 1u);
+  EXPECT_FALSE(output.printer.has_value());
+}
+
+TEST(DynprogBadData, DamagedDataRecordGivesARedMessage) {
+  SlotFolder folder;
+  core::SlotFile file = folder.Write(Worked());
+  {
+    // Record 6 (boxes 21..25) claims a length that runs past its end.
+    std::fstream out(file.path(), std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(5 * core::kRecordBytes);
+    out.put(static_cast<char>(0xFF)).put(static_cast<char>(0x7F));
+  }
+  const core::ResultsOutput output = DynprogResults(file);
+  EXPECT_EQ(core::TextsInColor(output.screen, core::kRed).size(), 1u);
+  EXPECT_EQ(core::ReportToText(output.screen).find("阶段I="), std::string::npos);
+}
+
+TEST(DynprogResultsTest, EmptyFileReadsZeros) {
+  SlotFolder folder;
+  core::SlotError error;
+  const auto file = core::SlotFile::Open(folder.Path("DT1.dat"), &error);
+  ASSERT_TRUE(file.has_value());
+  const core::ResultsOutput output = DynprogResults(*file);
+  // Every box empty: n reads 0, which is outside 1..19.
+  EXPECT_EQ(core::TextsInColor(output.screen, core::kRed),
+            std::vector<std::string>{"变量个数 n 必须是 1 到 19 的整数（第139框“”）"});
+}
+
+// ---- Mends: sound answers where the original's arithmetic is plainly wrong ----
+
+TEST(DynprogMends, NegativeConstantTermCountsInTheMaximum) {
+  // c = -3 with p = 0 is worth -3 at every x; the original would report 10, not 7.
+  DynprogInput in;
+  in.count = "2";
+  in.cells[1] = "1";
+  in.cells[2] = "1";
+  in.cells[3] = "2";
+  in.cells[21] = "-3";
+  in.cells[22] = "0";
+  in.cells[23] = "5";
+  in.cells[24] = "1";
+  const DynprogResult r = solveDynprog(in);
+  ASSERT_EQ(r.outcome, Outcome::kOptimal);
+  EXPECT_EQ(r.engine.maximum, 7.0f);
+  EXPECT_EQ(Decisions(r), (std::vector<long long>{0, 2}));
+}
+
+TEST(DynprogMends, WeightBelowOneValuesEveryAdmissibleDecision) {
+  // a = 0.5 and b = 3 admit x = 6: its value 6 is counted, not read as 0 beyond b.
+  DynprogInput in;
+  in.count = "1";
+  in.cells[1] = "0.5";
+  in.cells[2] = "3";
+  in.cells[21] = "1";
+  in.cells[22] = "1";
+  const DynprogResult r = solveDynprog(in);
+  ASSERT_EQ(r.outcome, Outcome::kOptimal);
+  EXPECT_EQ(r.engine.maximum, 6.0f);
+  EXPECT_EQ(Decisions(r), (std::vector<long long>{6}));
+}
+
+// ---- Property: the engine's maximum is the brute-force maximum ----
+
+struct Instance {
+  int b = 0;
+  std::vector<int> a, c, p;
+};
+
+double Value(const Instance& in, const std::vector<long long>& x) {
+  double total = 0;
+  for (size_t j = 0; j < x.size(); ++j) total += in.c[j] * std::pow(double(x[j]), in.p[j]);
+  return total;
+}
+
+double BruteForceMaximum(const Instance& in, size_t j, std::vector<long long>& x, int left) {
+  if (j == in.a.size()) return Value(in, x);
+  double best = -INFINITY;
+  for (x[j] = 0; x[j] * in.a[j] <= left; ++x[j]) {
+    best = std::max(best, BruteForceMaximum(in, j + 1, x, left - int(x[j] * in.a[j])));
+  }
+  x[j] = 0;
+  return best;
+}
+
+TEST(DynprogProperty, MaximumEqualsBruteForceAndTheReportedXAttainsIt) {
+  std::mt19937 random(20240601);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  for (int trial = 0; trial < 400; ++trial) {
+    Instance in;
+    const int n = pick(1, 4);
+    in.b = pick(0, 15);
+    DynprogInput input;
+    input.count = std::to_string(n);
+    input.cells[n + 1] = std::to_string(in.b);
+    for (int j = 1; j <= n; ++j) {
+      in.a.push_back(pick(1, 6));
+      in.c.push_back(pick(-3, 9));
+      in.p.push_back(pick(0, 3));
+      input.cells[j] = std::to_string(in.a.back());
+      input.cells[DynprogCoefficientBox(j)] = std::to_string(in.c.back());
+      input.cells[DynprogExponentBox(j)] = std::to_string(in.p.back());
+    }
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    const DynprogResult r = solveDynprog(input);
+    ASSERT_EQ(r.outcome, Outcome::kOptimal);
+    std::vector<long long> x(n, 0);
+    const double best = BruteForceMaximum(in, 0, x, in.b);
+    const double tolerance = 1e-5 * std::max(1.0, std::fabs(best));
+    EXPECT_NEAR(r.engine.maximum, best, tolerance);
+
+    const std::vector<long long> chosen = Decisions(r);
+    long long used = 0;
+    for (int j = 0; j < n; ++j) {
+      ASSERT_GE(chosen[j], 0);
+      used += chosen[j] * in.a[j];
+    }
+    EXPECT_LE(used, in.b);
+    EXPECT_NEAR(Value(in, chosen), best, tolerance);
+    // The Z of stage j is the value of stages 1..j as decided.
+    for (const auto& line : r.engine.lines) {
+      double partial = 0;
+      for (int j = 0; j < line.stage; ++j) partial += in.c[j] * std::pow(double(chosen[j]), in.p[j]);
+      EXPECT_NEAR(line.z, partial, tolerance) << "stage " << line.stage;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dp

@@ -1,0 +1,67 @@
+// report-dump PROGRAM SCREEN SLOTFILE
+//
+// Prints the text form (core::ReportToText) of the report that a results screen would show
+// for a slot file, and, after a line "@printer", the printer copy when the data ask for
+// one. No display and no Qt. An unknown program or screen, a missing or unreadable file and
+// a wrong argument list are reported on stderr with exit code 2; a damaged record is the
+// report's own red message, as on the screen.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "core/report.h"
+#include "core/slot_file.h"
+#include "results_pages.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int Refuse(const std::string& message) {
+  std::cerr << "report-dump: " << message << "\n";
+  return kUsageError;
+}
+
+void PrintReport(const core::Report& report) {
+  const std::string text = core::ReportToText(report);
+  std::cout << text;
+  if (!text.empty() && text.back() != '\n') std::cout << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::string known;
+    for (const core::ResultsPage& page : report_dump::AllResultsPages()) {
+      known += "\n  " + std::string(page.program) + " " + std::string(page.screen);
+    }
+    return Refuse("usage: report-dump PROGRAM SCREEN SLOTFILE\nresults screens:" + known);
+  }
+  const std::string program = argv[1];
+  const std::string screen = argv[2];
+  const std::filesystem::path path = argv[3];
+
+  const core::ResultsPage* page = report_dump::FindResultsPage(program, screen);
+  if (!page) return Refuse("no results screen " + screen + " of program " + program);
+
+  // The slot file is opened for reading and writing and would be created when missing;
+  // a dump must neither create nor touch a file, so it is checked first.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    return Refuse("no such slot file: " + path.string());
+  }
+  if (!std::ifstream(path, std::ios::binary)) return Refuse("cannot read " + path.string());
+  core::SlotError error;
+  const std::optional<core::SlotFile> file = core::SlotFile::Open(path, &error);
+  if (!file) return Refuse("cannot open " + path.string() + ": " + error.message);
+
+  const core::ResultsOutput output = page->compute(*file);
+  PrintReport(output.screen);
+  if (output.printer) {
+    std::cout << "@printer\n";
+    PrintReport(*output.printer);
+  }
+  return std::cout.good() ? 0 : 1;
+}
