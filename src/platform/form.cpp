@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 
 #include "platform/colors.h"
 #include "platform/fonts.h"
@@ -23,7 +24,7 @@ void Form::showForm() {
     load();
   }
   show();
-  raise();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
   activateWindow();
 }
 

@@ -1,0 +1,147 @@
+#include "dp/dynprog/dynprog_screens.h"
+
+#include "dp/dynprog_results.h"
+
+namespace dp::dynprog_ui {
+namespace {
+
+using shell::LabelSpec;
+
+// &HBBGGRR colours of the entry grid.
+constexpr long long kPurple = 0xFF80C0;  // coefficient boxes
+constexpr long long kGreen = 0x80FF80;   // exponent boxes
+constexpr long long kRed = 0xFF;         // the print-flag box
+constexpr long long kBlue = 0xFF0000;
+
+// Grid columns: one per variable, 700 twips apart from the left margin.
+constexpr double kMargin = 600;
+constexpr double kColumn = 700;
+constexpr double kConstraintTop = 2520;
+constexpr double kCoefficientTop = 3960;
+constexpr double kSpareTop = 4920;
+
+LabelSpec Label(const QString& name, const QString& text, double left, double top, double width,
+                double height, platform::TextStyle style = {"宋体", 10.5}) {
+  LabelSpec l;
+  l.name = name;
+  l.text = text;
+  l.left = left;
+  l.top = top;
+  l.width = width;
+  l.height = height;
+  l.style = style;
+  return l;
+}
+
+shell::BoxSpec Box(int index, double left, double top, double width, double height,
+                   const QString& text, long long backBgr = -1) {
+  shell::BoxSpec b;
+  b.index = index;
+  b.left = left;
+  b.top = top;
+  b.width = width;
+  b.height = height;
+  b.text = text;
+  b.backBgr = backBgr;
+  return b;
+}
+
+shell::MainScreenSpec MainScreen() {
+  shell::MainScreenSpec spec = shell::StandardMainScreen(
+      QStringLiteral("动态规划"),
+      {Label(QStringLiteral("Label1"), QStringLiteral("非线性规划求解程序"), 3000, 840, 9600, 900,
+             {"黑体", 26, true, kBlue}),
+       Label(QStringLiteral("Label2"), QStringLiteral("       Marovek(用动态规划解非线性规划问题)"),
+             2400, 2040, 10800, 480, {"宋体", 14})},
+      kEntryScreen);
+  spec.modeLeft = 2400;
+  spec.slotLeft = 8400;
+  spec.modeTop = spec.slotTop = 3480;
+  return spec;
+}
+
+shell::EntryScreenSpec EntryScreen() {
+  shell::EntryScreenSpec spec;
+  spec.caption = QStringLiteral("Form3");
+  spec.stem = QStringLiteral("DT");
+  spec.labels = {
+      Label(QStringLiteral("Label1"), QStringLiteral("用动态规划方法解非线型规划问题的整数解"), 2400,
+            240, 10800, 600, {"黑体", 18, true}),
+      Label(QStringLiteral("Label2"), QStringLiteral("变量个数"), kMargin, 1140, 1200, 330),
+      Label(QStringLiteral("Label3"), QStringLiteral("(n<20)"), 2640, 1140, 1000, 330),
+      Label(QStringLiteral("Label4"), QStringLiteral("题目"), 4200, 1140, 600, 330),
+      Label(QStringLiteral("Label5"), QStringLiteral("约束不等式参数"), kMargin, 1800, 3600, 360,
+            {"宋体", 12, true}),
+      Label(QStringLiteral("Label6"), QStringLiteral("目标函数各变量的系数与幂指数"), kMargin, 3240,
+            4800, 360, {"宋体", 12, true}),
+      Label(QStringLiteral("Label7"), QStringLiteral("(紫框中填系数Cj , 绿框中填幂指数 )"), 5640,
+            3270, 6600, 330),
+  };
+  for (int j = 1; j <= 19; ++j) {
+    LabelSpec x = Label(QStringLiteral("LabelX%1").arg(j), QStringLiteral("X%1").arg(j),
+                        kMargin + kColumn * (j - 1) + 120, 2220, 500, 300);
+    spec.labels.push_back(x);
+  }
+
+  // Header: count, title, spare; the print flag at the foot.
+  spec.boxes.push_back(Box(kCountBox, 1800, 1080, 735, 360, QStringLiteral(" ")));
+  spec.boxes.push_back(Box(kTitleBox, 4800, 1080, 6000, 360, QStringLiteral(" ")));
+  spec.boxes.push_back(Box(kSpareBox, 11400, 1080, 735, 360, QString()));
+  shell::BoxSpec flag = Box(kPrintFlagBox, kMargin, 10260, 375, 285, QStringLiteral("0"), kRed);
+  flag.points = 8;
+  spec.boxes.push_back(flag);
+
+  // a_1..a_19 and b: boxes 1..20 in one row under X1..X19.
+  for (int k = 1; k <= 20; ++k) {
+    spec.boxes.push_back(Box(k, kMargin + kColumn * (k - 1), kConstraintTop, 615, 345,
+                             QStringLiteral(" ")));
+  }
+  // c_j purple, p_j green and raised beside it, in the column of X_j.
+  for (int j = 1; j <= 19; ++j) {
+    const double left = kMargin + kColumn * (j - 1);
+    spec.boxes.push_back(Box(19 + 2 * j, left, kCoefficientTop, 435, 345, QStringLiteral(" "), kPurple));
+    shell::BoxSpec p = Box(20 + 2 * j, left + 435, kCoefficientTop - 180, 255, 285,
+                           QStringLiteral(" "), kGreen);
+    p.points = 8;
+    spec.boxes.push_back(p);
+  }
+  // Boxes the model does not use: 59..125 (" " at start), then 126 and 0, in rows of 20.
+  std::vector<int> spare;
+  for (int k = 59; k <= 126; ++k) spare.push_back(k);
+  spare.push_back(0);
+  for (size_t i = 0; i < spare.size(); ++i) {
+    const int k = spare[i];
+    const int row = static_cast<int>(i / 20);
+    const int col = static_cast<int>(i % 20);
+    spec.boxes.push_back(Box(k, kMargin + kColumn * col, kSpareTop + 480 * row, 615, 345,
+                             k <= kLastDataBox ? QStringLiteral(" ") : QString()));
+  }
+
+  spec.clearRanges = {{1, kLastDataBox}};
+  spec.blankBoxes = {kCountBox, kSpareBox, kTitleBox};
+  // Record 1: count, spare, title, print flag, count again. The print flag comes back on
+  // load, so saving a loaded problem keeps the printer copy it asked for.
+  spec.header = {shell::HeaderField{QStringLiteral("Text2_139")},
+                 shell::HeaderField{QStringLiteral("Text2_140")},
+                 shell::HeaderField{QStringLiteral("Text2_141")},
+                 shell::HeaderField{QStringLiteral("Text2_142")},
+                 shell::HeaderField{QStringLiteral("Text2_139"), false}};
+  spec.lastRecord = kLastRecord;
+  spec.buttons = {shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"),
+                                     kResultsScreen, 4200, 9600, 2400, 600),
+                  shell::ExitButton(QStringLiteral("Command2"), 9000, 9600, 2400, 600)};
+  return spec;
+}
+
+}  // namespace
+
+void AddDynprogScreens(shell::ShellProgram& program) {
+  program.addMainScreen(kMainScreen, MainScreen());
+  program.addScreen(kHintScreen, shell::HintScreen(QStringLiteral("Form2"), QStringLiteral("提示:"),
+                                                     {}, kEntryScreen));
+  program.addEntryScreen(kEntryScreen, EntryScreen());
+  program.addResultsScreen(kResultsScreen,
+                           shell::StandardResultsScreen(QStringLiteral("Form4"), &dp::DynprogResults));
+}
+
+}  // namespace dp::dynprog_ui

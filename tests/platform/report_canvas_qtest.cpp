@@ -1,0 +1,195 @@
+// The report canvas, the font mapping, forms and the PDF printer, under the offscreen
+// platform.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/printer.h"
+#include "platform/program.h"
+#include "platform/report_canvas.h"
+#include "platform/report_layout.h"
+#include "platform/twips.h"
+
+namespace {
+
+platform::LayoutTarget ScreenTarget(double points = 12) {
+  platform::LayoutTarget t;
+  t.baseFont = platform::OriginalFont(platform::kSong, points);
+  return t;
+}
+
+const platform::ReportDrawItem& TextItem(const platform::ReportLayout& layout, const QString& text) {
+  for (const auto& item : layout.items) {
+    if (item.kind == platform::ReportDrawItem::Kind::kText && item.text == text) return item;
+  }
+  qFatal("no item %s", qPrintable(text));
+}
+
+class TestForm : public platform::Form {
+ public:
+  using platform::Form::Form;
+  int loads = 0;
+
+ protected:
+  void load() override { ++loads; }
+};
+
+}  // namespace
+
+class ReportCanvasTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void fontMappingFindsCjkFaces() {
+    QCOMPARE(platform::FontFamilyFor("宋体"), QStringLiteral("AR PL UMing CN"));
+    QCOMPARE(platform::FontFamilyFor("楷体_GB2312"), QStringLiteral("AR PL UMing CN"));
+    QCOMPARE(platform::FontFamilyFor("黑体"), QStringLiteral("WenQuanYi Micro Hei"));
+    QVERIFY(!platform::FindCjkFamily().isEmpty());
+    // Every mapped face draws the Chinese characters of the screens (no boxes).
+    for (const char* name : {"宋体", "黑体", "楷体_GB2312", "NoSuchFace"}) {
+      const QFontMetricsF fm(platform::OriginalFont(name, 12));
+      for (QChar c : QStringLiteral("动态规划存盘计算退出")) {
+        QVERIFY2(fm.inFontUcs4(c.unicode()), name);
+      }
+    }
+  }
+
+  void zonesAreFourteenColumns() {
+    core::Report r;
+    r.put("a").zone().put("b").endl();
+    const auto layout = platform::LayoutReport(r, ScreenTarget());
+    const double column = platform::ColumnWidth(ScreenTarget().baseFont, nullptr);
+    QVERIFY(column > 3 && column < 16);  // a half-width cell of a 12-point face, in pixels
+    QCOMPARE(TextItem(layout, "b").topLeft.x(), 14 * column);
+  }
+
+  void aTextPastAZoneStartGoesToTheZoneAfter() {
+    core::Report r;
+    r.put(std::string(16, 'x')).zone().put("b").endl();
+    r.zone().put("c").endl();  // "," at the start of a line: the second zone
+    const auto layout = platform::LayoutReport(r, ScreenTarget());
+    const double column = platform::ColumnWidth(ScreenTarget().baseFont, nullptr);
+    QCOMPARE(TextItem(layout, "b").topLeft.x(), 28 * column);
+    QCOMPARE(TextItem(layout, "c").topLeft.x(), 14 * column);
+  }
+
+  void lineHeightsFollowTheFont() {
+    core::Report r;
+    r.line("one").line("two").fontSize(24).line("three").line("four");
+    const auto layout = platform::LayoutReport(r, ScreenTarget(12));
+    const double small = TextItem(layout, "two").topLeft.y() - TextItem(layout, "one").topLeft.y();
+    const double large = TextItem(layout, "four").topLeft.y() - TextItem(layout, "three").topLeft.y();
+    QCOMPARE(small, QFontMetricsF(ScreenTarget(12).baseFont).lineSpacing());
+    QVERIFY(small > 12 && small < 30);
+    QVERIFY(large > 1.7 * small);
+    QCOMPARE(TextItem(layout, "one").topLeft.y(), 0.0);
+  }
+
+  void itemsContinueOnTheLineAndMovesAreInTwips() {
+    core::Report r;
+    r.put("ab").put("cd").endl().setX(1440).setY(2880).put("here").endl();
+    const auto layout = platform::LayoutReport(r, ScreenTarget());
+    const QFontMetricsF fm(ScreenTarget().baseFont);
+    QCOMPARE(TextItem(layout, "cd").topLeft.x(), fm.horizontalAdvance("ab"));
+    QCOMPARE(TextItem(layout, "here").topLeft, QPointF(96, 192));
+  }
+
+  void clearDropsWhatWasDrawn() {
+    core::Report r;
+    r.line("gone").drawLine(0, 0, 1500, 1500, core::kRed).clear().line("kept");
+    const auto layout = platform::LayoutReport(r, ScreenTarget());
+    QCOMPARE(layout.items.size(), size_t{1});
+    QCOMPARE(layout.items[0].text, QStringLiteral("kept"));
+    QCOMPARE(layout.items[0].topLeft, QPointF(0, 0));
+  }
+
+  void canvasGrowsAndScrollsSoNoLineIsLost() {
+    platform::ReportView view;
+    view.resize(400, 300);
+    view.show();
+    core::Report r;
+    for (int i = 0; i < 200; ++i) r.line("第" + std::to_string(i) + "行");
+    r.line(std::string(300, '='));
+    view.setReport(r);
+    QVERIFY(view.canvas()->height() > 200 * 12);
+    QVERIFY(view.canvas()->width() > 300 * 5);
+    QVERIFY(view.verticalScrollBar()->maximum() > 0);
+    QVERIFY(view.horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(view.canvas()->text(), QString::fromStdString(core::ReportToText(r)));
+    // It paints without trouble at the far end.
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    const QImage shot = view.grab().toImage();
+    QVERIFY(!shot.isNull());
+  }
+
+  void aFormLoadsOnceAndIsOnlyHiddenAfterwards() {
+    platform::Program program(QStringLiteral("TEST"), QDir::tempPath());
+    int exits = 0;
+    program.setExitHandler([&] { ++exits; });
+    program.addForm("Form1", [](platform::Program& p) { return std::make_unique<TestForm>(p, "Form1"); });
+    program.addForm("Form2", [](platform::Program& p) { return std::make_unique<TestForm>(p, "Form2"); });
+    QVERIFY(program.existingForm("Form2") == nullptr);  // created at first showing
+    auto* one = static_cast<TestForm*>(program.show("Form1"));
+    auto* two = static_cast<TestForm*>(program.change(one, "Form2"));
+    program.change(two, "Form1");
+    program.change(one, "Form2");
+    QCOMPARE(one->loads, 1);
+    QCOMPARE(two->loads, 1);
+    QVERIFY(two->isVisible());
+    QVERIFY(!one->isVisible());
+    // Closing through the window frame ends the program, as its exit button would.
+    two->close();
+    QCOMPARE(exits, 1);
+    QVERIFY(program.isEnding());
+    QVERIFY(!one->isVisible() && !two->isVisible());
+    program.exit();
+    QCOMPARE(exits, 1);
+  }
+
+  void formControlsAreInTwipsWithTheirNames() {
+    platform::Program program(QStringLiteral("TEST"), QDir::tempPath());
+    TestForm form(program, "Form3");
+    QLineEdit* box = form.addTextBox("Text2_5", " ", 600, 2400, 735, 300);
+    QCOMPARE(box->geometry(), QRect(40, 160, 49, 20));
+    QCOMPARE(form.findChild<QLineEdit*>("Text2_5"), box);
+    platform::Form::SetBackBgr(box, 0xFF);
+    QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::red));
+  }
+
+  void pdfPrinterWritesOneFilePerDocument() {
+    QTemporaryDir dir;
+    platform::QtPrinterService printer(dir.path(), QStringLiteral("DYNPROG"));
+    printer.setAlwaysPdf(true);
+    core::Report r;
+    r.line("  题目: 例题").line("目标函数最大值： 22").endDoc();
+    r.line("第二份").endDoc();
+    const platform::PrintResult result = printer.print(r);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.destinations.size(), 2);
+    for (const QString& path : result.destinations) {
+      QVERIFY(path.startsWith(dir.path()));
+      QVERIFY(QFileInfo(path).fileName().startsWith("DYNPROG_"));
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.read(4), QByteArray("%PDF"));
+    }
+  }
+
+  void anUnwritablePdfFolderIsReported() {
+    platform::QtPrinterService printer(QStringLiteral("/nonexistent/folder"), QStringLiteral("DYNPROG"));
+    printer.setAlwaysPdf(true);
+    core::Report r;
+    r.line("x").endDoc();
+    const platform::PrintResult result = printer.print(r);
+    QVERIFY(!result.ok);
+    QVERIFY(!result.error.isEmpty());
+  }
+};
+
+QTEST_MAIN(ReportCanvasTest)
+#include "report_canvas_qtest.moc"
