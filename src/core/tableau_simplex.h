@@ -1,0 +1,170 @@
+// The tableau simplex that the linear, integer, transport, game and spreadsheet programs
+// share: the tableau `a` with its basis list `p`, the primal pivot step `DCXF`, the dual
+// pivot step `DOSF` and the tableau printer `dcxb`. Each program's variant of the method is
+// a rule value here, not a copy of the code.
+//
+// Conventions (1-based, as the original arrays):
+//   - m constraint rows, k columns before the right-hand side;
+//   - a(0, j), j = 1..k: the cost row; a(0, 0) is not used;
+//   - a(i, 0), i = 1..m: the cost of the column in the basis at row i;
+//   - a(i, j), i = 1..m, j = 1..k: the coefficients; a(i, k+1): the right-hand side;
+//   - a(m+1, j): the check row, sum over i = 1..m of a(i, 0)·a(i, j), minus a(0, j); its
+//     right-hand-side cell is the objective value of the basis in tableau terms;
+//   - p(i), i = 1..m: the column in the basis at row i; p(0) and p(m+1) are labels that the
+//     printer shows in front of the cost row and the check row (0 unless a program sets them).
+// A programme with n decision and slack columns that may enter has k = n + m (the original's
+// DCXF(n, m, p, a)); the rules say which columns may enter. No Qt.
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/report.h"
+
+namespace core {
+
+class Tableau {
+ public:
+  Tableau() = default;
+  Tableau(int rows, int columns);  // all cells 0, all labels 0
+
+  int rows() const { return m_; }         // m
+  int columns() const { return k_; }      // k
+  int rhsColumn() const { return k_ + 1; }
+  int checkRow() const { return m_ + 1; }
+
+  double& a(int i, int j) { return cells_[Index(i, j)]; }
+  double a(int i, int j) const { return cells_[Index(i, j)]; }
+  int& p(int i) { return labels_[Checked(i, m_ + 1)]; }
+  int p(int i) const { return labels_[Checked(i, m_ + 1)]; }
+
+  // a(m+1, j) := sum over i = 1..m of a(i, 0)·a(i, j) (rows in order), minus a(0, j),
+  // for j = first..last.
+  void RecomputeCheckRow(int first, int last);
+
+  // Growth for cutting planes: a new column k+1 (all 0) before the right-hand side, which
+  // moves one column to the right; a new constraint row m+1 (all 0, label 0) before the
+  // check row, which moves one row down with its label.
+  void AppendColumn();
+  void AppendRow();
+
+ private:
+  int Index(int i, int j) const;
+  static int Checked(int i, int last);
+  int m_ = 0;
+  int k_ = 0;
+  std::vector<double> cells_;  // (m+2) x (k+2), row-major
+  std::vector<int> labels_;    // p(0..m+1)
+};
+
+// Which way the check row points.
+enum class SenseForm {
+  kMaximise,  // the most negative check-row entry enters (LINPROG0's DCXF)
+  kMinimise,  // the largest positive check-row entry enters (the display and big-M solves)
+};
+
+enum class Precision { kDouble, kSingle };  // kSingle: rounded to float before comparing
+
+// What the pivot does to the check row.
+enum class CheckRowUpdate {
+  kRecomputeAll,              // afresh for columns 1..k+1 (LINPROG0's DCXF)
+  kRecomputeEnterableAndRhs,  // afresh for the enterable columns and the right-hand side;
+                              // the other columns keep their entries (the big-M solve)
+  kEliminate,                 // like any other row, never recomputed (INTPROG0, DOSF)
+};
+
+inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// The primal step's rule. The defaults are the sound textbook ones; each program states its
+// own values (see the programs' rule functions).
+struct PrimalRule {
+  SenseForm form = SenseForm::kMaximise;
+  // Columns 1..enterable may enter; 0 means every column 1..k (artificial columns too).
+  int enterable = 0;
+  // An entry enters only when it improves by more than this (kMaximise: below -tolerance;
+  // kMinimise: above +tolerance), compared in enterPrecision. The best entry wins; on equal
+  // entries the lowest column.
+  double enterTolerance = 0.0;
+  Precision enterPrecision = Precision::kDouble;
+  // Leaving row: a(i, col) > 0; the least ratio rhs/a(i, col), compared in ratioPrecision,
+  // strictly below ratioStart and below every earlier one (so the lowest row wins ties).
+  // The original started at 99999 and so called a programme with a larger step unbounded;
+  // every program here starts at infinity.
+  double ratioStart = kInfinity;
+  Precision ratioPrecision = Precision::kDouble;
+  bool skipNegativeRhs = false;  // a row whose right-hand side is below 0 never leaves
+  CheckRowUpdate update = CheckRowUpdate::kRecomputeAll;
+};
+
+// The dual step's rule (INTPROG0's DOSF): the most negative right-hand side leaves (lowest
+// row on ties); among columns 1..k with a(e, j) < 0 and a check-row entry >= 0 the least
+// ratio -a(m+1, j)/a(e, j), strictly below ratioStart, enters (lowest column on ties).
+struct DualRule {
+  double ratioStart = kInfinity;
+  CheckRowUpdate update = CheckRowUpdate::kEliminate;
+};
+
+// p(99) of the original: 1 a pivot was made, -1 nothing to do (optimal / no negative
+// right-hand side), 0 a column (row) wants to move but nothing can partner it.
+enum class StepStatus { kPivoted = 1, kOptimal = -1, kNoPartner = 0 };
+
+struct PivotChoice {
+  int row = 0;     // IK
+  int column = 0;  // JK
+};
+
+std::optional<int> ChooseEntering(const Tableau& t, const PrimalRule& rule);
+std::optional<int> ChooseLeaving(const Tableau& t, const PrimalRule& rule, int column);
+
+// The pivot on a(row, column) with the original's order of operations: the pivot row is
+// divided (every column 1..k+1 but `column`), every other constraint row (and the check row
+// for kEliminate) loses a(i, column) times it, the check row is recomputed as `update` says
+// (`enterable` as in PrimalRule), column `column` becomes 0 but for 1 at `row`,
+// a(row, 0) := a(0, column) and p(row) := column.
+void Pivot(Tableau& t, int row, int column, CheckRowUpdate update, int enterable);
+
+// One DCXF call. `choice` receives the pivot (also for kNoPartner: the column, row 0).
+StepStatus PrimalStep(Tableau& t, const PrimalRule& rule, PivotChoice* choice = nullptr);
+
+// One DOSF call.
+StepStatus DualStep(Tableau& t, const DualRule& rule, PivotChoice* choice = nullptr);
+
+enum class RunEnd { kOptimal, kUnbounded, kStepCap };
+
+struct RunResult {
+  RunEnd end = RunEnd::kOptimal;
+  int pivots = 0;
+  int column = 0;  // kUnbounded: the column that could not be partnered
+};
+
+// Primal steps until optimal, unbounded or `cap` pivots have been made without an optimum
+// (the optimality test after the last allowed pivot still counts). `beforePivot`, when set,
+// sees the tableau and the choice before each pivot (the pivot-by-pivot display).
+using PivotObserver = std::function<void(const Tableau&, const PivotChoice&)>;
+RunResult RunPrimal(Tableau& t, const PrimalRule& rule, int cap,
+                    const PivotObserver& beforePivot = {});
+
+// The tableau printer dcxb: one line per row i = 0..m+1, p(i) as a number, then the cells of
+// columns 0..k+1.
+enum class TableauLook {
+  // LINPROG0: "| " after the label; cells by FormatNumber "##0.0##", the check row divided
+  // by 1000 with "##0.0###"; each cell followed by a red separator (then black again); the
+  // check row ends with "/此行缩1000倍".
+  kFormatted,
+  // INTPROG0: no "| "; a cell above 99999 outside the check row prints " M  ", any other as
+  // a number followed by "；"; no colour, no scaling, no closing note.
+  kPlain,
+};
+
+struct TableauPrintStyle {
+  TableauLook look = TableauLook::kFormatted;
+  std::string separator = "；  ";           // kFormatted, rows 0..m
+  std::string checkRowSeparator = "；  ";   // kFormatted, the check row
+};
+
+void PrintTableau(const Tableau& t, const TableauPrintStyle& style, Report& report);
+
+}  // namespace core
