@@ -152,6 +152,36 @@ double ParseNumber(std::string_view text) {
   return std::strtod(number.c_str(), nullptr);  // out of range: +-HUGE_VAL or a tiny value
 }
 
+std::optional<double> ParseNumberStrict(std::string_view text) {
+  std::string squeezed;
+  for (char c : text) {
+    if (!IsSkippedBlank(c)) squeezed.push_back(c);
+  }
+  size_t i = 0;
+  auto at = [&](size_t k) { return k < squeezed.size() ? squeezed[k] : '\0'; };
+  if (at(i) == '+' || at(i) == '-') ++i;
+  bool anyDigit = false;
+  bool point = false;
+  for (;; ++i) {
+    const char c = at(i);
+    if (IsDigit(c)) anyDigit = true;
+    else if (c == '.' && !point) point = true;
+    else break;
+  }
+  if (!anyDigit) return std::nullopt;
+  const char e = at(i);
+  if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
+    ++i;
+    if (at(i) == '+' || at(i) == '-') ++i;
+    if (!IsDigit(at(i))) return std::nullopt;
+    while (IsDigit(at(i))) ++i;
+  }
+  if (i != squeezed.size()) return std::nullopt;
+  const double value = ParseNumber(text);
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
 std::optional<int32_t> WholeNumber(double value, WholeWidth width) {
   const double lo = width == WholeWidth::k16 ? -32768.0 : -2147483648.0;
   const double hi = width == WholeWidth::k16 ? 32767.0 : 2147483647.0;

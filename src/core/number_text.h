@@ -16,6 +16,12 @@ namespace core {
 // caller that needs a finite number checks std::isfinite.
 double ParseNumber(std::string_view text);
 
+// The number a text holds when it holds one number and nothing else: the grammar of
+// ParseNumber (blanks, tabs and line feeds ignored wherever they stand), every character
+// used, a finite value. Empty for "", "abc", "12abc", "1.5.3", "1E", "-", "1E999". Programs
+// that refuse letters in a number box read it with this and ParseNumber's value.
+std::optional<double> ParseNumberStrict(std::string_view text);
+
 enum class WholeWidth { k16, k32 };
 
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
