@@ -1,0 +1,242 @@
+// Backward dynamic programming over the periods, the state being the entering stock.
+//
+// The blocks follow the original program: the last period produces exactly what its
+// entering stock lacks; a middle period tries X from what its demand lacks upward while X
+// stays within the capacity and the stock within the demand still to come; the first period
+// tries X from its demand up to the capacity. Sums are single precision, added in the
+// original's order, and equal totals keep the smaller X.
+//
+// Where the original read a never-computed state as a cost of 0 (and so could present a plan
+// cheaper than any real one, or a plan of cost 0 for demands it cannot meet), a state that is
+// never computed, or for which no production fits, is infeasible here: its cost is +infinity,
+// every best value starts at infinity, and the middle periods list every stock that can
+// enter them (at most what the earlier periods can make beyond their demands, and at most
+// the demand still to come).
+#include "dp/lotsize_method.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_text.h"
+
+namespace dp {
+
+namespace {
+
+const std::string& Cell(const LotSizeInput& input, int box) {
+  static const std::string kEmpty;
+  if (box < 0 || static_cast<size_t>(box) >= input.cells.size()) return kEmpty;
+  return input.cells[box];
+}
+
+LotSizeLimitFault Fault(LotSizeFault kind, int box, const std::string& text, int period = 0) {
+  LotSizeLimitFault fault;
+  fault.fault = kind;
+  fault.box = box;
+  fault.text = text;
+  fault.period = period;
+  return fault;
+}
+
+// A whole number lo..hi typed in the box, or empty.
+std::optional<int> WholeIn(const std::string& text, double lo, double hi) {
+  const std::optional<double> v = core::ParseNumberStrict(text);
+  if (!v || *v != std::floor(*v) || *v < lo || *v > hi) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+std::optional<float> CostIn(const std::string& text) {
+  const std::optional<double> v = core::ParseNumberStrict(text);
+  if (!v || *v < 0 || *v > kLotSizeMaxCost) return std::nullopt;
+  return static_cast<float>(*v);
+}
+
+// The cost of a state, +infinity when the state lies outside the computed ones.
+float CostAt(const std::vector<LotState>& states, long long q) {
+  if (q < 0 || q >= static_cast<long long>(states.size())) return kLotInfeasible;
+  return states[static_cast<size_t>(q)].cost;
+}
+
+}  // namespace
+
+std::optional<LotSizeLimitFault> checkLimits(const LotSizeInput& input) {
+  const auto n = WholeIn(Cell(input, kLotSizePeriodsBox), 1, kLotSizeMaxPeriods);
+  if (!n) return Fault(LotSizeFault::kPeriods, kLotSizePeriodsBox, Cell(input, kLotSizePeriodsBox));
+  if (!WholeIn(Cell(input, kLotSizeCapacityBox), 0, kLotSizeMaxQuantity)) {
+    return Fault(LotSizeFault::kCapacity, kLotSizeCapacityBox, Cell(input, kLotSizeCapacityBox));
+  }
+  const struct {
+    LotSizeFault fault;
+    int box;
+  } costs[] = {{LotSizeFault::kUnitCost, kLotSizeUnitCostBox},
+               {LotSizeFault::kHoldingCost, kLotSizeHoldingCostBox},
+               {LotSizeFault::kBatchCost, kLotSizeBatchCostBox}};
+  for (const auto& c : costs) {
+    if (!CostIn(Cell(input, c.box))) return Fault(c.fault, c.box, Cell(input, c.box));
+  }
+  long long total = 0;
+  for (int k = 1; k <= *n; ++k) {
+    const int box = LotSizeDemandBox(k);
+    // Any single demand above the table's size already breaks the total, so the check of
+    // each box only asks for a whole number 0 or more.
+    const auto d = WholeIn(Cell(input, box), 0, 1e9);
+    if (!d) return Fault(LotSizeFault::kDemand, box, Cell(input, box), k);
+    total += *d;
+  }
+  if (total > kLotSizeMaxQuantity) {
+    LotSizeLimitFault fault = Fault(LotSizeFault::kTotalDemand, 0, "");
+    fault.total = total;
+    return fault;
+  }
+  return std::nullopt;
+}
+
+LotSizeModel LotSizeModelOf(const LotSizeInput& input) {
+  LotSizeModel m;
+  m.n = static_cast<int>(core::ParseNumber(Cell(input, kLotSizePeriodsBox)));
+  m.capacity = static_cast<int>(core::ParseNumber(Cell(input, kLotSizeCapacityBox)));
+  m.unitCost = static_cast<float>(core::ParseNumber(Cell(input, kLotSizeUnitCostBox)));
+  m.holdingCost = static_cast<float>(core::ParseNumber(Cell(input, kLotSizeHoldingCostBox)));
+  m.batchCost = static_cast<float>(core::ParseNumber(Cell(input, kLotSizeBatchCostBox)));
+  m.demand.assign(static_cast<size_t>(m.n) + 2, 0);
+  for (int k = 1; k <= m.n; ++k) {
+    m.demand[k] = static_cast<int>(core::ParseNumber(Cell(input, LotSizeDemandBox(k))));
+  }
+  m.rest.assign(static_cast<size_t>(m.n) + 2, 0);
+  for (int k = m.n; k >= 1; --k) m.rest[k] = m.demand[k] + m.rest[k + 1];
+  return m;
+}
+
+LotSizeResult solveLotSizeModel(const LotSizeModel& m) {
+  LotSizeResult result;
+  result.model = m;
+  if (m.n < 1 || m.demand.size() < static_cast<size_t>(m.n) + 2 ||
+      m.rest.size() < static_cast<size_t>(m.n) + 2) {
+    return result;  // not a checked model: refused, nothing computed
+  }
+  const int n = m.n;
+  const int cap = m.capacity;
+  const float p = m.unitCost;
+  const float h = m.holdingCost;
+  const float K = m.batchCost;
+  const auto& d = m.demand;
+  const auto& rest = m.rest;  // the true demand still to come; rest[n+1] = 0
+
+  // costs[k]: the states of period k; costs[n+1] stays empty (nothing after the last period).
+  std::vector<std::vector<LotState>> costs(static_cast<size_t>(n) + 2);
+
+  // Last period: produce exactly what the entering stock lacks, within the capacity.
+  {
+    auto& states = costs[n];
+    for (int q = 0; q <= d[n]; ++q) {
+      LotState s;
+      s.q = q;
+      const int x = d[n] - q;
+      if (x <= cap) {
+        s.quantity = x;
+        s.cost = x > 0 ? K + p * static_cast<float>(x) + h * static_cast<float>(q)
+                       : h * static_cast<float>(q);
+      }
+      states.push_back(s);
+    }
+    result.periods.push_back(LotPeriod{n, states});
+  }
+
+  // Middle periods, N-1 down to 2. The stock entering period k is at most what periods
+  // 1..k-1 can make beyond their demands, and at most the demand still to come.
+  for (int k = n - 1; k >= 2; --k) {
+    const long long madeBefore = static_cast<long long>(cap) * (k - 1);
+    const long long demandBefore = static_cast<long long>(rest[1]) - rest[k];
+    const long long qmax = std::min<long long>(rest[k], madeBefore - demandBefore);
+    auto& states = costs[k];
+    for (long long q = 0; q <= qmax; ++q) {
+      LotState s;
+      s.q = static_cast<int>(q);
+      const float held = h * static_cast<float>(q);
+      for (long long x = std::max<long long>(0, d[k] - q); x <= cap && q + x <= rest[k]; ++x) {
+        const float next = CostAt(costs[k + 1], q + x - d[k]);
+        if (next == kLotInfeasible) continue;
+        const float total = x > 0 ? held + K + p * static_cast<float>(x) + next : held + next;
+        if (total < s.cost) {
+          s.cost = total;
+          s.quantity = static_cast<int>(x);
+        }
+      }
+      states.push_back(s);
+    }
+    result.periods.push_back(LotPeriod{k, states});
+  }
+
+  // First period: entering stock 0, X from its demand up to the capacity.
+  result.hasFirstPeriod = true;
+  LotState first;
+  for (long long x = d[1]; x <= cap; ++x) {
+    LotCandidate c;
+    c.x = static_cast<int>(x);
+    const long long left = x - d[1];
+    // With one period nothing may be left over; otherwise the stock must be a state of
+    // period 2 that can still meet its demands.
+    const float next = n == 1 ? (left == 0 ? 0.0f : kLotInfeasible) : CostAt(costs[2], left);
+    if (next != kLotInfeasible) {
+      c.total = x > 0 ? K + p * static_cast<float>(x) + next : next;
+      if (c.total < first.cost) {
+        first.cost = c.total;
+        first.quantity = c.x;
+      }
+    }
+    result.firstCandidates.push_back(c);
+  }
+  result.first = first;
+  costs[1].assign(1, first);  // period 1 is entered with stock 0 only
+
+  if (!first.feasible()) {
+    result.outcome = LotSizeOutcome::kInfeasible;
+    long long made = 0;
+    long long needed = 0;
+    for (int k = 1; k <= n; ++k) {
+      made += cap;
+      needed += d[k];
+      if (needed > made) {
+        result.shortPeriod = k;
+        break;
+      }
+    }
+    return result;
+  }
+
+  // The plan: follow the chosen productions forward from stock 0.
+  result.plan.assign(static_cast<size_t>(n) + 1, 0);
+  result.plan[1] = first.quantity;
+  long long q = 0;
+  for (int k = 2; k <= n; ++k) {
+    q += result.plan[k - 1] - d[k - 1];
+    const auto& states = costs[k];
+    // A feasible state leads only to feasible states, so q is always a computed state here.
+    result.plan[k] = q >= 0 && q < static_cast<long long>(states.size())
+                         ? states[static_cast<size_t>(q)].quantity
+                         : 0;
+  }
+  result.leastCost = first.cost;
+  result.outcome = LotSizeOutcome::kOptimal;
+  return result;
+}
+
+LotSizeResult solveLotSize(const LotSizeInput& input) {
+  const std::optional<LotSizeLimitFault> fault = checkLimits(input);
+  if (fault) {
+    LotSizeResult refused;
+    refused.input = input;
+    refused.fault = fault;
+    refused.outcome = LotSizeOutcome::kRefused;
+    return refused;
+  }
+  LotSizeResult result = solveLotSizeModel(LotSizeModelOf(input));
+  result.input = input;
+  return result;
+}
+
+bool LotSizeWantsPrinterCopy(const LotSizeInput& input) {
+  return core::ParseNumber(input.printFlag) == 1.0;
+}
+
+}  // namespace dp
