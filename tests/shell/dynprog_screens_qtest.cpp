@@ -1,0 +1,290 @@
+// DYNPROG walked through its screens under the offscreen platform: main screen, entry grid,
+// results, in each data mode, on a temporary program folder with recorded messages and
+// printer copies. Set ORC_SCREENSHOT_DIR to also save a picture of each screen.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "core/slot_file.h"
+#include "dp/dynprog/dynprog_screens.h"
+#include "shell_test_support.h"
+
+using namespace shelltest;
+namespace ui = dp::dynprog_ui;
+
+namespace {
+
+// The worked example as the entry screen stores it: maximise 4x1 + 9x2 + 2x3^2 subject to
+// 2x1 + 4x2 + 3x3 <= 10; the maximum is 22.
+std::vector<std::pair<int, core::Record>> WorkedExample(const std::string& printFlag) {
+  std::vector<std::pair<int, core::Record>> records;
+  records.push_back({1, {"3", "", "非线性整数规划例题", printFlag, "3"}});
+  records.push_back({2, {"2", "4", "3", "10", ""}});
+  for (int n = 3; n <= 15; ++n) records.push_back({n, {}});
+  records[5].second = {"4", "1", "9", "1", "2"};  // record 6: boxes 21..25
+  records[6].second = {"2", "", "", "", ""};      // record 7: box 26
+  return records;
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class DynprogScreensTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<shell::ShellProgram> program_;
+  Recorded recorded_;
+  int exits_ = 0;
+
+  QString slotPath(int slot) const { return dir_->filePath(QStringLiteral("DT%1.dat").arg(slot)); }
+
+  void store(int slot, const std::vector<std::pair<int, core::Record>>& records) {
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(slot).toStdString(), &error);
+    QVERIFY2(file, error.message.c_str());
+    QVERIFY(!file->Write(records));
+  }
+
+  core::Record read(int slot, int n) {
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(slot).toStdString(), &error);
+    if (!file) return {};
+    return file->Read(n, &error).value_or(core::Record{"<damaged>"});
+  }
+
+  // Ticks the boxes on the main screen and presses OK.
+  shell::EntryScreen* openEntry(std::initializer_list<int> ticks) {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    for (int k : ticks) Tick(main, k);
+    Click(main, "Command1");
+    shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
+    return entry && entry->isVisible() ? entry : nullptr;
+  }
+
+  shell::ResultsScreen* solve(shell::EntryScreen* entry) {
+    Click(entry, "Command1");
+    return program_->resultsScreen(ui::kResultsScreen);
+  }
+
+  void typeWorkedExample(shell::EntryScreen* e) {
+    const std::pair<int, const char*> boxes[] = {{139, "3"}, {141, "例题"}, {1, "2"}, {2, "4"},
+                                                 {3, "3"},   {4, "10"},    {21, "4"}, {22, "1"},
+                                                 {23, "9"},  {24, "1"},    {25, "2"}, {26, "2"}};
+    for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    recorded_ = {};
+    exits_ = 0;
+    program_ = std::make_unique<shell::ShellProgram>(QStringLiteral("DYNPROG"), dir_->path());
+    program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
+    program_->setPrinterService(std::make_unique<FakePrinter>(recorded_));
+    program_->setExitHandler([this] { ++exits_; });
+    ui::AddDynprogScreens(*program_);
+  }
+
+  void cleanup() {
+    program_.reset();
+    dir_.reset();
+  }
+
+  void screensCarryTheirCaptionsAndSize() {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    QCOMPARE(main->windowTitle(), QStringLiteral("动态规划"));
+    QCOMPARE(main->size(), QSize(1016, 734));
+    QCOMPARE(main->findChild<QLabel*>("Label1")->text(), QStringLiteral("非线性规划求解程序"));
+    QCOMPARE(main->findChild<QCheckBox*>("Check2")->text(), QStringLiteral("调用磁盘数据"));
+    QCOMPARE(main->findChild<QCheckBox*>("Check8")->text(), QStringLiteral("第5个文件"));
+    shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
+    QCOMPARE(entry->findChild<QLabel*>("Label1")->text(), QStringLiteral("用动态规划方法解非线型规划问题的整数解"));
+    QCOMPARE(entry->findChild<QLabel*>("LabelX19")->text(), QStringLiteral("X19"));
+    // Boxes 0..126 and 139..142, no others.
+    QCOMPARE(entry->boxes().items().size(), size_t{127 + 4});
+    QVERIFY(!entry->box(127) && !entry->box(138) && entry->box(0) && entry->box(126));
+    QCOMPARE(entry->box(1)->text(), QStringLiteral(" "));
+    QCOMPARE(entry->box(125)->text(), QStringLiteral(" "));
+    QCOMPARE(entry->box(140)->text(), QString());
+    QCOMPARE(entry->box(142)->text(), QStringLiteral("0"));
+    QCOMPARE(entry->box(142)->palette().color(QPalette::Base), QColor(Qt::red));
+    QVERIFY(entry->box(22)->y() < entry->box(21)->y());  // the exponent stands raised
+    QCOMPARE(program_->resultsScreen(ui::kResultsScreen)->windowTitle(), QStringLiteral("Form4"));
+    QCOMPARE(program_->screen(ui::kHintScreen)->findChild<QPushButton*>("Command1")->text(),
+             QStringLiteral("返回"));
+  }
+
+  void newDataClearsTheBoxesAndSavesRecordsOneToFifteen() {
+    auto stored = WorkedExample("0");
+    stored.push_back({16, {"keep", "these", "", "", "16"}});
+    store(5, stored);
+    shell::EntryScreen* e = openEntry({1});
+    QVERIFY(e);
+    QCOMPARE(program_->dataMode(), 1);
+    QCOMPARE(e->box(1)->text(), QString());
+    QCOMPARE(e->box(125)->text(), QString());
+    QCOMPARE(e->box(139)->text(), QStringLiteral("  "));
+    QCOMPARE(e->box(140)->text(), QStringLiteral("  "));
+    QCOMPARE(e->box(141)->text(), QStringLiteral("  "));
+    QCOMPARE(e->box(142)->text(), QStringLiteral("0"));
+    typeWorkedExample(e);
+    Type(e->box(142), "1");
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->isVisible());
+    QVERIFY(!e->isVisible());
+    QVERIFY2(r->reportText().contains(QStringLiteral("目标函数最大值： 22")), qPrintable(r->reportText()));
+    QVERIFY(r->reportText().contains(QStringLiteral("题目: 例题")));
+    QCOMPARE(read(5, 1), (core::Record{"3", "  ", "例题", "1", "3"}));
+    QCOMPARE(read(5, 2), (core::Record{"2", "4", "3", "10", ""}));
+    QCOMPARE(read(5, 6), (core::Record{"4", "1", "9", "1", "2"}));
+    QCOMPARE(read(5, 16), (core::Record{"keep", "these", "", "", "16"}));  // left as it was
+    QCOMPARE(recorded_.printed.size(), size_t{1});
+    QVERIFY(EndsWithEndDoc(recorded_.printed[0]));
+    QVERIFY(r->printStatus().contains(QStringLiteral("测试打印机")));
+    QVERIFY(recorded_.messages.isEmpty());
+  }
+
+  void loadModeShowsTheStoredDataAndWritesNothing() {
+    store(2, WorkedExample("1"));
+    const QByteArray before = FileBytes(slotPath(2));
+    shell::EntryScreen* e = openEntry({1, 2, 5});
+    QVERIFY(e);
+    QCOMPARE(program_->dataMode(), 2);
+    QCOMPARE(program_->fileSlot(), 2);
+    QCOMPARE(e->box(139)->text(), QStringLiteral("3"));
+    QCOMPARE(e->box(141)->text(), QStringLiteral("非线性整数规划例题"));
+    QCOMPARE(e->box(23)->text(), QStringLiteral("9"));
+    QCOMPARE(e->box(142)->text(), QStringLiteral("1"));  // the stored print flag shows
+    Type(e->box(23), "1");
+    Type(e->box(142), "0");
+    shell::ResultsScreen* r = solve(e);
+    QCOMPARE(FileBytes(slotPath(2)), before);
+    // The stored problem and its stored print flag, not the changed boxes.
+    QVERIFY(r->reportText().contains(QStringLiteral("目标函数最大值： 22")));
+    QCOMPARE(recorded_.printed.size(), size_t{1});
+  }
+
+  void modifyModeSavesChangesAndKeepsTheStoredPrintFlag() {
+    store(5, WorkedExample("1"));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    QCOMPARE(program_->dataMode(), 3);
+    QCOMPARE(program_->fileSlot(), 5);
+    Type(e->box(23), "1");  // c_2 from 9 to 1: now x1 = 5 wins with 20
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY2(r->reportText().contains(QStringLiteral("目标函数最大值： 20")), qPrintable(r->reportText()));
+    QCOMPARE(read(5, 6), (core::Record{"4", "1", "1", "1", "2"}));
+    QCOMPARE(read(5, 1)[3], std::string("1"));
+    QCOMPARE(recorded_.printed.size(), size_t{1});
+  }
+
+  void noPrinterCopyUnlessTheFlagReadsOne() {
+    store(5, WorkedExample("2"));
+    shell::ResultsScreen* r = solve(openEntry({}));
+    QVERIFY(r->reportText().contains(QStringLiteral("目标函数最大值： 22")));
+    QVERIFY(recorded_.printed.empty());
+    QVERIFY(r->printStatus().isEmpty());
+  }
+
+  void aSlotWithNoFileIsCreatedAndLoadsEmpty() {
+    QVERIFY(!QFile::exists(slotPath(4)));
+    shell::EntryScreen* e = openEntry({7});
+    QVERIFY(e);
+    QVERIFY(QFile::exists(slotPath(4)));
+    QCOMPARE(QFileInfo(slotPath(4)).size(), 0);
+    QCOMPARE(e->box(1)->text(), QString());
+    QCOMPARE(e->box(139)->text(), QString());
+    solve(e);
+    QCOMPARE(QFileInfo(slotPath(4)).size(), 15 * 128);
+  }
+
+  void enterMovesToTheNextBox() {
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    const std::pair<int, int> moves[] = {{139, 140}, {141, 142}, {5, 6}, {58, 59}, {142, 142}, {126, 126}};
+    for (const auto& [from, to] : moves) {
+      e->box(from)->setFocus();
+      QTest::keyClick(e->box(from), Qt::Key_Return);
+      QCOMPARE(e->focusWidget(), e->box(to));
+    }
+    e->box(0)->setFocus();
+    QTest::keyClick(e->box(0), Qt::Key_Enter);
+    QCOMPARE(e->focusWidget(), e->box(1));
+  }
+
+  void aDamagedSlotFileIsReportedWithoutACrash() {
+    store(5, WorkedExample("0"));
+    {
+      QFile f(slotPath(5));
+      QVERIFY(f.open(QIODevice::ReadWrite));
+      f.seek(128);  // record 2: a byte count running past the record
+      f.write(QByteArray("\xF0\x00", 2));
+    }
+    shell::EntryScreen* e = openEntry({2});
+    QVERIFY(e);
+    QCOMPARE(recorded_.messages.size(), 1);
+    QVERIFY(recorded_.messages[0].contains(QStringLiteral("记录")));
+    QCOMPARE(e->box(1)->text(), QStringLiteral(" "));   // kept its start text
+    QCOMPARE(e->box(21)->text(), QStringLiteral("4"));  // later records still read
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->isVisible());
+    QVERIFY(!core::TextsInColor(r->canvas()->report(), core::kRed).empty());
+  }
+
+  void aTitleTooLongToSaveIsRefusedAndNothingIsLost() {
+    store(5, WorkedExample("0"));
+    const QByteArray before = FileBytes(slotPath(5));
+    shell::EntryScreen* e = openEntry({});
+    const QString title = QString(60, QChar(0x9898));  // 120 bytes in code page 936
+    Type(e->box(141), title);
+    Click(e, "Command1");
+    QCOMPARE(recorded_.messages.size(), 1);
+    QVERIFY(e->isVisible());
+    QVERIFY(!program_->existingForm(ui::kResultsScreen));
+    QCOMPARE(FileBytes(slotPath(5)), before);
+    QCOMPARE(e->box(141)->text(), title);
+  }
+
+  void exitEndsTheProgramFromEveryScreen() {
+    store(5, WorkedExample("0"));
+    shell::ResultsScreen* r = solve(openEntry({}));
+    Click(r, "Command2");
+    QCOMPARE(exits_, 1);
+    QVERIFY(!r->isVisible());
+    QVERIFY(!program_->existingForm(ui::kMainScreen)->isVisible());
+  }
+
+  void closingAWindowEndsTheProgram() {
+    shell::EntryScreen* e = openEntry({});
+    e->close();
+    QCOMPARE(exits_, 1);
+    QVERIFY(!e->isVisible());
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    store(5, WorkedExample("0"));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("DYNPROG_Form1.png")));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("DYNPROG_Form3.png")));
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->grab().save(out.filePath("DYNPROG_Form4.png")));
+    program_->change(r, ui::kHintScreen);
+    QVERIFY(program_->form(ui::kHintScreen)->grab().save(out.filePath("DYNPROG_Form2.png")));
+  }
+};
+
+QTEST_MAIN(DynprogScreensTest)
+#include "dynprog_screens_qtest.moc"
