@@ -1,0 +1,102 @@
+#include "dp/investalloc_method.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+
+namespace dp {
+
+namespace {
+
+const std::string& Cell(const InvestAllocInput& input, int box) {
+  static const std::string kEmpty;
+  if (box < 0 || static_cast<size_t>(box) >= input.cells.size()) return kEmpty;
+  return input.cells[box];
+}
+
+std::optional<int> WholeIn(const std::string& text, double lo, double hi) {
+  const std::optional<double> v = core::ParseNumberStrict(text);
+  if (!v || *v != std::floor(*v) || *v < lo || *v > hi) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+InvestAllocLimitFault Fault(InvestAllocFault kind, int box, const std::string& text) {
+  InvestAllocLimitFault fault;
+  fault.fault = kind;
+  fault.box = box;
+  fault.text = text;
+  return fault;
+}
+
+}  // namespace
+
+std::optional<InvestAllocLimitFault> checkLimits(const InvestAllocInput& input) {
+  const auto n = WholeIn(input.count, 0, kInvestAllocCells);
+  if (!n) return Fault(InvestAllocFault::kProjects, kInvestAllocCountBox, input.count);
+  const auto m = WholeIn(input.units, 0, kInvestAllocMaxUnits);
+  if (!m) return Fault(InvestAllocFault::kUnits, kInvestAllocUnitsBox, input.units);
+  const int size = *n * (*m + 1);
+  if (size > kInvestAllocCells) {
+    InvestAllocLimitFault fault = Fault(InvestAllocFault::kTableSize, 0, "");
+    fault.size = size;
+    return fault;
+  }
+  for (int j = 1; j <= *n; ++j) {
+    for (int x = 0; x <= *m; ++x) {
+      const int box = InvestAllocProfitBox(j, x, *m);
+      const std::optional<double> v = core::ParseNumberStrict(Cell(input, box));
+      if (!v || std::fabs(*v) > kInvestAllocMaxProfit) {
+        InvestAllocLimitFault fault = Fault(InvestAllocFault::kProfit, box, Cell(input, box));
+        fault.project = j;
+        fault.units = x;
+        return fault;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+InvestAllocResult solveInvestAlloc(const InvestAllocInput& input) {
+  InvestAllocResult result;
+  result.input = input;
+  result.fault = checkLimits(input);
+  if (result.fault) {
+    result.outcome = InvestAllocOutcome::kRefused;
+    return result;
+  }
+  InvestAllocModel& model = result.model;
+  model.count = core::ParseNumber(input.count);
+  model.n = static_cast<int>(model.count);
+  model.units = core::ParseNumber(input.units);
+  model.m = static_cast<int>(model.units);
+  model.profit.assign(static_cast<size_t>(model.n) + 1,
+                      std::vector<float>(static_cast<size_t>(model.m) + 1, 0.0f));
+
+  core::StageTableProblem problem;
+  problem.n = model.n;
+  problem.b = model.m;
+  problem.weights.assign(static_cast<size_t>(model.n) + 1, 1.0f);
+  problem.values = core::ValueTable(model.n);
+  problem.epsilon = kInvestAllocEpsilon;
+  // Element (j-1)(M+1)+x+1 is the profit of project j with x units.
+  for (int j = 1; j <= model.n; ++j) {
+    for (int x = 0; x <= model.m; ++x) {
+      const float profit =
+          static_cast<float>(core::ParseNumber(Cell(input, InvestAllocProfitBox(j, x, model.m))));
+      model.profit[j][x] = profit;
+      problem.values.set(j, x, profit);
+    }
+  }
+  result.engine = core::RunStageTable(problem);
+  // Within the limits the engine accepts every problem; a refusal would be a fault here.
+  result.outcome = result.engine.outcome == core::StageTableOutcome::kSolved
+                       ? InvestAllocOutcome::kOptimal
+                       : InvestAllocOutcome::kRefused;
+  return result;
+}
+
+bool InvestAllocWantsPrinterCopy(const InvestAllocInput& input) {
+  return core::ParseNumber(input.printFlag) == 1.0;
+}
+
+}  // namespace dp

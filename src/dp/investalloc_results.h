@@ -1,0 +1,25 @@
+// INVESTALLOC's results screen (Form4) without its window: read the slot file, solve,
+// write the screen report and, when the print flag reads 1, the printer copy. The Qt
+// screen and report-dump both call InvestAllocResults.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/results_page.h"
+#include "core/slot_file.h"
+#include "dp/investalloc_types.h"
+
+namespace dp {
+
+// Record 1 (N in sy1, M in sy2, title in sy3, print flag in sy4) and records 2..21 into
+// boxes 1..100. Empty with *error set when a record is damaged.
+std::optional<InvestAllocInput> ReadInvestAllocInput(const core::SlotFile& file,
+                                                     core::SlotError* error);
+
+core::ResultsOutput InvestAllocResults(const core::SlotFile& file);
+
+// INVESTALLOC's results screens for report-dump.
+std::vector<core::ResultsPage> InvestAllocPages();
+
+}  // namespace dp

@@ -1,0 +1,75 @@
+// INVESTALLOC: divide M whole units of investment among N projects for the largest total
+// profit, by the stage-table engine (projects are stages, units are states, every unit
+// weighs 1).
+//
+// Conventions: projects j = 1..N and units x = 0..M. The model arrives as the box texts of
+// the entry grid, box k in cells[k] (cells[0] unused): the profit of project j with x units
+// in box (j-1)(M+1)+x+1; N and M in the header (boxes 139, 140). Profit is maximised.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/stage_table.h"
+
+namespace dp {
+
+inline constexpr int kInvestAllocCells = 100;     // boxes 1..100 (slot records 2..21)
+inline constexpr int kInvestAllocMaxUnits = 64;   // the original's decision table
+inline constexpr double kInvestAllocMaxProfit = 1e15;
+inline constexpr int kInvestAllocCountBox = 139;
+inline constexpr int kInvestAllocUnitsBox = 140;
+
+// The box of project j's profit with x units, for a total of m units.
+inline int InvestAllocProfitBox(int j, int x, int m) { return (j - 1) * (m + 1) + x + 1; }
+
+// What the results screen reads from the slot file.
+struct InvestAllocInput {
+  std::string count;      // record 1 sy1: N as typed
+  std::string units;      // record 1 sy2: M as typed
+  std::string title;      // record 1 sy3
+  std::string printFlag;  // record 1 sy4: "1" asks for a printer copy
+  std::vector<std::string> cells = std::vector<std::string>(kInvestAllocCells + 1);  // CellList
+};
+
+// Which limit of the data model a box breaks (checked before the engine runs).
+enum class InvestAllocFault {
+  kProjects,   // N not a whole number 0..100
+  kUnits,      // M not a whole number 0..64
+  kTableSize,  // N(M+1) profits do not fit in the 100 boxes that the slot file keeps
+  kProfit,     // a profit not a number within +-1E15
+};
+
+struct InvestAllocLimitFault {
+  InvestAllocFault fault = InvestAllocFault::kProjects;
+  int project = 0;   // kProfit: j
+  int units = 0;     // kProfit: x
+  int box = 0;       // the box that holds the offending text (kTableSize: 0)
+  std::string text;  // that box's text, as typed
+  int size = 0;      // kTableSize: N(M+1)
+};
+
+// The model as numbers, once the limits hold.
+struct InvestAllocModel {
+  double count = 0;  // N as read (a whole number)
+  int n = 0;
+  double units = 0;  // M as read (a whole number)
+  int m = 0;
+  std::vector<std::vector<float>> profit;  // profit[j][x], j = 1..n, x = 0..m
+};
+
+enum class InvestAllocOutcome {
+  kOptimal,  // the engine ran; investing nothing always fits, so every problem has an answer
+  kRefused,  // a limit does not hold: see InvestAllocResult::fault
+};
+
+struct InvestAllocResult {
+  InvestAllocInput input;
+  InvestAllocOutcome outcome = InvestAllocOutcome::kRefused;
+  std::optional<InvestAllocLimitFault> fault;
+  InvestAllocModel model;
+  core::StageTableResult engine;  // Z* = maximum, s*, the stage lines (project N first)
+};
+
+}  // namespace dp
