@@ -1,6 +1,7 @@
 #include "platform/report_layout.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -64,7 +65,7 @@ class Layouter {
   }
   void apply(const core::op::EndLine&) {
     cursor_.x = 0;
-    cursor_.y += toTwips(metrics().lineSpacing());
+    cursor_.y += toTwips(LineHeight(cursor_.font, target_.device));
   }
   void apply(const core::op::SetX& o) { cursor_.x = o.twips; }
   void apply(const core::op::SetY& o) { cursor_.y = o.twips; }
@@ -124,10 +125,17 @@ double ColumnWidth(const QFont& font, QPaintDevice* device) {
   const QFontMetricsF fm = Metrics(font, device);
   const double average = fm.averageCharWidth();
   const double digit = fm.horizontalAdvance(QLatin1Char('0'));
-  // Some CJK faces state the width of a Chinese character as their average; a column of
-  // the original is a half-width cell.
-  if (average <= 0 || average > 1.5 * digit) return digit;
+  // Some CJK faces state an average wider than a half-width cell (the width of a Chinese
+  // character, or of a mix); a column of the original is a half-width cell.
+  if (average <= 0 || average > 1.1 * digit) return digit;
   return average;
+}
+
+double LineHeight(const QFont& font, QPaintDevice* device) {
+  // Some faces state a line spacing below their height (a negative leading), which would
+  // let Chinese lines touch; a line is never less than the font's height.
+  const QFontMetricsF fm = Metrics(font, device);
+  return std::max(fm.height(), fm.lineSpacing());
 }
 
 ReportLayout LayoutReport(const core::Report& report, const LayoutTarget& target) {

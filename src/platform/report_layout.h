@@ -46,6 +46,9 @@ struct LayoutTarget {
 // for faces that state a full-width average, the width of a half-width digit.
 double ColumnWidth(const QFont& font, QPaintDevice* device);
 
+// Height of one report line of `font` on `device`, in device pixels.
+double LineHeight(const QFont& font, QPaintDevice* device);
+
 // The report's items in drawing order. A Clear drops everything drawn before it since the
 // last end of document and puts the position back to (0, 0).
 ReportLayout LayoutReport(const core::Report& report, const LayoutTarget& target);

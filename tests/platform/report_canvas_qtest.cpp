@@ -84,7 +84,8 @@ class ReportCanvasTest : public QObject {
     const auto layout = platform::LayoutReport(r, ScreenTarget(12));
     const double small = TextItem(layout, "two").topLeft.y() - TextItem(layout, "one").topLeft.y();
     const double large = TextItem(layout, "four").topLeft.y() - TextItem(layout, "three").topLeft.y();
-    QCOMPARE(small, QFontMetricsF(ScreenTarget(12).baseFont).lineSpacing());
+    QCOMPARE(small, platform::LineHeight(ScreenTarget(12).baseFont, nullptr));
+    QVERIFY(small >= QFontMetricsF(ScreenTarget(12).baseFont).height());  // lines never overlap
     QVERIFY(small > 12 && small < 30);
     QVERIFY(large > 1.7 * small);
     QCOMPARE(TextItem(layout, "one").topLeft.y(), 0.0);
