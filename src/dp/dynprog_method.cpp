@@ -1,6 +1,5 @@
 #include "dp/dynprog_method.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -16,6 +15,10 @@ const std::string& Cell(const DynprogInput& input, int box) {
   return input.cells[box];
 }
 
+// The largest total of values allowed, a little below the single-precision maximum so
+// that the rounding of single-precision sums cannot reach infinity.
+constexpr double kLargestTotal = 0.999 * FLT_MAX;
+
 bool IsWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
 
 DynprogLimitFault Fault(DynprogFault kind, int j, int box, const std::string& text) {
@@ -27,8 +30,9 @@ DynprogLimitFault Fault(DynprogFault kind, int j, int box, const std::string& te
   return fault;
 }
 
-// The largest decision a stage can take at the full capacity (above b for a weight below
-// 1). Decisions beyond it are never tried, so the value table stops there.
+// The largest decision a stage can take at the full capacity (at most b). Decisions
+// beyond it are never tried, so the value table stops there and no value that cannot be
+// taken has to fit in single precision.
 long long TopDecision(int b, float a) { return core::StageDecisionBound(b, a, kDynprogEpsilon); }
 
 double TermValue(int c, int p, long long x) {
@@ -74,11 +78,8 @@ std::optional<DynprogLimitFault> checkLimits(const DynprogInput& input) {
   for (int j = 1; j <= n; ++j) {
     const double a = core::ParseNumber(Cell(input, j));
     const float aSingle = static_cast<float>(a);
-    if (!std::isfinite(a) || !(a > 0) || !std::isfinite(aSingle) || !(aSingle > 0)) {
+    if (!IsWhole(a) || a < 1 || !std::isfinite(aSingle)) {
       return Fault(DynprogFault::kWeight, j, j, Cell(input, j));
-    }
-    if (core::StageDecisionBound(b, aSingle, kDynprogEpsilon) > core::kStageTableMaxDecision) {
-      return Fault(DynprogFault::kWeightTooSmall, j, j, Cell(input, j));
     }
     const int cBox = DynprogCoefficientBox(j);
     const int pBox = DynprogExponentBox(j);
@@ -89,7 +90,7 @@ std::optional<DynprogLimitFault> checkLimits(const DynprogInput& input) {
     // |c*x^p| grows with x, so the largest decision gives the largest value.
     const double largest = std::fabs(TermValue(*c, *p, TopDecision(b, aSingle)));
     largestTotal += largest;
-    if (!std::isfinite(largestTotal) || largestTotal > FLT_MAX) {
+    if (!std::isfinite(largestTotal) || largestTotal > kLargestTotal) {
       DynprogLimitFault fault = Fault(DynprogFault::kValueRange, j, cBox, Cell(input, cBox));
       fault.secondBox = pBox;
       fault.secondText = Cell(input, pBox);

@@ -13,6 +13,8 @@ inline constexpr double kDynprogEpsilon = 0.00001;
 
 // The first limit of the data model that the input breaks, in box order (count, b, then
 // per variable a_j, c_j, p_j and the size of c_j*x^p_j); empty when every limit holds.
+// Weights must be whole numbers: the states are whole capacities, and with a weight such
+// as 2.5 the rounded remainder would hand earlier stages capacity that is not there.
 std::optional<DynprogLimitFault> checkLimits(const DynprogInput& input);
 
 // Checks the limits, then runs the engine. A refused input has outcome kRefused and its
@@ -20,8 +22,7 @@ std::optional<DynprogLimitFault> checkLimits(const DynprogInput& input);
 DynprogResult solveDynprog(const DynprogInput& input);
 
 // The value table of a checked model: V_j(x) = c_j*x^p_j (0^0 counted as 1), computed in
-// double and kept in single, for every decision x the stage can take at capacity b (which
-// goes beyond b where a weight below 1 admits more).
+// double and kept in single, for every decision x the stage can take at capacity b.
 core::ValueTable DynprogValueTable(const DynprogModel& model);
 
 // The print flag asks for a printer copy only when it reads exactly 1.

@@ -68,10 +68,7 @@ std::string DynprogFaultMessage(const DynprogLimitFault& f) {
     case DynprogFault::kCapacity:
       return "约束右端 b 必须是 0 到 64 的整数" + where;
     case DynprogFault::kWeight:
-      return "约束系数 " + Variable("a", f.j) + " 必须是大于 0 的数" + where;
-    case DynprogFault::kWeightTooSmall:
-      return "约束系数 " + Variable("a", f.j) + " 太小，" + Variable("x", f.j) + " 可取的值超过 " +
-             std::to_string(core::kStageTableMaxDecision) + where;
+      return "约束系数 " + Variable("a", f.j) + " 必须是正整数" + where;
     case DynprogFault::kCoefficient:
       return "目标系数 " + Variable("c", f.j) + " 必须在 -32768 到 32767 之间" + where;
     case DynprogFault::kExponent:

@@ -34,8 +34,7 @@ struct DynprogInput {
 enum class DynprogFault {
   kCount,           // N not a whole number 1..19
   kCapacity,        // b not a whole number 0..64
-  kWeight,          // a_j not a number above 0 in single precision
-  kWeightTooSmall,  // a_j so small that x_j could exceed kStageTableMaxDecision
+  kWeight,          // a_j not a whole number >= 1 (the states are whole capacities)
   kCoefficient,     // c_j outside -32768..32767 after rounding
   kExponent,        // p_j outside 0..32767 after rounding
   kValueRange,      // c_j*x^p_j beyond single precision for an admissible x

@@ -223,14 +223,15 @@ INSTANTIATE_TEST_SUITE_P(
     Limits, DynprogBadData,
     ::testing::Values(
         BadCase{"EmptyWeight", [](DynprogInput& in) { in.cells[2] = ""; }, DynprogFault::kWeight,
-                2, "约束系数 a(2) 必须是大于 0 的数（第2框“”）"},
+                2, "约束系数 a(2) 必须是正整数（第2框“”）"},
         BadCase{"NegativeWeight", [](DynprogInput& in) { in.cells[3] = "-3"; },
-                DynprogFault::kWeight, 3, "约束系数 a(3) 必须是大于 0 的数（第3框“-3”）"},
-        BadCase{"WeightTooSmall", [](DynprogInput& in) { in.cells[1] = "0.00001"; },
-                DynprogFault::kWeightTooSmall, 1,
-                "约束系数 a(1) 太小，x(1) 可取的值超过 100000（第1框“0.00001”）"},
+                DynprogFault::kWeight, 3, "约束系数 a(3) 必须是正整数（第3框“-3”）"},
+        BadCase{"WeightNotWhole", [](DynprogInput& in) { in.cells[2] = "2.5"; },
+                DynprogFault::kWeight, 2, "约束系数 a(2) 必须是正整数（第2框“2.5”）"},
+        BadCase{"WeightBelowOne", [](DynprogInput& in) { in.cells[1] = "0.5"; },
+                DynprogFault::kWeight, 1, "约束系数 a(1) 必须是正整数（第1框“0.5”）"},
         BadCase{"WeightBeyondSingle", [](DynprogInput& in) { in.cells[1] = "1E400"; },
-                DynprogFault::kWeight, 1, "约束系数 a(1) 必须是大于 0 的数（第1框“1E400”）"},
+                DynprogFault::kWeight, 1, "约束系数 a(1) 必须是正整数（第1框“1E400”）"},
         BadCase{"CapacityFiveHundred", [](DynprogInput& in) { in.cells[4] = "500"; },
                 DynprogFault::kCapacity, 4, "约束右端 b 必须是 0 到 64 的整数（第4框“500”）"},
         BadCase{"CapacityNotWhole", [](DynprogInput& in) { in.cells[4] = "10.5"; },
@@ -249,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                 DynprogFault::kCount, 139, "变量个数 n 必须是 1 到 19 的整数（第139框“abc”）"},
         BadCase{"LettersInEveryDataBox",
                 [](DynprogInput& in) { SetAll(in, "abc"); in.count = "3"; },
-                DynprogFault::kWeight, 1, "约束系数 a(1) 必须是大于 0 的数（第1框“abc”）"},
+                DynprogFault::kWeight, 1, "约束系数 a(1) 必须是正整数（第1框“abc”）"},
         BadCase{"NegativeExponent", [](DynprogInput& in) { in.cells[24] = "-1"; },
                 DynprogFault::kExponent, 24, "幂指数 p(2) 必须在 0 到 32767 之间（第24框“-1”）"},
         BadCase{"ExponentHuge", [](DynprogInput& in) { in.cells[22] = "1E400"; },
@@ -367,20 +368,6 @@ TEST(DynprogMends, NegativeConstantTermCountsInTheMaximum) {
   ASSERT_EQ(r.outcome, Outcome::kOptimal);
   EXPECT_EQ(r.engine.maximum, 7.0f);
   EXPECT_EQ(Decisions(r), (std::vector<long long>{0, 2}));
-}
-
-TEST(DynprogMends, WeightBelowOneValuesEveryAdmissibleDecision) {
-  // a = 0.5 and b = 3 admit x = 6: its value 6 is counted, not read as 0 beyond b.
-  DynprogInput in;
-  in.count = "1";
-  in.cells[1] = "0.5";
-  in.cells[2] = "3";
-  in.cells[21] = "1";
-  in.cells[22] = "1";
-  const DynprogResult r = solveDynprog(in);
-  ASSERT_EQ(r.outcome, Outcome::kOptimal);
-  EXPECT_EQ(r.engine.maximum, 6.0f);
-  EXPECT_EQ(Decisions(r), (std::vector<long long>{6}));
 }
 
 // ---- Property: the engine's maximum is the brute-force maximum ----
