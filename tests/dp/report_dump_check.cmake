@@ -3,7 +3,8 @@
 # 1. make-slot-file turns the shipped description into a slot file;
 # 2. report-dump prints exactly the golden report of the worked example for it;
 # 3. an unknown program, an unknown screen, a missing file and a wrong argument list each
-#    exit with code 2 and a message on stderr, and the missing file is not created.
+#    exit with code 2 and a message on stderr, and the missing file is not created;
+# 4. make-slot-file refuses a malformed description.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(dat ${WORK}/DT5.dat)
@@ -42,3 +43,15 @@ if(EXISTS ${WORK}/DT1.dat)
 endif()
 expect_refusal("a folder for a file" DYNPROG Form4 ${WORK})
 expect_refusal("too few arguments" DYNPROG Form4)
+
+# make-slot-file refuses a line that is not five fields and a record that does not fit in
+# 128 bytes, and leaves no file behind.
+file(WRITE ${WORK}/short.txt "3||title|0\n")
+file(WRITE ${WORK}/long.txt "3||一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十|0|3\n")
+foreach(bad short long)
+  execute_process(COMMAND ${MAKE_SLOT_FILE} ${WORK}/${bad}.txt ${WORK}/${bad}.dat
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(rc EQUAL 0 OR err STREQUAL "" OR EXISTS ${WORK}/${bad}.dat)
+    message(FATAL_ERROR "make-slot-file accepted ${bad}.txt (exit ${rc}, '${err}')")
+  endif()
+endforeach()
