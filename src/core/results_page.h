@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace core {
 struct ResultsOutput {
   Report screen;
   std::optional<Report> printer;  // present when the data ask for a printer copy
+  // A text the screen speaks when it shows the report (a failed check's warning); spoken
+  // through the platform's speech where an engine is installed, never waited for.
+  std::optional<std::string> speech;
 };
 
 using ResultsFn = ResultsOutput (*)(const SlotFile& file);

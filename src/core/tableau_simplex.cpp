@@ -96,7 +96,7 @@ std::optional<int> ChooseLeaving(const Tableau& t, const PrimalRule& rule, int c
   double best = InPrecision(rule.ratioStart, rule.ratioPrecision);
   for (int i = 1; i <= t.rows(); ++i) {
     const double entry = t.a(i, column);
-    if (!(entry > 0.0)) continue;
+    if (!(entry > rule.pivotTolerance)) continue;
     if (rule.skipNegativeRhs && t.a(i, rhs) < 0.0) continue;
     const double ratio = InPrecision(t.a(i, rhs) / entry, rule.ratioPrecision);
     if (ratio < best) {
@@ -163,7 +163,7 @@ StepStatus DualStep(Tableau& t, const DualRule& rule, PivotChoice* choice) {
   double best = rule.ratioStart;
   for (int j = 1; j <= t.columns(); ++j) {
     const double entry = t.a(*row, j);
-    if (!(entry < 0.0) || !(t.a(check, j) >= 0.0)) continue;
+    if (!(entry < -rule.pivotTolerance) || !(t.a(check, j) >= 0.0)) continue;
     const double ratio = -t.a(check, j) / entry;
     if (ratio < best) {
       column = j;

@@ -95,6 +95,10 @@ struct PrimalRule {
   // every program here starts at infinity.
   double ratioStart = kInfinity;
   Precision ratioPrecision = Precision::kDouble;
+  // A column entry counts as positive only above this: the rounding of earlier pivots leaves
+  // entries of about 1e-17 where exact arithmetic has 0, and a pivot on one of them would
+  // blow the tableau up (the original pivoted on any entry above 0).
+  double pivotTolerance = 1e-9;
   bool skipNegativeRhs = false;  // a row whose right-hand side is below 0 never leaves
   CheckRowUpdate update = CheckRowUpdate::kRecomputeAll;
 };
@@ -104,6 +108,7 @@ struct PrimalRule {
 // ratio -a(m+1, j)/a(e, j), strictly below ratioStart, enters (lowest column on ties).
 struct DualRule {
   double ratioStart = kInfinity;
+  double pivotTolerance = 1e-9;  // a(e, j) counts as negative only below -pivotTolerance
   CheckRowUpdate update = CheckRowUpdate::kEliminate;
 };
 

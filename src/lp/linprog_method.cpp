@@ -1,0 +1,428 @@
+#include "lp/linprog_method.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_text.h"
+
+namespace lp {
+
+namespace {
+
+using core::ParseNumber;
+using core::Tableau;
+
+bool IsValidRelation(const std::string& text) { return text == "<" || text == "=" || text == ">"; }
+
+// How large an artificial value may be and still count as 0: the rounding of the pivots.
+double ArtificialTolerance(const LinprogModel& model) {
+  double scale = 1.0;
+  for (int i = 1; i <= model.m; ++i) scale = std::max(scale, std::fabs(model.normRhs[i]));
+  return 1e-7 * scale;
+}
+
+// The zero fill that each solver makes before its echo: an empty box becomes "0".
+void ZeroFill(Solver solver, int n, int m, std::vector<std::string>& boxes) {
+  const bool tableauForm = solver == Solver::kTableau || solver == Solver::kDisplay;
+  const int firstRow = tableauForm ? 0 : 1;
+  const int lastColumn = tableauForm ? n + 1 : n;  // the tableau program fills the relation too
+  for (int r = firstRow; r <= m; ++r) {
+    for (int c = 1; c <= lastColumn; ++c) {
+      std::string& box = boxes[CoefficientBox(r, c)];
+      if (box.empty()) box = "0";
+    }
+  }
+}
+
+// The costs of each solver, in the tableau's own form (maximisation form for Form9, the
+// minimisation form for the others).
+struct Costs {
+  std::vector<double> decision;  // [1..n]
+  double slack = 0;
+  double artificial = 0;
+  std::vector<std::string> texts;  // Form4/Form5: sA(1..nk)
+};
+
+Costs SolverCosts(Solver solver, const LinprogInput& input, const LinprogModel& model) {
+  const int n = model.n;
+  const int nk = n + model.inequalities;
+  Costs costs;
+  costs.decision.assign(n + 1, 0.0);
+  if (solver == Solver::kTableau || solver == Solver::kDisplay) {
+    double bb = 0;
+    for (int j = 1; j <= n; ++j) bb = std::max(bb, std::fabs(model.c[j]));
+    // A zero objective would make every artificial free, and the tableau would stop at its
+    // first basis; the big-M costs are scaled from 1 at least.
+    bb = std::max(bb, 1.0);
+    const bool chargeSlack = ParseNumber(input.bigMFlag) > 0;
+    // Form9 works in maximisation form: costs as entered for a maximisation, negated for a
+    // minimisation, penalties negative. Form12 works in minimisation form: the reverse.
+    const double sign = solver == Solver::kTableau ? 1.0 : -1.0;
+    for (int j = 1; j <= n; ++j) {
+      costs.decision[j] = (model.maximise ? 1.0 : -1.0) * sign * model.c[j];
+    }
+    costs.artificial = -sign * 1000.0 * bb;
+    costs.slack = chargeSlack ? -sign * 100.0 * bb : 0.0;
+    return costs;
+  }
+  // Form4 and Form5 keep the cost row as texts (sA) and read them back.
+  costs.texts.assign(nk + 1, "");
+  std::string slackText = " 0";
+  if (solver == Solver::kCorrected) {
+    float largest = 0.0f;
+    for (int j = 1; j <= n; ++j) {
+      largest = std::max(largest, static_cast<float>(std::fabs(ParseNumber(input.boxes[j]))));
+    }
+    slackText = core::NumberTextSingle(static_cast<float>(3.0 * largest + 1000.0));
+  }
+  for (int j = 1; j <= n; ++j) {
+    costs.texts[j] = model.maximise ? core::NumberText(ParseNumber(input.boxes[j]) * -1.0)
+                                    : input.boxes[j];
+    costs.decision[j] = ParseNumber(costs.texts[j]);
+  }
+  for (int j = n + 1; j <= nk; ++j) costs.texts[j] = slackText;
+  costs.slack = ParseNumber(slackText);
+  costs.artificial = solver == Solver::kBigM ? kBigMArtificialCost : kCorrectedArtificialCost;
+  return costs;
+}
+
+// Form4/Form5's text rows: the normalised row's coefficients, the slack column of each
+// inequality row ("1" or "-1", "0" elsewhere) and the right-hand side. A row that is not
+// multiplied by -1 keeps its texts as typed.
+void TextRows(const LinprogInput& input, const LinprogModel& model, LinprogResult& result) {
+  const int n = model.n;
+  const int nk = n + model.inequalities;
+  result.rowTexts.assign(model.m + 1, {});
+  int slack = n;
+  for (int i = 1; i <= model.m; ++i) {
+    std::vector<std::string>& row = result.rowTexts[i];
+    row.assign(nk + 2, "0");
+    const bool flipped = model.rhs[i] < 0;
+    for (int j = 1; j <= n; ++j) {
+      const std::string& typed = input.boxes[CoefficientBox(i, j)];
+      row[j] = flipped ? core::NumberText(ParseNumber(typed) * -1.0) : typed;
+    }
+    const std::string& rhsText = input.boxes[RhsBox(i, n)];
+    row[nk + 1] = flipped ? core::NumberText(ParseNumber(rhsText) * -1.0) : rhsText;
+    if (model.normRelation[i] != '=') {
+      ++slack;
+      row[slack] = model.normRelation[i] == '<' ? "1" : "-1";
+    }
+  }
+}
+
+// The big-M tableau: decision columns, slack and surplus columns, one artificial per row.
+Tableau BuildTableau(const LinprogModel& model, const Costs& costs,
+                     const std::vector<std::vector<std::string>>* rowTexts) {
+  const int n = model.n;
+  const int m = model.m;
+  const int nk = n + model.inequalities;
+  Tableau t(m, nk + m);
+  for (int j = 1; j <= n; ++j) t.a(0, j) = costs.decision[j];
+  int slack = n;
+  for (int i = 1; i <= m; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      t.a(i, j) = rowTexts ? ParseNumber((*rowTexts)[i][j]) : model.normA[i][j];
+    }
+    if (model.normRelation[i] != '=') {
+      ++slack;
+      t.a(i, slack) = model.normRelation[i] == '<' ? 1.0 : -1.0;
+      t.a(0, slack) = costs.slack;
+    }
+    t.a(i, nk + m + 1) = rowTexts ? ParseNumber((*rowTexts)[i][nk + 1]) : model.normRhs[i];
+    t.a(i, nk + i) = 1.0;
+    t.a(0, nk + i) = costs.artificial;
+    t.p(i) = nk + i;
+    t.a(i, 0) = costs.artificial;
+  }
+  t.RecomputeCheckRow(1, nk + m + 1);
+  return t;
+}
+
+// Is there a point that satisfies every constraint? A phase-one solve on the same rows:
+// artificial columns cost 1, the others 0. Empty when it does not end within its cap.
+std::optional<bool> Feasible(const LinprogModel& model) {
+  Costs costs;
+  costs.decision.assign(model.n + 1, 0.0);
+  costs.artificial = 1.0;
+  Tableau t = BuildTableau(model, costs, nullptr);
+  const int nk = model.n + model.inequalities;
+  core::PrimalRule rule;
+  rule.form = core::SenseForm::kMinimise;
+  rule.enterable = nk;
+  rule.enterTolerance = 1e-9;
+  const core::RunResult run = core::RunPrimal(t, rule, kBigMStepCap);
+  if (run.end != core::RunEnd::kOptimal) return std::nullopt;
+  return t.a(t.checkRow(), t.rhsColumn()) <= ArtificialTolerance(model) * model.m;
+}
+
+bool ArtificialAboveZero(const Tableau& t, int nk, double tolerance) {
+  for (int i = 1; i <= t.rows(); ++i) {
+    if (t.p(i) > nk && t.a(i, t.rhsColumn()) > tolerance) return true;
+  }
+  return false;
+}
+
+// The run found a column that no row can stop. That proves the programme unbounded only
+// from a basis without an artificial above 0, along a ray that keeps every artificial at 0;
+// otherwise the programme may have no feasible point at all (or the big M is too small).
+Outcome UnboundedVerdict(const Tableau& t, int nk, int column, const LinprogModel& model) {
+  const double tolerance = ArtificialTolerance(model);
+  bool doubtful = ArtificialAboveZero(t, nk, tolerance);
+  for (int i = 1; i <= t.rows(); ++i) {
+    if (t.p(i) > nk && t.a(i, column) < 0.0) doubtful = true;
+  }
+  if (!doubtful) return Outcome::kUnbounded;
+  const std::optional<bool> feasible = Feasible(model);
+  if (feasible && !*feasible) return Outcome::kInfeasible;
+  return Outcome::kArtificialLeft;
+}
+
+// Form5 charges the slack and surplus columns, which can turn an unbounded programme into
+// a bounded one. From the corrected optimum, the same simplex with the columns uncharged
+// tells whether the programme as entered has an optimum.
+Outcome CorrectedVerdict(const Tableau& optimum, const LinprogModel& model, int nk) {
+  Tableau t = optimum;
+  for (int j = model.n + 1; j <= nk; ++j) t.a(0, j) = 0.0;
+  for (int i = 1; i <= t.rows(); ++i) t.a(i, 0) = t.a(0, t.p(i));
+  t.RecomputeCheckRow(1, t.rhsColumn());
+  const core::RunResult run = core::RunPrimal(t, SolverRule(Solver::kBigM, nk), kBigMStepCap);
+  if (run.end == core::RunEnd::kStepCap) return Outcome::kStepCap;
+  if (run.end == core::RunEnd::kUnbounded) {
+    const Outcome verdict = UnboundedVerdict(t, nk, run.column, model);
+    return verdict == Outcome::kUnbounded ? Outcome::kOriginalUnbounded : verdict;
+  }
+  return Outcome::kOptimal;
+}
+
+// The first row that the values break, 0 when every row passes.
+int FirstFailingRow(const LinprogModel& model, const std::vector<double>& lhs) {
+  for (int i = 1; i <= model.m; ++i) {
+    const double rhs = model.rhs[i];
+    const std::string& relation = model.relation[i];
+    if (relation == "=" && std::fabs(lhs[i] - rhs) > kEqualTolerance) return i;
+    if (relation == ">" && lhs[i] < rhs - kInequalityTolerance) return i;
+    if (relation == "<" && lhs[i] > rhs + kInequalityTolerance) return i;
+  }
+  return 0;
+}
+
+void ReadSolution(const Tableau& t, LinprogResult& result) {
+  const LinprogModel& model = result.model;
+  const bool single = result.solver == Solver::kBigM || result.solver == Solver::kCorrected;
+  const int rhs = t.rhsColumn();
+  result.values.assign(model.n + 1, 0.0);
+  result.listed.clear();
+  double sum = 0;
+  float f = 0.0f;
+  for (int i = 1; i <= model.m; ++i) {
+    const int column = t.p(i);
+    if (column < 1 || column > model.n) continue;
+    const double value = t.a(i, rhs);
+    // Form4 kept these in single precision for its check, which then failed correct answers
+    // whose values need more than seven digits; the check reads the tableau's doubles.
+    result.values[column] = value;
+    result.listed.push_back({column, value});
+    sum += t.a(0, column) * value;
+    f = static_cast<float>(static_cast<double>(f) + ParseNumber(result.input.boxes[column]) * value);
+  }
+  if (single) {
+    result.objective = f;
+  } else {
+    // Form9's tableau holds a minimisation negated, Form12's a maximisation.
+    const bool negate = result.solver == Solver::kTableau ? !model.maximise : model.maximise;
+    result.objective = negate ? -sum : sum;
+  }
+  result.rowLhs.assign(model.m + 1, 0.0);
+  for (int i = 1; i <= model.m; ++i) {
+    double lhs = 0;
+    for (int j = 1; j <= model.n; ++j) lhs += model.a[i][j] * result.values[j];
+    result.rowLhs[i] = lhs;
+  }
+}
+
+}  // namespace
+
+bool IsMaximise(const std::string& sense) { return ParseNumber(sense) < 0; }
+
+std::optional<int> ReadCount(const std::string& text) {
+  return core::WholeNumber(ParseNumber(text), core::WholeWidth::k16);
+}
+
+std::optional<LinprogLimitFault> checkLimits(const LinprogInput& input) {
+  const std::optional<int> n = ReadCount(input.variables);
+  if (!n || *n < 1 || *n > kMaxVariables) {
+    return LinprogLimitFault{LinprogFault::kVariables, 0, input.variables};
+  }
+  const std::optional<int> m = ReadCount(input.constraints);
+  if (!m || *m < 1 || *m > kMaxConstraints) {
+    return LinprogLimitFault{LinprogFault::kConstraints, 0, input.constraints};
+  }
+  auto number = [&](int box) -> std::optional<LinprogLimitFault> {
+    const std::string& text = input.boxes[box];
+    const double value = ParseNumber(text);
+    if (!std::isfinite(value) || std::fabs(value) > kMaxMagnitude) {
+      return LinprogLimitFault{LinprogFault::kNumber, box, text};
+    }
+    return std::nullopt;
+  };
+  for (int r = 0; r <= *m; ++r) {
+    for (int j = 1; j <= *n; ++j) {
+      if (auto fault = number(CoefficientBox(r, j))) return fault;
+    }
+    if (r > 0) {
+      if (auto fault = number(RhsBox(r, *n))) return fault;
+    }
+  }
+  return std::nullopt;
+}
+
+LinprogModel BuildModel(const LinprogInput& input) {
+  LinprogModel model;
+  model.n = ReadCount(input.variables).value_or(0);
+  model.m = ReadCount(input.constraints).value_or(0);
+  const int n = model.n;
+  const int m = model.m;
+  model.maximise = IsMaximise(input.sense);
+  model.c.assign(n + 1, 0.0);
+  for (int j = 1; j <= n; ++j) model.c[j] = ParseNumber(input.boxes[CoefficientBox(0, j)]);
+  model.a.assign(m + 1, std::vector<double>(n + 1, 0.0));
+  model.normA = model.a;
+  model.relation.assign(m + 1, "");
+  model.rhs.assign(m + 1, 0.0);
+  model.normRelation.assign(m + 1, '=');
+  model.normRhs.assign(m + 1, 0.0);
+  for (int i = 1; i <= m; ++i) {
+    for (int j = 1; j <= n; ++j) model.a[i][j] = ParseNumber(input.boxes[CoefficientBox(i, j)]);
+    model.relation[i] = input.boxes[RelationBox(i, n)];
+    model.rhs[i] = ParseNumber(input.boxes[RhsBox(i, n)]);
+    if (!IsValidRelation(model.relation[i])) {
+      model.invalidRows.push_back(i);
+      continue;
+    }
+    char relation = model.relation[i][0];
+    // A row with a negative right-hand side is multiplied by -1 before the tableau is built,
+    // so that its artificial column starts at a value of 0 or more.
+    const bool flip = model.rhs[i] < 0;
+    const double sign = flip ? -1.0 : 1.0;
+    for (int j = 1; j <= n; ++j) model.normA[i][j] = sign * model.a[i][j];
+    model.normRhs[i] = sign * model.rhs[i];
+    if (flip && relation != '=') relation = relation == '<' ? '>' : '<';
+    model.normRelation[i] = relation;
+    if (relation != '=') ++model.inequalities;
+  }
+  return model;
+}
+
+core::PrimalRule SolverRule(Solver solver, int nk) {
+  core::PrimalRule rule;
+  switch (solver) {
+    case Solver::kTableau:
+      rule.form = core::SenseForm::kMaximise;
+      rule.enterTolerance = kRoundingTolerance;
+      rule.enterable = nk;
+      rule.skipNegativeRhs = true;
+      rule.update = core::CheckRowUpdate::kRecomputeAll;
+      break;
+    case Solver::kDisplay:
+      rule.form = core::SenseForm::kMinimise;
+      rule.enterable = 0;  // every column, the artificial ones too
+      rule.enterTolerance = kRoundingTolerance;
+      rule.skipNegativeRhs = true;
+      rule.update = core::CheckRowUpdate::kRecomputeAll;
+      break;
+    case Solver::kBigM:
+    case Solver::kCorrected:
+      rule.form = core::SenseForm::kMinimise;
+      rule.enterable = nk;
+      rule.enterTolerance = kEnterTolerance;
+      rule.enterPrecision = core::Precision::kSingle;
+      rule.ratioPrecision = core::Precision::kSingle;
+      rule.update = core::CheckRowUpdate::kRecomputeEnterableAndRhs;
+      break;
+  }
+  rule.ratioStart = core::kInfinity;  // the original's 99999 refused longer steps
+  return rule;
+}
+
+LinprogResult solveLinprog(const LinprogInput& input, Solver solver, int cap) {
+  LinprogResult result;
+  result.solver = solver;
+  result.input = input;
+  result.fault = checkLimits(input);
+  if (result.fault) {
+    result.outcome = Outcome::kRefused;
+    return result;
+  }
+  result.model = BuildModel(input);
+  LinprogModel& model = result.model;
+  ZeroFill(solver, model.n, model.m, result.input.boxes);
+  const bool textForm = solver == Solver::kBigM || solver == Solver::kCorrected;
+  result.shownRelation.assign(model.m + 1, "");
+  for (int i = 1; i <= model.m; ++i) {
+    const std::string& relation = model.relation[i];
+    result.shownRelation[i] = relation == "<" ? "≤" : relation == ">" ? "≥" : relation;
+  }
+  if (!model.invalidRows.empty()) {
+    result.outcome = Outcome::kInvalidRelation;
+    return result;
+  }
+  const int nk = model.n + model.inequalities;
+  result.nk = nk;
+  const Costs costs = SolverCosts(solver, result.input, model);
+  result.slackCost = costs.slack;
+  result.artificialCost = costs.artificial;
+  if (textForm) {
+    result.costTexts = costs.texts;
+    TextRows(result.input, model, result);
+  }
+  result.initial = BuildTableau(model, costs, textForm ? &result.rowTexts : nullptr);
+  result.showInitial = false;
+  if (solver == Solver::kTableau && model.m < 5) {
+    // p(97): WholeNumber of the big-M flag; below 0 it leaves the initial tableau out.
+    const double flag = ParseNumber(input.bigMFlag);
+    const std::optional<int> whole = core::WholeNumber(flag, core::WholeWidth::k32);
+    result.showInitial = whole ? *whole >= 0 : flag >= 0;
+  }
+
+  Tableau t = result.initial;
+  result.cap = cap > 0 ? cap : textForm ? kBigMStepCap : kTableauStepCap;
+  const core::PrimalRule rule = SolverRule(solver, nk);
+  core::PivotObserver observer;
+  if (solver == Solver::kDisplay) {
+    observer = [&result](const Tableau& before, const core::PivotChoice& choice) {
+      result.steps.push_back(PivotStep{choice, before});
+    };
+  }
+  const core::RunResult run = core::RunPrimal(t, rule, result.cap, observer);
+  result.pivots = run.pivots;
+  result.runEnd = run.end;
+  result.final = t;
+  if (run.end == core::RunEnd::kStepCap) {
+    result.outcome = Outcome::kStepCap;
+    return result;
+  }
+  if (run.end == core::RunEnd::kUnbounded) {
+    result.outcome = UnboundedVerdict(t, nk, run.column, model);
+    return result;
+  }
+
+  ReadSolution(t, result);
+  result.checkRow = FirstFailingRow(model, result.rowLhs);
+  if (result.checkRow > 0) {
+    result.checkLhs = result.rowLhs[result.checkRow];
+    result.outcome = Outcome::kCheckFailed;
+  } else if (ArtificialAboveZero(t, nk, ArtificialTolerance(model))) {
+    result.outcome = Outcome::kArtificialLeft;
+  } else if (solver == Solver::kCorrected) {
+    result.outcome = CorrectedVerdict(t, model, nk);
+  } else {
+    result.outcome = Outcome::kOptimal;
+  }
+  // The display program does not speak; the others do at a failed check.
+  result.speak = solver != Solver::kDisplay &&
+                 (result.outcome == Outcome::kCheckFailed || result.outcome == Outcome::kArtificialLeft);
+  return result;
+}
+
+}  // namespace lp

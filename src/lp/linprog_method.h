@@ -1,0 +1,50 @@
+// LINPROG0's method: the box texts become a model, the model a big-M tableau, and the
+// shared tableau engine solves it with each solver's rule. Pure functions; conventions in
+// linprog_types.h.
+#pragma once
+
+#include <optional>
+
+#include "core/tableau_simplex.h"
+#include "lp/linprog_types.h"
+
+namespace lp {
+
+// Pivot caps: the tableau and display programs stop after 100 steps as the original did;
+// the big-M solves, which had no cap, stop after 1000.
+inline constexpr int kTableauStepCap = 100;
+inline constexpr int kBigMStepCap = 1000;
+
+// The tableau and display programs let any check-row entry below (above) 0 enter; entries
+// that only the rounding of earlier pivots keeps from 0 must not, or a column without a real
+// gain could be called unbounded.
+inline constexpr double kRoundingTolerance = 1e-9;
+
+// Form4's constants.
+inline constexpr double kBigMArtificialCost = 999999999.0;
+inline constexpr double kCorrectedArtificialCost = 100000.0;
+inline constexpr float kEnterTolerance = 0.0001f;
+inline constexpr double kEqualTolerance = 0.001;
+inline constexpr double kInequalityTolerance = 0.0001;
+
+// n (sy1) and m (sy2) as the solvers read them: WholeNumber of the parsed text.
+std::optional<int> ReadCount(const std::string& text);
+
+// The first limit of the data model that the input breaks: n, then m, then the boxes of the
+// programme in index order; empty when every limit holds.
+std::optional<LinprogLimitFault> checkLimits(const LinprogInput& input);
+
+// The model of a checked input (n and m within their limits).
+LinprogModel BuildModel(const LinprogInput& input);
+
+// The engine's rule for each solver.
+core::PrimalRule SolverRule(Solver solver, int nk);
+
+// Checks the limits and the relations, then solves with the given solver. `cap` replaces
+// the solver's pivot cap when above 0 (tests).
+LinprogResult solveLinprog(const LinprogInput& input, Solver solver, int cap = 0);
+
+// True when a maximisation: the sense text parses below 0.
+bool IsMaximise(const std::string& sense);
+
+}  // namespace lp
