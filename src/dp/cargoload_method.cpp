@@ -1,0 +1,138 @@
+#include "dp/cargoload_method.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "core/number_text.h"
+
+namespace dp {
+
+namespace {
+
+const std::string& Cell(const CargoLoadInput& input, int box) {
+  static const std::string kEmpty;
+  if (box < 0 || static_cast<size_t>(box) >= input.cells.size()) return kEmpty;
+  return input.cells[box];
+}
+
+std::optional<int> WholeIn(const std::string& text, double lo, double hi) {
+  const std::optional<double> v = core::ParseNumberStrict(text);
+  if (!v || *v != std::floor(*v) || *v < lo || *v > hi) return std::nullopt;
+  return static_cast<int>(*v);
+}
+
+bool IsBlank(const std::string& text) {
+  return text.find_first_not_of(" \t\n") == std::string::npos;
+}
+
+CargoLoadLimitFault Fault(CargoLoadFault kind, int i, int box, const std::string& text) {
+  CargoLoadLimitFault fault;
+  fault.fault = kind;
+  fault.kind = i;
+  fault.box = box;
+  fault.text = text;
+  return fault;
+}
+
+}  // namespace
+
+bool CargoLoadByValue(const CargoLoadInput& input) {
+  return core::IntegerPart(core::ParseNumber(Cell(input, kCargoLoadModeBox))) == 1.0;
+}
+
+std::optional<CargoLoadLimitFault> checkLimits(const CargoLoadInput& input) {
+  const auto n = WholeIn(input.count, 0, kCargoLoadMaxKinds);
+  if (!n) return Fault(CargoLoadFault::kKinds, 0, kCargoLoadCountBox, input.count);
+  const auto w = WholeIn(input.limit, 0, kCargoLoadMaxLoad);
+  if (!w) return Fault(CargoLoadFault::kLoadLimit, 0, kCargoLoadLimitBox, input.limit);
+  const std::string& mode = Cell(input, kCargoLoadModeBox);
+  if (!IsBlank(mode) && !core::ParseNumberStrict(mode)) {
+    return Fault(CargoLoadFault::kMode, 0, kCargoLoadModeBox, mode);
+  }
+  const bool byValue = CargoLoadByValue(input);
+  for (int i = 1; i <= *n; ++i) {
+    const int weightBox = CargoLoadWeightBox(i);
+    const std::optional<double> a = core::ParseNumberStrict(Cell(input, weightBox));
+    const float single = a ? static_cast<float>(*a) : 0.0f;
+    if (!a || !(*a > 0) || !(single > 0) || !std::isfinite(single)) {
+      return Fault(CargoLoadFault::kWeight, i, weightBox, Cell(input, weightBox));
+    }
+    if (core::StageDecisionBound(*w, single, kCargoLoadEpsilon) > core::kStageTableMaxDecision) {
+      return Fault(CargoLoadFault::kWeightTooSmall, i, weightBox, Cell(input, weightBox));
+    }
+    const int amountBox = CargoLoadAmountBox(i);
+    const std::optional<double> amount = core::ParseNumberStrict(Cell(input, amountBox));
+    if (!amount || std::fabs(*amount) > kCargoLoadMaxAmount) {
+      return Fault(byValue ? CargoLoadFault::kValue : CargoLoadFault::kCount, i, amountBox,
+                   Cell(input, amountBox));
+    }
+  }
+  return std::nullopt;
+}
+
+core::ValueTable CargoLoadValueTable(const CargoLoadModel& m) {
+  core::ValueTable values(m.n);
+  for (int i = 1; i <= m.n; ++i) {
+    for (int x = 0; x <= m.w; ++x) {
+      float v = 0.0f;
+      if (m.byValue) {
+        if (x == 1) v = static_cast<float>(m.amount[i]);
+      } else if (x <= m.amount[i]) {
+        // The loaded weight: x pieces of weight w(i). (The original took w(i) as a whole
+        // number here, which overstated or understated the load of a weight like 1.5.)
+        v = static_cast<float>(static_cast<double>(x) * static_cast<double>(m.weight[i]));
+      }
+      values.set(i, x, v);
+    }
+  }
+  return values;
+}
+
+CargoLoadResult solveCargoLoad(const CargoLoadInput& input) {
+  CargoLoadResult result;
+  result.input = input;
+  result.fault = checkLimits(input);
+  if (result.fault) {
+    result.outcome = CargoLoadOutcome::kRefused;
+    return result;
+  }
+  CargoLoadModel& m = result.model;
+  m.count = core::ParseNumber(input.count);
+  m.n = static_cast<int>(m.count);
+  m.limit = core::ParseNumber(input.limit);
+  m.w = static_cast<int>(m.limit);
+  m.byValue = CargoLoadByValue(input);
+  m.weight.assign(static_cast<size_t>(m.n) + 1, 0.0f);
+  m.amount.assign(static_cast<size_t>(m.n) + 1, 0.0);
+  for (int i = 1; i <= m.n; ++i) {
+    m.weight[i] = static_cast<float>(core::ParseNumber(Cell(input, CargoLoadWeightBox(i))));
+    m.amount[i] = core::ParseNumber(Cell(input, CargoLoadAmountBox(i)));
+  }
+
+  core::StageTableProblem problem;
+  problem.n = m.n;
+  problem.b = m.w;
+  problem.weights = m.weight;
+  problem.values = CargoLoadValueTable(m);
+  problem.epsilon = kCargoLoadEpsilon;
+  problem.stopAtNegativeRemainder = true;
+  result.engine = core::RunStageTable(problem);
+  switch (result.engine.outcome) {
+    case core::StageTableOutcome::kSolved:
+      result.outcome = CargoLoadOutcome::kOptimal;
+      break;
+    case core::StageTableOutcome::kNegativeRemainder:
+      result.outcome = CargoLoadOutcome::kNegativeRemainder;
+      break;
+    case core::StageTableOutcome::kRefused:  // within the limits this does not happen
+      result.outcome = CargoLoadOutcome::kRefused;
+      break;
+  }
+  return result;
+}
+
+bool CargoLoadWantsPrinterCopy(const CargoLoadInput& input) {
+  return core::ParseNumber(input.printFlag) == 1.0;
+}
+
+}  // namespace dp
