@@ -1,7 +1,9 @@
 // COURSEMENU's screens under the offscreen platform: every launch button by object name
 // with a recording starter, the inert "目标规划", failed starts, exit, the help and
 // developer screens and their way back, the date line, and the layout's key places.
+// Set ORC_SCREENSHOT_DIR to also save a picture of each screen.
 #include <QDate>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -131,6 +133,7 @@ class CoursemenuTest : public QObject {
   void developerScreen();
   void layoutPlacesAndColours();
   void chineseCaptionsHaveAFontThatDrawsThem();
+  void screenshots();
 
  private:
   QWidget* form(const char* name) const { return program_->existingForm(QString::fromLatin1(name)); }
@@ -476,6 +479,18 @@ void CoursemenuTest::chineseCaptionsHaveAFontThatDrawsThem() {
       if (!c.isSpace()) QVERIFY2(metrics.inFont(c), qPrintable(button->text()));
     }
   }
+}
+
+void CoursemenuTest::screenshots() {
+  const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+  if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+  QDir out(QString::fromLocal8Bit(dirName));
+  QVERIFY(out.mkpath(QStringLiteral(".")));
+  QVERIFY(form(coursemenu::kForm1)->grab().save(out.filePath(QStringLiteral("COURSEMENU_Form1.png"))));
+  click(coursemenu::kForm1, coursemenu::kHelpButton);
+  QVERIFY(form(coursemenu::kForm2)->grab().save(out.filePath(QStringLiteral("COURSEMENU_Form2.png"))));
+  click(coursemenu::kForm2, coursemenu::kDeveloperButton);
+  QVERIFY(form(coursemenu::kForm6)->grab().save(out.filePath(QStringLiteral("COURSEMENU_Form6.png"))));
 }
 
 QTEST_MAIN(CoursemenuTest)

@@ -3,6 +3,10 @@
 // and a missing or unrunnable file gets a message naming it while the launcher goes on.
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,6 +53,25 @@ bool Alive(qint64 pid) {
   const QByteArray text = stat.readAll();
   const qsizetype close = text.lastIndexOf(')');
   return close > 0 && close + 2 < text.size() && text[close + 2] != 'Z' && text[close + 2] != 'X';
+}
+
+// Under an X server: whether a top-level window of the program `windowClass` is on screen.
+bool WindowShown(const QString& xwininfo, const QString& windowClass) {
+  QProcess tree;
+  tree.start(xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")});
+  if (!tree.waitForFinished(5000)) return false;
+  const QString listing = QString::fromUtf8(tree.readAllStandardOutput());
+  const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) \"[^\"]*\": \\(\"%1\" \"%1\"\\)")
+                                    .arg(QRegularExpression::escape(windowClass)));
+  for (const QRegularExpressionMatch& m : line.globalMatch(listing)) {
+    QProcess window;
+    window.start(xwininfo, {QStringLiteral("-id"), m.captured(1)});
+    if (window.waitForFinished(5000) &&
+        window.readAllStandardOutput().contains("Map State: IsViewable")) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -176,10 +199,17 @@ void CoursemenuRealStartTest::builtDynprogStartsFromTheProgramFolder() {
         return started != 0;
       },
       10000));
-  // Still running a while later: it came up on its main screen and waits for the user.
+  // Under an X server its main screen is seen on screen; offscreen, it is seen still running
+  // a while later, waiting for the user on its main screen.
+  const QString xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+  bool shown = true;
+  if (QGuiApplication::platformName() == QStringLiteral("xcb") && !xwininfo.isEmpty()) {
+    shown = QTest::qWaitFor([&] { return WindowShown(xwininfo, QStringLiteral("DYNPROG")); }, 10000);
+  }
   QTest::qWait(1500);
   const bool alive = Alive(started);
   ::kill(static_cast<pid_t>(started), SIGTERM);
+  QVERIFY2(shown, "DYNPROG's main screen did not come up");
   QVERIFY(alive);
   QVERIFY(QTest::qWaitFor([&] { return !Alive(started); }, 10000));
 }

@@ -2,6 +2,7 @@
 
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace coursemenu {
 
@@ -19,9 +20,11 @@ void WrapButton::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                  QPalette::ButtonText));
   const int shift = isDown() ? 1 : 0;
-  // Side margins as wide as the original's button border, so "线性规划" in a narrow button
-  // breaks into two even lines.
-  painter.drawText(rect().adjusted(5 + shift, 1 + shift, -5 + shift, -1 + shift),
+  // Side margins about as wide as the original's button border, so "线性规划" in a narrow
+  // button breaks into two even lines; narrower where two characters would not fit.
+  const int twoChars = 2 * painter.fontMetrics().horizontalAdvance(QChar(0x6C49));
+  const int margin = std::clamp((width() - twoChars) / 2, 2, 5);
+  painter.drawText(rect().adjusted(margin + shift, 1 + shift, -margin + shift, -1 + shift),
                    Qt::AlignCenter | Qt::TextWordWrap, text());
 }
 
