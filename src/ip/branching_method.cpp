@@ -1,0 +1,330 @@
+#include "ip/branching_method.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/number_text.h"
+#include "ip/equality_simplex.h"
+#include "ip/intprog_old_input.h"
+
+namespace ip {
+
+namespace {
+
+constexpr double kNoBound = 99999;
+
+// The current problem of a pattern: the texts are packed as columns are removed, as the
+// original kept them, so each new right-hand side goes through its single-precision text.
+struct PassState {
+  int n = 0;
+  std::vector<std::string> objective;             // [1..n]
+  std::vector<std::vector<std::string>> rows;     // [1..m][1..n+1]
+  std::vector<int> label;                         // [1..n]: the column in the problem as read
+  int unfixed = 0;                                // decision variables not yet fixed: columns 1..unfixed
+  int passes = 0;                                 // passes done
+  std::vector<BranchRecord> records;              // [1..n0]
+};
+
+// What a pass learns from its linear programme before the digit is applied.
+struct PassAnalysis {
+  SimplexStatus status = SimplexStatus::kOptimal;
+  BasisSnapshot lp;
+  bool allWhole = true;                            // no decision variable is fractional
+  std::vector<std::pair<int, double>> wholeRows;   // (column, whole value) of the decision rows
+  int chosen = 0;                                  // the column to fix
+  double x = 0;                                    // its value, when fractional
+  float wholeValue = 0;                            // its value, when whole
+  bool digitMatters = false;                       // the chosen value is fractional
+};
+
+EqualityProblem Numbers(const PassState& s) {
+  EqualityProblem problem;
+  problem.n = s.n;
+  problem.m = static_cast<int>(s.rows.size()) - 1;
+  problem.cost.assign(s.n + 1, 0.0);
+  for (int j = 1; j <= s.n; ++j) problem.cost[j] = core::ParseNumber(s.objective[j]);
+  problem.row.assign(problem.m + 1, std::vector<double>());
+  for (int i = 1; i <= problem.m; ++i) {
+    problem.row[i].assign(s.n + 2, 0.0);
+    for (int k = 1; k <= s.n + 1; ++k) problem.row[i][k] = core::ParseNumber(s.rows[i][k]);
+  }
+  return problem;
+}
+
+PassAnalysis Analyse(const PassState& s, int pivotCap) {
+  PassAnalysis pass;
+  EqualityTableau t(Numbers(s), 0);
+  pass.status = t.solveLinear(pivotCap);
+  if (pass.status != SimplexStatus::kOptimal) return pass;
+  pass.lp = t.snapshot();
+  const int unfixed = s.unfixed;
+  // The variable fixed is that of the last decision row, whole or not.
+  for (int i = 1; i <= pass.lp.m(); ++i) {
+    const BasisRow& row = pass.lp.rows[i];
+    const int c = row.column;
+    if (c < 1 || c > unfixed) continue;
+    const double x = row.value;
+    const double whole = std::floor(x);
+    const double f = x - whole;
+    if (f < 0.0001 || f > 0.9999) {
+      const double value = f < 0.0001 ? whole : whole + 1;
+      pass.wholeRows.emplace_back(c, value);
+      pass.chosen = c;
+      pass.wholeValue = static_cast<float>(value);
+      pass.digitMatters = false;
+    } else {
+      pass.allWhole = false;
+      pass.chosen = c;
+      pass.x = x;
+      pass.digitMatters = true;
+    }
+  }
+  return pass;
+}
+
+// Fixes column c at v and removes it: its column times v moves into the right-hand sides.
+void Eliminate(PassState& s, int c, float v) {
+  s.records.at(s.passes) = BranchRecord{s.label.at(c), v};
+  s.label.erase(s.label.begin() + c);
+  s.objective.erase(s.objective.begin() + c);
+  for (size_t i = 1; i < s.rows.size(); ++i) {
+    std::vector<std::string>& row = s.rows[i];
+    const float b = static_cast<float>(core::ParseNumber(row.at(s.n + 1)) -
+                                       static_cast<double>(v) * core::ParseNumber(row.at(c)));
+    row.at(s.n + 1) = core::NumberTextSingle(b);
+    row.erase(row.begin() + c);
+  }
+  --s.n;
+  --s.unfixed;
+}
+
+// The last decision variable (column 1) from the bounds that the rows give: false when its
+// lower bound lies above its upper bound.
+bool LastVariable(PassState& s, int n0) {
+  double upper = kNoBound;
+  double lower = kNoBound;
+  bool hasLower = false;
+  for (size_t i = 1; i < s.rows.size(); ++i) {
+    const std::vector<std::string>& row = s.rows[i];
+    const double c1 = core::ParseNumber(row.at(1));
+    if (std::fabs(c1) < 0.00001) continue;
+    float r = static_cast<float>(core::ParseNumber(row.at(s.n + 1)) / c1);
+    for (int k = 2; k <= s.n; ++k) {
+      if (core::ParseNumber(row.at(k)) < 0) r = -r;
+    }
+    if (r >= 0 && r < upper) upper = std::floor(r + 0.000001);
+    if (r < 0) {
+      const double size = std::fabs(static_cast<double>(r));
+      double bound = std::floor(size);
+      if (size - bound > 0.0001) bound += 1;
+      if (!hasLower || bound > lower) lower = bound;
+      hasLower = true;
+    }
+  }
+  double x;
+  if (!hasLower) {
+    x = upper;
+  } else if (std::fabs(upper - kNoBound) < 0.00001) {
+    x = lower;
+  } else if (lower > upper) {
+    return false;
+  } else {
+    x = core::ParseNumber(s.objective.at(1)) > 0 ? upper : lower;
+  }
+  s.records.at(n0) = BranchRecord{s.label.at(1), static_cast<float>(x)};
+  return true;
+}
+
+struct Leaf {
+  uint32_t bits = 0;  // the digits the passes used; other digits 0
+  float score = 0;
+  std::vector<BranchRecord> records;
+  std::vector<float> values;
+  std::vector<RowCheck> check;
+};
+
+class Explorer {
+ public:
+  Explorer(const OldIpProblem& problem, const BranchingOptions& options)
+      : problem_(problem), numbers_(ToEqualityProblem(problem)), options_(options),
+        digits_(problem.n0 <= 1 ? 1 : problem.n0 - 1) {}
+
+  // One pass of every pattern that has reached state `s` with the digits `bits`.
+  void Visit(const PassState& s, uint32_t bits, const PassAnalysis* known) {
+    const PassAnalysis pass = known ? *known : Analyse(s, options_.pivotCap);
+    if (pass.status != SimplexStatus::kOptimal) {
+      // A restricted programme that is infeasible ends its patterns without a score.
+      if (pass.status == SimplexStatus::kStepCap) capped_ = true;
+      return;
+    }
+    const int passNumber = s.passes + 1;
+    if (pass.allWhole) {
+      PassState done = s;
+      int position = passNumber;
+      for (const auto& [column, value] : pass.wholeRows) {
+        done.records.at(position++) = BranchRecord{s.label.at(column), static_cast<float>(value)};
+      }
+      Finish(done, bits);
+      return;
+    }
+    Fix(s, pass, 0, bits);
+    if (pass.digitMatters && passNumber <= digits_) {
+      Fix(s, pass, 1, bits | (uint32_t{1} << (passNumber - 1)));
+    }
+  }
+
+  bool found() const { return found_; }
+  const Leaf& best() const { return best_; }
+  bool capped() const { return capped_; }
+
+ private:
+  void Fix(const PassState& s, const PassAnalysis& pass, int digit, uint32_t bits) {
+    PassState next = s;
+    next.passes = s.passes + 1;
+    const float v = pass.digitMatters ? static_cast<float>(std::floor(pass.x) + digit)
+                                      : pass.wholeValue;
+    Eliminate(next, pass.chosen, v);
+    if (next.unfixed > 1) {
+      Visit(next, bits, nullptr);
+    } else if (next.unfixed == 1) {
+      if (LastVariable(next, problem_.n0)) Finish(next, bits);
+    } else {
+      Finish(next, bits);  // one decision variable only: it was fixed by this pass
+    }
+  }
+
+  // The pattern's point: its records, the slack columns completing the rows.
+  void Finish(const PassState& s, uint32_t bits) {
+    Leaf leaf;
+    leaf.bits = bits;
+    leaf.records = s.records;
+    const int n0 = problem_.n0;
+    leaf.values.assign(problem_.n + 1, 0.0f);
+    float score = 0.0f;
+    for (int k = 1; k <= n0; ++k) {
+      const BranchRecord& record = s.records.at(k);
+      if (record.label < 1) continue;
+      if (record.value < 0) return;
+      leaf.values.at(record.label) = record.value;
+      score = static_cast<float>(static_cast<double>(score) +
+                                 static_cast<double>(record.value) * problem_.cost.at(record.label));
+    }
+    float slackScore = 0.0f;
+    if (!CompleteSlacks(leaf.values, &slackScore)) return;
+    leaf.check = CheckRows(numbers_, leaf.values);
+    if (!AllRowsHold(leaf.check)) return;
+    leaf.score = static_cast<float>(static_cast<double>(score) + slackScore);
+    if (!found_ || leaf.score > best_.score || (leaf.score == best_.score && leaf.bits < best_.bits)) {
+      best_ = std::move(leaf);
+      found_ = true;
+    }
+  }
+
+  // The slack columns n0+1..n take the best values that complete the rows for the fixed
+  // decision values; false when none do.
+  bool CompleteSlacks(std::vector<float>& values, float* score) {
+    const int n0 = problem_.n0;
+    EqualityProblem rest;
+    rest.n = problem_.n - n0;
+    rest.m = problem_.m;
+    rest.cost.assign(rest.n + 1, 0.0);
+    for (int j = 1; j <= rest.n; ++j) rest.cost[j] = problem_.cost.at(n0 + j);
+    rest.row.assign(rest.m + 1, std::vector<double>());
+    for (int i = 1; i <= rest.m; ++i) {
+      const std::vector<double>& row = problem_.row.at(i);
+      double b = row.at(problem_.n + 1);
+      for (int l = 1; l <= n0; ++l) b -= row.at(l) * static_cast<double>(values.at(l));
+      rest.row[i].assign(rest.n + 2, 0.0);
+      for (int j = 1; j <= rest.n; ++j) rest.row[i][j] = row.at(n0 + j);
+      rest.row[i][rest.n + 1] = b;
+    }
+    EqualityTableau t(rest, 0);
+    const SimplexStatus status = t.solveLinear(options_.pivotCap);
+    if (status == SimplexStatus::kStepCap) capped_ = true;
+    if (status != SimplexStatus::kOptimal) return false;
+    float sum = 0.0f;
+    for (int i = 1; i <= t.rows(); ++i) {
+      const int c = t.basis(i);
+      if (c < 1 || c > rest.n) continue;
+      values.at(n0 + c) = static_cast<float>(t.rhs(i));
+      sum = static_cast<float>(static_cast<double>(sum) + t.rhs(i) * rest.cost[c]);
+    }
+    *score = sum;
+    return true;
+  }
+
+  const OldIpProblem& problem_;
+  const EqualityProblem numbers_;
+  const BranchingOptions options_;
+  const int digits_;
+  bool found_ = false;
+  bool capped_ = false;
+  Leaf best_;
+};
+
+}  // namespace
+
+int PatternCount(int n0) { return n0 <= 1 ? 2 : 1 << (n0 - 1); }
+
+int PatternDigit(int pattern, int pass) {
+  if (pattern < 1 || pass < 1 || pass > 30) return 0;
+  return ((pattern - 1) >> (pass - 1)) & 1;
+}
+
+BranchingResult SolveSequentialBranching(const OldIpProblem& problem,
+                                         const BranchingOptions& options) {
+  BranchingResult result;
+  result.n = problem.n;
+  result.m = problem.m;
+  result.n0 = problem.n0;
+  result.patterns = PatternCount(problem.n0);
+
+  PassState start;
+  start.n = problem.n;
+  start.objective.assign(problem.n + 1, std::string());
+  for (int j = 1; j <= problem.n; ++j) {
+    start.objective[j] = problem.objectiveText[j].empty() ? "0" : problem.objectiveText[j];
+  }
+  start.rows = problem.rowText;
+  start.label.assign(problem.n + 1, 0);
+  for (int j = 1; j <= problem.n; ++j) start.label[j] = j;
+  start.unfixed = problem.n0;
+  start.records.assign(problem.n0 + 1, BranchRecord{});
+
+  // The first pass is the same for every pattern: its linear optimum is the one reported.
+  const PassAnalysis first = Analyse(start, options.pivotCap);
+  switch (first.status) {
+    case SimplexStatus::kUnbounded:
+      result.outcome = BranchOutcome::kUnbounded;
+      return result;
+    case SimplexStatus::kInfeasible:
+      result.outcome = BranchOutcome::kInfeasible;
+      return result;
+    case SimplexStatus::kStepCap:
+      result.outcome = BranchOutcome::kStepCap;
+      return result;
+    case SimplexStatus::kOptimal:
+      break;
+  }
+  result.linear = first.lp;
+
+  Explorer explorer(problem, options);
+  explorer.Visit(start, 0, &first);
+  result.someBranchCapped = explorer.capped();
+  if (!explorer.found()) {
+    result.outcome = BranchOutcome::kNoneFound;
+    return result;
+  }
+  const Leaf& best = explorer.best();
+  result.outcome = BranchOutcome::kFound;
+  result.chosenPattern = static_cast<int>(best.bits) + 1;
+  result.records = best.records;
+  result.objective = best.score;
+  result.values = best.values;
+  result.check = best.check;
+  return result;
+}
+
+}  // namespace ip

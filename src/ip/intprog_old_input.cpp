@@ -1,0 +1,144 @@
+#include "ip/intprog_old_input.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+
+namespace ip {
+
+namespace {
+
+std::optional<int> WholeCount(const std::string& text) {
+  const std::optional<int32_t> value =
+      core::WholeNumber(core::ParseNumber(text), core::WholeWidth::k16);
+  if (!value) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+bool Finite(const std::string& text) { return std::isfinite(core::ParseNumber(text)); }
+
+std::string ZeroWhenEmpty(const std::string& text) { return text.empty() ? "0" : text; }
+
+}  // namespace
+
+std::optional<OldIpInput> ReadOldIpInput(const core::SlotFile& file, core::SlotError* error) {
+  core::SlotError local;
+  core::SlotError* err = error ? error : &local;
+  const std::optional<core::Record> header = file.Read(1, err);
+  if (!header) return std::nullopt;
+  OldIpInput input;
+  input.nText = (*header)[0];
+  input.mText = (*header)[1];
+  input.title = (*header)[2];
+  input.n0Text = (*header)[3];
+  input.printFlagText = (*header)[4];
+  std::vector<std::string> cells;
+  if (const auto failure = core::ReadCells(file, kOldLastRecord, cells)) {
+    *err = *failure;
+    return std::nullopt;
+  }
+  cells.resize(kOldBoxes + 1);
+  input.boxes = std::move(cells);
+  return input;
+}
+
+std::vector<std::pair<int, core::Record>> OldIpRecords(const OldIpInput& input) {
+  std::vector<std::pair<int, core::Record>> records;
+  records.emplace_back(
+      1, core::Record{input.nText, input.mText, input.title, input.n0Text, input.printFlagText});
+  for (int record = 2; record <= kOldLastRecord; ++record) {
+    core::Record r;
+    for (int f = 0; f < 5; ++f) {
+      const size_t box = static_cast<size_t>(5 * record - 9 + f);
+      r[f] = box < input.boxes.size() ? input.boxes[box] : std::string();
+    }
+    records.emplace_back(record, r);
+  }
+  return records;
+}
+
+OldIpLimitCheck CheckOldIpLimits(const OldIpInput& input, OldIpScreen screen) {
+  if (core::ParseNumber(input.n0Text) < 1) return {OldIpLimit::kN0BelowOne, 0};
+  const std::optional<int> n = WholeCount(input.nText);
+  if (!n || *n < 1 || *n > kOldMaxColumns) return {OldIpLimit::kColumns, 0};
+  const std::optional<int> m = WholeCount(input.mText);
+  if (!m || *m < 1 || *m > kOldMaxRows) return {OldIpLimit::kRows, 0};
+  const std::optional<int> n0 = WholeCount(input.n0Text);
+  if (!n0 || *n0 > *n) return {OldIpLimit::kN0AboveColumns, 0};
+  if (screen == OldIpScreen::kBranching && *n0 > kBranchingMaxN0) {
+    return {OldIpLimit::kN0AboveBranching, 0};
+  }
+  for (int j = 1; j <= *n; ++j) {
+    if (!Finite(input.boxes.at(OldObjectiveBox(j)))) return {OldIpLimit::kNotFinite, j};
+  }
+  for (int i = 1; i <= *m; ++i) {
+    for (int k = 1; k <= *n + 1; ++k) {
+      const int box = OldRowBox(i, k);
+      if (!Finite(input.boxes.at(box))) return {OldIpLimit::kNotFinite, box};
+    }
+  }
+  return {};
+}
+
+OldIpProblem MakeOldIpProblem(const OldIpInput& input) {
+  OldIpProblem problem;
+  problem.n = WholeCount(input.nText).value_or(0);
+  problem.m = WholeCount(input.mText).value_or(0);
+  problem.n0 = WholeCount(input.n0Text).value_or(0);
+  problem.title = input.title;
+  problem.n0Text = input.n0Text;
+  problem.printCopy = core::ParseNumber(input.printFlagText) > 0.1;
+  problem.objectiveText.assign(problem.n + 1, std::string());
+  problem.cost.assign(problem.n + 1, 0.0);
+  for (int j = 1; j <= problem.n; ++j) {
+    problem.objectiveText[j] = input.boxes.at(OldObjectiveBox(j));
+    problem.cost[j] = core::ParseNumber(problem.objectiveText[j]);
+  }
+  problem.rowText.assign(problem.m + 1, std::vector<std::string>());
+  problem.row.assign(problem.m + 1, std::vector<double>());
+  for (int i = 1; i <= problem.m; ++i) {
+    problem.rowText[i].assign(problem.n + 2, std::string());
+    problem.row[i].assign(problem.n + 2, 0.0);
+    for (int k = 1; k <= problem.n + 1; ++k) {
+      problem.rowText[i][k] = ZeroWhenEmpty(input.boxes.at(OldRowBox(i, k)));
+      problem.row[i][k] = core::ParseNumber(problem.rowText[i][k]);
+    }
+  }
+  return problem;
+}
+
+EqualityProblem ToEqualityProblem(const OldIpProblem& problem) {
+  EqualityProblem numbers;
+  numbers.n = problem.n;
+  numbers.m = problem.m;
+  numbers.cost = problem.cost;
+  numbers.row = problem.row;
+  return numbers;
+}
+
+std::vector<RowCheck> CheckRows(const EqualityProblem& problem, const std::vector<float>& values) {
+  std::vector<RowCheck> check(problem.m + 1);
+  for (int i = 1; i <= problem.m; ++i) {
+    const std::vector<double>& row = problem.row.at(i);
+    double sum = 0;
+    double scale = 1;
+    for (int l = 1; l <= problem.n; ++l) {
+      const double term = row.at(l) * static_cast<double>(values.at(l));
+      sum += term;
+      scale += std::fabs(term);
+    }
+    const double rhs = row.at(problem.n + 1);
+    scale += std::fabs(rhs);
+    check[i] = RowCheck{sum, rhs, std::fabs(sum - rhs) <= 0.00001 * scale};
+  }
+  return check;
+}
+
+bool AllRowsHold(const std::vector<RowCheck>& check) {
+  for (size_t i = 1; i < check.size(); ++i) {
+    if (!check[i].holds) return false;
+  }
+  return true;
+}
+
+}  // namespace ip

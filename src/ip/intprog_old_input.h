@@ -1,0 +1,39 @@
+// The old entry grid's problem as Form4 and Form5 read it from the open slot file (Form3's
+// Zghs file or Form6's Zs file): record 1 = (N, M, title, N0, print flag), records 2..81 =
+// boxes 1..400, five a record. Objective coefficient of column j in box j; row i, item k
+// (k = 1..N+1, the last the right-hand side) in box 20i+k.
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "core/slot_file.h"
+#include "ip/equality_simplex.h"
+#include "ip/intprog_old_types.h"
+
+namespace ip {
+
+enum class OldIpScreen { kCuttingPlanes, kBranching };  // Form4, Form5
+
+// Empty with *error set when a record is damaged.
+std::optional<OldIpInput> ReadOldIpInput(const core::SlotFile& file, core::SlotError* error);
+
+// The records that hold `input` (record 1 and records 2..81), as the entry screen saves them.
+std::vector<std::pair<int, core::Record>> OldIpRecords(const OldIpInput& input);
+
+// The first limit the input breaks, in the order the report names them: N0 below 1 (the
+// original's own check), N, M, N0 above N, N0 above 14 (Form5), a number beyond range.
+OldIpLimitCheck CheckOldIpLimits(const OldIpInput& input, OldIpScreen screen);
+
+// The problem as the solvers take it; only for an input whose limits hold.
+OldIpProblem MakeOldIpProblem(const OldIpInput& input);
+
+EqualityProblem ToEqualityProblem(const OldIpProblem& problem);
+
+// Each row at the point `values` ([1..n], the entered columns): the sum of coefficient
+// times value against the right-hand side, within a relative 0.00001.
+std::vector<RowCheck> CheckRows(const EqualityProblem& problem, const std::vector<float>& values);
+bool AllRowsHold(const std::vector<RowCheck>& check);
+
+}  // namespace ip

@@ -1,0 +1,86 @@
+#include "ip/intprog_old_report.h"
+
+#include "core/number_text.h"
+
+namespace ip {
+
+namespace {
+const char kN0BelowOne[] =
+    "   ??????????????  原始变量个数不能小于1！   ??????????????????????????????????";
+const char kFailedRowMark[] = "  <== 不满足约束";
+}  // namespace
+
+void StartOldIpScreen(core::Report& screen) {
+  screen.fontName("宋体").fontSize(12).bold(true);
+}
+
+std::string OldIpLimitText(const OldIpLimitCheck& check) {
+  switch (check.limit) {
+    case OldIpLimit::kNone:
+      return std::string();
+    case OldIpLimit::kN0BelowOne:
+      return kN0BelowOne;
+    case OldIpLimit::kColumns:
+      return "   变量个数N超出范围：应为1到" + std::to_string(kOldMaxColumns) + "的整数！";
+    case OldIpLimit::kRows:
+      return "   约束方程数目M超出范围：应为1到" + std::to_string(kOldMaxRows) + "的整数！";
+    case OldIpLimit::kN0AboveColumns:
+      return "   原始变量个数N0超出范围：不能大于变量个数N！";
+    case OldIpLimit::kN0AboveBranching:
+      return "   原始变量个数N0超出范围：序列分支法要求N0不大于" + std::to_string(kBranchingMaxN0) +
+             "！";
+    case OldIpLimit::kNotFinite:
+      return "   第" + std::to_string(check.box) + "号文本框的数值超出范围！";
+  }
+  return std::string();
+}
+
+void WriteOldIpLimitMessage(const OldIpLimitCheck& check, core::Report& screen) {
+  if (check.limit == OldIpLimit::kN0BelowOne) {
+    // The original's own check: the colour stays red.
+    screen.color(core::kRed).endl().line(kN0BelowOne);
+    return;
+  }
+  screen.error(OldIpLimitText(check));
+}
+
+void WriteUnboundedLines(core::Report& screen) {
+  screen.line(std::string(87, '=')).line("解无界!! 请检查原始数据.");
+}
+
+void WriteNoFeasibleSolution(core::Report& screen) {
+  screen.error("   线性规划无可行解!! 约束方程不能同时满足，请检查原始数据。");
+}
+
+void WriteStepCap(CapStage stage, core::Report& screen) {
+  const std::string cap = std::to_string(kPivotCap);
+  if (stage == CapStage::kDualSteps) {
+    screen.error("   对偶单纯形法迭代超过" + cap + "次仍未结束，计算中止！");
+  } else {
+    screen.error("   单纯形法迭代超过" + cap + "次仍未结束，计算中止！");
+  }
+}
+
+std::string XLabel(int column) { return "    X(" + core::PlainNumberText(column) + ")="; }
+
+void WriteConstraintCheck(const OldIpProblem& problem, const std::vector<RowCheck>& check,
+                          core::Report& screen) {
+  screen.fontSize(10).color(core::kBlue).endl();
+  screen.put("    约束条件检查：").numInt(problem.n).numInt(problem.m).endl();
+  screen.bold(false);
+  for (int k = 1; k <= problem.m; ++k) {
+    const RowCheck& row = check.at(k);
+    if (!row.holds) screen.color(core::kRed);
+    screen.put("    ").numInt(k).put("  ");
+    for (int l = 1; l <= problem.n; ++l) {
+      screen.put(core::FormatNumber(problem.row.at(k).at(l), "##0.00")).put("  ");
+    }
+    screen.put("  ").put(core::FormatNumber(row.sum, "#######0.0####"));
+    screen.put("  右端项:").put(core::FormatNumber(row.rhs, "#######0.0####"));
+    if (!row.holds) screen.put(kFailedRowMark);
+    screen.endl();
+    if (!row.holds) screen.color(core::kBlue);
+  }
+}
+
+}  // namespace ip

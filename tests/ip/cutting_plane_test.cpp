@@ -1,0 +1,273 @@
+// INTPROG0 Form4, the old cutting-plane solver: the worked examples (numbers and golden
+// reports), the printer copy, and one test per change to the original method.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/number_text.h"
+#include "core/report.h"
+#include "ip/cutting_plane_method.h"
+#include "ip/cutting_plane_report.h"
+#include "ip/intprog_old_examples.h"
+#include "ip/intprog_old_input.h"
+#include "ip/intprog_old_report.h"
+#include "ip/intprog_old_results.h"
+#include "ip_test_support.h"
+
+namespace ip {
+
+void PrintTo(const OldIpExample& e, std::ostream* os) { *os << e.name; }
+
+namespace {
+
+using ip_test::DumpText;
+using ip_test::ExpectGolden;
+using ip_test::ListedX;
+using ip_test::SlotFolder;
+
+CuttingPlaneResult Solve(const OldIpInput& input, const CuttingPlaneOptions& options = {}) {
+  const OldIpProblem problem = MakeOldIpProblem(input);
+  return SolveCuttingPlanes(ToEqualityProblem(problem), problem.n0, options);
+}
+
+std::string ScreenText(const OldIpInput& input, const CuttingPlaneOptions& options = {}) {
+  const OldIpProblem problem = MakeOldIpProblem(input);
+  const CuttingPlaneResult result = SolveCuttingPlanes(ToEqualityProblem(problem), problem.n0, options);
+  core::Report screen;
+  WriteCuttingPlaneReport(problem, result, screen, nullptr);
+  return core::ReportToText(screen);
+}
+
+void ExpectX(const std::vector<std::pair<int, double>>& actual,
+             const std::vector<std::pair<int, double>>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (size_t i = 0; i < actual.size(); ++i) {
+    EXPECT_EQ(actual[i].first, expected[i].first) << "item " << i;
+    EXPECT_NEAR(actual[i].second, expected[i].second, 1e-9) << "item " << i;
+  }
+}
+
+// ---- Worked examples ----
+
+class CuttingPlaneExampleTest : public ::testing::TestWithParam<OldIpExample> {};
+
+TEST_P(CuttingPlaneExampleTest, SolvesToTheExpectedAnswer) {
+  const OldIpExample& e = GetParam();
+  const CuttingPlaneResult r = Solve(e.input);
+  ASSERT_EQ(r.outcome, e.cutOutcome);
+  if (e.cutOutcome == CutOutcome::kUnbounded) return;
+  EXPECT_FLOAT_EQ(r.linearObjective, e.linearObjective);
+  ExpectX(ListedX(r.linear, r.n0), e.linearX);
+  if (e.cutOutcome != CutOutcome::kCutWhole) return;
+  EXPECT_FLOAT_EQ(r.integerObjective, e.cutObjective);
+  ExpectX(ListedX(r.integer, r.n0), e.cutX);
+  EXPECT_TRUE(AllRowsHold(r.check));
+}
+
+TEST_P(CuttingPlaneExampleTest, ReportMatchesGolden) {
+  const OldIpExample& e = GetParam();
+  SlotFolder folder;
+  const core::ResultsOutput output = IntprogForm4Results(folder.Write(e.input));
+  EXPECT_FALSE(output.printer.has_value());
+  ExpectGolden(std::string("form4_") + e.name, DumpText(output));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, CuttingPlaneExampleTest, ::testing::ValuesIn(OldIpExamples()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(CuttingPlaneReport, TwoRowsListsTheWorkedExampleLines) {
+  const std::string text = ScreenText(OldIpExamples()[0].input);
+  // Rows 1 and 2 hold x2 and x1 on one line: the first item reaches past column 14, so the
+  // second starts in the zone at column 28.
+  EXPECT_NE(text.find("    X(2)= 1.25                  X(1)= 3.25\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("    X(2)= 1       X(1)= 3\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("    目标函数值: F= 12.25\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("    目标函数值: 11\n"), std::string::npos) << text;
+}
+
+TEST(CuttingPlaneReport, PrinterCopyHoldsEchoLinearAndIntegerBlocks) {
+  OldIpInput input = OldIpExamples()[0].input;
+  input.printFlagText = "1";
+  SlotFolder folder;
+  const core::ResultsOutput output = IntprogForm4Results(folder.Write(input));
+  ASSERT_TRUE(output.printer.has_value());
+  ExpectGolden("form4_printer_copy", DumpText(output));
+}
+
+TEST(CuttingPlaneReport, PrintFlagAtOrBelowOneTenthAsksForNoCopy) {
+  for (const char* flag : {"0.1", "0", "", "abc"}) {
+    OldIpInput input = OldIpExamples()[0].input;
+    input.printFlagText = flag;
+    SlotFolder folder;
+    EXPECT_FALSE(IntprogForm4Results(folder.Write(input)).printer.has_value()) << flag;
+  }
+}
+
+// The echo ends a coefficient line after every twelfth coefficient (the printer copy after
+// every tenth), so twelve coefficients leave an empty line on the screen.
+TEST(CuttingPlaneReport, TwelveCoefficientsEndTheirEchoLineTwice) {
+  std::vector<std::string> objective(12, "1");
+  std::vector<std::string> row(13, "1");
+  const OldIpInput input = MakeOldIpInput("t", "2", objective, {row}, "1");
+  SlotFolder folder;
+  const core::ResultsOutput output = IntprogForm4Results(folder.Write(input));
+  const std::string screen = core::ReportToText(output.screen);
+  std::string coefficients;
+  for (int j = 0; j < 12; ++j) coefficients += "  1";
+  EXPECT_NE(screen.find("    目标函数的价值系数:\n" + coefficients + "\n\n    约束矩阵系数:\n"),
+            std::string::npos)
+      << screen;
+  ASSERT_TRUE(output.printer.has_value());
+  const std::string printer = core::ReportToText(*output.printer);
+  std::string ten;
+  for (int j = 0; j < 10; ++j) ten += "       1";
+  EXPECT_NE(printer.find("    目标函数的价值系数:\n" + ten + "\n       1       1\n\n    约束矩阵系数:\n"),
+            std::string::npos)
+      << printer;
+}
+
+// ---- Changes to the original method, one test each ----
+
+// The original accepted every decision variable within 0.04 above a whole number.
+TEST(CuttingPlaneMend, FractionBelowFourHundredthsStillTakesACut) {
+  const CuttingPlaneResult r = Solve(OldIpExamples()[4].input);  // 100x1 + x2 = 203
+  ASSERT_EQ(r.outcome, CutOutcome::kCutWhole);
+  EXPECT_EQ(r.cuts, 1);
+  ExpectX(ListedX(r.integer, 1), {{1, 2}});
+  EXPECT_FLOAT_EQ(r.values[2], 3.0f);
+}
+
+// The original tested the cut limit first and gave up on a tableau that the last cut had
+// made whole.
+TEST(CuttingPlaneMend, WholeTableauAfterTheLastAllowedCutIsReported) {
+  CuttingPlaneOptions oneCut;
+  oneCut.maxCuts = 1;
+  const CuttingPlaneResult r = Solve(OldIpExamples()[1].input, oneCut);  // needs one cut
+  EXPECT_EQ(r.outcome, CutOutcome::kCutWhole);
+  EXPECT_EQ(r.cuts, 1);
+}
+
+TEST(CuttingPlaneMend, StillFractionalAfterTheLastCutGivesUp) {
+  CuttingPlaneOptions oneCut;
+  oneCut.maxCuts = 1;
+  const OldIpInput input = OldIpExamples()[0].input;  // needs more than one cut
+  ASSERT_GT(Solve(input).cuts, 1);
+  EXPECT_EQ(Solve(input, oneCut).outcome, CutOutcome::kCutLimit);
+  const std::string text = ScreenText(input, oneCut);
+  EXPECT_NE(text.find("求整数解遇到困难"), std::string::npos) << text;
+  EXPECT_EQ(text.find("用割平面法求出的整数解"), std::string::npos) << text;
+}
+
+// Rows that cannot all hold: the original left the artificial in the basis and listed the
+// other variables as a solution.
+TEST(CuttingPlaneMend, ContradictoryRowsAreReportedAsNoFeasibleSolution) {
+  const OldIpInput input =
+      MakeOldIpInput("矛盾", "2", {"1", "1"}, {{"1", "1", "1"}, {"1", "1", "3"}});
+  EXPECT_EQ(Solve(input).outcome, CutOutcome::kInfeasible);
+  SlotFolder folder;
+  const core::ResultsOutput output = IntprogForm4Results(folder.Write(input));
+  EXPECT_EQ(ip_test::Join(core::TextsInColor(output.screen, core::kRed)),
+            "   线性规划无可行解!! 约束方程不能同时满足，请检查原始数据。\n");
+  EXPECT_EQ(core::ReportToText(output.screen).find("线性规划最优解"), std::string::npos);
+}
+
+// x1 + x2 >= 2 entered as -x1 - x2 + x3 = -2: the original's ratio test took the row's
+// negative ratio; here the row is turned round and the minimum is found.
+TEST(CuttingPlaneMend, NegativeRightHandSideRowIsSolvedSoundly) {
+  const OldIpInput input = MakeOldIpInput("负右端", "2", {"-1", "-2", "0"}, {{"-1", "-1", "1", "-2"}});
+  const CuttingPlaneResult r = Solve(input);
+  ASSERT_EQ(r.outcome, CutOutcome::kLinearWhole);
+  EXPECT_FLOAT_EQ(r.linearObjective, -2.0f);
+  EXPECT_FLOAT_EQ(r.values[1], 2.0f);
+  EXPECT_FLOAT_EQ(r.values[2], 0.0f);
+}
+
+// The printer copy printed the sum over every row (F'), the screen only over the decision
+// rows: a slack column with a cost made them differ. Both now print F over the entered
+// columns in the basis.
+TEST(CuttingPlaneMend, PrinterCopyPrintsTheScreensObjective) {
+  // Maximise 3x1 + 2x2 + x3 (the slack of row 1 has a cost): x1 = 3, x2 = 1, x3 = 1.
+  OldIpInput input = OldIpExamples()[0].input;
+  input.boxes[3] = "1";
+  input.printFlagText = "1";
+  SlotFolder folder;
+  const core::ResultsOutput output = IntprogForm4Results(folder.Write(input));
+  ASSERT_TRUE(output.printer.has_value());
+  const std::string screen = core::ReportToText(output.screen);
+  const std::string printer = core::ReportToText(*output.printer);
+  const CuttingPlaneResult r = Solve(input);
+  ASSERT_EQ(r.outcome, CutOutcome::kCutWhole);
+  const std::string line = "    目标函数值:" + core::NumberTextSingle(r.integerObjective) + "\n";
+  EXPECT_NE(screen.find(line), std::string::npos) << screen;
+  EXPECT_NE(printer.find(line), std::string::npos) << printer;
+  // The objective is c·x at the listed point, slack included.
+  float cx = 0;
+  for (int j = 1; j <= r.n; ++j) cx += static_cast<float>(core::ParseNumber(input.boxes[j])) * r.values[j];
+  EXPECT_FLOAT_EQ(r.integerObjective, cx);
+}
+
+// The check printed only the decision part of each row and no right-hand side.
+TEST(CuttingPlaneMend, ConstraintCheckPrintsRightHandSidesAndMarksAFailingRowRed) {
+  const OldIpProblem problem = MakeOldIpProblem(OldIpExamples()[0].input);
+  std::vector<RowCheck> check(3);
+  check[1] = RowCheck{9, 9, true};
+  check[2] = RowCheck{12, 11, false};
+  core::Report report;
+  WriteConstraintCheck(problem, check, report);
+  const std::string text = core::ReportToText(report);
+  EXPECT_NE(text.find("     1   2.00  2.00  1.00  0.00    9.0  右端项:9.0\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("     2   3.00  1.00  0.00  1.00    12.0  右端项:11.0  <== 不满足约束\n"),
+            std::string::npos)
+      << text;
+  const std::string red = ip_test::Join(core::TextsInColor(report, core::kRed));
+  EXPECT_NE(red.find("12.0"), std::string::npos) << red;
+  EXPECT_EQ(red.find("9.0"), std::string::npos) << red;
+}
+
+TEST(CuttingPlaneMend, SimplexStepCapEndsTheReportInRed) {
+  CuttingPlaneOptions tight;
+  tight.pivotCap = 1;
+  const OldIpInput input = OldIpExamples()[0].input;
+  const CuttingPlaneResult r = Solve(input, tight);
+  ASSERT_EQ(r.outcome, CutOutcome::kStepCap);
+  EXPECT_EQ(r.cap, CapStage::kSimplex);
+  core::Report screen;
+  WriteCuttingPlaneReport(MakeOldIpProblem(input), r, screen, nullptr);
+  EXPECT_EQ(ip_test::Join(core::TextsInColor(screen, core::kRed)),
+            "   单纯形法迭代超过1000次仍未结束，计算中止！\n");
+}
+
+TEST(CuttingPlaneMend, DualStepCapEndsTheReportInRed) {
+  CuttingPlaneResult r;
+  r.outcome = CutOutcome::kStepCap;
+  r.cap = CapStage::kDualSteps;
+  const OldIpProblem problem = MakeOldIpProblem(OldIpExamples()[0].input);
+  r.n = problem.n;
+  r.m = problem.m;
+  r.n0 = problem.n0;
+  r.linear = Solve(OldIpExamples()[0].input).linear;
+  core::Report screen;
+  WriteCuttingPlaneReport(problem, r, screen, nullptr);
+  EXPECT_EQ(ip_test::Join(core::TextsInColor(screen, core::kRed)),
+            "   对偶单纯形法迭代超过1000次仍未结束，计算中止！\n");
+  EXPECT_NE(core::ReportToText(screen).find("线性规划最优解"), std::string::npos);
+}
+
+// A dual step without a column: the cut row proves that no whole-number point exists.
+// 2x1 + 2x2 = 3 has no whole solution.
+TEST(CuttingPlaneReport, NoWholeSolutionEndsWithTheNoSolutionLine) {
+  const OldIpInput input = MakeOldIpInput("无整数解", "2", {"1", "1"}, {{"2", "2", "3"}});
+  const CuttingPlaneResult r = Solve(input);
+  ASSERT_EQ(r.outcome, CutOutcome::kNoEnteringColumn);
+  EXPECT_EQ(r.ij, 1);
+  EXPECT_EQ(r.m1, 2);
+  EXPECT_EQ(r.m0, 2);
+  const std::string text = ScreenText(input);
+  EXPECT_NE(text.find("无解!"), std::string::npos) << text;
+  EXPECT_NE(text.find("IJ= 1 M1= 2 M0= 2 K="), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace ip
