@@ -152,11 +152,12 @@ class Explorer {
         digits_(problem.n0 <= 1 ? 1 : problem.n0 - 1) {}
 
   // One pass of every pattern that has reached state `s` with the digits `bits`.
-  void Visit(const PassState& s, uint32_t bits, const PassAnalysis* known) {
+  void Visit(const PassState& s, uint32_t bits, uint32_t used, const PassAnalysis* known) {
     const PassAnalysis pass = known ? *known : Analyse(s, options_.pivotCap);
     if (pass.status != SimplexStatus::kOptimal) {
       // A restricted programme that is infeasible ends its patterns without a score.
       if (pass.status == SimplexStatus::kStepCap) capped_ = true;
+      leaves_.push_back(BranchLeaf{used, bits, false, 0});
       return;
     }
     const int passNumber = s.passes + 1;
@@ -166,37 +167,47 @@ class Explorer {
       for (const auto& [column, value] : pass.wholeRows) {
         done.records.at(position++) = BranchRecord{s.label.at(column), static_cast<float>(value)};
       }
-      Finish(done, bits);
+      Finish(done, bits, used);
       return;
     }
-    Fix(s, pass, 0, bits);
     if (pass.digitMatters && passNumber <= digits_) {
-      Fix(s, pass, 1, bits | (uint32_t{1} << (passNumber - 1)));
+      const uint32_t bit = uint32_t{1} << (passNumber - 1);
+      Fix(s, pass, 0, bits, used | bit);
+      Fix(s, pass, 1, bits | bit, used | bit);
+    } else {
+      Fix(s, pass, 0, bits, used);
     }
   }
+
+  std::vector<BranchLeaf> leaves() const { return leaves_; }
 
   bool found() const { return found_; }
   const Leaf& best() const { return best_; }
   bool capped() const { return capped_; }
 
  private:
-  void Fix(const PassState& s, const PassAnalysis& pass, int digit, uint32_t bits) {
+  void Fix(const PassState& s, const PassAnalysis& pass, int digit, uint32_t bits, uint32_t used) {
     PassState next = s;
     next.passes = s.passes + 1;
     const float v = pass.digitMatters ? static_cast<float>(std::floor(pass.x) + digit)
                                       : pass.wholeValue;
     Eliminate(next, pass.chosen, v);
     if (next.unfixed > 1) {
-      Visit(next, bits, nullptr);
+      Visit(next, bits, used, nullptr);
     } else if (next.unfixed == 1) {
-      if (LastVariable(next, problem_.n0)) Finish(next, bits);
+      if (LastVariable(next, problem_.n0)) {
+        Finish(next, bits, used);
+      } else {
+        leaves_.push_back(BranchLeaf{used, bits, false, 0});
+      }
     } else {
-      Finish(next, bits);  // one decision variable only: it was fixed by this pass
+      Finish(next, bits, used);  // one decision variable only: it was fixed by this pass
     }
   }
 
   // The pattern's point: its records, the slack columns completing the rows.
-  void Finish(const PassState& s, uint32_t bits) {
+  void Finish(const PassState& s, uint32_t bits, uint32_t used) {
+    leaves_.push_back(BranchLeaf{used, bits, false, 0});
     Leaf leaf;
     leaf.bits = bits;
     leaf.records = s.records;
@@ -216,6 +227,8 @@ class Explorer {
     leaf.check = CheckRows(numbers_, leaf.values);
     if (!AllRowsHold(leaf.check)) return;
     leaf.score = static_cast<float>(static_cast<double>(score) + slackScore);
+    leaves_.back().counts = true;
+    leaves_.back().score = leaf.score;
     if (!found_ || leaf.score > best_.score || (leaf.score == best_.score && leaf.bits < best_.bits)) {
       best_ = std::move(leaf);
       found_ = true;
@@ -262,6 +275,7 @@ class Explorer {
   bool found_ = false;
   bool capped_ = false;
   Leaf best_;
+  std::vector<BranchLeaf> leaves_;
 };
 
 }  // namespace
@@ -271,6 +285,15 @@ int PatternCount(int n0) { return n0 <= 1 ? 2 : 1 << (n0 - 1); }
 int PatternDigit(int pattern, int pass) {
   if (pattern < 1 || pass < 1 || pass > 30) return 0;
   return ((pattern - 1) >> (pass - 1)) & 1;
+}
+
+const BranchLeaf* LeafOfPattern(const BranchingResult& result, int pattern) {
+  if (pattern < 1 || pattern > result.patterns) return nullptr;
+  const uint32_t bits = static_cast<uint32_t>(pattern - 1);
+  for (const BranchLeaf& leaf : result.leaves) {
+    if ((bits & leaf.usedDigits) == leaf.digits) return &leaf;
+  }
+  return nullptr;
 }
 
 BranchingResult SolveSequentialBranching(const OldIpProblem& problem,
@@ -311,8 +334,9 @@ BranchingResult SolveSequentialBranching(const OldIpProblem& problem,
   result.linear = first.lp;
 
   Explorer explorer(problem, options);
-  explorer.Visit(start, 0, &first);
+  explorer.Visit(start, 0, 0, &first);
   result.someBranchCapped = explorer.capped();
+  result.leaves = explorer.leaves();
   if (!explorer.found()) {
     result.outcome = BranchOutcome::kNoneFound;
     return result;

@@ -30,4 +30,7 @@ int PatternCount(int n0);
 // Digit `pass` (1-based) of pattern `pattern` (1-based).
 int PatternDigit(int pattern, int pass);
 
+// The leaf that pattern `pattern` (1-based) ends in; null when `pattern` is out of range.
+const BranchLeaf* LeafOfPattern(const BranchingResult& result, int pattern);
+
 }  // namespace ip

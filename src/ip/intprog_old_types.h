@@ -9,6 +9,7 @@
 // right-hand side.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,15 @@ struct BranchRecord {
   float value = 0;
 };
 
+// The patterns that end alike: those whose digits agree with `digits` wherever `usedDigits`
+// has a bit (bit k-1 for pass k). `counts` when their point satisfies every row.
+struct BranchLeaf {
+  uint32_t usedDigits = 0;
+  uint32_t digits = 0;
+  bool counts = false;
+  float score = 0;
+};
+
 struct BranchingResult {
   BranchOutcome outcome = BranchOutcome::kUnbounded;
   int n = 0;
@@ -156,6 +166,7 @@ struct BranchingResult {
   std::vector<float> values;          // [1..n] its point: records, slack columns completing the rows
   std::vector<RowCheck> check;        // [1..m] the rows at that point
   bool someBranchCapped = false;      // a pass of some pattern reached kPivotCap
+  std::vector<BranchLeaf> leaves;     // every distinct end of the patterns, in the order worked
 };
 
 }  // namespace ip
