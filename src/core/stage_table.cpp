@@ -24,6 +24,15 @@ std::optional<int> IndexOf(double position) {
   return *whole;
 }
 
+// The table entry of a remainder position: rounded to the nearest as the original did, or
+// rounded down (remainderRoundsDown).
+std::optional<int> RemainderIndexOf(double position, bool roundDown) {
+  if (!roundDown) return IndexOf(position);
+  const double whole = std::floor(position);
+  if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) return std::nullopt;
+  return static_cast<int>(whole);
+}
+
 // s - x*a in single precision.
 float Remainder(double s, long long x, float a) {
   return static_cast<float>(s - static_cast<double>(x) * static_cast<double>(a));
@@ -115,7 +124,7 @@ StageTableResult RunStageTable(const StageTableProblem& p) {
           result.stop = StageTableStop{j, x, r, s, a, kmax};
           return result;
         }
-        const auto entry = IndexOf(static_cast<double>(r) + 1.0);
+        const auto entry = RemainderIndexOf(static_cast<double>(r) + 1.0, p.remainderRoundsDown);
         // A decision that would use more than the whole capacity has no cell to look up.
         if (!entry || *entry < 0 || *entry > b + 1) continue;
         const float t = f.at(j, *entry) + p.values.value(j, x);
@@ -147,7 +156,9 @@ StageTableResult RunStageTable(const StageTableProblem& p) {
   for (int j = n; j >= 1; --j) {
     const long long x = IndexOf(d.at(j + 1, k)).value_or(0);
     result.lines.push_back(StageLine{j, z, x});
-    k = IndexOf(static_cast<double>(Remainder(k, x, p.weights[j]))).value_or(0);
+    k = RemainderIndexOf(static_cast<double>(Remainder(k, x, p.weights[j])),
+                         p.remainderRoundsDown)
+            .value_or(0);
     z = f.at(j, k);
   }
   result.outcome = StageTableOutcome::kSolved;

@@ -66,6 +66,12 @@ struct StageTableProblem {
   // admissible) and the maximum at capacity 0; where no total is below 0 the tables and
   // answers are the same as without it.
   bool keepNegativeTotals = false;
+  // With a weight that is not a whole number the remainder s - x*a_j lies between two
+  // capacities. The original rounds it to the nearest, which can hand out capacity that is
+  // not there (s = 4, a_j = 1.5, x = 1 leaves 2.5, looked up as 3). With this set the
+  // remainder is rounded down, in the stage loop and in the backtracking, so no decision
+  // uses more than the capacity; whole weights give the same tables either way.
+  bool remainderRoundsDown = false;
 };
 
 enum class StageTableOutcome {
