@@ -116,6 +116,9 @@ CargoLoadResult solveCargoLoad(const CargoLoadInput& input) {
   problem.values = CargoLoadValueTable(m);
   problem.epsilon = kCargoLoadEpsilon;
   problem.stopAtNegativeRemainder = true;
+  // A weight that is not whole leaves a remainder between two loads: it counts as the
+  // smaller, so the loading never weighs more than W.
+  problem.remainderRoundsDown = true;
   result.engine = core::RunStageTable(problem);
   switch (result.engine.outcome) {
     case core::StageTableOutcome::kSolved:

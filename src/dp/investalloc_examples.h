@@ -48,6 +48,9 @@ inline const std::vector<InvestAllocExample>& InvestAllocExamples() {
        {1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
       // Equal totals: the later project keeps the smaller decision.
       {"equal_totals", "同值", "2", "1", {{"0", "5"}, {"0", "5"}}, "0", 5.0f, {1, 0}},
+      // A project that loses 2 even without investment: the best total is 1, not 3.
+      {"loss_without_investment", "不投资也亏损", "2", "1", {{"-2", "-5"}, {"0", "3"}}, "0",
+       1.0f, {0, 1}},
       // Print flag 1: the table before the result, one printer document.
       {"printer_copy", "打印副本", "4", "4",
        {{"0", "15", "20", "24", "27"},

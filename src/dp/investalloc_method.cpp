@@ -78,6 +78,9 @@ InvestAllocResult solveInvestAlloc(const InvestAllocInput& input) {
   problem.weights.assign(static_cast<size_t>(model.n) + 1, 1.0f);
   problem.values = core::ValueTable(model.n);
   problem.epsilon = kInvestAllocEpsilon;
+  // A project whose profit for no units is below 0 still costs that much: the best total
+  // may be below 0, and is shown as it is rather than as 0.
+  problem.keepNegativeTotals = true;
   // Element (j-1)(M+1)+x+1 is the profit of project j with x units.
   for (int j = 1; j <= model.n; ++j) {
     for (int x = 0; x <= model.m; ++x) {

@@ -131,6 +131,26 @@ TEST(CargoLoadStop, RemainderWithTheProductInDoubleFallsBelowZero) {
   EXPECT_TRUE(text.ends_with("  0.3--10,\n" + zones + "\n\n")) << text;
 }
 
+// ---- A remainder between two loads ----
+
+TEST(CargoLoadRemainder, RoundedDownNeverHandsOutLoadThatIsNotThere) {
+  CargoLoadInput input = CargoLoadExampleInput(Example("half_weight_remainder"));
+  const CargoLoadResult r = solveCargoLoad(input);
+  ASSERT_EQ(r.outcome, CargoLoadOutcome::kOptimal);
+  // The same tables with the remainder 2.5 rounded to the nearest load (3) would load
+  // one piece of 1.5 and three of 1: 4.5 on a limit of 4.
+  core::StageTableProblem problem;
+  problem.n = r.model.n;
+  problem.b = r.model.w;
+  problem.weights = r.model.weight;
+  problem.values = CargoLoadValueTable(r.model);
+  problem.epsilon = kCargoLoadEpsilon;
+  EXPECT_EQ(core::RunStageTable(problem).maximum, 4.5f);
+  problem.remainderRoundsDown = true;
+  EXPECT_EQ(core::RunStageTable(problem).maximum, 4.0f);
+  EXPECT_EQ(r.engine.maximum, 4.0f);
+}
+
 // ---- The mode flag ----
 
 struct ModeCase {
@@ -297,6 +317,50 @@ TEST(CargoLoadProperty, BestTotalOverEveryLoading) {
     }
     EXPECT_LE(load, limit);
     EXPECT_EQ(total, best);
+  }
+}
+
+TEST(CargoLoadProperty, WeightsInHalvesNeverOverload) {
+  std::mt19937 rng(977);
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  for (int trial = 0; trial < 200; ++trial) {
+    const int n = pick(1, 4);
+    const int limit = pick(0, 10);
+    std::vector<double> weight(n);
+    std::vector<int> count(n);
+    CargoLoadExample e{"random", "随机", std::to_string(limit), "0", {}, "0", false, 0, {}};
+    for (int i = 0; i < n; ++i) {
+      weight[i] = pick(1, 6) / 2.0;
+      count[i] = pick(0, 4);
+      e.kinds.push_back({core::PlainNumberText(weight[i]), std::to_string(count[i])});
+    }
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    const CargoLoadResult r = solveCargoLoad(CargoLoadExampleInput(e));
+    ASSERT_EQ(r.outcome, CargoLoadOutcome::kOptimal);
+
+    double best = 0;
+    std::function<void(int, double, double)> search = [&](int i, double left, double sum) {
+      if (i == n) {
+        best = std::max(best, sum);
+        return;
+      }
+      for (int x = 0; x <= count[i] && x * weight[i] <= left; ++x) {
+        search(i + 1, left - x * weight[i], sum + x * weight[i]);
+      }
+    };
+    search(0, limit, 0);
+
+    // The loading keeps to the counts and the load limit, its weight is the reported
+    // total, and no loading beats it by more than what whole-unit loads can lose.
+    const std::vector<long long> x = Decisions(r);
+    double load = 0;
+    for (int i = 0; i < n; ++i) {
+      EXPECT_LE(x[i], count[i]);
+      load += weight[i] * static_cast<double>(x[i]);
+    }
+    EXPECT_LE(load, limit);
+    EXPECT_EQ(load, r.engine.maximum);
+    EXPECT_LE(r.engine.maximum, best);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -177,8 +178,7 @@ TEST(InvestAllocProperty, LargestProfitOverEveryAllocation) {
     for (auto& row : profit) {
       std::vector<std::string> texts;
       for (int x = 0; x <= m; ++x) {
-        // Nothing invested brings 0 or more, as a profit table does; the rest may lose.
-        row[x] = x == 0 ? pick(0, 3) : pick(-5, 12);
+        row[x] = x == 0 ? pick(-3, 3) : pick(-5, 12);
         texts.push_back(std::to_string(row[x]));
       }
       e.profit.push_back(texts);
@@ -187,8 +187,7 @@ TEST(InvestAllocProperty, LargestProfitOverEveryAllocation) {
     const InvestAllocResult r = solveInvestAlloc(InvestAllocExampleInput(e));
     ASSERT_EQ(r.outcome, InvestAllocOutcome::kOptimal);
 
-    int best = 0;
-    std::vector<int> x(static_cast<size_t>(n), 0);
+    int best = std::numeric_limits<int>::min();
     std::function<void(int, int, int)> search = [&](int j, int left, int sum) {
       if (j == n) {
         best = std::max(best, sum);
