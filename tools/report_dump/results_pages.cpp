@@ -1,6 +1,9 @@
 #include "results_pages.h"
 
+#include "dp/cargoload_results.h"
 #include "dp/dynprog_results.h"
+#include "dp/investalloc_results.h"
+#include "dp/lotsize_results.h"
 
 namespace report_dump {
 
@@ -13,6 +16,9 @@ using PagesFn = std::vector<core::ResultsPage> (*)();
 // header above, link the family's library in CMakeLists.txt, and add the function here.
 constexpr PagesFn kPrograms[] = {
     &dp::DynprogPages,
+    &dp::InvestAllocPages,
+    &dp::CargoLoadPages,
+    &dp::LotSizePages,
 };
 
 }  // namespace
