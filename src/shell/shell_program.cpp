@@ -27,26 +27,30 @@ ShellProgram::ShellProgram(QString name, QString folder)
 ShellProgram::~ShellProgram() { destroyForms(); }
 
 void ShellProgram::addMainScreen(const QString& name, MainScreenSpec spec) {
-  auto* stored = new MainScreenSpec(std::move(spec));
-  specs_.emplace_back(stored);
+  auto owned = std::make_shared<const MainScreenSpec>(std::move(spec));
+  const MainScreenSpec* stored = owned.get();
+  specs_.push_back(std::move(owned));
   addForm(name, Factory<MainScreen>(name, stored));
 }
 
 void ShellProgram::addEntryScreen(const QString& name, EntryScreenSpec spec) {
-  auto* stored = new EntryScreenSpec(std::move(spec));
-  specs_.emplace_back(stored);
+  auto owned = std::make_shared<const EntryScreenSpec>(std::move(spec));
+  const EntryScreenSpec* stored = owned.get();
+  specs_.push_back(std::move(owned));
   addForm(name, Factory<EntryScreen>(name, stored));
 }
 
 void ShellProgram::addResultsScreen(const QString& name, ResultsScreenSpec spec) {
-  auto* stored = new ResultsScreenSpec(std::move(spec));
-  specs_.emplace_back(stored);
+  auto owned = std::make_shared<const ResultsScreenSpec>(std::move(spec));
+  const ResultsScreenSpec* stored = owned.get();
+  specs_.push_back(std::move(owned));
   addForm(name, Factory<ResultsScreen>(name, stored));
 }
 
 void ShellProgram::addScreen(const QString& name, ScreenSpec spec) {
-  auto* stored = new ScreenSpec(std::move(spec));
-  specs_.emplace_back(stored);
+  auto owned = std::make_shared<const ScreenSpec>(std::move(spec));
+  const ScreenSpec* stored = owned.get();
+  specs_.push_back(std::move(owned));
   addForm(name, Factory<ShellScreen>(name, stored));
 }
 

@@ -56,7 +56,7 @@ class ShellProgram : public platform::Program {
   int run(const QString& first = QStringLiteral("Form1"));
 
  private:
-  std::vector<std::unique_ptr<ScreenSpec>> specs_;  // screens keep references into these
+  std::vector<std::shared_ptr<const void>> specs_;  // screens keep references into these
   DataChoice choice_{kModeNone, 0, "0"};
   std::optional<core::SlotFile> slotFile_;
 };
