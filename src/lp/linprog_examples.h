@@ -60,6 +60,28 @@ inline const std::vector<LinprogExample>& LinprogExamples() {
       // A minimisation whose first cost is 0 keeps the entered sign of its objective.
       {"tableau_zero_first_cost", S::kTableau, "首项系数为零", false, "0", {"0", "1"},
        {{{"1", "1"}, ">", "2"}, {{"0", "1"}, ">", "1"}}, false, O::kOptimal, {}, 1, 0},
+      // m = 4 prints the initial and the final tableau; m = 5 neither.
+      {"tableau_four_rows", S::kTableau, "四个约束", true, "0", {"1", "1"},
+       {{{"1", "0"}, "<", "3"}, {{"0", "1"}, "<", "2"}, {{"1", "1"}, "<", "4"}, {{"1", "-1"}, "<", "2"}},
+       false, O::kOptimal, {}, 4, 0},
+      {"tableau_five_rows", S::kTableau, "五个约束", true, "0", {"1", "1"},
+       {{{"1", "0"}, "<", "3"}, {{"0", "1"}, "<", "2"}, {{"1", "1"}, "<", "4"}, {{"1", "-1"}, "<", "2"},
+        {{"1", "2"}, "<", "8"}},
+       false, O::kOptimal, {}, 4, 0},
+      // A big-M flag below 0 leaves the initial tableau out.
+      {"tableau_flag_below_zero", S::kTableau, "标志为负", true, "-1", {"3", "2"},
+       {{{"1", "1"}, "<", "4"}, {{"1", "3"}, "<", "6"}}, false, O::kOptimal, {{1, 4}}, 12, 0},
+      // A relation typed as "≤" is refused with the error lines, and nothing is solved.
+      {"tableau_invalid_relation", S::kTableau, "符号错误", true, "0", {"3", "2"},
+       {{{"1", "1"}, "≤", "4"}, {{"1", "3"}, "<", "6"}}, false, O::kInvalidRelation, {}, 0, 0},
+      // x1 + x2 <= 4 typed as -x1 - x2 >= -4: the row is multiplied by -1 before the tableau.
+      {"tableau_negative_rhs", S::kTableau, "右端为负", true, "0", {"1", "1"},
+       {{{"-1", "-1"}, ">", "-4"}, {{"1", "0"}, "<", "3"}}, false, O::kOptimal, {}, 4, 0},
+      // x1 has no bound, but x2 >= 1 and x2 <= 0 leave no point: the run ends with a column
+      // that nothing stops while an artificial is above 0; the programme is infeasible, not
+      // unbounded.
+      {"tableau_no_feasible_point", S::kTableau, "无可行解", true, "0", {"1", "0"},
+       {{{"0", "1"}, ">", "1"}, {{"0", "1"}, "<", "0"}}, false, O::kInfeasible, {}, 0, 0},
       // ---- Form12, the pivot-by-pivot display -------------------------------------------
       // Pivots (2, 2, 3), (1, 3, 1), (1, 1, 2/3), (2, 4, .5); X(1) = 4, objective 12.
       {"display_worked_example", S::kDisplay, "线性规划例题", true, "0", {"3", "2"},
@@ -84,6 +106,14 @@ inline const std::vector<LinprogExample>& LinprogExamples() {
        {{{"1"}, ">", "5"}, {{"1"}, "<", "3"}}, true, O::kCheckFailed, {{1, 3}}, 3, 1},
       {"bigm_worked_example_printed", S::kBigM, "线性规划例题", true, "0", {"3", "2"},
        {{{"1", "1"}, "<", "4"}, {{"1", "3"}, "<", "6"}}, true, O::kOptimal, {{1, 4}}, 12, 0},
+      // An empty relation box is refused after the echo; nothing is solved.
+      {"bigm_invalid_relation", S::kBigM, "符号错误", false, "0", {"1", "1"},
+       {{{"1", "1"}, "", "4"}, {{"1", "3"}, ">", "6"}}, false, O::kInvalidRelation, {}, 0, 0},
+      // min x1 + x2 with -x1 - 3x2 <= -6 (x1 + 3x2 >= 6) and x1 + x2 >= 4: x = 3, 1.
+      {"bigm_negative_rhs", S::kBigM, "右端为负", false, "0", {"1", "1"},
+       {{{"-1", "-3"}, "<", "-6"}, {{"1", "1"}, ">", "4"}}, false, O::kOptimal, {}, 4, 0},
+      {"bigm_no_feasible_point", S::kBigM, "无可行解", true, "0", {"1", "0"},
+       {{{"0", "1"}, ">", "1"}, {{"0", "1"}, "<", "0"}}, false, O::kInfeasible, {}, 0, 0},
       // ---- Form5, the corrected solve ------------------------------------------------------
       // Slack charged 3·3 + 1000: the corrected model's optimum 3, 1 with F = 11.
       {"corrected_worked_example", S::kCorrected, "线性规划例题", true, "0", {"3", "2"},
@@ -102,6 +132,13 @@ inline const std::vector<LinprogExample>& LinprogExamples() {
       // min -x, x >= 1: the corrected model stops at x = 1, but the programme is unbounded.
       {"corrected_unbounded", S::kCorrected, "无界", false, "0", {"-1"}, {{{"1"}, ">", "1"}},
        false, O::kOriginalUnbounded, {}, 0, 0},
+      // The text tableau shows a row with a negative right-hand side multiplied by -1.
+      {"corrected_negative_rhs", S::kCorrected, "右端为负", true, "0", {"1", "1"},
+       {{{"-1", "-1"}, ">", "-4"}, {{"1", "0"}, "<", "3"}}, false, O::kOptimal, {}, 4, 0},
+      // Costs above 33000: the slack charge 450001 and x's cost exceed the artificial cost,
+      // so the artificial stays at 1; x = 0 passes the check but is no corrected optimum.
+      {"corrected_artificial_left", S::kCorrected, "人工变量", false, "0", {"150000"},
+       {{{"1"}, "<", "1"}}, false, O::kArtificialLeft, {}, 0, 0},
       // x >= 5 and x <= 3: the same check as Form4 fails at row 1.
       {"corrected_check_fails", S::kCorrected, "矛盾约束", false, "0", {"1"},
        {{{"1"}, ">", "5"}, {{"1"}, "<", "3"}}, false, O::kCheckFailed, {{1, 3}}, 3, 1},

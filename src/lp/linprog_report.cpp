@@ -32,7 +32,7 @@ std::string FaultMessage(const LinprogLimitFault& f) {
 }
 
 const char* kInfeasibleMessage = "   无可行解!! 约束条件互相矛盾，请检查原始数据。";
-const char* kArtificialMessage = "无法求解！人工变量仍在基中且大于0，所得的解不是最优解。";
+const std::string kArtificialMessage = "人工变量仍在基中且大于0，所得的解不是最优解。";
 const char* kOriginalUnboundedMessage =
     "   原问题解无界!! 修正求解的解不是原问题的解，请检查原始数据。";
 
@@ -136,7 +136,7 @@ void WriteTableauProgram(const LinprogResult& r, Report& out) {
       } else if (r.outcome == Outcome::kInfeasible) {
         out.error(kInfeasibleMessage);
       } else {
-        out.error(kArtificialMessage);
+        out.error("无法求解！" + kArtificialMessage);
       }
       return;
     case core::RunEnd::kOptimal:
@@ -150,7 +150,7 @@ void WriteTableauProgram(const LinprogResult& r, Report& out) {
       out.put(TableauFailureMessage(relation)).numInt(r.checkRow).put(":").num(r.checkLhs);
       out.put("NO").put(relation).put(" ").put(RhsText(r, r.checkRow));
     } else {
-      out.put(kArtificialMessage);
+      out.put("无法求解！" + kArtificialMessage);
     }
     out.fontSize(10).endl();
     out.endl();
@@ -279,7 +279,8 @@ void WriteBigMSolve(const LinprogResult& r, Report& out) {
         out.line(Dashes(87, '='));
         out.line("   解无界!! 请检查原始数据，或用修正方法求解。");
       } else {
-        out.error(r.outcome == Outcome::kInfeasible ? kInfeasibleMessage : kArtificialMessage);
+        out.error(r.outcome == Outcome::kInfeasible ? kInfeasibleMessage
+                                                    : "无法求解！" + kArtificialMessage);
       }
       out.line("  ");
       return;
