@@ -63,13 +63,13 @@ class DynprogScreensTest : public QObject {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     program_->show(ui::kMainScreen);
     for (int k : ticks) Tick(main, k);
-    Click(main, "Command1");
+    Click(main, ui::kOkButton);
     shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
     return entry && entry->isVisible() ? entry : nullptr;
   }
 
   shell::ResultsScreen* solve(shell::EntryScreen* entry) {
-    Click(entry, "Command1");
+    Click(entry, ui::kSolveButton);
     return program_->resultsScreen(ui::kResultsScreen);
   }
 
@@ -118,7 +118,7 @@ class DynprogScreensTest : public QObject {
     QCOMPARE(entry->box(142)->palette().color(QPalette::Base), QColor(Qt::red));
     QVERIFY(entry->box(22)->y() < entry->box(21)->y());  // the exponent stands raised
     QCOMPARE(program_->resultsScreen(ui::kResultsScreen)->windowTitle(), QStringLiteral("Form4"));
-    QCOMPARE(program_->screen(ui::kHintScreen)->findChild<QPushButton*>("Command1")->text(),
+    QCOMPARE(program_->screen(ui::kHintScreen)->findChild<QPushButton*>(ui::kBackButton)->text(),
              QStringLiteral("返回"));
   }
 
@@ -245,7 +245,7 @@ class DynprogScreensTest : public QObject {
     shell::EntryScreen* e = openEntry({});
     const QString title = QString(60, QChar(0x9898));  // 120 bytes in code page 936
     Type(e->box(141), title);
-    Click(e, "Command1");
+    Click(e, ui::kSolveButton);
     QCOMPARE(recorded_.messages.size(), 1);
     QVERIFY(e->isVisible());
     QVERIFY(!program_->existingForm(ui::kResultsScreen));
@@ -253,10 +253,24 @@ class DynprogScreensTest : public QObject {
     QCOMPARE(e->box(141)->text(), title);
   }
 
+  void aFileThatCannotBeOpenedIsSaidAndTheScreenStays() {
+    QVERIFY(QDir(dir_->path()).mkdir("DT5.dat"));  // a folder where the file should be
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    QCOMPARE(recorded_.messages.size(), 1);
+    QVERIFY(recorded_.messages[0].contains("DT5.dat"));
+    Type(e->box(1), "2");
+    Click(e, ui::kSolveButton);
+    QCOMPARE(recorded_.messages.size(), 2);
+    QVERIFY(e->isVisible());
+    QCOMPARE(e->box(1)->text(), QStringLiteral("2"));
+    QVERIFY(!program_->existingForm(ui::kResultsScreen));
+  }
+
   void exitEndsTheProgramFromEveryScreen() {
     store(5, WorkedExample("0"));
     shell::ResultsScreen* r = solve(openEntry({}));
-    Click(r, "Command2");
+    Click(r, ui::kExitButton);
     QCOMPARE(exits_, 1);
     QVERIFY(!r->isVisible());
     QVERIFY(!program_->existingForm(ui::kMainScreen)->isVisible());

@@ -59,9 +59,9 @@ inline void Type(QLineEdit* box, const QString& text) {
   QApplication::sendEvent(box, &press);
 }
 
-inline void Click(QWidget* form, const char* name) {
+inline void Click(QWidget* form, const QString& name) {
   auto* button = form->findChild<QPushButton*>(name);
-  QVERIFY2(button, name);
+  QVERIFY2(button, qPrintable(name));
   QTest::mouseClick(button, Qt::LeftButton);
 }
 

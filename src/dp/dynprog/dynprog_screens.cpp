@@ -54,6 +54,8 @@ shell::MainScreenSpec MainScreen() {
        Label(QStringLiteral("Label2"), QStringLiteral("       Marovek(用动态规划解非线性规划问题)"),
              2400, 2040, 10800, 480, {"宋体", 14})},
       kEntryScreen);
+  spec.buttons[0].name = kOkButton;
+  spec.buttons[1].name = kExitButton;
   spec.modeLeft = 2400;
   spec.slotLeft = 8400;
   spec.modeTop = spec.slotTop = 3480;
@@ -127,9 +129,9 @@ shell::EntryScreenSpec EntryScreen() {
                  shell::HeaderField{QStringLiteral("Text2_142")},
                  shell::HeaderField{QStringLiteral("Text2_139"), false}};
   spec.lastRecord = kLastRecord;
-  spec.buttons = {shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"),
+  spec.buttons = {shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"),
                                      kResultsScreen, 4200, 9600, 2400, 600),
-                  shell::ExitButton(QStringLiteral("Command2"), 9000, 9600, 2400, 600)};
+                  shell::ExitButton(kExitButton, 9000, 9600, 2400, 600)};
   return spec;
 }
 

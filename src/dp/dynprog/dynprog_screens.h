@@ -19,6 +19,12 @@ inline const QString kHintScreen = QStringLiteral("Form2");
 inline const QString kEntryScreen = QStringLiteral("Form3");
 inline const QString kResultsScreen = QStringLiteral("Form4");
 
+// Buttons: Form1 "确定" and "退出", Form3 "存盘计算" and "退出", Form4 "退出", Form2 "返回".
+inline const QString kOkButton = QStringLiteral("Command1");
+inline const QString kSolveButton = QStringLiteral("Command1");
+inline const QString kBackButton = QStringLiteral("Command1");
+inline const QString kExitButton = QStringLiteral("Command2");
+
 inline constexpr int kCountBox = 139;
 inline constexpr int kSpareBox = 140;
 inline constexpr int kTitleBox = 141;
