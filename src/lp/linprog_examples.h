@@ -117,6 +117,10 @@ inline const std::vector<LinprogExample>& LinprogExamples() {
       // ---- Form5, the corrected solve ------------------------------------------------------
       // Slack charged 3·3 + 1000: the corrected model's optimum 3, 1 with F = 11.
       {"corrected_worked_example", S::kCorrected, "线性规划例题", true, "0", {"3", "2"},
+       {{{"1", "1"}, "<", "4"}, {{"1", "3"}, "<", "6"}}, false, O::kOptimal, {{1, 3}, {2, 1}}, 11,
+       0},
+      // Print flag set: the copy's values start in print zones.
+      {"corrected_worked_example_printed", S::kCorrected, "线性规划例题", true, "0", {"3", "2"},
        {{{"1", "1"}, "<", "4"}, {{"1", "3"}, "<", "6"}}, true, O::kOptimal, {{1, 3}, {2, 1}}, 11,
        0},
       // Costs 3 and 5, one "<" row: the text tableau's cost line is -3, -5 and 1015.

@@ -4,6 +4,7 @@
 #include "dp/dynprog_results.h"
 #include "dp/investalloc_results.h"
 #include "dp/lotsize_results.h"
+#include "lp/linprog_results.h"
 
 namespace report_dump {
 
@@ -19,6 +20,7 @@ constexpr PagesFn kPrograms[] = {
     &dp::InvestAllocPages,
     &dp::CargoLoadPages,
     &dp::LotSizePages,
+    &lp::LinprogPages,
 };
 
 }  // namespace
