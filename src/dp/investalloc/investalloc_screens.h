@@ -1,0 +1,32 @@
+// INVESTALLOC's screens on the shell: Form1 main screen "投资分配程序", Form3 the entry grid,
+// Form4 the results (宋体 14.25), Form2 the hints (present, reached by no control, as in the
+// original). The main, entry and results screens measure 19080 by 11010 twips.
+//
+// Entry grid Text2: the profit table runs through boxes 1..100 in index order, project by
+// project (M+1 profits each), five boxes a row: 1..80 in 16 rows on the left, 81..100 in 4
+// rows on the right with a yellow background. The slot file keeps boxes 1..100 only, so no
+// box after 100 is offered. 139 N, 140 M, 141 title, 142 print flag.
+#pragma once
+
+#include <QString>
+
+#include "shell/shell.h"
+
+namespace dp::investalloc_ui {
+
+inline const QString kMainScreen = QStringLiteral("Form1");
+inline const QString kHintScreen = QStringLiteral("Form2");
+inline const QString kEntryScreen = QStringLiteral("Form3");
+inline const QString kResultsScreen = QStringLiteral("Form4");
+
+inline constexpr int kCountBox = 139;
+inline constexpr int kUnitsBox = 140;
+inline constexpr int kTitleBox = 141;
+inline constexpr int kPrintFlagBox = 142;
+inline constexpr int kLastDataBox = 100;  // the last box the slot file keeps
+inline constexpr int kLastRecord = 21;    // the entry screen writes records 1..21
+
+// Adds the four screens to `program` (named "INVESTALLOC").
+void AddInvestAllocScreens(shell::ShellProgram& program);
+
+}  // namespace dp::investalloc_ui

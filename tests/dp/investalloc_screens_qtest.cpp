@@ -1,0 +1,210 @@
+// INVESTALLOC walked through its screens under the offscreen platform: main screen, entry
+// grid, results, on a temporary program folder with recorded messages and printer copies.
+// Set ORC_SCREENSHOT_DIR to also save a picture of each screen.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "../shell/shell_test_support.h"
+#include "core/slot_file.h"
+#include "dp/investalloc/investalloc_screens.h"
+#include "dp/investalloc_examples.h"
+
+using namespace shelltest;
+namespace ui = dp::investalloc_ui;
+
+class InvestAllocScreensTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<shell::ShellProgram> program_;
+  Recorded recorded_;
+  int exits_ = 0;
+
+  QString slotPath(int slot) const {
+    return dir_->filePath(QStringLiteral("investalloc%1.dat").arg(slot));
+  }
+
+  void store(int slot, const dp::InvestAllocInput& input) {
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(slot).toStdString(), &error);
+    QVERIFY2(file, error.message.c_str());
+    QVERIFY(!file->Write(dp::InvestAllocRecords(input)));
+  }
+
+  core::Record read(int slot, int n) {
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(slot).toStdString(), &error);
+    if (!file) return {};
+    return file->Read(n, &error).value_or(core::Record{"<damaged>"});
+  }
+
+  static dp::InvestAllocInput WorkedExample() {
+    return dp::InvestAllocExampleInput(dp::InvestAllocExamples().front());
+  }
+
+  shell::EntryScreen* openEntry(std::initializer_list<int> ticks) {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    for (int k : ticks) Tick(main, k);
+    Click(main, "Command1");
+    shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
+    return entry && entry->isVisible() ? entry : nullptr;
+  }
+
+  shell::ResultsScreen* solve(shell::EntryScreen* entry) {
+    Click(entry, "Command1");
+    return program_->resultsScreen(ui::kResultsScreen);
+  }
+
+  QStringList redLines(shell::ResultsScreen* r) {
+    QStringList lines;
+    for (const std::string& t : core::TextsInColor(r->canvas()->report(), core::kRed)) {
+      lines << QString::fromStdString(t);
+    }
+    return lines;
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    recorded_ = {};
+    exits_ = 0;
+    program_ = std::make_unique<shell::ShellProgram>(QStringLiteral("INVESTALLOC"), dir_->path());
+    program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
+    program_->setPrinterService(std::make_unique<FakePrinter>(recorded_));
+    program_->setExitHandler([this] { ++exits_; });
+    ui::AddInvestAllocScreens(*program_);
+  }
+
+  void cleanup() {
+    program_.reset();
+    dir_.reset();
+  }
+
+  void screensCarryTheirCaptionsAndLayout() {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    QCOMPARE(main->findChild<QLabel*>("Label1")->text(), QStringLiteral("投资分配程序"));
+    QCOMPARE(main->width(), 1272);  // 19080 twips
+    QVERIFY(!main->findChild<QPushButton*>("Command5"));  // no hint button
+    shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
+    QCOMPARE(entry->width(), 1272);
+    QCOMPARE(entry->findChild<QLabel*>("Label1")->text(),
+             QStringLiteral("            投资分配程序数据输入和修改"));
+    QCOMPARE(entry->findChild<QLabel*>("Label6")->text(), QStringLiteral("投资利润数据表  || 按项目"));
+    // Boxes 1..100 and 139..142: a box the slot file does not keep is not offered.
+    QCOMPARE(entry->boxes().items().size(), size_t{100 + 4});
+    QVERIFY(entry->box(100) && !entry->box(101) && !entry->box(125) && !entry->box(0));
+    QCOMPARE(entry->box(142)->text(), QStringLiteral("0"));
+    QCOMPARE(entry->box(81)->palette().color(QPalette::Base), QColor(Qt::yellow));
+    QVERIFY(entry->box(81)->x() > entry->box(80)->x());
+    QCOMPARE(entry->box(6)->y(), entry->box(10)->y());  // five boxes a row
+    QVERIFY(entry->box(11)->y() > entry->box(6)->y());
+    shell::ResultsScreen* results = program_->resultsScreen(ui::kResultsScreen);
+    QCOMPARE(results->windowTitle(), QStringLiteral("Form4"));
+    QCOMPARE(results->width(), 1272);
+    QVERIFY(program_->screen(ui::kHintScreen));
+  }
+
+  void newDataTypedAndSolved() {
+    shell::EntryScreen* e = openEntry({1});
+    QVERIFY(e);
+    QCOMPARE(e->box(1)->text(), QString());
+    QCOMPARE(e->box(140)->text(), QStringLiteral("  "));
+    const dp::InvestAllocInput input = WorkedExample();
+    Type(e->box(139), "4");
+    Type(e->box(140), "4");
+    Type(e->box(141), QStringLiteral("例题"));
+    for (int k = 1; k <= 20; ++k) Type(e->box(k), QString::fromStdString(input.cells[k]));
+    Type(e->box(142), "1");
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->isVisible());
+    const QString text = r->reportText();
+    QVERIFY2(text.contains(QStringLiteral("  最佳投资方案的投资利润值： 42")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("x( 3 )= 1")));
+    QCOMPARE(read(5, 1), (core::Record{"4", "4", "例题", "1", "4"}));
+    QCOMPARE(read(5, 2), (core::Record{"0", "15", "20", "24", "27"}));
+    QCOMPARE(read(5, 5), (core::Record{"0", "5", "12", "19", "25"}));
+    QCOMPARE(QFileInfo(slotPath(5)).size(), 21 * 128);
+    QCOMPARE(recorded_.printed.size(), size_t{1});
+    QVERIFY(EndsWithEndDoc(recorded_.printed[0]));
+  }
+
+  void loadModeUsesTheStoredProblem() {
+    store(3, WorkedExample());
+    shell::EntryScreen* e = openEntry({2, 6});
+    QVERIFY(e);
+    QCOMPARE(e->box(139)->text(), QStringLiteral("4"));
+    QCOMPARE(e->box(2)->text(), QStringLiteral("15"));
+    Type(e->box(2), "100");
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->reportText().contains(QStringLiteral("投资利润值： 42")));
+    QCOMPARE(read(3, 2)[1], std::string("15"));
+    QVERIFY(recorded_.printed.empty());
+  }
+
+  void lettersAndOutOfRangeCountsGiveARedLine_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("letters in N") << 139 << "abc" << QStringLiteral("（第139框“abc”）");
+    QTest::newRow("empty M") << 140 << "" << QStringLiteral("（第140框“”）");
+    QTest::newRow("M above 64") << 140 << "65" << QStringLiteral("（第140框“65”）");
+    QTest::newRow("more than 100 profits") << 139 << "21" << QStringLiteral("N×(M+1) = 105");
+    QTest::newRow("letters in a profit") << 7 << "x" << QStringLiteral("（第7框“x”）");
+  }
+
+  void lettersAndOutOfRangeCountsGiveARedLine() {
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    store(5, WorkedExample());
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(box), text);
+    Type(e->box(142), "1");
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->isVisible());
+    const QStringList red = redLines(r);
+    QCOMPARE(red.size(), 1);
+    QVERIFY2(red[0].contains(named), qPrintable(red[0]));
+    QVERIFY(recorded_.printed.empty());
+  }
+
+  void enterMovesToTheNextBoxAndStaysAtTheLast() {
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    const std::pair<int, int> moves[] = {{139, 140}, {141, 142}, {5, 6}, {80, 81}, {100, 100}};
+    for (const auto& [from, to] : moves) {
+      e->box(from)->setFocus();
+      QTest::keyClick(e->box(from), Qt::Key_Return);
+      QCOMPARE(e->focusWidget(), e->box(to));
+    }
+  }
+
+  void exitEndsTheProgram() {
+    store(5, WorkedExample());
+    shell::ResultsScreen* r = solve(openEntry({}));
+    Click(r, "Command2");
+    QCOMPARE(exits_, 1);
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    store(5, WorkedExample());
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("INVESTALLOC_Form1.png")));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("INVESTALLOC_Form3.png")));
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->grab().save(out.filePath("INVESTALLOC_Form4.png")));
+  }
+};
+
+QTEST_MAIN(InvestAllocScreensTest)
+#include "investalloc_screens_qtest.moc"
