@@ -7,6 +7,7 @@
 
 #include "core/number_text.h"
 #include "ip/equality_simplex.h"
+#include "ip/integer_point.h"
 #include "ip/intprog_old_input.h"
 
 namespace ip {
@@ -223,7 +224,10 @@ class Explorer {
                                  static_cast<double>(record.value) * problem_.cost.at(record.label));
     }
     float slackScore = 0.0f;
-    if (!CompleteSlacks(leaf.values, &slackScore)) return;
+    if (!CompleteSlackColumns(numbers_, n0, options_.pivotCap, leaf.values, &slackScore,
+                              &capped_)) {
+      return;
+    }
     leaf.check = CheckRows(numbers_, leaf.values);
     if (!AllRowsHold(leaf.check)) return;
     leaf.score = static_cast<float>(static_cast<double>(score) + slackScore);
@@ -233,39 +237,6 @@ class Explorer {
       best_ = std::move(leaf);
       found_ = true;
     }
-  }
-
-  // The slack columns n0+1..n take the best values that complete the rows for the fixed
-  // decision values; false when none do.
-  bool CompleteSlacks(std::vector<float>& values, float* score) {
-    const int n0 = problem_.n0;
-    EqualityProblem rest;
-    rest.n = problem_.n - n0;
-    rest.m = problem_.m;
-    rest.cost.assign(rest.n + 1, 0.0);
-    for (int j = 1; j <= rest.n; ++j) rest.cost[j] = problem_.cost.at(n0 + j);
-    rest.row.assign(rest.m + 1, std::vector<double>());
-    for (int i = 1; i <= rest.m; ++i) {
-      const std::vector<double>& row = problem_.row.at(i);
-      double b = row.at(problem_.n + 1);
-      for (int l = 1; l <= n0; ++l) b -= row.at(l) * static_cast<double>(values.at(l));
-      rest.row[i].assign(rest.n + 2, 0.0);
-      for (int j = 1; j <= rest.n; ++j) rest.row[i][j] = row.at(n0 + j);
-      rest.row[i][rest.n + 1] = b;
-    }
-    EqualityTableau t(rest, 0);
-    const SimplexStatus status = t.solveLinear(options_.pivotCap);
-    if (status == SimplexStatus::kStepCap) capped_ = true;
-    if (status != SimplexStatus::kOptimal) return false;
-    float sum = 0.0f;
-    for (int i = 1; i <= t.rows(); ++i) {
-      const int c = t.basis(i);
-      if (c < 1 || c > rest.n) continue;
-      values.at(n0 + c) = static_cast<float>(t.rhs(i));
-      sum = static_cast<float>(static_cast<double>(sum) + t.rhs(i) * rest.cost[c]);
-    }
-    *score = sum;
-    return true;
   }
 
   const OldIpProblem& problem_;

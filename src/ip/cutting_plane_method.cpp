@@ -2,19 +2,17 @@
 
 #include <cmath>
 
-#include "ip/intprog_old_input.h"
+#include "ip/integer_point.h"
 
 namespace ip {
 
 namespace {
 
-std::vector<float> BasisValues(const BasisSnapshot& basis, int n) {
-  std::vector<float> values(n + 1, 0.0f);
-  for (int i = 1; i <= basis.m(); ++i) {
-    const int column = basis.rows[i].column;
-    if (column >= 1 && column <= n) values[column] = static_cast<float>(basis.rows[i].value);
-  }
-  return values;
+// Whole within 0.0001 either way: the single-precision cuts leave the values of the rounds a
+// few millionths off their whole numbers.
+bool WholeInRounds(double x) {
+  const double f = x - std::floor(x);
+  return f <= 0.0001 || f >= 0.9999;
 }
 
 bool EveryRowWhole(const EqualityTableau& t) {
@@ -32,7 +30,7 @@ int SourceRow(const EqualityTableau& t, int n0, double* fraction) {
   for (int i = 1; i <= t.rows(); ++i) {
     if (!IsDecisionColumn(t.basis(i), n0)) continue;
     const double x = t.rhs(i);
-    if (IsWholeValue(x)) continue;
+    if (WholeInRounds(x)) continue;
     const double f = x - std::floor(x);
     if (f > best) {
       best = f;
@@ -43,10 +41,28 @@ int SourceRow(const EqualityTableau& t, int n0, double* fraction) {
   return source;
 }
 
-void SetPoint(const EqualityProblem& problem, const BasisSnapshot& basis,
-              CuttingPlaneResult& result) {
-  result.values = BasisValues(basis, problem.n);
+// The reported point: the decision variables in the basis at the whole numbers they have
+// reached (also in `basis`, which the report lists), the others 0, and the slack columns
+// completing the rows. False when no slack values complete them.
+bool WholePoint(const EqualityProblem& problem, int n0, int pivotCap, BasisSnapshot& basis,
+                CuttingPlaneResult& result, float* objective) {
+  std::vector<float> values(problem.n + 1, 0.0f);
+  for (int i = 1; i <= basis.m(); ++i) {
+    BasisRow& row = basis.rows[i];
+    if (!IsDecisionColumn(row.column, n0)) continue;
+    row.value = std::round(row.value);
+    values[row.column] = static_cast<float>(row.value);
+  }
+  bool capped = false;
+  if (!CompleteSlackColumns(problem, n0, pivotCap, values, nullptr, &capped)) return false;
+  float sum = 0.0f;
+  for (int j = 1; j <= problem.n; ++j) {
+    sum = static_cast<float>(static_cast<double>(sum) + static_cast<double>(values[j]) * problem.cost[j]);
+  }
+  *objective = sum;
+  result.values = std::move(values);
   result.check = CheckRows(problem, result.values);
+  return true;
 }
 
 }  // namespace
@@ -88,7 +104,9 @@ CuttingPlaneResult SolveCuttingPlanes(const EqualityProblem& problem, int n0,
   result.linearObjective = BasisObjective(result.linear, problem.n);
   if (options.wholeCheckBeforeCuts && EveryRowWhole(t)) {
     result.outcome = CutOutcome::kLinearWhole;
-    SetPoint(problem, result.linear, result);
+    BasisSnapshot rounded = result.linear;  // the linear optimum is listed as it stands
+    float objective = 0;
+    WholePoint(problem, n0, options.pivotCap, rounded, result, &objective);
     return result;
   }
 
@@ -107,10 +125,11 @@ CuttingPlaneResult SolveCuttingPlanes(const EqualityProblem& problem, int n0,
     result.cuts = ij - 1;
     // The stop test comes before the cut limit, so the tableau of the last cut is reported.
     if (source == 0) {
-      result.outcome = CutOutcome::kCutWhole;
       result.integer = t.snapshot();
-      result.integerObjective = BasisObjective(result.integer, problem.n);
-      SetPoint(problem, result.integer, result);
+      result.outcome = WholePoint(problem, n0, options.pivotCap, result.integer, result,
+                                  &result.integerObjective)
+                           ? CutOutcome::kCutWhole
+                           : CutOutcome::kCutLimit;
       return result;
     }
     if (ij > options.maxCuts) {

@@ -10,8 +10,12 @@ constexpr double kPrimalPivotMin = 0.00001;  // the simplex pivots only on cells
 constexpr double kDualPivotMax = -0.0001;    // the dual steps only on cells below this
 constexpr double kOptimalCheck = -0.0001;    // no check-row entry below this: optimal
 // A value this close to zero is zero for feasibility: an artificial above it is a violated
-// row, a right-hand side below its negative makes a dual step.
+// row.
 constexpr double kFeasibility = 1e-6;
+// A right-hand side below this makes a dual step. The cut coefficients are held in single
+// precision, so values that should be 0 come out a few millionths off; the cleaning of each
+// round takes everything within 0.0001 of 0 as 0, and so does this test.
+constexpr double kNegativeRightHandSide = -0.0001;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 }  // namespace
 
@@ -242,8 +246,13 @@ bool EqualityTableau::addCut(int sourceRow, double f0) {
       continue;
     }
     const double source = at(sourceRow, j);
+    double fraction = source - std::floor(source + 0.0000001);
+    // A cell within 0.0001 of a whole number is whole, as in the tests of the rounds: the
+    // single-precision cuts leave such cells a few millionths off, and a cut built from
+    // those millionths has no cell a dual step may pivot on.
+    if (fraction < 0.0001 || fraction > 0.9999) fraction = 0;
     // The cut coefficients are held in single precision, as the original stored them.
-    const float g = static_cast<float>(source - std::floor(source + 0.0000001) + 0.00000001);
+    const float g = static_cast<float>(fraction + 0.00000001);
     at(cutRow, j) = -static_cast<double>(g);
   }
   at(cutRow, n_) = 1.0;
@@ -274,7 +283,7 @@ int EqualityTableau::dualEntering(int r) const {
 int EqualityTableau::lastNegativeRow() const {
   int last = 0;
   for (int i = 1; i <= m_; ++i) {
-    if (at(i, n_ + 1) < -kFeasibility) last = i;
+    if (at(i, n_ + 1) < kNegativeRightHandSide) last = i;
   }
   return last;
 }

@@ -116,29 +116,4 @@ EqualityProblem ToEqualityProblem(const OldIpProblem& problem) {
   return numbers;
 }
 
-std::vector<RowCheck> CheckRows(const EqualityProblem& problem, const std::vector<float>& values) {
-  std::vector<RowCheck> check(problem.m + 1);
-  for (int i = 1; i <= problem.m; ++i) {
-    const std::vector<double>& row = problem.row.at(i);
-    double sum = 0;
-    double scale = 1;
-    for (int l = 1; l <= problem.n; ++l) {
-      const double term = row.at(l) * static_cast<double>(values.at(l));
-      sum += term;
-      scale += std::fabs(term);
-    }
-    const double rhs = row.at(problem.n + 1);
-    scale += std::fabs(rhs);
-    check[i] = RowCheck{sum, rhs, std::fabs(sum - rhs) <= 0.00001 * scale};
-  }
-  return check;
-}
-
-bool AllRowsHold(const std::vector<RowCheck>& check) {
-  for (size_t i = 1; i < check.size(); ++i) {
-    if (!check[i].holds) return false;
-  }
-  return true;
-}
-
 }  // namespace ip

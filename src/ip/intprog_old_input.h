@@ -10,6 +10,7 @@
 
 #include "core/slot_file.h"
 #include "ip/equality_simplex.h"
+#include "ip/integer_point.h"
 #include "ip/intprog_old_types.h"
 
 namespace ip {
@@ -30,10 +31,5 @@ OldIpLimitCheck CheckOldIpLimits(const OldIpInput& input, OldIpScreen screen);
 OldIpProblem MakeOldIpProblem(const OldIpInput& input);
 
 EqualityProblem ToEqualityProblem(const OldIpProblem& problem);
-
-// Each row at the point `values` ([1..n], the entered columns): the sum of coefficient
-// times value against the right-hand side, within a relative 0.00001.
-std::vector<RowCheck> CheckRows(const EqualityProblem& problem, const std::vector<float>& values);
-bool AllRowsHold(const std::vector<RowCheck>& check);
 
 }  // namespace ip

@@ -1,0 +1,64 @@
+#include "ip/integer_point.h"
+
+#include <cmath>
+
+namespace ip {
+
+bool CompleteSlackColumns(const EqualityProblem& problem, int n0, int pivotCap,
+                          std::vector<float>& values, float* slackObjective, bool* capped) {
+  EqualityProblem rest;
+  rest.n = problem.n - n0;
+  rest.m = problem.m;
+  rest.cost.assign(rest.n + 1, 0.0);
+  for (int j = 1; j <= rest.n; ++j) rest.cost[j] = problem.cost.at(n0 + j);
+  rest.row.assign(rest.m + 1, std::vector<double>());
+  for (int i = 1; i <= rest.m; ++i) {
+    const std::vector<double>& row = problem.row.at(i);
+    double b = row.at(problem.n + 1);
+    for (int l = 1; l <= n0; ++l) b -= row.at(l) * static_cast<double>(values.at(l));
+    rest.row[i].assign(rest.n + 2, 0.0);
+    for (int j = 1; j <= rest.n; ++j) rest.row[i][j] = row.at(n0 + j);
+    rest.row[i][rest.n + 1] = b;
+  }
+  EqualityTableau t(rest, 0);
+  const SimplexStatus status = t.solveLinear(pivotCap);
+  if (status == SimplexStatus::kStepCap && capped) *capped = true;
+  if (status != SimplexStatus::kOptimal) return false;
+  for (int j = n0 + 1; j <= problem.n; ++j) values.at(j) = 0.0f;
+  float sum = 0.0f;
+  for (int i = 1; i <= t.rows(); ++i) {
+    const int c = t.basis(i);
+    if (c < 1 || c > rest.n) continue;
+    values.at(n0 + c) = static_cast<float>(t.rhs(i));
+    sum = static_cast<float>(static_cast<double>(sum) + t.rhs(i) * rest.cost[c]);
+  }
+  if (slackObjective) *slackObjective = sum;
+  return true;
+}
+
+std::vector<RowCheck> CheckRows(const EqualityProblem& problem, const std::vector<float>& values) {
+  std::vector<RowCheck> check(problem.m + 1);
+  for (int i = 1; i <= problem.m; ++i) {
+    const std::vector<double>& row = problem.row.at(i);
+    double sum = 0;
+    double scale = 1;
+    for (int l = 1; l <= problem.n; ++l) {
+      const double term = row.at(l) * static_cast<double>(values.at(l));
+      sum += term;
+      scale += std::fabs(term);
+    }
+    const double rhs = row.at(problem.n + 1);
+    scale += std::fabs(rhs);
+    check[i] = RowCheck{sum, rhs, std::fabs(sum - rhs) <= 0.00001 * scale};
+  }
+  return check;
+}
+
+bool AllRowsHold(const std::vector<RowCheck>& check) {
+  for (size_t i = 1; i < check.size(); ++i) {
+    if (!check[i].holds) return false;
+  }
+  return true;
+}
+
+}  // namespace ip
