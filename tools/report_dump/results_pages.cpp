@@ -4,6 +4,7 @@
 #include "dp/dynprog_results.h"
 #include "dp/investalloc_results.h"
 #include "dp/lotsize_results.h"
+#include "ip/intprog_old_results.h"
 #include "lp/linprog_results.h"
 
 namespace report_dump {
@@ -21,6 +22,7 @@ constexpr PagesFn kPrograms[] = {
     &dp::CargoLoadPages,
     &dp::LotSizePages,
     &lp::LinprogPages,
+    &ip::IntprogOldPages,
 };
 
 }  // namespace
