@@ -19,6 +19,7 @@
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "platform/printer.h"
+#include "platform/speech.h"
 
 namespace platform {
 
@@ -56,6 +57,8 @@ class Program : public QObject {
   void setMessageService(std::unique_ptr<MessageService> service) { messages_ = std::move(service); }
   PrinterService& printer() { return *printer_; }
   void setPrinterService(std::unique_ptr<PrinterService> service) { printer_ = std::move(service); }
+  SpeechService& speech() { return *speech_; }
+  void setSpeechService(std::unique_ptr<SpeechService> service) { speech_ = std::move(service); }
 
  signals:
   void ending();
@@ -80,6 +83,7 @@ class Program : public QObject {
   std::function<void()> exitHandler_;
   std::unique_ptr<MessageService> messages_;
   std::unique_ptr<PrinterService> printer_;
+  std::unique_ptr<SpeechService> speech_ = std::make_unique<QtSpeechService>();
 };
 
 }  // namespace platform

@@ -37,6 +37,8 @@ void ResultsScreen::showAndCompute() {
     output = spec_.compute(*file);
   }
   view_->setReport(output.screen);
+  // A failed check's warning is spoken where speech is installed; nothing waits for it.
+  if (output.speech) program().speech().say(QString::fromStdString(*output.speech));
   view_->horizontalScrollBar()->setValue(0);
   view_->verticalScrollBar()->setValue(0);
 
