@@ -84,7 +84,7 @@ CuttingPlaneResult SolveCuttingPlanes(const EqualityProblem& problem, int n0,
   result.n = problem.n;
   result.m = problem.m;
   result.n0 = n0;
-  EqualityTableau t(problem, options.maxCuts + 1);
+  EqualityTableau t(problem, options.maxCuts);
 
   switch (t.solveLinear(options.pivotCap)) {
     case SimplexStatus::kUnbounded:

@@ -23,8 +23,8 @@ bool IsWholeValue(double x) { return x - std::floor(x + 0.00001) <= 0.0001; }
 
 EqualityTableau::EqualityTableau(const EqualityProblem& problem, int spareCuts)
     : entered_(problem.n), headerRows_(problem.m), m_(problem.m), n_(problem.n + problem.m) {
-  capacityRows_ = m_ + spareCuts + 3;
-  capacityColumns_ = n_ + spareCuts + 3;
+  capacityRows_ = m_ + spareCuts + 2;  // rows 0..m+spare+1, the check row last
+  capacityColumns_ = n_ + spareCuts + 2;  // columns 0..n+spare+1, the right-hand side last
   a_.assign(capacityRows_, std::vector<double>(capacityColumns_, 0.0));
   p_.assign(capacityRows_, 0);
   const int nn = entered_;
