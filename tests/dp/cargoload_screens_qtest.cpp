@@ -1,0 +1,225 @@
+// CARGOLOAD walked through its screens under the offscreen platform: main screen, hints,
+// entry grid, results, on a temporary program folder with recorded messages and printer
+// copies. Set ORC_SCREENSHOT_DIR to also save a picture of each screen.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "../shell/shell_test_support.h"
+#include "core/slot_file.h"
+#include "dp/cargoload/cargoload_screens.h"
+#include "dp/cargoload_examples.h"
+
+using namespace shelltest;
+namespace ui = dp::cargoload_ui;
+
+class CargoLoadScreensTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<shell::ShellProgram> program_;
+  Recorded recorded_;
+  int exits_ = 0;
+
+  QString slotPath(int slot) const {
+    return dir_->filePath(QStringLiteral("CARGOLOAD%1.dat").arg(slot));
+  }
+
+  void store(int slot, const dp::CargoLoadInput& input) {
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(slot).toStdString(), &error);
+    QVERIFY2(file, error.message.c_str());
+    QVERIFY(!file->Write(dp::CargoLoadRecords(input)));
+  }
+
+  core::Record read(int slot, int n) {
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(slot).toStdString(), &error);
+    if (!file) return {};
+    return file->Read(n, &error).value_or(core::Record{"<damaged>"});
+  }
+
+  static dp::CargoLoadInput Example(const std::string& name) {
+    for (const auto& e : dp::CargoLoadExamples()) {
+      if (e.name == name) return dp::CargoLoadExampleInput(e);
+    }
+    return {};
+  }
+
+  shell::EntryScreen* openEntry(std::initializer_list<int> ticks) {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    for (int k : ticks) Tick(main, k);
+    Click(main, "Command1");
+    shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
+    return entry && entry->isVisible() ? entry : nullptr;
+  }
+
+  shell::ResultsScreen* solve(shell::EntryScreen* entry) {
+    Click(entry, "Command1");
+    return program_->resultsScreen(ui::kResultsScreen);
+  }
+
+  QStringList redLines(shell::ResultsScreen* r) {
+    QStringList lines;
+    for (const std::string& t : core::TextsInColor(r->canvas()->report(), core::kRed)) {
+      lines << QString::fromStdString(t);
+    }
+    return lines;
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    recorded_ = {};
+    exits_ = 0;
+    program_ = std::make_unique<shell::ShellProgram>(QStringLiteral("CARGOLOAD"), dir_->path());
+    program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
+    program_->setPrinterService(std::make_unique<FakePrinter>(recorded_));
+    program_->setExitHandler([this] { ++exits_; });
+    ui::AddCargoLoadScreens(*program_);
+  }
+
+  void cleanup() {
+    program_.reset();
+    dir_.reset();
+  }
+
+  void screensCarryTheirCaptionsAndLayout() {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    QCOMPARE(main->findChild<QLabel*>("Label1")->text(), QStringLiteral("货物配装程序"));
+    QCOMPARE(main->findChild<QPushButton*>("Command5")->text(), QStringLiteral("提示"));
+    shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
+    QCOMPARE(entry->findChild<QLabel*>("Label1")->text(), QStringLiteral("运用动态规划方法解货物配装问题"));
+    QCOMPARE(entry->findChild<QLabel*>("Label7")->text(), QStringLiteral("(1表示按价值优化)"));
+    // Boxes 1..100 and 139..142: kinds 41..51 are not offered, the file cannot keep them.
+    QCOMPARE(entry->boxes().items().size(), size_t{100 + 4});
+    QVERIFY(entry->box(100) && !entry->box(101) && !entry->box(122));
+    // Kind i's pair side by side, three kinds a row.
+    QCOMPARE(entry->box(21)->y(), entry->box(26)->y());
+    QVERIFY(entry->box(22)->x() > entry->box(21)->x());
+    QVERIFY(entry->box(27)->y() > entry->box(21)->y());
+    QCOMPARE(entry->box(27)->x(), entry->box(21)->x());
+    // The boxes that carry no data lie below the visible area; the mode flag is visible.
+    QVERIFY(entry->box(1)->y() >= entry->height());
+    QVERIFY(entry->box(16)->y() < entry->height());
+    shell::ResultsScreen* results = program_->resultsScreen(ui::kResultsScreen);
+    QCOMPARE(results->width(), 1062);  // 15930 twips
+    shell::ShellScreen* hints = program_->screen(ui::kHintScreen);
+    QCOMPARE(hints->findChild<QLabel*>("Label1")->text(), QStringLiteral("提示:"));
+    QCOMPARE(hints->findChild<QLabel*>("Label4")->text(), QStringLiteral("三、动态规划软件数据标准格式"));
+    QCOMPARE(hints->findChild<QLabel*>("Label5")->text(), QStringLiteral("    目标函数为求极大."));
+  }
+
+  void newDataByValueTypedAndSolved() {
+    shell::EntryScreen* e = openEntry({1});
+    QVERIFY(e);
+    const std::pair<int, const char*> boxes[] = {{139, "3"}, {140, "10"}, {141, "按价值"}, {16, "1"},
+                                                 {21, "3"},  {22, "4"},   {23, "4"},      {24, "5"},
+                                                 {25, "5"},  {26, "7"},   {142, "1"}};
+    for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->isVisible());
+    const QString text = r->reportText();
+    QVERIFY2(text.contains(QStringLiteral("  约束方程: 3  4  5  10")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("目标函数最大值： 12")));
+    QCOMPARE(read(5, 1), (core::Record{"3", "10", "按价值", "1", "3"}));
+    QCOMPARE(read(5, 5), (core::Record{"1", "", "", "", ""}));  // boxes 16..20
+    QCOMPARE(read(5, 6), (core::Record{"3", "4", "4", "5", "5"}));
+    QCOMPARE(QFileInfo(slotPath(5)).size(), 21 * 128);
+    QCOMPARE(recorded_.printed.size(), size_t{1});
+    QVERIFY(EndsWithEndDoc(recorded_.printed[0]));
+  }
+
+  void aWeightOfPointThreeStopsWithItsDiagnosticLine() {
+    store(5, Example("negative_remainder"));
+    shell::ResultsScreen* r = solve(openEntry({}));
+    QVERIFY(r->isVisible());
+    const QString text = r->reportText();
+    QVERIFY2(text.contains(QStringLiteral("-1.192093E-07")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("目标函数最大值")));
+    QVERIFY(redLines(r).isEmpty());
+  }
+
+  void hintThenBackUsesSlotFileZero() {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    Click(main, "Command5");
+    shell::ShellScreen* hints = program_->screen(ui::kHintScreen);
+    QVERIFY(hints->isVisible());
+    Click(hints, "Command1");
+    shell::EntryScreen* e = program_->entryScreen(ui::kEntryScreen);
+    QVERIFY(e->isVisible());
+    QCOMPARE(program_->dataMode(), 0);
+    QVERIFY(QFile::exists(slotPath(0)));
+    QCOMPARE(e->box(21)->text(), QString());  // a new file loads empty
+    Type(e->box(139), "1");
+    Type(e->box(140), "4");
+    Type(e->box(21), "2");
+    Type(e->box(22), "5");
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->reportText().contains(QStringLiteral("目标函数最大值： 4")));
+    QCOMPARE(read(0, 1)[0], std::string("1"));
+    QVERIFY(!QFile::exists(slotPath(5)));
+  }
+
+  void lettersAndOutOfRangeCountsGiveARedLine_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("letters in N") << 139 << "abc" << QStringLiteral("（第139框“abc”）");
+    QTest::newRow("41 kinds") << 139 << "41" << QStringLiteral("（第139框“41”）");
+    QTest::newRow("W above 128") << 140 << "200" << QStringLiteral("（第140框“200”）");
+    QTest::newRow("letters in the mode flag") << 16 << "yes" << QStringLiteral("（第16框“yes”）");
+    QTest::newRow("weight 0") << 23 << "0" << QStringLiteral("（第23框“0”）");
+    QTest::newRow("empty count") << 22 << "" << QStringLiteral("（第22框“”）");
+  }
+
+  void lettersAndOutOfRangeCountsGiveARedLine() {
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    store(5, Example("printer_copy"));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(box), text);
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->isVisible());
+    const QStringList red = redLines(r);
+    QCOMPARE(red.size(), 1);
+    QVERIFY2(red[0].contains(named), qPrintable(red[0]));
+    QVERIFY(recorded_.printed.empty());
+  }
+
+  void enterMovesToTheNextBox() {
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    const std::pair<int, int> moves[] = {{139, 140}, {141, 142}, {21, 22}, {26, 27}, {100, 100}};
+    for (const auto& [from, to] : moves) {
+      e->box(from)->setFocus();
+      QTest::keyClick(e->box(from), Qt::Key_Return);
+      QCOMPARE(e->focusWidget(), e->box(to));
+    }
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    store(5, Example("twelve_kinds"));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("CARGOLOAD_Form1.png")));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("CARGOLOAD_Form3.png")));
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->grab().save(out.filePath("CARGOLOAD_Form4.png")));
+    program_->change(r, ui::kHintScreen);
+    QVERIFY(program_->form(ui::kHintScreen)->grab().save(out.filePath("CARGOLOAD_Form2.png")));
+  }
+};
+
+QTEST_MAIN(CargoLoadScreensTest)
+#include "cargoload_screens_qtest.moc"
