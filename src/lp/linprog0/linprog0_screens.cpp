@@ -1,0 +1,332 @@
+#include "lp/linprog0/linprog0_screens.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+#include "core/number_text.h"
+#include "lp/linprog_method.h"
+#include "lp/linprog_results.h"
+#include "lp/linprog_types.h"
+
+namespace lp::linprog0_ui {
+namespace {
+
+using shell::ButtonSpec;
+using shell::LabelSpec;
+
+// sA(1998): the print flag that a solve button sets from Check3 for the results screen.
+struct ProgramState {
+  bool printCopy = false;
+};
+
+constexpr double kEntryHeight = 12300;  // the grid needs more height than the plain screens
+constexpr double kFrameTop = 600;
+constexpr double kFrameHeight = 10380;
+constexpr double kButtonTop = 11400;
+
+LabelSpec Label(const QString& name, const QString& text, double left, double top, double width,
+                double height, platform::TextStyle style = {"宋体", 10.5}, bool onPanel = false) {
+  LabelSpec l;
+  l.name = name;
+  l.text = text;
+  l.left = left;
+  l.top = top;
+  l.width = width;
+  l.height = height;
+  l.style = style;
+  l.onPanel = onPanel;
+  return l;
+}
+
+ButtonSpec OnPanel(ButtonSpec b) {
+  b.onPanel = true;
+  return b;
+}
+
+// ---- Main screen ---------------------------------------------------------------------------
+
+// Controls that "显示框图" makes visible: the flow charts, the listing label, "返回" and two
+// buttons.
+const char* const kChartControls[] = {"Image2", "Image3", "Label6", "Label7", "Command4", "Command6"};
+
+shell::MainScreenSpec MainScreen() {
+  shell::MainScreenSpec spec = shell::StandardMainScreen(
+      QStringLiteral("线型规划求解程序"),
+      {Label(QStringLiteral("Label1"), QStringLiteral("线型规划求解程序"), 3000, 600, 9600, 900,
+             {"黑体", 26, true, 0xFF0000})},
+      kEntryScreen);
+  spec.buttons[0].caption = QStringLiteral("VB程序求解");
+  spec.typedNumber = shell::TypedNumberRule::kWhenNoSlotTicked;
+  spec.defaultMark = QStringLiteral("（默认）");
+  spec.modeLeft = 1200;
+  spec.slotLeft = 7800;
+  spec.modeTop = spec.slotTop = 2040;
+  spec.typedLeft = 9600;
+  spec.typedTop = 6000;
+  QStringList hints = shell::StandardHintLines(true);
+  hints << QStringLiteral(
+      "三、变量个数的限制：VB程序要求变量个数不超过28个。Excel求解要求变量个数不超过48个。"
+      "注意Excel数据输入的数学符号有特殊要求，请查看那里的操作提示。");
+  spec.labels.push_back(Label(QStringLiteral("Label2"), QStringLiteral("操作提示："), 600, 6600,
+                              3000, 360, {"宋体", 11, true}));
+  double top = 7020;
+  int n = 3;
+  for (const QString& line : hints) {
+    spec.labels.push_back(Label(QStringLiteral("LabelHint%1").arg(n++), line, 600, top, 14000, 360,
+                                {"宋体", 10}));
+    top += 400;
+  }
+  // Placeholders of the flow charts and the listing label (their content comes later).
+  spec.labels.push_back(Label(QStringLiteral("Image2"), QStringLiteral("（流程图一）"), 600, 8400,
+                              3000, 600));
+  spec.labels.push_back(Label(QStringLiteral("Image3"), QStringLiteral("（流程图二）"), 3800, 8400,
+                              3000, 600));
+  spec.labels.push_back(Label(QStringLiteral("Label6"), QStringLiteral("（程序代码）"), 7000, 8400,
+                              3000, 600));
+  spec.labels.push_back(Label(QStringLiteral("Label7"), QStringLiteral("返回"), 10200, 8400, 1200, 600));
+  spec.buttons[0].left = 1200;
+  spec.buttons[0].top = 9600;
+  spec.buttons[1].left = 12600;
+  spec.buttons[1].top = 9600;
+  spec.buttons[1].width = 1800;
+  spec.buttons.push_back(shell::ChangeButton(kNotesButton, QStringLiteral("补充说明"), kNotesScreen,
+                                             4200, 9600));
+  spec.buttons.push_back(shell::CustomButton(
+      kShowChartsButton, QStringLiteral("显示框图"),
+      [](shell::ShellScreen& screen) {
+        for (const char* name : kChartControls) {
+          if (QWidget* w = screen.findChild<QWidget*>(QString::fromLatin1(name))) w->setVisible(true);
+        }
+        return true;
+      },
+      6300, 9600));
+  spec.buttons.push_back(shell::ChangeButton(kToolboxButton, QStringLiteral("运筹学工具箱"),
+                                             kToolboxScreen, 8400, 9000));
+  spec.buttons.push_back(shell::ChangeButton(kListingButton, QStringLiteral("查看VB程序代码"),
+                                             kListingScreen, 10500, 9000));
+  spec.buttons.push_back(shell::ChangeButton(kAboutButton, QStringLiteral("关于"), kAboutScreen,
+                                             8400, 9600));
+  spec.build = [](shell::ShellScreen& screen) {
+    for (const char* name : kChartControls) {
+      if (QWidget* w = screen.findChild<QWidget*>(QString::fromLatin1(name))) w->setVisible(false);
+    }
+  };
+  return spec;
+}
+
+// ---- Entry screen --------------------------------------------------------------------------
+
+double BoxLeft(int c) { return 360 + 600.0 * (c - 1); }
+double BoxTop(int r) { return r == 0 ? 1080 : 2040 + 360.0 * (r - 1); }
+
+QLineEdit* Header(shell::EntryScreen& entry, const QString& name) {
+  return entry.findChild<QLineEdit*>(name);
+}
+
+void SetMessage(shell::EntryScreen& entry, const QString& text) {
+  if (auto* label = entry.findChild<QLabel*>(kGridMessage)) label->setText(text);
+}
+
+// The counts as the colouring reads them: WholeNumber of the parsed text.
+std::optional<int> Count(shell::EntryScreen& entry, const QString& box) {
+  QLineEdit* b = Header(entry, box);
+  return lp::ReadCount(b ? b->text().toStdString() : std::string());
+}
+
+shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
+  shell::EntryScreenSpec spec;
+  spec.caption = QStringLiteral("  LP数据录入");
+  spec.height = kEntryHeight;
+  spec.stem = QStringLiteral("gh");
+  spec.panel = shell::GridPanelSpec{0, kFrameTop, shell::kScreenWidth, kFrameHeight, 19200, 10200,
+                                    0, kFrameTop + kFrameHeight + 60, shell::kScreenWidth - 200, 255};
+  spec.labels = {
+      Label(QStringLiteral("Label1"),
+            QStringLiteral("操作顺序：输入变量个数、约束条件个数 -- 文本框标色           -- "
+                           "输入其他数据 -- 线性规划求解（或其它程序）"),
+            240, 120, 12600, 360, {"宋体", 10.5, true}),
+      Label(QStringLiteral("Label2"), QStringLiteral("变量个数"), 360, 240, 960, 300, {"宋体", 10.5}, true),
+      Label(QStringLiteral("Label3"), QStringLiteral("约束条件个数"), 2280, 240, 1320, 300, {"宋体", 10.5}, true),
+      Label(QStringLiteral("Label4"), QStringLiteral("标题"), 4560, 240, 600, 300, {"宋体", 10.5}, true),
+      Label(QStringLiteral("Label5"), QStringLiteral("目标函数系数"), 360, 780, 2400, 300, {"宋体", 10.5, true}, true),
+      Label(QStringLiteral("Label6"), QStringLiteral("约束条件数据"), 360, 1740, 2400, 300, {"宋体", 10.5, true}, true),
+      Label(QStringLiteral("Label7"), QStringLiteral("大Ｍ标志"), 240, kButtonTop - 480, 1080, 300),
+      Label(QStringLiteral("Label8"), QStringLiteral("0辅助变量的价值系数取0，正值时取大M。"), 2160,
+            kButtonTop - 480, 5400, 300),
+      Label(kGridMessage, QString(), 7800, kButtonTop - 480, 7200, 300, {"宋体", 10.5, true, 0xFF}),
+  };
+  for (int r = 1; r <= kMaxConstraints; ++r) {
+    spec.labels.push_back(Label(QStringLiteral("LabelRow%1").arg(r + 1, 2, 10, QLatin1Char('0')),
+                                QStringLiteral("%1").arg(r + 1, 2, 10, QLatin1Char('0')), 60,
+                                BoxTop(r), 300, 315, {"宋体", 9}, true));
+  }
+  for (int k = 0; k <= kBoxes; ++k) {
+    shell::BoxSpec b;
+    b.index = k;
+    const int r = k == 0 ? 0 : (k - 1) / kGridColumns;
+    const int c = k == 0 ? 0 : k - kGridColumns * r;
+    // Box 0 exists outside the grid and takes no data.
+    b.left = k == 0 ? BoxLeft(kGridColumns) : BoxLeft(c);
+    b.top = k == 0 ? 240 : BoxTop(r);
+    b.width = 615;
+    b.height = 315;
+    b.onPanel = true;
+    spec.boxes.push_back(b);
+  }
+  spec.clearRanges = {{1, kBoxes}};
+  spec.header = {shell::HeaderField{kVariablesBox}, shell::HeaderField{kConstraintsBox},
+                 shell::HeaderField{kTitleBox}, shell::HeaderField{kBigMBox},
+                 shell::HeaderField{}};
+  spec.lastRecord = kLastRecord;
+  spec.build = [](shell::ShellScreen& screen) {
+    auto& entry = static_cast<shell::EntryScreen&>(screen);
+    QWidget* panel = entry.panel();
+    entry.addTextBox(kVariablesBox, QString(), 1380, 210, 735, 330, panel);
+    entry.addTextBox(kConstraintsBox, QString(), 3660, 210, 735, 330, panel);
+    entry.addTextBox(kTitleBox, QString(), 5220, 210, 5400, 330, panel);
+    entry.addTextBox(kBigMBox, QStringLiteral("0"), 1380, kButtonTop - 510, 615, 330);
+    entry.addCheck(kMaximiseCheck, QStringLiteral("求极大"), 10920, 210, 1200, 330, panel);
+    entry.addCheck(kMinimiseCheck, QStringLiteral("求极小(默认）"), 12240, 210, 1800, 330, panel);
+    entry.addCheck(kPrintCheck, QString(), BoxLeft(kGridColumns) + 660, BoxTop(1), 300, 315, panel);
+  };
+  spec.afterLoad = [](shell::EntryScreen& entry, const core::Record& header) {
+    ColourGrid(entry);
+    if (core::ParseNumber(header[4]) < 0) {
+      if (auto* check = entry.findChild<QCheckBox*>(kMaximiseCheck)) check->setChecked(true);
+    }
+  };
+  spec.beforeSave = [](shell::EntryScreen& entry, core::Record& header) {
+    auto* maximise = entry.findChild<QCheckBox*>(kMaximiseCheck);
+    header[4] = maximise && maximise->isChecked() ? "-1" : "1";
+  };
+  // Every solve button first hands the print flag over, in every data mode.
+  auto solve = [state](const QString& name, const QString& caption, const QString& target,
+                       double left) {
+    ButtonSpec b = shell::SolveButton(name, caption, target, left, kButtonTop, 2100, 600);
+    b.custom = [state](shell::ShellScreen& screen) {
+      auto* print = screen.findChild<QCheckBox*>(kPrintCheck);
+      state->printCopy = print && print->isChecked();
+      return true;
+    };
+    return b;
+  };
+  spec.buttons = {
+      shell::CustomButton(
+          kColourButton, QStringLiteral("文本框标色"),
+          [](shell::ShellScreen& screen) { return ColourGrid(static_cast<shell::EntryScreen&>(screen)); },
+          240, kButtonTop, 2100, 600),
+      solve(kBigMSolveButton, QStringLiteral("线性规划求解"), kBigMScreen, 2640),
+      solve(kTableauSolveButton, QStringLiteral("LP程序2"), kTableauScreen, 5040),
+      solve(kDisplaySolveButton, QStringLiteral("过程显示"), kDisplayScreen, 7440),
+      shell::ExitButton(kExitButton, 12600, kButtonTop, 2100, 600),
+  };
+  return spec;
+}
+
+// ---- Results screens -----------------------------------------------------------------------
+
+shell::ResultsFunction Compute(lp::Solver solver, std::shared_ptr<ProgramState> state) {
+  return [solver, state](const core::SlotFile& file) {
+    return lp::LinprogResults(solver, file, state->printCopy);
+  };
+}
+
+shell::ResultsScreenSpec ResultsScreen(const QString& caption, lp::Solver solver,
+                                       std::shared_ptr<ProgramState> state, bool backToEntry,
+                                       double points, const std::string& font = "宋体") {
+  return shell::StandardResultsScreen(caption, Compute(solver, std::move(state)),
+                                      backToEntry ? std::optional<QString>(kEntryScreen) : std::nullopt,
+                                      font, points);
+}
+
+shell::ScreenSpec Placeholder(const QString& caption, const QString& heading,
+                              std::vector<ButtonSpec> buttons) {
+  shell::ScreenSpec spec;
+  spec.caption = caption;
+  spec.labels = {Label(QStringLiteral("Label1"), heading, 600, 480, 9000, 480, {"黑体", 14, true}),
+                 Label(QStringLiteral("Label2"), QStringLiteral("（本屏内容将在以后的版本中提供。）"), 600,
+                       1200, 9000, 420, {"宋体", 11})};
+  spec.buttons = std::move(buttons);
+  return spec;
+}
+
+// The toolbox guide's "返回" ends the program, as the original's did.
+ButtonSpec GuideBack() {
+  ButtonSpec b = shell::ExitButton(QStringLiteral("Command1"), 9000, 10080);
+  b.caption = QStringLiteral("返回");
+  return b;
+}
+
+}  // namespace
+
+bool ColourGrid(shell::EntryScreen& entry) {
+  const std::optional<int> n = Count(entry, kVariablesBox);
+  const std::optional<int> m = Count(entry, kConstraintsBox);
+  // Beyond these the colouring would name boxes past 690 or in the next grid row.
+  if (!n || *n < 0 || *n > kMaxVariables) {
+    SetMessage(entry, QStringLiteral("变量个数必须是 0 到 28 的整数，无法标色。"));
+    return false;
+  }
+  if (!m || *m < 0 || *m > kMaxConstraints) {
+    SetMessage(entry, QStringLiteral("约束条件个数必须是 0 到 22 的整数，无法标色。"));
+    return false;
+  }
+  SetMessage(entry, QString());
+  for (int r = 0; r <= *m; ++r) {
+    for (int c = 1; c <= *n; ++c) entry.setBoxBackBgr(CoefficientBox(r, c), kValueBgr);
+  }
+  for (int r = 1; r <= *m; ++r) {
+    entry.setBoxBackBgr(RelationBox(r, *n), kRelationBgr);
+    entry.setBoxBackBgr(RhsBox(r, *n), kValueBgr);
+  }
+  return true;
+}
+
+void AddLinprog0Screens(shell::ShellProgram& program) {
+  auto state = std::make_shared<ProgramState>();
+  program.addMainScreen(kMainScreen, MainScreen());
+  program.addScreen(kNotesScreen,
+                    Placeholder(QStringLiteral("补充说明"), QStringLiteral("补充说明"),
+                                {shell::ChangeButton(QStringLiteral("Command1"), QStringLiteral("返回"),
+                                                     kMainScreen, 6600, 10080)}));
+  program.addEntryScreen(kEntryScreen, EntryScreen(state));
+
+  shell::ResultsScreenSpec bigM = ResultsScreen(QStringLiteral("Form4"), lp::Solver::kBigM, state, false, 10.5);
+  bigM.buttons.push_back(shell::CustomButton(
+      kCorrectButton, QStringLiteral("修正求解"),
+      [](shell::ShellScreen& screen) {
+        screen.shell().solve(&screen, kCorrectedScreen);
+        return true;
+      },
+      10200, 10080));
+  program.addResultsScreen(kBigMScreen, std::move(bigM));
+  shell::ResultsScreenSpec corrected =
+      ResultsScreen(QStringLiteral("Form5"), lp::Solver::kCorrected, state, false, 12);
+  corrected.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0xC0E0FF); };
+  program.addResultsScreen(kCorrectedScreen, std::move(corrected));
+  program.addResultsScreen(kTableauScreen, ResultsScreen(QStringLiteral("Form9"), lp::Solver::kTableau,
+                                                         state, true, 10.5));
+  program.addResultsScreen(kDisplayScreen, ResultsScreen(QStringLiteral("Form12"), lp::Solver::kDisplay,
+                                                         state, true, 10.5));
+  program.addScreen(kAboutScreen, Placeholder(QStringLiteral("Form6"), QStringLiteral("关于"),
+                                              {shell::ExitButton(QStringLiteral("Command1"), 6600, 10080)}));
+  program.addScreen(kToolboxScreen,
+                    Placeholder(QStringLiteral("运筹学工具箱"), QStringLiteral("运筹学工具箱"),
+                                {GuideBack(),
+                                 shell::CustomButton(
+                                     QStringLiteral("Command2"), QStringLiteral("工具箱"),
+                                     [](shell::ShellScreen& screen) {
+                                       screen.program().messages().warn(
+                                           &screen, QStringLiteral("运筹学工具箱程序 or.EXE 尚未提供。"));
+                                       return true;
+                                     },
+                                     4200, 10080)}));
+  program.addScreen(kListingScreen,
+                    Placeholder(QStringLiteral("Form13"), QStringLiteral("VB程序代码"),
+                                {shell::ChangeButton(QStringLiteral("Command1"), QStringLiteral("返回"),
+                                                     kMainScreen, 6600, 10080)}));
+}
+
+}  // namespace lp::linprog0_ui

@@ -1,0 +1,262 @@
+// LINPROG0 walked through its screens under the offscreen platform, on a temporary program
+// folder with recorded messages, printer copies and speech: OK, the grid, each solve button,
+// "返回", changed data and a second solve that shows the new result.
+#include <QLabel>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "../shell/shell_test_support.h"
+#include "core/slot_file.h"
+#include "lp/linprog0/linprog0_screens.h"
+#include "lp/linprog_types.h"
+#include "platform/speech.h"
+
+using namespace shelltest;
+namespace ui = lp::linprog0_ui;
+
+namespace {
+
+class FakeSpeech : public platform::SpeechService {
+ public:
+  explicit FakeSpeech(QStringList& said) : said_(said) {}
+  void say(const QString& text) override { said_ << text; }
+
+ private:
+  QStringList& said_;
+};
+
+// The worked example as the entry screen stores it: maximise 3x1 + 2x2 with x1 + x2 < 4 and
+// x1 + 3x2 < 6 (x1 = 4, objective 12).
+std::vector<std::pair<int, core::Record>> WorkedExample() {
+  std::vector<std::pair<int, core::Record>> records;
+  records.push_back({1, {"2", "2", "线性规划例题", "0", "-1"}});
+  for (int n = 2; n <= lp::kLastRecord; ++n) records.push_back({n, {}});
+  records[1].second = {"3", "2", "", "", ""};     // record 2: boxes 1..5
+  records[7].second = {"1", "1", "<", "4", ""};   // record 8: boxes 31..35
+  records[13].second = {"1", "3", "<", "6", ""};  // record 14: boxes 61..65
+  return records;
+}
+
+}  // namespace
+
+class Linprog0ScreensTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<shell::ShellProgram> program_;
+  Recorded recorded_;
+  QStringList said_;
+  int exits_ = 0;
+
+  QString path(const QString& name) const { return dir_->filePath(name); }
+
+  void store(const QString& name, const std::vector<std::pair<int, core::Record>>& records) {
+    core::SlotError error;
+    auto file = core::SlotFile::Open(path(name).toStdString(), &error);
+    QVERIFY2(file, error.message.c_str());
+    QVERIFY(!file->Write(records));
+  }
+
+  core::Record read(const QString& name, int n) {
+    core::SlotError error;
+    auto file = core::SlotFile::Open(path(name).toStdString(), &error);
+    if (!file) return {};
+    return file->Read(n, &error).value_or(core::Record{"<damaged>"});
+  }
+
+  shell::EntryScreen* openEntry(std::initializer_list<int> ticks, const QString& typed = {}) {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    for (int k : ticks) Tick(main, k);
+    if (!typed.isEmpty()) Type(main->typedBox(), typed);
+    Click(main, ui::kOkButton);
+    shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
+    return entry && entry->isVisible() ? entry : nullptr;
+  }
+
+  QString solve(shell::EntryScreen* entry, const QString& button, const QString& screen) {
+    Click(entry, button);
+    shell::ResultsScreen* results = program_->resultsScreen(screen);
+    if (!results || !results->isVisible() || entry->isVisible()) return QStringLiteral("<not shown>");
+    return results->reportText();
+  }
+
+  QLineEdit* header(shell::EntryScreen* e, const QString& name) { return e->findChild<QLineEdit*>(name); }
+  QCheckBox* check(QWidget* w, const QString& name) { return w->findChild<QCheckBox*>(name); }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    recorded_ = {};
+    said_.clear();
+    exits_ = 0;
+    program_ = std::make_unique<shell::ShellProgram>(QStringLiteral("LINPROG0"), dir_->path());
+    program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
+    program_->setPrinterService(std::make_unique<FakePrinter>(recorded_));
+    program_->setSpeechService(std::make_unique<FakeSpeech>(said_));
+    program_->setExitHandler([this] { ++exits_; });
+    ui::AddLinprog0Screens(*program_);
+  }
+
+  void cleanup() {
+    program_.reset();
+    dir_.reset();
+  }
+
+  void screensCarryTheirCaptions() {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    QCOMPARE(main->windowTitle(), QStringLiteral("线型规划求解程序"));
+    QCOMPARE(main->findChild<QPushButton*>(ui::kOkButton)->text(), QStringLiteral("VB程序求解"));
+    shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
+    QCOMPARE(entry->windowTitle(), QStringLiteral("  LP数据录入"));
+    QCOMPARE(entry->findChild<QPushButton*>(ui::kBigMSolveButton)->text(), QStringLiteral("线性规划求解"));
+    QCOMPARE(entry->findChild<QPushButton*>(ui::kTableauSolveButton)->text(), QStringLiteral("LP程序2"));
+    QCOMPARE(entry->findChild<QPushButton*>(ui::kDisplaySolveButton)->text(), QStringLiteral("过程显示"));
+    QCOMPARE(entry->findChild<QPushButton*>(ui::kColourButton)->text(), QStringLiteral("文本框标色"));
+    QCOMPARE(entry->boxes().items().size(), size_t{691});  // boxes 0..690
+    QVERIFY(entry->box(690) && !entry->box(691));
+    // Box 30r + c: row r, column c of the grid.
+    QCOMPARE(entry->box(31)->y(), entry->box(60)->y());
+    QVERIFY(entry->box(61)->y() > entry->box(31)->y());
+    QCOMPARE(entry->box(31)->x(), entry->box(1)->x());
+    QCOMPARE(program_->resultsScreen(ui::kBigMScreen)->findChild<QPushButton*>(ui::kCorrectButton)->text(),
+             QStringLiteral("修正求解"));
+    QCOMPARE(program_->resultsScreen(ui::kTableauScreen)->findChild<QPushButton*>(ui::kBackButton)->text(),
+             QStringLiteral("返回"));
+  }
+
+  void showChartsRevealsTheHiddenControls() {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    QVERIFY(!main->findChild<QPushButton*>(ui::kToolboxButton)->isVisible());
+    QVERIFY(!main->findChild<QLabel*>(QStringLiteral("Image2"))->isVisible());
+    Click(main, ui::kShowChartsButton);
+    QVERIFY(main->findChild<QPushButton*>(ui::kToolboxButton)->isVisible());
+    QVERIFY(main->findChild<QPushButton*>(ui::kListingButton)->isVisible());
+    QVERIFY(main->findChild<QLabel*>(QStringLiteral("Image2"))->isVisible());
+  }
+
+  // OK -> grid -> each solve button -> "返回" -> changed data -> solve again.
+  void walkThroughEverySolverAndSolveChangedData() {
+    store(QStringLiteral("gh5.dat"), WorkedExample());
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    QCOMPARE(program_->dataMode(), 3);
+    QCOMPARE(header(e, ui::kVariablesBox)->text(), QStringLiteral("2"));
+    QCOMPARE(header(e, ui::kTitleBox)->text(), QStringLiteral("线性规划例题"));
+    QCOMPARE(e->box(33)->text(), QStringLiteral("<"));
+    QVERIFY(check(e, ui::kMaximiseCheck)->isChecked());
+    // Loading coloured the grid: coefficients, relation and right-hand side of each row.
+    QCOMPARE(e->box(62)->palette().color(QPalette::Base), QColor(0xFF, 0xE0, 0xC0));
+    QCOMPARE(e->box(63)->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xFF));
+
+    QString report = solve(e, ui::kTableauSolveButton, ui::kTableauScreen);
+    QVERIFY2(report.contains(QStringLiteral("Ｘ( 1 )= 4")), qPrintable(report));
+    QVERIFY(report.contains(QStringLiteral("目标函数值： 12")));
+    Click(program_->resultsScreen(ui::kTableauScreen), ui::kBackButton);
+    QVERIFY(e->isVisible());
+
+    report = solve(e, ui::kDisplaySolveButton, ui::kDisplayScreen);
+    QVERIFY2(report.contains(QStringLiteral("IK= 2   JK= 2   A= 3")), qPrintable(report));
+    QVERIFY(report.contains(QStringLiteral("目标函数值： 12")));
+    Click(program_->resultsScreen(ui::kDisplayScreen), ui::kBackButton);
+
+    // Changed data: the second row's right-hand side 6 becomes 3, so x1 = 3, x2 = 0 and 9.
+    Type(e->box(64), QStringLiteral("3"));
+    report = solve(e, ui::kTableauSolveButton, ui::kTableauScreen);
+    QVERIFY2(report.contains(QStringLiteral("目标函数值： 9")), qPrintable(report));
+    QCOMPARE(read(QStringLiteral("gh5.dat"), 14), (core::Record{"1", "3", "<", "3", ""}));
+    QCOMPARE(read(QStringLiteral("gh5.dat"), 1), (core::Record{"2", "2", "线性规划例题", "0", "-1"}));
+    Click(program_->resultsScreen(ui::kTableauScreen), ui::kBackButton);
+    report = solve(e, ui::kDisplaySolveButton, ui::kDisplayScreen);
+    QVERIFY2(report.contains(QStringLiteral("目标函数值： 9")), qPrintable(report));
+    Click(program_->resultsScreen(ui::kDisplayScreen), ui::kBackButton);
+
+    report = solve(e, ui::kBigMSolveButton, ui::kBigMScreen);
+    QVERIFY2(report.contains(QStringLiteral("目标函数值: F= 9")), qPrintable(report));
+    QVERIFY(report.contains(QStringLiteral("最优解")));
+    shell::ResultsScreen* bigM = program_->resultsScreen(ui::kBigMScreen);
+    Click(bigM, ui::kCorrectButton);
+    shell::ResultsScreen* corrected = program_->resultsScreen(ui::kCorrectedScreen);
+    QVERIFY(corrected->isVisible() && !bigM->isVisible());
+    QVERIFY2(corrected->reportText().contains(QStringLiteral("优化解")), qPrintable(corrected->reportText()));
+    QVERIFY(corrected->reportText().contains(QStringLiteral("修正求解的意思是")));
+    QVERIFY(said_.isEmpty());
+    QVERIFY(recorded_.printed.empty());
+    QVERIFY(recorded_.messages.isEmpty());
+  }
+
+  void failedCheckIsSpokenAndPrinted() {
+    store(QStringLiteral("gh5.dat"), WorkedExample());
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    // x1 + x2 < 4 and x1 + 3x2 > 13 clash: with x1 + x2 <= 4, x1 + 3x2 is at most 12.
+    Type(e->box(63), QStringLiteral(">"));
+    Type(e->box(64), QStringLiteral("13"));
+    check(e, ui::kPrintCheck)->setChecked(true);
+    QString report = solve(e, ui::kBigMSolveButton, ui::kBigMScreen);
+    QVERIFY2(report.contains(QStringLiteral("中间结果（不符合约束条件）：")), qPrintable(report));
+    QVERIFY(!report.contains(QStringLiteral("最优解")));
+    QCOMPARE(said_, QStringList{QStringLiteral("error message ")});
+    QCOMPARE(recorded_.printed.size(), size_t{1});
+    QVERIFY(EndsWithEndDoc(recorded_.printed[0]));
+    const std::string copy = core::ReportToText(recorded_.printed[0]);
+    QVERIFY2(copy.find("中间结果（不符合约束条件）：") != std::string::npos, copy.c_str());
+  }
+
+  void displayProgramDoesNotSpeak() {
+    store(QStringLiteral("gh5.dat"), WorkedExample());
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(63), QStringLiteral(">"));
+    Type(e->box(64), QStringLiteral("13"));
+    const QString report = solve(e, ui::kDisplaySolveButton, ui::kDisplayScreen);
+    QVERIFY2(!report.contains(QStringLiteral("最优解：")), qPrintable(report));
+    QVERIFY(said_.isEmpty());
+    Click(program_->resultsScreen(ui::kDisplayScreen), ui::kBackButton);
+    solve(e, ui::kTableauSolveButton, ui::kTableauScreen);
+    QCOMPARE(said_, QStringList{QStringLiteral("error message ")});
+  }
+
+  void newDataTypedFileNumberAndColouring() {
+    shell::EntryScreen* e = openEntry({1}, QStringLiteral("12"));
+    QVERIFY(e);
+    QCOMPARE(program_->dataMode(), 1);
+    QCOMPARE(e->box(1)->text(), QString());
+    Type(header(e, ui::kVariablesBox), QStringLiteral("29"));
+    Type(header(e, ui::kConstraintsBox), QStringLiteral("2"));
+    Click(e, ui::kColourButton);
+    QLabel* message = e->findChild<QLabel*>(ui::kGridMessage);
+    QVERIFY2(message->text().contains(QStringLiteral("变量个数")), qPrintable(message->text()));
+    QVERIFY(e->box(30)->palette().color(QPalette::Base) != QColor(0xFF, 0xE0, 0xC0));
+    // A programme beyond the grid is refused in red on the results screen too.
+    QString report = solve(e, ui::kBigMSolveButton, ui::kBigMScreen);
+    QVERIFY2(report.contains(QStringLiteral("变量个数必须是 1 到 28 的整数")), qPrintable(report));
+    QVERIFY(QFile::exists(path(QStringLiteral("gh12.dat"))));
+  }
+
+  void typedWorkedExampleSolvesInANewFile() {
+    shell::EntryScreen* e = openEntry({1, 4});  // new data, first file
+    QVERIFY(e);
+    Type(header(e, ui::kVariablesBox), QStringLiteral("2"));
+    Type(header(e, ui::kConstraintsBox), QStringLiteral("2"));
+    Type(header(e, ui::kTitleBox), QStringLiteral("例题"));
+    Click(e, ui::kColourButton);
+    QCOMPARE(e->findChild<QLabel*>(ui::kGridMessage)->text(), QString());
+    QCOMPARE(e->box(34)->palette().color(QPalette::Base), QColor(0xFF, 0xE0, 0xC0));
+    QCOMPARE(e->box(33)->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xFF));
+    QVERIFY(e->box(35)->palette().color(QPalette::Base) != QColor(0xFF, 0xE0, 0xC0));
+    const std::pair<int, const char*> boxes[] = {{1, "3"},  {2, "2"},  {31, "1"}, {32, "1"}, {33, "<"},
+                                                 {34, "4"}, {61, "1"}, {62, "3"}, {63, "<"}, {64, "6"}};
+    for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
+    check(e, ui::kMaximiseCheck)->setChecked(true);
+    const QString report = solve(e, ui::kTableauSolveButton, ui::kTableauScreen);
+    QVERIFY2(report.contains(QStringLiteral("目标函数值： 12")), qPrintable(report));
+    QCOMPARE(read(QStringLiteral("gh1.dat"), 1), (core::Record{"2", "2", "例题", "0", "-1"}));
+    QCOMPARE(read(QStringLiteral("gh1.dat"), 8), (core::Record{"1", "1", "<", "4", ""}));
+  }
+};
+
+QTEST_MAIN(Linprog0ScreensTest)
+#include "linprog0_screens_qtest.moc"
