@@ -1,0 +1,224 @@
+// LOTSIZE walked through its screens under the offscreen platform: main screen, hints,
+// entry grid, results, on a temporary program folder with recorded messages and printer
+// copies. Set ORC_SCREENSHOT_DIR to also save a picture of each screen.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "../shell/shell_test_support.h"
+#include "core/slot_file.h"
+#include "dp/lotsize/lotsize_screens.h"
+#include "dp/lotsize_examples.h"
+
+using namespace shelltest;
+namespace ui = dp::lotsize_ui;
+
+class LotSizeScreensTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<shell::ShellProgram> program_;
+  Recorded recorded_;
+  int exits_ = 0;
+
+  QString slotPath(int slot) const {
+    return dir_->filePath(QStringLiteral("LOTSIZE%1.dat").arg(slot));
+  }
+
+  void store(int slot, const dp::LotSizeInput& input) {
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(slot).toStdString(), &error);
+    QVERIFY2(file, error.message.c_str());
+    QVERIFY(!file->Write(dp::LotSizeRecords(input)));
+  }
+
+  core::Record read(int slot, int n) {
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(slot).toStdString(), &error);
+    if (!file) return {};
+    return file->Read(n, &error).value_or(core::Record{"<damaged>"});
+  }
+
+  static dp::LotSizeInput Example(const std::string& name) {
+    for (const auto& e : dp::LotSizeExamples()) {
+      if (e.name == name) return dp::LotSizeExampleInput(e);
+    }
+    return {};
+  }
+
+  shell::EntryScreen* openEntry(std::initializer_list<int> ticks) {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    for (int k : ticks) Tick(main, k);
+    Click(main, "Command1");
+    shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
+    return entry && entry->isVisible() ? entry : nullptr;
+  }
+
+  shell::ResultsScreen* solve(shell::EntryScreen* entry) {
+    Click(entry, "Command1");
+    return program_->resultsScreen(ui::kResultsScreen);
+  }
+
+  QStringList redLines(shell::ResultsScreen* r) {
+    QStringList lines;
+    for (const std::string& t : core::TextsInColor(r->canvas()->report(), core::kRed)) {
+      lines << QString::fromStdString(t);
+    }
+    return lines;
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    recorded_ = {};
+    exits_ = 0;
+    program_ = std::make_unique<shell::ShellProgram>(QStringLiteral("LOTSIZE"), dir_->path());
+    program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
+    program_->setPrinterService(std::make_unique<FakePrinter>(recorded_));
+    program_->setExitHandler([this] { ++exits_; });
+    ui::AddLotSizeScreens(*program_);
+  }
+
+  void cleanup() {
+    program_.reset();
+    dir_.reset();
+  }
+
+  void screensCarryTheirCaptionsAndLayout() {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    QCOMPARE(main->findChild<QLabel*>("Label1")->text(), QStringLiteral("产品分批程序"));
+    QCOMPARE(main->findChild<QPushButton*>("Command5")->text(), QStringLiteral("提示"));
+    shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
+    QCOMPARE(entry->findChild<QLabel*>("Label1")->text(),
+             QStringLiteral("            分批经营程序数据输入和修改"));
+    QCOMPARE(entry->findChild<QLabel*>("Label3")->text(), QStringLiteral("每期生产能力"));
+    // Boxes 1..100 and 139..142: periods after 95 are not offered, the file cannot keep them.
+    QCOMPARE(entry->boxes().items().size(), size_t{100 + 4});
+    QVERIFY(entry->box(100) && !entry->box(101) && !entry->box(125));
+    // Boxes 1..5 in one column, demands ten a row.
+    QCOMPARE(entry->box(1)->x(), entry->box(5)->x());
+    QVERIFY(entry->box(2)->y() > entry->box(1)->y());
+    QCOMPARE(entry->box(6)->y(), entry->box(15)->y());
+    QCOMPARE(entry->box(16)->x(), entry->box(6)->x());
+    QVERIFY(entry->box(139)->x() >= entry->width());  // right of the visible area
+    QCOMPARE(entry->box(142)->text(), QStringLiteral("0"));
+    shell::ResultsScreen* results = program_->resultsScreen(ui::kResultsScreen);
+    QCOMPARE(results->width(), 1084);  // 16260 twips
+    shell::ShellScreen* hints = program_->screen(ui::kHintScreen);
+    QCOMPARE(hints->findChild<QLabel*>("Label1")->text(), QStringLiteral("数据管理提示:"));
+    QCOMPARE(hints->findChild<QLabel*>("Label2")->text(),
+             QStringLiteral("一、数据处理方式从三种方式中选择一种（如果不选，默认最后一种）。"));
+  }
+
+  void newDataTypedAndSolved() {
+    shell::EntryScreen* e = openEntry({1, 4});
+    QVERIFY(e);
+    QCOMPARE(program_->fileSlot(), 1);
+    QCOMPARE(e->box(1)->text(), QString());
+    const std::pair<int, const char*> boxes[] = {{1, "3"}, {2, "4"}, {3, "1"}, {4, "1"},
+                                                 {5, "5"}, {6, "2"}, {7, "3"}, {8, "2"},
+                                                 {141, "例题"}, {142, "1"}};
+    for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->isVisible());
+    const QString text = r->reportText();
+    QVERIFY2(text.contains(QStringLiteral("最小值为: 20")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("X( 2 )= 4")));
+    QCOMPARE(read(1, 1), (core::Record{"  ", "  ", "例题", "1", "  "}));
+    QCOMPARE(read(1, 2), (core::Record{"3", "4", "1", "1", "5"}));
+    QCOMPARE(read(1, 3), (core::Record{"2", "3", "2", "", ""}));
+    // The printer copy holds the data section only.
+    QCOMPARE(recorded_.printed.size(), size_t{1});
+    const std::string printed = core::ReportToText(recorded_.printed[0]);
+    QVERIFY(printed.find("原始数据:") != std::string::npos);
+    QVERIFY(printed.find("阶段") == std::string::npos);
+  }
+
+  void anUnmeetableDemandIsARedLine() {
+    store(5, Example("first_demand_above_capacity"));
+    shell::ResultsScreen* r = solve(openEntry({}));
+    QCOMPARE(redLines(r), QStringList{QStringLiteral("无可行生产方案：前1期需求量之和5超过生产能力之和4")});
+    QVERIFY(!r->reportText().contains(QStringLiteral("最小值为")));
+  }
+
+  void hintThenBackUsesSlotFileZero() {
+    store(0, Example("over_production"));
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    Click(main, "Command5");
+    shell::ShellScreen* hints = program_->screen(ui::kHintScreen);
+    QVERIFY(hints->isVisible());
+    Click(hints, "Command1");
+    shell::EntryScreen* e = program_->entryScreen(ui::kEntryScreen);
+    QVERIFY(e->isVisible());
+    QCOMPARE(e->box(2)->text(), QStringLiteral("10"));  // loaded as in data mode 3
+    Type(e->box(7), "3");
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY2(r->reportText().contains(QStringLiteral("最小值为: 13")), qPrintable(r->reportText()));
+    QCOMPARE(read(0, 3)[1], std::string("3"));
+    QVERIFY(!QFile::exists(slotPath(5)));
+  }
+
+  void lettersAndOutOfRangeCountsGiveARedLine_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("letters in N") << 1 << "abc" << QStringLiteral("（第1框“abc”）");
+    QTest::newRow("96 periods") << 1 << "96" << QStringLiteral("（第1框“96”）");
+    QTest::newRow("capacity 1000") << 2 << "1000" << QStringLiteral("（第2框“1000”）");
+    QTest::newRow("empty batch cost") << 5 << "" << QStringLiteral("（第5框“”）");
+    QTest::newRow("letters in a demand") << 7 << "三" << QStringLiteral("（第7框“三”）");
+    QTest::newRow("demands above the table") << 8 << "995" << QStringLiteral("不能超过 999");
+  }
+
+  void lettersAndOutOfRangeCountsGiveARedLine() {
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    store(5, Example("printer_copy"));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(box), text);
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->isVisible());
+    const QStringList red = redLines(r);
+    QCOMPARE(red.size(), 1);
+    QVERIFY2(red[0].contains(named), qPrintable(red[0]));
+    QVERIFY(recorded_.printed.empty());
+  }
+
+  void enterMovesToTheNextBox() {
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    const std::pair<int, int> moves[] = {{1, 2}, {5, 6}, {15, 16}, {141, 142}, {100, 100}};
+    for (const auto& [from, to] : moves) {
+      e->box(from)->setFocus();
+      QTest::keyClick(e->box(from), Qt::Key_Return);
+      QCOMPARE(e->focusWidget(), e->box(to));
+    }
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    store(5, Example("worked_example"));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("LOTSIZE_Form1.png")));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("LOTSIZE_Form3.png")));
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->grab().save(out.filePath("LOTSIZE_Form4.png")));
+    init();
+    store(5, Example("long_listing"));
+    r = solve(openEntry({}));
+    QVERIFY(r->grab().save(out.filePath("LOTSIZE_Form4_long.png")));
+  }
+};
+
+QTEST_MAIN(LotSizeScreensTest)
+#include "lotsize_screens_qtest.moc"
