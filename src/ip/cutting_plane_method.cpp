@@ -8,8 +8,8 @@ namespace ip {
 
 namespace {
 
-// Whole within 0.0001 either way: the single-precision cuts leave the values of the rounds a
-// few millionths off their whole numbers.
+// Whole within 0.0001 either way: the margins of the cuts leave the values of the rounds a
+// little off their whole numbers, below as well as above.
 bool WholeInRounds(double x) {
   const double f = x - std::floor(x);
   return f <= 0.0001 || f >= 0.9999;

@@ -12,9 +12,9 @@ constexpr double kOptimalCheck = -0.0001;    // no check-row entry below this: o
 // A value this close to zero is zero for feasibility: an artificial above it is a violated
 // row.
 constexpr double kFeasibility = 1e-6;
-// A right-hand side below this makes a dual step. The cut coefficients are held in single
-// precision, so values that should be 0 come out a few millionths off; the cleaning of each
-// round takes everything within 0.0001 of 0 as 0, and so does this test.
+// A right-hand side below this makes a dual step. The small margin of every cut coefficient
+// leaves values that should be 0 a few millionths off; the cleaning of each round takes
+// everything within 0.0001 of 0 as 0, and so does this test.
 constexpr double kNegativeRightHandSide = -0.0001;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 }  // namespace
@@ -247,13 +247,15 @@ bool EqualityTableau::addCut(int sourceRow, double f0) {
     }
     const double source = at(sourceRow, j);
     double fraction = source - std::floor(source + 0.0000001);
-    // A cell within 0.0001 of a whole number is whole, as in the tests of the rounds: the
-    // single-precision cuts leave such cells a few millionths off, and a cut built from
-    // those millionths has no cell a dual step may pivot on.
+    // A cell within 0.0001 of a whole number is whole, as for the values in the rounds: the
+    // margins of earlier cuts leave such cells a little off, and a cut built from that
+    // little has no cell a dual step may pivot on.
     if (fraction < 0.0001 || fraction > 0.9999) fraction = 0;
-    // The cut coefficients are held in single precision, as the original stored them.
-    const float g = static_cast<float>(fraction + 0.00000001);
-    at(cutRow, j) = -static_cast<double>(g);
+    // The original held the coefficients in single precision. Rounded either way, they
+    // drift from the true fractions by a few ten-millionths a cut, and after several cuts
+    // the rounds misread whole values and cut off whole-number points; in double precision
+    // the small margin 0.00000001 keeps every cut on the safe side.
+    at(cutRow, j) = -(fraction + 0.00000001);
   }
   at(cutRow, n_) = 1.0;
   at(cutRow, n_ + 1) = -f0;
