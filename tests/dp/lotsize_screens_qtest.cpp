@@ -190,6 +190,24 @@ class LotSizeScreensTest : public QObject {
     QVERIFY(recorded_.printed.empty());
   }
 
+  void theLargestTablesShowWholly() {
+    // 95 periods with a capacity that lets every stock up to the demand still to come enter
+    // every period: tens of thousands of listing lines on the scrolled canvas.
+    dp::LotSizeInput input;
+    input.title = "最大";
+    input.cells[1] = "95";
+    input.cells[2] = "999";
+    for (int k = 3; k <= 5; ++k) input.cells[k] = "1";
+    for (int k = 1; k <= 95; ++k) input.cells[5 + k] = "10";
+    store(5, input);
+    shell::ResultsScreen* r = solve(openEntry({}));
+    QVERIFY(r->isVisible());
+    QVERIFY(redLines(r).isEmpty());
+    const QString text = r->reportText();
+    QVERIFY(text.contains(QStringLiteral("X( 95 )=")));
+    QVERIFY(text.contains(QStringLiteral("最小值为:")));
+  }
+
   void enterMovesToTheNextBox() {
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);

@@ -207,6 +207,38 @@ TEST(LotSizeMended, LaterShortfallNamesThePeriod) {
   EXPECT_EQ(LotSizeInfeasibleMessage(r), "无可行生产方案：前3期需求量之和13超过生产能力之和12");
 }
 
+// ---- Box texts: a number and nothing else ----
+
+struct BoxTextCase {
+  std::string name;
+  std::string text;
+  std::optional<double> value;
+};
+
+void PrintTo(const BoxTextCase& c, std::ostream* os) { *os << c.name; }
+
+class BoxTextTest : public ::testing::TestWithParam<BoxTextCase> {};
+
+TEST_P(BoxTextTest, ParseNumberStrictTakesOnlyWholeNumberTexts) {
+  EXPECT_EQ(core::ParseNumberStrict(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BoxTextTest,
+    ::testing::Values(BoxTextCase{"plain", "12", 12.0}, BoxTextCase{"blanks", " 4 5\t", 45.0},
+                      BoxTextCase{"point", "-.5", -0.5}, BoxTextCase{"exponent", "2E2", 200.0},
+                      BoxTextCase{"d_exponent", "1.5d-1", 0.15},
+                      BoxTextCase{"empty", "", std::nullopt},
+                      BoxTextCase{"only_blanks", "  ", std::nullopt},
+                      BoxTextCase{"letters", "abc", std::nullopt},
+                      BoxTextCase{"trailing_letters", "12abc", std::nullopt},
+                      BoxTextCase{"two_points", "1.5.3", std::nullopt},
+                      BoxTextCase{"bare_exponent", "1E", std::nullopt},
+                      BoxTextCase{"lone_sign", "-", std::nullopt},
+                      BoxTextCase{"overflow", "1E999", std::nullopt},
+                      BoxTextCase{"chinese", "五", std::nullopt}),
+    [](const auto& info) { return info.param.name; });
+
 // ---- Limits, checked before the method runs ----
 
 struct LimitCase {
