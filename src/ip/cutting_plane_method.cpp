@@ -106,7 +106,16 @@ CuttingPlaneResult SolveCuttingPlanes(const EqualityProblem& problem, int n0,
     result.outcome = CutOutcome::kLinearWhole;
     BasisSnapshot rounded = result.linear;  // the linear optimum is listed as it stands
     float objective = 0;
-    WholePoint(problem, n0, options.pivotCap, rounded, result, &objective);
+    if (!WholePoint(problem, n0, options.pivotCap, rounded, result, &objective)) {
+      result.values.assign(problem.n + 1, 0.0f);
+      for (int i = 1; i <= result.linear.m(); ++i) {
+        const BasisRow& row = result.linear.rows[i];
+        if (row.column >= 1 && row.column <= problem.n) {
+          result.values[row.column] = static_cast<float>(row.value);
+        }
+      }
+      result.check = CheckRows(problem, result.values);
+    }
     return result;
   }
 

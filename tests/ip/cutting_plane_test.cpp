@@ -128,6 +128,28 @@ TEST(CuttingPlaneReport, TwelveCoefficientsEndTheirEchoLineTwice) {
       << printer;
 }
 
+// The spreadsheet edition starts the rounds at once. Its worked example: maximise x1 + x2,
+// 2x1 + 2x2 + x3 = 3; one cut brings x3 into the basis with x1 = 1, x3 = 1.
+TEST(CuttingPlaneOptionsTest, RoundsWithoutTheWholeCheckOfTheLinearOptimum) {
+  CuttingPlaneOptions sheet;
+  sheet.wholeCheckBeforeCuts = false;
+  const OldIpProblem problem =
+      MakeOldIpProblem(MakeOldIpInput("表", "2", {"1", "1", "0"}, {{"2", "2", "1", "3"}}));
+  const CuttingPlaneResult r = SolveCuttingPlanes(ToEqualityProblem(problem), 2, sheet);
+  ASSERT_EQ(r.outcome, CutOutcome::kCutWhole);
+  ExpectX(ListedX(r.linear, 2), {{1, 1.5}});
+  EXPECT_EQ(r.cuts, 1);
+  ExpectX(ListedX(r.integer, 2), {{1, 1}});
+  EXPECT_EQ(r.integer.rows[2].column, 3);  // the slack, not listed
+  EXPECT_DOUBLE_EQ(r.integer.rows[2].value, 1);
+  EXPECT_NEAR(r.integer.checkLast, 1, 1e-6);
+  // A whole linear optimum goes through one round without a cut.
+  const OldIpProblem whole = MakeOldIpProblem(OldIpExamples()[2].input);
+  const CuttingPlaneResult w = SolveCuttingPlanes(ToEqualityProblem(whole), 2, sheet);
+  EXPECT_EQ(w.outcome, CutOutcome::kCutWhole);
+  EXPECT_EQ(w.cuts, 0);
+}
+
 // ---- Changes to the original method, one test each ----
 
 // The original accepted every decision variable within 0.04 above a whole number.
