@@ -161,6 +161,47 @@ TEST(CuttingPlaneMend, FractionBelowFourHundredthsStillTakesACut) {
   EXPECT_FLOAT_EQ(r.values[2], 3.0f);
 }
 
+// Cut coefficients held in single precision (as the original held them) drift a little with
+// every cut. In these problems, found among random ones, the drift cut off the optimum
+// (rounded to nearest) or led to a false "无解!" (rounded upwards); in double precision
+// both reach their optimum.
+struct ManyCutsCase {
+  const char* name;
+  OldIpInput input;
+  float optimum;
+};
+
+void PrintTo(const ManyCutsCase& c, std::ostream* os) { *os << c.name; }
+
+class CuttingPlaneManyCutsTest : public ::testing::TestWithParam<ManyCutsCase> {};
+
+TEST_P(CuttingPlaneManyCutsTest, ReachesTheOptimum) {
+  const CuttingPlaneResult r = Solve(GetParam().input);
+  ASSERT_EQ(r.outcome, CutOutcome::kCutWhole);
+  EXPECT_GT(r.cuts, 3);
+  EXPECT_FLOAT_EQ(r.integerObjective, GetParam().optimum);
+  EXPECT_TRUE(AllRowsHold(r.check));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CuttingPlaneManyCutsTest,
+    ::testing::Values(
+        // max 4x1 + 3x3; x1 + 4x2 + x3 <= 14, 5x1 + 4x2 - 3x3 <= 5, 3x1 - 2x2 + 4x3 <= 5
+        ManyCutsCase{"three_rows",
+                     MakeOldIpInput("漂移1", "3", {"4", "0", "3", "0", "0", "0"},
+                                    {{"1", "4", "1", "1", "0", "0", "14"},
+                                     {"5", "4", "-3", "0", "1", "0", "5"},
+                                     {"3", "-2", "4", "0", "0", "1", "5"}}),
+                     6.0f},
+        // max -x1 + 3x2 + 3x3 - 2x4 - s1; 4x1 + x2 + 3x3 + x4 + s1 = 14,
+        // -3x1 + 4x2 + 4x3 - 2x4 = 5
+        ManyCutsCase{"costly_slack",
+                     MakeOldIpInput("漂移2", "4", {"-1", "3", "3", "-2", "-1"},
+                                    {{"4", "1", "3", "1", "1", "14"},
+                                     {"-3", "4", "4", "-2", "0", "5"}}),
+                     3.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The original tested the cut limit first and gave up on a tableau that the last cut had
 // made whole.
 TEST(CuttingPlaneMend, WholeTableauAfterTheLastAllowedCutIsReported) {
