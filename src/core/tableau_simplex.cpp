@@ -153,7 +153,7 @@ StepStatus DualStep(Tableau& t, const DualRule& rule, PivotChoice* choice) {
   double most = 0.0;
   for (int i = 1; i <= t.rows(); ++i) {
     const double value = t.a(i, rhs);
-    if (value < 0.0 && (!row || value < most)) {
+    if (value < -rule.rhsTolerance && (!row || value < most)) {
       row = i;
       most = value;
     }
@@ -163,7 +163,7 @@ StepStatus DualStep(Tableau& t, const DualRule& rule, PivotChoice* choice) {
   double best = rule.ratioStart;
   for (int j = 1; j <= t.columns(); ++j) {
     const double entry = t.a(*row, j);
-    if (!(entry < -rule.pivotTolerance) || !(t.a(check, j) >= 0.0)) continue;
+    if (!(entry < -rule.pivotTolerance) || !(t.a(check, j) >= -rule.checkTolerance)) continue;
     const double ratio = -t.a(check, j) / entry;
     if (ratio < best) {
       column = j;

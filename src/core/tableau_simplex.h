@@ -110,6 +110,12 @@ struct DualRule {
   double ratioStart = kInfinity;
   double pivotTolerance = 1e-9;  // a(e, j) counts as negative only below -pivotTolerance
   CheckRowUpdate update = CheckRowUpdate::kEliminate;
+  // A right-hand side counts as negative only below -rhsTolerance, and a check-row entry
+  // counts as 0 or more from -checkTolerance up: a cutting-plane program that repeats the
+  // dual step until the tableau is feasible must not take rounding noise (-1e-15) for a row
+  // to repair, nor shut out a column whose entry is 0 in exact arithmetic. 0: exact tests.
+  double rhsTolerance = 0.0;
+  double checkTolerance = 0.0;
 };
 
 // p(99) of the original: 1 a pivot was made, -1 nothing to do (optimal / no negative

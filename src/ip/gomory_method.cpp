@@ -1,0 +1,460 @@
+#include "ip/gomory_method.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_text.h"
+#include "lp/linprog_method.h"
+
+namespace ip {
+
+namespace {
+
+using core::ParseNumber;
+using core::Tableau;
+
+// The entering and ratio tests ignore what only the rounding of earlier pivots keeps from 0.
+constexpr double kRoundingTolerance = 1e-9;
+// A check-row entry from -this up counts as 0 or more for the dual step (its entries carry
+// the big-M costs, so their rounding noise is larger).
+constexpr double kCheckTolerance = 1e-7;
+// The constraint check of the original.
+constexpr double kEqualTolerance = 0.001;
+constexpr double kInequalityTolerance = 0.0001;
+
+// The zero fill before the echo: in grid rows 0..M an empty box of columns 1..N+1 becomes
+// "0" (this reaches the relation box of every row).
+void ZeroFill(int n, int m, std::vector<std::string>& boxes) {
+  for (int r = 0; r <= m; ++r) {
+    for (int c = 1; c <= n + 1; ++c) {
+      std::string& box = boxes[lp::CoefficientBox(r, c)];
+      if (box.empty()) box = "0";
+    }
+  }
+}
+
+bool IsArtificial(int column, int nk, int m) { return column > nk && column <= nk + m; }
+bool IsDecision(int column, int n) { return column >= 1 && column <= n; }
+
+// Costs of the tableau in maximisation form.
+struct Costs {
+  std::vector<double> decision;  // [1..N]
+  double slack = 0;
+  double artificial = 0;
+};
+
+Costs BigMCosts(const lp::LinprogInput& input, const lp::LinprogModel& model) {
+  Costs costs;
+  costs.decision.assign(model.n + 1, 0.0);
+  double bb = 0;
+  for (int j = 1; j <= model.n; ++j) {
+    costs.decision[j] = model.maximise ? model.c[j] : -model.c[j];
+    bb = std::max(bb, std::fabs(model.c[j]));
+  }
+  // A zero objective would make the artificial columns free, and the tableau would stop at
+  // its first basis: the big-M costs are scaled from 1 at least.
+  bb = std::max(bb, 1.0);
+  costs.artificial = -1000.0 * bb;
+  costs.slack = ParseNumber(input.bigMFlag) > 0 ? -100.0 * bb : 0.0;
+  return costs;
+}
+
+// Decision columns, slack and surplus columns in row order, one artificial per row; each
+// row multiplied by its factor so that its slack takes whole values at whole points.
+Tableau BuildTableau(const lp::LinprogModel& model, const std::vector<double>& factor,
+                     const Costs& costs) {
+  const int n = model.n;
+  const int m = model.m;
+  const int nk = n + model.inequalities;
+  Tableau t(m, nk + m);
+  for (int j = 1; j <= n; ++j) t.a(0, j) = costs.decision[j];
+  int slack = n;
+  for (int i = 1; i <= m; ++i) {
+    for (int j = 1; j <= n; ++j) t.a(i, j) = factor[i] * model.normA[i][j];
+    if (model.normRelation[i] != '=') {
+      ++slack;
+      t.a(i, slack) = model.normRelation[i] == '<' ? 1.0 : -1.0;
+      t.a(0, slack) = costs.slack;
+    }
+    t.a(i, nk + m + 1) = factor[i] * model.normRhs[i];
+    t.a(i, nk + i) = 1.0;
+    t.a(0, nk + i) = costs.artificial;
+    t.p(i) = nk + i;
+    t.a(i, 0) = costs.artificial;
+  }
+  t.RecomputeCheckRow(1, nk + m + 1);
+  return t;
+}
+
+double ArtificialTolerance(const lp::LinprogModel& model, const std::vector<double>& factor) {
+  double scale = 1.0;
+  for (int i = 1; i <= model.m; ++i) scale = std::max(scale, std::fabs(factor[i] * model.normRhs[i]));
+  return 1e-7 * scale;
+}
+
+// Is there a point that satisfies every row? Phase one on the same rows: each artificial
+// column costs -1, nothing else costs anything, and the artificial columns never re-enter.
+std::optional<bool> Feasible(const lp::LinprogModel& model, const std::vector<double>& factor) {
+  Costs costs;
+  costs.decision.assign(model.n + 1, 0.0);
+  costs.artificial = -1.0;
+  Tableau t = BuildTableau(model, factor, costs);
+  core::PrimalRule rule = GomoryPrimalRule();
+  rule.enterable = model.n + model.inequalities;
+  rule.update = core::CheckRowUpdate::kRecomputeAll;
+  const core::RunResult run = core::RunPrimal(t, rule, 1000);
+  if (run.end != core::RunEnd::kOptimal) return std::nullopt;
+  return t.a(t.checkRow(), t.rhsColumn()) >= -ArtificialTolerance(model, factor) * model.m;
+}
+
+// The run found a column that no row stops. That proves the programme unbounded only from
+// a basis whose artificial columns are 0 and stay 0 along the ray; otherwise the rows may
+// have no common point at all, or the big M is too small.
+LinearEnd UnboundedVerdict(const Tableau& t, int column, const lp::LinprogModel& model,
+                           const std::vector<double>& factor, int nk) {
+  const double tolerance = ArtificialTolerance(model, factor);
+  bool doubtful = IsArtificial(column, nk, model.m);
+  for (int i = 1; i <= t.rows(); ++i) {
+    if (!IsArtificial(t.p(i), nk, model.m)) continue;
+    if (t.a(i, t.rhsColumn()) > tolerance || t.a(i, column) < 0.0) doubtful = true;
+  }
+  if (!doubtful) return LinearEnd::kUnbounded;
+  const std::optional<bool> feasible = Feasible(model, factor);
+  if (feasible && !*feasible) return LinearEnd::kInfeasible;
+  return LinearEnd::kArtificialLeft;
+}
+
+// The decision variables in the basis, in row order, and the objective with its entered
+// sign (the tableau holds a minimisation negated).
+void ReadValues(const Tableau& t, const lp::LinprogModel& model, std::vector<double>& values,
+                std::vector<ListedValue>& listed, double& objective) {
+  const int rhs = t.rhsColumn();
+  values.assign(model.n + 1, 0.0);
+  listed.clear();
+  double sum = 0;
+  for (int i = 1; i <= t.rows(); ++i) {
+    const int column = t.p(i);
+    if (!IsDecision(column, model.n)) continue;
+    const double value = t.a(i, rhs);
+    values[column] = value;
+    listed.push_back({column, value});
+    sum += value * t.a(0, column);
+  }
+  objective = model.maximise ? sum : -sum;
+}
+
+void Tidy(Tableau& t) {
+  for (int i = 1; i <= t.rows(); ++i) {
+    for (int j = 1; j <= t.rhsColumn(); ++j) t.a(i, j) = TidyCell(t.a(i, j));
+  }
+}
+
+// Form9's source row: the decision row with the largest fractional right-hand side above
+// kWholeTolerance (the lower row on ties); 0 when every decision value is whole.
+int LargestFractionRow(const Tableau& t, int n) {
+  double best = kWholeTolerance;
+  int chosen = 0;
+  for (int i = 1; i <= t.rows(); ++i) {
+    const double f = FractionalPart(t.a(i, t.rhsColumn()));
+    if (IsDecision(t.p(i), n) && f > best) {
+      best = f;
+      chosen = i;
+    }
+  }
+  return chosen;
+}
+
+// Form11's source row: the column N+1..nc with the smallest check-row entry above
+// kWholeTolerance, then, among the decision rows whose right-hand side is fractional (a row
+// with a whole right-hand side gives a cut that nothing violates), the row whose entry in
+// that column has the smallest fractional part (the lower row on ties); 0 when no column or
+// no row qualifies.
+int SmallestCheckEntryRow(const Tableau& t, int n) {
+  const int check = t.checkRow();
+  double best = 9999999;
+  int column = 0;
+  for (int j = n + 1; j <= t.columns(); ++j) {
+    const double entry = t.a(check, j);
+    if (entry < best && entry > kWholeTolerance) {
+      column = j;
+      best = entry;
+    }
+  }
+  if (column == 0) return 0;
+  double least = 99;
+  int chosen = 0;
+  for (int i = 1; i <= t.rows(); ++i) {
+    if (!IsDecision(t.p(i), n) || FractionalPart(t.a(i, t.rhsColumn())) <= kWholeTolerance) continue;
+    double f = FractionalPart(t.a(i, column));
+    if (f < kWholeTolerance) f = 0;
+    if (f < least) {
+      least = f;
+      chosen = i;
+    }
+  }
+  return chosen;
+}
+
+// The cut from row `source`: sum over j of -frac(a(source, j))·x(j) + s = -f0, a new row
+// before the check row with its own slack column s before the right-hand side; the slack is
+// the row's basic column until a dual step pivots on the row.
+void AppendCut(Tableau& t, int source, CutIteration& it) {
+  const int nc = t.columns();
+  std::vector<double> g(static_cast<size_t>(nc) + 1, 0.0);
+  for (int j = 1; j <= nc; ++j) g[j] = -(t.a(source, j) - std::floor(t.a(source, j)));
+  it.sourceRhs = t.a(source, nc + 1);
+  it.fraction = FractionalPart(it.sourceRhs);
+  t.AppendColumn();
+  t.AppendRow();
+  const int cut = t.rows();
+  for (int j = 1; j <= nc; ++j) t.a(cut, j) = g[j];
+  t.a(cut, nc + 1) = 1.0;
+  t.a(cut, nc + 2) = -it.fraction;
+  t.a(cut, 0) = 0.0;
+  t.p(cut) = nc + 1;
+}
+
+void RunLinearPhase(const lp::LinprogInput& input, GomoryResult& r) {
+  const lp::LinprogModel& model = r.model;
+  const Costs costs = BigMCosts(input, model);
+  r.nk = model.n + model.inequalities;
+  r.initial = BuildTableau(model, r.rowFactor, costs);
+  if (model.m < 5) {
+    // The big-M flag taken as a whole number; below 0 it leaves the initial tableau out.
+    const double flag = ParseNumber(input.bigMFlag);
+    const std::optional<int> whole = core::WholeNumber(flag, core::WholeWidth::k32);
+    r.showInitial = whole ? *whole >= 0 : flag >= 0;
+  }
+  Tableau t = r.initial;
+  const core::RunResult run = core::RunPrimal(t, GomoryPrimalRule(), kGomoryPivotCap);
+  r.pivots = run.pivots;
+  r.linearFinal = t;
+  switch (run.end) {
+    case core::RunEnd::kStepCap:
+      r.linearEnd = LinearEnd::kStepCap;
+      return;
+    case core::RunEnd::kUnbounded:
+      r.linearEnd = UnboundedVerdict(t, run.column, model, r.rowFactor, r.nk);
+      return;
+    case core::RunEnd::kOptimal:
+      break;
+  }
+  std::vector<double> values;
+  ReadValues(t, model, values, r.linearListed, r.linearObjective);
+  r.linearCheckRow = FirstBrokenRow(model, values, &r.linearCheckLhs);
+  r.linearEnd = r.linearCheckRow > 0 ? LinearEnd::kCheckFailed : LinearEnd::kOptimal;
+  r.values = values;
+}
+
+void RunIntegerPhase(GomoryResult& r, int cutCap) {
+  const lp::LinprogModel& model = r.model;
+  const int n = model.n;
+  Tableau t = r.linearFinal;
+  bool whole = true;
+  for (int i = 1; i <= t.rows(); ++i) {
+    if (IsDecision(t.p(i), n) && !IsWholeAfterTidying(t.a(i, t.rhsColumn()))) whole = false;
+  }
+  // Whole values that break a row are no integer solution: the cuts run, and the listing
+  // says what the values are.
+  if (whole && r.linearEnd == LinearEnd::kOptimal) {
+    r.integerEnd = IntegerEnd::kLinearWhole;
+    r.final = t;
+    ReadValues(t, model, r.values, r.listed, r.objective);
+    return;
+  }
+  const bool keepTableaux = r.screen == GomoryScreen::kForm10 && model.m < 5;
+  const core::DualRule dual = GomoryDualRule();
+  const int cap = cutCap > 0 ? cutCap : n + kExtraCuts;
+  t.p(0) = n;
+  int iteration = 0;
+  for (;;) {
+    if (iteration >= cap) {
+      r.integerEnd = IntegerEnd::kCutCap;
+      break;
+    }
+    ++iteration;
+    Tidy(t);
+    int source = LargestFractionRow(t, n);
+    if (source == 0) {
+      ReadValues(t, model, r.values, r.listed, r.objective);
+      r.checkRow = FirstBrokenRow(model, r.values, &r.checkLhs);
+      r.integerEnd = r.checkRow > 0 ? IntegerEnd::kCheckFailed : IntegerEnd::kFound;
+      break;
+    }
+    CutIteration it;
+    it.t = iteration;
+    if (r.screen == GomoryScreen::kForm11) {
+      const int own = SmallestCheckEntryRow(t, n);
+      if (own > 0) {
+        source = own;
+      } else {
+        it.fallback = true;
+      }
+    }
+    it.sourceRow = source;
+    it.sourceLabel = t.p(source);
+    AppendCut(t, source, it);
+    if (keepTableaux) it.withCut = t;
+    // Dual steps until every right-hand side is 0 or more: a tableau with a negative value
+    // is no point of the problem, whatever its decision rows hold.
+    bool feasible = false;
+    while (it.dualSteps < kDualStepCap) {
+      core::PivotChoice choice;
+      const core::StepStatus status = core::DualStep(t, dual, &choice);
+      if (status == core::StepStatus::kOptimal) {
+        feasible = true;
+        break;
+      }
+      if (status == core::StepStatus::kNoPartner) {
+        it.noEnteringColumn = true;
+        break;
+      }
+      ++it.dualSteps;
+      if (keepTableaux) it.steps.push_back(DualStepShown{choice, t});
+    }
+    if (!feasible && !it.noEnteringColumn) {
+      feasible = core::DualStep(t, dual) == core::StepStatus::kOptimal;
+    }
+    r.cuts.push_back(std::move(it));
+    if (r.cuts.back().noEnteringColumn) {
+      r.integerEnd = IntegerEnd::kNoIntegerSolution;
+      break;
+    }
+    if (!feasible) {
+      r.integerEnd = IntegerEnd::kDualStepCap;
+      break;
+    }
+  }
+  r.iterations = iteration;
+  r.final = t;
+}
+
+}  // namespace
+
+core::PrimalRule GomoryPrimalRule() {
+  core::PrimalRule rule;
+  rule.form = core::SenseForm::kMaximise;
+  rule.enterable = 0;  // every column, the artificial ones too
+  rule.enterTolerance = kRoundingTolerance;
+  rule.ratioStart = core::kInfinity;  // the original's 99999 refused longer steps
+  rule.pivotTolerance = kRoundingTolerance;
+  rule.skipNegativeRhs = false;
+  rule.update = core::CheckRowUpdate::kEliminate;
+  return rule;
+}
+
+core::DualRule GomoryDualRule() {
+  core::DualRule rule;
+  rule.ratioStart = core::kInfinity;  // the original's 99999 refused the big-M columns
+  rule.pivotTolerance = kRoundingTolerance;
+  rule.update = core::CheckRowUpdate::kEliminate;
+  rule.rhsTolerance = kRoundingTolerance;
+  rule.checkTolerance = kCheckTolerance;
+  return rule;
+}
+
+double FractionalPart(double x) { return x - std::floor(x); }
+
+double TidyCell(double x) {
+  const double whole = std::floor(x);
+  const double f = x - whole;
+  double y = x;
+  if (f > kRoundUpFraction) {
+    y = whole + 1.0;
+  } else if (f < kWholeTolerance) {
+    y = whole;
+  }
+  if (std::fabs(y) < kWholeTolerance) y = 0.0;
+  return y;
+}
+
+bool IsWholeAfterTidying(double x) { return FractionalPart(TidyCell(x)) <= kWholeTolerance; }
+
+std::optional<int> WholeRowFactor(const std::vector<double>& numbers) {
+  for (int k = 1; k <= kMaxRowFactor; ++k) {
+    bool whole = true;
+    for (double x : numbers) {
+      const double scaled = k * x;
+      if (std::fabs(scaled - std::round(scaled)) > 1e-9 * std::max(1.0, std::fabs(scaled))) {
+        whole = false;
+        break;
+      }
+    }
+    if (whole) return k;
+  }
+  return std::nullopt;
+}
+
+int FirstBrokenRow(const lp::LinprogModel& model, const std::vector<double>& values,
+                    double* lhs) {
+  for (int i = 1; i <= model.m; ++i) {
+    double sum = 0;
+    for (int j = 1; j <= model.n; ++j) sum += model.a[i][j] * values[j];
+    const double rhs = model.rhs[i];
+    const std::string& relation = model.relation[i];
+    const bool fails = (relation == "=" && std::fabs(sum - rhs) > kEqualTolerance) ||
+                       (relation == ">" && sum < rhs - kInequalityTolerance) ||
+                       (relation == "<" && sum > rhs + kInequalityTolerance);
+    if (fails) {
+      if (lhs) *lhs = sum;
+      return i;
+    }
+  }
+  return 0;
+}
+
+namespace {
+
+// Each inequality row's factor; the first row that none makes whole, or 0.
+int RowFactors(const lp::LinprogModel& model, std::vector<double>& factor) {
+  factor.assign(model.m + 1, 1.0);
+  for (int i = 1; i <= model.m; ++i) {
+    if (model.normRelation[i] == '=') continue;
+    std::vector<double> numbers(model.normA[i].begin() + 1, model.normA[i].end());
+    numbers.push_back(model.normRhs[i]);
+    const std::optional<int> k = WholeRowFactor(numbers);
+    if (!k) return i;
+    factor[i] = *k;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::optional<GomoryLimitFault> checkGomoryLimits(const lp::LinprogInput& input) {
+  if (std::optional<lp::LinprogLimitFault> limit = lp::checkLimits(input)) {
+    return GomoryLimitFault{GomoryFault::kLimit, *limit, 0};
+  }
+  const lp::LinprogModel model = lp::BuildModel(input);
+  std::vector<double> factor;
+  if (!model.invalidRows.empty()) return std::nullopt;  // said by the report's own lines
+  if (const int row = RowFactors(model, factor)) {
+    return GomoryLimitFault{GomoryFault::kFractionalRow, {}, row};
+  }
+  return std::nullopt;
+}
+
+GomoryResult solveGomory(const lp::LinprogInput& input, GomoryScreen screen, int cutCap) {
+  GomoryResult r;
+  r.screen = screen;
+  r.input = input;
+  r.fault = checkGomoryLimits(input);
+  if (r.fault) {
+    r.linearEnd = LinearEnd::kRefused;
+    return r;
+  }
+  r.model = lp::BuildModel(input);
+  ZeroFill(r.model.n, r.model.m, r.input.boxes);
+  if (!r.model.invalidRows.empty()) {
+    r.linearEnd = LinearEnd::kInvalidRelation;
+    return r;
+  }
+  RowFactors(r.model, r.rowFactor);
+  RunLinearPhase(input, r);
+  if (r.linearEnd == LinearEnd::kOptimal || r.linearEnd == LinearEnd::kCheckFailed) {
+    RunIntegerPhase(r, cutCap);
+  }
+  return r;
+}
+
+}  // namespace ip

@@ -1,0 +1,43 @@
+// INTPROG0's Gomory cuts: the Zgh problem becomes LINPROG0's model, the model a big-M
+// tableau in maximisation form, the shared tableau engine solves it with INTPROG0's rule
+// (every column may enter, the check row carried by the elimination), and the integer
+// phase appends cuts and repairs the tableau with dual steps. Pure functions; conventions in
+// gomory_types.h.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/tableau_simplex.h"
+#include "ip/gomory_types.h"
+
+namespace ip {
+
+// The first limit that the input breaks: N, M and the numbers as LINPROG0 checks them,
+// then an inequality row whose numbers no factor up to kMaxRowFactor makes whole.
+std::optional<GomoryLimitFault> checkGomoryLimits(const lp::LinprogInput& input);
+
+// Solves for the screen. `cutCap` replaces N + 10 when above 0 (tests).
+GomoryResult solveGomory(const lp::LinprogInput& input, GomoryScreen screen, int cutCap = 0);
+
+// The engine's rules: INTPROG0's DCXF and DOSF.
+core::PrimalRule GomoryPrimalRule();
+core::DualRule GomoryDualRule();
+
+// The tidying of one tableau cell: a fraction above kRoundUpFraction rounds up, one below
+// kWholeTolerance down, and what is then within kWholeTolerance of 0 becomes 0.
+double TidyCell(double x);
+// True when the tidied value is a whole number.
+bool IsWholeAfterTidying(double x);
+// The fractional part x - floor(x).
+double FractionalPart(double x);
+
+// The smallest factor 1..kMaxRowFactor that makes every number whole; empty when none does.
+std::optional<int> WholeRowFactor(const std::vector<double>& numbers);
+
+// The first entered row that `values` ([1..N]) breaks, 0 when every row holds: "=" beyond
+// 0.001, ">" and "<" beyond 0.0001, as the original's check. *lhs receives that row's sum.
+int FirstBrokenRow(const lp::LinprogModel& model, const std::vector<double>& values,
+                    double* lhs);
+
+}  // namespace ip
