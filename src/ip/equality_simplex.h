@@ -9,9 +9,13 @@
 //   columns 1..N  the entered columns, N+1..N+M the artificial columns (one per row as
 //                 entered, cost -kBigM until the cutting starts), then one slack column per
 //                 cut; column n+1 holds the right-hand sides (n the current column count).
-// Tolerances and tie rules are the original's: entering column by the smallest check-row
-// entry in single precision (lowest column on ties), pivots only on cells above 0.00001.
-// Every loop takes a pivot cap and reports kStepCap when it is reached.
+// Tie rules and most tolerances are the original's: entering column by the smallest
+// check-row entry in single precision (lowest column on ties), pivots only on cells above
+// 0.00001. Where the original was unsound the standard form is used: the ratio test starts
+// at infinity and takes only rows with a right-hand side >= 0, an artificial left above zero
+// means the rows cannot hold, the dual steps take the least check(j)/|a(r,j)|, and the cut
+// coefficients are held in double precision. Every loop takes a pivot cap and reports
+// kStepCap when it is reached.
 #pragma once
 
 #include <vector>
@@ -78,13 +82,14 @@ class EqualityTableau {
   // Small cells to 0; cells within 0.00001 below or 0.000001 above a whole number to it.
   void clean();
   void snap();
-  // A cut from `sourceRow` with the right-hand-side fraction f0: a new row and slack column.
-  // False when the tableau has no room for it.
+  // A cut from `sourceRow` with the right-hand-side fraction f0: a new row and slack column;
+  // column j gets -(fraction of a(s,j) + 0.00000001), a fraction within 0.0001 of a whole
+  // number counting 0, the artificials 0. False when the tableau has no room for it.
   bool addCut(int sourceRow, double f0);
   // The dual ratio test on row r: among the columns other than the artificials with
   // a(r,j) < -0.0001, the least check(j)/|a(r,j)|, lowest column on ties; 0 when none.
   int dualEntering(int r) const;
-  // The last row whose right-hand side is below zero (0 when none).
+  // The last row whose right-hand side is below -0.0001 (0 when none).
   int lastNegativeRow() const;
   // Dual steps from row r until no right-hand side is negative. On kNoEnteringColumn,
   // *failedRow is the row that found no column.
