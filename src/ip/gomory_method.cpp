@@ -250,14 +250,22 @@ void RunIntegerPhase(GomoryResult& r, int cutCap) {
   const lp::LinprogModel& model = r.model;
   const int n = model.n;
   Tableau t = r.linearFinal;
+  // The original took fractions up to 0.0001 as whole here; only what tidying would round
+  // down counts now. A value just below a whole number starts the iterations, whose first
+  // tidying makes it whole.
   bool whole = true;
   for (int i = 1; i <= t.rows(); ++i) {
-    if (IsDecision(t.p(i), n) && !IsWholeAfterTidying(t.a(i, t.rhsColumn()))) whole = false;
+    if (IsDecision(t.p(i), n) && FractionalPart(t.a(i, t.rhsColumn())) >= kWholeTolerance) {
+      whole = false;
+    }
   }
   // Whole values that break a row are no integer solution: the cuts run, and the listing
   // says what the values are.
   if (whole && r.linearEnd == LinearEnd::kOptimal) {
+    // The listing above shows the optimum as it stands; the values taken as whole are the
+    // tidied ones.
     r.integerEnd = IntegerEnd::kLinearWhole;
+    Tidy(t);
     r.final = t;
     ReadValues(t, model, r.values, r.listed, r.objective);
     return;
