@@ -284,6 +284,10 @@ bool ColourGrid(shell::EntryScreen& entry) {
   return true;
 }
 
+shell::EntryScreenSpec LinprogEntryScreenSpec() {
+  return EntryScreen(std::make_shared<ProgramState>());
+}
+
 void AddLinprog0Screens(shell::ShellProgram& program) {
   auto state = std::make_shared<ProgramState>();
   program.addMainScreen(kMainScreen, MainScreen());

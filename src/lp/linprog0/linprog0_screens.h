@@ -63,6 +63,11 @@ inline constexpr uint32_t kRelationBgr = 0xFFFFC0;
 // Adds LINPROG0's screens to `program` (named "LINPROG0").
 void AddLinprog0Screens(shell::ShellProgram& program);
 
+// The entry screen Form3 as a spec of its own, for a program that shows this grid on its own
+// file (INTPROG0's Form8 takes it over and changes the stem, texts and solve buttons). Its
+// solve buttons hand the print flag to a state of their own.
+shell::EntryScreenSpec LinprogEntryScreenSpec();
+
 // "文本框标色": colours rows 0..m, columns 1..n and each row's relation and right-hand side.
 // False, with the red message on the screen, when n or m is outside the grid (n 0..28,
 // m 0..22); nothing is coloured then.
