@@ -9,9 +9,9 @@
 namespace coursemenu {
 
 void AddCoursemenuForms(platform::Program& program, platform::ProgramStarter& starter,
-                        Today today) {
-  program.addForm(QString::fromLatin1(kForm1), [&starter, today](platform::Program& p) {
-    return std::make_unique<Form1>(p, starter, today);
+                        Today today, const ExtrasServices* extras) {
+  program.addForm(QString::fromLatin1(kForm1), [&starter, today, extras](platform::Program& p) {
+    return std::make_unique<Form1>(p, starter, today, extras);
   });
   program.addForm(QString::fromLatin1(kForm2),
                   [](platform::Program& p) { return std::make_unique<Form2>(p); });

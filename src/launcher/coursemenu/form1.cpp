@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "launcher/coursemenu/coursemenu_names.h"
+#include "launcher/coursemenu/form1_extras.h"
 #include "launcher/coursemenu/pictures.h"
 #include "launcher/coursemenu/wrap_button.h"
 #include "platform/fonts.h"
@@ -48,7 +49,8 @@ QString LaunchFailureText(const QString& file, const QString& path,
   return text;
 }
 
-Form1::Form1(platform::Program& program, platform::ProgramStarter& starter, Today today)
+Form1::Form1(platform::Program& program, platform::ProgramStarter& starter, Today today,
+             const ExtrasServices* extras)
     : platform::Form(program, QString::fromLatin1(kForm1)),
       starter_(starter),
       today_(std::move(today)) {
@@ -63,7 +65,10 @@ Form1::Form1(platform::Program& program, platform::ProgramStarter& starter, Toda
   buildLaunchButtons();
   buildLowerArea();
   buildExtrasControls();
+  if (extras) extras_ = std::make_unique<Form1Extras>(*this, *extras);
 }
+
+Form1::~Form1() = default;
 
 void Form1::load() {
   launchPrefix_ = program().folder() + QLatin1Char('/');
@@ -71,6 +76,7 @@ void Form1::load() {
   const QDate date = today_ ? today_() : QDate::currentDate();
   dateLine_->setText(QStringLiteral("  今天日期: ") +
                      QLocale::system().toString(date, QLocale::ShortFormat));
+  if (extras_) extras_->startUp();
 }
 
 void Form1::launch(const launcher::LaunchButton& button) {

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "launcher/launch_table.h"
 #include "platform/form.h"
@@ -18,13 +19,19 @@ class QLineEdit;
 
 namespace coursemenu {
 
+class Form1Extras;
+struct ExtrasServices;
+
 using Today = std::function<QDate()>;
 
 class Form1 : public platform::Form {
   Q_OBJECT
  public:
-  // `today` gives the date for the date line (the system date when empty).
-  Form1(platform::Program& program, platform::ProgramStarter& starter, Today today = {});
+  // `today` gives the date for the date line (the system date when empty); `extras`, when
+  // given, wires the cursor, music, web-page and install extras (form1_extras.h).
+  Form1(platform::Program& program, platform::ProgramStarter& starter, Today today = {},
+        const ExtrasServices* extras = nullptr);
+  ~Form1() override;
 
   // The launcher's folder followed by "/", set at the first showing.
   const QString& launchPrefix() const { return launchPrefix_; }
@@ -49,6 +56,7 @@ class Form1 : public platform::Form {
   Today today_;
   QString launchPrefix_;
   QLineEdit* dateLine_ = nullptr;
+  std::unique_ptr<Form1Extras> extras_;
 };
 
 // The message shown when a launch fails.
