@@ -1,0 +1,259 @@
+#include "ip/intprog0/intprog0_screens.h"
+
+#include <QFrame>
+
+#include "ip/gomory_results.h"
+#include "ip/intprog0/screen_parts.h"
+#include "ip/intprog_old_results.h"
+#include "platform/twips.h"
+
+namespace ip::intprog0_ui {
+
+shell::LabelSpec Label(const QString& name, const QString& text, double left, double top,
+                       double width, double height, platform::TextStyle style, bool onPanel) {
+  shell::LabelSpec l;
+  l.name = name;
+  l.text = text;
+  l.left = left;
+  l.top = top;
+  l.width = width;
+  l.height = height;
+  l.style = style;
+  l.onPanel = onPanel;
+  return l;
+}
+
+namespace {
+
+constexpr double kFootTop = 10080;  // the button row at the foot of a screen
+
+// ---- Form1 ---------------------------------------------------------------------------------
+
+// The model of the new generation, drawn as text in a framed box.
+void AddModelPicture(shell::ShellScreen& screen) {
+  auto* frame = new QFrame(&screen);
+  frame->setObjectName(QStringLiteral("Image1"));
+  frame->setFrameShape(QFrame::Box);
+  frame->setGeometry(platform::TwipsRect(8400, 5160, 6240, 1800));
+  frame->lower();
+  // Decoration: coloured boxes without text.
+  const uint32_t colours[] = {0xFFC0C0, 0xC0FFC0, 0xC0C0FF};
+  int k = 0;
+  for (uint32_t bgr : colours) {
+    auto* box = new QFrame(&screen);
+    box->setObjectName(QStringLiteral("Shape%1").arg(++k));
+    box->setGeometry(platform::TwipsRect(600 + 480.0 * k, 1800, 360, 360));
+    platform::Form::SetBackBgr(box, bgr);
+  }
+}
+
+}  // namespace
+
+shell::MainScreenSpec MainScreen() {
+  shell::MainScreenSpec spec = shell::StandardMainScreen(
+      QStringLiteral("整数规划"),
+      {Label(QStringLiteral("Label1"), QStringLiteral("整数线型规划求解程序"), 2400, 480, 10800, 900,
+             {"黑体", 26, true, 0xFF0000})},
+      kOldEntryScreen);
+  spec.typedNumber = shell::TypedNumberRule::kWhenNoSlotTicked;
+  spec.defaultMark = QStringLiteral("（默认）");
+  spec.modeLeft = 600;
+  spec.slotLeft = 4200;
+  spec.modeTop = spec.slotTop = 2400;
+  spec.typedLeft = 600;
+  spec.typedTop = 5760;
+  const platform::TextStyle hint{"宋体", 10};
+  spec.labels.push_back(Label(QStringLiteral("Label2"), QStringLiteral("操作提示："), 600, 6480, 3000,
+                              360, {"宋体", 11, true}));
+  const QStringList hints = {
+      QStringLiteral("一、数据处理方式从三种方式中选择一种（如果不选，默认最后一种）。"),
+      QStringLiteral("二、磁盘文件序号从五个文件序号中选择一个（如果不选，默认最后一个）。也可使用文件编号的文本框。"),
+      QStringLiteral("四、在新版程序中，数据屏幕有一个大M标志，里面的0表示不等式约束所加的辅助变量对应的价值系数取0;"
+                     "如果方块中填写其它数字，则价值系数取大M值。"),
+  };
+  double top = 6900;
+  int n = 3;
+  for (const QString& line : hints) {
+    spec.labels.push_back(Label(QStringLiteral("LabelHint%1").arg(n++), line, 600, top, 14000, 480, hint));
+    top += 520;
+  }
+  spec.labels.push_back(Label(QStringLiteral("Label6"), QStringLiteral("新版整数规划程序的数学模型"), 8400,
+                              4680, 6000, 360, {"宋体", 11, true}));
+  spec.labels.push_back(Label(QStringLiteral("LabelModel1"), QStringLiteral("min(max) Z = C1X1 + C2X2 + … + CnXn"),
+                              8640, 5280, 5760, 360, {"宋体", 10.5}));
+  spec.labels.push_back(Label(QStringLiteral("LabelModel2"),
+                              QStringLiteral("s.t.  Ai1X1 + … + AinXn  ≥(=, ≤)  Bi   (i = 1, …, m)"), 8640,
+                              5820, 5760, 360, {"宋体", 10.5}));
+  spec.labels.push_back(Label(QStringLiteral("LabelModel3"), QStringLiteral("X1, X2, …, Xn ≥ 0"), 8640, 6360,
+                              5760, 360, {"宋体", 10.5}));
+  // Command1 "旧版程序" (the shell's OK) and Command2 "退出" come from the plain screen.
+  spec.buttons[0].caption = QStringLiteral("旧版程序");
+  spec.buttons[0].left = 3000;
+  spec.buttons[0].top = 8700;
+  spec.buttons[1].left = 12000;
+  spec.buttons[1].top = 8700;
+  spec.buttons.push_back(shell::ChooseButton(kSolveProgramButton, QStringLiteral("求解程序"), kEntryScreen,
+                                             600, 8700, 2400, 720));
+  spec.buttons.push_back(shell::ChangeButton(kToolboxButton, QStringLiteral("运筹学工具箱"), kToolboxScreen,
+                                             5400, 8700, 2400, 720));
+  spec.buttons.push_back(shell::ChangeButton(kNotesButton, QStringLiteral("补充说明"), kNotesScreen, 7800,
+                                             8700, 2400, 720));
+  // The small button at the foot: Form6, reading neither mode nor slot.
+  spec.buttons.push_back(shell::ChangeButton(kSmallButton, QStringLiteral("消元"), kSecondOldEntryScreen,
+                                             600, 10320, 600, 300));
+  spec.build = AddModelPicture;
+  return spec;
+}
+
+// ---- Form2 ---------------------------------------------------------------------------------
+
+shell::ScreenSpec NotesScreen() {
+  shell::ScreenSpec spec;
+  spec.caption = QStringLiteral("补充说明");
+  spec.labels.push_back(Label(QStringLiteral("Label1"), QStringLiteral("提示:"), 600, 480, 6000, 480,
+                              {"黑体", 14, true}));
+  const QStringList lines = {
+      QStringLiteral("一、旧版程序数据标准格式:"),
+      QStringLiteral("    1.目标函数求极大。如果是极小问题，可把目标函数变负，化为极大问题。"),
+      QStringLiteral("    2.约束条件为等式。如果是不等式约束，可加入惰性变量或松弛变量，使之变为等式约束。"),
+      QStringLiteral("二、数据输入屏幕内容说明"),
+      QStringLiteral("    1.变量个数是指化为标准形式后的变量数目；约束方程个数是指模型中的约束方程数目；"
+                     "题目是指线性规划问题的标题；原始变量个数是指化为标准形式前的变量数目。"),
+      QStringLiteral("    2.价值系数是指极大目标函数的系数；约束方程矩阵系数包括约束方程等号右边的常数项；"
+                     "打印标志置1时表示用打印机打印数据。"),
+  };
+  double top = 1200;
+  int n = 2;
+  for (const QString& line : lines) {
+    spec.labels.push_back(Label(QStringLiteral("Label%1").arg(n++), line, 600, top, 14000, 600, {"宋体", 11}));
+    top += 720;
+  }
+  spec.buttons = {shell::ChangeButton(QStringLiteral("Command1"), QStringLiteral("返回"), kMainScreen, 6600,
+                                      kFootTop)};
+  return spec;
+}
+
+// ---- Form7 ---------------------------------------------------------------------------------
+
+namespace {
+
+// A pictured screen of the toolbox: a frame with the small labels it shows.
+void AddPicturedScreen(shell::ShellScreen& screen, int k, double left, double top,
+                       const QStringList& labels) {
+  auto* frame = new QFrame(&screen);
+  frame->setObjectName(QStringLiteral("Image%1").arg(k));
+  frame->setFrameShape(QFrame::Box);
+  frame->setGeometry(platform::TwipsRect(left, top, 4200, 360.0 * labels.size() + 240));
+  frame->lower();
+  double y = top + 120;
+  int n = 1;
+  for (const QString& text : labels) {
+    screen.addLabel(QStringLiteral("LabelPicture%1_%2").arg(k).arg(n++), text, left + 120, y, 3960, 300,
+                    {"宋体", 9});
+    y += 360;
+  }
+}
+
+void StartToolbox(shell::ShellScreen& screen, platform::ProgramStarter& starter) {
+  const QString path = platform::ExecutablePath(screen.program().folder(), kToolboxFile);
+  const platform::StartResult result = starter.start(path, {});
+  if (result.started()) return;
+  QString text = result.status == platform::StartStatus::kMissing
+                     ? QStringLiteral("运筹学工具箱程序 or.EXE 不在程序文件夹中，无法启动。")
+                     : QStringLiteral("运筹学工具箱程序 or.EXE 无法启动。");
+  if (!result.detail.isEmpty()) text += QLatin1Char('\n') + result.detail;
+  screen.program().messages().warn(&screen, text);
+}
+
+}  // namespace
+
+shell::ScreenSpec ToolboxScreen(std::shared_ptr<platform::ProgramStarter> starter) {
+  shell::ScreenSpec spec;
+  spec.caption = QStringLiteral("运筹学工具箱");
+  const platform::TextStyle text{"宋体", 11};
+  const QStringList lines = {
+      QStringLiteral("运筹学工具箱（管理科学家）是网上公开发布的管理决策分析软件。"),
+      QStringLiteral("运筹学工具箱包含整数规划求解程序，可供大家参考使用。"),
+      QStringLiteral("步骤说明如下："),
+      QStringLiteral("1.点击右边的命令按钮， 进入运筹学工具箱。"),
+      QStringLiteral("2.点击“继续”，选择4，整数规划程序(integral linear programming ）。"),
+      QStringLiteral("3.在“文件”菜单中选择“新建”（新数据）或“打开”（已保存的文件）。"),
+      QStringLiteral("4.输入整数规划问题的参数"),
+      QStringLiteral("5.输入或修改数据，点击：解（solution）"),
+      QStringLiteral("6.显示计算结果。"),
+      QStringLiteral("7.可通过文件的下拉菜单保存或修改。"),
+  };
+  double top = 360;
+  int n = 1;
+  for (const QString& line : lines) {
+    spec.labels.push_back(Label(QStringLiteral("Label%1").arg(n++), line, 480, top, 8400, 420, text));
+    top += 480;
+  }
+  spec.build = [](shell::ShellScreen& screen) {
+    AddPicturedScreen(screen, 1, 9600, 360, {QStringLiteral("文件"), QStringLiteral("新建"), QStringLiteral("打开")});
+    AddPicturedScreen(screen, 2, 9600, 1800,
+                      {QStringLiteral("整数规划"), QStringLiteral("变量个数"), QStringLiteral("约束条件个数"),
+                       QStringLiteral("优化类型"), QStringLiteral("点击“OK”")});
+    AddPicturedScreen(screen, 3, 9600, 4080,
+                      {QStringLiteral("编辑"), QStringLiteral("求解"), QStringLiteral("保存"),
+                       QStringLiteral("改变模型"), QStringLiteral("退出")});
+    AddPicturedScreen(screen, 4, 9600, 6360,
+                      {QStringLiteral("目标函数值"), QStringLiteral("变量"), QStringLiteral("变量值")});
+  };
+  spec.buttons = {
+      shell::CustomButton(
+          kStartToolboxButton, QStringLiteral("工具箱"),
+          [starter](shell::ShellScreen& screen) {
+            StartToolbox(screen, *starter);
+            return true;
+          },
+          6600, 2040, 2100, 600),
+      shell::ChangeButton(QStringLiteral("Command1"), QStringLiteral("返回"), kMainScreen, 6600, kFootTop),
+  };
+  return spec;
+}
+
+// ---- Results screens and the program -------------------------------------------------------
+
+namespace {
+
+shell::ResultsScreenSpec Results(const QString& caption, shell::ResultsFunction compute,
+                                 const QString& exitName, bool backToEntry, double points) {
+  shell::ResultsScreenSpec spec = shell::StandardResultsScreen(
+      caption, std::move(compute), backToEntry ? std::optional<QString>(kEntryScreen) : std::nullopt,
+      "宋体", points);
+  for (shell::ButtonSpec& b : spec.buttons) {
+    if (b.action == shell::ButtonSpec::Action::kExit) b.name = exitName;
+  }
+  return spec;
+}
+
+}  // namespace
+
+void AddIntprog0Screens(shell::ShellProgram& program,
+                        std::shared_ptr<platform::ProgramStarter> starter) {
+  program.addMainScreen(kMainScreen, MainScreen());
+  program.addScreen(kNotesScreen, NotesScreen());
+  program.addScreen(kToolboxScreen, ToolboxScreen(std::move(starter)));
+
+  program.addEntryScreen(kEntryScreen, NewEntryScreen());
+  program.addResultsScreen(kGomoryScreen, Results(QStringLiteral("Form9"), &IntprogForm9Results,
+                                                  QStringLiteral("Command2"), true, 10.5));
+  program.addResultsScreen(kDisplayScreen, Results(QStringLiteral("Form10"), &IntprogForm10Results,
+                                                   QStringLiteral("Command1"), false, 10.5));
+  program.addResultsScreen(kSecondRuleScreen, Results(QStringLiteral("Form11"), &IntprogForm11Results,
+                                                      QStringLiteral("Command1"), false, 10.5));
+
+  program.addEntryScreen(kOldEntryScreen, OldEntryScreen());
+  program.addEntryScreen(kSecondOldEntryScreen, SecondOldEntryScreen());
+  program.addResultsScreen(kCuttingPlaneScreen, Results(QStringLiteral("Form4"), &IntprogForm4Results,
+                                                        QStringLiteral("Command2"), false, 12));
+  shell::ResultsScreenSpec branching =
+      Results(QStringLiteral("Form5"), &IntprogForm5Results, QStringLiteral("Command1"), false, 12);
+  branching.build = [](shell::ShellScreen& screen) {
+    platform::Form::SetBackBgr(&screen, 0xC0E0FF);
+  };
+  program.addResultsScreen(kBranchingScreen, std::move(branching));
+}
+
+}  // namespace ip::intprog0_ui

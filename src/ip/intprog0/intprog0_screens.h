@@ -1,0 +1,92 @@
+// INTPROG0's screens on the shell. Three roads, chosen on the main screen Form1 "整数规划":
+//   - "求解程序": Form8, LINPROG0's entry grid on the Zgh file, with "求解算法1" (Form9),
+//     "过程显示" (Form10) and "求解算法2" (Form11);
+//   - "旧版程序": Form3, the old grid on the Zghs file, with "割平面法" (Form4) and
+//     "序列分支法" / "消元法" (Form5);
+//   - the small button at the foot: Form6, the old grid on the file Zs.dat, with
+//     "序列消元法" (Form5).
+// Form2 holds the notes on the old data format, Form7 the guide to the outside toolbox
+// program or.EXE; both lead back to Form1.
+//
+// Old grid Text2 (boxes 0..419): box 20r + c is grid row r (0 the objective, 1..19 the
+// equality rows) and column c (1..20); in row r >= 1 the right-hand side stands in box
+// 20r+N+1. Record 1 of the Zghs and Zs files holds boxes 417 (N), 418 (M), 419 (title), 414
+// (N0) and 416 (print flag); records 2..81 boxes 1..400. New grid: see lp/linprog0.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/program_starter.h"
+#include "shell/shell.h"
+
+namespace ip::intprog0_ui {
+
+inline const QString kMainScreen = QStringLiteral("Form1");
+inline const QString kNotesScreen = QStringLiteral("Form2");
+inline const QString kOldEntryScreen = QStringLiteral("Form3");
+inline const QString kCuttingPlaneScreen = QStringLiteral("Form4");
+inline const QString kBranchingScreen = QStringLiteral("Form5");
+inline const QString kSecondOldEntryScreen = QStringLiteral("Form6");
+inline const QString kToolboxScreen = QStringLiteral("Form7");
+inline const QString kEntryScreen = QStringLiteral("Form8");
+inline const QString kGomoryScreen = QStringLiteral("Form9");
+inline const QString kDisplayScreen = QStringLiteral("Form10");
+inline const QString kSecondRuleScreen = QStringLiteral("Form11");
+
+// Main screen.
+inline const QString kSolveProgramButton = QStringLiteral("Command6");  // "求解程序"
+inline const QString kOldProgramButton = QStringLiteral("Command1");    // "旧版程序"
+inline const QString kSmallButton = QStringLiteral("Command3");         // to Form6
+inline const QString kToolboxButton = QStringLiteral("Command4");       // "运筹学工具箱"
+inline const QString kNotesButton = QStringLiteral("Command5");         // "补充说明"
+inline const QString kExitButton = QStringLiteral("Command2");          // "退出" (also Form3, 6, 8)
+
+// Form8 (names as LINPROG0's entry screen).
+inline const QString kAlgorithm1Button = QStringLiteral("Command1");  // "求解算法1"
+inline const QString kDisplayButton = QStringLiteral("Command4");     // "过程显示"
+inline const QString kAlgorithm2Button = QStringLiteral("Command5");  // "求解算法2"
+inline const QString kNewColourButton = QStringLiteral("Command3");   // "文本框标色"
+
+// Form3 and Form6.
+inline const QString kCuttingPlaneButton = QStringLiteral("Command1");  // "割平面法" (Form3)
+inline const QString kBranchingButton = QStringLiteral("Command5");     // "序列分支法" (Form3)
+inline const QString kEliminationButton = QStringLiteral("Command3");   // "消元法" / "序列消元法"
+inline const QString kOldColourButton = QStringLiteral("Command4");     // "文本框标色"
+inline const QString kOldGridMessage = QStringLiteral("LabelGrid");     // red: a refused colouring
+
+// Old grid boxes.
+inline constexpr int kOldVariablesBox = 417;  // N
+inline constexpr int kOldRowsBox = 418;       // M
+inline constexpr int kOldTitleBox = 419;
+inline constexpr int kOldN0Box = 414;         // N0
+inline constexpr int kOldPrintBox = 416;      // print flag
+inline constexpr int kOldLastBox = 419;
+
+// Colours (&HBBGGRR).
+inline constexpr uint32_t kOldValueBgr = 0x80FFFF;  // coefficients
+inline constexpr uint32_t kOldRhsBgr = 0xC0E0FF;    // right-hand sides
+inline constexpr uint32_t kRedBgr = 0xFF;
+
+// Results screens: Form9 "返回" (Command1) and "退出" (Command2); Form4 "退出" is Command2;
+// Form5, Form10 and Form11 "退出" is Command1.
+inline const QString kBackButton = QStringLiteral("Command1");
+
+// Form7.
+inline const QString kStartToolboxButton = QStringLiteral("Command2");  // "工具箱"
+inline const QString kToolboxFile = QStringLiteral("or.EXE");
+
+// Adds INTPROG0's screens to `program` (named "INTPROG0"); Form7 starts the toolbox through
+// `starter`.
+void AddIntprog0Screens(shell::ShellProgram& program,
+                        std::shared_ptr<platform::ProgramStarter> starter);
+
+// The N0 check of Form3 and Form6: box 414 reading below 1 becomes "???" on red. True when
+// N0 reads 1 or more.
+bool CheckN0(shell::EntryScreen& entry);
+// "文本框标色" on Form3 and Form6: the N0 check, then boxes 1..N and each row's coefficients
+// &H80FFFF and right-hand side &HC0E0FF. N and M outside 0..19 colour nothing and say so in
+// red on the screen.
+void ColourOldGrid(shell::EntryScreen& entry);
+
+}  // namespace ip::intprog0_ui

@@ -1,0 +1,224 @@
+// Form3 and Form6: the old entry grid for a problem in standard form (maximisation, equality
+// rows), on the Zghs file and on Zs.dat.
+#include <QLabel>
+
+#include "core/number_text.h"
+#include "ip/intprog0/intprog0_screens.h"
+#include "ip/intprog0/screen_parts.h"
+
+namespace ip::intprog0_ui {
+namespace {
+
+using shell::ButtonSpec;
+
+constexpr double kOldHeight = 11250;
+constexpr double kBoxWidth = 735;
+constexpr double kBoxHeight = 300;
+constexpr int kGridColumns = 20;
+constexpr int kLastGridRow = 19;
+constexpr double kHeaderTop = 840;
+constexpr double kSecondHeaderTop = 1320;
+
+double BoxLeft(int c) { return 600 + 720.0 * (c - 1); }
+// Grid row 0 at 2400, rows 1..19 from 3480; row 20 holds the boxes that take no data.
+double BoxTop(int r) { return r == 0 ? 2400 : 3480 + 360.0 * (r - 1); }
+
+shell::BoxSpec Box(int index, double left, double top, double width, const QString& text) {
+  shell::BoxSpec b;
+  b.index = index;
+  b.left = left;
+  b.top = top;
+  b.width = width;
+  b.height = kBoxHeight;
+  b.text = text;
+  return b;
+}
+
+std::optional<int> Count(shell::EntryScreen& entry, int box) {
+  return core::WholeNumber(core::ParseNumber(entry.boxText(box)), core::WholeWidth::k16);
+}
+
+void SetMessage(shell::EntryScreen& entry, const QString& text) {
+  if (auto* label = entry.findChild<QLabel*>(kOldGridMessage)) label->setText(text);
+}
+
+// Boxes 1..N and each row's coefficients and right-hand side; N and M as the entry screen
+// reads them.
+void ColourCells(shell::EntryScreen& entry) {
+  const std::optional<int> n = Count(entry, kOldVariablesBox);
+  const std::optional<int> m = Count(entry, kOldRowsBox);
+  // Beyond these the right-hand side of a row would stand in the next row, or past box 400.
+  if (!n || *n < 0 || *n > kLastGridRow) {
+    SetMessage(entry, QStringLiteral("变量个数必须是 0 到 19 的整数，无法标色。"));
+    return;
+  }
+  if (!m || *m < 0 || *m > kLastGridRow) {
+    SetMessage(entry, QStringLiteral("约束条件个数必须是 0 到 19 的整数，无法标色。"));
+    return;
+  }
+  SetMessage(entry, QString());
+  for (int c = 1; c <= *n; ++c) entry.setBoxBackBgr(c, kOldValueBgr);
+  for (int r = 1; r <= *m; ++r) {
+    for (int c = 1; c <= *n; ++c) entry.setBoxBackBgr(kGridColumns * r + c, kOldValueBgr);
+    entry.setBoxBackBgr(kGridColumns * r + *n + 1, kOldRhsBgr);
+  }
+}
+
+struct OldScreenTexts {
+  QString caption;
+  std::vector<shell::LabelSpec> titles;
+  QString requirement;
+  QString steps;
+  QString objectiveNote;
+  bool headerIndexTexts;  // Form3's header boxes show their own index numbers at start
+};
+
+shell::EntryScreenSpec OldGrid(const OldScreenTexts& texts) {
+  shell::EntryScreenSpec spec;
+  spec.caption = texts.caption;
+  spec.height = kOldHeight;
+  spec.labels = texts.titles;
+  const platform::TextStyle plain{"宋体", 10.5};
+  const platform::TextStyle bold{"宋体", 10.5, true};
+  const std::vector<shell::LabelSpec> common = {
+      Label(QStringLiteral("LabelFirst"), QStringLiteral("首选"), 120, 60, 600, 240, {"宋体", 8}),
+      Label(QStringLiteral("LabelSpare"), QStringLiteral("备用"), 14400, 60, 600, 240, {"宋体", 8}),
+      Label(QStringLiteral("Label3"), QStringLiteral("变量个数"), 600, kHeaderTop + 30, 1140, 300, plain),
+      Label(QStringLiteral("Label4"), QStringLiteral("约束条件个数"), 2700, kHeaderTop + 30, 1440, 300, plain),
+      Label(QStringLiteral("Label5"), QStringLiteral("原始变量个数"), 5220, kHeaderTop + 30, 1560, 300, plain),
+      Label(QStringLiteral("Label6"), QStringLiteral("题目"), 600, kSecondHeaderTop + 30, 1140, 300, plain),
+      Label(QStringLiteral("Label7"), QStringLiteral("打印标志"), 5640, kSecondHeaderTop + 30, 1140, 300, plain),
+      Label(QStringLiteral("Label8"), texts.requirement, 600, 1660, 14000, 240, plain),
+      Label(QStringLiteral("Label9"), texts.steps, 600, 1900, 14400, 240, plain),
+      Label(QStringLiteral("Label10"), QStringLiteral("目标函数系数"), 600, 2140, 1800, 240, bold),
+      Label(QStringLiteral("Label11"), texts.objectiveNote, 2520, 2140, 12000, 240, plain),
+      Label(QStringLiteral("Label12"), QStringLiteral("约束方程矩阵系数"), 600, 2820, 2400, 240, bold),
+      Label(QStringLiteral("Label13"),
+            QStringLiteral("提示：每个约束方程填写一行（Aj1, Aj2, ..., Ajn, Bj )，只适用于等式约束。"),
+            600, 3100, 14000, 240, plain),
+      Label(kOldGridMessage, QString(), 8400, kSecondHeaderTop + 30, 6600, 300, {"宋体", 10.5, true, 0xFF}),
+  };
+  spec.labels.insert(spec.labels.end(), common.begin(), common.end());
+  for (int r = 1; r <= kLastGridRow; ++r) {
+    spec.labels.push_back(Label(QStringLiteral("LabelRow%1").arg(r), QString::number(r), 240,
+                                BoxTop(r), 330, kBoxHeight, {"宋体", 9}));
+  }
+
+  for (int k = 1; k <= 400; ++k) {
+    const int r = (k - 1) / kGridColumns;
+    const int c = k - kGridColumns * r;
+    // The objective row has no right-hand side: box 20 says so at start.
+    spec.boxes.push_back(Box(k, BoxLeft(c), BoxTop(r), kBoxWidth, k == 20 ? QStringLiteral("   空") : QString()));
+  }
+  // Boxes 401..413 and 415 (a partial row below row 19) and box 0 exist but take no data.
+  for (int k = 401; k <= 415; ++k) {
+    if (k == kOldN0Box) continue;
+    spec.boxes.push_back(Box(k, BoxLeft(k - 400), BoxTop(kLastGridRow + 1), kBoxWidth, QString()));
+  }
+  spec.boxes.push_back(Box(0, BoxLeft(kGridColumns), BoxTop(kLastGridRow + 1), kBoxWidth, QString()));
+  auto header = [&texts](const char* start) {
+    return texts.headerIndexTexts ? QString::fromLatin1(start) : QString();
+  };
+  spec.boxes.push_back(Box(kOldVariablesBox, 1800, kHeaderTop, kBoxWidth, header("417 ")));
+  spec.boxes.push_back(Box(kOldRowsBox, 4200, kHeaderTop, kBoxWidth, header(" 418")));
+  spec.boxes.push_back(Box(kOldN0Box, 6840, kHeaderTop, kBoxWidth, header(" 414")));
+  spec.boxes.push_back(Box(kOldTitleBox, 1800, kSecondHeaderTop, 3615, header(" 419")));
+  // The print flag shows " 0" whenever the screen has loaded, in every data mode: the user
+  // sets it anew before each save.
+  spec.boxes.push_back(Box(kOldPrintBox, 6840, kSecondHeaderTop, kBoxWidth, QStringLiteral(" 0")));
+
+  // Data mode 1: every box but the print flag becomes empty text.
+  spec.clearRanges = {{1, kOldPrintBox - 1}, {kOldPrintBox + 1, kOldLastBox}};
+  spec.header = {shell::HeaderField{QStringLiteral("Text2_417")},
+                 shell::HeaderField{QStringLiteral("Text2_418")},
+                 shell::HeaderField{QStringLiteral("Text2_419")},
+                 shell::HeaderField{QStringLiteral("Text2_414")},
+                 shell::HeaderField{QStringLiteral("Text2_416"), false}};
+  spec.lastRecord = 81;
+  spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) { ColourOldGrid(entry); };
+  return spec;
+}
+
+ButtonSpec ColourButton() {
+  return shell::CustomButton(
+      kOldColourButton, QStringLiteral("文本框标色"),
+      [](shell::ShellScreen& screen) {
+        ColourOldGrid(static_cast<shell::EntryScreen&>(screen));
+        return true;
+      },
+      8400, 780, 1920, 450);
+}
+
+}  // namespace
+
+bool CheckN0(shell::EntryScreen& entry) {
+  if (core::ParseNumber(entry.boxText(kOldN0Box)) >= 1) return true;
+  entry.setBoxText(kOldN0Box, QStringLiteral("???"));
+  entry.setBoxBackBgr(kOldN0Box, kRedBgr);
+  return false;
+}
+
+void ColourOldGrid(shell::EntryScreen& entry) {
+  CheckN0(entry);
+  ColourCells(entry);
+}
+
+shell::EntryScreenSpec OldEntryScreen() {
+  OldScreenTexts texts;
+  texts.caption = QStringLiteral("元");
+  texts.titles = {
+      Label(QStringLiteral("Label1"), QStringLiteral("整数规划程序数据录入与修改"), 3600, 0, 8400, 480,
+            {"黑体", 16, true}),
+      Label(QStringLiteral("Label2"), QStringLiteral(" 整数规划数据录入与修改"), 9600, 420, 4200, 360,
+            {"宋体", 12}),
+  };
+  texts.requirement = QStringLiteral("（旧版程序要求：目标函数要化为极大形式，约束条件要化为等式。）");
+  texts.steps = QStringLiteral(
+      "操作步骤：输入变量个数→输入约束个数→选极大极小→确认第一行设置→输入其它参数→计算求解→--");
+  texts.objectiveNote = QStringLiteral("(变量个数应小于20。如果变量数目更多，建议使用EXCEL程序）");
+  texts.headerIndexTexts = true;
+  shell::EntryScreenSpec spec = OldGrid(texts);
+  spec.stem = QStringLiteral("Zghs");
+  // "割平面法" goes on only with N0 of 1 or more; a refused N0 is still saved, as "???".
+  ButtonSpec cuts = shell::SolveButton(kCuttingPlaneButton, QStringLiteral("割平面法"),
+                                       kCuttingPlaneScreen, 10440, 780, 1920, 450);
+  cuts.custom = [](shell::ShellScreen& screen) {
+    auto& entry = static_cast<shell::EntryScreen&>(screen);
+    if (CheckN0(entry)) return true;
+    entry.save();
+    return false;
+  };
+  spec.buttons = {
+      ColourButton(),
+      cuts,
+      shell::SolveButton(kBranchingButton, QStringLiteral("序列分支法"), kBranchingScreen, 12480, 780, 1920, 450),
+      shell::SolveButton(kEliminationButton, QStringLiteral("消元法"), kBranchingScreen, 14520, 10740, 540, 270),
+      shell::ExitButton(kExitButton, 12480, 1260, 1920, 450),
+  };
+  return spec;
+}
+
+shell::EntryScreenSpec SecondOldEntryScreen() {
+  OldScreenTexts texts;
+  texts.caption = QStringLiteral("元");
+  texts.titles = {Label(QStringLiteral("Label1"), QStringLiteral("           整数规划数据录入与修改"),
+                        1800, 0, 10200, 480, {"黑体", 16, true}),
+                  Label(QStringLiteral("Label2"), QStringLiteral("（目标函数要化为极大形式）"), 9600,
+                        420, 4200, 360, {"宋体", 12})};
+  texts.requirement = QString();
+  texts.steps = QStringLiteral(
+      "操作步骤：输入变量个数→输入约束个数→选极大极小→标色→输入其它参数→计算求解→--");
+  texts.objectiveNote = QStringLiteral("(原始变量个数应小于14）");
+  texts.headerIndexTexts = false;
+  shell::EntryScreenSpec spec = OldGrid(texts);
+  spec.stem = QStringLiteral("Zs");
+  spec.fixedSlotText = std::string();  // Zs.dat, whatever the main screen says
+  spec.buttons = {
+      ColourButton(),
+      shell::SolveButton(kEliminationButton, QStringLiteral("序列消元法"), kBranchingScreen, 10440, 780, 1920, 450),
+      shell::ExitButton(kExitButton, 12480, 1260, 1920, 450),
+  };
+  return spec;
+}
+
+}  // namespace ip::intprog0_ui

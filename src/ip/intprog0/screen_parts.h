@@ -1,0 +1,29 @@
+// What INTPROG0's screen files share: label and button helpers, and the spec of each screen
+// group (each built in its own file).
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "platform/program_starter.h"
+#include "shell/shell.h"
+
+namespace ip::intprog0_ui {
+
+shell::LabelSpec Label(const QString& name, const QString& text, double left, double top,
+                       double width, double height, platform::TextStyle style = {"宋体", 10.5},
+                       bool onPanel = false);
+
+// Form3 (the Zghs file) and Form6 (Zs.dat).
+shell::EntryScreenSpec OldEntryScreen();
+shell::EntryScreenSpec SecondOldEntryScreen();
+
+// Form8: LINPROG0's entry screen on the Zgh file.
+shell::EntryScreenSpec NewEntryScreen();
+
+// Form1, Form2 and Form7.
+shell::MainScreenSpec MainScreen();
+shell::ScreenSpec NotesScreen();
+shell::ScreenSpec ToolboxScreen(std::shared_ptr<platform::ProgramStarter> starter);
+
+}  // namespace ip::intprog0_ui

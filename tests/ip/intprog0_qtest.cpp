@@ -1,0 +1,359 @@
+// INTPROG0 walked through its three roads under the offscreen platform, on a temporary
+// program folder with recorded messages and starts: "求解程序" to Form8 and Form9, Form10,
+// Form11 on the Zgh file; "旧版程序" to Form3 and Form4, Form5 on the Zghs file; the small
+// button to Form6 and Form5 on Zs.dat; each in data modes 1 and 3, checking which file was
+// written. Also the N0 check, the colouring, the notes and the toolbox guide.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "../shell/shell_test_support.h"
+#include "core/slot_file.h"
+#include "ip/intprog0/intprog0_screens.h"
+#include "platform/colors.h"
+
+using namespace shelltest;
+namespace ui = ip::intprog0_ui;
+
+namespace {
+
+// Maximise 3x1 + 2x2 with 2x1 + 2x2 < 9 and 3x1 - x2 < 6 as Form8 stores it (x1 = x2 = 2, 10).
+std::vector<std::pair<int, core::Record>> WorkedExample() {
+  std::vector<std::pair<int, core::Record>> records;
+  records.push_back({1, {"2", "2", "整数规划例题", "0", "-1"}});
+  for (int n = 2; n <= 139; ++n) records.push_back({n, {}});
+  records[1].second = {"3", "2", "", "", ""};     // record 2: boxes 1..5
+  records[7].second = {"2", "2", "<", "9", ""};   // record 8: boxes 31..35
+  records[13].second = {"3", "-1", "<", "6", ""};  // record 14: boxes 61..65
+  return records;
+}
+
+// Maximise 3x1 + 2x2 with 2x1 + 2x2 + x3 = 9 and 3x1 + x2 + x4 = 11 as Form3 stores it
+// (x1 = 3, x2 = 1, 11).
+std::vector<std::pair<int, core::Record>> OldExample(const std::string& n0 = "2") {
+  std::vector<std::pair<int, core::Record>> records;
+  records.push_back({1, {"4", "2", "例1", n0, "0"}});
+  for (int n = 2; n <= 81; ++n) records.push_back({n, {}});
+  records[1].second = {"3", "2", "0", "0", ""};    // boxes 1..5
+  records[5].second = {"2", "2", "1", "0", "9"};   // boxes 21..25
+  records[9].second = {"3", "1", "0", "1", "11"};  // boxes 41..45
+  return records;
+}
+
+QColor Back(QLineEdit* box) { return box->palette().color(QPalette::Base); }
+
+}  // namespace
+
+class Intprog0ScreensTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<shell::ShellProgram> program_;
+  std::shared_ptr<platform::RecordingStarter> starter_;
+  Recorded recorded_;
+  int exits_ = 0;
+
+  QString path(const QString& name) const { return dir_->filePath(name); }
+
+  void store(const QString& name, const std::vector<std::pair<int, core::Record>>& records) {
+    core::SlotError error;
+    auto file = core::SlotFile::Open(path(name).toStdString(), &error);
+    QVERIFY2(file, error.message.c_str());
+    QVERIFY(!file->Write(records));
+  }
+
+  core::Record read(const QString& name, int n) {
+    core::SlotError error;
+    auto file = core::SlotFile::Open(path(name).toStdString(), &error);
+    if (!file) return {};
+    return file->Read(n, &error).value_or(core::Record{"<damaged>"});
+  }
+
+  // The data files in the program folder.
+  QStringList files() const {
+    return QDir(dir_->path()).entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
+  }
+
+  // Form1 with the given tick boxes and typed number, then `button`; the screen it shows.
+  shell::EntryScreen* open(const QString& button, const QString& screen, std::initializer_list<int> ticks,
+                           const QString& typed = {}) {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    for (int k : ticks) Tick(main, k);
+    if (!typed.isEmpty()) Type(main->typedBox(), typed);
+    Click(main, button);
+    shell::EntryScreen* entry = program_->entryScreen(screen);
+    return entry && entry->isVisible() && !main->isVisible() ? entry : nullptr;
+  }
+
+  QString solve(shell::EntryScreen* entry, const QString& button, const QString& screen) {
+    Click(entry, button);
+    shell::ResultsScreen* results = program_->resultsScreen(screen);
+    if (!results || !results->isVisible() || entry->isVisible()) return QStringLiteral("<not shown>");
+    return results->reportText();
+  }
+
+  QLineEdit* named(QWidget* w, const QString& name) { return w->findChild<QLineEdit*>(name); }
+  QCheckBox* check(QWidget* w, const QString& name) { return w->findChild<QCheckBox*>(name); }
+
+  // The small button reads neither mode nor slot: Form6 loads and saves Zs.dat as data
+  // mode 0 does, whatever is ticked or typed.
+  void walkSmallButtonRoad(bool tickNewDataAndSlot) {
+    store(QStringLiteral("Zs.dat"), OldExample());
+    shell::EntryScreen* e =
+        tickNewDataAndSlot
+            ? open(ui::kSmallButton, ui::kSecondOldEntryScreen, {1, 5}, QStringLiteral("7"))
+            : open(ui::kSmallButton, ui::kSecondOldEntryScreen, {});
+    QVERIFY(e);
+    QCOMPARE(program_->dataMode(), 0);
+    QCOMPARE(e->box(ui::kOldVariablesBox)->text(), QStringLiteral("4"));
+    QCOMPARE(e->box(21)->text(), QStringLiteral("2"));
+    QCOMPARE(e->box(ui::kOldPrintBox)->text(), QStringLiteral(" 0"));
+    Type(e->box(ui::kOldTitleBox), QStringLiteral("第三条路"));
+    const QString report = solve(e, ui::kEliminationButton, ui::kBranchingScreen);
+    QVERIFY2(report.contains(QStringLiteral("题目:第三条路")), qPrintable(report));
+    QVERIFY(report.contains(QStringLiteral("X(1)= 3")));
+    QCOMPARE(read(QStringLiteral("Zs.dat"), 1), (core::Record{"4", "2", "第三条路", "2", " 0"}));
+    QCOMPARE(files(), QStringList{QStringLiteral("Zs.dat")});
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    recorded_ = {};
+    exits_ = 0;
+    starter_ = std::make_shared<platform::RecordingStarter>();
+    program_ = std::make_unique<shell::ShellProgram>(QStringLiteral("INTPROG0"), dir_->path());
+    program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
+    program_->setPrinterService(std::make_unique<FakePrinter>(recorded_));
+    program_->setExitHandler([this] { ++exits_; });
+    ui::AddIntprog0Screens(*program_, starter_);
+  }
+
+  void cleanup() {
+    program_.reset();
+    dir_.reset();
+  }
+
+  void screensCarryTheirCaptions() {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    QCOMPARE(main->windowTitle(), QStringLiteral("整数规划"));
+    const std::pair<QString, QString> buttons[] = {
+        {ui::kSolveProgramButton, QStringLiteral("求解程序")}, {ui::kOldProgramButton, QStringLiteral("旧版程序")},
+        {ui::kToolboxButton, QStringLiteral("运筹学工具箱")},   {ui::kNotesButton, QStringLiteral("补充说明")},
+        {ui::kExitButton, QStringLiteral("退出")}};
+    for (const auto& [name, caption] : buttons) {
+      QCOMPARE(main->findChild<QPushButton*>(name)->text(), caption);
+    }
+    QVERIFY(main->findChild<QPushButton*>(ui::kSmallButton));
+    QVERIFY(main->typedBox());
+
+    shell::EntryScreen* form8 = program_->entryScreen(ui::kEntryScreen);
+    QCOMPARE(form8->windowTitle(), QStringLiteral(" ILP数据处理"));
+    QCOMPARE(form8->findChild<QPushButton*>(ui::kAlgorithm1Button)->text(), QStringLiteral("求解算法1"));
+    QCOMPARE(form8->findChild<QPushButton*>(ui::kDisplayButton)->text(), QStringLiteral("过程显示"));
+    QCOMPARE(form8->findChild<QPushButton*>(ui::kAlgorithm2Button)->text(), QStringLiteral("求解算法2"));
+    QCOMPARE(form8->findChild<QPushButton*>(ui::kNewColourButton)->text(), QStringLiteral("文本框标色"));
+    QCOMPARE(form8->boxes().items().size(), size_t{691});
+    // The big-M flag moves with the grid.
+    QCOMPARE(named(form8, QStringLiteral("Text5"))->parentWidget(), form8->panel());
+
+    shell::EntryScreen* form3 = program_->entryScreen(ui::kOldEntryScreen);
+    QCOMPARE(form3->windowTitle(), QStringLiteral("元"));
+    QCOMPARE(form3->boxes().items().size(), size_t{420});  // boxes 0..419
+    QCOMPARE(form3->box(21)->y(), form3->box(40)->y());
+    QCOMPARE(form3->box(21)->x(), form3->box(1)->x());
+    QCOMPARE(form3->findChild<QPushButton*>(ui::kCuttingPlaneButton)->text(), QStringLiteral("割平面法"));
+    QCOMPARE(form3->findChild<QPushButton*>(ui::kBranchingButton)->text(), QStringLiteral("序列分支法"));
+    QCOMPARE(form3->findChild<QPushButton*>(ui::kEliminationButton)->text(), QStringLiteral("消元法"));
+    shell::EntryScreen* form6 = program_->entryScreen(ui::kSecondOldEntryScreen);
+    QCOMPARE(form6->findChild<QPushButton*>(ui::kEliminationButton)->text(), QStringLiteral("序列消元法"));
+    QCOMPARE(program_->resultsScreen(ui::kGomoryScreen)->findChild<QPushButton*>(ui::kBackButton)->text(),
+             QStringLiteral("返回"));
+    QCOMPARE(program_->resultsScreen(ui::kDisplayScreen)->findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
+             QStringLiteral("退出"));
+  }
+
+  // ---- Road 1: "求解程序", Form8, the Zgh file --------------------------------------------
+
+  void newRoadModifyStoredData() {
+    store(QStringLiteral("Zgh5.dat"), WorkedExample());
+    shell::EntryScreen* e = open(ui::kSolveProgramButton, ui::kEntryScreen, {});
+    QVERIFY(e);
+    QCOMPARE(program_->dataMode(), 3);
+    QCOMPARE(named(e, QStringLiteral("Text1"))->text(), QStringLiteral("2"));
+    QCOMPARE(named(e, QStringLiteral("Text4"))->text(), QStringLiteral("整数规划例题"));
+    QCOMPARE(named(e, QStringLiteral("Text5"))->text(), QStringLiteral("0"));
+    QCOMPARE(e->box(62)->text(), QStringLiteral("-1"));
+    QVERIFY(check(e, QStringLiteral("Check2"))->isChecked());
+    QCOMPARE(Back(e->box(62)), platform::ColorFromBgr(0xC0E0FF));  // coloured on loading
+    QCOMPARE(Back(e->box(63)), platform::ColorFromBgr(0xFFFFC0));
+
+    Type(named(e, QStringLiteral("Text4")), QStringLiteral("改过的标题"));
+    QString report = solve(e, ui::kAlgorithm1Button, ui::kGomoryScreen);
+    QVERIFY2(report.contains(QStringLiteral("整数最优解:")), qPrintable(report));
+    QVERIFY(report.contains(QStringLiteral("Ｘ( 2 )= 2   Ｘ( 1 )= 2")));
+    QVERIFY(report.contains(QStringLiteral("目标函数值： 10")));
+    QCOMPARE(read(QStringLiteral("Zgh5.dat"), 1), (core::Record{"2", "2", "改过的标题", "0", "-1"}));
+    QCOMPARE(files(), QStringList{QStringLiteral("Zgh5.dat")});
+
+    // "返回", a changed right-hand side, and the screen computes the new data.
+    Click(program_->resultsScreen(ui::kGomoryScreen), ui::kBackButton);
+    QVERIFY(e->isVisible());
+    Type(e->box(34), QStringLiteral("7"));  // 2x1 + 2x2 <= 7: x1 = 2, x2 = 1 (8)
+    report = solve(e, ui::kAlgorithm1Button, ui::kGomoryScreen);
+    QVERIFY2(report.contains(QStringLiteral("目标函数值： 8")), qPrintable(report));
+    QCOMPARE(read(QStringLiteral("Zgh5.dat"), 8), (core::Record{"2", "2", "<", "7", ""}));
+    QVERIFY(recorded_.messages.isEmpty());
+    QVERIFY(recorded_.printed.empty());
+  }
+
+  void newRoadNewDataInATypedFile() {
+    shell::EntryScreen* e = open(ui::kSolveProgramButton, ui::kEntryScreen, {1}, QStringLiteral("12"));
+    QVERIFY(e);
+    QCOMPARE(program_->dataMode(), 1);
+    QCOMPARE(e->box(1)->text(), QString());
+    QVERIFY(!check(e, QStringLiteral("Check2"))->isChecked());
+    Type(named(e, QStringLiteral("Text1")), QStringLiteral("2"));
+    Type(named(e, QStringLiteral("Text3")), QStringLiteral("2"));
+    Type(named(e, QStringLiteral("Text4")), QStringLiteral("例题"));
+    Click(e, ui::kNewColourButton);
+    QCOMPARE(Back(e->box(64)), platform::ColorFromBgr(0xC0E0FF));
+    const std::pair<int, const char*> boxes[] = {{1, "5"},  {2, "8"},  {31, "1"}, {32, "1"}, {33, "<"},
+                                                 {34, "6"}, {61, "5"}, {62, "9"}, {63, "<"}, {64, "45"}};
+    for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
+    check(e, QStringLiteral("Check2"))->setChecked(true);
+    const QString report = solve(e, ui::kAlgorithm2Button, ui::kSecondRuleScreen);
+    QVERIFY2(report.contains(QStringLiteral("Ｘ( 1 )= 0   Ｘ( 2 )= 5 目标函数值： 40")), qPrintable(report));
+    QCOMPARE(read(QStringLiteral("Zgh12.dat"), 1), (core::Record{"2", "2", "例题", "0", "-1"}));
+    QCOMPARE(read(QStringLiteral("Zgh12.dat"), 14), (core::Record{"5", "9", "<", "45", ""}));
+    QCOMPARE(files(), QStringList{QStringLiteral("Zgh12.dat")});
+  }
+
+  void newRoadDisplayAndRefusedCount() {
+    store(QStringLiteral("Zgh5.dat"), WorkedExample());
+    shell::EntryScreen* e = open(ui::kSolveProgramButton, ui::kEntryScreen, {});
+    QVERIFY(e);
+    Type(named(e, QStringLiteral("Text1")), QStringLiteral("29"));
+    const QString report = solve(e, ui::kDisplayButton, ui::kDisplayScreen);
+    QVERIFY2(report.contains(QStringLiteral("变量个数必须是 1 到 28 的整数（现为“29”），无法求解。")),
+             qPrintable(report));
+    QCOMPARE(read(QStringLiteral("Zgh5.dat"), 1)[0], std::string("29"));
+    // Form10 offers only "退出".
+    shell::ResultsScreen* display = program_->resultsScreen(ui::kDisplayScreen);
+    Click(display, QStringLiteral("Command1"));
+    QCOMPARE(exits_, 1);
+  }
+
+  // ---- Road 2: "旧版程序", Form3, the Zghs file -----------------------------------------
+
+  void oldRoadModifyStoredData() {
+    store(QStringLiteral("Zghs5.dat"), OldExample());
+    shell::EntryScreen* e = open(ui::kOldProgramButton, ui::kOldEntryScreen, {});
+    QVERIFY(e);
+    QCOMPARE(program_->dataMode(), 3);
+    QCOMPARE(e->box(ui::kOldVariablesBox)->text(), QStringLiteral("4"));
+    QCOMPARE(e->box(ui::kOldN0Box)->text(), QStringLiteral("2"));
+    QCOMPARE(e->box(ui::kOldPrintBox)->text(), QStringLiteral(" 0"));
+    QCOMPARE(e->box(45)->text(), QStringLiteral("11"));
+    QCOMPARE(Back(e->box(42)), platform::ColorFromBgr(0x80FFFF));
+    QCOMPARE(Back(e->box(45)), platform::ColorFromBgr(0xC0E0FF));
+    Type(e->box(ui::kOldTitleBox), QStringLiteral("例1改"));
+    const QString report = solve(e, ui::kCuttingPlaneButton, ui::kCuttingPlaneScreen);
+    QVERIFY2(report.contains(QStringLiteral("X(1)= 3")), qPrintable(report));
+    QCOMPARE(read(QStringLiteral("Zghs5.dat"), 1), (core::Record{"4", "2", "例1改", "2", " 0"}));
+    QCOMPARE(files(), QStringList{QStringLiteral("Zghs5.dat")});
+  }
+
+  void oldRoadNewData() {
+    store(QStringLiteral("Zghs5.dat"), OldExample());
+    shell::EntryScreen* e = open(ui::kOldProgramButton, ui::kOldEntryScreen, {1});
+    QVERIFY(e);
+    QCOMPARE(program_->dataMode(), 1);
+    for (int k : {1, 20, 45, ui::kOldVariablesBox, ui::kOldN0Box, ui::kOldTitleBox}) {
+      QCOMPARE(e->box(k)->text(), QString());
+    }
+    QCOMPARE(e->box(ui::kOldPrintBox)->text(), QStringLiteral(" 0"));
+    const std::pair<int, const char*> boxes[] = {
+        {ui::kOldVariablesBox, "3"}, {ui::kOldRowsBox, "1"}, {ui::kOldN0Box, "2"}, {ui::kOldTitleBox, "例2"},
+        {1, "1"}, {2, "1"}, {3, "0"}, {21, "2"}, {22, "2"}, {23, "1"}, {24, "5"}};
+    for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
+    const QString report = solve(e, ui::kBranchingButton, ui::kBranchingScreen);
+    QVERIFY2(!report.isEmpty() && report != QStringLiteral("<not shown>"), qPrintable(report));
+    QCOMPARE(read(QStringLiteral("Zghs5.dat"), 1), (core::Record{"3", "1", "例2", "2", " 0"}));
+    QCOMPARE(read(QStringLiteral("Zghs5.dat"), 6), (core::Record{"2", "2", "1", "5", ""}));
+    QCOMPARE(files(), QStringList{QStringLiteral("Zghs5.dat")});
+  }
+
+  void n0BelowOneStaysOnTheGridAndSavesQuestionMarks() {
+    store(QStringLiteral("Zghs5.dat"), OldExample("0"));
+    shell::EntryScreen* e = open(ui::kOldProgramButton, ui::kOldEntryScreen, {});
+    QVERIFY(e);
+    QCOMPARE(e->box(ui::kOldN0Box)->text(), QStringLiteral("???"));  // the load's check
+    QCOMPARE(Back(e->box(ui::kOldN0Box)), platform::ColorFromBgr(0xFF));
+    Click(e, ui::kCuttingPlaneButton);
+    QVERIFY(e->isVisible());
+    QVERIFY(!program_->resultsScreen(ui::kCuttingPlaneScreen)->isVisible());
+    QCOMPARE(read(QStringLiteral("Zghs5.dat"), 1)[3], std::string("???"));
+    Type(e->box(ui::kOldN0Box), QStringLiteral("2"));
+    const QString report = solve(e, ui::kCuttingPlaneButton, ui::kCuttingPlaneScreen);
+    QVERIFY2(report.contains(QStringLiteral("X(1)= 3")), qPrintable(report));
+  }
+
+  void oldGridColouringFollowsNAndM() {
+    shell::EntryScreen* e = open(ui::kOldProgramButton, ui::kOldEntryScreen, {1});
+    QVERIFY(e);
+    Type(e->box(ui::kOldVariablesBox), QStringLiteral("3"));
+    Type(e->box(ui::kOldRowsBox), QStringLiteral("2"));
+    Type(e->box(ui::kOldN0Box), QStringLiteral("2"));
+    Click(e, ui::kOldColourButton);
+    for (int k : {1, 2, 3, 21, 22, 23, 41, 42, 43}) QCOMPARE(Back(e->box(k)), platform::ColorFromBgr(0x80FFFF));
+    for (int k : {24, 44}) QCOMPARE(Back(e->box(k)), platform::ColorFromBgr(0xC0E0FF));
+    QVERIFY(Back(e->box(4)) != platform::ColorFromBgr(0x80FFFF));
+    QVERIFY(Back(e->box(61)) != platform::ColorFromBgr(0x80FFFF));
+    // N beyond the grid colours nothing and says so.
+    Type(e->box(ui::kOldVariablesBox), QStringLiteral("25"));
+    Click(e, ui::kOldColourButton);
+    QVERIFY(!e->findChild<QLabel*>(ui::kOldGridMessage)->text().isEmpty());
+    QVERIFY(Back(e->box(5)) != platform::ColorFromBgr(0x80FFFF));
+  }
+
+  // ---- Road 3: the small button, Form6, Zs.dat ----------------------------------------
+
+  void smallButtonRoadInModeThree() { walkSmallButtonRoad(false); }
+  void smallButtonRoadWithNewDataTicked() { walkSmallButtonRoad(true); }
+
+  // ---- Notes and the toolbox guide ----------------------------------------------------
+
+  void notesAndToolboxLeadBack() {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    Click(main, ui::kNotesButton);
+    shell::ShellScreen* notes = program_->screen(ui::kNotesScreen);
+    QVERIFY(notes->isVisible() && !main->isVisible());
+    QCOMPARE(notes->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("一、旧版程序数据标准格式:"));
+    Click(notes, QStringLiteral("Command1"));
+    QVERIFY(main->isVisible());
+
+    Click(main, ui::kToolboxButton);
+    shell::ShellScreen* guide = program_->screen(ui::kToolboxScreen);
+    QVERIFY(guide->isVisible());
+    starter_->result = {platform::StartStatus::kMissing, {}};
+    Click(guide, ui::kStartToolboxButton);
+    QCOMPARE(starter_->starts.size(), size_t{1});
+    QCOMPARE(starter_->starts[0].program, QDir(dir_->path()).filePath(QStringLiteral("or")));
+    QVERIFY(starter_->starts[0].arguments.isEmpty());
+    QCOMPARE(recorded_.messages.size(), 1);
+    QVERIFY(recorded_.messages[0].contains(QStringLiteral("or.EXE")));
+    QVERIFY(guide->isVisible());
+    Click(guide, QStringLiteral("Command1"));
+    QVERIFY(main->isVisible());
+    QCOMPARE(exits_, 0);
+  }
+};
+
+QTEST_MAIN(Intprog0ScreensTest)
+#include "intprog0_qtest.moc"
