@@ -4,6 +4,7 @@
 #include "dp/dynprog_results.h"
 #include "dp/investalloc_results.h"
 #include "dp/lotsize_results.h"
+#include "ip/gomory_results.h"
 #include "ip/intprog_old_results.h"
 #include "lp/linprog_results.h"
 
@@ -23,6 +24,7 @@ constexpr PagesFn kPrograms[] = {
     &dp::LotSizePages,
     &lp::LinprogPages,
     &ip::IntprogOldPages,
+    &ip::IntprogGomoryPages,
 };
 
 }  // namespace
