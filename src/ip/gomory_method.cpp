@@ -151,7 +151,7 @@ void Tidy(Tableau& t) {
 
 // Form9's source row: the decision row with the largest fractional right-hand side above
 // kWholeTolerance (the lower row on ties); 0 when every decision value is whole.
-int LargestFractionRow(const Tableau& t, int n) {
+int LargestFraction(const Tableau& t, int n) {
   double best = kWholeTolerance;
   int chosen = 0;
   for (int i = 1; i <= t.rows(); ++i) {
@@ -169,7 +169,7 @@ int LargestFractionRow(const Tableau& t, int n) {
 // with a whole right-hand side gives a cut that nothing violates), the row whose entry in
 // that column has the smallest fractional part (the lower row on ties); 0 when no column or
 // no row qualifies.
-int SmallestCheckEntryRow(const Tableau& t, int n) {
+int SmallestCheckEntry(const Tableau& t, int n) {
   const int check = t.checkRow();
   double best = 9999999;
   int column = 0;
@@ -282,7 +282,7 @@ void RunIntegerPhase(GomoryResult& r, int cutCap) {
     }
     ++iteration;
     Tidy(t);
-    int source = LargestFractionRow(t, n);
+    int source = LargestFraction(t, n);
     if (source == 0) {
       ReadValues(t, model, r.values, r.listed, r.objective);
       r.checkRow = FirstBrokenRow(model, r.values, &r.checkLhs);
@@ -292,7 +292,7 @@ void RunIntegerPhase(GomoryResult& r, int cutCap) {
     CutIteration it;
     it.t = iteration;
     if (r.screen == GomoryScreen::kForm11) {
-      const int own = SmallestCheckEntryRow(t, n);
+      const int own = SmallestCheckEntry(t, n);
       if (own > 0) {
         source = own;
       } else {
@@ -360,6 +360,10 @@ core::DualRule GomoryDualRule() {
   rule.checkTolerance = kCheckTolerance;
   return rule;
 }
+
+int LargestFractionSourceRow(const core::Tableau& t, int n) { return LargestFraction(t, n); }
+
+int SmallestCheckEntrySourceRow(const core::Tableau& t, int n) { return SmallestCheckEntry(t, n); }
 
 double FractionalPart(double x) { return x - std::floor(x); }
 

@@ -32,6 +32,14 @@ bool IsWholeAfterTidying(double x);
 // The fractional part x - floor(x).
 double FractionalPart(double x);
 
+// The cut's source row in a tidied tableau (0 when none qualifies). Form9: the decision row
+// with the largest fractional right-hand side above kWholeTolerance, the lower row on ties.
+// Form11: the non-decision column with the smallest check-row entry above kWholeTolerance,
+// then, among the decision rows whose right-hand side is fractional, the row whose entry in
+// that column has the smallest fractional part (the lower row on ties).
+int LargestFractionSourceRow(const core::Tableau& t, int n);
+int SmallestCheckEntrySourceRow(const core::Tableau& t, int n);
+
 // The smallest factor 1..kMaxRowFactor that makes every number whole; empty when none does.
 std::optional<int> WholeRowFactor(const std::vector<double>& numbers);
 

@@ -249,6 +249,39 @@ TEST(GomoryMend, Form11CutsOnlyFromFractionalRows) {
   }
 }
 
+// Three decision rows (x1 = 2.5, x2 = 1.25, x3 = 4) and three other columns 4..6.
+core::Tableau SourceRowTableau(double check4, double check5, double check6) {
+  core::Tableau t(3, 6);
+  const double rhs[] = {0, 2.5, 1.25, 4};
+  const double column4[] = {0, 0.75, 0.5, 1.0};
+  for (int i = 1; i <= 3; ++i) {
+    t.p(i) = i;
+    t.a(i, i) = 1;
+    t.a(i, 4) = column4[i];
+    t.a(i, 7) = rhs[i];
+  }
+  t.a(4, 4) = check4;
+  t.a(4, 5) = check5;
+  t.a(4, 6) = check6;
+  return t;
+}
+
+TEST(GomorySourceRow, Form9TakesTheLargestFraction) {
+  EXPECT_EQ(ip::LargestFractionSourceRow(SourceRowTableau(0.3, 0, 2), 3), 1);
+  core::Tableau whole = SourceRowTableau(0.3, 0, 2);
+  whole.a(1, 7) = 2;
+  whole.a(2, 7) = 1;
+  EXPECT_EQ(ip::LargestFractionSourceRow(whole, 3), 0);
+}
+
+// Column 4 has the smallest positive check-row entry; row 3's entry there is whole, but its
+// right-hand side is whole too, so its cut would cut nothing: row 2 (fraction 0.5) is taken.
+TEST(GomorySourceRow, Form11TakesAFractionalRowOnly) {
+  EXPECT_EQ(ip::SmallestCheckEntrySourceRow(SourceRowTableau(0.3, 0, 2), 3), 2);
+  // No column with a positive check-row entry: no row of its own, Form9's rule decides.
+  EXPECT_EQ(ip::SmallestCheckEntrySourceRow(SourceRowTableau(0, 0, 0), 3), 0);
+}
+
 // A value with a fraction of 0.03 is not whole: the original listed 2.03 under "整数最优解".
 TEST(GomoryMend, SmallFractionsAreCutNotListed) {
   for (const char* name : {"form9_fraction_0_03", "form9_fraction_0_00005"}) {
