@@ -80,6 +80,10 @@ inline const std::vector<GomoryExample>& GomoryExamples() {
       {"form9_linear_whole", S::kForm9, "线性规划解为整数", true, "0", {"3", "2"},
        {{{"1", "1"}, "<", "4"}, {{"1", "3"}, "<", "6"}}, L::kOptimal, I::kLinearWhole, {{1, 4}}, 12,
        0},
+      // Maximise 5x1 + 3x2 with x1 + 5x2 <= 3: the pivots leave x1 a rounding error below 3,
+      // which starts the iterations; the first tidying makes it 3, listed without any cut.
+      {"form9_tidied_whole", S::kForm9, "整理后为整数", true, "0", {"5", "3"}, {{{"1", "5"}, "<", "3"}},
+       L::kOptimal, I::kFound, {{1, 3}}, 15, 0},
       // Minimise 3x1 + 2x2 with 2x1 + 2x2 >= 9 and x2 <= 4: 0.5, 4 (9.5); the integer optimum
       // 1, 4 costs 11, listed with the entered sign.
       {"form9_minimise", S::kForm9, "求极小", false, "0", {"3", "2"},
