@@ -51,7 +51,9 @@ TEST_P(GomoryExampleTest, GivesItsAnswer) {
   const GomoryResult r = ip::solveGomory(ip::GomoryInputFor(e), e.screen);
   EXPECT_EQ(r.linearEnd, e.linearEnd);
   ASSERT_EQ(r.integerEnd, e.integerEnd);
-  if (e.cuts >= 0) EXPECT_EQ(static_cast<int>(r.cuts.size()), e.cuts);
+  if (e.cuts >= 0) {
+    EXPECT_EQ(static_cast<int>(r.cuts.size()), e.cuts);
+  }
   if (e.integerEnd == IntegerEnd::kNotRun || e.integerEnd == IntegerEnd::kCutCap ||
       e.integerEnd == IntegerEnd::kNoIntegerSolution) {
     return;
