@@ -353,6 +353,38 @@ class Intprog0ScreensTest : public QObject {
     QVERIFY(main->isVisible());
     QCOMPARE(exits_, 0);
   }
+
+  // Set ORC_SCREENSHOT_DIR to save a picture of each screen (INTPROG0_Form1.png ...).
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    auto save = [&out](QWidget* w, const QString& name) {
+      QVERIFY(w->grab().save(out.filePath(QStringLiteral("INTPROG0_%1.png").arg(name))));
+    };
+    store(QStringLiteral("Zgh5.dat"), WorkedExample());
+    store(QStringLiteral("Zghs5.dat"), OldExample());
+    program_->show(ui::kMainScreen);
+    save(program_->form(ui::kMainScreen), ui::kMainScreen);
+    for (const QString& side : {ui::kNotesScreen, ui::kToolboxScreen}) {
+      program_->change(program_->form(ui::kMainScreen), side);
+      save(program_->form(side), side);
+      program_->change(program_->form(side), ui::kMainScreen);
+    }
+    shell::EntryScreen* e = open(ui::kSolveProgramButton, ui::kEntryScreen, {});
+    QVERIFY(e);
+    save(e, ui::kEntryScreen);
+    solve(e, ui::kDisplayButton, ui::kDisplayScreen);
+    save(program_->form(ui::kDisplayScreen), ui::kDisplayScreen);
+    shell::EntryScreen* old = program_->entryScreen(ui::kOldEntryScreen);
+    program_->show(ui::kOldEntryScreen);
+    save(old, ui::kOldEntryScreen);
+    solve(old, ui::kCuttingPlaneButton, ui::kCuttingPlaneScreen);
+    save(program_->form(ui::kCuttingPlaneScreen), ui::kCuttingPlaneScreen);
+    program_->show(ui::kSecondOldEntryScreen);
+    save(program_->form(ui::kSecondOldEntryScreen), ui::kSecondOldEntryScreen);
+  }
 };
 
 QTEST_MAIN(Intprog0ScreensTest)

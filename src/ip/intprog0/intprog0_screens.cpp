@@ -82,7 +82,7 @@ shell::MainScreenSpec MainScreen() {
   spec.labels.push_back(Label(QStringLiteral("LabelModel1"), QStringLiteral("min(max) Z = C1X1 + C2X2 + … + CnXn"),
                               8640, 5280, 5760, 360, {"宋体", 10.5}));
   spec.labels.push_back(Label(QStringLiteral("LabelModel2"),
-                              QStringLiteral("s.t.  Ai1X1 + … + AinXn  ≥(=, ≤)  Bi   (i = 1, …, m)"), 8640,
+                              QStringLiteral("s.t. Ai1X1 + … + AinXn ≥(=,≤) Bi  (i=1,…,m)"), 8640,
                               5820, 5760, 360, {"宋体", 10.5}));
   spec.labels.push_back(Label(QStringLiteral("LabelModel3"), QStringLiteral("X1, X2, …, Xn ≥ 0"), 8640, 6360,
                               5760, 360, {"宋体", 10.5}));
@@ -90,14 +90,15 @@ shell::MainScreenSpec MainScreen() {
   spec.buttons[0].caption = QStringLiteral("旧版程序");
   spec.buttons[0].left = 3000;
   spec.buttons[0].top = 8700;
+  spec.buttons[0].width = 2100;
   spec.buttons[1].left = 12000;
   spec.buttons[1].top = 8700;
   spec.buttons.push_back(shell::ChooseButton(kSolveProgramButton, QStringLiteral("求解程序"), kEntryScreen,
-                                             600, 8700, 2400, 720));
+                                             600, 8700, 2100, 720));
   spec.buttons.push_back(shell::ChangeButton(kToolboxButton, QStringLiteral("运筹学工具箱"), kToolboxScreen,
-                                             5400, 8700, 2400, 720));
+                                             5400, 8700, 2100, 720));
   spec.buttons.push_back(shell::ChangeButton(kNotesButton, QStringLiteral("补充说明"), kNotesScreen, 7800,
-                                             8700, 2400, 720));
+                                             8700, 2100, 720));
   // The small button at the foot: Form6, reading neither mode nor slot.
   spec.buttons.push_back(shell::ChangeButton(kSmallButton, QStringLiteral("消元"), kSecondOldEntryScreen,
                                              600, 10320, 600, 300));
@@ -143,7 +144,7 @@ void AddPicturedScreen(shell::ShellScreen& screen, int k, double left, double to
   auto* frame = new QFrame(&screen);
   frame->setObjectName(QStringLiteral("Image%1").arg(k));
   frame->setFrameShape(QFrame::Box);
-  frame->setGeometry(platform::TwipsRect(left, top, 4200, 360.0 * labels.size() + 240));
+  frame->setGeometry(platform::TwipsRect(left, top, 4080, 360.0 * labels.size() + 240));
   frame->lower();
   double y = top + 120;
   int n = 1;
@@ -186,18 +187,18 @@ shell::ScreenSpec ToolboxScreen(std::shared_ptr<platform::ProgramStarter> starte
   double top = 360;
   int n = 1;
   for (const QString& line : lines) {
-    spec.labels.push_back(Label(QStringLiteral("Label%1").arg(n++), line, 480, top, 8400, 420, text));
+    spec.labels.push_back(Label(QStringLiteral("Label%1").arg(n++), line, 480, top, 8880, 420, text));
     top += 480;
   }
   spec.build = [](shell::ShellScreen& screen) {
-    AddPicturedScreen(screen, 1, 9600, 360, {QStringLiteral("文件"), QStringLiteral("新建"), QStringLiteral("打开")});
-    AddPicturedScreen(screen, 2, 9600, 1800,
+    AddPicturedScreen(screen, 1, 10800, 360, {QStringLiteral("文件"), QStringLiteral("新建"), QStringLiteral("打开")});
+    AddPicturedScreen(screen, 2, 10800, 1800,
                       {QStringLiteral("整数规划"), QStringLiteral("变量个数"), QStringLiteral("约束条件个数"),
                        QStringLiteral("优化类型"), QStringLiteral("点击“OK”")});
-    AddPicturedScreen(screen, 3, 9600, 4080,
+    AddPicturedScreen(screen, 3, 10800, 4080,
                       {QStringLiteral("编辑"), QStringLiteral("求解"), QStringLiteral("保存"),
                        QStringLiteral("改变模型"), QStringLiteral("退出")});
-    AddPicturedScreen(screen, 4, 9600, 6360,
+    AddPicturedScreen(screen, 4, 10800, 6360,
                       {QStringLiteral("目标函数值"), QStringLiteral("变量"), QStringLiteral("变量值")});
   };
   spec.buttons = {
@@ -207,7 +208,7 @@ shell::ScreenSpec ToolboxScreen(std::shared_ptr<platform::ProgramStarter> starte
             StartToolbox(screen, *starter);
             return true;
           },
-          6600, 2040, 2100, 600),
+          9480, 780, 1200, 600),
       shell::ChangeButton(QStringLiteral("Command1"), QStringLiteral("返回"), kMainScreen, 6600, kFootTop),
   };
   return spec;
