@@ -9,6 +9,10 @@
 #include "lp/linprog_method.h"
 #include "lp/linprog_results.h"
 #include "lp/linprog_types.h"
+#include "lp/linprog0/listing_view.h"
+#include "lp/linprog0/notes_screens.h"
+#include "lp/linprog0/teaching_screens.h"
+#include "lp/linprog0/toolbox_guide.h"
 
 namespace lp::linprog0_ui {
 namespace {
@@ -40,77 +44,69 @@ LabelSpec Label(const QString& name, const QString& text, double left, double to
   return l;
 }
 
-ButtonSpec OnPanel(ButtonSpec b) {
-  b.onPanel = true;
-  return b;
-}
-
 // ---- Main screen ---------------------------------------------------------------------------
-
-// Controls that "显示框图" makes visible: the flow charts, the listing label, "返回" and two
-// buttons.
-const char* const kChartControls[] = {"Image2", "Image3", "Label6", "Label7", "Command4", "Command6"};
 
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec = shell::StandardMainScreen(
       QStringLiteral("线型规划求解程序"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("线型规划求解程序"), 3000, 600, 9600, 900,
+      {Label(QStringLiteral("Label1"), QStringLiteral("线型规划求解程序"), 4320, 150, 7560, 900,
              {"黑体", 26, true, 0xFF0000})},
       kEntryScreen);
+  // Wide enough for the second flow chart, which stands 12000 twips from the left edge.
+  spec.width = kMainScreenWidth;
   spec.buttons[0].caption = QStringLiteral("VB程序求解");
   spec.typedNumber = shell::TypedNumberRule::kWhenNoSlotTicked;
   spec.defaultMark = QStringLiteral("（默认）");
-  spec.modeLeft = 1200;
-  spec.slotLeft = 7800;
-  spec.modeTop = spec.slotTop = 2040;
-  spec.typedLeft = 9600;
-  spec.typedTop = 6000;
+  // The tick boxes, the typed file number and the listing stand between the two charts.
+  spec.modeLeft = 4440;
+  spec.slotLeft = 8160;
+  spec.modeTop = spec.slotTop = 1200;
+  spec.typedLeft = 4680;
+  spec.typedTop = 3360;
   QStringList hints = shell::StandardHintLines(true);
   hints << QStringLiteral(
       "三、变量个数的限制：VB程序要求变量个数不超过28个。Excel求解要求变量个数不超过48个。"
       "注意Excel数据输入的数学符号有特殊要求，请查看那里的操作提示。");
-  spec.labels.push_back(Label(QStringLiteral("Label2"), QStringLiteral("操作提示："), 600, 6600,
-                              3000, 360, {"宋体", 11, true}));
-  double top = 7020;
+  spec.labels.push_back(Label(QStringLiteral("Label2"), QStringLiteral("操作提示："), 240, 6960, 3000, 360,
+                              {"宋体", 11, true}));
+  double top = 7350;
   int n = 3;
   for (const QString& line : hints) {
-    spec.labels.push_back(Label(QStringLiteral("LabelHint%1").arg(n++), line, 600, top, 14000, 360,
+    const double height = line.size() > 70 ? 660 : 330;
+    spec.labels.push_back(Label(QStringLiteral("LabelHint%1").arg(n++), line, 480, top, 15600, height,
                                 {"宋体", 10}));
-    top += 400;
+    top += height + 30;
   }
-  // Placeholders of the flow charts and the listing label (their content comes later).
-  spec.labels.push_back(Label(QStringLiteral("Image2"), QStringLiteral("（流程图一）"), 600, 8400,
-                              3000, 600));
-  spec.labels.push_back(Label(QStringLiteral("Image3"), QStringLiteral("（流程图二）"), 3800, 8400,
-                              3000, 600));
-  spec.labels.push_back(Label(QStringLiteral("Label6"), QStringLiteral("（程序代码）"), 7000, 8400,
-                              3000, 600));
-  spec.labels.push_back(Label(QStringLiteral("Label7"), QStringLiteral("返回"), 10200, 8400, 1200, 600));
-  spec.buttons[0].left = 1200;
-  spec.buttons[0].top = 9600;
-  spec.buttons[1].left = 12600;
-  spec.buttons[1].top = 9600;
-  spec.buttons[1].width = 1800;
+  // The button row: OK, the side screens, the teaching controls, exit.
+  constexpr double kRowTop = 9720, kWidth = 2040, kStep = 2280;
+  spec.buttons[0].left = 300;
+  spec.buttons[0].top = kRowTop;
+  spec.buttons[0].width = kWidth;
+  spec.buttons[0].height = 600;
+  spec.buttons[1].left = 300 + 6 * kStep;
+  spec.buttons[1].top = kRowTop;
+  spec.buttons[1].width = kWidth;
+  spec.buttons[1].height = 600;
   spec.buttons.push_back(shell::ChangeButton(kNotesButton, QStringLiteral("补充说明"), kNotesScreen,
-                                             4200, 9600));
+                                             300 + kStep, kRowTop, kWidth));
   spec.buttons.push_back(shell::CustomButton(
       kShowChartsButton, QStringLiteral("显示框图"),
       [](shell::ShellScreen& screen) {
-        for (const char* name : kChartControls) {
-          if (QWidget* w = screen.findChild<QWidget*>(QString::fromLatin1(name))) w->setVisible(true);
-        }
+        ShowCharts(screen, kToolboxButton, kListingButton);
         return true;
       },
-      6300, 9600));
+      300 + 2 * kStep, kRowTop, kWidth));
   spec.buttons.push_back(shell::ChangeButton(kToolboxButton, QStringLiteral("运筹学工具箱"),
-                                             kToolboxScreen, 8400, 9000));
+                                             kToolboxScreen, 300 + 3 * kStep, kRowTop, kWidth));
   spec.buttons.push_back(shell::ChangeButton(kListingButton, QStringLiteral("查看VB程序代码"),
-                                             kListingScreen, 10500, 9000));
-  spec.buttons.push_back(shell::ChangeButton(kAboutButton, QStringLiteral("关于"), kAboutScreen,
-                                             8400, 9600));
+                                             kListingScreen, 300 + 4 * kStep, kRowTop, kWidth));
+  spec.buttons.push_back(shell::ChangeButton(kAboutButton, QStringLiteral("关于本程序"), kAboutScreen,
+                                             300 + 5 * kStep, kRowTop, kWidth));
   spec.build = [](shell::ShellScreen& screen) {
-    for (const char* name : kChartControls) {
-      if (QWidget* w = screen.findChild<QWidget*>(QString::fromLatin1(name))) w->setVisible(false);
+    AddMainScreenTeaching(screen);
+    // At start the charts, the listing, "返回" and two buttons wait for "显示框图".
+    for (const QString& name : ChartControls(kToolboxButton, kListingButton)) {
+      SetControlShown(&screen, name, false);
     }
   };
   return spec;
@@ -241,20 +237,9 @@ shell::ResultsScreenSpec ResultsScreen(const QString& caption, lp::Solver solver
                                       font, points);
 }
 
-shell::ScreenSpec Placeholder(const QString& caption, const QString& heading,
-                              std::vector<ButtonSpec> buttons) {
-  shell::ScreenSpec spec;
-  spec.caption = caption;
-  spec.labels = {Label(QStringLiteral("Label1"), heading, 600, 480, 9000, 480, {"黑体", 14, true}),
-                 Label(QStringLiteral("Label2"), QStringLiteral("（本屏内容将在以后的版本中提供。）"), 600,
-                       1200, 9000, 420, {"宋体", 11})};
-  spec.buttons = std::move(buttons);
-  return spec;
-}
-
 // The toolbox guide's "返回" ends the program, as the original's did.
 ButtonSpec GuideBack() {
-  ButtonSpec b = shell::ExitButton(QStringLiteral("Command1"), 9000, 10080);
+  ButtonSpec b = shell::ExitButton(guide::kBackButton, 2400, 10080);
   b.caption = QStringLiteral("返回");
   return b;
 }
@@ -288,13 +273,11 @@ shell::EntryScreenSpec LinprogEntryScreenSpec() {
   return EntryScreen(std::make_shared<ProgramState>());
 }
 
-void AddLinprog0Screens(shell::ShellProgram& program) {
+void AddLinprog0Screens(shell::ShellProgram& program,
+                        std::shared_ptr<platform::ProgramStarter> starter) {
   auto state = std::make_shared<ProgramState>();
   program.addMainScreen(kMainScreen, MainScreen());
-  program.addScreen(kNotesScreen,
-                    Placeholder(QStringLiteral("补充说明"), QStringLiteral("补充说明"),
-                                {shell::ChangeButton(QStringLiteral("Command1"), QStringLiteral("返回"),
-                                                     kMainScreen, 6600, 10080)}));
+  program.addScreen(kNotesScreen, NotesScreen(kMainScreen));
   program.addEntryScreen(kEntryScreen, EntryScreen(state));
 
   shell::ResultsScreenSpec bigM = ResultsScreen(QStringLiteral("Form4"), lp::Solver::kBigM, state, false, 10.5);
@@ -314,23 +297,13 @@ void AddLinprog0Screens(shell::ShellProgram& program) {
                                                          state, true, 10.5));
   program.addResultsScreen(kDisplayScreen, ResultsScreen(QStringLiteral("Form12"), lp::Solver::kDisplay,
                                                          state, true, 10.5));
-  program.addScreen(kAboutScreen, Placeholder(QStringLiteral("Form6"), QStringLiteral("关于"),
-                                              {shell::ExitButton(QStringLiteral("Command1"), 6600, 10080)}));
+  program.addScreen(kAboutScreen, AboutScreen());
   program.addScreen(kToolboxScreen,
-                    Placeholder(QStringLiteral("运筹学工具箱"), QStringLiteral("运筹学工具箱"),
-                                {GuideBack(),
-                                 shell::CustomButton(
-                                     QStringLiteral("Command2"), QStringLiteral("工具箱"),
-                                     [](shell::ShellScreen& screen) {
-                                       screen.program().messages().warn(
-                                           &screen, QStringLiteral("运筹学工具箱程序 or.EXE 尚未提供。"));
-                                       return true;
-                                     },
-                                     4200, 10080)}));
-  program.addScreen(kListingScreen,
-                    Placeholder(QStringLiteral("Form13"), QStringLiteral("VB程序代码"),
-                                {shell::ChangeButton(QStringLiteral("Command1"), QStringLiteral("返回"),
-                                                     kMainScreen, 6600, 10080)}));
+                    guide::ToolboxGuideScreen(guide::LinearProgrammingGuide(), GuideBack(),
+                                              starter ? std::move(starter)
+                                                      : std::make_shared<platform::ProcessStarter>()));
+  program.addScreen(kListingScreen, ListingPage1Screen());
+  program.addScreen(kListingPage2, ListingPage2Screen());
 }
 
 }  // namespace lp::linprog0_ui

@@ -2,7 +2,9 @@
 // number, Form3 the entry grid "  LP数据录入" with three solve buttons and the colour button,
 // the results screens Form9 ("LP程序2"), Form12 ("过程显示"), Form4 ("线性规划求解") and
 // Form5 ("修正求解", from Form4 only), and the notes Form2, about Form6, toolbox guide Form10
-// and listing Form13 (placeholders for now).
+// and the listing pages Form13 and Form14 (teaching_screens.h). The main screen's flow
+// charts, listing, "返回" and the buttons "运筹学工具箱" and "查看VB程序代码" wait for
+// "显示框图".
 //
 // Entry grid Text2 (boxes 0..690, on the scrolled panel Picture2): box 30r + c is grid row r
 // (0 the objective, 1..22 the constraints) and column c (1..30); in row r >= 1 the relation
@@ -13,7 +15,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+#include "platform/program_starter.h"
 #include "shell/shell.h"
 
 namespace lp::linprog0_ui {
@@ -28,6 +32,7 @@ inline const QString kTableauScreen = QStringLiteral("Form9");
 inline const QString kToolboxScreen = QStringLiteral("Form10");
 inline const QString kDisplayScreen = QStringLiteral("Form12");
 inline const QString kListingScreen = QStringLiteral("Form13");
+inline const QString kListingScreen2 = QStringLiteral("Form14");
 
 // Main screen.
 inline const QString kOkButton = QStringLiteral("Command1");          // "VB程序求解"
@@ -60,8 +65,10 @@ inline const QString kCorrectButton = QStringLiteral("Command1");
 inline constexpr uint32_t kValueBgr = 0xC0E0FF;
 inline constexpr uint32_t kRelationBgr = 0xFFFFC0;
 
-// Adds LINPROG0's screens to `program` (named "LINPROG0").
-void AddLinprog0Screens(shell::ShellProgram& program);
+// Adds LINPROG0's screens to `program` (named "LINPROG0"); the toolbox guide starts or.EXE
+// through `starter` (empty: the platform's process starter).
+void AddLinprog0Screens(shell::ShellProgram& program,
+                        std::shared_ptr<platform::ProgramStarter> starter = nullptr);
 
 // The entry screen Form3 as a spec of its own, for a program that shows this grid on its own
 // file (INTPROG0's Form8 takes it over and changes the stem, texts and solve buttons). Its

@@ -1,0 +1,279 @@
+#include "lp/teaching/flow_chart.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/fonts.h"
+
+namespace lp::teaching {
+namespace {
+
+constexpr double kMargin = 4;
+constexpr double kLoopLane = 18;     // room on the left for a loop's line and label
+constexpr double kSideGap = 18;      // arrow from a node to its side box
+constexpr double kSideShare = 0.28;  // of the width, for side boxes
+constexpr double kMaxGap = 18;
+constexpr double kMinGap = 7;
+constexpr double kLargestPoints = 9.5;
+constexpr double kSmallestPoints = 6.5;
+constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+const QColor kLine(0x2B, 0x3A, 0x55);
+const QColor kLabel(0xB0, 0x1E, 0x1E);
+
+QColor Fill(NodeShape shape) {
+  switch (shape) {
+    case NodeShape::kTerminal: return QColor(0xDD, 0xF0, 0xDA);
+    case NodeShape::kProcess: return QColor(0xE2, 0xEC, 0xFA);
+    case NodeShape::kInOut: return QColor(0xFF, 0xF2, 0xCF);
+    case NodeShape::kDecision: return QColor(0xFC, 0xE1, 0xCC);
+  }
+  return Qt::white;
+}
+
+// The part of a node's width that its text may take.
+double TextWidth(NodeShape shape, double width) {
+  switch (shape) {
+    case NodeShape::kDecision: return width * 0.58;
+    case NodeShape::kInOut: return width - 20;
+    default: return width - 8;
+  }
+}
+
+double TextHeight(const QFontMetricsF& fm, const QString& text, double width) {
+  return fm.boundingRect(QRectF(0, 0, width, 10000), kTextFlags, text).height();
+}
+
+// Height of a node whose text is `textHeight` high.
+double NodeHeight(NodeShape shape, double textHeight) {
+  if (shape == NodeShape::kDecision) return std::max(textHeight / 0.46, textHeight + 12);
+  return textHeight + 7;
+}
+
+struct Geometry {
+  double points = kLargestPoints;
+  double gap = kMaxGap;
+  double titleHeight = 0;
+  double mainLeft = 0, mainWidth = 0;
+  double sideLeft = 0, sideWidth = 0;
+  std::vector<double> heights;      // per node
+  std::vector<double> sideHeights;  // per node, 0 without a branch
+  double total = 0;                 // height that the nodes need, title and margins included
+};
+
+Geometry Measure(const FlowChart& chart, QSize size, double points, double gap) {
+  Geometry g;
+  g.points = points;
+  g.gap = gap;
+  const bool loops = std::any_of(chart.nodes.begin(), chart.nodes.end(),
+                                 [](const FlowNode& n) { return n.loopTarget >= 0; });
+  const bool sides = std::any_of(chart.nodes.begin(), chart.nodes.end(),
+                                 [](const FlowNode& n) { return !n.sideText.isEmpty(); });
+  const double width = size.width();
+  g.sideWidth = sides ? width * kSideShare : 0;
+  g.mainLeft = kMargin + (loops ? kLoopLane : 0);
+  g.mainWidth = width - g.mainLeft - kMargin - (sides ? g.sideWidth + kSideGap : 0);
+  g.sideLeft = g.mainLeft + g.mainWidth + kSideGap;
+  g.sideWidth = sides ? width - kMargin - g.sideLeft : 0;
+  const QFont font = platform::OriginalFont(platform::kHei, points);
+  const QFontMetricsF fm(font);
+  if (!chart.title.isEmpty()) {
+    const QFontMetricsF tm(platform::OriginalFont(platform::kHei, points + 0.5, true));
+    g.titleHeight = TextHeight(tm, chart.title, width - 2 * kMargin) + 4;
+  }
+  g.total = 2 * kMargin + g.titleHeight;
+  for (const FlowNode& n : chart.nodes) {
+    const double h = NodeHeight(n.shape, TextHeight(fm, n.text, TextWidth(n.shape, g.mainWidth)));
+    g.heights.push_back(h);
+    g.sideHeights.push_back(n.sideText.isEmpty() ? 0
+                                                 : TextHeight(fm, n.sideText, g.sideWidth - 8) + 7);
+    g.total += h;
+  }
+  if (!chart.nodes.empty()) g.total += gap * static_cast<double>(chart.nodes.size() - 1);
+  return g;
+}
+
+// The largest font (then the widest gaps) with which the chart fits.
+Geometry Fit(const FlowChart& chart, QSize size, bool* fits) {
+  for (double points = kLargestPoints; points >= kSmallestPoints - 1e-9; points -= 0.5) {
+    for (double gap = kMaxGap; gap >= kMinGap - 1e-9; gap -= 1) {
+      Geometry g = Measure(chart, size, points, gap);
+      if (g.total <= size.height()) {
+        *fits = true;
+        return g;
+      }
+    }
+  }
+  *fits = false;
+  return Measure(chart, size, kSmallestPoints, kMinGap);
+}
+
+void Arrow(QPainter& p, QPointF from, QPointF to) {
+  p.drawLine(from, to);
+  QPointF d = to - from;
+  const double length = std::hypot(d.x(), d.y());
+  if (length < 1) return;
+  d /= length;
+  const QPointF normal(-d.y(), d.x());
+  const QPolygonF head({to, to - d * 6 + normal * 3, to - d * 6 - normal * 3});
+  p.save();
+  p.setBrush(kLine);
+  p.drawPolygon(head);
+  p.restore();
+}
+
+void Shape(QPainter& p, NodeShape shape, const QRectF& r) {
+  p.setBrush(Fill(shape));
+  switch (shape) {
+    case NodeShape::kTerminal:
+      p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+      break;
+    case NodeShape::kProcess:
+      p.drawRect(r);
+      break;
+    case NodeShape::kInOut: {
+      const double slant = 8;
+      p.drawPolygon(QPolygonF({QPointF(r.left() + slant, r.top()), r.topRight(),
+                               QPointF(r.right() - slant, r.bottom()), r.bottomLeft()}));
+      break;
+    }
+    case NodeShape::kDecision:
+      p.drawPolygon(QPolygonF({QPointF(r.center().x(), r.top()), QPointF(r.right(), r.center().y()),
+                               QPointF(r.center().x(), r.bottom()), QPointF(r.left(), r.center().y())}));
+      break;
+  }
+}
+
+void Label(QPainter& p, const QString& text, QPointF at, double points, Qt::Alignment align) {
+  if (text.isEmpty()) return;
+  p.save();
+  p.setFont(platform::OriginalFont(platform::kHei, points - 0.5));
+  p.setPen(kLabel);
+  const QRectF box(at.x() - 60, at.y() - 30, 120, 60);
+  QRectF place = box;
+  if (align & Qt::AlignLeft) place.moveLeft(at.x());
+  if (align & Qt::AlignRight) place.moveRight(at.x());
+  if (align & Qt::AlignBottom) place.moveBottom(at.y());
+  if (align & Qt::AlignTop) place.moveTop(at.y());
+  p.drawText(place, static_cast<int>(align), text);
+  p.restore();
+}
+
+}  // namespace
+
+QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layout) {
+  bool fits = false;
+  const Geometry g = Fit(chart, size, &fits);
+  // Room left over goes into the gaps, up to the widest.
+  double gap = g.gap;
+  if (fits && chart.nodes.size() > 1) {
+    const double spare = size.height() - g.total;
+    gap = std::min(kMaxGap + 6, gap + spare / static_cast<double>(chart.nodes.size() - 1));
+  }
+
+  QPixmap picture(size);
+  picture.fill(Qt::white);
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const QFont font = platform::OriginalFont(platform::kHei, g.points);
+
+  double y = kMargin;
+  if (!chart.title.isEmpty()) {
+    p.setFont(platform::OriginalFont(platform::kHei, g.points + 0.5, true));
+    p.setPen(kLine);
+    p.drawText(QRectF(kMargin, y, size.width() - 2 * kMargin, g.titleHeight), kTextFlags, chart.title);
+    y += g.titleHeight;
+  }
+  std::vector<QRectF> rects;
+  for (size_t i = 0; i < chart.nodes.size(); ++i) {
+    rects.emplace_back(g.mainLeft, y, g.mainWidth, g.heights[i]);
+    y += g.heights[i] + gap;
+  }
+  std::vector<QRectF> sides(chart.nodes.size());
+  for (size_t i = 0; i < chart.nodes.size(); ++i) {
+    if (chart.nodes[i].sideText.isEmpty()) continue;
+    const double h = g.sideHeights[i];
+    double top = rects[i].center().y() - h / 2;
+    top = std::clamp(top, kMargin, size.height() - kMargin - h);
+    sides[i] = QRectF(g.sideLeft, top, g.sideWidth, h);
+  }
+
+  p.setPen(QPen(kLine, 1.2));
+  p.setFont(font);
+  for (size_t i = 0; i < chart.nodes.size(); ++i) {
+    const FlowNode& n = chart.nodes[i];
+    const QRectF& r = rects[i];
+    // Down to the next node.
+    if (!n.stops && i + 1 < chart.nodes.size()) {
+      const QPointF from(r.center().x(), r.bottom());
+      const QPointF to(r.center().x(), rects[i + 1].top());
+      Arrow(p, from, to);
+      Label(p, n.downLabel, QPointF(from.x() + 3, (from.y() + to.y()) / 2), g.points,
+            Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    // Branch to the right.
+    if (!n.sideText.isEmpty()) {
+      const QRectF& s = sides[i];
+      const QPointF from(r.right(), r.center().y());
+      Arrow(p, from, QPointF(s.left(), from.y()));
+      Label(p, n.sideLabel, QPointF(from.x() + kSideGap / 2, from.y() - 1), g.points,
+            Qt::AlignHCenter | Qt::AlignBottom);
+      if (n.sideTarget >= 0 && n.sideTarget < static_cast<int>(rects.size())) {
+        const QRectF& t = rects[static_cast<size_t>(n.sideTarget)];
+        const double x = s.center().x();
+        const double ty = t.center().y();
+        p.drawLine(QPointF(x, s.bottom()), QPointF(x, ty));
+        Arrow(p, QPointF(x, ty), QPointF(t.right(), ty));
+      }
+    }
+    // Loop back up on the left.
+    if (n.loopTarget >= 0 && n.loopTarget < static_cast<int>(rects.size())) {
+      const QRectF& t = rects[static_cast<size_t>(n.loopTarget)];
+      const double lane = kMargin + kLoopLane / 3;
+      const QPointF from(r.left(), r.center().y());
+      p.drawLine(from, QPointF(lane, from.y()));
+      p.drawLine(QPointF(lane, from.y()), QPointF(lane, t.center().y()));
+      Arrow(p, QPointF(lane, t.center().y()), QPointF(t.left(), t.center().y()));
+      Label(p, n.loopLabel, QPointF((lane + r.left()) / 2 + 2, from.y() - 1), g.points,
+            Qt::AlignHCenter | Qt::AlignBottom);
+    }
+  }
+  // Shapes and texts over the lines.
+  for (size_t i = 0; i < chart.nodes.size(); ++i) {
+    const FlowNode& n = chart.nodes[i];
+    const QRectF& r = rects[i];
+    p.setPen(QPen(kLine, 1.2));
+    Shape(p, n.shape, r);
+    p.setPen(Qt::black);
+    const double tw = TextWidth(n.shape, r.width());
+    p.drawText(QRectF(r.center().x() - tw / 2, r.top(), tw, r.height()), kTextFlags, n.text);
+    if (!n.sideText.isEmpty()) {
+      const QRectF& s = sides[i];
+      p.setPen(QPen(kLine, 1.2));
+      // A branch that ends is rounded at its corners; its text keeps the box's room.
+      if (n.sideTarget >= 0) {
+        Shape(p, NodeShape::kProcess, s);
+      } else {
+        p.setBrush(Fill(NodeShape::kTerminal));
+        p.drawRoundedRect(s, 6, 6);
+      }
+      p.setPen(Qt::black);
+      p.drawText(s.adjusted(4, 0, -4, 0), kTextFlags, n.sideText);
+    }
+  }
+  p.end();
+  if (layout) {
+    layout->nodes = rects;
+    layout->sides = sides;
+    layout->points = g.points;
+    layout->fits = fits;
+  }
+  return picture;
+}
+
+}  // namespace lp::teaching

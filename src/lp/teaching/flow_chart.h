@@ -1,0 +1,55 @@
+// Flow charts drawn from a small description: a column of nodes read from top to bottom,
+// each joined to the next by an arrow, with an optional branch to the right (a box of its
+// own that ends there or rejoins a later node) and an optional loop back up on the left.
+// The picture fits the size it is drawn at: the font shrinks until every node fits.
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+namespace lp::teaching {
+
+enum class NodeShape {
+  kTerminal,  // start and end: a rounded box
+  kProcess,   // a step: a box
+  kInOut,     // reading or printing: a slanted box
+  kDecision,  // a question: a diamond
+};
+
+struct FlowNode {
+  NodeShape shape = NodeShape::kProcess;
+  QString text;
+  // The arrow down to the next node: its label ("是"), or none when this node is the last
+  // or `stops` is set.
+  QString downLabel;
+  bool stops = false;
+  // Branch to the right: the arrow's label and the box it leads to (text; empty: no branch).
+  // The box ends there (drawn as a terminal) when sideTarget is -1, otherwise its arrow
+  // comes back into node sideTarget from the right.
+  QString sideLabel;
+  QString sideText;
+  int sideTarget = -1;
+  // Loop on the left: back up into node loopTarget (-1: none), with the arrow's label.
+  int loopTarget = -1;
+  QString loopLabel;
+};
+
+struct FlowChart {
+  QString title;  // drawn at the top; empty: none
+  std::vector<FlowNode> nodes;
+};
+
+// Where the chart's parts were drawn, for tests: node and side-box rectangles in pixels.
+struct FlowChartLayout {
+  std::vector<QRectF> nodes;
+  std::vector<QRectF> sides;  // empty rectangle for a node without a branch
+  double points = 0;          // the font size the chart was drawn with
+  bool fits = false;          // every node fitted in the picture at the smallest font
+};
+
+// Draws `chart` on a white picture of `size` pixels; `layout`, when given, receives where.
+QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layout = nullptr);
+
+}  // namespace lp::teaching

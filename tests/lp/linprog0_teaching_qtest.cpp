@@ -1,0 +1,563 @@
+// LINPROG0's teaching screens under the offscreen platform: "显示框图" on the main screen,
+// the listing pages Form13 and Form14 with their reveals and paging, the notes Form2, the
+// about screen Form6 and the toolbox guide Form10 with a recording starter; the listing as
+// one whole program; flow charts that fit their pictures; and on every screen nothing cut
+// off at the window's edge. Set ORC_SCREENSHOT_DIR to also save a picture of each screen.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "../shell/shell_test_support.h"
+#include "lp/linprog0/linprog0_screens.h"
+#include "lp/linprog0/listing_view.h"
+#include "lp/linprog0/notes_screens.h"
+#include "lp/linprog0/teaching_screens.h"
+#include "lp/linprog0/toolbox_guide.h"
+#include "lp/teaching/flow_chart.h"
+#include "lp/teaching/listing.h"
+#include "lp/teaching/tableau_charts.h"
+#include "platform/twips.h"
+
+using namespace shelltest;
+namespace ui = lp::linprog0_ui;
+namespace teaching = lp::teaching;
+
+namespace {
+
+// The controls of page 1 whose visibility the reveal changes.
+const char* const kPage1Parts[] = {"Label2", "Label4", "Image3", "Image4"};
+
+// Problems that would show as text or controls cut off: a visible control reaching past the
+// window's edge, a label whose text needs more room than it has, a button whose caption does
+// not fit. Listing labels inside their scrolling frames are free to be long.
+QStringList CutOff(QWidget* form) {
+  QStringList problems;
+  const QRect window(QPoint(0, 0), form->size());
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->parentWidget() != form) continue;
+    const QRect place = w->geometry();
+    if (!window.contains(place)) {
+      problems << QStringLiteral("%1 reaches past the window").arg(w->objectName());
+    }
+    if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull()) {
+      const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                          : label->sizeHint().width() <= label->width() &&
+                                                label->sizeHint().height() <= label->height() + 2;
+      if (!fits) problems << QStringLiteral("%1 text is cut off").arg(label->objectName());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+      if (button->fontMetrics().horizontalAdvance(button->text()) + 6 > button->width()) {
+        problems << QStringLiteral("%1 caption is cut off").arg(button->objectName());
+      }
+    }
+  }
+  return problems;
+}
+
+struct BlockError {
+  int line = 0;
+  QString what;
+};
+
+// The listing as a program: every Sub, For, block If, Select Case and Do closes in order.
+std::optional<BlockError> CheckBlocks(const QString& program) {
+  QStringList lines = program.split(QLatin1Char('\n'));
+  QStringList stack;
+  QString pending;
+  int number = 0;
+  for (const QString& raw : lines) {
+    ++number;
+    // Strip a remark (a ' outside a string) and join continued lines.
+    QString code;
+    bool inString = false;
+    for (QChar c : raw) {
+      if (c == QLatin1Char('"')) inString = !inString;
+      if (c == QLatin1Char('\'') && !inString) break;
+      code += c;
+    }
+    code = pending + code.trimmed();
+    if (code.endsWith(QLatin1String(" _"))) {
+      pending = code.chopped(1);
+      continue;
+    }
+    pending.clear();
+    if (code.isEmpty()) continue;
+    auto close = [&](const QString& opener, const QString& closer) -> std::optional<BlockError> {
+      if (stack.isEmpty() || stack.last() != opener) return BlockError{number, closer + " without " + opener};
+      stack.removeLast();
+      return std::nullopt;
+    };
+    static const QRegularExpression sub(QStringLiteral("^(Private |Public )?Sub \\w+\\("));
+    if (sub.match(code).hasMatch()) {
+      if (!stack.isEmpty()) return BlockError{number, QStringLiteral("Sub inside ") + stack.last()};
+      stack << QStringLiteral("Sub");
+    } else if (code == QLatin1String("End Sub")) {
+      if (auto e = close(QStringLiteral("Sub"), code)) return e;
+    } else if (code.startsWith(QLatin1String("For "))) {
+      if (code.contains(QLatin1String(": Next"))) continue;  // a loop on one line
+      stack << QStringLiteral("For");
+    } else if (code.startsWith(QLatin1String("Next"))) {
+      if (auto e = close(QStringLiteral("For"), code)) return e;
+    } else if (code.startsWith(QLatin1String("Select Case "))) {
+      stack << QStringLiteral("Select");
+    } else if (code == QLatin1String("End Select")) {
+      if (auto e = close(QStringLiteral("Select"), code)) return e;
+    } else if (code.startsWith(QLatin1String("If ")) && code.endsWith(QLatin1String(" Then"))) {
+      stack << QStringLiteral("If");
+    } else if (code == QLatin1String("End If")) {
+      if (auto e = close(QStringLiteral("If"), code)) return e;
+    } else if ((code == QLatin1String("Else") || code.startsWith(QLatin1String("ElseIf "))) &&
+               (stack.isEmpty() || stack.last() != QLatin1String("If"))) {
+      return BlockError{number, QStringLiteral("Else outside If")};
+    }
+  }
+  if (!stack.isEmpty()) return BlockError{number, stack.last() + QStringLiteral(" left open")};
+  return std::nullopt;
+}
+
+}  // namespace
+
+class Linprog0TeachingTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<shell::ShellProgram> program_;
+  std::shared_ptr<platform::RecordingStarter> starter_;
+  Recorded recorded_;
+  int exits_ = 0;
+
+  shell::ShellScreen* screen(const QString& name) { return program_->screen(name); }
+  bool shown(const QString& form, const QString& control) {
+    return ui::IsControlShown(screen(form), control);
+  }
+  shell::ShellScreen* showMain() {
+    program_->show(ui::kMainScreen);
+    return screen(ui::kMainScreen);
+  }
+  shell::ShellScreen* openPage1() {
+    shell::ShellScreen* main = showMain();
+    Click(main, ui::kShowChartsButton);
+    Click(main, ui::kListingButton);
+    return screen(ui::kListingPage1);
+  }
+  // Visibility of page 1's changing parts.
+  std::vector<bool> page1State() {
+    std::vector<bool> state;
+    for (const char* name : kPage1Parts) state.push_back(shown(ui::kListingPage1, QString::fromLatin1(name)));
+    return state;
+  }
+  QString labelText(const QString& form, const QString& name) {
+    auto* label = screen(form)->findChild<QLabel*>(name);
+    return label ? label->text() : QStringLiteral("<no %1>").arg(name);
+  }
+  QString placeOf(const QString& form, const QString& name) {
+    QWidget* w = screen(form)->findChild<QWidget*>(name + QStringLiteral("Frame"));
+    if (!w) w = screen(form)->findChild<QWidget*>(name);
+    if (!w) return QStringLiteral("<none>");
+    const QRect r = w->geometry();
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+  }
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    recorded_ = {};
+    exits_ = 0;
+    starter_ = std::make_shared<platform::RecordingStarter>();
+    program_ = std::make_unique<shell::ShellProgram>(QStringLiteral("LINPROG0"), dir_->path());
+    program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
+    program_->setPrinterService(std::make_unique<FakePrinter>(recorded_));
+    program_->setExitHandler([this] { ++exits_; });
+    ui::AddLinprog0Screens(*program_, starter_);
+  }
+
+  void cleanup() {
+    program_.reset();
+    dir_.reset();
+  }
+
+  void listingButtonHiddenUntilShowCharts() {
+    shell::ShellScreen* main = showMain();
+    QCOMPARE(main->findChild<QPushButton*>(ui::kShowChartsButton)->text(), QStringLiteral("显示框图"));
+    for (const QString& name : ui::ChartControls(ui::kToolboxButton, ui::kListingButton)) {
+      QVERIFY2(main->findChild<QWidget*>(name), qPrintable(name));
+      QVERIFY2(!ui::IsControlShown(main, name), qPrintable(name + " shown before 显示框图"));
+    }
+    Click(main, ui::kShowChartsButton);
+    for (const QString& name : ui::ChartControls(ui::kToolboxButton, ui::kListingButton)) {
+      QVERIFY2(ui::IsControlShown(main, name), qPrintable(name + " hidden after 显示框图"));
+    }
+    QCOMPARE(main->findChild<QPushButton*>(ui::kListingButton)->text(), QStringLiteral("查看VB程序代码"));
+    QCOMPARE(main->findChild<QPushButton*>(ui::kToolboxButton)->text(), QStringLiteral("运筹学工具箱"));
+    QCOMPARE(labelText(ui::kMainScreen, ui::kMainBackLabel), QStringLiteral("返回"));
+    QVERIFY(labelText(ui::kMainScreen, ui::kMainListing).contains(QStringLiteral("极大线性规划问题求解（极小化为极大）")));
+    // The charts are pictures of their full size, at the left edge and 12000 twips from it.
+    for (const QString& name : {ui::kChart1, ui::kChart2}) {
+      auto* chart = main->findChild<QLabel*>(name);
+      QCOMPARE(chart->pixmap().size(), platform::TwipsSize(4200, 5550));
+    }
+    QCOMPARE(main->findChild<QLabel*>(ui::kChart1)->x(), 0);
+    QCOMPARE(main->findChild<QLabel*>(ui::kChart2)->x(), platform::Px(12000));
+    // Nothing hides them again; a second press changes nothing.
+    Click(main, ui::kShowChartsButton);
+    QVERIFY(ui::IsControlShown(main, ui::kListingButton));
+    Click(main, ui::kListingButton);
+    QVERIFY(screen(ui::kListingPage1)->isVisible());
+    QVERIFY(!main->isVisible());
+  }
+
+  void page1BeforeAndAfterReadingAll() {
+    shell::ShellScreen* page = openPage1();
+    QVERIFY(page && page->isVisible());
+    QCOMPARE(labelText(ui::kListingPage1, QStringLiteral("Label9")), QStringLiteral("线性规划求解VB程序代码"));
+    QCOMPARE(labelText(ui::kListingPage1, QStringLiteral("Label10")), QStringLiteral("仅供参考！！！"));
+    QCOMPARE(labelText(ui::kListingPage1, QStringLiteral("Label5")), QStringLiteral("主程序"));
+    QCOMPARE(labelText(ui::kListingPage1, QStringLiteral("Label6")), QStringLiteral("单纯形法子程序"));
+    // At first: headings, declarations, both remarks, the data layout and four pictures.
+    for (const char* name : {"Label9", "Label10", "Label5", "Label7", "Label3_0", "Label6", "Label11", "Label1",
+                             "Image1", "Image2", "Image3", "Image4"}) {
+      QVERIFY2(shown(ui::kListingPage1, QString::fromLatin1(name)), name);
+    }
+    QCOMPARE(page1State(), (std::vector<bool>{false, false, true, true}));
+    QVERIFY(labelText(ui::kListingPage1, QStringLiteral("Label11")).contains(QStringLiteral("极小问题单纯形表变换程序")));
+    QVERIFY(labelText(ui::kListingPage1, QStringLiteral("Label1")).startsWith(QStringLiteral("数据排列位置：")));
+    // The pictures stand where the hidden parts are.
+    QCOMPARE(placeOf(ui::kListingPage1, QStringLiteral("Image3")), placeOf(ui::kListingPage1, QStringLiteral("Label2")));
+    QCOMPARE(placeOf(ui::kListingPage1, QStringLiteral("Image4")), placeOf(ui::kListingPage1, QStringLiteral("Label4")));
+    for (const char* name : {"Image1", "Image2", "Image3", "Image4"}) {
+      QVERIFY2(!page->findChild<QLabel*>(QString::fromLatin1(name))->pixmap().isNull(), name);
+    }
+
+    Click(page, QStringLiteral("Command3"));
+    QCOMPARE(page->findChild<QPushButton*>(QStringLiteral("Command3"))->text(), QStringLiteral("阅读全部程序代码"));
+    QCOMPARE(page1State(), (std::vector<bool>{true, true, false, false}));
+    const QString loop = labelText(ui::kListingPage1, QStringLiteral("Label2"));
+    for (const char* text : {"Call DCXF(nk, m, p, a)", "C(p(i) + 50)", "最优解：", "目标函数值：", "无解！！！！\""}) {
+      QVERIFY2(loop.contains(QString::fromUtf8(text)), text);
+    }
+    QVERIFY(labelText(ui::kListingPage1, QStringLiteral("Label4")).contains(QStringLiteral("\"无解！！！！！\"")));
+    // A second press changes nothing.
+    Click(page, QStringLiteral("Command3"));
+    QCOMPARE(page1State(), (std::vector<bool>{true, true, false, false}));
+  }
+
+  void pagingBringsPage1BackAsLeft_data() {
+    QTest::addColumn<bool>("readAll");
+    QTest::newRow("page 1 as at first") << false;
+    QTest::newRow("page 1 read in full") << true;
+  }
+  void pagingBringsPage1BackAsLeft() {
+    QFETCH(bool, readAll);
+    shell::ShellScreen* page1 = openPage1();
+    if (readAll) Click(page1, QStringLiteral("Command3"));
+    const std::vector<bool> before = page1State();
+
+    Click(page1, QStringLiteral("Command2"));  // "（见下页）"
+    shell::ShellScreen* page2 = screen(ui::kListingPage2);
+    QVERIFY(page2->isVisible() && !page1->isVisible());
+    QCOMPARE(page1->findChild<QPushButton*>(QStringLiteral("Command2"))->text(), QStringLiteral("（见下页）"));
+    QVERIFY(!shown(ui::kListingPage2, ui::kInequalityLabel));
+    for (const char* name : {"Label7", "Label1", "Label2", "Label3", "Label6", "Label5"}) {
+      QVERIFY2(shown(ui::kListingPage2, QString::fromLatin1(name)), name);
+    }
+    Click(page2, QStringLiteral("Command3"));  // "显示全部内容"
+    QCOMPARE(page2->findChild<QPushButton*>(QStringLiteral("Command3"))->text(), QStringLiteral("显示全部内容"));
+    QVERIFY(shown(ui::kListingPage2, ui::kInequalityLabel));
+
+    Click(page2, QStringLiteral("Command2"));  // "返前页"
+    QCOMPARE(page2->findChild<QPushButton*>(QStringLiteral("Command2"))->text(), QStringLiteral("返前页"));
+    QVERIFY(page1->isVisible() && !page2->isVisible());
+    QCOMPARE(page1State(), before);
+    // And page 2 keeps what it revealed.
+    Click(page1, QStringLiteral("Command2"));
+    QVERIFY(shown(ui::kListingPage2, ui::kInequalityLabel));
+    QVERIFY(!screen(ui::kMainScreen)->isVisible());
+  }
+
+  void page2CarriesItsTexts() {
+    Click(openPage1(), QStringLiteral("Command2"));
+    QCOMPARE(labelText(ui::kListingPage2, QStringLiteral("Label7")),
+             QStringLiteral("（接上页）说明：这里采用数据文件方式。先把文本框的数据存入文件，然后再读出，放在变量sb(j)中。"
+                            "  当然，也可以采用表格形式，程序先形成一组表格，操作人员可新建或打开表格，然后填写或修改数据。"));
+    QCOMPARE(labelText(ui::kListingPage2, QStringLiteral("Label6")), QStringLiteral("显示单纯形表子程序"));
+    QCOMPARE(labelText(ui::kListingPage2, QStringLiteral("Label1")), teaching::ListingText(teaching::Stretch::kBuildRemark));
+    QVERIFY(labelText(ui::kListingPage1, QStringLiteral("Label3_0")).startsWith(teaching::ListingText(teaching::Stretch::kBuildRemark)));
+    QVERIFY(labelText(ui::kListingPage2, QStringLiteral("Label5")).startsWith(QStringLiteral("Sub dcxb(")));
+    QVERIFY(labelText(ui::kListingPage2, QStringLiteral("Label3")).contains(QStringLiteral("C(98) = 1000 * bb")));
+    QVERIFY(labelText(ui::kListingPage2, ui::kInequalityLabel).contains(QStringLiteral("p(i) = nk + i")));
+  }
+
+  void exitOnEitherPageEndsTheProgram_data() {
+    QTest::addColumn<bool>("secondPage");
+    QTest::newRow("page 1") << false;
+    QTest::newRow("page 2") << true;
+  }
+  void exitOnEitherPageEndsTheProgram() {
+    QFETCH(bool, secondPage);
+    shell::ShellScreen* page = openPage1();
+    if (secondPage) {
+      Click(page, QStringLiteral("Command2"));
+      page = screen(ui::kListingPage2);
+    }
+    QCOMPARE(exits_, 0);
+    Click(page, QStringLiteral("Command1"));
+    QCOMPARE(exits_, 1);
+  }
+
+  // The stretches, read in order, make one program whose blocks all close; and every
+  // stretch says something.
+  void listingIsOneWholeProgram() {
+    for (int s = 0; s <= static_cast<int>(teaching::Stretch::kPage2Dcxb); ++s) {
+      QVERIFY2(!teaching::ListingText(static_cast<teaching::Stretch>(s)).isEmpty(), qPrintable(QString::number(s)));
+    }
+    const QString program = teaching::DisplayProgramListing();
+    if (auto error = CheckBlocks(program)) {
+      QFAIL(qPrintable(QStringLiteral("line %1: %2").arg(error->line).arg(error->what)));
+    }
+    for (const char* name : {"Get #1, 1, sal", "sal.sy1", "sal.sy5", "sA(", "C(98)", "a(IK, JK)", "p(IK) = JK",
+                             "bb", "Sub DCXF(", "Sub dcxb(", "Call dcxb("}) {
+      QVERIFY2(program.contains(QString::fromUtf8(name)), name);
+    }
+    // A cut in the wrong place is found: page 2's last stretch alone leaves its blocks open.
+    QVERIFY(CheckBlocks(teaching::ListingText(teaching::Stretch::kPage2BigMRows)).has_value());
+  }
+
+  void flowChartsFitTheirPictures_data() {
+    QTest::addColumn<int>("chart");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("main program") << 0 << platform::TwipsSize(4200, 5550);
+    QTest::newRow("DCXF, maximisation") << 1 << platform::TwipsSize(4200, 5550);
+    QTest::newRow("pivot loop, page 1") << 2 << platform::TwipsSize(5640, 4530);
+    QTest::newRow("DCXF, page 1") << 3 << platform::TwipsSize(5640, 4560);
+  }
+  void flowChartsFitTheirPictures() {
+    QFETCH(int, chart);
+    QFETCH(QSize, size);
+    const teaching::FlowChart charts[] = {teaching::TableauProgramChart(), teaching::MaximiseStepChart(),
+                                          teaching::DisplayPivotLoopChart(), teaching::DisplayStepChart()};
+    const teaching::FlowChart& c = charts[chart];
+    teaching::FlowChartLayout layout;
+    const QPixmap picture = teaching::DrawFlowChart(c, size, &layout);
+    QCOMPARE(picture.size(), size);
+    QVERIFY(layout.fits);
+    QVERIFY2(layout.points >= 7, qPrintable(QString::number(layout.points)));
+    const QRectF whole(0, 0, size.width(), size.height());
+    std::vector<QRectF> boxes = layout.nodes;
+    for (const QRectF& s : layout.sides) {
+      if (!s.isEmpty()) boxes.push_back(s);
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      QVERIFY2(whole.contains(boxes[i]), qPrintable(QString::number(i)));
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+      }
+    }
+    // Every branch and loop names a node of the chart.
+    for (const teaching::FlowNode& n : c.nodes) {
+      QVERIFY(n.sideTarget < static_cast<int>(c.nodes.size()));
+      QVERIFY(n.loopTarget < static_cast<int>(c.nodes.size()));
+    }
+  }
+
+  void notesScreenAndBack() {
+    shell::ShellScreen* main = showMain();
+    Click(main, ui::kNotesButton);
+    shell::ShellScreen* notes = screen(ui::kNotesScreen);
+    QVERIFY(notes->isVisible() && !main->isVisible());
+    QCOMPARE(labelText(ui::kNotesScreen, QStringLiteral("Label1")), QStringLiteral("补充说明"));
+    const QStringList paragraphs = ui::NotesParagraphs();
+    QCOMPARE(paragraphs.size(), 5);
+    for (int k = 0; k < paragraphs.size(); ++k) {
+      QCOMPARE(labelText(ui::kNotesScreen, QStringLiteral("Label%1").arg(k + 2)), paragraphs[k]);
+    }
+    QVERIFY(paragraphs[0].startsWith(QStringLiteral("（1）")));
+    QVERIFY(paragraphs[2].contains(QStringLiteral("框图、源程序代码和求解过程的演示")));
+    Click(notes, QStringLiteral("Command1"));
+    QVERIFY(main->isVisible() && !notes->isVisible());
+  }
+
+  void aboutScreenShowsTwoPicturesAndEnds() {
+    shell::ShellScreen* main = showMain();
+    QCOMPARE(main->findChild<QPushButton*>(ui::kAboutButton)->text(), QStringLiteral("关于本程序"));
+    Click(main, ui::kAboutButton);
+    shell::ShellScreen* about = screen(ui::kAboutScreen);
+    QVERIFY(about->isVisible());
+    for (const char* name : {"Image1", "Image2"}) {
+      auto* picture = about->findChild<QLabel*>(QString::fromLatin1(name));
+      QVERIFY2(picture && picture->isVisible() && !picture->pixmap().isNull(), name);
+    }
+    QCOMPARE(about->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("退出"));
+    Click(about, QStringLiteral("Command1"));
+    QCOMPARE(exits_, 1);
+  }
+
+  void guideCarriesItsTexts() {
+    shell::ShellScreen* main = showMain();
+    Click(main, ui::kShowChartsButton);
+    Click(main, ui::kToolboxButton);
+    shell::ShellScreen* guide = screen(ui::kToolboxScreen);
+    QVERIFY(guide->isVisible());
+    const QStringList lines = lp::guide::GuideLines(lp::guide::LinearProgrammingGuide());
+    for (int k = 0; k < lines.size(); ++k) {
+      QCOMPARE(labelText(ui::kToolboxScreen, QStringLiteral("Label%1").arg(k + 1)), lines[k]);
+    }
+    QCOMPARE(lines[0], QStringLiteral("运筹学工具箱（管理科学家）是网上公开发布的管理决策分析软件。"));
+    QCOMPARE(lines[1], QStringLiteral("运筹学工具箱包含线性规划求解程序，可供大家参考使用。"));
+    QCOMPARE(lines[3], QStringLiteral("1.点击右边的命令按钮， 进入运筹学工具箱。"));
+    QCOMPARE(lines[6], QStringLiteral("4.输入线性规划    问题的参数"));
+    QCOMPARE(lines[9], QStringLiteral("7.可通过文件的下拉菜单保存或修改。"));
+    const QStringList sketchLabels = {"文件", "新建", "打开", "保存", "退出", "线性规划", "变量个数", "约束条件个数",
+                                      "优化类型", "点击“OK”", "编辑", "求解", "目标函数值", "变量", "变量值", "改变模型"};
+    QCOMPARE(lp::guide::SketchLabels(lp::guide::LinearProgrammingGuide()), sketchLabels);
+    for (int k = 0; k < sketchLabels.size(); ++k) {
+      auto* label = guide->findChild<QLabel*>(QStringLiteral("Label%1").arg(k + 11));
+      QVERIFY(label && label->isVisible());
+      QCOMPARE(label->text(), sketchLabels[k]);
+    }
+    for (int k = 1; k <= 4; ++k) {
+      QVERIFY(!guide->findChild<QLabel*>(QStringLiteral("Image%1").arg(k))->pixmap().isNull());
+    }
+    // "返回" ends the program, as in the original.
+    QCOMPARE(guide->findChild<QPushButton*>(lp::guide::kBackButton)->text(), QStringLiteral("返回"));
+    Click(guide, lp::guide::kBackButton);
+    QCOMPARE(exits_, 1);
+  }
+
+  void toolboxStartsOnlyWhenThere_data() {
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("startFails");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not in the folder") << false << false << false << QStringLiteral("没有找到运筹学工具箱程序 or.EXE");
+    QTest::newRow("there") << true << false << true << QString();
+    QTest::newRow("there but cannot start") << true << true << false << QStringLiteral("无法启动运筹学工具箱程序");
+  }
+  void toolboxStartsOnlyWhenThere() {
+    QFETCH(bool, present);
+    QFETCH(bool, startFails);
+    QFETCH(bool, started);
+    QFETCH(QString, message);
+    const QString path = dir_->filePath(QStringLiteral("or"));
+    if (present) {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("#!/bin/sh\n");
+      file.close();
+      file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+    if (startFails) starter_->result = {platform::StartStatus::kNotStartable, QStringLiteral("系统无法运行这个文件")};
+    shell::ShellScreen* main = showMain();
+    Click(main, ui::kShowChartsButton);
+    Click(main, ui::kToolboxButton);
+    shell::ShellScreen* guide = screen(ui::kToolboxScreen);
+    Click(guide, lp::guide::kStartButton);
+    QCOMPARE(guide->findChild<QPushButton*>(lp::guide::kStartButton)->text(), QStringLiteral("工具箱"));
+    // Every press asks the starter (when the file is there) with the path and no arguments.
+    QCOMPARE(starter_->starts.size(), size_t{present ? 1u : 0u});
+    if (present) {
+      QCOMPARE(starter_->starts[0].program, path);
+      QCOMPARE(starter_->starts[0].arguments, QStringList());
+    }
+    if (started) {
+      QVERIFY2(recorded_.messages.isEmpty(), qPrintable(recorded_.messages.join('\n')));
+    } else {
+      QCOMPARE(recorded_.messages.size(), 1);
+      QVERIFY2(recorded_.messages[0].contains(message), qPrintable(recorded_.messages[0]));
+    }
+    QVERIFY(guide->isVisible());
+    QCOMPARE(exits_, 0);
+  }
+
+  // INTPROG0's Form7 is the same guide with its own texts and a "返回" to its main screen.
+  void guideServesIntegerProgrammingToo() {
+    shell::ShellProgram other(QStringLiteral("INTPROG0"), dir_->path());
+    Recorded recorded;
+    other.setMessageService(std::make_unique<FakeMessages>(recorded));
+    shell::ScreenSpec main;
+    main.caption = QStringLiteral("整数规划");
+    other.addScreen(QStringLiteral("Form1"), main);
+    other.addScreen(QStringLiteral("Form7"),
+                    lp::guide::ToolboxGuideScreen(
+                        lp::guide::IntegerProgrammingGuide(),
+                        shell::ChangeButton(lp::guide::kBackButton, QStringLiteral("返回"), QStringLiteral("Form1"),
+                                            2400, 10080),
+                        starter_));
+    other.show(QStringLiteral("Form7"));
+    shell::ShellScreen* guide = other.screen(QStringLiteral("Form7"));
+    QCOMPARE(guide->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+             QStringLiteral("运筹学工具箱包含整数规划求解程序，可供大家参考使用。"));
+    QCOMPARE(guide->findChild<QLabel*>(QStringLiteral("Label5"))->text(),
+             QStringLiteral("2.点击“继续”，选择4，整数规划程序(integral linear programming ）。"));
+    QCOMPARE(guide->findChild<QLabel*>(QStringLiteral("Label7"))->text(), QStringLiteral("4.输入整数规划问题的参数"));
+    QCOMPARE(guide->findChild<QLabel*>(QStringLiteral("Label16"))->text(), QStringLiteral("整数规划"));
+    QVERIFY2(CutOff(guide).isEmpty(), qPrintable(CutOff(guide).join('\n')));
+    Click(guide, lp::guide::kBackButton);
+    QVERIFY(other.screen(QStringLiteral("Form1"))->isVisible() && !guide->isVisible());
+  }
+
+  void nothingIsCutOff_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("revealed");
+    QTest::newRow("main screen at start") << ui::kMainScreen << false;
+    QTest::newRow("main screen with charts") << ui::kMainScreen << true;
+    QTest::newRow("notes") << ui::kNotesScreen << false;
+    QTest::newRow("about") << ui::kAboutScreen << false;
+    QTest::newRow("toolbox guide") << ui::kToolboxScreen << false;
+    QTest::newRow("page 1 at first") << ui::kListingPage1 << false;
+    QTest::newRow("page 1 read in full") << ui::kListingPage1 << true;
+    QTest::newRow("page 2 at first") << ui::kListingPage2 << false;
+    QTest::newRow("page 2 in full") << ui::kListingPage2 << true;
+  }
+  void nothingIsCutOff() {
+    QFETCH(QString, form);
+    QFETCH(bool, revealed);
+    program_->show(form);
+    shell::ShellScreen* s = screen(form);
+    if (revealed) Click(s, form == ui::kMainScreen ? ui::kShowChartsButton : QStringLiteral("Command3"));
+    const QStringList problems = CutOff(s);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    // A listing longer than its frame scrolls.
+    for (QScrollArea* frame : s->findChildren<QScrollArea*>()) {
+      if (!frame->isVisible()) continue;
+      QWidget* text = frame->widget();
+      if (text->height() > frame->viewport()->height()) {
+        QVERIFY2(frame->verticalScrollBar()->maximum() > 0, qPrintable(frame->objectName()));
+      }
+    }
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    const QDir dir(QString::fromLocal8Bit(dirName));
+    QDir().mkpath(dir.path());
+    auto save = [&](const QString& form, const QString& file) {
+      QVERIFY(screen(form)->grab().save(dir.filePath(file)));
+    };
+    shell::ShellScreen* main = showMain();
+    Click(main, ui::kShowChartsButton);
+    save(ui::kMainScreen, QStringLiteral("LINPROG0_Form1_charts.png"));
+    Click(main, ui::kNotesButton);
+    save(ui::kNotesScreen, QStringLiteral("LINPROG0_Form2.png"));
+    program_->show(ui::kAboutScreen);
+    save(ui::kAboutScreen, QStringLiteral("LINPROG0_Form6.png"));
+    program_->show(ui::kToolboxScreen);
+    save(ui::kToolboxScreen, QStringLiteral("LINPROG0_Form10.png"));
+    program_->show(ui::kListingPage1);
+    save(ui::kListingPage1, QStringLiteral("LINPROG0_Form13.png"));
+    Click(screen(ui::kListingPage1), QStringLiteral("Command3"));
+    save(ui::kListingPage1, QStringLiteral("LINPROG0_Form13_all.png"));
+    Click(screen(ui::kListingPage1), QStringLiteral("Command2"));
+    save(ui::kListingPage2, QStringLiteral("LINPROG0_Form14.png"));
+    Click(screen(ui::kListingPage2), QStringLiteral("Command3"));
+    save(ui::kListingPage2, QStringLiteral("LINPROG0_Form14_all.png"));
+  }
+};
+
+QTEST_MAIN(Linprog0TeachingTest)
+#include "linprog0_teaching_qtest.moc"
