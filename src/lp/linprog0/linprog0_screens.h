@@ -32,7 +32,6 @@ inline const QString kTableauScreen = QStringLiteral("Form9");
 inline const QString kToolboxScreen = QStringLiteral("Form10");
 inline const QString kDisplayScreen = QStringLiteral("Form12");
 inline const QString kListingScreen = QStringLiteral("Form13");
-inline const QString kListingScreen2 = QStringLiteral("Form14");
 
 // Main screen.
 inline const QString kOkButton = QStringLiteral("Command1");          // "VB程序求解"
