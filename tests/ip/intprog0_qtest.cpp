@@ -341,13 +341,20 @@ class Intprog0ScreensTest : public QObject {
     Click(main, ui::kToolboxButton);
     shell::ShellScreen* guide = program_->screen(ui::kToolboxScreen);
     QVERIFY(guide->isVisible());
-    starter_->result = {platform::StartStatus::kMissing, {}};
+    // No toolbox in the program folder: a message, nothing started, the guide stays.
+    Click(guide, ui::kStartToolboxButton);
+    QVERIFY(starter_->starts.empty());
+    QCOMPARE(recorded_.messages.size(), 1);
+    QVERIFY2(recorded_.messages[0].contains(QStringLiteral("or.EXE")), qPrintable(recorded_.messages[0]));
+    // With the toolbox there, it is started by path with no arguments.
+    QFile toolbox(path(QStringLiteral("or")));
+    QVERIFY(toolbox.open(QIODevice::WriteOnly));
+    toolbox.close();
     Click(guide, ui::kStartToolboxButton);
     QCOMPARE(starter_->starts.size(), size_t{1});
-    QCOMPARE(starter_->starts[0].program, QDir(dir_->path()).filePath(QStringLiteral("or")));
+    QCOMPARE(starter_->starts[0].program, path(QStringLiteral("or")));
     QVERIFY(starter_->starts[0].arguments.isEmpty());
     QCOMPARE(recorded_.messages.size(), 1);
-    QVERIFY(recorded_.messages[0].contains(QStringLiteral("or.EXE")));
     QVERIFY(guide->isVisible());
     Click(guide, QStringLiteral("Command1"));
     QVERIFY(main->isVisible());

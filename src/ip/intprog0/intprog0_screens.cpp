@@ -5,6 +5,7 @@
 #include "ip/gomory_results.h"
 #include "ip/intprog0/screen_parts.h"
 #include "ip/intprog_old_results.h"
+#include "lp/linprog0/toolbox_guide.h"
 #include "platform/twips.h"
 
 namespace ip::intprog0_ui {
@@ -136,82 +137,12 @@ shell::ScreenSpec NotesScreen() {
 
 // ---- Form7 ---------------------------------------------------------------------------------
 
-namespace {
-
-// A pictured screen of the toolbox: a frame with the small labels it shows.
-void AddPicturedScreen(shell::ShellScreen& screen, int k, double left, double top,
-                       const QStringList& labels) {
-  auto* frame = new QFrame(&screen);
-  frame->setObjectName(QStringLiteral("Image%1").arg(k));
-  frame->setFrameShape(QFrame::Box);
-  frame->setGeometry(platform::TwipsRect(left, top, 4080, 360.0 * labels.size() + 240));
-  frame->lower();
-  double y = top + 120;
-  int n = 1;
-  for (const QString& text : labels) {
-    screen.addLabel(QStringLiteral("LabelPicture%1_%2").arg(k).arg(n++), text, left + 120, y, 3960, 300,
-                    {"宋体", 9});
-    y += 360;
-  }
-}
-
-void StartToolbox(shell::ShellScreen& screen, platform::ProgramStarter& starter) {
-  const QString path = platform::ExecutablePath(screen.program().folder(), kToolboxFile);
-  const platform::StartResult result = starter.start(path, {});
-  if (result.started()) return;
-  QString text = result.status == platform::StartStatus::kMissing
-                     ? QStringLiteral("运筹学工具箱程序 or.EXE 不在程序文件夹中，无法启动。")
-                     : QStringLiteral("运筹学工具箱程序 or.EXE 无法启动。");
-  if (!result.detail.isEmpty()) text += QLatin1Char('\n') + result.detail;
-  screen.program().messages().warn(&screen, text);
-}
-
-}  // namespace
-
+// LINPROG0's toolbox guide with the integer-programming texts; its "返回" goes back to Form1.
 shell::ScreenSpec ToolboxScreen(std::shared_ptr<platform::ProgramStarter> starter) {
-  shell::ScreenSpec spec;
-  spec.caption = QStringLiteral("运筹学工具箱");
-  const platform::TextStyle text{"宋体", 11};
-  const QStringList lines = {
-      QStringLiteral("运筹学工具箱（管理科学家）是网上公开发布的管理决策分析软件。"),
-      QStringLiteral("运筹学工具箱包含整数规划求解程序，可供大家参考使用。"),
-      QStringLiteral("步骤说明如下："),
-      QStringLiteral("1.点击右边的命令按钮， 进入运筹学工具箱。"),
-      QStringLiteral("2.点击“继续”，选择4，整数规划程序(integral linear programming ）。"),
-      QStringLiteral("3.在“文件”菜单中选择“新建”（新数据）或“打开”（已保存的文件）。"),
-      QStringLiteral("4.输入整数规划问题的参数"),
-      QStringLiteral("5.输入或修改数据，点击：解（solution）"),
-      QStringLiteral("6.显示计算结果。"),
-      QStringLiteral("7.可通过文件的下拉菜单保存或修改。"),
-  };
-  double top = 360;
-  int n = 1;
-  for (const QString& line : lines) {
-    spec.labels.push_back(Label(QStringLiteral("Label%1").arg(n++), line, 480, top, 8880, 420, text));
-    top += 480;
-  }
-  spec.build = [](shell::ShellScreen& screen) {
-    AddPicturedScreen(screen, 1, 10800, 360, {QStringLiteral("文件"), QStringLiteral("新建"), QStringLiteral("打开")});
-    AddPicturedScreen(screen, 2, 10800, 1800,
-                      {QStringLiteral("整数规划"), QStringLiteral("变量个数"), QStringLiteral("约束条件个数"),
-                       QStringLiteral("优化类型"), QStringLiteral("点击“OK”")});
-    AddPicturedScreen(screen, 3, 10800, 4080,
-                      {QStringLiteral("编辑"), QStringLiteral("求解"), QStringLiteral("保存"),
-                       QStringLiteral("改变模型"), QStringLiteral("退出")});
-    AddPicturedScreen(screen, 4, 10800, 6360,
-                      {QStringLiteral("目标函数值"), QStringLiteral("变量"), QStringLiteral("变量值")});
-  };
-  spec.buttons = {
-      shell::CustomButton(
-          kStartToolboxButton, QStringLiteral("工具箱"),
-          [starter](shell::ShellScreen& screen) {
-            StartToolbox(screen, *starter);
-            return true;
-          },
-          9480, 780, 1200, 600),
-      shell::ChangeButton(QStringLiteral("Command1"), QStringLiteral("返回"), kMainScreen, 6600, kFootTop),
-  };
-  return spec;
+  return lp::guide::ToolboxGuideScreen(
+      lp::guide::IntegerProgrammingGuide(),
+      shell::ChangeButton(lp::guide::kBackButton, QStringLiteral("返回"), kMainScreen, 9000, kFootTop),
+      std::move(starter));
 }
 
 // ---- Results screens and the program -------------------------------------------------------

@@ -72,9 +72,8 @@ inline constexpr uint32_t kRedBgr = 0xFF;
 // Form5, Form10 and Form11 "退出" is Command1.
 inline const QString kBackButton = QStringLiteral("Command1");
 
-// Form7.
-inline const QString kStartToolboxButton = QStringLiteral("Command2");  // "工具箱"
-inline const QString kToolboxFile = QStringLiteral("or.EXE");
+// Form7 (LINPROG0's toolbox guide): "工具箱" starts or.EXE from the program folder.
+inline const QString kStartToolboxButton = QStringLiteral("Command2");
 
 // Adds INTPROG0's screens to `program` (named "INTPROG0"); Form7 starts the toolbox through
 // `starter`.
