@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/number_box.h"
 #include "core/number_text.h"
 
 namespace dp {
@@ -10,19 +11,7 @@ namespace dp {
 namespace {
 
 const std::string& Cell(const CargoLoadInput& input, int box) {
-  static const std::string kEmpty;
-  if (box < 0 || static_cast<size_t>(box) >= input.cells.size()) return kEmpty;
-  return input.cells[box];
-}
-
-std::optional<int> WholeIn(const std::string& text, double lo, double hi) {
-  const std::optional<double> v = core::ParseNumberStrict(text);
-  if (!v || *v != std::floor(*v) || *v < lo || *v > hi) return std::nullopt;
-  return static_cast<int>(*v);
-}
-
-bool IsBlank(const std::string& text) {
-  return text.find_first_not_of(" \t\n") == std::string::npos;
+  return core::BoxText(input.cells, box);
 }
 
 CargoLoadLimitFault Fault(CargoLoadFault kind, int i, int box, const std::string& text) {
@@ -41,18 +30,19 @@ bool CargoLoadByValue(const CargoLoadInput& input) {
 }
 
 std::optional<CargoLoadLimitFault> checkLimits(const CargoLoadInput& input) {
-  const auto n = WholeIn(input.count, 0, kCargoLoadMaxKinds);
+  const auto n = core::BoxWholeNumber(input.count, 0, kCargoLoadMaxKinds);
   if (!n) return Fault(CargoLoadFault::kKinds, 0, kCargoLoadCountBox, input.count);
-  const auto w = WholeIn(input.limit, 0, kCargoLoadMaxLoad);
+  const auto w = core::BoxWholeNumber(input.limit, 0, kCargoLoadMaxLoad);
   if (!w) return Fault(CargoLoadFault::kLoadLimit, 0, kCargoLoadLimitBox, input.limit);
   const std::string& mode = Cell(input, kCargoLoadModeBox);
-  if (!IsBlank(mode) && !core::ParseNumberStrict(mode)) {
+  // The flag may stay empty (by weight); anything typed in it must be a number.
+  if (!core::BoxNumber(mode, core::BlankBox::kZero)) {
     return Fault(CargoLoadFault::kMode, 0, kCargoLoadModeBox, mode);
   }
   const bool byValue = CargoLoadByValue(input);
   for (int i = 1; i <= *n; ++i) {
     const int weightBox = CargoLoadWeightBox(i);
-    const std::optional<double> a = core::ParseNumberStrict(Cell(input, weightBox));
+    const std::optional<double> a = core::BoxNumber(Cell(input, weightBox));
     const float single = a ? static_cast<float>(*a) : 0.0f;
     if (!a || !(*a > 0) || !(single > 0) || !std::isfinite(single)) {
       return Fault(CargoLoadFault::kWeight, i, weightBox, Cell(input, weightBox));
@@ -61,7 +51,7 @@ std::optional<CargoLoadLimitFault> checkLimits(const CargoLoadInput& input) {
       return Fault(CargoLoadFault::kWeightTooSmall, i, weightBox, Cell(input, weightBox));
     }
     const int amountBox = CargoLoadAmountBox(i);
-    const std::optional<double> amount = core::ParseNumberStrict(Cell(input, amountBox));
+    const std::optional<double> amount = core::BoxNumber(Cell(input, amountBox));
     if (!amount || std::fabs(*amount) > kCargoLoadMaxAmount) {
       return Fault(byValue ? CargoLoadFault::kValue : CargoLoadFault::kCount, i, amountBox,
                    Cell(input, amountBox));

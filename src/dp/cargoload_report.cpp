@@ -1,6 +1,8 @@
 #include "dp/cargoload_report.h"
 
+#include "core/number_box.h"
 #include "core/number_text.h"
+#include "dp/box_note.h"
 
 namespace dp {
 
@@ -10,13 +12,7 @@ const char* const kFont = "宋体";
 constexpr double kFontPoints = 14.25;
 
 const std::string& Cell(const CargoLoadInput& input, int box) {
-  static const std::string kEmpty;
-  if (box < 0 || static_cast<size_t>(box) >= input.cells.size()) return kEmpty;
-  return input.cells[box];
-}
-
-std::string BoxNote(int box, const std::string& text) {
-  return "（第" + std::to_string(box) + "框“" + text + "”）";
+  return core::BoxText(input.cells, box);
 }
 
 // S1 to S4: the pairs as typed, and by value the constraint's weights and the load limit.

@@ -2,7 +2,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
+#include "core/number_box.h"
 #include "core/number_text.h"
 
 namespace dp {
@@ -10,9 +12,13 @@ namespace dp {
 namespace {
 
 const std::string& Cell(const DynprogInput& input, int box) {
-  static const std::string kEmpty;
-  if (box < 0 || static_cast<size_t>(box) >= input.cells.size()) return kEmpty;
-  return input.cells[box];
+  return core::BoxText(input.cells, box);
+}
+
+// Every box the method reads: a blank box counts as 0, as in the original; letters or any
+// other text that is not one number break the box's limit (the original read them as 0).
+std::optional<double> Number(const std::string& text) {
+  return core::BoxNumber(text, core::BlankBox::kZero);
 }
 
 // The largest total of values allowed, a little below the single-precision maximum so
@@ -60,35 +66,40 @@ DynprogModel ReadModel(const DynprogInput& input, int n) {
   return model;
 }
 
+// A number box taken as a 16-bit whole number (halves to even), or empty.
+std::optional<int32_t> Whole16(const std::string& text) {
+  const std::optional<double> v = Number(text);
+  if (!v) return std::nullopt;
+  return core::WholeNumber(*v, core::WholeWidth::k16);
+}
+
 }  // namespace
 
 std::optional<DynprogLimitFault> checkLimits(const DynprogInput& input) {
-  const double count = core::ParseNumber(input.count);
-  if (!IsWhole(count) || count < 1 || count > kDynprogMaxVariables) {
-    return Fault(DynprogFault::kCount, 0, kDynprogCountBox, input.count);
-  }
-  const int n = static_cast<int>(count);
-  const double capacity = core::ParseNumber(Cell(input, n + 1));
-  if (!IsWhole(capacity) || capacity < 0 || capacity > kDynprogMaxCapacity) {
-    return Fault(DynprogFault::kCapacity, 0, n + 1, Cell(input, n + 1));
-  }
-  const int b = static_cast<int>(capacity);
-
-  double largestTotal = 0;  // every stage's largest |value|, added up: the sums stay finite
-  for (int j = 1; j <= n; ++j) {
-    const double a = core::ParseNumber(Cell(input, j));
-    const float aSingle = static_cast<float>(a);
-    if (!IsWhole(a) || a < 1 || !std::isfinite(aSingle)) {
+  const auto n = core::BoxWholeNumber(input.count, 1, kDynprogMaxVariables, core::BlankBox::kZero);
+  if (!n) return Fault(DynprogFault::kCount, 0, kDynprogCountBox, input.count);
+  std::vector<float> a(static_cast<size_t>(*n) + 1, 0.0f);
+  for (int j = 1; j <= *n; ++j) {
+    const std::optional<double> typed = Number(Cell(input, j));
+    a[j] = typed ? static_cast<float>(*typed) : 0.0f;
+    if (!typed || !IsWhole(*typed) || *typed < 1 || !std::isfinite(a[j])) {
       return Fault(DynprogFault::kWeight, j, j, Cell(input, j));
     }
+  }
+  const std::string& capacity = Cell(input, *n + 1);
+  const auto b = core::BoxWholeNumber(capacity, 0, kDynprogMaxCapacity, core::BlankBox::kZero);
+  if (!b) return Fault(DynprogFault::kCapacity, 0, *n + 1, capacity);
+
+  double largestTotal = 0;  // every stage's largest |value|, added up: the sums stay finite
+  for (int j = 1; j <= *n; ++j) {
     const int cBox = DynprogCoefficientBox(j);
     const int pBox = DynprogExponentBox(j);
-    const auto c = core::WholeNumber(core::ParseNumber(Cell(input, cBox)), core::WholeWidth::k16);
+    const auto c = Whole16(Cell(input, cBox));
     if (!c) return Fault(DynprogFault::kCoefficient, j, cBox, Cell(input, cBox));
-    const auto p = core::WholeNumber(core::ParseNumber(Cell(input, pBox)), core::WholeWidth::k16);
+    const auto p = Whole16(Cell(input, pBox));
     if (!p || *p < 0) return Fault(DynprogFault::kExponent, j, pBox, Cell(input, pBox));
     // |c*x^p| grows with x, so the largest decision gives the largest value.
-    const double largest = std::fabs(TermValue(*c, *p, TopDecision(b, aSingle)));
+    const double largest = std::fabs(TermValue(*c, *p, TopDecision(*b, a[j])));
     largestTotal += largest;
     if (!std::isfinite(largestTotal) || largestTotal > kLargestTotal) {
       DynprogLimitFault fault = Fault(DynprogFault::kValueRange, j, cBox, Cell(input, cBox));

@@ -11,8 +11,11 @@ namespace dp {
 // The rounding allowance of DYNPROG's decision bound.
 inline constexpr double kDynprogEpsilon = 0.00001;
 
-// The first limit of the data model that the input breaks, in box order (count, b, then
-// per variable a_j, c_j, p_j and the size of c_j*x^p_j); empty when every limit holds.
+// The first limit of the data model that the input breaks, in the order of the boxes on the
+// screen (n, a_1..a_n, b, then per variable c_j, p_j and the size of c_j*x^p_j); empty when
+// every limit holds.
+// A blank box reads 0; a box that holds letters or any text that is not one number
+// ("12abc", "1.5.3", "1E400") breaks the limit of that box.
 // Weights must be whole numbers: the states are whole capacities, and with a weight such
 // as 2.5 the rounded remainder would hand earlier stages capacity that is not there.
 std::optional<DynprogLimitFault> checkLimits(const DynprogInput& input);

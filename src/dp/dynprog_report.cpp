@@ -1,6 +1,8 @@
 #include "dp/dynprog_report.h"
 
+#include "core/number_box.h"
 #include "core/number_text.h"
+#include "dp/box_note.h"
 
 namespace dp {
 
@@ -9,13 +11,7 @@ namespace {
 const std::string kRule(79, '=');
 
 const std::string& Cell(const DynprogInput& input, int box) {
-  static const std::string kEmpty;
-  if (box < 0 || static_cast<size_t>(box) >= input.cells.size()) return kEmpty;
-  return input.cells[box];
-}
-
-std::string BoxNote(int box, const std::string& text) {
-  return "第" + std::to_string(box) + "框“" + text + "”";
+  return core::BoxText(input.cells, box);
 }
 
 std::string Variable(const char* name, int j) { return std::string(name) + "(" + std::to_string(j) + ")"; }
@@ -61,7 +57,7 @@ void WriteStageLines(const DynprogResult& result, core::Report& out) {
 }  // namespace
 
 std::string DynprogFaultMessage(const DynprogLimitFault& f) {
-  const std::string where = "（" + BoxNote(f.box, f.text) + "）";
+  const std::string where = BoxNote(f.box, f.text);
   switch (f.fault) {
     case DynprogFault::kCount:
       return "变量个数 n 必须是 1 到 19 的整数" + where;
@@ -74,8 +70,8 @@ std::string DynprogFaultMessage(const DynprogLimitFault& f) {
     case DynprogFault::kExponent:
       return "幂指数 " + Variable("p", f.j) + " 必须在 0 到 32767 之间" + where;
     case DynprogFault::kValueRange:
-      return "目标函数值超出单精度数的范围（" + BoxNote(f.box, f.text) + "，" +
-             BoxNote(f.secondBox, f.secondText) + "）";
+      return "目标函数值超出单精度数的范围（" + BoxName(f.box, f.text) + "，" +
+             BoxName(f.secondBox, f.secondText) + "）";
   }
   return "数据超出程序的范围";
 }

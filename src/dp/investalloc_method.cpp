@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/number_box.h"
 #include "core/number_text.h"
 
 namespace dp {
@@ -9,15 +10,7 @@ namespace dp {
 namespace {
 
 const std::string& Cell(const InvestAllocInput& input, int box) {
-  static const std::string kEmpty;
-  if (box < 0 || static_cast<size_t>(box) >= input.cells.size()) return kEmpty;
-  return input.cells[box];
-}
-
-std::optional<int> WholeIn(const std::string& text, double lo, double hi) {
-  const std::optional<double> v = core::ParseNumberStrict(text);
-  if (!v || *v != std::floor(*v) || *v < lo || *v > hi) return std::nullopt;
-  return static_cast<int>(*v);
+  return core::BoxText(input.cells, box);
 }
 
 InvestAllocLimitFault Fault(InvestAllocFault kind, int box, const std::string& text) {
@@ -31,9 +24,9 @@ InvestAllocLimitFault Fault(InvestAllocFault kind, int box, const std::string& t
 }  // namespace
 
 std::optional<InvestAllocLimitFault> checkLimits(const InvestAllocInput& input) {
-  const auto n = WholeIn(input.count, 0, kInvestAllocCells);
+  const auto n = core::BoxWholeNumber(input.count, 0, kInvestAllocCells);
   if (!n) return Fault(InvestAllocFault::kProjects, kInvestAllocCountBox, input.count);
-  const auto m = WholeIn(input.units, 0, kInvestAllocMaxUnits);
+  const auto m = core::BoxWholeNumber(input.units, 0, kInvestAllocMaxUnits);
   if (!m) return Fault(InvestAllocFault::kUnits, kInvestAllocUnitsBox, input.units);
   const int size = *n * (*m + 1);
   if (size > kInvestAllocCells) {
@@ -44,7 +37,7 @@ std::optional<InvestAllocLimitFault> checkLimits(const InvestAllocInput& input) 
   for (int j = 1; j <= *n; ++j) {
     for (int x = 0; x <= *m; ++x) {
       const int box = InvestAllocProfitBox(j, x, *m);
-      const std::optional<double> v = core::ParseNumberStrict(Cell(input, box));
+      const std::optional<double> v = core::BoxNumber(Cell(input, box));
       if (!v || std::fabs(*v) > kInvestAllocMaxProfit) {
         InvestAllocLimitFault fault = Fault(InvestAllocFault::kProfit, box, Cell(input, box));
         fault.project = j;

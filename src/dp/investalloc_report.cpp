@@ -1,6 +1,7 @@
 #include "dp/investalloc_report.h"
 
 #include "core/number_text.h"
+#include "dp/box_note.h"
 
 namespace dp {
 
@@ -8,10 +9,6 @@ namespace {
 
 const char* const kFont = "宋体";
 constexpr double kFontPoints = 14.25;
-
-std::string BoxNote(int box, const std::string& text) {
-  return "（第" + std::to_string(box) + "框“" + text + "”）";
-}
 
 // S3 / P2: one line per project, every profit followed by a blank.
 void WriteTableRows(const InvestAllocModel& m, const char* indent, core::Report& out) {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number_box.h"
 #include "core/number_text.h"
 
 namespace dp {
@@ -24,9 +25,7 @@ namespace dp {
 namespace {
 
 const std::string& Cell(const LotSizeInput& input, int box) {
-  static const std::string kEmpty;
-  if (box < 0 || static_cast<size_t>(box) >= input.cells.size()) return kEmpty;
-  return input.cells[box];
+  return core::BoxText(input.cells, box);
 }
 
 LotSizeLimitFault Fault(LotSizeFault kind, int box, const std::string& text, int period = 0) {
@@ -38,15 +37,8 @@ LotSizeLimitFault Fault(LotSizeFault kind, int box, const std::string& text, int
   return fault;
 }
 
-// A whole number lo..hi typed in the box, or empty.
-std::optional<int> WholeIn(const std::string& text, double lo, double hi) {
-  const std::optional<double> v = core::ParseNumberStrict(text);
-  if (!v || *v != std::floor(*v) || *v < lo || *v > hi) return std::nullopt;
-  return static_cast<int>(*v);
-}
-
 std::optional<float> CostIn(const std::string& text) {
-  const std::optional<double> v = core::ParseNumberStrict(text);
+  const std::optional<double> v = core::BoxNumber(text);
   if (!v || *v < 0 || *v > kLotSizeMaxCost) return std::nullopt;
   return static_cast<float>(*v);
 }
@@ -60,9 +52,9 @@ float CostAt(const std::vector<LotState>& states, long long q) {
 }  // namespace
 
 std::optional<LotSizeLimitFault> checkLimits(const LotSizeInput& input) {
-  const auto n = WholeIn(Cell(input, kLotSizePeriodsBox), 1, kLotSizeMaxPeriods);
+  const auto n = core::BoxWholeNumber(Cell(input, kLotSizePeriodsBox), 1, kLotSizeMaxPeriods);
   if (!n) return Fault(LotSizeFault::kPeriods, kLotSizePeriodsBox, Cell(input, kLotSizePeriodsBox));
-  if (!WholeIn(Cell(input, kLotSizeCapacityBox), 0, kLotSizeMaxQuantity)) {
+  if (!core::BoxWholeNumber(Cell(input, kLotSizeCapacityBox), 0, kLotSizeMaxQuantity)) {
     return Fault(LotSizeFault::kCapacity, kLotSizeCapacityBox, Cell(input, kLotSizeCapacityBox));
   }
   const struct {
@@ -79,7 +71,7 @@ std::optional<LotSizeLimitFault> checkLimits(const LotSizeInput& input) {
     const int box = LotSizeDemandBox(k);
     // Any single demand above the table's size already breaks the total, so the check of
     // each box only asks for a whole number 0 or more.
-    const auto d = WholeIn(Cell(input, box), 0, 1e9);
+    const auto d = core::BoxWholeNumber(Cell(input, box), 0, 1000000000);
     if (!d) return Fault(LotSizeFault::kDemand, box, Cell(input, box), k);
     total += *d;
   }

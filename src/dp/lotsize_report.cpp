@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "core/number_text.h"
+#include "dp/box_note.h"
 
 namespace dp {
 
@@ -22,10 +23,6 @@ constexpr double kCellTwips = 150;
 
 // The word that stands for a state or a candidate that cannot meet the demands.
 const char* const kInfeasible = " 不可行";
-
-std::string BoxNote(int box, const std::string& text) {
-  return "（第" + std::to_string(box) + "框“" + text + "”）";
-}
 
 void WriteCostsLine(const LotSizeModel& m, core::Report& out) {
   out.put("分期数:").numInt(m.n).put("; 生产能力:").numInt(m.capacity);

@@ -251,6 +251,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LettersInEveryDataBox",
                 [](DynprogInput& in) { SetAll(in, "abc"); in.count = "3"; },
                 DynprogFault::kWeight, 1, "约束系数 a(1) 必须是正整数（第1框“abc”）"},
+        // Letters, or a number with more after it, in each kind of box the method reads.
+        BadCase{"LettersInCount", [](DynprogInput& in) { in.count = "three"; },
+                DynprogFault::kCount, 139, "变量个数 n 必须是 1 到 19 的整数（第139框“three”）"},
+        BadCase{"CountThenLetters", [](DynprogInput& in) { in.count = "3abc"; },
+                DynprogFault::kCount, 139, "变量个数 n 必须是 1 到 19 的整数（第139框“3abc”）"},
+        BadCase{"LettersInWeight", [](DynprogInput& in) { in.cells[2] = "x"; },
+                DynprogFault::kWeight, 2, "约束系数 a(2) 必须是正整数（第2框“x”）"},
+        BadCase{"WeightWithTwoPoints", [](DynprogInput& in) { in.cells[3] = "3.0.1"; },
+                DynprogFault::kWeight, 3, "约束系数 a(3) 必须是正整数（第3框“3.0.1”）"},
+        BadCase{"LettersInCapacity", [](DynprogInput& in) { in.cells[4] = "十"; },
+                DynprogFault::kCapacity, 4, "约束右端 b 必须是 0 到 64 的整数（第4框“十”）"},
+        BadCase{"CapacityThenLetters", [](DynprogInput& in) { in.cells[4] = "10abc"; },
+                DynprogFault::kCapacity, 4, "约束右端 b 必须是 0 到 64 的整数（第4框“10abc”）"},
+        BadCase{"LettersInCoefficient", [](DynprogInput& in) { in.cells[23] = "nine"; },
+                DynprogFault::kCoefficient, 23,
+                "目标系数 c(2) 必须在 -32768 到 32767 之间（第23框“nine”）"},
+        BadCase{"CoefficientWithAComma", [](DynprogInput& in) { in.cells[21] = "4,5"; },
+                DynprogFault::kCoefficient, 21,
+                "目标系数 c(1) 必须在 -32768 到 32767 之间（第21框“4,5”）"},
+        BadCase{"LettersInExponent", [](DynprogInput& in) { in.cells[26] = "two"; },
+                DynprogFault::kExponent, 26, "幂指数 p(3) 必须在 0 到 32767 之间（第26框“two”）"},
+        BadCase{"ExponentThenLetters", [](DynprogInput& in) { in.cells[22] = "1x"; },
+                DynprogFault::kExponent, 22, "幂指数 p(1) 必须在 0 到 32767 之间（第22框“1x”）"},
         BadCase{"NegativeExponent", [](DynprogInput& in) { in.cells[24] = "-1"; },
                 DynprogFault::kExponent, 24, "幂指数 p(2) 必须在 0 到 32767 之间（第24框“-1”）"},
         BadCase{"ExponentHuge", [](DynprogInput& in) { in.cells[22] = "1E400"; },
@@ -279,6 +302,33 @@ INSTANTIATE_TEST_SUITE_P(
                 DynprogFault::kValueRange, 41,
                 "目标函数值超出单精度数的范围（第41框“32767”，第42框“33”）"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DynprogLimits, BlankObjectiveBoxesReadZeroAndUnreadBoxesAreIgnored) {
+  DynprogInput input = Worked();
+  input.cells[25] = " ";  // c_3 as the box starts
+  input.cells[26] = "";   // p_3 cleared
+  // Boxes the method does not read for n = 3: a spare constraint box, c_4 and p_4.
+  input.cells[5] = "abc";
+  input.cells[27] = "abc";
+  input.cells[28] = "1.5.3";
+  EXPECT_FALSE(checkLimits(input).has_value());
+  const DynprogResult r = solveDynprog(input);
+  ASSERT_EQ(r.outcome, Outcome::kOptimal);
+  EXPECT_EQ(r.model.c[3], 0);
+  EXPECT_EQ(r.model.p[3], 0);
+  // 4x1 + 9x2 + 0 within 2x1 + 4x2 + 3x3 <= 10: x1 = 1, x2 = 2 gives 22, x3 stays 0.
+  EXPECT_EQ(r.engine.maximum, 22.0f);
+  EXPECT_EQ(Decisions(r), (std::vector<long long>{1, 2, 0}));
+}
+
+TEST(DynprogLimits, BlankCapacityReadsZero) {
+  DynprogInput input = Worked();
+  input.cells[4] = "  ";
+  const DynprogResult r = solveDynprog(input);
+  ASSERT_EQ(r.outcome, Outcome::kOptimal);
+  EXPECT_EQ(r.model.b, 0);
+  EXPECT_EQ(r.engine.maximum, 0.0f);
+}
 
 TEST(DynprogLimits, LargeValuesCountOnlyForDecisionsThatFit) {
   // 9 * x^40 passes single precision from x = 10 on, but a_2 = 4 lets x_2 reach only 2.
