@@ -21,6 +21,32 @@ constexpr double kButtonTop = 10080;  // the button row at the foot of a screen
 
 }  // namespace
 
+LabelSpec Label(const QString& name, const QString& text, double left, double top, double width,
+                double height, platform::TextStyle style) {
+  LabelSpec l;
+  l.name = name;
+  l.text = text;
+  l.left = left;
+  l.top = top;
+  l.width = width;
+  l.height = height;
+  l.style = style;
+  return l;
+}
+
+BoxSpec Box(int index, double left, double top, double width, double height, const QString& text,
+            long long backBgr) {
+  BoxSpec b;
+  b.index = index;
+  b.left = left;
+  b.top = top;
+  b.width = width;
+  b.height = height;
+  b.text = text;
+  b.backBgr = backBgr;
+  return b;
+}
+
 ButtonSpec ChooseButton(const QString& name, const QString& caption, const QString& entryScreen,
                         double left, double top, double width, double height) {
   return Button(name, caption, ButtonSpec::Action::kChoose, entryScreen, left, top, width, height);

@@ -1,6 +1,6 @@
-// Ready-made pieces for the common screens: buttons by action, the plain main screen, a
-// hint screen with the two standard lines, a plain results screen. A program takes these
-// and changes what differs.
+// Ready-made pieces for the common screens: labels and entry boxes by place, buttons by
+// action, the plain main screen, a hint screen with the two standard lines, a plain results
+// screen. A program takes these and changes what differs.
 #pragma once
 
 #include <QString>
@@ -10,6 +10,18 @@
 #include "shell/screen_spec.h"
 
 namespace shell {
+
+// The style most labels of the original screens use.
+inline constexpr platform::TextStyle kLabelStyle = {"宋体", 10.5};
+
+// A label at a place in twips.
+LabelSpec Label(const QString& name, const QString& text, double left, double top, double width,
+                double height, platform::TextStyle style = kLabelStyle);
+
+// Entry box Text2(index) at a place in twips with its start text; `backBgr` an &HBBGGRR
+// background, negative for white.
+BoxSpec Box(int index, double left, double top, double width, double height, const QString& text,
+            long long backBgr = -1);
 
 ButtonSpec ChooseButton(const QString& name, const QString& caption, const QString& entryScreen,
                         double left, double top, double width = 1800, double height = 600);

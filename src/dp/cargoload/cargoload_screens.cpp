@@ -1,14 +1,15 @@
 #include "dp/cargoload/cargoload_screens.h"
 
+#include "dp/dp_screens/dp_screens_common.h"
 #include "dp/cargoload_results.h"
 
 namespace dp::cargoload_ui {
 namespace {
 
+using shell::Box;
+using shell::Label;
 using shell::LabelSpec;
-
-constexpr long long kBlue = 0xFF0000;  // &HBBGGRR
-constexpr long long kRed = 0xFF;       // the print-flag box
+using screens::kRed;
 
 // The grid: three kinds a row, weight then count or value.
 constexpr double kGridLeft = 1200;
@@ -18,55 +19,17 @@ constexpr double kKindPitch = 3000;
 constexpr double kPairPitch = 1200;
 constexpr double kHidden = 11400;  // below the visible area
 
-LabelSpec Label(const QString& name, const QString& text, double left, double top, double width,
-                double height, platform::TextStyle style = {"宋体", 10.5}) {
-  LabelSpec l;
-  l.name = name;
-  l.text = text;
-  l.left = left;
-  l.top = top;
-  l.width = width;
-  l.height = height;
-  l.style = style;
-  return l;
-}
-
-shell::BoxSpec Box(int index, double left, double top, double width, double height,
-                   const QString& text, long long backBgr = -1) {
-  shell::BoxSpec b;
-  b.index = index;
-  b.left = left;
-  b.top = top;
-  b.width = width;
-  b.height = height;
-  b.text = text;
-  b.backBgr = backBgr;
-  return b;
-}
-
 shell::MainScreenSpec MainScreen() {
-  shell::MainScreenSpec spec = shell::StandardMainScreen(
-      QStringLiteral("货物配装程序"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("货物配装程序"), 5100, 960, 9600, 900,
-             {"黑体", 26, true, kBlue})},
-      kEntryScreen);
-  spec.modeLeft = 2400;
-  spec.slotLeft = 8400;
-  // Command1 "确定", Command5 "提示", Command2 "退出" in one row.
-  spec.buttons[0].left = 2400;
-  spec.buttons[1].left = 10200;
-  spec.buttons.push_back(shell::ChangeButton(QStringLiteral("Command5"), QStringLiteral("提示"),
-                                             kHintScreen, 6300, 8400, 2400, 720));
-  return spec;
+  return screens::MainScreenWithHints(QStringLiteral("货物配装程序"),
+                                      screens::MainTitle(QStringLiteral("货物配装程序"), 5100),
+                                      kEntryScreen, kHintScreen);
 }
 
 shell::EntryScreenSpec EntryScreen() {
-  shell::EntryScreenSpec spec;
-  spec.caption = QStringLiteral("Form3");
-  spec.stem = QStringLiteral("CARGOLOAD");
+  shell::EntryScreenSpec spec = screens::EntryScreenFrame(
+      QStringLiteral("CARGOLOAD"), kLastDataBox, kLastRecord, kResultsScreen, 4200, 9000);
   spec.labels = {
-      Label(QStringLiteral("Label1"), QStringLiteral("运用动态规划方法解货物配装问题"), 2400, 240,
-            10800, 600, {"黑体", 18, true}),
+      screens::EntryTitle(QStringLiteral("运用动态规划方法解货物配装问题"), 2400, 10800),
       Label(QStringLiteral("Label2"), QStringLiteral("货物品种数"), 600, 1140, 1200, 330),
       Label(QStringLiteral("Label3"), QStringLiteral("装载量上限"), 2900, 1140, 1200, 330),
       Label(QStringLiteral("Label4"), QStringLiteral("题目"), 5200, 1140, 600, 330),
@@ -104,29 +67,11 @@ shell::EntryScreenSpec EntryScreen() {
     if (k == kModeBox) continue;
     spec.boxes.push_back(Box(k, 600 * k, kHidden, 500, 360, QStringLiteral(" ")));
   }
-
-  spec.clearRanges = {{1, kLastDataBox}};
-  spec.blankBoxes = {kCountBox, kLimitBox, kTitleBox};
-  // Record 1: N, W, title, print flag, N again.
-  spec.header = {shell::HeaderField{QStringLiteral("Text2_139")},
-                 shell::HeaderField{QStringLiteral("Text2_140")},
-                 shell::HeaderField{QStringLiteral("Text2_141")},
-                 shell::HeaderField{QStringLiteral("Text2_142")},
-                 shell::HeaderField{QStringLiteral("Text2_139"), false}};
-  spec.lastRecord = kLastRecord;
-  spec.buttons = {shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"),
-                                     kResultsScreen, 4200, 9840, 2400, 600),
-                  shell::ExitButton(QStringLiteral("Command2"), 9000, 9840, 2400, 600)};
   return spec;
 }
 
 shell::ResultsScreenSpec ResultsScreen() {
-  constexpr double kWidth = 15930;
-  shell::ResultsScreenSpec spec = shell::StandardResultsScreen(
-      QStringLiteral("Form4"), &dp::CargoLoadResults, std::nullopt, "宋体", 14.25);
-  spec.width = kWidth;
-  spec.canvasWidth = kWidth;
-  return spec;
+  return screens::WideResultsScreen(&dp::CargoLoadResults, 15930);
 }
 
 }  // namespace

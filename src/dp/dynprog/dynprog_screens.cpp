@@ -1,17 +1,19 @@
 #include "dp/dynprog/dynprog_screens.h"
 
+#include "dp/dp_screens/dp_screens_common.h"
 #include "dp/dynprog_results.h"
 
 namespace dp::dynprog_ui {
 namespace {
 
+using shell::Box;
+using shell::Label;
 using shell::LabelSpec;
+using screens::kRed;
 
 // &HBBGGRR colours of the entry grid.
 constexpr long long kPurple = 0xFF80C0;  // coefficient boxes
 constexpr long long kGreen = 0x80FF80;   // exponent boxes
-constexpr long long kRed = 0xFF;         // the print-flag box
-constexpr long long kBlue = 0xFF0000;
 
 // Grid columns: one per variable, 700 twips apart from the left margin.
 constexpr double kMargin = 600;
@@ -20,37 +22,10 @@ constexpr double kConstraintTop = 2520;
 constexpr double kCoefficientTop = 3960;
 constexpr double kSpareTop = 4920;
 
-LabelSpec Label(const QString& name, const QString& text, double left, double top, double width,
-                double height, platform::TextStyle style = {"宋体", 10.5}) {
-  LabelSpec l;
-  l.name = name;
-  l.text = text;
-  l.left = left;
-  l.top = top;
-  l.width = width;
-  l.height = height;
-  l.style = style;
-  return l;
-}
-
-shell::BoxSpec Box(int index, double left, double top, double width, double height,
-                   const QString& text, long long backBgr = -1) {
-  shell::BoxSpec b;
-  b.index = index;
-  b.left = left;
-  b.top = top;
-  b.width = width;
-  b.height = height;
-  b.text = text;
-  b.backBgr = backBgr;
-  return b;
-}
-
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec = shell::StandardMainScreen(
       QStringLiteral("动态规划"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("非线性规划求解程序"), 3000, 840, 9600, 900,
-             {"黑体", 26, true, kBlue}),
+      {screens::MainTitle(QStringLiteral("非线性规划求解程序"), 3000, 840),
        Label(QStringLiteral("Label2"), QStringLiteral("       Marovek(用动态规划解非线性规划问题)"),
              2400, 2040, 10800, 480, {"宋体", 14})},
       kEntryScreen);
@@ -63,12 +38,12 @@ shell::MainScreenSpec MainScreen() {
 }
 
 shell::EntryScreenSpec EntryScreen() {
-  shell::EntryScreenSpec spec;
-  spec.caption = QStringLiteral("Form3");
-  spec.stem = QStringLiteral("DT");
+  shell::EntryScreenSpec spec = screens::EntryScreenFrame(
+      QStringLiteral("DT"), kLastDataBox, kLastRecord, kResultsScreen, 4200, 9000, 9600);
+  spec.buttons[0].name = kSolveButton;
+  spec.buttons[1].name = kExitButton;
   spec.labels = {
-      Label(QStringLiteral("Label1"), QStringLiteral("用动态规划方法解非线型规划问题的整数解"), 2400,
-            240, 10800, 600, {"黑体", 18, true}),
+      screens::EntryTitle(QStringLiteral("用动态规划方法解非线型规划问题的整数解"), 2400, 10800),
       Label(QStringLiteral("Label2"), QStringLiteral("变量个数"), kMargin, 1140, 1200, 330),
       Label(QStringLiteral("Label3"), QStringLiteral("(n<20)"), 2640, 1140, 1000, 330),
       Label(QStringLiteral("Label4"), QStringLiteral("题目"), 4200, 1140, 600, 330),
@@ -118,20 +93,6 @@ shell::EntryScreenSpec EntryScreen() {
     spec.boxes.push_back(Box(k, kMargin + kColumn * col, kSpareTop + 480 * row, 615, 345,
                              k <= kLastDataBox ? QStringLiteral(" ") : QString()));
   }
-
-  spec.clearRanges = {{1, kLastDataBox}};
-  spec.blankBoxes = {kCountBox, kSpareBox, kTitleBox};
-  // Record 1: count, spare, title, print flag, count again. The print flag comes back on
-  // load, so saving a loaded problem keeps the printer copy it asked for.
-  spec.header = {shell::HeaderField{QStringLiteral("Text2_139")},
-                 shell::HeaderField{QStringLiteral("Text2_140")},
-                 shell::HeaderField{QStringLiteral("Text2_141")},
-                 shell::HeaderField{QStringLiteral("Text2_142")},
-                 shell::HeaderField{QStringLiteral("Text2_139"), false}};
-  spec.lastRecord = kLastRecord;
-  spec.buttons = {shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"),
-                                     kResultsScreen, 4200, 9600, 2400, 600),
-                  shell::ExitButton(kExitButton, 9000, 9600, 2400, 600)};
   return spec;
 }
 

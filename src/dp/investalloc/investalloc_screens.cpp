@@ -1,16 +1,18 @@
 #include "dp/investalloc/investalloc_screens.h"
 
+#include "dp/dp_screens/dp_screens_common.h"
 #include "dp/investalloc_results.h"
 
 namespace dp::investalloc_ui {
 namespace {
 
+using shell::Box;
+using shell::Label;
 using shell::LabelSpec;
+using screens::kRed;
 
 constexpr double kWidth = 19080;  // every screen but the hints
-constexpr long long kBlue = 0xFF0000;    // &HBBGGRR
-constexpr long long kYellow = 0x00FFFF;  // the right-hand part of the grid
-constexpr long long kRed = 0xFF;         // the print-flag box
+constexpr long long kYellow = 0x00FFFF;  // &HBBGGRR: the right-hand part of the grid
 
 // The grid: five boxes a row, 1..80 on the left, 81..100 on the right.
 constexpr double kGridTop = 1800;
@@ -19,37 +21,9 @@ constexpr double kColumnPitch = 1100;
 constexpr double kLeftGrid = 1200;
 constexpr double kRightGrid = 8400;
 
-LabelSpec Label(const QString& name, const QString& text, double left, double top, double width,
-                double height, platform::TextStyle style = {"宋体", 10.5}) {
-  LabelSpec l;
-  l.name = name;
-  l.text = text;
-  l.left = left;
-  l.top = top;
-  l.width = width;
-  l.height = height;
-  l.style = style;
-  return l;
-}
-
-shell::BoxSpec Box(int index, double left, double top, double width, double height,
-                   const QString& text, long long backBgr = -1) {
-  shell::BoxSpec b;
-  b.index = index;
-  b.left = left;
-  b.top = top;
-  b.width = width;
-  b.height = height;
-  b.text = text;
-  b.backBgr = backBgr;
-  return b;
-}
-
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec = shell::StandardMainScreen(
-      QStringLiteral("投资分配程序"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("投资分配程序"), 4800, 960, 9600, 900,
-             {"黑体", 26, true, kBlue})},
+      QStringLiteral("投资分配程序"), {screens::MainTitle(QStringLiteral("投资分配程序"), 4800)},
       kEntryScreen);
   spec.width = kWidth;
   spec.modeLeft = 3600;
@@ -59,13 +33,11 @@ shell::MainScreenSpec MainScreen() {
 }
 
 shell::EntryScreenSpec EntryScreen() {
-  shell::EntryScreenSpec spec;
-  spec.caption = QStringLiteral("Form3");
+  shell::EntryScreenSpec spec = screens::EntryScreenFrame(
+      QStringLiteral("investalloc"), kLastDataBox, kLastRecord, kResultsScreen, 5400, 11400);
   spec.width = kWidth;
-  spec.stem = QStringLiteral("investalloc");
   spec.labels = {
-      Label(QStringLiteral("Label1"), QStringLiteral("            投资分配程序数据输入和修改"), 1200,
-            240, 14400, 600, {"黑体", 18, true}),
+      screens::EntryTitle(QStringLiteral("            投资分配程序数据输入和修改"), 1200, 14400),
       Label(QStringLiteral("Label2"), QStringLiteral("项目个数"), 600, 1140, 1200, 330),
       Label(QStringLiteral("Label3"), QStringLiteral("投资总额"), 2900, 1140, 1200, 330),
       Label(QStringLiteral("Label4"), QStringLiteral("题目"), 5200, 1140, 600, 330),
@@ -86,27 +58,11 @@ shell::EntryScreenSpec EntryScreen() {
                              kGridTop + kRowPitch * (i / 5), 1000, 360, QStringLiteral(" "),
                              right ? kYellow : -1));
   }
-
-  spec.clearRanges = {{1, kLastDataBox}};
-  spec.blankBoxes = {kCountBox, kUnitsBox, kTitleBox};
-  // Record 1: N, M, title, print flag, N again.
-  spec.header = {shell::HeaderField{QStringLiteral("Text2_139")},
-                 shell::HeaderField{QStringLiteral("Text2_140")},
-                 shell::HeaderField{QStringLiteral("Text2_141")},
-                 shell::HeaderField{QStringLiteral("Text2_142")},
-                 shell::HeaderField{QStringLiteral("Text2_139"), false}};
-  spec.lastRecord = kLastRecord;
-  spec.buttons = {shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"),
-                                     kResultsScreen, 5400, 9840, 2400, 600),
-                  shell::ExitButton(QStringLiteral("Command2"), 11400, 9840, 2400, 600)};
   return spec;
 }
 
 shell::ResultsScreenSpec ResultsScreen() {
-  shell::ResultsScreenSpec spec = shell::StandardResultsScreen(
-      QStringLiteral("Form4"), &dp::InvestAllocResults, std::nullopt, "宋体", 14.25);
-  spec.width = kWidth;
-  spec.canvasWidth = kWidth;
+  shell::ResultsScreenSpec spec = screens::WideResultsScreen(&dp::InvestAllocResults, kWidth);
   for (shell::ButtonSpec& b : spec.buttons) b.left += kWidth - shell::kScreenWidth;
   return spec;
 }

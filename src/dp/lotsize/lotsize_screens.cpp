@@ -1,14 +1,15 @@
 #include "dp/lotsize/lotsize_screens.h"
 
+#include "dp/dp_screens/dp_screens_common.h"
 #include "dp/lotsize_results.h"
 
 namespace dp::lotsize_ui {
 namespace {
 
+using shell::Box;
+using shell::Label;
 using shell::LabelSpec;
-
-constexpr long long kBlue = 0xFF0000;  // &HBBGGRR
-constexpr long long kRed = 0xFF;       // the print-flag box
+using screens::kRed;
 
 // The demand grid: ten boxes a row.
 constexpr double kGridLeft = 3000;
@@ -17,55 +18,17 @@ constexpr double kRowPitch = 480;
 constexpr double kColumnPitch = 1150;
 constexpr double kOutOfSight = 16000;  // right of the visible area
 
-LabelSpec Label(const QString& name, const QString& text, double left, double top, double width,
-                double height, platform::TextStyle style = {"宋体", 10.5}) {
-  LabelSpec l;
-  l.name = name;
-  l.text = text;
-  l.left = left;
-  l.top = top;
-  l.width = width;
-  l.height = height;
-  l.style = style;
-  return l;
-}
-
-shell::BoxSpec Box(int index, double left, double top, double width, double height,
-                   const QString& text, long long backBgr = -1) {
-  shell::BoxSpec b;
-  b.index = index;
-  b.left = left;
-  b.top = top;
-  b.width = width;
-  b.height = height;
-  b.text = text;
-  b.backBgr = backBgr;
-  return b;
-}
-
 shell::MainScreenSpec MainScreen() {
-  shell::MainScreenSpec spec = shell::StandardMainScreen(
-      QStringLiteral("产品分批程序"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("产品分批程序"), 5100, 960, 9600, 900,
-             {"黑体", 26, true, kBlue})},
-      kEntryScreen);
-  spec.modeLeft = 2400;
-  spec.slotLeft = 8400;
-  // Command1 "确定", Command5 "提示", Command2 "退出" in one row.
-  spec.buttons[0].left = 2400;
-  spec.buttons[1].left = 10200;
-  spec.buttons.push_back(shell::ChangeButton(QStringLiteral("Command5"), QStringLiteral("提示"),
-                                             kHintScreen, 6300, 8400, 2400, 720));
-  return spec;
+  return screens::MainScreenWithHints(QStringLiteral("产品分批程序"),
+                                      screens::MainTitle(QStringLiteral("产品分批程序"), 5100),
+                                      kEntryScreen, kHintScreen);
 }
 
 shell::EntryScreenSpec EntryScreen() {
-  shell::EntryScreenSpec spec;
-  spec.caption = QStringLiteral("Form3");
-  spec.stem = QStringLiteral("LOTSIZE");
+  shell::EntryScreenSpec spec = screens::EntryScreenFrame(
+      QStringLiteral("LOTSIZE"), kLastDataBox, kLastRecord, kResultsScreen, 4200, 9000);
   spec.labels = {
-      Label(QStringLiteral("Label1"), QStringLiteral("            分批经营程序数据输入和修改"), 1200,
-            240, 12000, 600, {"黑体", 18, true}),
+      screens::EntryTitle(QStringLiteral("            分批经营程序数据输入和修改"), 1200, 12000),
       Label(QStringLiteral("Label7"), QStringLiteral("题目"), kGridLeft, 1140, 600, 330),
       Label(QStringLiteral("Label8"), QStringLiteral("各期需求量"), kGridLeft, 1740, 1500, 330),
       Label(QStringLiteral("Label9"), QStringLiteral("打印标志"), kGridLeft, 7260, 1100, 330),
@@ -89,29 +52,11 @@ shell::EntryScreenSpec EntryScreen() {
   spec.boxes.push_back(Box(kPrintFlagBox, kGridLeft + 1200, 7200, 375, 330, QStringLiteral("0"), kRed));
   spec.boxes.push_back(Box(139, kOutOfSight, 1080, 735, 360, QStringLiteral(" ")));
   spec.boxes.push_back(Box(140, kOutOfSight + 900, 1080, 735, 360, QString()));
-
-  spec.clearRanges = {{1, kLastDataBox}};
-  spec.blankBoxes = {139, 140, kTitleBox};
-  // Record 1: box 139, box 140, title, print flag, box 139 again.
-  spec.header = {shell::HeaderField{QStringLiteral("Text2_139")},
-                 shell::HeaderField{QStringLiteral("Text2_140")},
-                 shell::HeaderField{QStringLiteral("Text2_141")},
-                 shell::HeaderField{QStringLiteral("Text2_142")},
-                 shell::HeaderField{QStringLiteral("Text2_139"), false}};
-  spec.lastRecord = kLastRecord;
-  spec.buttons = {shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"),
-                                     kResultsScreen, 4200, 9840, 2400, 600),
-                  shell::ExitButton(QStringLiteral("Command2"), 9000, 9840, 2400, 600)};
   return spec;
 }
 
 shell::ResultsScreenSpec ResultsScreen() {
-  constexpr double kWidth = 16260;
-  shell::ResultsScreenSpec spec = shell::StandardResultsScreen(
-      QStringLiteral("Form4"), &dp::LotSizeResults, std::nullopt, "宋体", 14.25);
-  spec.width = kWidth;
-  spec.canvasWidth = kWidth;
-  return spec;
+  return screens::WideResultsScreen(&dp::LotSizeResults, 16260);
 }
 
 }  // namespace
