@@ -16,7 +16,7 @@
 #include "dp/cargoload_method.h"
 #include "dp/cargoload_report.h"
 #include "dp/cargoload_results.h"
-#include "dp_test_support.h"
+#include "support/slot_test_support.h"
 
 namespace dp {
 
@@ -24,10 +24,10 @@ void PrintTo(const CargoLoadExample& e, std::ostream* os) { *os << e.name; }
 
 namespace {
 
-using dp_test::DumpText;
-using dp_test::ExpectGolden;
-using dp_test::RedLines;
-using dp_test::SlotFolder;
+using slot_test::DumpText;
+using slot_test::ExpectGolden;
+using slot_test::RedLines;
+using slot_test::SlotFolder;
 
 std::vector<long long> Decisions(const CargoLoadResult& r) {
   std::vector<long long> x(r.engine.lines.size());

@@ -2,17 +2,12 @@
 // the engine runs, the printer copy, damaged files, and a property test against brute force.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "core/number_text.h"
 #include "core/report.h"
@@ -21,6 +16,7 @@
 #include "dp/dynprog_method.h"
 #include "dp/dynprog_report.h"
 #include "dp/dynprog_results.h"
+#include "support/slot_test_support.h"
 
 namespace dp {
 
@@ -30,68 +26,19 @@ void PrintTo(const DynprogExample& e, std::ostream* os) { *os << e.name; }
 namespace {
 
 namespace fs = std::filesystem;
+using slot_test::DumpText;
 
-std::string SafeName(std::string name) {
-  for (char& ch : name) {
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  }
-  return name;
-}
-
-// A slot file in a fresh temporary folder, removed afterwards.
-class SlotFolder {
+// The entry screen's save: DT5.dat holding `input`, in a fresh temporary folder.
+class SlotFolder : public slot_test::SlotFolder {
  public:
-  SlotFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = fs::temp_directory_path() /
-              SafeName("dynprog_test_" + std::to_string(::getpid()) + "_" + info->test_suite_name() +
-                       "_" + info->name());
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  ~SlotFolder() { fs::remove_all(folder_); }
-  fs::path Path(const std::string& name) const { return folder_ / name; }
-
   core::SlotFile Write(const DynprogInput& input) const {
-    core::SlotError error;
-    auto file = core::SlotFile::Open(Path("DT5.dat"), &error);
-    EXPECT_TRUE(file.has_value()) << error.message;
-    const auto failure = file->Write(DynprogRecords(input));
-    EXPECT_FALSE(failure.has_value()) << failure->message;
-    return *file;
+    return slot_test::SlotFolder::Write("DT5.dat", DynprogRecords(input));
   }
-
- private:
-  fs::path folder_;
 };
 
-// What report-dump prints: the screen, then "@printer" and the printer copy when present.
-std::string DumpText(const core::ResultsOutput& output) {
-  std::string text = core::ReportToText(output.screen);
-  if (!text.empty() && text.back() != '\n') text += '\n';
-  if (output.printer) {
-    text += "@printer\n";
-    text += core::ReportToText(*output.printer);
-    if (!text.empty() && text.back() != '\n') text += '\n';
-  }
-  return text;
-}
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
-}
-
-// Compares with the golden file beside this test; ORC_UPDATE_GOLDEN=1 rewrites it.
+// Compares with tests/dp/dynprog_<stem>.txt; ORC_UPDATE_GOLDEN=1 rewrites it.
 void ExpectGolden(const std::string& stem, const std::string& actual) {
-  const fs::path golden = fs::path(ORC_TEST_DATA_DIR) / ("dynprog_" + stem + ".txt");
-  if (std::getenv("ORC_UPDATE_GOLDEN")) {
-    std::ofstream(golden, std::ios::binary) << actual;
-  }
-  ASSERT_TRUE(fs::exists(golden)) << golden;
-  EXPECT_EQ(actual, ReadText(golden)) << "golden " << golden;
+  slot_test::ExpectGolden("dynprog_" + stem, actual);
 }
 
 std::vector<long long> Decisions(const DynprogResult& r) {

@@ -3,86 +3,32 @@
 // Set ORC_SCREENSHOT_DIR to also save a picture of each screen.
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <memory>
 
-#include "../shell/shell_test_support.h"
 #include "core/slot_file.h"
 #include "dp/investalloc/investalloc_screens.h"
 #include "dp/investalloc_examples.h"
+#include "support/screens_test_support.h"
 
-using namespace shelltest;
+using namespace screenstest;
 namespace ui = dp::investalloc_ui;
 
-class InvestAllocScreensTest : public QObject {
+class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<shell::ShellProgram> program_;
-  Recorded recorded_;
-  int exits_ = 0;
-
-  QString slotPath(int slot) const {
-    return dir_->filePath(QStringLiteral("investalloc%1.dat").arg(slot));
-  }
-
   void store(int slot, const dp::InvestAllocInput& input) {
-    core::SlotError error;
-    auto file = core::SlotFile::Open(slotPath(slot).toStdString(), &error);
-    QVERIFY2(file, error.message.c_str());
-    QVERIFY(!file->Write(dp::InvestAllocRecords(input)));
-  }
-
-  core::Record read(int slot, int n) {
-    core::SlotError error;
-    auto file = core::SlotFile::Open(slotPath(slot).toStdString(), &error);
-    if (!file) return {};
-    return file->Read(n, &error).value_or(core::Record{"<damaged>"});
+    storeRecords(slot, dp::InvestAllocRecords(input));
   }
 
   static dp::InvestAllocInput WorkedExample() {
     return dp::InvestAllocExampleInput(dp::InvestAllocExamples().front());
   }
 
-  shell::EntryScreen* openEntry(std::initializer_list<int> ticks) {
-    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
-    program_->show(ui::kMainScreen);
-    for (int k : ticks) Tick(main, k);
-    Click(main, "Command1");
-    shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
-    return entry && entry->isVisible() ? entry : nullptr;
-  }
-
-  shell::ResultsScreen* solve(shell::EntryScreen* entry) {
-    Click(entry, "Command1");
-    return program_->resultsScreen(ui::kResultsScreen);
-  }
-
-  QStringList redLines(shell::ResultsScreen* r) {
-    QStringList lines;
-    for (const std::string& t : core::TextsInColor(r->canvas()->report(), core::kRed)) {
-      lines << QString::fromStdString(t);
-    }
-    return lines;
-  }
-
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    recorded_ = {};
-    exits_ = 0;
-    program_ = std::make_unique<shell::ShellProgram>(QStringLiteral("INVESTALLOC"), dir_->path());
-    program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
-    program_->setPrinterService(std::make_unique<FakePrinter>(recorded_));
-    program_->setExitHandler([this] { ++exits_; });
-    ui::AddInvestAllocScreens(*program_);
+    start({QStringLiteral("INVESTALLOC"), QStringLiteral("investalloc"), ui::AddInvestAllocScreens});
   }
 
-  void cleanup() {
-    program_.reset();
-    dir_.reset();
-  }
+  void cleanup() { stop(); }
 
   void screensCarryTheirCaptionsAndLayout() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);

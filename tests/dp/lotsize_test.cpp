@@ -18,7 +18,7 @@
 #include "dp/lotsize_method.h"
 #include "dp/lotsize_report.h"
 #include "dp/lotsize_results.h"
-#include "dp_test_support.h"
+#include "support/slot_test_support.h"
 
 namespace dp {
 
@@ -26,10 +26,10 @@ void PrintTo(const LotSizeExample& e, std::ostream* os) { *os << e.name; }
 
 namespace {
 
-using dp_test::DumpText;
-using dp_test::ExpectGolden;
-using dp_test::RedLines;
-using dp_test::SlotFolder;
+using slot_test::DumpText;
+using slot_test::ExpectGolden;
+using slot_test::RedLines;
+using slot_test::SlotFolder;
 
 // The cost of a plan worked out independently, in double: every period that produces pays
 // K + p*X, every unit entering a period pays h. Empty when the plan breaks the capacity or
@@ -156,7 +156,9 @@ TEST(LotSizeMended, NeverComputedStockIsNotFree) {
   ASSERT_EQ(r.outcome, LotSizeOutcome::kOptimal);
   EXPECT_EQ(r.leastCost, 11.0f);
   for (const LotCandidate& c : r.firstCandidates) {
-    if (c.x > 4) EXPECT_FALSE(c.feasible()) << c.x;
+    if (c.x > 4) {
+      EXPECT_FALSE(c.feasible()) << c.x;
+    }
   }
   EXPECT_TRUE(HasLine(ScreenText(r), "Q0= 0  X= 5  不可行"));
 }

@@ -1,33 +1,11 @@
-# End-to-end check of the shipped DYNPROG data and the report-dump tool, run by CTest:
-#   cmake -DMAKE_SLOT_FILE=... -DREPORT_DUMP=... -DDESCRIPTION=... -DGOLDEN=... -DWORK=... -P this
-# 1. make-slot-file turns the shipped description into a slot file;
-# 2. report-dump prints exactly the golden report of the worked example for it;
-# 3. an unknown program, an unknown screen, a missing file and a wrong argument list each
+# End-to-end check of the shipped DYNPROG data and the report-dump tool, run by CTest with the
+# variables of ../support/shipped_slot_check.cmake:
+# 1. the shipped DT5.dat dumps as the worked example's golden report (the shared check);
+# 2. an unknown program, an unknown screen, a missing file and a wrong argument list each
 #    exit with code 2 and a message on stderr, and the missing file is not created;
-# 4. make-slot-file refuses a malformed description.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-set(dat ${WORK}/DT5.dat)
-
-execute_process(COMMAND ${MAKE_SLOT_FILE} ${DESCRIPTION} ${dat} RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "make-slot-file failed (${rc}): ${err}")
-endif()
-file(SIZE ${dat} size)
-if(NOT size EQUAL 1920)
-  message(FATAL_ERROR "DT5.dat holds ${size} bytes, not the 15 records (1920 bytes) the entry screen writes")
-endif()
-
-execute_process(COMMAND ${REPORT_DUMP} DYNPROG Form4 ${dat}
-                RESULT_VARIABLE rc OUTPUT_FILE ${WORK}/dump.txt ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "report-dump failed (${rc}): ${err}")
-endif()
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/dump.txt ${GOLDEN} RESULT_VARIABLE same)
-if(NOT same EQUAL 0)
-  file(READ ${WORK}/dump.txt got)
-  message(FATAL_ERROR "report-dump of the shipped DT5.dat differs from ${GOLDEN}:\n${got}")
-endif()
+# 3. make-slot-file refuses a malformed description.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/shipped_slot_check.cmake)
+set(dat ${SLOT_FILE})
 
 function(expect_refusal what)
   execute_process(COMMAND ${REPORT_DUMP} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

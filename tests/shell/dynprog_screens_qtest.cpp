@@ -3,14 +3,12 @@
 // printer copies. Set ORC_SCREENSHOT_DIR to also save a picture of each screen.
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <memory>
 
 #include "core/slot_file.h"
 #include "dp/dynprog/dynprog_screens.h"
-#include "shell_test_support.h"
+#include "support/screens_test_support.h"
 
-using namespace shelltest;
+using namespace screenstest;
 namespace ui = dp::dynprog_ui;
 
 namespace {
@@ -34,43 +32,11 @@ QByteArray FileBytes(const QString& path) {
 
 }  // namespace
 
-class DynprogScreensTest : public QObject {
+class DynprogScreensTest : public QObject, public ProgramScreensTest {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<shell::ShellProgram> program_;
-  Recorded recorded_;
-  int exits_ = 0;
-
-  QString slotPath(int slot) const { return dir_->filePath(QStringLiteral("DT%1.dat").arg(slot)); }
-
   void store(int slot, const std::vector<std::pair<int, core::Record>>& records) {
-    core::SlotError error;
-    auto file = core::SlotFile::Open(slotPath(slot).toStdString(), &error);
-    QVERIFY2(file, error.message.c_str());
-    QVERIFY(!file->Write(records));
-  }
-
-  core::Record read(int slot, int n) {
-    core::SlotError error;
-    auto file = core::SlotFile::Open(slotPath(slot).toStdString(), &error);
-    if (!file) return {};
-    return file->Read(n, &error).value_or(core::Record{"<damaged>"});
-  }
-
-  // Ticks the boxes on the main screen and presses OK.
-  shell::EntryScreen* openEntry(std::initializer_list<int> ticks) {
-    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
-    program_->show(ui::kMainScreen);
-    for (int k : ticks) Tick(main, k);
-    Click(main, ui::kOkButton);
-    shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
-    return entry && entry->isVisible() ? entry : nullptr;
-  }
-
-  shell::ResultsScreen* solve(shell::EntryScreen* entry) {
-    Click(entry, ui::kSolveButton);
-    return program_->resultsScreen(ui::kResultsScreen);
+    storeRecords(slot, records);
   }
 
   void typeWorkedExample(shell::EntryScreen* e) {
@@ -82,21 +48,11 @@ class DynprogScreensTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    recorded_ = {};
-    exits_ = 0;
-    program_ = std::make_unique<shell::ShellProgram>(QStringLiteral("DYNPROG"), dir_->path());
-    program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
-    program_->setPrinterService(std::make_unique<FakePrinter>(recorded_));
-    program_->setExitHandler([this] { ++exits_; });
-    ui::AddDynprogScreens(*program_);
+    start({QStringLiteral("DYNPROG"), QStringLiteral("DT"), ui::AddDynprogScreens, ui::kMainScreen,
+           ui::kEntryScreen, ui::kResultsScreen, ui::kOkButton, ui::kSolveButton});
   }
 
-  void cleanup() {
-    program_.reset();
-    dir_.reset();
-  }
+  void cleanup() { stop(); }
 
   void screensCarryTheirCaptionsAndSize() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);

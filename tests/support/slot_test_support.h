@@ -1,5 +1,5 @@
-// What the tests of INVESTALLOC, CARGOLOAD and LOTSIZE share: a slot file in a fresh
-// temporary folder, the report as report-dump prints it, and golden-file comparison.
+// What the method tests share: a slot file in a fresh temporary folder, the report as
+// report-dump prints it, golden-file comparison, and a report's red lines.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@
 #include "core/results_page.h"
 #include "core/slot_file.h"
 
-namespace dp_test {
+namespace slot_test {
 
 namespace fs = std::filesystem;
 
@@ -36,7 +36,7 @@ class SlotFolder {
   SlotFolder() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder_ = fs::temp_directory_path() /
-              SafeName("dp_test_" + std::to_string(::getpid()) + "_" + info->test_suite_name() +
+              SafeName("orc_test_" + std::to_string(::getpid()) + "_" + info->test_suite_name() +
                        "_" + info->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
@@ -47,7 +47,7 @@ class SlotFolder {
 
   fs::path Path(const std::string& name) const { return folder_ / name; }
 
-  // A slot file holding `records`.
+  // The slot file `name` in this folder, holding `records`.
   core::SlotFile Write(const std::string& name,
                        const std::vector<std::pair<int, core::Record>>& records) const {
     core::SlotError error;
@@ -81,7 +81,7 @@ inline std::string ReadText(const fs::path& path) {
   return buffer.str();
 }
 
-// Compares with the golden file <stem>.txt beside the tests; ORC_UPDATE_GOLDEN=1 rewrites it.
+// Compares with the golden file <stem>.txt beside the test; ORC_UPDATE_GOLDEN=1 rewrites it.
 inline void ExpectGolden(const std::string& stem, const std::string& actual) {
   const fs::path golden = fs::path(ORC_TEST_DATA_DIR) / (stem + ".txt");
   if (std::getenv("ORC_UPDATE_GOLDEN")) {
@@ -96,4 +96,4 @@ inline std::vector<std::string> RedLines(const core::Report& report) {
   return core::TextsInColor(report, core::kRed);
 }
 
-}  // namespace dp_test
+}  // namespace slot_test
