@@ -15,7 +15,10 @@ std::optional<int> WholeCount(const std::string& text) {
   return static_cast<int>(*value);
 }
 
-bool Finite(const std::string& text) { return std::isfinite(core::ParseNumber(text)); }
+bool InRange(const std::string& text) {
+  const double value = core::ParseNumber(text);
+  return std::isfinite(value) && std::fabs(value) <= kOldMaxMagnitude;
+}
 
 std::string ZeroWhenEmpty(const std::string& text) { return text.empty() ? "0" : text; }
 
@@ -69,12 +72,12 @@ OldIpLimitCheck CheckOldIpLimits(const OldIpInput& input, OldIpScreen screen) {
     return {OldIpLimit::kN0AboveBranching, 0};
   }
   for (int j = 1; j <= *n; ++j) {
-    if (!Finite(input.boxes.at(OldObjectiveBox(j)))) return {OldIpLimit::kNotFinite, j};
+    if (!InRange(input.boxes.at(OldObjectiveBox(j)))) return {OldIpLimit::kNumberRange, j};
   }
   for (int i = 1; i <= *m; ++i) {
     for (int k = 1; k <= *n + 1; ++k) {
       const int box = OldRowBox(i, k);
-      if (!Finite(input.boxes.at(box))) return {OldIpLimit::kNotFinite, box};
+      if (!InRange(input.boxes.at(box))) return {OldIpLimit::kNumberRange, box};
     }
   }
   return {};

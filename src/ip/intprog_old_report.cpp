@@ -29,7 +29,7 @@ std::string OldIpLimitText(const OldIpLimitCheck& check) {
     case OldIpLimit::kN0AboveBranching:
       return "   原始变量个数N0超出范围：序列分支法要求N0不大于" + std::to_string(kBranchingMaxN0) +
              "！";
-    case OldIpLimit::kNotFinite:
+    case OldIpLimit::kNumberRange:
       return "   第" + std::to_string(check.box) + "号文本框的数值超出范围！";
   }
   return std::string();

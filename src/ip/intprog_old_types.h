@@ -26,6 +26,9 @@ inline constexpr int kBranchingMaxN0 = 14;
 inline constexpr int kMaxCuts = 20;
 // Pivots of one simplex run, and dual steps after one cut, before a solver stops.
 inline constexpr int kPivotCap = 1000;
+// Numbers beyond this magnitude are outside the data model: the objective and the row
+// checks multiply and add them, and a value like 1E308 would come out as "Inf" or "NaN".
+inline constexpr double kOldMaxMagnitude = 1e15;
 
 inline int OldObjectiveBox(int j) { return j; }
 inline int OldRowBox(int i, int k) { return 20 * i + k; }  // k = 1..N+1
@@ -48,12 +51,12 @@ enum class OldIpLimit {
   kRows,              // M not 1..19
   kN0AboveColumns,    // N0 greater than N
   kN0AboveBranching,  // Form5 only: N0 greater than 14
-  kNotFinite,         // a number box reads beyond the double range
+  kNumberRange,       // a number box reads beyond +-kOldMaxMagnitude (or beyond double)
 };
 
 struct OldIpLimitCheck {
   OldIpLimit limit = OldIpLimit::kNone;
-  int box = 0;  // kNotFinite: the box
+  int box = 0;  // kNumberRange: the box
 };
 
 // The problem once its limits hold.

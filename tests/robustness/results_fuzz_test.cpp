@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,18 +25,26 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include <unistd.h>
 
+#include "core/number_text.h"
 #include "core/report.h"
 #include "core/results_page.h"
 #include "core/slot_file.h"
 #include "results_pages.h"
+
+namespace core {
+// Names a page in failure messages (instead of its bytes).
+void PrintTo(const ResultsPage& page, std::ostream* os) { *os << page.program << " " << page.screen; }
+}  // namespace core
 
 namespace {
 
@@ -164,6 +173,12 @@ bool TraceWanted() {
   return trace && *trace && std::string_view(trace) != "0";
 }
 
+bool MentionsNonFinite(std::string what) {
+  std::transform(what.begin(), what.end(), what.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return what.find("nan") != std::string::npos || what.find("inf") != std::string::npos;
+}
+
 // Runs the page on the file and checks what the house rule asks. `what` names the case in
 // every failure message.
 void RunCase(const core::ResultsPage& page, const fs::path& path, const std::string& what) {
@@ -176,6 +191,15 @@ void RunCase(const core::ResultsPage& page, const fs::path& path, const std::str
     const std::string text = core::ReportToText(output.screen);
     EXPECT_NE(text.find_first_not_of(" \n"), std::string::npos)
         << what << ": the screen report is empty";
+    // A number beyond the data model must be refused, not carried into an answer of
+    // "Inf" or "NaN" (which the reports never print on purpose). A case that typed such a
+    // text may see it echoed, so it is not judged here.
+    if (!MentionsNonFinite(what)) {
+      for (const char* printed : {" NaN", " Inf", "-Inf"}) {
+        EXPECT_EQ(text.find(printed), std::string::npos)
+            << what << ": the report prints \"" << printed << "\"\n" << text;
+      }
+    }
     if (TraceWanted()) {
       const std::vector<std::string> red = core::TextsInColor(output.screen, core::kRed);
       std::fprintf(stderr, "[fuzz]   -> %s\n", red.empty() ? "solved" : red.front().c_str());
@@ -226,6 +250,11 @@ const std::vector<std::string> kCountTexts = {
     "65",    "95",  "96",         "100",   "139",   "400", "690", "1E400", "NaN", "2.5",
     "abc",   "",    " ",          "-0",    "0.4",   "五"};
 
+// Numbers that are valid but awkward: tiny, fractional, large within the limits.
+const std::vector<std::string> kOddNumbers = {
+    "0.001", "1E-5", "0.333333", "7.5", "-0.25", "1E5", "99999", "1E10", "-1E10", "1E14",
+    "0.1", "2.675", "1E-9", "-0", "+3", ".5", "5.", "1e2", "1d2"};
+
 class Maker {
  public:
   explicit Maker(uint32_t seed) : rng_(seed) {}
@@ -239,12 +268,13 @@ class Maker {
 
   // A plausible number text: a small whole number, a decimal, or a relation sign.
   std::string SmallNumber() {
-    switch (Int(0, 5)) {
+    switch (Int(0, 6)) {
       case 0: return std::to_string(Int(-3, 3));
       case 1: return std::to_string(Int(0, 12));
       case 2: return std::to_string(Int(-20, 40));
       case 3: return std::to_string(Int(-9, 9)) + "." + std::to_string(Int(0, 99));
       case 4: return std::string(1, "<>="[Int(0, 2)]);
+      case 5: return Pick(kOddNumbers);
       default: return "";
     }
   }
@@ -328,13 +358,15 @@ class Maker {
     header[0] = std::to_string(n);
     header[1] = std::to_string(m);
     if (header[4] == example[0].second[0] && !relations) header[4] = header[0];
+    // The old integer grid's N0 (a number 1 or more in sy4): up to N, or beyond it.
+    if (!relations && core::ParseNumber(header[3]) >= 1) header[3] = std::to_string(Int(1, n + 1));
     const double density = Pick(std::vector<double>{0.3, 0.7, 0.95, 1.0});
     const bool wide = Chance(0.3);
     for (size_t r = 1; r < records.size(); ++r) {
       for (int f = 0; f < 5; ++f) {
         std::string& box = records[r].second[f];
         box = !Chance(density) ? ""
-              : wide           ? std::to_string(Int(-1000, 1000))
+              : wide           ? (Chance(0.85) ? std::to_string(Int(-1000, 1000)) : Pick(kOddNumbers))
                                : std::to_string(Int(Chance(0.2) ? -5 : 0, 9));
       }
     }
@@ -514,6 +546,71 @@ TEST_P(ResultsFuzz, DamagedBytes) {
 INSTANTIATE_TEST_SUITE_P(EveryResultsScreen, ResultsFuzz, testing::ValuesIn(Pages()),
                          [](const testing::TestParamInfo<core::ResultsPage>& info) {
                            return PageName(info.param);
+                         });
+
+// ---------------------------------------------------------------------------------------
+// Faults the cases above found, each kept as a named case: the worked example of a page
+// with the boxes that broke it, and the red line the report must now end with.
+
+struct Regression {
+  const char* name;
+  std::string_view program;
+  std::string_view screen;
+  std::vector<std::tuple<int, int, std::string>> changes;  // (record, field 1..5, text)
+  std::string red;  // the report's red line
+};
+
+void PrintTo(const Regression& c, std::ostream* os) { *os << c.name; }
+
+std::vector<Regression> Regressions() {
+  return {
+      // The old integer grid took any finite number: 1E308 as a cost printed "Inf" as the
+      // optimum, -1E308 in a row "NaN".
+      {"old_grid_cost_1E308_cutting_planes", "INTPROG0", "Form4", {{2, 4, "1E308"}},
+       "   第4号文本框的数值超出范围！"},
+      {"old_grid_cost_1E308_branching", "INTPROG0", "Form5", {{2, 2, "1E308"}},
+       "   第2号文本框的数值超出范围！"},
+      {"old_grid_row_minus_1E308_cutting_planes", "INTPROG0", "Form4", {{6, 2, "-1E308"}},
+       "   第22号文本框的数值超出范围！"},
+      {"old_grid_row_minus_1E308_branching", "INTPROG0", "Form5", {{10, 1, "-1E308"}},
+       "   第41号文本框的数值超出范围！"},
+      {"old_grid_single_range_cost_branching", "INTPROG0", "Form5", {{2, 1, "3.4E38"}},
+       "   第1号文本框的数值超出范围！"},
+  };
+}
+
+class ResultsRegression : public testing::TestWithParam<Regression> {};
+
+TEST_P(ResultsRegression, RefusedWithARedLine) {
+  const Regression& c = GetParam();
+  const core::ResultsPage* page = report_dump::FindResultsPage(c.program, c.screen);
+  ASSERT_NE(page, nullptr);
+  Records records = WorkedExample(*page);
+  ASSERT_FALSE(records.empty());
+  for (const auto& [record, field, text] : c.changes) {
+    ASSERT_LE(record, static_cast<int>(records.size()));
+    records[static_cast<size_t>(record - 1)].second[static_cast<size_t>(field - 1)] = text;
+  }
+  Workspace work;
+  const fs::path path = work.Fresh(c.name);
+  ASSERT_TRUE(WriteRecords(path, records));
+  core::SlotError error;
+  const std::optional<core::SlotFile> file = core::SlotFile::Open(path, &error);
+  ASSERT_TRUE(file) << error.message;
+  const core::ResultsOutput output = page->compute(*file);
+  const std::vector<std::string> red = core::TextsInColor(output.screen, core::kRed);
+  ASSERT_FALSE(red.empty()) << core::ReportToText(output.screen);
+  EXPECT_EQ(red.back(), c.red);
+  const std::string text = core::ReportToText(output.screen);
+  for (const char* printed : {" NaN", " Inf", "-Inf"}) {
+    EXPECT_EQ(text.find(printed), std::string::npos) << text;
+  }
+  EXPECT_FALSE(output.printer.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(FoundFaults, ResultsRegression, testing::ValuesIn(Regressions()),
+                         [](const testing::TestParamInfo<Regression>& info) {
+                           return std::string(info.param.name);
                          });
 
 }  // namespace
