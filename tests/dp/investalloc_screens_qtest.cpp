@@ -111,23 +111,11 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     Type(e->box(box), text);
     Type(e->box(142), "1");
-    shell::ResultsScreen* r = solve(e);
-    QVERIFY(r->isVisible());
-    const QStringList red = redLines(r);
-    QCOMPARE(red.size(), 1);
-    QVERIFY2(red[0].contains(named), qPrintable(red[0]));
-    QVERIFY(recorded_.printed.empty());
+    expectOneRedLineNaming(solve(e), named);
   }
 
   void enterMovesToTheNextBoxAndStaysAtTheLast() {
-    shell::EntryScreen* e = openEntry({});
-    QVERIFY(e);
-    const std::pair<int, int> moves[] = {{139, 140}, {141, 142}, {5, 6}, {80, 81}, {100, 100}};
-    for (const auto& [from, to] : moves) {
-      e->box(from)->setFocus();
-      QTest::keyClick(e->box(from), Qt::Key_Return);
-      QCOMPARE(e->focusWidget(), e->box(to));
-    }
+    expectEnterMoves(openEntry({}), {{139, 140}, {141, 142}, {5, 6}, {80, 81}, {100, 100}});
   }
 
   void exitEndsTheProgram() {

@@ -128,12 +128,7 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
     Type(e->box(box), text);
-    shell::ResultsScreen* r = solve(e);
-    QVERIFY(r->isVisible());
-    const QStringList red = redLines(r);
-    QCOMPARE(red.size(), 1);
-    QVERIFY2(red[0].contains(named), qPrintable(red[0]));
-    QVERIFY(recorded_.printed.empty());
+    expectOneRedLineNaming(solve(e), named);
   }
 
   void theLargestTablesShowWholly() {
@@ -155,14 +150,7 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void enterMovesToTheNextBox() {
-    shell::EntryScreen* e = openEntry({});
-    QVERIFY(e);
-    const std::pair<int, int> moves[] = {{1, 2}, {5, 6}, {15, 16}, {141, 142}, {100, 100}};
-    for (const auto& [from, to] : moves) {
-      e->box(from)->setFocus();
-      QTest::keyClick(e->box(from), Qt::Key_Return);
-      QCOMPARE(e->focusWidget(), e->box(to));
-    }
+    expectEnterMoves(openEntry({}), {{1, 2}, {5, 6}, {15, 16}, {141, 142}, {100, 100}});
   }
 
   void screenshots() {

@@ -165,12 +165,7 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
   void enterMovesToTheNextBox() {
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    const std::pair<int, int> moves[] = {{139, 140}, {141, 142}, {5, 6}, {58, 59}, {142, 142}, {126, 126}};
-    for (const auto& [from, to] : moves) {
-      e->box(from)->setFocus();
-      QTest::keyClick(e->box(from), Qt::Key_Return);
-      QCOMPARE(e->focusWidget(), e->box(to));
-    }
+    expectEnterMoves(e, {{139, 140}, {141, 142}, {5, 6}, {58, 59}, {142, 142}, {126, 126}});
     e->box(0)->setFocus();
     QTest::keyClick(e->box(0), Qt::Key_Enter);
     QCOMPARE(e->focusWidget(), e->box(1));

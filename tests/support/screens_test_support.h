@@ -105,6 +105,27 @@ class ProgramScreensTest {
     return lines;
   }
 
+  // A refused problem: the results screen shows one red line that contains `named`, and no
+  // printer copy is made.
+  void expectOneRedLineNaming(shell::ResultsScreen* r, const QString& named) {
+    QVERIFY(r && r->isVisible());
+    const QStringList red = redLines(r);
+    QCOMPARE(red.size(), 1);
+    QVERIFY2(red[0].contains(named), qPrintable(red[0]));
+    QVERIFY(recorded_.printed.empty());
+  }
+
+  // Enter in box `from` moves the focus to box `to`, for each pair.
+  static void expectEnterMoves(shell::EntryScreen* e,
+                               std::initializer_list<std::pair<int, int>> moves) {
+    QVERIFY(e);
+    for (const auto& [from, to] : moves) {
+      e->box(from)->setFocus();
+      QTest::keyClick(e->box(from), Qt::Key_Return);
+      QCOMPARE(e->focusWidget(), e->box(to));
+    }
+  }
+
  private:
   ProgramUnderTest under_;
 };
