@@ -39,6 +39,7 @@
 #include "core/report.h"
 #include "core/results_page.h"
 #include "core/slot_file.h"
+#include "lp/linprog_results.h"
 #include "results_pages.h"
 
 namespace core {
@@ -103,6 +104,10 @@ constexpr Seed kSeeds[] = {
     {"LINPROG0", "Form5", "src/lp/linprog0/data/gh5.txt", true},
     {"LINPROG0", "Form9", "src/lp/linprog0/data/gh5.txt", true},
     {"LINPROG0", "Form12", "src/lp/linprog0/data/gh5.txt", true},
+    {"LINPROG0", "Form4_printed", "src/lp/linprog0/data/gh5.txt", true},
+    {"LINPROG0", "Form5_printed", "src/lp/linprog0/data/gh5.txt", true},
+    {"LINPROG0", "Form9_printed", "src/lp/linprog0/data/gh5.txt", true},
+    {"LINPROG0", "Form12_printed", "src/lp/linprog0/data/gh5.txt", true},
     {"INTPROG0", "Form4", "src/ip/intprog0/data/Zghs5.txt"},
     {"INTPROG0", "Form5", "src/ip/intprog0/data/Zghs5.txt"},
     {"INTPROG0", "Form9", "src/ip/intprog0/data/Zgh5.txt", true},
@@ -290,7 +295,8 @@ class Maker {
     return text;
   }
 
-  // The worked example with one to four boxes or header fields replaced.
+  // The worked example with one to four boxes or header fields replaced (now and then many
+  // more, so that several bad texts meet in one problem).
   std::pair<Records, std::string> Mutated(const Records& example) {
     Records records = example;
     std::vector<std::pair<size_t, int>> filled;  // (record index, field) of the example's data
@@ -300,7 +306,7 @@ class Maker {
       }
     }
     std::string what = "mutated:";
-    const int changes = Int(1, 4);
+    const int changes = Chance(0.15) ? Int(5, 30) : Int(1, 4);
     for (int i = 0; i < changes; ++i) {
       size_t r = 0;
       int f = 0;
@@ -361,12 +367,14 @@ class Maker {
     // The old integer grid's N0 (a number 1 or more in sy4): up to N, or beyond it.
     if (!relations && core::ParseNumber(header[3]) >= 1) header[3] = std::to_string(Int(1, n + 1));
     const double density = Pick(std::vector<double>{0.3, 0.7, 0.95, 1.0});
-    const bool wide = Chance(0.3);
+    const int spread = Int(0, 2);  // 0: -2..2 (ties, zeros, degenerate rows), 1: 0..9, 2: wide
+    const bool wide = spread == 2;
     for (size_t r = 1; r < records.size(); ++r) {
       for (int f = 0; f < 5; ++f) {
         std::string& box = records[r].second[f];
         box = !Chance(density) ? ""
               : wide           ? (Chance(0.85) ? std::to_string(Int(-1000, 1000)) : Pick(kOddNumbers))
+              : spread == 0    ? std::to_string(Int(-2, 2))
                                : std::to_string(Int(Chance(0.2) ? -5 : 0, 9));
       }
     }
@@ -438,7 +446,24 @@ std::string PageName(const core::ResultsPage& page) {
   return std::string(page.program) + "_" + std::string(page.screen);
 }
 
-std::vector<core::ResultsPage> Pages() { return report_dump::AllResultsPages(); }
+// LINPROG0's screens also run with the entry screen's print flag set, which the table's
+// pages (and the slot file) leave out: those runs are pages of their own here.
+std::vector<core::ResultsPage> Pages() {
+  std::vector<core::ResultsPage> pages = report_dump::AllResultsPages();
+  pages.push_back({"LINPROG0", "Form4_printed", [](const core::SlotFile& file) {
+                     return lp::LinprogResults(lp::Solver::kBigM, file, true);
+                   }});
+  pages.push_back({"LINPROG0", "Form5_printed", [](const core::SlotFile& file) {
+                     return lp::LinprogResults(lp::Solver::kCorrected, file, true);
+                   }});
+  pages.push_back({"LINPROG0", "Form9_printed", [](const core::SlotFile& file) {
+                     return lp::LinprogResults(lp::Solver::kTableau, file, true);
+                   }});
+  pages.push_back({"LINPROG0", "Form12_printed", [](const core::SlotFile& file) {
+                     return lp::LinprogResults(lp::Solver::kDisplay, file, true);
+                   }});
+  return pages;
+}
 
 TEST(ResultsFuzzSeeds, EveryPageHasItsWorkedExample) {
   for (const core::ResultsPage& page : Pages()) {
