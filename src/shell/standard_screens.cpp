@@ -22,7 +22,7 @@ constexpr double kButtonTop = 10080;  // the button row at the foot of a screen
 }  // namespace
 
 LabelSpec Label(const QString& name, const QString& text, double left, double top, double width,
-                double height, platform::TextStyle style) {
+                double height, platform::TextStyle style, bool onPanel) {
   LabelSpec l;
   l.name = name;
   l.text = text;
@@ -31,6 +31,7 @@ LabelSpec Label(const QString& name, const QString& text, double left, double to
   l.width = width;
   l.height = height;
   l.style = style;
+  l.onPanel = onPanel;
   return l;
 }
 

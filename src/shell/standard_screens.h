@@ -14,9 +14,9 @@ namespace shell {
 // The style most labels of the original screens use.
 inline constexpr platform::TextStyle kLabelStyle = {"宋体", 10.5};
 
-// A label at a place in twips.
+// A label at a place in twips; `onPanel` puts it on the entry screen's scrolled panel.
 LabelSpec Label(const QString& name, const QString& text, double left, double top, double width,
-                double height, platform::TextStyle style = kLabelStyle);
+                double height, platform::TextStyle style = kLabelStyle, bool onPanel = false);
 
 // Entry box Text2(index) at a place in twips with its start text; `backBgr` an &HBBGGRR
 // background, negative for white.

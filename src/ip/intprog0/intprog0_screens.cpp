@@ -10,20 +10,6 @@
 
 namespace ip::intprog0_ui {
 
-shell::LabelSpec Label(const QString& name, const QString& text, double left, double top,
-                       double width, double height, platform::TextStyle style, bool onPanel) {
-  shell::LabelSpec l;
-  l.name = name;
-  l.text = text;
-  l.left = left;
-  l.top = top;
-  l.width = width;
-  l.height = height;
-  l.style = style;
-  l.onPanel = onPanel;
-  return l;
-}
-
 namespace {
 
 constexpr double kFootTop = 10080;  // the button row at the foot of a screen

@@ -1,4 +1,4 @@
-// What INTPROG0's screen files share: label and button helpers, and the spec of each screen
+// What INTPROG0's screen files share: the shell's label helper, and the spec of each screen
 // group (each built in its own file).
 #pragma once
 
@@ -10,9 +10,7 @@
 
 namespace ip::intprog0_ui {
 
-shell::LabelSpec Label(const QString& name, const QString& text, double left, double top,
-                       double width, double height, platform::TextStyle style = {"宋体", 10.5},
-                       bool onPanel = false);
+using shell::Label;
 
 // Form3 (the Zghs file) and Form6 (Zs.dat).
 shell::EntryScreenSpec OldEntryScreen();

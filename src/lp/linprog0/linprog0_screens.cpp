@@ -30,19 +30,7 @@ constexpr double kFrameTop = 600;
 constexpr double kFrameHeight = 10380;
 constexpr double kButtonTop = 11400;
 
-LabelSpec Label(const QString& name, const QString& text, double left, double top, double width,
-                double height, platform::TextStyle style = {"宋体", 10.5}, bool onPanel = false) {
-  LabelSpec l;
-  l.name = name;
-  l.text = text;
-  l.left = left;
-  l.top = top;
-  l.width = width;
-  l.height = height;
-  l.style = style;
-  l.onPanel = onPanel;
-  return l;
-}
+using shell::Label;
 
 // ---- Main screen ---------------------------------------------------------------------------
 
