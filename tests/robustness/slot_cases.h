@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "core/slot_description.h"
 #include "core/slot_file.h"
 
 namespace robustness {
@@ -20,36 +21,12 @@ namespace robustness {
 using Records = std::vector<std::pair<int, core::Record>>;
 
 // The worked examples, read from the descriptions that make-slot-file turns into the
-// shipped slot files (same format: "#" comments, empty lines skipped, five "|" fields).
-
-inline bool ParseDescriptionLine(const std::string& line, core::Record& record) {
-  size_t start = 0;
-  for (int field = 0; field < 5; ++field) {
-    const size_t bar = line.find('|', start);
-    if (field < 4) {
-      if (bar == std::string::npos) return false;
-      record[field] = line.substr(start, bar - start);
-      start = bar + 1;
-    } else {
-      if (bar != std::string::npos) return false;
-      record[field] = line.substr(start);
-    }
-  }
-  return true;
-}
+// shipped slot files.
 
 inline Records ReadDescription(const std::filesystem::path& path) {
   Records records;
   std::ifstream in(path, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-    if (line.empty() || line[0] == '#') continue;
-    core::Record record;
-    if (!ParseDescriptionLine(line, record)) return {};
-    records.emplace_back(static_cast<int>(records.size()) + 1, std::move(record));
-  }
+  if (!in || core::ParseSlotDescription(in, records)) return {};
   return records;
 }
 
