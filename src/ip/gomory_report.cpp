@@ -4,6 +4,7 @@
 
 #include "core/number_text.h"
 #include "core/tableau_simplex.h"
+#include "lp/linprog_report.h"
 
 namespace ip {
 
@@ -45,27 +46,7 @@ const char* const kNoIntegerSolutionMessage = "本问题没有整数解！（对
 
 // ---- The linear phase --------------------------------------------------------------------
 
-void WriteEcho(const GomoryResult& r, Report& out) {
-  const lp::LinprogModel& model = r.model;
-  out.put(" 原始数据： N=").numInt(model.n).put("  M=").numInt(model.m).put(" 题目:").put(r.input.title);
-  out.put(model.maximise ? "(求极大）" : "(求极小）").endl();
-  for (int row = 0; row <= model.m; ++row) {
-    out.put("    ");
-    for (int c = 1; c <= model.n + 2; ++c) {
-      const std::string& text = Box(r, lp::CoefficientBox(row, c));
-      if (!text.empty() && text[0] == '.') {
-        out.put("0" + text + "   ");
-      } else if (text == ">") {
-        out.put("≥ ");
-      } else if (text == "<") {
-        out.put("≤ ");
-      } else {
-        out.put(text + "   ");
-      }
-    }
-    out.endl();
-  }
-}
+void WriteEcho(const GomoryResult& r, Report& out) { lp::WriteGhEcho(r.model, r.input, out); }
 
 // A relation other than "<", "=" or ">": the three lines, and nothing is solved.
 void WriteInvalidRelations(const GomoryResult& r, Report& out) {

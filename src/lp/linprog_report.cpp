@@ -54,14 +54,17 @@ core::TableauPrintStyle LinprogTableauStyle() { return core::TableauPrintStyle{}
 
 // ---- Form9 and Form12: the tableau program -------------------------------------------------
 
-void WriteTableauEcho(const LinprogResult& r, Report& out) {
-  const LinprogModel& model = r.model;
-  out.put(" 原始数据： N=").numInt(model.n).put("  M=").numInt(model.m).put(" 题目:").put(r.input.title);
+void WriteTableauEcho(const LinprogResult& r, Report& out) { WriteGhEcho(r.model, r.input, out); }
+
+}  // namespace
+
+void WriteGhEcho(const LinprogModel& model, const LinprogInput& input, Report& out) {
+  out.put(" 原始数据： N=").numInt(model.n).put("  M=").numInt(model.m).put(" 题目:").put(input.title);
   out.put(model.maximise ? "(求极大）" : "(求极小）").endl();
   for (int row = 0; row <= model.m; ++row) {
     out.put("    ");
     for (int c = 1; c <= model.n + 2; ++c) {
-      const std::string& text = Box(r, CoefficientBox(row, c));
+      const std::string& text = input.boxes[CoefficientBox(row, c)];
       if (!text.empty() && text[0] == '.') {
         out.put("0" + text + "   ");
       } else if (text == ">") {
@@ -75,6 +78,8 @@ void WriteTableauEcho(const LinprogResult& r, Report& out) {
     out.endl();
   }
 }
+
+namespace {
 
 std::string TableauFailureMessage(const std::string& relation) {
   if (relation == "=") return "无法求解！可调整数据屏幕中的大M，再试算一次。  ";

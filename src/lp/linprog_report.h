@@ -16,6 +16,10 @@ void writeLinprogReport(const LinprogResult& result, core::Report& screen);
 
 // Form4 and Form5: the printer copy, made when the print flag is set and the solve reached
 // its values. False when no copy is due.
+// The data as typed, row by row, under " 原始数据： N= ..." (the tableau program's echo, which
+// INTPROG0's Form9 to Form11 print too).
+void WriteGhEcho(const LinprogModel& model, const LinprogInput& input, core::Report& out);
+
 bool LinprogWantsPrinterCopy(const LinprogResult& result);
 void writeLinprogPrinterReport(const LinprogResult& result, core::Report& printer);
 
