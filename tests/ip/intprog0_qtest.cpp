@@ -9,12 +9,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "../shell/shell_test_support.h"
 #include "core/slot_file.h"
 #include "ip/intprog0/intprog0_screens.h"
 #include "platform/colors.h"
+#include "support/screens_test_support.h"
 
-using namespace shelltest;
+using namespace screenstest;
 namespace ui = ip::intprog0_ui;
 
 namespace {
@@ -46,30 +46,10 @@ QColor Back(QLineEdit* box) { return box->palette().color(QPalette::Base); }
 
 }  // namespace
 
-class Intprog0ScreensTest : public QObject {
+class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<shell::ShellProgram> program_;
   std::shared_ptr<platform::RecordingStarter> starter_;
-  Recorded recorded_;
-  int exits_ = 0;
-
-  QString path(const QString& name) const { return dir_->filePath(name); }
-
-  void store(const QString& name, const std::vector<std::pair<int, core::Record>>& records) {
-    core::SlotError error;
-    auto file = core::SlotFile::Open(path(name).toStdString(), &error);
-    QVERIFY2(file, error.message.c_str());
-    QVERIFY(!file->Write(records));
-  }
-
-  core::Record read(const QString& name, int n) {
-    core::SlotError error;
-    auto file = core::SlotFile::Open(path(name).toStdString(), &error);
-    if (!file) return {};
-    return file->Read(n, &error).value_or(core::Record{"<damaged>"});
-  }
 
   // The data files in the program folder.
   QStringList files() const {
@@ -101,7 +81,7 @@ class Intprog0ScreensTest : public QObject {
   // The small button reads neither mode nor slot: Form6 loads and saves Zs.dat as data
   // mode 0 does, whatever is ticked or typed.
   void walkSmallButtonRoad(bool tickNewDataAndSlot) {
-    store(QStringLiteral("Zs.dat"), OldExample());
+    storeFile(QStringLiteral("Zs.dat"), OldExample());
     shell::EntryScreen* e =
         tickNewDataAndSlot
             ? open(ui::kSmallButton, ui::kSecondOldEntryScreen, {1, 5}, QStringLiteral("7"))
@@ -115,28 +95,18 @@ class Intprog0ScreensTest : public QObject {
     const QString report = solve(e, ui::kEliminationButton, ui::kBranchingScreen);
     QVERIFY2(report.contains(QStringLiteral("题目:第三条路")), qPrintable(report));
     QVERIFY(report.contains(QStringLiteral("X(1)= 3")));
-    QCOMPARE(read(QStringLiteral("Zs.dat"), 1), (core::Record{"4", "2", "第三条路", "2", " 0"}));
+    QCOMPARE(readFile(QStringLiteral("Zs.dat"), 1), (core::Record{"4", "2", "第三条路", "2", " 0"}));
     QCOMPARE(files(), QStringList{QStringLiteral("Zs.dat")});
   }
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    recorded_ = {};
-    exits_ = 0;
     starter_ = std::make_shared<platform::RecordingStarter>();
-    program_ = std::make_unique<shell::ShellProgram>(QStringLiteral("INTPROG0"), dir_->path());
-    program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
-    program_->setPrinterService(std::make_unique<FakePrinter>(recorded_));
-    program_->setExitHandler([this] { ++exits_; });
-    ui::AddIntprog0Screens(*program_, starter_);
+    start({QStringLiteral("INTPROG0"), QStringLiteral("Zgh"),
+           [this](shell::ShellProgram& p) { ui::AddIntprog0Screens(p, starter_); }});
   }
 
-  void cleanup() {
-    program_.reset();
-    dir_.reset();
-  }
+  void cleanup() { stop(); }
 
   void screensCarryTheirCaptions() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
@@ -180,7 +150,7 @@ class Intprog0ScreensTest : public QObject {
   // ---- Road 1: "求解程序", Form8, the Zgh file --------------------------------------------
 
   void newRoadModifyStoredData() {
-    store(QStringLiteral("Zgh5.dat"), WorkedExample());
+    storeFile(QStringLiteral("Zgh5.dat"), WorkedExample());
     shell::EntryScreen* e = open(ui::kSolveProgramButton, ui::kEntryScreen, {});
     QVERIFY(e);
     QCOMPARE(program_->dataMode(), 3);
@@ -197,7 +167,7 @@ class Intprog0ScreensTest : public QObject {
     QVERIFY2(report.contains(QStringLiteral("整数最优解:")), qPrintable(report));
     QVERIFY(report.contains(QStringLiteral("Ｘ( 2 )= 2   Ｘ( 1 )= 2")));
     QVERIFY(report.contains(QStringLiteral("目标函数值： 10")));
-    QCOMPARE(read(QStringLiteral("Zgh5.dat"), 1), (core::Record{"2", "2", "改过的标题", "0", "-1"}));
+    QCOMPARE(readFile(QStringLiteral("Zgh5.dat"), 1), (core::Record{"2", "2", "改过的标题", "0", "-1"}));
     QCOMPARE(files(), QStringList{QStringLiteral("Zgh5.dat")});
 
     // "返回", a changed right-hand side, and the screen computes the new data.
@@ -206,7 +176,7 @@ class Intprog0ScreensTest : public QObject {
     Type(e->box(34), QStringLiteral("7"));  // 2x1 + 2x2 <= 7: x1 = 2, x2 = 1 (8)
     report = solve(e, ui::kAlgorithm1Button, ui::kGomoryScreen);
     QVERIFY2(report.contains(QStringLiteral("目标函数值： 8")), qPrintable(report));
-    QCOMPARE(read(QStringLiteral("Zgh5.dat"), 8), (core::Record{"2", "2", "<", "7", ""}));
+    QCOMPARE(readFile(QStringLiteral("Zgh5.dat"), 8), (core::Record{"2", "2", "<", "7", ""}));
     QVERIFY(recorded_.messages.isEmpty());
     QVERIFY(recorded_.printed.empty());
   }
@@ -228,20 +198,20 @@ class Intprog0ScreensTest : public QObject {
     check(e, QStringLiteral("Check2"))->setChecked(true);
     const QString report = solve(e, ui::kAlgorithm2Button, ui::kSecondRuleScreen);
     QVERIFY2(report.contains(QStringLiteral("Ｘ( 1 )= 0   Ｘ( 2 )= 5 目标函数值： 40")), qPrintable(report));
-    QCOMPARE(read(QStringLiteral("Zgh12.dat"), 1), (core::Record{"2", "2", "例题", "0", "-1"}));
-    QCOMPARE(read(QStringLiteral("Zgh12.dat"), 14), (core::Record{"5", "9", "<", "45", ""}));
+    QCOMPARE(readFile(QStringLiteral("Zgh12.dat"), 1), (core::Record{"2", "2", "例题", "0", "-1"}));
+    QCOMPARE(readFile(QStringLiteral("Zgh12.dat"), 14), (core::Record{"5", "9", "<", "45", ""}));
     QCOMPARE(files(), QStringList{QStringLiteral("Zgh12.dat")});
   }
 
   void newRoadDisplayAndRefusedCount() {
-    store(QStringLiteral("Zgh5.dat"), WorkedExample());
+    storeFile(QStringLiteral("Zgh5.dat"), WorkedExample());
     shell::EntryScreen* e = open(ui::kSolveProgramButton, ui::kEntryScreen, {});
     QVERIFY(e);
     Type(named(e, QStringLiteral("Text1")), QStringLiteral("29"));
     const QString report = solve(e, ui::kDisplayButton, ui::kDisplayScreen);
     QVERIFY2(report.contains(QStringLiteral("变量个数必须是 1 到 28 的整数（现为“29”），无法求解。")),
              qPrintable(report));
-    QCOMPARE(read(QStringLiteral("Zgh5.dat"), 1)[0], std::string("29"));
+    QCOMPARE(readFile(QStringLiteral("Zgh5.dat"), 1)[0], std::string("29"));
     // Form10 offers only "退出".
     shell::ResultsScreen* display = program_->resultsScreen(ui::kDisplayScreen);
     Click(display, QStringLiteral("Command1"));
@@ -251,7 +221,7 @@ class Intprog0ScreensTest : public QObject {
   // ---- Road 2: "旧版程序", Form3, the Zghs file -----------------------------------------
 
   void oldRoadModifyStoredData() {
-    store(QStringLiteral("Zghs5.dat"), OldExample());
+    storeFile(QStringLiteral("Zghs5.dat"), OldExample());
     shell::EntryScreen* e = open(ui::kOldProgramButton, ui::kOldEntryScreen, {});
     QVERIFY(e);
     QCOMPARE(program_->dataMode(), 3);
@@ -264,12 +234,12 @@ class Intprog0ScreensTest : public QObject {
     Type(e->box(ui::kOldTitleBox), QStringLiteral("例1改"));
     const QString report = solve(e, ui::kCuttingPlaneButton, ui::kCuttingPlaneScreen);
     QVERIFY2(report.contains(QStringLiteral("X(1)= 3")), qPrintable(report));
-    QCOMPARE(read(QStringLiteral("Zghs5.dat"), 1), (core::Record{"4", "2", "例1改", "2", " 0"}));
+    QCOMPARE(readFile(QStringLiteral("Zghs5.dat"), 1), (core::Record{"4", "2", "例1改", "2", " 0"}));
     QCOMPARE(files(), QStringList{QStringLiteral("Zghs5.dat")});
   }
 
   void oldRoadNewData() {
-    store(QStringLiteral("Zghs5.dat"), OldExample());
+    storeFile(QStringLiteral("Zghs5.dat"), OldExample());
     shell::EntryScreen* e = open(ui::kOldProgramButton, ui::kOldEntryScreen, {1});
     QVERIFY(e);
     QCOMPARE(program_->dataMode(), 1);
@@ -283,13 +253,13 @@ class Intprog0ScreensTest : public QObject {
     for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
     const QString report = solve(e, ui::kBranchingButton, ui::kBranchingScreen);
     QVERIFY2(!report.isEmpty() && report != QStringLiteral("<not shown>"), qPrintable(report));
-    QCOMPARE(read(QStringLiteral("Zghs5.dat"), 1), (core::Record{"3", "1", "例2", "2", " 0"}));
-    QCOMPARE(read(QStringLiteral("Zghs5.dat"), 6), (core::Record{"2", "2", "1", "5", ""}));
+    QCOMPARE(readFile(QStringLiteral("Zghs5.dat"), 1), (core::Record{"3", "1", "例2", "2", " 0"}));
+    QCOMPARE(readFile(QStringLiteral("Zghs5.dat"), 6), (core::Record{"2", "2", "1", "5", ""}));
     QCOMPARE(files(), QStringList{QStringLiteral("Zghs5.dat")});
   }
 
   void n0BelowOneStaysOnTheGridAndSavesQuestionMarks() {
-    store(QStringLiteral("Zghs5.dat"), OldExample("0"));
+    storeFile(QStringLiteral("Zghs5.dat"), OldExample("0"));
     shell::EntryScreen* e = open(ui::kOldProgramButton, ui::kOldEntryScreen, {});
     QVERIFY(e);
     QCOMPARE(e->box(ui::kOldN0Box)->text(), QStringLiteral("???"));  // the load's check
@@ -297,7 +267,7 @@ class Intprog0ScreensTest : public QObject {
     Click(e, ui::kCuttingPlaneButton);
     QVERIFY(e->isVisible());
     QVERIFY(!program_->resultsScreen(ui::kCuttingPlaneScreen)->isVisible());
-    QCOMPARE(read(QStringLiteral("Zghs5.dat"), 1)[3], std::string("???"));
+    QCOMPARE(readFile(QStringLiteral("Zghs5.dat"), 1)[3], std::string("???"));
     Type(e->box(ui::kOldN0Box), QStringLiteral("2"));
     const QString report = solve(e, ui::kCuttingPlaneButton, ui::kCuttingPlaneScreen);
     QVERIFY2(report.contains(QStringLiteral("X(1)= 3")), qPrintable(report));
@@ -347,12 +317,12 @@ class Intprog0ScreensTest : public QObject {
     QCOMPARE(recorded_.messages.size(), 1);
     QVERIFY2(recorded_.messages[0].contains(QStringLiteral("or.EXE")), qPrintable(recorded_.messages[0]));
     // With the toolbox there, it is started by path with no arguments.
-    QFile toolbox(path(QStringLiteral("or")));
+    QFile toolbox(filePath(QStringLiteral("or")));
     QVERIFY(toolbox.open(QIODevice::WriteOnly));
     toolbox.close();
     Click(guide, ui::kStartToolboxButton);
     QCOMPARE(starter_->starts.size(), size_t{1});
-    QCOMPARE(starter_->starts[0].program, path(QStringLiteral("or")));
+    QCOMPARE(starter_->starts[0].program, filePath(QStringLiteral("or")));
     QVERIFY(starter_->starts[0].arguments.isEmpty());
     QCOMPARE(recorded_.messages.size(), 1);
     QVERIFY(guide->isVisible());
@@ -370,8 +340,8 @@ class Intprog0ScreensTest : public QObject {
     auto save = [&out](QWidget* w, const QString& name) {
       QVERIFY(w->grab().save(out.filePath(QStringLiteral("INTPROG0_%1.png").arg(name))));
     };
-    store(QStringLiteral("Zgh5.dat"), WorkedExample());
-    store(QStringLiteral("Zghs5.dat"), OldExample());
+    storeFile(QStringLiteral("Zgh5.dat"), WorkedExample());
+    storeFile(QStringLiteral("Zghs5.dat"), OldExample());
     program_->show(ui::kMainScreen);
     save(program_->form(ui::kMainScreen), ui::kMainScreen);
     for (const QString& side : {ui::kNotesScreen, ui::kToolboxScreen}) {

@@ -5,13 +5,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "../shell/shell_test_support.h"
 #include "core/slot_file.h"
 #include "lp/linprog0/linprog0_screens.h"
 #include "lp/linprog_types.h"
 #include "platform/speech.h"
+#include "support/screens_test_support.h"
 
-using namespace shelltest;
+using namespace screenstest;
 namespace ui = lp::linprog0_ui;
 
 namespace {
@@ -39,30 +39,10 @@ std::vector<std::pair<int, core::Record>> WorkedExample() {
 
 }  // namespace
 
-class Linprog0ScreensTest : public QObject {
+class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<shell::ShellProgram> program_;
-  Recorded recorded_;
   QStringList said_;
-  int exits_ = 0;
-
-  QString path(const QString& name) const { return dir_->filePath(name); }
-
-  void store(const QString& name, const std::vector<std::pair<int, core::Record>>& records) {
-    core::SlotError error;
-    auto file = core::SlotFile::Open(path(name).toStdString(), &error);
-    QVERIFY2(file, error.message.c_str());
-    QVERIFY(!file->Write(records));
-  }
-
-  core::Record read(const QString& name, int n) {
-    core::SlotError error;
-    auto file = core::SlotFile::Open(path(name).toStdString(), &error);
-    if (!file) return {};
-    return file->Read(n, &error).value_or(core::Record{"<damaged>"});
-  }
 
   shell::EntryScreen* openEntry(std::initializer_list<int> ticks, const QString& typed = {}) {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
@@ -86,23 +66,15 @@ class Linprog0ScreensTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    recorded_ = {};
     said_.clear();
-    exits_ = 0;
-    program_ = std::make_unique<shell::ShellProgram>(QStringLiteral("LINPROG0"), dir_->path());
-    program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
-    program_->setPrinterService(std::make_unique<FakePrinter>(recorded_));
-    program_->setSpeechService(std::make_unique<FakeSpeech>(said_));
-    program_->setExitHandler([this] { ++exits_; });
-    ui::AddLinprog0Screens(*program_);
+    start({QStringLiteral("LINPROG0"), QStringLiteral("gh"),
+           [this](shell::ShellProgram& p) {
+             p.setSpeechService(std::make_unique<FakeSpeech>(said_));
+             ui::AddLinprog0Screens(p);
+           }});
   }
 
-  void cleanup() {
-    program_.reset();
-    dir_.reset();
-  }
+  void cleanup() { stop(); }
 
   void screensCarryTheirCaptions() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
@@ -139,7 +111,7 @@ class Linprog0ScreensTest : public QObject {
 
   // OK -> grid -> each solve button -> "返回" -> changed data -> solve again.
   void walkThroughEverySolverAndSolveChangedData() {
-    store(QStringLiteral("gh5.dat"), WorkedExample());
+    storeFile(QStringLiteral("gh5.dat"), WorkedExample());
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
     QCOMPARE(program_->dataMode(), 3);
@@ -166,8 +138,8 @@ class Linprog0ScreensTest : public QObject {
     Type(e->box(64), QStringLiteral("3"));
     report = solve(e, ui::kTableauSolveButton, ui::kTableauScreen);
     QVERIFY2(report.contains(QStringLiteral("目标函数值： 9")), qPrintable(report));
-    QCOMPARE(read(QStringLiteral("gh5.dat"), 14), (core::Record{"1", "3", "<", "3", ""}));
-    QCOMPARE(read(QStringLiteral("gh5.dat"), 1), (core::Record{"2", "2", "线性规划例题", "0", "-1"}));
+    QCOMPARE(readFile(QStringLiteral("gh5.dat"), 14), (core::Record{"1", "3", "<", "3", ""}));
+    QCOMPARE(readFile(QStringLiteral("gh5.dat"), 1), (core::Record{"2", "2", "线性规划例题", "0", "-1"}));
     Click(program_->resultsScreen(ui::kTableauScreen), ui::kBackButton);
     report = solve(e, ui::kDisplaySolveButton, ui::kDisplayScreen);
     QVERIFY2(report.contains(QStringLiteral("目标函数值： 9")), qPrintable(report));
@@ -188,7 +160,7 @@ class Linprog0ScreensTest : public QObject {
   }
 
   void failedCheckIsSpokenAndPrinted() {
-    store(QStringLiteral("gh5.dat"), WorkedExample());
+    storeFile(QStringLiteral("gh5.dat"), WorkedExample());
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
     // x1 + x2 < 4 and x1 + 3x2 > 13 clash: with x1 + x2 <= 4, x1 + 3x2 is at most 12.
@@ -206,7 +178,7 @@ class Linprog0ScreensTest : public QObject {
   }
 
   void displayProgramDoesNotSpeak() {
-    store(QStringLiteral("gh5.dat"), WorkedExample());
+    storeFile(QStringLiteral("gh5.dat"), WorkedExample());
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
     Type(e->box(63), QStringLiteral(">"));
@@ -233,7 +205,7 @@ class Linprog0ScreensTest : public QObject {
     // A programme beyond the grid is refused in red on the results screen too.
     QString report = solve(e, ui::kBigMSolveButton, ui::kBigMScreen);
     QVERIFY2(report.contains(QStringLiteral("变量个数必须是 1 到 28 的整数")), qPrintable(report));
-    QVERIFY(QFile::exists(path(QStringLiteral("gh12.dat"))));
+    QVERIFY(QFile::exists(filePath(QStringLiteral("gh12.dat"))));
   }
 
   void typedWorkedExampleSolvesInANewFile() {
@@ -253,8 +225,8 @@ class Linprog0ScreensTest : public QObject {
     check(e, ui::kMaximiseCheck)->setChecked(true);
     const QString report = solve(e, ui::kTableauSolveButton, ui::kTableauScreen);
     QVERIFY2(report.contains(QStringLiteral("目标函数值： 12")), qPrintable(report));
-    QCOMPARE(read(QStringLiteral("gh1.dat"), 1), (core::Record{"2", "2", "例题", "0", "-1"}));
-    QCOMPARE(read(QStringLiteral("gh1.dat"), 8), (core::Record{"1", "1", "<", "4", ""}));
+    QCOMPARE(readFile(QStringLiteral("gh1.dat"), 1), (core::Record{"2", "2", "例题", "0", "-1"}));
+    QCOMPARE(readFile(QStringLiteral("gh1.dat"), 8), (core::Record{"1", "1", "<", "4", ""}));
   }
 };
 

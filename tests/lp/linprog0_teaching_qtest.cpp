@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "../shell/shell_test_support.h"
 #include "lp/linprog0/linprog0_screens.h"
 #include "lp/linprog0/listing_view.h"
 #include "lp/linprog0/notes_screens.h"
@@ -21,8 +20,9 @@
 #include "lp/teaching/listing.h"
 #include "lp/teaching/tableau_charts.h"
 #include "platform/twips.h"
+#include "support/screens_test_support.h"
 
-using namespace shelltest;
+using namespace screenstest;
 namespace ui = lp::linprog0_ui;
 namespace teaching = lp::teaching;
 
@@ -121,14 +121,10 @@ std::optional<BlockError> CheckBlocks(const QString& program) {
 
 }  // namespace
 
-class Linprog0TeachingTest : public QObject {
+class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<shell::ShellProgram> program_;
   std::shared_ptr<platform::RecordingStarter> starter_;
-  Recorded recorded_;
-  int exits_ = 0;
 
   shell::ShellScreen* screen(const QString& name) { return program_->screen(name); }
   bool shown(const QString& form, const QString& control) {
@@ -164,22 +160,12 @@ class Linprog0TeachingTest : public QObject {
 
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    recorded_ = {};
-    exits_ = 0;
     starter_ = std::make_shared<platform::RecordingStarter>();
-    program_ = std::make_unique<shell::ShellProgram>(QStringLiteral("LINPROG0"), dir_->path());
-    program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
-    program_->setPrinterService(std::make_unique<FakePrinter>(recorded_));
-    program_->setExitHandler([this] { ++exits_; });
-    ui::AddLinprog0Screens(*program_, starter_);
+    start({QStringLiteral("LINPROG0"), QStringLiteral("gh"),
+           [this](shell::ShellProgram& p) { ui::AddLinprog0Screens(p, starter_); }});
   }
 
-  void cleanup() {
-    program_.reset();
-    dir_.reset();
-  }
+  void cleanup() { stop(); }
 
   void listingButtonHiddenUntilShowCharts() {
     shell::ShellScreen* main = showMain();

@@ -4,6 +4,7 @@
 // ProgramScreensTest (after QObject), calls start() in init() and stop() in cleanup().
 #pragma once
 
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -60,26 +61,34 @@ class ProgramScreensTest {
     dir_.reset();
   }
 
+  // A file of the program folder, by name.
+  QString filePath(const QString& name) const { return dir_->filePath(name); }
+
   QString slotPath(int slot) const {
-    return dir_->filePath(QStringLiteral("%1%2.dat").arg(under_.stem).arg(slot));
+    return filePath(QStringLiteral("%1%2.dat").arg(under_.stem).arg(slot));
   }
 
-  // Slot file `slot` holding `records`, as the entry screen would have saved them.
-  void storeRecords(int slot, const std::vector<std::pair<int, core::Record>>& records) {
+  // Data file `name` holding `records`, as an entry screen would have saved them.
+  void storeFile(const QString& name, const std::vector<std::pair<int, core::Record>>& records) {
     core::SlotError error;
-    auto file = core::SlotFile::Open(slotPath(slot).toStdString(), &error);
+    auto file = core::SlotFile::Open(filePath(name).toStdString(), &error);
     QVERIFY2(file, error.message.c_str());
     QVERIFY(!file->Write(records));
   }
 
-  // Record n of slot file `slot`; empty when the file cannot be opened, "<damaged>" when the
+  // Record n of data file `name`; empty when the file cannot be opened, "<damaged>" when the
   // record cannot be read.
-  core::Record read(int slot, int n) {
+  core::Record readFile(const QString& name, int n) {
     core::SlotError error;
-    auto file = core::SlotFile::Open(slotPath(slot).toStdString(), &error);
+    auto file = core::SlotFile::Open(filePath(name).toStdString(), &error);
     if (!file) return {};
     return file->Read(n, &error).value_or(core::Record{"<damaged>"});
   }
+
+  void storeRecords(int slot, const std::vector<std::pair<int, core::Record>>& records) {
+    storeFile(QFileInfo(slotPath(slot)).fileName(), records);
+  }
+  core::Record read(int slot, int n) { return readFile(QFileInfo(slotPath(slot)).fileName(), n); }
 
   // Ticks the boxes on the main screen and presses OK; the entry screen when it shows.
   shell::EntryScreen* openEntry(std::initializer_list<int> ticks) {
