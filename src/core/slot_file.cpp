@@ -308,4 +308,20 @@ std::optional<SlotError> ReadCells(const SlotFile& file, int lastRecord,
   return first;
 }
 
+std::vector<std::pair<int, Record>> CellRecords(const Record& header,
+                                                const std::vector<std::string>& cells,
+                                                int lastRecord) {
+  std::vector<std::pair<int, Record>> records;
+  records.emplace_back(1, header);
+  for (int k = 2; k <= lastRecord; ++k) {
+    Record record;
+    for (int f = 0; f < kFields; ++f) {
+      const size_t box = static_cast<size_t>(5) * static_cast<size_t>(k) - 9 + static_cast<size_t>(f);
+      if (box < cells.size()) record[static_cast<size_t>(f)] = cells[box];
+    }
+    records.emplace_back(k, std::move(record));
+  }
+  return records;
+}
+
 }  // namespace core

@@ -81,4 +81,10 @@ class SlotFile {
 std::optional<SlotError> ReadCells(const SlotFile& file, int lastRecord,
                                    std::vector<std::string>& cells);
 
+// What an entry screen writes, the inverse of ReadCells: `header` as record 1, then records
+// 2..lastRecord holding cells[1 .. 5*(lastRecord-1)] (a box the list does not have is empty).
+std::vector<std::pair<int, Record>> CellRecords(const Record& header,
+                                                const std::vector<std::string>& cells,
+                                                int lastRecord);
+
 }  // namespace core

@@ -71,17 +71,9 @@ inline DynprogInput DynprogExampleInput(const DynprogExample& e) {
 // The slot records that hold an input, as the entry screen writes them: record 1 is
 // count, spare, title, print flag, count; records 2..21 hold boxes 1..100.
 inline std::vector<std::pair<int, core::Record>> DynprogRecords(const DynprogInput& input) {
-  std::vector<std::pair<int, core::Record>> records;
-  records.push_back({1, core::Record{input.count, "", input.title, input.printFlag, input.count}});
-  for (int k = 2; k <= 21; ++k) {
-    core::Record record;
-    for (int i = 0; i < 5; ++i) {
-      const size_t box = static_cast<size_t>(5 * k - 9 + i);
-      if (box < input.cells.size()) record[i] = input.cells[box];
-    }
-    records.push_back({k, record});
-  }
-  return records;
+  return core::CellRecords(
+      core::Record{input.count, "", input.title, input.printFlag, input.count},
+      input.cells, 21);
 }
 
 }  // namespace dp

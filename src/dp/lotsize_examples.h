@@ -77,17 +77,7 @@ inline LotSizeInput LotSizeExampleInput(const LotSizeExample& e) {
 // The slot records that hold an input, as the entry screen writes them: record 1 is
 // box 139, box 140, title, print flag, box 139; records 2..21 hold boxes 1..100.
 inline std::vector<std::pair<int, core::Record>> LotSizeRecords(const LotSizeInput& input) {
-  std::vector<std::pair<int, core::Record>> records;
-  records.push_back({1, core::Record{"", "", input.title, input.printFlag, ""}});
-  for (int k = 2; k <= 21; ++k) {
-    core::Record record;
-    for (int i = 0; i < 5; ++i) {
-      const size_t box = static_cast<size_t>(5 * k - 9 + i);
-      if (box < input.cells.size()) record[i] = input.cells[box];
-    }
-    records.push_back({k, record});
-  }
-  return records;
+  return core::CellRecords(core::Record{"", "", input.title, input.printFlag, ""}, input.cells, 21);
 }
 
 }  // namespace dp

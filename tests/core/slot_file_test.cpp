@@ -574,3 +574,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace core
+
+namespace {
+
+// What an entry screen writes comes back through the results screens' reader, box for box.
+TEST(CellRecords, WrittenBoxesReadBackThroughReadCells) {
+  std::vector<std::string> cells(13);
+  for (size_t k = 1; k < cells.size(); ++k) cells[k] = " " + std::to_string(k);
+  const auto records = core::CellRecords({"2", "", "题目", "0", "2"}, cells, 4);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0], (std::pair<int, core::Record>{1, {"2", "", "题目", "0", "2"}}));
+  EXPECT_EQ(records[3].first, 4);
+  EXPECT_EQ(records[3].second, (core::Record{" 11", " 12", "", "", ""}));  // boxes 13..15 absent
+
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "cell_records_test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  core::SlotError error;
+  auto file = core::SlotFile::Open(folder / "X1.dat", &error);
+  ASSERT_TRUE(file);
+  ASSERT_FALSE(file->Write(records));
+  std::vector<std::string> back;
+  ASSERT_FALSE(core::ReadCells(*file, 4, back));
+  ASSERT_EQ(back.size(), 16u);
+  for (size_t k = 1; k < cells.size(); ++k) EXPECT_EQ(back[k], cells[k]) << k;
+  EXPECT_EQ(back[13], "");
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace

@@ -377,14 +377,9 @@ TEST(GomoryResults, ScreensReadTheStoredProblem) {
   auto file = core::SlotFile::Open(folder.Path("Zgh5.dat"), &error);
   ASSERT_TRUE(file.has_value());
   const lp::LinprogInput input = ip::GomoryInputFor(Example("form9_worked_example"));
-  std::vector<std::pair<int, core::Record>> records;
-  records.emplace_back(1, core::Record{input.variables, input.constraints, input.title,
-                                       input.bigMFlag, input.sense});
-  for (int n = 2; n <= lp::kLastRecord; ++n) {
-    core::Record record;
-    for (int f = 0; f < 5; ++f) record[f] = input.boxes[5 * n - 9 + f];
-    records.emplace_back(n, record);
-  }
+  const auto records = core::CellRecords(
+      core::Record{input.variables, input.constraints, input.title, input.bigMFlag, input.sense},
+      input.boxes, lp::kLastRecord);
   ASSERT_FALSE(file->Write(records).has_value());
   const std::vector<core::ResultsPage> pages = ip::IntprogGomoryPages();
   ASSERT_EQ(pages.size(), 3u);

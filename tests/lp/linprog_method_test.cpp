@@ -57,7 +57,9 @@ TEST_P(WorkedExample, SolvesToTheExpectedAnswer) {
       EXPECT_NEAR(got[column], value, 1e-9 * (1 + std::abs(value))) << "X(" << column << ")";
     }
   }
-  if (e.outcome == Outcome::kCheckFailed) EXPECT_EQ(r.checkRow, e.failedRow);
+  if (e.outcome == Outcome::kCheckFailed) {
+    EXPECT_EQ(r.checkRow, e.failedRow);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, WorkedExample, testing::ValuesIn(lp::LinprogExamples()),
