@@ -26,18 +26,7 @@ std::string FaultMessage(const GomoryLimitFault& f) {
     return "第" + std::to_string(f.row) + "个约束条件的系数和右端常数乘以 1 到 " +
            std::to_string(kMaxRowFactor) + " 的整数都不能全部化为整数，割平面法无法求整数解。";
   }
-  const lp::LinprogLimitFault& l = f.limit;
-  switch (l.fault) {
-    case lp::LinprogFault::kVariables:
-      return "变量个数必须是 1 到 " + std::to_string(lp::kMaxVariables) + " 的整数（现为“" +
-             l.text + "”），无法求解。";
-    case lp::LinprogFault::kConstraints:
-      return "约束条件个数必须是 1 到 " + std::to_string(lp::kMaxConstraints) + " 的整数（现为“" +
-             l.text + "”），无法求解。";
-    case lp::LinprogFault::kNumber:
-      return "第" + std::to_string(l.box) + "框“" + l.text + "”的数值超出范围，无法求解。";
-  }
-  return "数据超出程序的范围，无法求解。";
+  return lp::LinprogFaultMessage(f.limit);
 }
 
 const char* const kInfeasibleMessage = "   无可行解!! 约束条件互相矛盾，请检查原始数据。";

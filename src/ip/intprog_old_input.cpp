@@ -2,22 +2,33 @@
 
 #include <cmath>
 
+#include "core/number_box.h"
 #include "core/number_text.h"
 
 namespace ip {
 
 namespace {
 
+// Every box is read strictly: a blank box is 0, text that is not one number reads nothing.
+std::optional<double> BoxValue(const std::string& text) {
+  return core::BoxNumber(text, core::BlankBox::kZero);
+}
+
 std::optional<int> WholeCount(const std::string& text) {
-  const std::optional<int32_t> value =
-      core::WholeNumber(core::ParseNumber(text), core::WholeWidth::k16);
+  const std::optional<double> number = BoxValue(text);
+  if (!number) return std::nullopt;
+  const std::optional<int32_t> value = core::WholeNumber(*number, core::WholeWidth::k16);
   if (!value) return std::nullopt;
   return static_cast<int>(*value);
 }
 
-bool InRange(const std::string& text) {
-  const double value = core::ParseNumber(text);
-  return std::isfinite(value) && std::fabs(value) <= kOldMaxMagnitude;
+// The limit a number box breaks, if any.
+OldIpLimitCheck CheckNumberBox(const OldIpInput& input, int box) {
+  const std::string& text = input.boxes.at(box);
+  const std::optional<double> value = BoxValue(text);
+  if (!value) return {OldIpLimit::kNotNumber, box, text};
+  if (std::fabs(*value) > kOldMaxMagnitude) return {OldIpLimit::kNumberRange, box, {}};
+  return {};
 }
 
 std::string ZeroWhenEmpty(const std::string& text) { return text.empty() ? "0" : text; }
@@ -61,23 +72,26 @@ std::vector<std::pair<int, core::Record>> OldIpRecords(const OldIpInput& input) 
 }
 
 OldIpLimitCheck CheckOldIpLimits(const OldIpInput& input, OldIpScreen screen) {
-  if (core::ParseNumber(input.n0Text) < 1) return {OldIpLimit::kN0BelowOne, 0};
+  // The entry screen's own check, which also refuses letters ("???" after a refusal).
+  if (core::ParseNumber(input.n0Text) < 1) return {OldIpLimit::kN0BelowOne, 0, {}};
+  if (!BoxValue(input.n0Text)) return {OldIpLimit::kNotNumber, kOldN0BoxIndex, input.n0Text};
   const std::optional<int> n = WholeCount(input.nText);
-  if (!n || *n < 1 || *n > kOldMaxColumns) return {OldIpLimit::kColumns, 0};
+  if (!n || *n < 1 || *n > kOldMaxColumns) return {OldIpLimit::kColumns, 0, {}};
   const std::optional<int> m = WholeCount(input.mText);
-  if (!m || *m < 1 || *m > kOldMaxRows) return {OldIpLimit::kRows, 0};
+  if (!m || *m < 1 || *m > kOldMaxRows) return {OldIpLimit::kRows, 0, {}};
   const std::optional<int> n0 = WholeCount(input.n0Text);
-  if (!n0 || *n0 > *n) return {OldIpLimit::kN0AboveColumns, 0};
+  if (!n0 || *n0 > *n) return {OldIpLimit::kN0AboveColumns, 0, {}};
   if (screen == OldIpScreen::kBranching && *n0 > kBranchingMaxN0) {
-    return {OldIpLimit::kN0AboveBranching, 0};
+    return {OldIpLimit::kN0AboveBranching, 0, {}};
   }
   for (int j = 1; j <= *n; ++j) {
-    if (!InRange(input.boxes.at(OldObjectiveBox(j)))) return {OldIpLimit::kNumberRange, j};
+    const OldIpLimitCheck check = CheckNumberBox(input, OldObjectiveBox(j));
+    if (check.limit != OldIpLimit::kNone) return check;
   }
   for (int i = 1; i <= *m; ++i) {
     for (int k = 1; k <= *n + 1; ++k) {
-      const int box = OldRowBox(i, k);
-      if (!InRange(input.boxes.at(box))) return {OldIpLimit::kNumberRange, box};
+      const OldIpLimitCheck check = CheckNumberBox(input, OldRowBox(i, k));
+      if (check.limit != OldIpLimit::kNone) return check;
     }
   }
   return {};
@@ -95,7 +109,7 @@ OldIpProblem MakeOldIpProblem(const OldIpInput& input) {
   problem.cost.assign(problem.n + 1, 0.0);
   for (int j = 1; j <= problem.n; ++j) {
     problem.objectiveText[j] = input.boxes.at(OldObjectiveBox(j));
-    problem.cost[j] = core::ParseNumber(problem.objectiveText[j]);
+    problem.cost[j] = BoxValue(problem.objectiveText[j]).value_or(0.0);
   }
   problem.rowText.assign(problem.m + 1, std::vector<std::string>());
   problem.row.assign(problem.m + 1, std::vector<double>());
@@ -104,7 +118,7 @@ OldIpProblem MakeOldIpProblem(const OldIpInput& input) {
     problem.row[i].assign(problem.n + 2, 0.0);
     for (int k = 1; k <= problem.n + 1; ++k) {
       problem.rowText[i][k] = ZeroWhenEmpty(input.boxes.at(OldRowBox(i, k)));
-      problem.row[i][k] = core::ParseNumber(problem.rowText[i][k]);
+      problem.row[i][k] = BoxValue(problem.rowText[i][k]).value_or(0.0);
     }
   }
   return problem;

@@ -31,6 +31,8 @@ std::string OldIpLimitText(const OldIpLimitCheck& check) {
              "！";
     case OldIpLimit::kNumberRange:
       return "   第" + std::to_string(check.box) + "号文本框的数值超出范围！";
+    case OldIpLimit::kNotNumber:
+      return "   第" + std::to_string(check.box) + "号文本框“" + check.text + "”不是一个数！";
   }
   return std::string();
 }

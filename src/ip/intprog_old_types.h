@@ -52,12 +52,17 @@ enum class OldIpLimit {
   kN0AboveColumns,    // N0 greater than N
   kN0AboveBranching,  // Form5 only: N0 greater than 14
   kNumberRange,       // a number box reads beyond +-kOldMaxMagnitude (or beyond double)
+  kNotNumber,         // N0 or a number box holds text that is not one number ("1o", "abc")
 };
 
 struct OldIpLimitCheck {
   OldIpLimit limit = OldIpLimit::kNone;
-  int box = 0;  // kNumberRange: the box
+  int box = 0;       // kNumberRange, kNotNumber: the box (N0 is box 414)
+  std::string text;  // kNotNumber: the text as typed
 };
+
+// The entry grid's box that holds N0 (record 1 sy4).
+inline constexpr int kOldN0BoxIndex = 414;
 
 // The problem once its limits hold.
 struct OldIpProblem {

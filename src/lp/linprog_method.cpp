@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number_box.h"
 #include "core/number_text.h"
 
 namespace lp {
@@ -246,7 +247,9 @@ void ReadSolution(const Tableau& t, LinprogResult& result) {
 bool IsMaximise(const std::string& sense) { return ParseNumber(sense) < 0; }
 
 std::optional<int> ReadCount(const std::string& text) {
-  return core::WholeNumber(ParseNumber(text), core::WholeWidth::k16);
+  const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
+  if (!value) return std::nullopt;
+  return core::WholeNumber(*value, core::WholeWidth::k16);
 }
 
 std::optional<LinprogLimitFault> checkLimits(const LinprogInput& input) {
@@ -258,10 +261,14 @@ std::optional<LinprogLimitFault> checkLimits(const LinprogInput& input) {
   if (!m || *m < 1 || *m > kMaxConstraints) {
     return LinprogLimitFault{LinprogFault::kConstraints, 0, input.constraints};
   }
+  if (!core::BoxNumber(input.bigMFlag, core::BlankBox::kZero)) {
+    return LinprogLimitFault{LinprogFault::kBigMFlag, 0, input.bigMFlag};
+  }
   auto number = [&](int box) -> std::optional<LinprogLimitFault> {
     const std::string& text = input.boxes[box];
-    const double value = ParseNumber(text);
-    if (!std::isfinite(value) || std::fabs(value) > kMaxMagnitude) {
+    const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
+    if (!value) return LinprogLimitFault{LinprogFault::kNotNumber, box, text};
+    if (std::fabs(*value) > kMaxMagnitude) {
       return LinprogLimitFault{LinprogFault::kNumber, box, text};
     }
     return std::nullopt;

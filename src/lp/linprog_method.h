@@ -27,11 +27,13 @@ inline constexpr float kEnterTolerance = 0.0001f;
 inline constexpr double kEqualTolerance = 0.001;
 inline constexpr double kInequalityTolerance = 0.0001;
 
-// n (sy1) and m (sy2) as the solvers read them: WholeNumber of the parsed text.
+// n (sy1) and m (sy2) as the solvers read them: WholeNumber of the box's number; empty when
+// the text is not one number (a blank reads 0).
 std::optional<int> ReadCount(const std::string& text);
 
-// The first limit of the data model that the input breaks: n, then m, then the boxes of the
-// programme in index order; empty when every limit holds.
+// The first limit of the data model that the input breaks: n, then m, the big-M flag, then
+// the boxes of the programme in index order; empty when every limit holds. Every box is read
+// strictly (core::BoxNumber): a blank box is 0, text that is not one number is refused.
 std::optional<LinprogLimitFault> checkLimits(const LinprogInput& input);
 
 // The model of a checked input (n and m within their limits).

@@ -16,21 +16,6 @@ std::string Dashes(int count, char c = '-') { return std::string(static_cast<siz
 const std::string& Box(const LinprogResult& r, int box) { return r.input.boxes[box]; }
 const std::string& RhsText(const LinprogResult& r, int i) { return Box(r, RhsBox(i, r.model.n)); }
 
-// Messages of this program's own checks, where the original went on regardless.
-std::string FaultMessage(const LinprogLimitFault& f) {
-  switch (f.fault) {
-    case LinprogFault::kVariables:
-      return "变量个数必须是 1 到 " + std::to_string(kMaxVariables) + " 的整数（现为“" + f.text +
-             "”），无法求解。";
-    case LinprogFault::kConstraints:
-      return "约束条件个数必须是 1 到 " + std::to_string(kMaxConstraints) + " 的整数（现为“" +
-             f.text + "”），无法求解。";
-    case LinprogFault::kNumber:
-      return "第" + std::to_string(f.box) + "框“" + f.text + "”的数值超出范围，无法求解。";
-  }
-  return "数据超出程序的范围，无法求解。";
-}
-
 const char* kInfeasibleMessage = "   无可行解!! 约束条件互相矛盾，请检查原始数据。";
 const std::string kArtificialMessage = "人工变量仍在基中且大于0，所得的解不是最优解。";
 const char* kOriginalUnboundedMessage =
@@ -57,6 +42,25 @@ core::TableauPrintStyle LinprogTableauStyle() { return core::TableauPrintStyle{}
 void WriteTableauEcho(const LinprogResult& r, Report& out) { WriteGhEcho(r.model, r.input, out); }
 
 }  // namespace
+
+// Messages of this program's own checks, where the original went on regardless.
+std::string LinprogFaultMessage(const LinprogLimitFault& f) {
+  switch (f.fault) {
+    case LinprogFault::kVariables:
+      return "变量个数必须是 1 到 " + std::to_string(kMaxVariables) + " 的整数（现为“" + f.text +
+             "”），无法求解。";
+    case LinprogFault::kConstraints:
+      return "约束条件个数必须是 1 到 " + std::to_string(kMaxConstraints) + " 的整数（现为“" +
+             f.text + "”），无法求解。";
+    case LinprogFault::kBigMFlag:
+      return "大Ｍ标志必须是一个数（现为“" + f.text + "”），无法求解。";
+    case LinprogFault::kNumber:
+      return "第" + std::to_string(f.box) + "框“" + f.text + "”的数值超出范围，无法求解。";
+    case LinprogFault::kNotNumber:
+      return "第" + std::to_string(f.box) + "框“" + f.text + "”不是一个数，无法求解。";
+  }
+  return "数据超出程序的范围，无法求解。";
+}
 
 void WriteGhEcho(const LinprogModel& model, const LinprogInput& input, Report& out) {
   out.put(" 原始数据： N=").numInt(model.n).put("  M=").numInt(model.m).put(" 题目:").put(input.title);
@@ -106,7 +110,7 @@ void WriteTableauProgram(const LinprogResult& r, Report& out) {
   out.fontName("宋体").fontSize(10.5);
   if (!display) out.color(core::RgbFromBgr(0xC00000));
   if (r.outcome == Outcome::kRefused) {
-    out.error(FaultMessage(*r.fault));
+    out.error(LinprogFaultMessage(*r.fault));
     return;
   }
   WriteTableauEcho(r, out);
@@ -265,7 +269,7 @@ void WriteBigMSolve(const LinprogResult& r, Report& out) {
     }
   }
   if (r.outcome == Outcome::kRefused) {
-    out.error(FaultMessage(*r.fault));
+    out.error(LinprogFaultMessage(*r.fault));
     return;
   }
   WriteBigMEcho(r, out);

@@ -3,6 +3,8 @@
 // but the layout.
 #pragma once
 
+#include <string>
+
 #include "core/report.h"
 #include "lp/linprog_types.h"
 
@@ -14,12 +16,15 @@ inline constexpr const char* kSpokenWarning = "error message ";
 // The results screen's report of the result's solver (Form9, Form12, Form4 or Form5).
 void writeLinprogReport(const LinprogResult& result, core::Report& screen);
 
-// Form4 and Form5: the printer copy, made when the print flag is set and the solve reached
-// its values. False when no copy is due.
+// The red line of a limit of the data model (INTPROG0's Form9 to Form11 say the same).
+std::string LinprogFaultMessage(const LinprogLimitFault& fault);
+
 // The data as typed, row by row, under " 原始数据： N= ..." (the tableau program's echo, which
 // INTPROG0's Form9 to Form11 print too).
 void WriteGhEcho(const LinprogModel& model, const LinprogInput& input, core::Report& out);
 
+// Form4 and Form5: the printer copy, made when the print flag is set and the solve reached
+// its values. False when no copy is due.
 bool LinprogWantsPrinterCopy(const LinprogResult& result);
 void writeLinprogPrinterReport(const LinprogResult& result, core::Report& printer);
 

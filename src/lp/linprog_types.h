@@ -55,11 +55,13 @@ enum class LinprogFault {
   kVariables,    // n not a whole number 1..28
   kConstraints,  // m not a whole number 1..22
   kNumber,       // a box of the programme holds a number beyond kMaxMagnitude
+  kNotNumber,    // a box of the programme holds text that is not one number ("abc", "1o")
+  kBigMFlag,     // the big-M flag (sy4) is not blank and not one number
 };
 
 struct LinprogLimitFault {
   LinprogFault fault = LinprogFault::kVariables;
-  int box = 0;       // kNumber: the box
+  int box = 0;       // kNumber, kNotNumber: the box
   std::string text;  // the text as typed
 };
 

@@ -17,6 +17,7 @@
 #include <QString>
 #include <memory>
 
+#include "ip/intprog_old_types.h"
 #include "platform/program_starter.h"
 #include "shell/shell.h"
 
@@ -59,7 +60,7 @@ inline const QString kOldGridMessage = QStringLiteral("LabelGrid");     // red: 
 inline constexpr int kOldVariablesBox = 417;  // N
 inline constexpr int kOldRowsBox = 418;       // M
 inline constexpr int kOldTitleBox = 419;
-inline constexpr int kOldN0Box = 414;         // N0
+inline constexpr int kOldN0Box = ip::kOldN0BoxIndex;  // N0
 inline constexpr int kOldPrintBox = 416;      // print flag
 inline constexpr int kOldLastBox = 419;
 

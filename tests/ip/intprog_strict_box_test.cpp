@@ -1,0 +1,153 @@
+// INTPROG0 reads every box strictly on its three roads (the new grid's Zgh file, the old
+// grids' Zghs and Zs files): a box whose text is not one number is refused with one red
+// line naming the box and nothing is solved; a blank box reads 0, and blanks around a number
+// are ignored. Checked through the results pages, as report-dump prints them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/report.h"
+#include "core/slot_file.h"
+#include "ip/gomory_examples.h"
+#include "ip/gomory_method.h"
+#include "ip/gomory_results.h"
+#include "ip/intprog_old_examples.h"
+#include "ip/intprog_old_input.h"
+#include "ip/intprog_old_results.h"
+#include "support/slot_test_support.h"
+
+namespace {
+
+// A box text and what it reads as: refused (the red line says so) or the same as `same`.
+struct BoxCase {
+  std::string name;
+  int box;
+  std::string text;
+  bool refused;
+  std::string same;  // when not refused: the clean number the text reads as
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+
+std::string Name(const testing::TestParamInfo<BoxCase>& info) { return info.param.name; }
+
+// Every page of a road on one slot file: the one red line of a refusal, or no red line and
+// a solved report.
+void ExpectPages(const std::vector<core::ResultsPage>& pages, const core::SlotFile& file,
+                 const std::string& red) {
+  for (const core::ResultsPage& page : pages) {
+    SCOPED_TRACE(page.screen);
+    const core::ResultsOutput output = page.compute(file);
+    const std::string dump = slot_test::DumpText(output);
+    if (!red.empty()) {
+      EXPECT_EQ(slot_test::RedLines(output.screen), std::vector<std::string>{red}) << dump;
+      EXPECT_EQ(dump.find("原始数据"), std::string::npos) << dump;
+      EXPECT_EQ(dump.find("X("), std::string::npos) << dump;
+      EXPECT_FALSE(output.printer.has_value());
+    } else {
+      EXPECT_TRUE(slot_test::RedLines(output.screen).empty()) << dump;
+      EXPECT_NE(dump.find("X("), std::string::npos) << dump;
+    }
+  }
+}
+
+// ---- The new grid (Form8's Zgh file; Form9 to Form11) --------------------------------------
+
+lp::LinprogInput NewGridBase() {
+  return ip::GomoryInputFor(ip::GomoryExamples().front());
+}
+
+class NewGridBox : public testing::TestWithParam<BoxCase> {};
+
+TEST_P(NewGridBox, EveryResultsPage) {
+  const BoxCase& c = GetParam();
+  lp::LinprogInput input = NewGridBase();
+  ASSERT_FALSE(input.boxes[c.box].empty()) << "the case must change a box of the problem";
+  input.boxes[c.box] = c.text;
+  slot_test::SlotFolder folder;
+  const core::SlotFile file = folder.Write(
+      "Zgh5.dat",
+      core::CellRecords(core::Record{input.variables, input.constraints, input.title,
+                                     input.bigMFlag, input.sense},
+                        input.boxes, lp::kLastRecord));
+  ExpectPages(ip::IntprogGomoryPages(), file,
+              c.refused ? "第" + std::to_string(c.box) + "框“" + c.text + "”不是一个数，无法求解。"
+                        : std::string());
+  if (!c.refused) {
+    lp::LinprogInput clean = NewGridBase();
+    clean.boxes[c.box] = c.same;
+    const ip::GomoryResult got = ip::solveGomory(input, ip::GomoryScreen::kForm9);
+    const ip::GomoryResult want = ip::solveGomory(clean, ip::GomoryScreen::kForm9);
+    EXPECT_EQ(got.linearEnd, want.linearEnd);
+    EXPECT_EQ(got.integerEnd, want.integerEnd);
+    EXPECT_EQ(got.linearObjective, want.linearObjective);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, NewGridBox,
+                         testing::Values(BoxCase{"cost_letters", 1, "abc", true, ""},
+                                         BoxCase{"cost_digit_and_letter_o", 2, "1o", true, ""},
+                                         BoxCase{"row_number_then_letters", 31, "3abc", true, ""},
+                                         BoxCase{"row_blank", 32, " ", false, "0"},
+                                         BoxCase{"cost_blanks_around", 1, " 5 ", false, "5"}),
+                         Name);
+
+// ---- The old grids (Form3's Zghs file, Form6's Zs file; Form4 and Form5) -------------------
+
+ip::OldIpInput OldBase() { return ip::OldIpExamples()[0].input; }
+
+class OldGridBox : public testing::TestWithParam<BoxCase> {};
+
+TEST_P(OldGridBox, EveryResultsPageOnBothFiles) {
+  const BoxCase& c = GetParam();
+  ip::OldIpInput input = OldBase();
+  std::string* text = c.box == ip::kOldN0BoxIndex ? &input.n0Text : &input.boxes.at(c.box);
+  ASSERT_FALSE(text->empty()) << "the case must change a box of the problem";
+  *text = c.text;
+  const std::string red =
+      c.refused ? "   第" + std::to_string(c.box) + "号文本框“" + c.text + "”不是一个数！" : "";
+  slot_test::SlotFolder folder;
+  for (const char* name : {"Zghs5.dat", "Zs.dat"}) {
+    SCOPED_TRACE(name);
+    ExpectPages(ip::IntprogOldPages(), folder.Write(name, ip::OldIpRecords(input)), red);
+  }
+  if (!c.refused) {
+    ip::OldIpInput clean = OldBase();
+    (c.box == ip::kOldN0BoxIndex ? clean.n0Text : clean.boxes.at(c.box)) = c.same;
+    const ip::OldIpProblem got = ip::MakeOldIpProblem(input);
+    const ip::OldIpProblem want = ip::MakeOldIpProblem(clean);
+    EXPECT_EQ(got.cost, want.cost);
+    EXPECT_EQ(got.row, want.row);
+    EXPECT_EQ(got.n0, want.n0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, OldGridBox,
+    testing::Values(BoxCase{"objective_letters", 1, "abc", true, ""},
+                    BoxCase{"objective_digit_and_letter_o", 2, "1o", true, ""},
+                    BoxCase{"row_number_then_letters", 21, "3abc", true, ""},
+                    BoxCase{"rhs_digit_and_letter_o", 45, "1o", true, ""},
+                    BoxCase{"n0_number_then_letters", ip::kOldN0BoxIndex, "2abc", true, ""},
+                    BoxCase{"row_blank", 22, "  ", false, "0"},
+                    BoxCase{"rhs_blanks_around", 45, " 11 ", false, "11"},
+                    BoxCase{"n0_blanks_around", ip::kOldN0BoxIndex, " 2 ", false, "2"}),
+    Name);
+
+// N and M: text that is not one whole number is out of range, as the count's line says.
+TEST(OldGridCount, NumberThenLettersIsRefused) {
+  const std::vector<std::pair<std::function<void(ip::OldIpInput&)>, std::string>> cases = {
+      {[](ip::OldIpInput& in) { in.nText = "4abc"; }, "   变量个数N超出范围：应为1到19的整数！"},
+      {[](ip::OldIpInput& in) { in.mText = "2o"; }, "   约束方程数目M超出范围：应为1到19的整数！"},
+  };
+  for (const auto& [change, red] : cases) {
+    ip::OldIpInput input = OldBase();
+    change(input);
+    slot_test::SlotFolder folder;
+    ExpectPages(ip::IntprogOldPages(), folder.Write("Zghs5.dat", ip::OldIpRecords(input)), red);
+  }
+}
+
+}  // namespace
