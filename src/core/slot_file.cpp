@@ -204,6 +204,14 @@ std::optional<std::string> Decode(const uint8_t* bytes, size_t size, Record& out
 
 }  // namespace
 
+size_t FieldRoom(const Record& record, int field) {
+  size_t used = static_cast<size_t>(kFields) * 2;
+  for (int f = 0; f < kFields; ++f) {
+    if (f != field) used += Utf8ToCp936(record[static_cast<size_t>(f)]).size();
+  }
+  return used >= static_cast<size_t>(kRecordBytes) ? 0 : static_cast<size_t>(kRecordBytes) - used;
+}
+
 std::optional<SlotError> EncodeRecord(const Record& record, std::array<uint8_t, kRecordBytes>& out) {
   if (auto problem = Encode(record, out)) return SlotError{"记录" + *problem};
   return std::nullopt;

@@ -51,6 +51,11 @@ std::filesystem::path SlotFilePath(const std::filesystem::path& folder, std::str
 std::optional<SlotError> EncodeRecord(const Record& record, std::array<uint8_t, kRecordBytes>& out);
 std::optional<SlotError> DecodeRecord(const uint8_t* bytes, size_t size, Record& out);
 
+// The bytes of code page 936 text that field `field` (0-based) of `record` may hold while
+// the other four fields keep their texts: 128 less the five counts and the other texts, 0
+// when those alone do not fit. An entry screen says from it how long a title may be.
+size_t FieldRoom(const Record& record, int field);
+
 class SlotFile {
  public:
   // Opens the file for reading and writing, creating it empty when it does not exist.

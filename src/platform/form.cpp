@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QRegularExpression>
 
 #include "platform/colors.h"
 #include "platform/fonts.h"
@@ -36,6 +37,12 @@ void ApplyStyle(QWidget* control, const TextStyle& style) {
   control->setFont(OriginalFont(style.font, style.points, style.bold));
   if (style.foreBgr >= 0) Form::SetForeBgr(control, static_cast<uint32_t>(style.foreBgr));
   if (style.backBgr >= 0) Form::SetBackBgr(control, static_cast<uint32_t>(style.backBgr));
+}
+
+void Form::setCaption(const QString& caption) {
+  static const QRegularExpression kDefaultName(QStringLiteral("^\\s*Form\\d*\\s*$"));
+  const bool none = caption.trimmed().isEmpty() || kDefaultName.match(caption).hasMatch();
+  setWindowTitle(none ? program_.name() : caption);
 }
 
 void Form::SetBackBgr(QWidget* control, uint32_t bgr) {

@@ -44,6 +44,9 @@ class Form : public QWidget {
   bool isLoaded() const { return loaded_; }
 
   void setSizeTwips(double width, double height);
+  // The window's title. A screen given no caption of its own (empty, or only a default form
+  // name such as "Form3") carries the program's name.
+  void setCaption(const QString& caption);
 
   // Builders: a control on `parent` (default: the form) at a place in twips.
   QLabel* addLabel(const QString& name, const QString& text, double left, double top,

@@ -3,7 +3,7 @@
 // a play count of 1, volume 50); play, pause, stop and volume are its own bar's.
 //
 // The real players are QMediaPlayer with QAudioOutput on GStreamer. Where the machine has
-// no audio output, the service says so and makes no player: music is then skipped quietly.
+// no audio output, the service says so and makes no player: the caller tells the user.
 #pragma once
 
 #include <QObject>

@@ -2,10 +2,14 @@
 // (QDesktopServices::openUrl): never through a command string.
 #pragma once
 
+#include <QString>
 #include <QUrl>
+#include <QWidget>
 #include <vector>
 
 namespace platform {
+
+class MessageService;
 
 class UrlOpener {
  public:
@@ -18,6 +22,11 @@ class DesktopUrlOpener : public UrlOpener {
  public:
   bool open(const QUrl& url) override;
 };
+
+// Opens `url`; when no program on the desktop could open it, says so in a message naming
+// `what` ("这个网页", "编程平台的说明文档") and the page's place. False then.
+bool OpenOrSay(UrlOpener& opener, MessageService& messages, QWidget* parent, const QUrl& url,
+               const QString& what);
 
 // For tests: records every address and answers `result`.
 class RecordingUrlOpener : public UrlOpener {

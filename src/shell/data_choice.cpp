@@ -24,7 +24,7 @@ DataChoiceOutcome ChooseData(const std::array<bool, 8>& ticked, TypedNumberRule 
     std::optional<std::string> number = core::TypedFileNumber(typed);
     if (!number) {
       return {std::nullopt, "文件编号只能是 1 到 99 的整数，“" + std::string(typed) +
-                                "”不能用作文件编号。请改正后再按确定。"};
+                                "”不能用作文件编号。"};
     }
     choice.fileSlot = 0;
     choice.slotText = *number;

@@ -30,7 +30,7 @@ struct DataChoice {
 
 struct DataChoiceOutcome {
   std::optional<DataChoice> choice;
-  std::string refusal;  // when no choice: why, for a message box
+  std::string refusal;  // when no choice: why, for a message box (the screen adds what to do)
 };
 
 // `ticked[k]` is Check(k+1) fully ticked. `typed` is the typed file number's text.

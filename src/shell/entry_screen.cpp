@@ -1,7 +1,10 @@
 #include "shell/entry_screen.h"
 
 #include <QKeyEvent>
+#include <algorithm>
+#include <QValidator>
 
+#include "core/codepage.h"
 #include "core/slot_file.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -11,6 +14,27 @@ namespace shell {
 namespace {
 
 QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
+
+int Cp936Bytes(const QString& text) {
+  return static_cast<int>(core::Utf8ToCp936(text.toStdString()).size());
+}
+
+QString TitleTooLong(int room) {
+  return QStringLiteral("标题太长：最多 %1 个汉字").arg(room / 2);
+}
+
+// Refuses typing that would make the title longer than record 1 has room for, counted in
+// bytes of the slot file (a Chinese character takes two, a letter one).
+class TitleValidator : public QValidator {
+ public:
+  TitleValidator(EntryScreen& entry, QObject* parent) : QValidator(parent), entry_(entry) {}
+  State validate(QString& input, int&) const override {
+    return Cp936Bytes(input) <= entry_.titleRoom() ? Acceptable : Invalid;
+  }
+
+ private:
+  EntryScreen& entry_;
+};
 
 }  // namespace
 
@@ -31,7 +55,7 @@ void EntryScreen::buildOwn() {
     scrollBar_->setGeometry(platform::TwipsRect(p.barLeft, p.barTop, p.barWidth, p.barHeight));
     // The bar's value is in twips; the panel moves left as the bar moves right.
     scrollBar_->setRange(0, static_cast<int>(std::max(0.0, p.panelWidth - p.width)));
-    scrollBar_->setSingleStep(platform::kTwipsPerPixel * 10);
+    scrollBar_->setSingleStep(static_cast<int>(p.step));
     scrollBar_->setPageStep(static_cast<int>(p.width / 2));
     connect(scrollBar_, &QScrollBar::valueChanged, this,
             [this](int value) { panel_->move(-platform::Px(value), 0); });
@@ -80,7 +104,24 @@ bool EntryScreen::openFile() {
   return true;
 }
 
+QLineEdit* EntryScreen::titleBox() const {
+  return spec_.titleField >= 0 && spec_.titleField < 5 ? headerBox(spec_.titleField) : nullptr;
+}
+
+int EntryScreen::titleRoom() {
+  return static_cast<int>(core::FieldRoom(recordOne(), spec_.titleField));
+}
+
+void EntryScreen::limitTitle() {
+  QLineEdit* title = titleBox();
+  if (!title || title->validator()) return;
+  // No text of more characters than record 1 has bytes for fits; the validator counts bytes.
+  title->setMaxLength(core::kRecordBytes - 10);
+  title->setValidator(new TitleValidator(*this, title));
+}
+
 void EntryScreen::load() {
+  limitTitle();
   const bool opened = openFile();
   if (shell().dataMode() == kModeNew) {
     for (const auto& [first, last] : spec_.clearRanges) {
@@ -118,11 +159,12 @@ void EntryScreen::load() {
   if (spec_.afterLoad) spec_.afterLoad(*this, header.value_or(core::Record{}));
 }
 
-core::Record EntryScreen::headerRecord() {
+core::Record EntryScreen::recordOne() {
   core::Record header;
   for (int f = 0; f < 5; ++f) {
     if (QLineEdit* b = headerBox(f)) header[static_cast<size_t>(f)] = b->text().toStdString();
   }
+  if (spec_.beforeSave) spec_.beforeSave(*this, header);
   return header;
 }
 
@@ -130,8 +172,15 @@ bool EntryScreen::save() {
   if (shell().dataMode() == kModeLoad) return true;  // loading never writes
   if (!shell().slotFile() && !openFile()) return false;
   std::vector<std::pair<int, core::Record>> records;
-  core::Record header = headerRecord();
-  if (spec_.beforeSave) spec_.beforeSave(*this, header);
+  core::Record header = recordOne();
+  if (QLineEdit* title = titleBox()) {
+    const int room = static_cast<int>(core::FieldRoom(header, spec_.titleField));
+    if (Cp936Bytes(title->text()) > room) {
+      program().messages().warn(this, TitleTooLong(room));
+      title->setFocus(Qt::OtherFocusReason);
+      return false;
+    }
+  }
   records.emplace_back(1, std::move(header));
   for (int n = 2; n <= spec_.lastRecord; ++n) {
     core::Record record;
@@ -159,12 +208,33 @@ void EntryScreen::runButton(const ButtonSpec& button) {
   ShellScreen::runButton(button);
 }
 
+void EntryScreen::scrollIntoView(QWidget* control) {
+  if (!panel_ || !control || !panel_->isAncestorOf(control)) return;
+  // In twips, as the bar's value: the part of the panel the frame shows is value .. value+width.
+  const QRect place(control->mapTo(panel_, QPoint(0, 0)), control->size());
+  const int left = place.left() * platform::kTwipsPerPixel;
+  const int right = (place.right() + 1) * platform::kTwipsPerPixel;
+  const int shown = frame_->width() * platform::kTwipsPerPixel;
+  const int margin = static_cast<int>(spec_.panel->step);  // the neighbour column shows too
+  int value = scrollBar_->value();
+  if (left < value) {
+    value = left - margin;
+  } else if (right > value + shown) {
+    value = right - shown + margin;
+  }
+  scrollBar_->setValue(std::clamp(value, scrollBar_->minimum(), scrollBar_->maximum()));
+}
+
 bool EntryScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) scrollIntoView(qobject_cast<QWidget*>(watched));
   if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       if (std::optional<int> k = boxes_.indexOf(watched)) {
-        if (QLineEdit* next = box(*k + 1)) next->setFocus(Qt::OtherFocusReason);
+        if (QLineEdit* next = box(*k + 1)) {
+          next->setFocus(Qt::OtherFocusReason);
+          scrollIntoView(next);  // also where the window is not active and gets no FocusIn
+        }
       }
     }
   }

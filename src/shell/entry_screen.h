@@ -6,8 +6,10 @@
 // a stored "1") and records 2..R into boxes 1..5(R-1). A solve button saves record 1 and
 // records 2..R unless data mode 2, then shows its results screen, which computes afresh.
 // Enter in a box moves the focus to the box with the next index, and stays where there is
-// none. A file that cannot be opened, a damaged record and a record too long to save are
-// said in a message; nothing typed is lost and nothing is half written.
+// none; on a scrolled grid the box that takes the focus is scrolled into view. The title box
+// takes no more than record 1 has room for. A file that cannot be opened, a damaged record,
+// a title too long for record 1 and a record too long to save are said in a message;
+// nothing typed is lost and nothing is half written.
 #pragma once
 
 #include <QLineEdit>
@@ -34,13 +36,23 @@ class EntryScreen : public ShellScreen {
   void setBoxBackBgr(int k, uint32_t bgr);
 
   // Writes record 1 and records 2..R from the boxes unless data mode 2; false (with a
-  // message) when the file cannot be opened or a record does not fit.
+  // message) when the file cannot be opened, the title is too long for record 1 or a record
+  // does not fit.
   bool save();
+
+  // Record 1 as a save would write it.
+  core::Record recordOne();
+  // The header box of the title; nullptr when the screen has none.
+  QLineEdit* titleBox() const;
+  // How many bytes of code page 936 the title may take beside the other fields of record 1.
+  int titleRoom();
   // A solve button's whole action: save, then the results screen.
   void solve(const QString& resultsScreen);
 
   QWidget* panel() override { return panel_ ? panel_ : this; }
   QScrollBar* scrollBar() const { return scrollBar_; }
+  // Moves the grid so that `control`, a control on the scrolled panel, is in view.
+  void scrollIntoView(QWidget* control);
 
   void runButton(const ButtonSpec& button) override;
 
@@ -51,8 +63,8 @@ class EntryScreen : public ShellScreen {
 
  private:
   bool openFile();
-  core::Record headerRecord();
   QLineEdit* headerBox(int field) const;
+  void limitTitle();
 
   const EntryScreenSpec& spec_;
   platform::ControlArray<QLineEdit> boxes_;

@@ -47,7 +47,7 @@ QCheckBox* MainScreen::check(int k) const {
                                                          : nullptr;
 }
 
-bool MainScreen::choose(const QString& entryScreen) {
+bool MainScreen::choose(const QString& entryScreen, const QString& caption) {
   std::array<bool, 8> ticked{};
   for (int k = 1; k <= 8; ++k) {
     // Only a fully ticked box counts; a greyed (partly ticked) one does not.
@@ -56,7 +56,8 @@ bool MainScreen::choose(const QString& entryScreen) {
   const std::string typed = typed_ ? typed_->text().toStdString() : std::string();
   DataChoiceOutcome outcome = ChooseData(ticked, spec_.typedNumber, typed);
   if (!outcome.choice) {
-    program().messages().warn(this, QString::fromStdString(outcome.refusal));
+    program().messages().warn(this, QString::fromStdString(outcome.refusal) +
+                                        QStringLiteral("请改正后再按“%1”。").arg(caption));
     return false;
   }
   shell().setChoice(*outcome.choice);
@@ -67,7 +68,7 @@ bool MainScreen::choose(const QString& entryScreen) {
 void MainScreen::runButton(const ButtonSpec& button) {
   if (button.action == ButtonSpec::Action::kChoose) {
     if (button.custom && !button.custom(*this)) return;
-    choose(button.target);
+    choose(button.target, button.caption);
     return;
   }
   ShellScreen::runButton(button);

@@ -22,8 +22,9 @@ class MainScreen : public ShellScreen {
   // The typed file number box; nullptr when the screen has none.
   QLineEdit* typedBox() const { return typed_; }
 
-  // Reads mode and slot and goes on to `entryScreen`; false (and a message) when refused.
-  bool choose(const QString& entryScreen);
+  // Reads mode and slot and goes on to `entryScreen`; false (and a message that names the
+  // button `caption` to press again) when refused.
+  bool choose(const QString& entryScreen, const QString& caption = QStringLiteral("确定"));
 
   void runButton(const ButtonSpec& button) override;
 

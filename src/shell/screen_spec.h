@@ -93,10 +93,12 @@ struct HeaderField {
 
 // The scrolled grid panel: the grid stands on a panel (Picture2) inside a frame (Picture1);
 // a horizontal scroll bar (HScroll1) moves the panel left as the bar moves right.
+// A box that takes the focus (Enter, Tab, a click) is scrolled into view.
 struct GridPanelSpec {
   double left = 0, top = 600, width = kScreenWidth, height = 9000;  // the frame
   double panelWidth = 19000, panelHeight = 9000;
   double barLeft = 0, barTop = 9700, barWidth = kScreenWidth - 200, barHeight = 255;
+  double step = 600;  // what the bar's arrows move the grid by: one grid column
 };
 
 struct EntryScreenSpec : ScreenSpec {
@@ -110,6 +112,9 @@ struct EntryScreenSpec : ScreenSpec {
   std::vector<int> blankBoxes;
   // Record 1, fields sy1..sy5.
   std::array<HeaderField, 5> header;
+  // The header field that holds the title (sy3 in every program; negative: none). Its box
+  // takes no more text than record 1 has room for, and a save says when it is too long.
+  int titleField = 2;
   // Records 2..lastRecord hold boxes 1..5*(lastRecord-1), five a record.
   int lastRecord = 2;
   std::optional<GridPanelSpec> panel;

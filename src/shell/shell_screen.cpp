@@ -6,7 +6,7 @@ namespace shell {
 
 ShellScreen::ShellScreen(ShellProgram& program, const QString& name, const ScreenSpec& spec)
     : platform::Form(program, name), spec_(spec) {
-  setWindowTitle(spec.caption);
+  setCaption(spec.caption);
   setSizeTwips(spec.width, spec.height);
 }
 

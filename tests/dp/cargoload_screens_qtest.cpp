@@ -48,6 +48,18 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(entry->box(22)->x() > entry->box(21)->x());
     QVERIFY(entry->box(27)->y() > entry->box(21)->y());
     QCOMPARE(entry->box(27)->x(), entry->box(21)->x());
+    // One heading over each column of the grid: weight, then count or value, three kinds.
+    for (int column = 0; column < 6; ++column) {
+      auto* heading = entry->findChild<QLabel*>(QStringLiteral("LabelHeading%1").arg(column + 1));
+      QVERIFY(heading);
+      QCOMPARE(heading->text(), column % 2 == 0 ? QStringLiteral("重量") : QStringLiteral("件数/价值"));
+      QCOMPARE(heading->x(), entry->box(21 + column)->x());
+      QVERIFY(heading->geometry().bottom() < entry->box(21 + column)->y());
+      QVERIFY(heading->width() <= entry->box(21 + column)->width());
+    }
+    // The print flag: white on red.
+    QCOMPARE(entry->box(142)->palette().color(QPalette::Base), QColor(0xFF, 0, 0));
+    QCOMPARE(entry->box(142)->palette().color(QPalette::Text), QColor(0xFF, 0xFF, 0xFF));
     // The boxes that carry no data lie below the visible area; the mode flag is visible.
     QVERIFY(entry->box(1)->y() >= entry->height());
     QVERIFY(entry->box(16)->y() < entry->height());

@@ -1,9 +1,10 @@
 // The extras of COURSEMENU's main screen under the offscreen platform, with recording fakes
 // for the cursor, the pointer confinement, the media players, the URL opener and Timer1's
 // clock: the start-up order, the title-picture rotation (also behind a help screen), cursor
-// restore and exit, the web-page button and link picture, both players at once, music
-// skipped without audio, and install buttons that write nothing. The real animated cursor
-// runs on the shipped "箭头.ani", and the shipped music decodes through GStreamer.
+// restore and exit, the web-page button and link picture (said in a message without a
+// browser), both players at once, music said without audio, and install buttons that write
+// nothing. The real animated cursor runs on the shipped "箭头.ani", and the shipped music
+// decodes through GStreamer.
 // Set ORC_SCREENSHOT_DIR to also save the main screen with its title picture.
 #if __has_include(<QAudioDecoder>)
 #include <QAudioDecoder>
@@ -87,7 +88,8 @@ class CoursemenuExtrasTest : public QObject {
   void linkPictureHasNoTooltipBeforeItsFirstClick();
   void wishesOpenOnAnyMouseButtonButNotTheKeyboard();
   void bothPlayersPlayAtOnce();
-  void withoutAudioMusicIsSkippedQuietly();
+  void withoutAudioMusicButtonsSaySo();
+  void withoutABrowserThePagesSaySo();
   void installButtonsWriteNothingOutsideTheProgramFolder();
   void realAnimatedCursorStepsOnEveryScreenAndGoes();
   void damagedCursorFileLeavesTheOrdinaryCursor();
@@ -318,16 +320,36 @@ void CoursemenuExtrasTest::bothPlayersPlayAtOnce() {
   QCOMPARE(second->state(), platform::MediaPlayer::State::kPlaying);
 }
 
-void CoursemenuExtrasTest::withoutAudioMusicIsSkippedQuietly() {
+void CoursemenuExtrasTest::withoutAudioMusicButtonsSaySo() {
   media_->audio = false;
   start();
+  QVERIFY(messages_.isEmpty());  // nothing is said before a music button is pressed
   QTest::mouseClick(control<QPushButton>(coursemenu::kMusic1Button), Qt::LeftButton);
   QTest::mouseClick(control<QPushButton>(coursemenu::kMusic2Button), Qt::LeftButton);
   QVERIFY(media_->players.empty());
-  QVERIFY(messages_.isEmpty());
+  const QString noAudio = QStringLiteral("这台电脑没有声音输出设备，无法播放音乐。");
+  QCOMPARE(messages_, QStringList({noAudio, noAudio}));
   auto* bar = control<coursemenu::PlayerBar>(coursemenu::kPlayer1);
   QVERIFY(bar->player() == nullptr);
   QVERIFY(!bar->findChild<QPushButton*>(QStringLiteral("Play"))->isEnabled());
+  QVERIFY(bar->findChild<QLabel*>() && !bar->findChild<QLabel*>()->text().isEmpty());
+}
+
+void CoursemenuExtrasTest::withoutABrowserThePagesSaySo() {
+  opener_->result = false;
+  start();
+  QTest::mouseClick(control<platform::ClickPicture>(coursemenu::kLinkPicture), Qt::LeftButton);
+  QPushButton* wishes = control<QPushButton>(coursemenu::kWishesButton);
+  QTest::mousePress(wishes, Qt::LeftButton);
+  QTest::mouseRelease(wishes, Qt::LeftButton);
+  QCOMPARE(opener_->opened.size(), size_t(2));
+  QCOMPARE(messages_.size(), 2);
+  const QString files[] = {dir_->filePath(QString::fromUtf8(coursemenu::kSuitePage)),
+                           dir_->filePath(QString::fromUtf8(coursemenu::kWishesPage))};
+  for (int k = 0; k < 2; ++k) {
+    QVERIFY2(messages_[k].contains(QStringLiteral("没有能打开这个网页的程序")), qPrintable(messages_[k]));
+    QVERIFY2(messages_[k].contains(files[k]), qPrintable(messages_[k]));
+  }
 }
 
 void CoursemenuExtrasTest::installButtonsWriteNothingOutsideTheProgramFolder() {

@@ -49,21 +49,23 @@ const ExpectedPage kPages[] = {
       "如果你电脑已安装VB精简版，可试点击右边图标启动。",
       "这时已进入源程序中，双击工程窗体，就能看到源程序。", "点击左图查看编程平台的详细说明。"},
      {"①", "②", "③", "④"}},
-    {"Form2", "下页", "返回", {"三、修改Form1的界面，填入程序名称。 选窗体Form1，视图--对象窗口"}, {"⑤", "⑥"}},
-    {"Form3",
+    {"USERPROG",  // no caption of its own: the program's name
+     "下页", "返回", {"三、修改Form1的界面，填入程序名称。 选窗体Form1，视图--对象窗口"}, {"⑤", "⑥"}},
+    {"USERPROG",  // no caption of its own: the program's name
      "下页",
      "上页",
      {"四、修改Form3数据管理窗口。 选窗体Form3，视图--对象窗口",
       "标签可以增加、修改和删除;文本框可以移动位置，但不能删除。可以另外增添文本框。"},
      {"⑦", "⑧"}},
-    {"Form4", "下页", "上页", {"五、到Form4编写程序代码。 选窗体Form4，视图--代码窗口"}, {"⑨", "⑩"}},
-    {"Form5",
+    {"USERPROG",  // no caption of its own: the program's name
+     "下页", "上页", {"五、到Form4编写程序代码。 选窗体Form4，视图--代码窗口"}, {"⑨", "⑩"}},
+    {"USERPROG",  // no caption of its own: the program's name
      "下页",
      "上页",
      {"六、调试程序。 选运行--启动 （或选调试）", "运行--启动程序",
       "在Form4中可增添命令按钮，编写相应的程序代码。"},
      {"⑾", "⑿"}},
-    {"Form6",
+    {"USERPROG",  // no caption of its own: the program's name
      "退出",
      "上页",
      {"七、调试通过后，进行编译，生成可执行的EXE文件。选文件--生成EXE文件。",
@@ -235,6 +237,15 @@ void UserprogTest::documentPictureOpensTheDocument() {
   // A right-button click is no click.
   QTest::mouseClick(page(1)->picture(userprog::kDocumentPicture), Qt::RightButton);
   QCOMPARE(opener_.opened.size(), size_t(1));
+  // With no program to open it, the message says that, and names the document.
+  opener_.result = false;
+  QTest::mouseClick(page(1)->picture(userprog::kDocumentPicture), Qt::LeftButton);
+  QCOMPARE(opener_.opened.size(), size_t(2));
+  QCOMPARE(messages_.size(), 1);
+  QVERIFY2(messages_[0].contains(QStringLiteral("没有能打开编程平台的说明文档的程序")),
+           qPrintable(messages_[0]));
+  QVERIFY(messages_[0].contains(path));
+  QVERIFY(!messages_[0].contains(QStringLiteral("没有找到")));
 }
 
 void UserprogTest::missingDocumentGetsAMessage() {

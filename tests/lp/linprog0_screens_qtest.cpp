@@ -1,7 +1,9 @@
 // LINPROG0 walked through its screens under the offscreen platform, on a temporary program
 // folder with recorded messages, printer copies and speech: OK, the grid, each solve button,
 // "返回", changed data and a second solve that shows the new result.
+#include <QDir>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -227,6 +229,128 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY2(report.contains(QStringLiteral("目标函数值： 12")), qPrintable(report));
     QCOMPARE(readFile(QStringLiteral("gh1.dat"), 1), (core::Record{"2", "2", "例题", "0", "-1"}));
     QCOMPARE(readFile(QStringLiteral("gh1.dat"), 8), (core::Record{"1", "1", "<", "4", ""}));
+  }
+
+  // The bar stands between the grid and the big-M flag's row, and its arrows move the grid
+  // by one column of boxes.
+  void scrollBarStandsClearOfTheFlagRowAndStepsByAColumn() {
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    QScrollBar* bar = e->scrollBar();
+    const QRect barPlace = bar->geometry();
+    for (const QWidget* w : {static_cast<QWidget*>(header(e, ui::kBigMBox)),
+                             static_cast<QWidget*>(e->findChild<QLabel*>(QStringLiteral("Label7"))),
+                             static_cast<QWidget*>(e->findChild<QLabel*>(ui::kGridMessage))}) {
+      QVERIFY(w->isVisible());
+      QVERIFY2(!barPlace.intersects(w->geometry()), qPrintable(w->objectName()));
+    }
+    QVERIFY(!barPlace.intersects(e->findChild<QWidget*>(QStringLiteral("Picture1"))->geometry()));
+    const int pitch = e->box(2)->x() - e->box(1)->x();
+    QCOMPARE(bar->singleStep(), pitch * 15);
+    const int before = e->box(1)->mapTo(e, QPoint(0, 0)).x();
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(e->box(1)->mapTo(e, QPoint(0, 0)).x(), before - pitch);
+    // Box 0 takes no data and is not shown; the print tick box has a word beside it.
+    QVERIFY(!e->box(0)->isVisible());
+    QCOMPARE(e->findChild<QLabel*>(ui::kPrintLabel)->text(), QStringLiteral("打印"));
+  }
+
+  // Enter into a box that the frame does not show scrolls the grid until it does.
+  void enterScrollsTheNextBoxIntoView() {
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    e->activateWindow();
+    QWidget* frame = e->findChild<QWidget*>(QStringLiteral("Picture1"));
+    auto inView = [frame](QWidget* box) {
+      const QRect place(box->mapTo(frame, QPoint(0, 0)), box->size());
+      return frame->rect().contains(place);
+    };
+    QCOMPARE(e->scrollBar()->value(), 0);
+    QVERIFY(!inView(e->box(30)));
+    expectEnterMoves(e, {{29, 30}});
+    QVERIFY(inView(e->box(30)));
+    QVERIFY(e->scrollBar()->value() > 0);
+    // On to the first box of the next row, at the left edge again.
+    expectEnterMoves(e, {{30, 31}});
+    QVERIFY(inView(e->box(31)));
+    QCOMPARE(e->scrollBar()->value(), 0);
+  }
+
+  // A refused colouring says why until a count is changed.
+  void colourRefusalGoesWhenACountIsChanged() {
+    shell::EntryScreen* e = openEntry({1});
+    QVERIFY(e);
+    Type(header(e, ui::kVariablesBox), QStringLiteral("29"));
+    Type(header(e, ui::kConstraintsBox), QStringLiteral("2"));
+    Click(e, ui::kColourButton);
+    QLabel* message = e->findChild<QLabel*>(ui::kGridMessage);
+    QVERIFY(!message->text().isEmpty());
+    Type(header(e, ui::kVariablesBox), QStringLiteral("2"));
+    QCOMPARE(message->text(), QString());
+    Type(header(e, ui::kConstraintsBox), QStringLiteral("23"));
+    Click(e, ui::kColourButton);
+    QVERIFY(message->text().contains(QStringLiteral("约束条件个数")));
+    Type(header(e, ui::kConstraintsBox), QStringLiteral("2"));
+    QCOMPARE(message->text(), QString());
+  }
+
+  // The title takes only what record 1 has room for; a longer one is said in words and
+  // nothing is saved.
+  void titleTooLongForRecordOneIsSaidInWords() {
+    shell::EntryScreen* e = openEntry({1, 4});
+    QVERIFY(e);
+    Type(header(e, ui::kVariablesBox), QStringLiteral("2"));
+    Type(header(e, ui::kConstraintsBox), QStringLiteral("2"));
+    QLineEdit* title = header(e, ui::kTitleBox);
+    // Record 1 = ("2", "2", title, "0", "1"): 10 count bytes and 4 text bytes leave 114.
+    QCOMPARE(e->titleRoom(), 114);
+    QCOMPARE(title->maxLength(), 118);
+    Type(title, QString(57, QChar(0x9898)));  // 57 Chinese characters: 114 bytes
+    QCOMPARE(title->text().size(), 57);
+    title->end(false);
+    QKeyEvent more(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("题"));
+    QApplication::sendEvent(title, &more);
+    QCOMPARE(title->text().size(), 57);  // the 58th does not go in
+    // A title that arrives otherwise (here set directly) is refused at the save.
+    title->setText(QString(60, QChar(0x9898)));
+    Click(e, ui::kBigMSolveButton);
+    QVERIFY(e->isVisible());
+    QCOMPARE(recorded_.messages, QStringList{QStringLiteral("标题太长：最多 57 个汉字")});
+    QCOMPARE(QFileInfo(filePath(QStringLiteral("gh1.dat"))).size(), 0);
+    // A larger big-M flag leaves less room.
+    title->setText(QString(57, QChar(0x9898)));
+    Type(header(e, ui::kBigMBox), QStringLiteral("100"));
+    Click(e, ui::kBigMSolveButton);
+    QCOMPARE(recorded_.messages.last(), QStringLiteral("标题太长：最多 56 个汉字"));
+  }
+
+  void refusedFileNumberNamesTheButtonAsCaptioned() {
+    QVERIFY(!openEntry({}, QStringLiteral("1.5")));
+    QCOMPARE(recorded_.messages.size(), 1);
+    QVERIFY2(recorded_.messages[0].endsWith(QStringLiteral("请改正后再按“VB程序求解”。")),
+             qPrintable(recorded_.messages[0]));
+  }
+
+  void screenWithoutACaptionCarriesTheProgramsName() {
+    QCOMPARE(program_->resultsScreen(ui::kBigMScreen)->windowTitle(), QStringLiteral("LINPROG0"));
+    QCOMPARE(program_->resultsScreen(ui::kTableauScreen)->windowTitle(), QStringLiteral("LINPROG0"));
+  }
+
+  // Pictures of the mended entry grid, for a look before a change goes in.
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir().mkpath(QString::fromLocal8Bit(dirName));
+    storeRecords(5, WorkedExample());
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(header(e, ui::kVariablesBox), QStringLiteral("29"));
+    Click(e, ui::kColourButton);
+    QVERIFY(e->grab().save(QString::fromLocal8Bit(dirName) + QStringLiteral("/LINPROG0_Form3_refused.png")));
+    Type(header(e, ui::kVariablesBox), QStringLiteral("2"));
+    Click(e, ui::kColourButton);
+    expectEnterMoves(e, {{29, 30}});
+    QVERIFY(e->grab().save(QString::fromLocal8Bit(dirName) + QStringLiteral("/LINPROG0_Form3_scrolled.png")));
   }
 };
 

@@ -73,7 +73,7 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(entry->box(142)->text(), QStringLiteral("0"));
     QCOMPARE(entry->box(142)->palette().color(QPalette::Base), QColor(Qt::red));
     QVERIFY(entry->box(22)->y() < entry->box(21)->y());  // the exponent stands raised
-    QCOMPARE(program_->resultsScreen(ui::kResultsScreen)->windowTitle(), QStringLiteral("Form4"));
+    QCOMPARE(program_->resultsScreen(ui::kResultsScreen)->windowTitle(), QStringLiteral("DYNPROG"));
     QCOMPARE(program_->screen(ui::kHintScreen)->findChild<QPushButton*>(ui::kBackButton)->text(),
              QStringLiteral("返回"));
   }

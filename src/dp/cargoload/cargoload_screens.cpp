@@ -9,7 +9,6 @@ namespace {
 using shell::Box;
 using shell::Label;
 using shell::LabelSpec;
-using screens::kRed;
 
 // The grid: three kinds a row, weight then count or value.
 constexpr double kGridLeft = 1200;
@@ -18,6 +17,12 @@ constexpr double kRowPitch = 420;
 constexpr double kKindPitch = 3000;
 constexpr double kPairPitch = 1200;
 constexpr double kHidden = 11400;  // below the visible area
+constexpr double kBoxWidth = 1100;
+
+// Column 0..5 of the grid: kind 1, 2 or 3 of the row, its weight then its count or value.
+double GridColumnLeft(int column) {
+  return kGridLeft + kKindPitch * (column / 2) + kPairPitch * (column % 2);
+}
 
 shell::MainScreenSpec MainScreen() {
   return screens::MainScreenWithHints(QStringLiteral("货物配装程序"),
@@ -36,9 +41,6 @@ shell::EntryScreenSpec EntryScreen() {
       Label(QStringLiteral("Label5"), QStringLiteral("打印标志 "), 12000, 1140, 1100, 330),
       Label(QStringLiteral("Label6"), QStringLiteral("标志"), 600, 1740, 600, 330),
       Label(QStringLiteral("Label7"), QStringLiteral("(1表示按价值优化)"), 1900, 1740, 2400, 330),
-      Label(QStringLiteral("Label8"),
-            QStringLiteral(" 重量   件数/价值     重量    件数/价值     重量     件数/价值"), kGridLeft,
-            2340, 9000, 330),
       // Stands beside the grid, one character under another.
       Label(QStringLiteral("Label9"), QStringLiteral("各种货物的重量与件数"), 480, kGridTop, 330,
             4800, {"宋体", 12, true}),
@@ -48,10 +50,16 @@ shell::EntryScreenSpec EntryScreen() {
             10800, kGridTop, 4000, 2400, {"宋体", 11}),
   };
 
+  // The column headings, one over each column of the grid: weight, then count or value.
+  for (int column = 0; column < 6; ++column) {
+    spec.labels.push_back(Label(QStringLiteral("LabelHeading%1").arg(column + 1),
+                                column % 2 == 0 ? QStringLiteral("重量") : QStringLiteral("件数/价值"),
+                                GridColumnLeft(column), 2340, kBoxWidth, 330));
+  }
   spec.boxes.push_back(Box(kCountBox, 1800, 1080, 735, 360, QStringLiteral(" ")));
   spec.boxes.push_back(Box(kLimitBox, 4100, 1080, 735, 360, QStringLiteral(" ")));
   spec.boxes.push_back(Box(kTitleBox, 5800, 1080, 5800, 360, QStringLiteral(" ")));
-  spec.boxes.push_back(Box(kPrintFlagBox, 13100, 1080, 375, 330, QStringLiteral("0"), kRed));
+  spec.boxes.push_back(screens::PrintFlagBox(13100, 1080));
   spec.boxes.push_back(Box(kModeBox, 1200, 1680, 600, 360, QStringLiteral(" ")));
   // Kinds 1..40: row r holds boxes 21+6r..26+6r.
   for (int k = 21; k <= kLastDataBox; ++k) {
@@ -59,8 +67,8 @@ shell::EntryScreenSpec EntryScreen() {
     const int row = i / 6;
     const int kindInRow = (i % 6) / 2;
     const int ofPair = i % 2;
-    spec.boxes.push_back(Box(k, kGridLeft + kKindPitch * kindInRow + kPairPitch * ofPair,
-                             kGridTop + kRowPitch * row, 1100, 360, QStringLiteral(" ")));
+    spec.boxes.push_back(Box(k, GridColumnLeft(2 * kindInRow + ofPair), kGridTop + kRowPitch * row,
+                             kBoxWidth, 360, QStringLiteral(" ")));
   }
   // Boxes that carry no data of the method: below the visible area, saved and loaded.
   for (int k = 1; k <= 20; ++k) {

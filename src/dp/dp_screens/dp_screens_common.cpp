@@ -6,6 +6,12 @@ namespace {
 QString BoxName(int box) { return QStringLiteral("Text2_%1").arg(box); }
 }  // namespace
 
+shell::BoxSpec PrintFlagBox(double left, double top, double height) {
+  shell::BoxSpec flag = shell::Box(kPrintFlagBox, left, top, 375, height, QStringLiteral("0"), kRed);
+  flag.foreBgr = kWhite;
+  return flag;
+}
+
 shell::LabelSpec MainTitle(const QString& text, double left, double top) {
   return shell::Label(QStringLiteral("Label1"), text, left, top, 9600, 900,
                       {"黑体", 26, true, kBlue});

@@ -11,7 +11,8 @@
 namespace dp::screens {
 
 inline constexpr long long kBlue = 0xFF0000;  // &HBBGGRR: the main screen's title
-inline constexpr long long kRed = 0xFF;       // the print-flag box
+inline constexpr long long kRed = 0xFF;       // the print-flag box's background
+inline constexpr long long kWhite = 0xFFFFFF;  // and its text, readable on the red
 
 // Record 1 of every entry screen: box 139 (the count), box 140, the title box 141, the
 // print-flag box 142, and box 139 again, which loading does not put back.
@@ -19,6 +20,9 @@ inline constexpr int kFirstHeaderBox = 139;
 inline constexpr int kSecondHeaderBox = 140;
 inline constexpr int kTitleBox = 141;
 inline constexpr int kPrintFlagBox = 142;
+
+// The print-flag box 142: "0" at start, white text on red, 375 twips wide.
+shell::BoxSpec PrintFlagBox(double left, double top, double height = 330);
 
 // Label1 of the main screen: the program's name in 黑体 26 bold blue.
 shell::LabelSpec MainTitle(const QString& text, double left, double top = 960);

@@ -9,7 +9,6 @@ namespace {
 using shell::Box;
 using shell::Label;
 using shell::LabelSpec;
-using screens::kRed;
 
 // &HBBGGRR colours of the entry grid.
 constexpr long long kPurple = 0xFF80C0;  // coefficient boxes
@@ -64,7 +63,7 @@ shell::EntryScreenSpec EntryScreen() {
   spec.boxes.push_back(Box(kCountBox, 1800, 1080, 735, 360, QStringLiteral(" ")));
   spec.boxes.push_back(Box(kTitleBox, 4800, 1080, 6000, 360, QStringLiteral(" ")));
   spec.boxes.push_back(Box(kSpareBox, 11400, 1080, 735, 360, QString()));
-  shell::BoxSpec flag = Box(kPrintFlagBox, kMargin, 10260, 375, 285, QStringLiteral("0"), kRed);
+  shell::BoxSpec flag = screens::PrintFlagBox(kMargin, 10260, 285);
   flag.points = 8;
   spec.boxes.push_back(flag);
 

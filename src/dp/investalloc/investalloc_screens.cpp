@@ -9,7 +9,6 @@ namespace {
 using shell::Box;
 using shell::Label;
 using shell::LabelSpec;
-using screens::kRed;
 
 constexpr double kWidth = 19080;  // every screen but the hints
 constexpr long long kYellow = 0x00FFFF;  // &HBBGGRR: the right-hand part of the grid
@@ -50,7 +49,7 @@ shell::EntryScreenSpec EntryScreen() {
   spec.boxes.push_back(Box(kCountBox, 1800, 1080, 735, 360, QStringLiteral(" ")));
   spec.boxes.push_back(Box(kUnitsBox, 4100, 1080, 735, 360, QStringLiteral(" ")));
   spec.boxes.push_back(Box(kTitleBox, 5800, 1080, 6400, 360, QStringLiteral(" ")));
-  spec.boxes.push_back(Box(kPrintFlagBox, 13200, 1080, 375, 330, QStringLiteral("0"), kRed));
+  spec.boxes.push_back(screens::PrintFlagBox(13200, 1080));
   for (int k = 1; k <= kLastDataBox; ++k) {
     const bool right = k > 80;
     const int i = right ? k - 81 : k - 1;

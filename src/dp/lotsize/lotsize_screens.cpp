@@ -9,7 +9,6 @@ namespace {
 using shell::Box;
 using shell::Label;
 using shell::LabelSpec;
-using screens::kRed;
 
 // The demand grid: ten boxes a row.
 constexpr double kGridLeft = 3000;
@@ -49,7 +48,7 @@ shell::EntryScreenSpec EntryScreen() {
                              1050, 360, QStringLiteral(" ")));
   }
   spec.boxes.push_back(Box(kTitleBox, kGridLeft + 600, 1080, 8000, 360, QStringLiteral(" ")));
-  spec.boxes.push_back(Box(kPrintFlagBox, kGridLeft + 1200, 7200, 375, 330, QStringLiteral("0"), kRed));
+  spec.boxes.push_back(screens::PrintFlagBox(kGridLeft + 1200, 7200));
   spec.boxes.push_back(Box(139, kOutOfSight, 1080, 735, 360, QStringLiteral(" ")));
   spec.boxes.push_back(Box(140, kOutOfSight + 900, 1080, 735, 360, QString()));
   return spec;

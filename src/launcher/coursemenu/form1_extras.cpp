@@ -97,15 +97,16 @@ void Form1Extras::wireButtons() {
   }
   if (QPushButton* music1 = Button(form_, kMusic1Button)) {
     connect(music1, &QPushButton::clicked, this,
-            [this] { player1_->setUrl(QUrl::fromLocalFile(programFile(kMusic1File))); });
+            [this] { playMusic(player1_, kMusic1File); });
   }
   if (QPushButton* music2 = Button(form_, kMusic2Button)) {
     connect(music2, &QPushButton::clicked, this,
-            [this] { player2_->setUrl(QUrl::fromLocalFile(programFile(kMusic2File))); });
+            [this] { playMusic(player2_, kMusic2File); });
   }
   if (QPushButton* wishes = Button(form_, kWishesButton)) {
     wishes->installEventFilter(new PressFilter(wishes, [this, wishes] {
-      services_.opener.open(QUrl(wishes->property("Tag").toString()));
+      platform::OpenOrSay(services_.opener, form_.program().messages(), &form_,
+                          QUrl(wishes->property("Tag").toString()), QStringLiteral("这个网页"));
     }));
   }
   connect(image6_, &platform::ClickPicture::clicked, this, &Form1Extras::openLinkPicture);
@@ -113,6 +114,13 @@ void Form1Extras::wireButtons() {
     if (QPushButton* install = Button(form_, name)) {
       connect(install, &QPushButton::clicked, this, &Form1Extras::showInstallMessage);
     }
+  }
+}
+
+void Form1Extras::playMusic(PlayerBar* bar, const char* file) {
+  if (!bar->setUrl(QUrl::fromLocalFile(programFile(file)))) {
+    form_.program().messages().warn(
+        &form_, QStringLiteral("这台电脑没有声音输出设备，无法播放音乐。"));
   }
 }
 
@@ -169,7 +177,8 @@ void Form1Extras::openLinkPicture() {
   const QString address = pageUrl(kSuitePage).toString();
   image6_->setProperty("Tag", address);
   image6_->setToolTip(address);
-  services_.opener.open(QUrl(address));
+  platform::OpenOrSay(services_.opener, form_.program().messages(), &form_, QUrl(address),
+                      QStringLiteral("这个网页"));
 }
 
 void Form1Extras::showInstallMessage() {

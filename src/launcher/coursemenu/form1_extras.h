@@ -56,6 +56,8 @@ class Form1Extras : public QObject {
   void rotatePictures();
   void openLinkPicture();
   void showInstallMessage();
+  // Plays the music file on its bar, or says that the machine has no audio output.
+  void playMusic(PlayerBar* bar, const char* file);
   QUrl pageUrl(const char* file) const;
   QString programFile(const char* file) const;
 

@@ -49,7 +49,7 @@ constexpr const char* kBiography[] = {
 }  // namespace
 
 Form6::Form6(platform::Program& program) : platform::Form(program, QString::fromLatin1(kForm6)) {
-  setWindowTitle(QStringLiteral("Form6"));
+  setCaption(QStringLiteral("Form6"));
   setSizeTwips(14160, 6480);
   SetBackBgr(this, kPink);
 

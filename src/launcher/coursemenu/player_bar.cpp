@@ -55,16 +55,19 @@ PlayerBar::PlayerBar(platform::MediaService& media, QWidget* parent)
 
 PlayerBar::~PlayerBar() = default;
 
-void PlayerBar::setUrl(const QUrl& url) {
+bool PlayerBar::setUrl(const QUrl& url) {
   if (!player_) {
-    if (!media_.audioAvailable()) return;  // no audio output: music is skipped quietly
-    player_ = media_.createPlayer();
-    if (!player_) return;
+    if (media_.audioAvailable()) player_ = media_.createPlayer();
+    if (!player_) {
+      state_->setText(QStringLiteral("没有声音输出"));
+      return false;
+    }
     player_->setVolume(volume_->value());
     connect(player_.get(), &platform::MediaPlayer::stateChanged, this, &PlayerBar::showState);
   }
   player_->setUrl(url);
   showState();
+  return true;
 }
 
 void PlayerBar::showState() {

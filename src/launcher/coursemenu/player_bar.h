@@ -1,7 +1,7 @@
 // A media player's own control bar, the stand-in for the original's player control in its
 // "full" mode: play, pause, stop, a volume slider (50 at the start) and the player's state.
 // The player is made at the first address; where the machine has no audio output there is
-// no player, the bar's controls stay disabled and an address is skipped quietly.
+// no player, the bar's controls stay disabled and an address is refused (the caller says so).
 #pragma once
 
 #include <QLabel>
@@ -21,8 +21,9 @@ class PlayerBar : public QWidget {
   PlayerBar(platform::MediaService& media, QWidget* parent);
   ~PlayerBar() override;
 
-  // Opens the file and plays it once from the start (a new address every time).
-  void setUrl(const QUrl& url);
+  // Opens the file and plays it once from the start (a new address every time). False,
+  // with the bar saying so, when the machine has no audio output to play on.
+  bool setUrl(const QUrl& url);
   // Nullptr until the first address, and always where there is no audio output.
   platform::MediaPlayer* player() const { return player_.get(); }
 

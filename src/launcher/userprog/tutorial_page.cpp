@@ -7,7 +7,7 @@ namespace userprog {
 
 TutorialPage::TutorialPage(platform::Program& program, const PageSpec& spec)
     : platform::Form(program, QStringLiteral("Form%1").arg(spec.number)), spec_(spec) {
-  setWindowTitle(QString::fromUtf8(spec.caption));
+  setCaption(QString::fromUtf8(spec.caption));
   setSizeTwips(spec.width, spec.height);
   SetBackBgr(this, spec.backBgr);
   for (const PagePanel& panel : spec.panels) {

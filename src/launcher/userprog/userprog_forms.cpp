@@ -19,9 +19,8 @@ void OpenDocument(platform::Program& program, platform::UrlOpener& opener, QWidg
     program.messages().warn(page, QStringLiteral("没有找到编程平台的说明文档“%1”。").arg(path));
     return;
   }
-  if (!opener.open(QUrl::fromLocalFile(path))) {
-    program.messages().warn(page, QStringLiteral("无法打开编程平台的说明文档“%1”。").arg(path));
-  }
+  platform::OpenOrSay(opener, program.messages(), page, QUrl::fromLocalFile(path),
+                      QStringLiteral("编程平台的说明文档"));
 }
 
 void StartDevEnvironment(platform::Program& program, platform::ProgramStarter& starter,

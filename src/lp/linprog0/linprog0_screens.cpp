@@ -27,8 +27,10 @@ struct ProgramState {
 
 constexpr double kEntryHeight = 12300;  // the grid needs more height than the plain screens
 constexpr double kFrameTop = 600;
-constexpr double kFrameHeight = 10380;
+constexpr double kFrameHeight = 9960;  // shows grid row 23, which ends 9915 below the panel's top
 constexpr double kButtonTop = 11400;
+constexpr double kFlagRowTop = kButtonTop - 510;  // the big-M flag's row, under the scroll bar
+constexpr double kColumnPitch = 600;
 
 using shell::Label;
 
@@ -102,7 +104,7 @@ shell::MainScreenSpec MainScreen() {
 
 // ---- Entry screen --------------------------------------------------------------------------
 
-double BoxLeft(int c) { return 360 + 600.0 * (c - 1); }
+double BoxLeft(int c) { return 360 + kColumnPitch * (c - 1); }
 double BoxTop(int r) { return r == 0 ? 1080 : 2040 + 360.0 * (r - 1); }
 
 QLineEdit* Header(shell::EntryScreen& entry, const QString& name) {
@@ -124,8 +126,11 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
   spec.caption = QStringLiteral("  LP数据录入");
   spec.height = kEntryHeight;
   spec.stem = QStringLiteral("gh");
+  // The bar stands between the grid's frame and the big-M flag's row; its arrows move the
+  // grid by one column.
   spec.panel = shell::GridPanelSpec{0, kFrameTop, shell::kScreenWidth, kFrameHeight, 19200, 10200,
-                                    0, kFrameTop + kFrameHeight + 60, shell::kScreenWidth - 200, 255};
+                                    0, kFrameTop + kFrameHeight + 30, shell::kScreenWidth - 200, 255,
+                                    kColumnPitch};
   spec.labels = {
       Label(QStringLiteral("Label1"),
             QStringLiteral("操作顺序：输入变量个数、约束条件个数 -- 文本框标色           -- "
@@ -136,10 +141,13 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
       Label(QStringLiteral("Label4"), QStringLiteral("标题"), 4560, 240, 600, 300, {"宋体", 10.5}, true),
       Label(QStringLiteral("Label5"), QStringLiteral("目标函数系数"), 360, 780, 2400, 300, {"宋体", 10.5, true}, true),
       Label(QStringLiteral("Label6"), QStringLiteral("约束条件数据"), 360, 1740, 2400, 300, {"宋体", 10.5, true}, true),
-      Label(QStringLiteral("Label7"), QStringLiteral("大Ｍ标志"), 240, kButtonTop - 480, 1080, 300),
+      Label(QStringLiteral("Label7"), QStringLiteral("大Ｍ标志"), 240, kFlagRowTop + 30, 1080, 300),
       Label(QStringLiteral("Label8"), QStringLiteral("0辅助变量的价值系数取0，正值时取大M。"), 2160,
-            kButtonTop - 480, 5400, 300),
-      Label(kGridMessage, QString(), 7800, kButtonTop - 480, 7200, 300, {"宋体", 10.5, true, 0xFF}),
+            kFlagRowTop + 30, 5400, 300),
+      Label(kGridMessage, QString(), 7800, kFlagRowTop + 30, 7200, 300, {"宋体", 10.5, true, 0xFF}),
+      // Check3 has no caption of its own; this says what it asks for.
+      Label(kPrintLabel, QStringLiteral("打印"), BoxLeft(kGridColumns) + 960, BoxTop(1), 420, 315,
+            {"宋体", 9}, true),
   };
   for (int r = 1; r <= kMaxConstraints; ++r) {
     spec.labels.push_back(Label(QStringLiteral("LabelRow%1").arg(r + 1, 2, 10, QLatin1Char('0')),
@@ -170,10 +178,19 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
     entry.addTextBox(kVariablesBox, QString(), 1380, 210, 735, 330, panel);
     entry.addTextBox(kConstraintsBox, QString(), 3660, 210, 735, 330, panel);
     entry.addTextBox(kTitleBox, QString(), 5220, 210, 5400, 330, panel);
-    entry.addTextBox(kBigMBox, QStringLiteral("0"), 1380, kButtonTop - 510, 615, 330);
+    entry.addTextBox(kBigMBox, QStringLiteral("0"), 1380, kFlagRowTop, 615, 330);
     entry.addCheck(kMaximiseCheck, QStringLiteral("求极大"), 10920, 210, 1200, 330, panel);
     entry.addCheck(kMinimiseCheck, QStringLiteral("求极小(默认）"), 12240, 210, 1800, 330, panel);
     entry.addCheck(kPrintCheck, QString(), BoxLeft(kGridColumns) + 660, BoxTop(1), 300, 315, panel);
+    // Box 0 is part of the array but takes no data: it is not shown.
+    if (QLineEdit* unused = entry.box(0)) unused->hide();
+    // A refusal to colour stays only until a count is changed.
+    for (const QString& count : {kVariablesBox, kConstraintsBox}) {
+      if (QLineEdit* b = Header(entry, count)) {
+        QObject::connect(b, &QLineEdit::textEdited, &entry,
+                         [&entry](const QString&) { SetMessage(entry, QString()); });
+      }
+    }
   };
   spec.afterLoad = [](shell::EntryScreen& entry, const core::Record& header) {
     ColourGrid(entry);

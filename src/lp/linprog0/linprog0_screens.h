@@ -55,6 +55,7 @@ inline const QString kColourButton = QStringLiteral("Command3");        // "文�
 inline const QString kTableauSolveButton = QStringLiteral("Command4");  // "LP程序2"
 inline const QString kDisplaySolveButton = QStringLiteral("Command5");  // "过程显示"
 inline const QString kGridMessage = QStringLiteral("Label9");           // red: a refused colouring
+inline const QString kPrintLabel = QStringLiteral("LabelPrint");      // "打印" beside Check3
 
 // Results screens: "返回" (Form9, Form12), "修正求解" (Form4), "退出".
 inline const QString kBackButton = QStringLiteral("Command1");
