@@ -26,8 +26,8 @@ std::optional<int> WholeCount(const std::string& text) {
 OldIpLimitCheck CheckNumberBox(const OldIpInput& input, int box) {
   const std::string& text = input.boxes.at(box);
   const std::optional<double> value = BoxValue(text);
-  if (!value) return {OldIpLimit::kNotNumber, box, text};
-  if (std::fabs(*value) > kOldMaxMagnitude) return {OldIpLimit::kNumberRange, box, {}};
+  if (!value && !core::IsBeyondDouble(text)) return {OldIpLimit::kNotNumber, box, text};
+  if (!value || std::fabs(*value) > kOldMaxMagnitude) return {OldIpLimit::kNumberRange, box, {}};
   return {};
 }
 

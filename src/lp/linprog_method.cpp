@@ -267,8 +267,10 @@ std::optional<LinprogLimitFault> checkLimits(const LinprogInput& input) {
   auto number = [&](int box) -> std::optional<LinprogLimitFault> {
     const std::string& text = input.boxes[box];
     const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-    if (!value) return LinprogLimitFault{LinprogFault::kNotNumber, box, text};
-    if (std::fabs(*value) > kMaxMagnitude) {
+    if (!value && !core::IsBeyondDouble(text)) {
+      return LinprogLimitFault{LinprogFault::kNotNumber, box, text};
+    }
+    if (!value || std::fabs(*value) > kMaxMagnitude) {
       return LinprogLimitFault{LinprogFault::kNumber, box, text};
     }
     return std::nullopt;

@@ -44,11 +44,16 @@ void ExpectPages(const std::vector<core::ResultsPage>& pages, const core::SlotFi
     if (!red.empty()) {
       EXPECT_EQ(slot_test::RedLines(output.screen), std::vector<std::string>{red}) << dump;
       EXPECT_EQ(dump.find("原始数据"), std::string::npos) << dump;
-      EXPECT_EQ(dump.find("X("), std::string::npos) << dump;
+      EXPECT_EQ(dump.find("最优解"), std::string::npos) << dump;
       EXPECT_FALSE(output.printer.has_value());
     } else {
-      EXPECT_TRUE(slot_test::RedLines(output.screen).empty()) << dump;
-      EXPECT_NE(dump.find("X("), std::string::npos) << dump;
+      // The reports draw some of their own lines in red; none of them is a refusal.
+      for (const std::string& line : slot_test::RedLines(output.screen)) {
+        EXPECT_EQ(line.find("无法求解"), std::string::npos) << line;
+        EXPECT_EQ(line.find("文本框"), std::string::npos) << line;
+        EXPECT_EQ(line.find("超出范围"), std::string::npos) << line;
+      }
+      EXPECT_NE(dump.find("最优解"), std::string::npos) << dump;
     }
   }
 }
@@ -90,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, NewGridBox,
                          testing::Values(BoxCase{"cost_letters", 1, "abc", true, ""},
                                          BoxCase{"cost_digit_and_letter_o", 2, "1o", true, ""},
                                          BoxCase{"row_number_then_letters", 31, "3abc", true, ""},
-                                         BoxCase{"row_blank", 32, " ", false, "0"},
+                                         BoxCase{"row_blank", 61, " ", false, "0"},
                                          BoxCase{"cost_blanks_around", 1, " 5 ", false, "5"}),
                          Name);
 

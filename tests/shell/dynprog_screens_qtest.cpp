@@ -195,9 +195,14 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     const QByteArray before = FileBytes(slotPath(5));
     shell::EntryScreen* e = openEntry({});
     const QString title = QString(60, QChar(0x9898));  // 120 bytes in code page 936
+    const QString stored = e->box(141)->text();
     Type(e->box(141), title);
+    QCOMPARE(e->box(141)->text(), stored);  // typing stops at the room record 1 has
+    QVERIFY(e->titleRoom() < 120 && e->titleRoom() > 100);
+    e->box(141)->setText(title);  // a title that came in otherwise is said at the save
     Click(e, ui::kSolveButton);
-    QCOMPARE(recorded_.messages.size(), 1);
+    QCOMPARE(recorded_.messages,
+             QStringList{QStringLiteral("标题太长：最多 %1 个汉字").arg(e->titleRoom() / 2)});
     QVERIFY(e->isVisible());
     QVERIFY(!program_->existingForm(ui::kResultsScreen));
     QCOMPARE(FileBytes(slotPath(5)), before);
