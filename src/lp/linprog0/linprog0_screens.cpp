@@ -145,8 +145,8 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
       Label(QStringLiteral("Label8"), QStringLiteral("0辅助变量的价值系数取0，正值时取大M。"), 2160,
             kFlagRowTop + 30, 5400, 300),
       Label(kGridMessage, QString(), 7800, kFlagRowTop + 30, 7200, 300, {"宋体", 10.5, true, 0xFF}),
-      // Check3 has no caption of its own; this says what it asks for.
-      Label(kPrintLabel, QStringLiteral("打印"), BoxLeft(kGridColumns) + 960, BoxTop(1), 420, 315,
+      // Check3 has no caption of its own; this word above it says what it asks for.
+      Label(kPrintLabel, QStringLiteral("打印"), BoxLeft(kGridColumns) + 600, BoxTop(1) - 330, 600, 300,
             {"宋体", 9}, true),
   };
   for (int r = 1; r <= kMaxConstraints; ++r) {
