@@ -1,8 +1,8 @@
 #include "shell/entry_screen.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QValidator>
+#include <algorithm>
 
 #include "core/codepage.h"
 #include "core/slot_file.h"
@@ -115,8 +115,9 @@ int EntryScreen::titleRoom() {
 void EntryScreen::limitTitle() {
   QLineEdit* title = titleBox();
   if (!title || title->validator()) return;
-  // No text of more characters than record 1 has bytes for fits; the validator counts bytes.
-  title->setMaxLength(core::kRecordBytes - 10);
+  // Record 1 holds at most 128 - 5 * 2 bytes of text, so no longer text can fit, whatever
+  // its characters; the validator counts the bytes.
+  title->setMaxLength(core::kRecordBytes - 5 * 2);
   title->setValidator(new TitleValidator(*this, title));
 }
 
