@@ -242,4 +242,11 @@ bool EntryScreen::eventFilter(QObject* watched, QEvent* event) {
   return ShellScreen::eventFilter(watched, event);
 }
 
+void ClearMessageOnEdit(QLabel* message, std::initializer_list<QLineEdit*> boxes) {
+  if (!message) return;
+  for (QLineEdit* box : boxes) {
+    if (box) QObject::connect(box, &QLineEdit::textEdited, message, [message] { message->clear(); });
+  }
+}
+
 }  // namespace shell

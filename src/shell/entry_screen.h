@@ -12,9 +12,11 @@
 // nothing typed is lost and nothing is half written.
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWidget>
+#include <initializer_list>
 
 #include "platform/control_array.h"
 #include "shell/shell_screen.h"
@@ -72,5 +74,9 @@ class EntryScreen : public ShellScreen {
   QWidget* panel_ = nullptr;  // Picture2
   QScrollBar* scrollBar_ = nullptr;  // HScroll1
 };
+
+// A refusal said in `message` (a red label beside the grid) stays only until the user edits
+// one of `boxes`, the boxes it was about.
+void ClearMessageOnEdit(QLabel* message, std::initializer_list<QLineEdit*> boxes);
 
 }  // namespace shell

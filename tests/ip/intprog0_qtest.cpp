@@ -289,6 +289,9 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     Click(e, ui::kOldColourButton);
     QVERIFY(!e->findChild<QLabel*>(ui::kOldGridMessage)->text().isEmpty());
     QVERIFY(Back(e->box(5)) != platform::ColorFromBgr(0x80FFFF));
+    // The refusal goes once N is changed.
+    Type(e->box(ui::kOldVariablesBox), QStringLiteral("4"));
+    QCOMPARE(e->findChild<QLabel*>(ui::kOldGridMessage)->text(), QString());
   }
 
   // ---- Road 3: the small button, Form6, Zs.dat ----------------------------------------

@@ -136,6 +136,12 @@ shell::EntryScreenSpec OldGrid(const OldScreenTexts& texts) {
                  shell::HeaderField{QStringLiteral("Text2_416"), false}};
   spec.lastRecord = 81;
   spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) { ColourOldGrid(entry); };
+  // A refusal to colour stays only until a count is changed.
+  spec.build = [](shell::ShellScreen& screen) {
+    auto& entry = static_cast<shell::EntryScreen&>(screen);
+    shell::ClearMessageOnEdit(entry.findChild<QLabel*>(kOldGridMessage),
+                              {entry.box(kOldVariablesBox), entry.box(kOldRowsBox)});
+  };
   return spec;
 }
 

@@ -185,12 +185,8 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
     // Box 0 is part of the array but takes no data: it is not shown.
     if (QLineEdit* unused = entry.box(0)) unused->hide();
     // A refusal to colour stays only until a count is changed.
-    for (const QString& count : {kVariablesBox, kConstraintsBox}) {
-      if (QLineEdit* b = Header(entry, count)) {
-        QObject::connect(b, &QLineEdit::textEdited, &entry,
-                         [&entry](const QString&) { SetMessage(entry, QString()); });
-      }
-    }
+    shell::ClearMessageOnEdit(entry.findChild<QLabel*>(kGridMessage),
+                              {Header(entry, kVariablesBox), Header(entry, kConstraintsBox)});
   };
   spec.afterLoad = [](shell::EntryScreen& entry, const core::Record& header) {
     ColourGrid(entry);
