@@ -56,7 +56,7 @@ void writeAssignReport(const AssignResult& r, Report& out) {
     out.error(r.fault ? AssignFaultMessage(*r.fault) : "数据超出程序的范围，无法求解。");
     return;
   }
-  out.color(core::kBlack);
+  out.bold(true).color(core::kBlack);  // Form4 prints in bold Song
   WriteData(r, out);
   switch (r.outcome) {
     case AssignOutcome::kUnbounded:
