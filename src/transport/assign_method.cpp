@@ -125,7 +125,7 @@ std::optional<AssignLimitFault> checkLimits(const AssignInput& input) {
       const int box = AssignCostBox(i, j, *n);
       const std::string& text = core::BoxText(input.boxes, box);
       const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-      if (!value || std::fabs(*value) > kMaxAssignCost) return AssignLimitFault{AssignFault::kCost, box, text};
+      if (!value || std::fabs(*value) > kMaxDataMagnitude) return AssignLimitFault{AssignFault::kCost, box, text};
     }
   }
   return std::nullopt;

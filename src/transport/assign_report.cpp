@@ -2,6 +2,7 @@
 
 #include "core/cell_text.h"
 #include "core/number_box.h"
+#include "transport/equality_report.h"
 #include "transport/label_digits.h"
 
 namespace transport {
@@ -60,11 +61,10 @@ void writeAssignReport(const AssignResult& r, Report& out) {
   WriteData(r, out);
   switch (r.outcome) {
     case AssignOutcome::kUnbounded:
-      out.line(std::string(87, '='));
-      out.line("解无界!! 请检查原始数据.");
+      WriteUnbounded(out);
       return;
     case AssignOutcome::kStepCap:
-      out.error("单纯形法迭代" + std::to_string(r.cap) + "次仍未求出最优解（退化循环），计算停止。");
+      WriteStepCap(r.cap, out);
       return;
     case AssignOutcome::kInfeasible:
       out.error("人工变量仍在基中且大于0，无可行解，请检查原始数据。");

@@ -22,7 +22,6 @@ inline constexpr int kAssignBoxes = 130;
 inline constexpr int kAssignLastRecord = 27;  // records 2..27 hold boxes 1..130
 inline constexpr int kAssignCountBox = 139;
 inline constexpr int kAssignCostBase = 30;
-inline constexpr double kMaxAssignCost = 1e9;
 // The cut phase stops after this many passes without reaching whole numbers.
 inline constexpr int kCutPassCap = 200;
 
@@ -37,7 +36,7 @@ struct AssignInput {
 
 enum class AssignFault {
   kCount,  // N not a whole number 1..10 (box 139)
-  kCost,   // a cost box holds no number, or one beyond kMaxAssignCost
+  kCost,   // a cost box holds no number, or one beyond kMaxDataMagnitude (equality_bigm.h)
 };
 
 struct AssignLimitFault {

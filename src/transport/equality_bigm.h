@@ -17,6 +17,9 @@ namespace transport {
 
 // The big-M cost that the programs start from.
 inline constexpr double kBaseBigM = 100000.0;
+// Costs and amounts beyond this magnitude are outside the data model of both programs: the
+// big-M cost must stay far above them within the 15 digits of a text cell.
+inline constexpr double kMaxDataMagnitude = 1e9;
 
 struct EqualityProgramme {
   int variables = 0;                   // V

@@ -13,7 +13,7 @@ const std::string& Box(const TransportInput& input, int box) { return core::BoxT
 std::optional<TransportLimitFault> CheckBox(const TransportInput& input, int box, bool amount) {
   const std::string& text = Box(input, box);
   const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!value || std::fabs(*value) > kMaxMagnitude) {
+  if (!value || std::fabs(*value) > kMaxDataMagnitude) {
     return TransportLimitFault{TransportFault::kNumber, box, text};
   }
   if (amount && *value < 0) return TransportLimitFault{TransportFault::kNegative, box, text};

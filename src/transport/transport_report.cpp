@@ -2,6 +2,7 @@
 
 #include "core/cell_text.h"
 #include "core/number_text.h"
+#include "transport/equality_report.h"
 #include "transport/label_digits.h"
 
 namespace transport {
@@ -68,15 +69,14 @@ void WriteSolution(const TransportResult& r, Report& out) {
 void WriteNoSolution(const TransportResult& r, Report& out) {
   switch (r.outcome) {
     case Outcome::kUnbounded:
-      out.line(Repeat(87, "="));
-      out.line("解无界!! 请检查原始数据.");
+      WriteUnbounded(out);
       break;
     case Outcome::kInfeasible:
       out.error("供应量与需求量不能同时满足（人工变量仍在基中且大于0），无可行解，"
                 "请化为平衡运输问题后再求解！");
       break;
     case Outcome::kStepCap:
-      out.error("单纯形法迭代" + std::to_string(r.cap) + "次仍未求出最优解（退化循环），计算停止。");
+      WriteStepCap(r.cap, out);
       break;
     default:
       break;

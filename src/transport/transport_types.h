@@ -23,9 +23,6 @@ inline constexpr int kMaxDestinations = 29;  // N: the grid has 30 columns (the 
 inline constexpr int kGridColumns = 30;
 inline constexpr int kBoxes = 690;
 inline constexpr int kLastRecord = 139;      // records 2..139 hold boxes 1..690
-// Costs, supplies and demands beyond this magnitude are outside the data model: the big-M
-// cost must stay far above them within the 15 digits of a text cell.
-inline constexpr double kMaxMagnitude = 1e9;
 // M·N above this: the report warns that the computation takes long.
 inline constexpr int kWaitProduct = 280;
 // The balance test: |demand total - supply total| below this counts as balanced.
@@ -52,7 +49,7 @@ struct TransportInput {
 enum class TransportFault {
   kRows,      // M not a whole number 1..22 (Text1)
   kColumns,   // N not a whole number 1..29 (Text3)
-  kNumber,    // a box of the table holds no number, or one beyond kMaxMagnitude
+  kNumber,    // a box of the table holds no number, or one beyond kMaxDataMagnitude (equality_bigm.h)
   kNegative,  // a supply or demand below 0
 };
 
