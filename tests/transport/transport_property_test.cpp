@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <numeric>
 #include <random>
@@ -163,6 +164,38 @@ TEST(TransportProperty, RandomBalancedProblemsReachTheMinCostFlowOptimum) {
     const transport::TransportResult r =
         transport::solveTransport(Input(cost, supply, demand, transport::ProblemKind::kTransport));
     ExpectOptimalPlan(r, cost, supply, demand, MinCostFlow(cost, supply, demand), what);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Amounts with two decimals (the flow is solved on hundredths): the ratio test reads ratios
+// in single precision, whose ties must not lead the plan astray.
+TEST(TransportProperty, DecimalAmountsReachTheMinCostFlowOptimum) {
+  std::mt19937 random(5105);
+  std::uniform_int_distribution<int> size(1, 6);
+  std::uniform_int_distribution<int> totalOf(1, 4000);
+  for (int k = 0; k < 200; ++k) {
+    const int m = size(random), n = size(random);
+    const Matrix cost = RandomCosts(random, m, n, 20);
+    const long long total = totalOf(random);
+    const std::vector<long long> supply = RandomSplit(random, m, total);
+    const std::vector<long long> demand = RandomSplit(random, n, total);
+    transport::TransportInput input = Input(cost, supply, demand, transport::ProblemKind::kTransport);
+    auto hundredths = [](long long v) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%lld.%02lld", v / 100, v % 100);
+      return std::string(text);
+    };
+    for (int i = 1; i <= m; ++i) input.boxes[transport::SupplyBox(i, n)] = hundredths(supply[i - 1]);
+    for (int j = 1; j <= n; ++j) input.boxes[transport::DemandBox(j, m)] = hundredths(demand[j - 1]);
+    const std::string what = "problem " + std::to_string(k) + " (" + std::to_string(m) + "x" + std::to_string(n) + ")";
+    const transport::TransportResult r = transport::solveTransport(input);
+    ASSERT_EQ(r.outcome, transport::Outcome::kOptimal) << what;
+    EXPECT_NEAR(r.total, MinCostFlow(cost, supply, demand) / 100.0, 1e-6) << what;
+    for (const transport::Route& route : r.routes) {
+      EXPECT_GE(route.value, -1e-9) << what;
+      EXPECT_LE(route.i, m) << what;
+    }
     if (HasFatalFailure()) return;
   }
 }
