@@ -3,6 +3,7 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "core/cell_text.h"
 #include "core/number_text.h"
 
 namespace core {
@@ -27,12 +28,16 @@ int Tableau::Checked(int i, int last) {
   return i;
 }
 
+void Tableau::store(int i, int j, double value) {
+  a(i, j) = rule_ == CellRule::kText15 ? CellValue(value) : value;
+}
+
 void Tableau::RecomputeCheckRow(int first, int last) {
   const int check = m_ + 1;
   for (int j = first; j <= last; ++j) {
     double sum = 0.0;
     for (int i = 1; i <= m_; ++i) sum += a(i, 0) * a(i, j);
-    a(check, j) = sum - a(0, j);
+    store(check, j, sum - a(0, j));
   }
 }
 
@@ -43,6 +48,7 @@ void Tableau::AppendColumn() {
     grown.a(i, k_ + 2) = a(i, k_ + 1);  // the right-hand side moves right
   }
   grown.labels_ = labels_;
+  grown.rule_ = rule_;
   *this = std::move(grown);
 }
 
@@ -54,6 +60,7 @@ void Tableau::AppendRow() {
   }
   for (int i = 0; i <= m_; ++i) grown.labels_[i] = labels_[i];
   grown.labels_[m_ + 2] = labels_[m_ + 1];
+  grown.rule_ = rule_;
   *this = std::move(grown);
 }
 
@@ -116,15 +123,20 @@ void Pivot(Tableau& t, int row, int column, CheckRowUpdate update, int enterable
   t.p(row) = column;
   t.a(row, 0) = t.a(0, column);
   for (int j = 1; j <= last; ++j) {
-    if (j != column) t.a(row, j) /= pivot;
+    if (j != column) t.store(row, j, t.a(row, j) / pivot);
   }
+  // A text cell that loses 0 keeps its text: no conversion for it.
+  const bool skipZeroSteps = t.cellRule() != CellRule::kExact;
   const int lastRow = update == CheckRowUpdate::kEliminate ? check : m;
   for (int i = 1; i <= lastRow; ++i) {
     if (i == row) continue;
     const double factor = t.a(i, column);
     if (factor == 0.0) continue;  // subtracting 0·x changes no finite cell
     for (int j = 1; j <= last; ++j) {
-      if (j != column) t.a(i, j) -= factor * t.a(row, j);
+      if (j == column) continue;
+      const double step = t.a(row, j);
+      if (skipZeroSteps && step == 0.0) continue;
+      t.store(i, j, t.a(i, j) - factor * step);
     }
   }
   if (update == CheckRowUpdate::kRecomputeEnterableAndRhs) {

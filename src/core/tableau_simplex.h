@@ -26,6 +26,11 @@
 
 namespace core {
 
+// How a cell is held. kText15: as the general text of its value (core/cell_text.h), so every
+// cell that a pivot or the check row writes is rounded to 15 significant digits before the
+// next step reads it (the transportation and assignment tableaux).
+enum class CellRule { kExact, kText15 };
+
 class Tableau {
  public:
   Tableau() = default;
@@ -40,6 +45,11 @@ class Tableau {
   double a(int i, int j) const { return cells_[Index(i, j)]; }
   int& p(int i) { return labels_[Checked(i, m_ + 1)]; }
   int p(int i) const { return labels_[Checked(i, m_ + 1)]; }
+
+  CellRule cellRule() const { return rule_; }
+  void setCellRule(CellRule rule) { rule_ = rule; }
+  // a(i, j) := value, held as the cell rule says.
+  void store(int i, int j, double value);
 
   // a(m+1, j) := sum over i = 1..m of a(i, 0)·a(i, j) (rows in order), minus a(0, j),
   // for j = first..last.
@@ -58,6 +68,7 @@ class Tableau {
   int k_ = 0;
   std::vector<double> cells_;  // (m+2) x (k+2), row-major
   std::vector<int> labels_;    // p(0..m+1)
+  CellRule rule_ = CellRule::kExact;
 };
 
 // Which way the check row points.

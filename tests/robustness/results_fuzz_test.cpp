@@ -78,6 +78,9 @@ constexpr Seed kSeeds[] = {
     {"INTPROG0", "Form9", "src/ip/intprog0/data/Zgh5.txt", true},
     {"INTPROG0", "Form10", "src/ip/intprog0/data/Zgh5.txt", true},
     {"INTPROG0", "Form11", "src/ip/intprog0/data/Zgh5.txt", true},
+    {"TRANSPORT0", "Form4", "src/transport/transport0/data/Ty5.txt"},
+    {"TRANSPORT0", "Form4_assign", "src/transport/transport0/data/Ty5.txt"},
+    {"ASSIGN", "Form4", "src/transport/assign/data/ASSIGN5.txt"},
 };
 
 const Seed* FindSeed(const core::ResultsPage& page) {

@@ -7,6 +7,8 @@
 #include "ip/gomory_results.h"
 #include "ip/intprog_old_results.h"
 #include "lp/linprog_results.h"
+#include "transport/assign_results.h"
+#include "transport/transport_results.h"
 
 namespace report_dump {
 
@@ -25,6 +27,8 @@ constexpr PagesFn kPrograms[] = {
     &lp::LinprogPages,
     &ip::IntprogOldPages,
     &ip::IntprogGomoryPages,
+    &transport::TransportPages,
+    &transport::AssignPages,
 };
 
 }  // namespace

@@ -1,0 +1,29 @@
+// ASSIGN's screens on the shell: Form1 the main screen "任务指派", Form3 the entry screen
+// "任务指派程序数据录入修改" with N in box 139, the title in box 141 and the costs in boxes
+// 31..130 in index order (the cost of assignee i for task j in box 30 + (i-1)N + j), and the
+// results screen Form4. Record 1 of the ASSIGN file holds boxes 139, 140, 141, 139, 139;
+// records 2..27 boxes 1..130 (boxes 1..30 are the "空白" boxes).
+#pragma once
+
+#include <QString>
+
+#include "shell/shell.h"
+
+namespace transport::assign_ui {
+
+inline const QString kMainScreen = QStringLiteral("Form1");
+inline const QString kEntryScreen = QStringLiteral("Form3");
+inline const QString kResultsScreen = QStringLiteral("Form4");
+inline const QString kOkButton = QStringLiteral("Command1");
+inline const QString kSolveButton = QStringLiteral("Command1");  // "存盘计算"
+inline const QString kExitButton = QStringLiteral("Command2");
+inline constexpr int kCountBox = 139;
+inline constexpr int kTitleBox = 141;
+
+// What "存盘计算" writes into box 139 when N is not a whole number 1..10 (the screen stays,
+// nothing is saved).
+inline const QString kCountMessage = QStringLiteral("应为1至10");
+
+void AddAssignScreens(shell::ShellProgram& program);
+
+}  // namespace transport::assign_ui

@@ -1,0 +1,33 @@
+// ASSIGN's method: the cost table becomes an equality programme in maximum form, the
+// programme a big-M tableau of text cells that the shared engine solves, and a fractional
+// cutting-plane phase with dual pivots runs until the right-hand sides are whole numbers.
+// Pure functions; conventions in assign_types.h.
+#pragma once
+
+#include <optional>
+
+#include "transport/assign_types.h"
+#include "transport/equality_bigm.h"
+
+namespace transport {
+
+// The first limit the input breaks: N (box 139), then the cost boxes in index order.
+std::optional<AssignLimitFault> checkLimits(const AssignInput& input);
+
+// The programme of a checked input: maximise minus the total cost.
+EqualityProgramme BuildAssignProgramme(int n, const std::vector<std::vector<double>>& cost);
+
+// The cutting-plane phase on the optimal tableau of the simplex: the artificial columns'
+// costs become 0, then passes of clean, snap, source row, stop test, pending repair and a new
+// cut with its dual pivot, at most `passCap` passes. `dualPivots` counts the pivots made.
+CutEnd RunCutPhase(CutTableau& cut, int passCap, int* dualPivots = nullptr);
+
+// The basis rows as the report labels them: i-1 = the whole part of p/N - 0.0001 (toward
+// zero), j = p - N(i-1); every row 1..row count.
+std::vector<AssignListed> ListBasis(const core::Tableau& t, int n);
+
+// Checks the limits, solves, runs the cut phase. `cap` replaces the simplex's pivot cap when
+// above 0 (tests).
+AssignResult solveAssign(const AssignInput& input, int cap = 0);
+
+}  // namespace transport

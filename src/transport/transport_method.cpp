@@ -1,0 +1,149 @@
+#include "transport/transport_method.h"
+
+#include <cmath>
+
+#include "core/number_box.h"
+#include "core/number_text.h"
+
+namespace transport {
+namespace {
+
+const std::string& Box(const TransportInput& input, int box) { return core::BoxText(input.boxes, box); }
+
+std::optional<TransportLimitFault> CheckBox(const TransportInput& input, int box, bool amount) {
+  const std::string& text = Box(input, box);
+  const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
+  if (!value || std::fabs(*value) > kMaxDataMagnitude) {
+    return TransportLimitFault{TransportFault::kNumber, box, text};
+  }
+  if (amount && *value < 0) return TransportLimitFault{TransportFault::kNegative, box, text};
+  return std::nullopt;
+}
+
+double Value(const TransportInput& input, int box) {
+  return core::BoxNumber(Box(input, box), core::BlankBox::kZero).value_or(0.0);
+}
+
+}  // namespace
+
+std::optional<int> ReadCount(const std::string& text) {
+  const std::optional<double> value = core::BoxNumber(text);
+  if (!value) return std::nullopt;
+  const std::optional<int32_t> whole = core::WholeNumber(*value, core::WholeWidth::k16);
+  if (!whole) return std::nullopt;
+  return *whole;
+}
+
+std::optional<TransportLimitFault> checkLimits(const TransportInput& input) {
+  const std::optional<int> m = ReadCount(input.rows);
+  if (!m || *m < 1 || *m > kMaxSources) return TransportLimitFault{TransportFault::kRows, 0, input.rows};
+  const std::optional<int> n = ReadCount(input.columns);
+  if (!n || *n < 1 || *n > kMaxDestinations) {
+    return TransportLimitFault{TransportFault::kColumns, 0, input.columns};
+  }
+  const bool amounts = input.kind == ProblemKind::kTransport;
+  for (int i = 1; i <= *m + 1; ++i) {
+    for (int j = 1; j <= *n + 1; ++j) {
+      if (i == *m + 1 && j == *n + 1) continue;  // the corner holds no data
+      const bool isAmount = i == *m + 1 || j == *n + 1;
+      if (isAmount && !amounts) continue;        // an assignment takes them as 1
+      if (auto fault = CheckBox(input, CostBox(i, j), isAmount)) return fault;
+    }
+  }
+  return std::nullopt;
+}
+
+EqualityProgramme BuildProgramme(int m, int n, const std::vector<std::vector<double>>& cost,
+                                 const std::vector<double>& supply, const std::vector<double>& demand) {
+  EqualityProgramme p;
+  p.variables = m * n;
+  p.cost.assign(static_cast<size_t>(p.variables) + 1, 0.0);
+  p.rows.assign(static_cast<size_t>(m + n) + 1, {});
+  p.rhs.assign(static_cast<size_t>(m + n) + 1, 0.0);
+  for (int i = 1; i <= m; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      const int column = (i - 1) * n + j;
+      p.cost[column] = cost[i][j];
+      p.rows[i].push_back(column);
+      p.rows[m + j].push_back(column);
+    }
+    p.rhs[i] = supply[i];
+  }
+  for (int j = 1; j <= n; ++j) p.rhs[m + j] = demand[j];
+  return p;
+}
+
+TransportResult solveTransport(const TransportInput& input, int cap) {
+  TransportResult r;
+  r.input = input;
+  r.printCopy = core::ParseNumber(input.printFlag) == 1.0;
+  if ((r.fault = checkLimits(input))) {
+    r.outcome = Outcome::kRefused;
+    return r;
+  }
+  const int m = r.m = *ReadCount(input.rows);
+  const int n = r.n = *ReadCount(input.columns);
+  r.waitLine = m * n > kWaitProduct;
+  if (input.kind == ProblemKind::kAssignment) {
+    for (int i = 1; i <= m; ++i) r.input.boxes[SupplyBox(i, n)] = "1";
+    for (int j = 1; j <= n; ++j) r.input.boxes[DemandBox(j, m)] = "1";
+  }
+
+  // The data as printed, and the numbers.
+  r.shown.assign(static_cast<size_t>(m + 2), std::vector<std::string>(static_cast<size_t>(n + 2)));
+  std::vector<std::vector<double>> cost(static_cast<size_t>(m + 1), std::vector<double>(n + 1, 0.0));
+  std::vector<double> supply(static_cast<size_t>(m + 1), 0.0), demand(static_cast<size_t>(n + 1), 0.0);
+  for (int i = 1; i <= m + 1; ++i) {
+    for (int j = 1; j <= n + 1; ++j) {
+      if (i == m + 1 && j == n + 1) continue;
+      const std::string& text = Box(r.input, CostBox(i, j));
+      r.shown[i][j] = text.empty() ? "0" : text;
+      const double value = Value(r.input, CostBox(i, j));
+      if (i <= m && j <= n) cost[i][j] = value;
+      if (j == n + 1) supply[i] = value;
+      if (i == m + 1) demand[j] = value;
+    }
+  }
+  for (int j = 1; j <= n; ++j) r.demandTotal += static_cast<float>(demand[j]);
+  for (int i = 1; i <= m; ++i) r.supplyTotal += supply[i];
+  if (!(std::fabs(static_cast<double>(r.demandTotal) - r.supplyTotal) < kBalanceTolerance)) {
+    r.outcome = Outcome::kUnbalanced;
+    return r;
+  }
+
+  const EqualityProgramme programme = BuildProgramme(m, n, cost, supply, demand);
+  r.bigM = BigMFor(programme);
+  core::PrimalRule rule = EqualityRule(programme, r.bigM, core::SenseForm::kMinimise, 1e-9);
+  rule.ratioPrecision = core::Precision::kSingle;
+  r.cap = cap > 0 ? cap : StepCapFor(programme);
+  r.final = BigMTableau(programme, r.bigM);
+  const core::RunResult run = core::RunPrimal(r.final, rule, r.cap);
+  r.pivots = run.pivots;
+  const int g = r.final.rhsColumn();
+  r.total = r.final.a(r.final.checkRow(), g);
+  switch (run.end) {
+    case core::RunEnd::kUnbounded:
+      r.outcome = Outcome::kUnbounded;
+      r.unboundedColumn = run.column;
+      return r;
+    case core::RunEnd::kStepCap:
+      r.outcome = Outcome::kStepCap;
+      return r;
+    case core::RunEnd::kOptimal:
+      break;
+  }
+  r.artificialRow = ArtificialAboveZero(r.final, programme.variables, ArtificialTolerance(programme));
+  if (r.artificialRow) {
+    r.outcome = Outcome::kInfeasible;
+    return r;
+  }
+  for (int row = 1; row <= r.final.rows(); ++row) {
+    const int q = r.final.p(row);
+    if (q < 1 || q > programme.variables) continue;  // artificial columns are no routes
+    r.routes.push_back(Route{(q - 1) / n + 1, (q - 1) % n + 1, r.final.a(row, g)});
+  }
+  r.outcome = Outcome::kOptimal;
+  return r;
+}
+
+}  // namespace transport

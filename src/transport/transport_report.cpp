@@ -1,0 +1,158 @@
+#include "transport/transport_report.h"
+
+#include "core/cell_text.h"
+#include "core/number_text.h"
+#include "transport/equality_report.h"
+#include "transport/label_digits.h"
+
+namespace transport {
+namespace {
+
+using core::Report;
+
+std::string Repeat(int count, const std::string& piece) {
+  std::string text;
+  for (int k = 0; k < count; ++k) text += piece;
+  return text;
+}
+
+std::string RouteLabel(const Route& route) {
+  return "X(" + LabelDigits(route.i) + "-" + LabelDigits(route.j) + ")=";
+}
+
+void WriteHeader(const TransportResult& r, Report& out) {
+  out.put("    原始数据: M=").numInt(r.m).put(" N=").numInt(r.n).put("    题目:").put(r.input.title);
+}
+
+// The table, row by row; the corner holds the balance check. False when unbalanced.
+bool WriteTable(const TransportResult& r, Report& out) {
+  for (int i = 1; i <= r.m + 1; ++i) {
+    out.put("      ");
+    for (int j = 1; j <= r.n + 1; ++j) {
+      if (i == r.m + 1 && j == r.n + 1) {
+        if (r.outcome == Outcome::kUnbalanced) {
+          out.fontSize(20).color(core::kRed).endl().endl();
+          out.put(" 这是不平衡运输问题，请化为平衡运输问题后再求解！")
+              .numSingle(r.demandTotal)
+              .put("≠")
+              .num(r.supplyTotal)
+              .put("退出!")
+              .endl();
+          out.color(core::kBlack).line("  ");
+          return false;
+        }
+        out.put("∑").numSingle(r.demandTotal).put("  ").endl();
+        continue;
+      }
+      out.put(r.shown[i][j] + ", ");
+    }
+    out.endl();
+  }
+  return true;
+}
+
+void WriteSolution(const TransportResult& r, Report& out) {
+  out.endl();
+  out.line("    最优解" + Repeat(91, "="));
+  out.put("       ");
+  int printed = 0;
+  for (const Route& route : r.routes) {
+    out.put("    " + RouteLabel(route) + core::GeneralText(route.value));
+    if (++printed % 6 == 0) out.endl().put("       ");
+  }
+  out.endl();
+  out.line("    " + Repeat(97, "-"));
+  out.line("      运输总成本值: F=" + core::GeneralText(r.total));
+}
+
+// The lines of a run that reached no solution (after the data print).
+void WriteNoSolution(const TransportResult& r, Report& out) {
+  switch (r.outcome) {
+    case Outcome::kUnbounded:
+      WriteUnbounded(out);
+      break;
+    case Outcome::kInfeasible:
+      out.error("供应量与需求量不能同时满足（人工变量仍在基中且大于0），无可行解，"
+                "请化为平衡运输问题后再求解！");
+      break;
+    case Outcome::kStepCap:
+      WriteStepCap(r.cap, out);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::string TransportFaultMessage(const TransportLimitFault& f) {
+  switch (f.fault) {
+    case TransportFault::kRows:
+      return "行数必须是 1 到 " + std::to_string(kMaxSources) + " 的整数（现为“" + f.text + "”），无法求解。";
+    case TransportFault::kColumns:
+      return "列数必须是 1 到 " + std::to_string(kMaxDestinations) + " 的整数（现为“" + f.text +
+             "”），无法求解。";
+    case TransportFault::kNumber:
+      return "第" + std::to_string(f.box) + "框“" + f.text + "”不是数或超出范围，无法求解。";
+    case TransportFault::kNegative:
+      return "第" + std::to_string(f.box) + "框“" + f.text + "”：供应量和需求量不能为负数，无法求解。";
+  }
+  return "数据超出程序的范围，无法求解。";
+}
+
+void writeTransportReport(const TransportResult& r, Report& out) {
+  if (r.outcome == Outcome::kRefused) {
+    out.error(r.fault ? TransportFaultMessage(*r.fault) : "数据超出程序的范围，无法求解。");
+    return;
+  }
+  out.setY(600).color(core::kBlack);
+  WriteHeader(r, out);
+  if (r.waitLine) {
+    out.color(core::kRed).put("    如果站点较多，计算时间较长，请耐心等待！").endl().color(core::kBlack);
+  }
+  out.endl();
+  if (!WriteTable(r, out)) return;
+  if (r.outcome == Outcome::kOptimal) {
+    WriteSolution(r, out);
+  } else {
+    WriteNoSolution(r, out);
+    return;
+  }
+  out.line("  ");
+}
+
+bool TransportWantsPrinterCopy(const TransportResult& r) {
+  return r.printCopy && r.outcome != Outcome::kRefused && r.outcome != Outcome::kUnbalanced;
+}
+
+void writeTransportPrinterReport(const TransportResult& r, Report& out) {
+  WriteHeader(r, out);
+  out.endl();
+  out.endl();
+  for (int i = 1; i <= r.m + 1; ++i) {
+    out.put("    ");
+    for (int j = 1; j <= r.n + 1; ++j) {
+      const bool corner = i == r.m + 1 && j == r.n + 1;
+      out.put((corner ? r.input.boxes[CornerBox(r.m, r.n)] : r.shown[i][j]) + " , ");
+    }
+    out.endl();
+  }
+  if (r.outcome == Outcome::kOptimal) {
+    out.put("题目:").put(r.input.title).endl();
+    out.line("======================================= 最优解 ======================================");
+    for (size_t k = 0; k < r.routes.size(); k += 2) {
+      out.put("           " + RouteLabel(r.routes[k]) + core::GeneralText(r.routes[k].value));
+      if (k + 1 < r.routes.size()) {
+        out.zone().put(RouteLabel(r.routes[k + 1]) + core::GeneralText(r.routes[k + 1].value));
+      }
+      out.endl();
+    }
+    out.line(Repeat(86, "-"));
+    out.line("运输总成本值: F=" + core::GeneralText(r.total));
+  } else {
+    WriteNoSolution(r, out);
+  }
+  out.endDoc();  // the document is always ended, so the printer releases the page
+}
+
+}  // namespace transport

@@ -1,0 +1,21 @@
+// TRANSPORT0's reports: every text that its results screen and printer copy show lives in
+// transport_report.cpp. A report is written from a TransportResult only.
+#pragma once
+
+#include <string>
+
+#include "core/report.h"
+#include "transport/transport_types.h"
+
+namespace transport {
+
+// The red line of a refused input, naming the box.
+std::string TransportFaultMessage(const TransportLimitFault& fault);
+
+void writeTransportReport(const TransportResult& result, core::Report& screen);
+
+// The printer copy, due when the print flag reads 1 and the problem passed the balance test.
+bool TransportWantsPrinterCopy(const TransportResult& result);
+void writeTransportPrinterReport(const TransportResult& result, core::Report& printer);
+
+}  // namespace transport

@@ -1,0 +1,67 @@
+#include "transport/transport_results.h"
+
+#include "transport/transport_method.h"
+#include "transport/transport_report.h"
+
+namespace transport {
+
+std::optional<TransportInput> ReadTransportInput(const core::SlotFile& file, ProblemKind kind,
+                                                 core::SlotError* error) {
+  core::SlotError local;
+  core::SlotError* err = error ? error : &local;
+  const std::optional<core::Record> header = file.Read(1, err);
+  if (!header) return std::nullopt;
+  TransportInput input;
+  input.rows = (*header)[0];
+  input.columns = (*header)[1];
+  input.title = (*header)[2];
+  input.printFlag = (*header)[3];
+  input.kind = kind;
+  std::vector<std::string> cells;
+  if (const auto failure = core::ReadCells(file, kLastRecord, cells)) {
+    *err = *failure;
+    return std::nullopt;
+  }
+  cells.resize(kBoxes + 1);
+  input.boxes = std::move(cells);
+  return input;
+}
+
+core::ResultsOutput TransportResultsFor(const TransportInput& input) {
+  core::ResultsOutput output;
+  const TransportResult result = solveTransport(input);
+  writeTransportReport(result, output.screen);
+  if (TransportWantsPrinterCopy(result)) {
+    output.printer.emplace();
+    writeTransportPrinterReport(result, *output.printer);
+  }
+  return output;
+}
+
+core::ResultsOutput TransportResults(ProblemKind kind, const core::SlotFile& file) {
+  core::SlotError error;
+  const std::optional<TransportInput> input = ReadTransportInput(file, kind, &error);
+  if (!input) {
+    core::ResultsOutput output;
+    output.screen.error(error.message);
+    return output;
+  }
+  return TransportResultsFor(*input);
+}
+
+core::ResultsOutput TransportForm4(const core::SlotFile& file) {
+  return TransportResults(ProblemKind::kTransport, file);
+}
+
+core::ResultsOutput TransportForm4Assignment(const core::SlotFile& file) {
+  return TransportResults(ProblemKind::kAssignment, file);
+}
+
+std::vector<core::ResultsPage> TransportPages() {
+  return {
+      core::ResultsPage{"TRANSPORT0", "Form4", &TransportForm4},
+      core::ResultsPage{"TRANSPORT0", "Form4_assign", &TransportForm4Assignment},
+  };
+}
+
+}  // namespace transport

@@ -1,0 +1,249 @@
+// TRANSPORT0 and ASSIGN against independent optima: random balanced transportation problems
+// up to 6 × 6 (degenerate ones among them) against a min-cost flow by successive shortest
+// paths, and random assignment problems up to 7 × 7 against every permutation. Every
+// reported total must be the optimum, every listed route a real cell of the table, the plan
+// must meet the supplies and demands, and no balanced problem may be called unbounded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <numeric>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "transport/assign_method.h"
+#include "transport/transport_method.h"
+
+namespace {
+
+using Matrix = std::vector<std::vector<long long>>;  // [i][j], 0-based
+
+// Least cost of a balanced transportation problem: successive shortest paths (Bellman-Ford on
+// the residual network), whole-number data.
+long long MinCostFlow(const Matrix& cost, const std::vector<long long>& supply, const std::vector<long long>& demand) {
+  const int m = static_cast<int>(supply.size()), n = static_cast<int>(demand.size());
+  const int nodes = m + n + 2, source = m + n, sink = m + n + 1;
+  struct Edge { int to; long long cap, cost; };
+  std::vector<Edge> edges;
+  std::vector<std::vector<int>> out(nodes);
+  auto add = [&](int a, int b, long long cap, long long c) {
+    out[a].push_back(static_cast<int>(edges.size()));
+    edges.push_back({b, cap, c});
+    out[b].push_back(static_cast<int>(edges.size()));
+    edges.push_back({a, 0, -c});
+  };
+  const long long big = std::accumulate(supply.begin(), supply.end(), 0LL);
+  for (int i = 0; i < m; ++i) add(source, i, supply[i], 0);
+  for (int j = 0; j < n; ++j) add(m + j, sink, demand[j], 0);
+  for (int i = 0; i < m; ++i) {
+    for (int j = 0; j < n; ++j) add(i, m + j, big, cost[i][j]);
+  }
+  long long flow = 0, total = 0;
+  const long long inf = std::numeric_limits<long long>::max() / 4;
+  while (flow < big) {
+    std::vector<long long> dist(nodes, inf);
+    std::vector<int> via(nodes, -1);
+    dist[source] = 0;
+    for (int round = 0; round < nodes; ++round) {
+      bool changed = false;
+      for (int a = 0; a < nodes; ++a) {
+        if (dist[a] == inf) continue;
+        for (int e : out[a]) {
+          if (edges[e].cap > 0 && dist[a] + edges[e].cost < dist[edges[e].to]) {
+            dist[edges[e].to] = dist[a] + edges[e].cost;
+            via[edges[e].to] = e;
+            changed = true;
+          }
+        }
+      }
+      if (!changed) break;
+    }
+    if (dist[sink] == inf) break;
+    long long push = big - flow;
+    for (int v = sink; v != source; v = edges[via[v] ^ 1].to) push = std::min(push, edges[via[v]].cap);
+    for (int v = sink; v != source; v = edges[via[v] ^ 1].to) {
+      edges[via[v]].cap -= push;
+      edges[via[v] ^ 1].cap += push;
+    }
+    flow += push;
+    total += push * dist[sink];
+  }
+  return total;
+}
+
+long long BruteForceAssignment(const Matrix& cost) {
+  const int n = static_cast<int>(cost.size());
+  std::vector<int> perm(n);
+  std::iota(perm.begin(), perm.end(), 0);
+  long long best = std::numeric_limits<long long>::max();
+  do {
+    long long sum = 0;
+    for (int i = 0; i < n; ++i) sum += cost[i][perm[i]];
+    best = std::min(best, sum);
+  } while (std::next_permutation(perm.begin(), perm.end()));
+  return best;
+}
+
+Matrix RandomCosts(std::mt19937& random, int m, int n, int top) {
+  std::uniform_int_distribution<int> value(0, top);
+  Matrix cost(m, std::vector<long long>(n));
+  for (auto& row : cost) {
+    for (auto& c : row) c = value(random);
+  }
+  return cost;
+}
+
+// Amounts summing to `total`, each at least 0; degenerate sets repeat partial sums.
+std::vector<long long> RandomSplit(std::mt19937& random, int parts, long long total) {
+  std::uniform_int_distribution<long long> cut(0, total);
+  std::vector<long long> cuts{0, total};
+  for (int k = 1; k < parts; ++k) cuts.push_back(cut(random));
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<long long> amounts;
+  for (int k = 0; k < parts; ++k) amounts.push_back(cuts[k + 1] - cuts[k]);
+  return amounts;
+}
+
+transport::TransportInput Input(const Matrix& cost, const std::vector<long long>& supply,
+                                const std::vector<long long>& demand, transport::ProblemKind kind) {
+  const int m = static_cast<int>(cost.size()), n = static_cast<int>(cost[0].size());
+  transport::TransportInput input;
+  input.rows = std::to_string(m);
+  input.columns = std::to_string(n);
+  input.kind = kind;
+  for (int i = 1; i <= m; ++i) {
+    for (int j = 1; j <= n; ++j) input.boxes[transport::CostBox(i, j)] = std::to_string(cost[i - 1][j - 1]);
+  }
+  if (kind == transport::ProblemKind::kTransport) {
+    for (int i = 1; i <= m; ++i) input.boxes[transport::SupplyBox(i, n)] = std::to_string(supply[i - 1]);
+    for (int j = 1; j <= n; ++j) input.boxes[transport::DemandBox(j, m)] = std::to_string(demand[j - 1]);
+  }
+  return input;
+}
+
+void ExpectOptimalPlan(const transport::TransportResult& r, const Matrix& cost, const std::vector<long long>& supply,
+                       const std::vector<long long>& demand, long long optimum, const std::string& what) {
+  ASSERT_EQ(r.outcome, transport::Outcome::kOptimal) << what;
+  EXPECT_NEAR(r.total, static_cast<double>(optimum), 1e-6) << what;
+  std::vector<double> out(supply.size(), 0.0), in(demand.size(), 0.0);
+  double sum = 0;
+  for (const transport::Route& route : r.routes) {
+    ASSERT_GE(route.i, 1) << what;
+    ASSERT_LE(route.i, static_cast<int>(supply.size())) << what << ": an artificial listed";
+    ASSERT_GE(route.j, 1) << what;
+    ASSERT_LE(route.j, static_cast<int>(demand.size())) << what;
+    EXPECT_GE(route.value, -1e-9) << what;
+    out[route.i - 1] += route.value;
+    in[route.j - 1] += route.value;
+    sum += route.value * static_cast<double>(cost[route.i - 1][route.j - 1]);
+  }
+  for (size_t i = 0; i < supply.size(); ++i) EXPECT_NEAR(out[i], supply[i], 1e-7) << what << " supply " << i + 1;
+  for (size_t j = 0; j < demand.size(); ++j) EXPECT_NEAR(in[j], demand[j], 1e-7) << what << " demand " << j + 1;
+  EXPECT_NEAR(sum, r.total, 1e-6) << what;
+}
+
+TEST(TransportProperty, RandomBalancedProblemsReachTheMinCostFlowOptimum) {
+  std::mt19937 random(5102);
+  std::uniform_int_distribution<int> size(1, 6);
+  std::uniform_int_distribution<int> totalOf(1, 40);
+  for (int k = 0; k < 300; ++k) {
+    const int m = size(random), n = size(random);
+    const Matrix cost = RandomCosts(random, m, n, k % 5 == 0 ? 2 : 20);  // few distinct costs: ties
+    const long long total = totalOf(random);
+    const std::vector<long long> supply = RandomSplit(random, m, total);
+    // Every third problem is degenerate: demands that repeat the supplies' partial sums.
+    std::vector<long long> demand = RandomSplit(random, n, total);
+    if (k % 3 == 0 && n >= m) {
+      demand.assign(n, 0);
+      for (int i = 0; i < m; ++i) demand[i] = supply[i];
+    }
+    const std::string what = "problem " + std::to_string(k) + " (" + std::to_string(m) + "x" + std::to_string(n) + ")";
+    const transport::TransportResult r =
+        transport::solveTransport(Input(cost, supply, demand, transport::ProblemKind::kTransport));
+    ExpectOptimalPlan(r, cost, supply, demand, MinCostFlow(cost, supply, demand), what);
+    if (HasFatalFailure()) return;
+  }
+}
+
+// Amounts with two decimals (the flow is solved on hundredths): the ratio test reads ratios
+// in single precision, whose ties must not lead the plan astray.
+TEST(TransportProperty, DecimalAmountsReachTheMinCostFlowOptimum) {
+  std::mt19937 random(5105);
+  std::uniform_int_distribution<int> size(1, 6);
+  std::uniform_int_distribution<int> totalOf(1, 4000);
+  for (int k = 0; k < 200; ++k) {
+    const int m = size(random), n = size(random);
+    const Matrix cost = RandomCosts(random, m, n, 20);
+    const long long total = totalOf(random);
+    const std::vector<long long> supply = RandomSplit(random, m, total);
+    const std::vector<long long> demand = RandomSplit(random, n, total);
+    transport::TransportInput input = Input(cost, supply, demand, transport::ProblemKind::kTransport);
+    auto hundredths = [](long long v) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%lld.%02lld", v / 100, v % 100);
+      return std::string(text);
+    };
+    for (int i = 1; i <= m; ++i) input.boxes[transport::SupplyBox(i, n)] = hundredths(supply[i - 1]);
+    for (int j = 1; j <= n; ++j) input.boxes[transport::DemandBox(j, m)] = hundredths(demand[j - 1]);
+    const std::string what = "problem " + std::to_string(k) + " (" + std::to_string(m) + "x" + std::to_string(n) + ")";
+    const transport::TransportResult r = transport::solveTransport(input);
+    ASSERT_EQ(r.outcome, transport::Outcome::kOptimal) << what;
+    EXPECT_NEAR(r.total, MinCostFlow(cost, supply, demand) / 100.0, 1e-6) << what;
+    for (const transport::Route& route : r.routes) {
+      EXPECT_GE(route.value, -1e-9) << what;
+      EXPECT_LE(route.i, m) << what;
+    }
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST(TransportProperty, RandomAssignmentsReachTheBruteForceOptimum) {
+  std::mt19937 random(5104);
+  std::uniform_int_distribution<int> size(1, 7);
+  for (int k = 0; k < 200; ++k) {
+    const int n = size(random);
+    const Matrix cost = RandomCosts(random, n, n, k % 4 == 0 ? 3 : 30);
+    const long long optimum = BruteForceAssignment(cost);
+    const std::string what = "assignment " + std::to_string(k) + " (" + std::to_string(n) + "x" + std::to_string(n) + ")";
+    const std::vector<long long> ones(n, 1);
+
+    // TRANSPORT0's assignment kind.
+    const transport::TransportResult viaTable =
+        transport::solveTransport(Input(cost, ones, ones, transport::ProblemKind::kAssignment));
+    ExpectOptimalPlan(viaTable, cost, ones, ones, optimum, what + " on TRANSPORT0");
+    if (HasFatalFailure()) return;
+
+    // ASSIGN: the assignments at 1 form a permutation of the least cost.
+    transport::AssignInput input;
+    input.count = std::to_string(n);
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n; ++j) input.boxes[transport::AssignCostBox(i, j, n)] = std::to_string(cost[i - 1][j - 1]);
+    }
+    const transport::AssignResult r = transport::solveAssign(input);
+    ASSERT_EQ(r.outcome, transport::AssignOutcome::kOptimal) << what;
+    EXPECT_NEAR(r.leastCost, static_cast<double>(optimum), 1e-6) << what;
+    std::set<int> rows, columns;
+    long long sum = 0;
+    for (const transport::AssignListed& l : r.listed) {
+      const int p = r.final.t.p(l.row);
+      if (p > r.final.variables) {
+        EXPECT_NEAR(l.value, 0, 1e-9) << what << ": an artificial above 0";
+        continue;
+      }
+      if (l.value < 0.5) continue;
+      EXPECT_NEAR(l.value, 1, 1e-9) << what;
+      rows.insert(l.i);
+      columns.insert(l.j);
+      sum += cost[l.i - 1][l.j - 1];
+    }
+    EXPECT_EQ(static_cast<int>(rows.size()), n) << what;
+    EXPECT_EQ(static_cast<int>(columns.size()), n) << what;
+    EXPECT_EQ(sum, optimum) << what;
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
