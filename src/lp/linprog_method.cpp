@@ -341,7 +341,7 @@ core::PrimalRule SolverRule(Solver solver, int nk) {
       rule.update = core::CheckRowUpdate::kRecomputeEnterableAndRhs;
       break;
   }
-  rule.ratioStart = core::kInfinity;  // the original's 99999 refused longer steps
+  rule.ratioStart = core::kInfinity;  // a start of 99999 would refuse longer steps
   return rule;
 }
 

@@ -16,7 +16,7 @@ std::string Dashes(int count, char c = '-') { return std::string(static_cast<siz
 const std::string& Box(const LinprogResult& r, int box) { return r.input.boxes[box]; }
 const std::string& RhsText(const LinprogResult& r, int i) { return Box(r, RhsBox(i, r.model.n)); }
 
-// Messages of this program's own checks, where the original went on regardless.
+// Messages of this program's own checks, which stop a solve that has no sound answer.
 std::string FaultMessage(const LinprogLimitFault& f) {
   switch (f.fault) {
     case LinprogFault::kVariables:
