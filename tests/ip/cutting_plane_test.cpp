@@ -247,9 +247,9 @@ TEST(CuttingPlaneMend, NegativeRightHandSideRowIsSolvedSoundly) {
   EXPECT_FLOAT_EQ(r.values[2], 0.0f);
 }
 
-// The printer copy printed the sum over every row (F'), the screen only over the decision
-// rows: a slack column with a cost made them differ. Both now print F over the entered
-// columns in the basis.
+// The printer copy and the screen print the same objective F: c·x over the entered
+// columns in the basis. A sum over every row (F') would differ from it when a slack
+// column has a cost.
 TEST(CuttingPlaneMend, PrinterCopyPrintsTheScreensObjective) {
   // Maximise 3x1 + 2x2 + x3 (the slack of row 1 has a cost): x1 = 3, x2 = 1, x3 = 1.
   OldIpInput input = OldIpExamples()[0].input;
@@ -271,7 +271,7 @@ TEST(CuttingPlaneMend, PrinterCopyPrintsTheScreensObjective) {
   EXPECT_FLOAT_EQ(r.integerObjective, cx);
 }
 
-// The check printed only the decision part of each row and no right-hand side.
+// The check prints every coefficient of a row, its sum and its right-hand side; a failing row is red.
 TEST(CuttingPlaneMend, ConstraintCheckPrintsRightHandSidesAndMarksAFailingRowRed) {
   const OldIpProblem problem = MakeOldIpProblem(OldIpExamples()[0].input);
   std::vector<RowCheck> check(3);
