@@ -271,7 +271,7 @@ TEST(CuttingPlaneMend, PrinterCopyPrintsTheScreensObjective) {
   EXPECT_FLOAT_EQ(r.integerObjective, cx);
 }
 
-// The check prints every coefficient of a row, its sum and its right-hand side; a failing row is red.
+// The check prints each row's coefficients, sum and right-hand side; a failing row is red.
 TEST(CuttingPlaneMend, ConstraintCheckPrintsRightHandSidesAndMarksAFailingRowRed) {
   const OldIpProblem problem = MakeOldIpProblem(OldIpExamples()[0].input);
   std::vector<RowCheck> check(3);
