@@ -327,7 +327,7 @@ TEST(GomoryMend, NoEnteringColumnEndsWithARedLine) {
   EXPECT_EQ(text.find("整数最优解"), std::string::npos);
 }
 
-// The cut cap stays: N + 10 iterations, then its own message.
+// The cut cap: N + 10 iterations, then its own message.
 TEST(GomoryMend, CutCapKeepsItsMessage) {
   const GomoryExample& e = Example("form9_worked_example");
   const GomoryResult r = ip::solveGomory(ip::GomoryInputFor(e), GomoryScreen::kForm9, 1);
