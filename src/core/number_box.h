@@ -15,7 +15,7 @@ namespace core {
 // as " " and become "" or "  " when cleared.
 enum class BlankBox {
   kRefused,  // the box must hold a number
-  kZero,     // an empty box counts as 0, as in the original programs
+  kZero,     // an empty box counts as 0, as ParseNumber reads an empty text
 };
 
 // True for "", " ", "  ", and any text of only blanks, tabs and line feeds.

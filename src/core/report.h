@@ -20,7 +20,7 @@ inline constexpr Rgb kBlack = 0x000000;
 inline constexpr Rgb kRed = 0xFF0000;
 inline constexpr Rgb kBlue = 0x0000FF;
 
-// The original's colour literals are &HBBGGRR; this turns one into 0xRRGGBB.
+// Colours are written as &HBBGGRR literals (blue in the high byte); this turns one into 0xRRGGBB.
 constexpr Rgb RgbFromBgr(uint32_t bgr) {
   return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
 }

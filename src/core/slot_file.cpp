@@ -146,7 +146,7 @@ std::optional<std::string> TypedFileNumber(std::string_view typed) {
 
 std::filesystem::path SlotFilePath(const std::filesystem::path& folder, std::string_view stem,
                                    std::string_view slotText) {
-  // Stems are written with the original's leading backslash ("\DT") in some places.
+  // Some stems are written with a leading backslash ("\DT").
   while (!stem.empty() && (stem.front() == '\\' || stem.front() == '/')) stem.remove_prefix(1);
   std::string name(stem);
   name += slotText;

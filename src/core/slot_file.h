@@ -1,5 +1,5 @@
-// Slot data files: one problem per file beside the program, in the original's format
-// byte for byte, so files move between the old and the new suite.
+// Slot data files: one problem per file beside the program, in a fixed 128-byte record format
+// (code page 936 text) kept byte for byte, so existing data files stay readable.
 //
 // Record n (1-based) is bytes (n-1)*128 .. n*128-1: five fields, each an unsigned 16-bit
 // little-endian byte count and that many bytes of code page 936 text, then zero padding.
@@ -30,7 +30,7 @@ inline constexpr int kMaxTypedFileNumber = 99;
 // The text that stands in the file name for the slot: "1".."5" for a slot, or a typed file
 // number, which is accepted only as a whole number 1 to 99 (written without blanks or
 // leading zeros); anything else is refused, never joined into a path.
-// SlotDigit gives the first digit of the slot's magnitude, as the original took the second
+// SlotDigit gives the first digit of the slot's magnitude, taken as the second
 // character of the slot's number text (" 5" -> "5", " 0" -> "0").
 // TypedFileNumber accepts digits only, with blanks or tabs around them: " 12 " -> "12",
 // "01" -> "1" (the number one, the same file as slot 1); "0", "100", "-1", "1.5", "1E2",
@@ -39,7 +39,7 @@ std::string SlotDigit(int slot);
 std::optional<std::string> TypedFileNumber(std::string_view typed);
 
 // folder / (stem + slotText + ".dat"), e.g. ("/opt/orc", "DT", "5") -> /opt/orc/DT5.dat.
-// A leading "\" or "/" of the stem (the original wrote "\DT") is dropped. slotText must
+// A leading "\" or "/" of the stem (some stems are written "\DT") is dropped. slotText must
 // come from SlotDigit or TypedFileNumber.
 std::filesystem::path SlotFilePath(const std::filesystem::path& folder, std::string_view stem,
                                    std::string_view slotText);

@@ -1,7 +1,7 @@
-// The stage-table engine. The arithmetic follows the original program step for step: the
+// The stage-table engine. Each step's arithmetic is fixed, since printed digits depend on it: the
 // decision bound from single-precision s and a_j with the quotient in double, the
 // remainder s - x*a_j worked out in double and kept in single (so that 3 - 10*0.3 is found
-// below 0 as it was), single-precision sums, strict comparisons.
+// below 0), single-precision sums, strict comparisons.
 #include "core/stage_table.h"
 
 #include <cassert>
@@ -16,7 +16,7 @@ namespace {
 constexpr int kMaxStages = 100000;
 constexpr int kMaxCapacity = 100000;
 
-// A table index from a single-precision position, as the original's CInt: nearest whole
+// A table index from a single-precision position: the nearest whole
 // number, halves to even. Empty when it is out of every range.
 std::optional<int> IndexOf(double position) {
   const auto whole = WholeNumber(position, WholeWidth::k32);
@@ -24,7 +24,7 @@ std::optional<int> IndexOf(double position) {
   return *whole;
 }
 
-// The table entry of a remainder position: rounded to the nearest as the original did, or
+// The table entry of a remainder position: rounded to the nearest (the default), or
 // rounded down (remainderRoundsDown).
 std::optional<int> RemainderIndexOf(double position, bool roundDown) {
   if (!roundDown) return IndexOf(position);

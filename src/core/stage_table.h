@@ -2,10 +2,10 @@
 // shared by DYNPROG, INVESTALLOC and CARGOLOAD.
 //
 // Conventions: stages j = 1..n (stage j decides x_j), capacities s = 0..b, decisions
-// x = 0, 1, 2, ... . The tables keep the original program's entry numbering, shifted by one:
+// x = 0, 1, 2, ... . The tables keep the DP programs' entry numbering, shifted by one:
 // StageTable f(j, s+1) is the best value of stages 1..j-1 at capacity s (f(1, .) = 0) and
 // DecisionTable D(j+1, s+1) the best decision of stage j at capacity s; entry 0 of both
-// exists and stays 0. Every cell is single precision, as in the original, because the
+// exists and stays 0. Every cell is single precision, deliberately, because the
 // printed digits depend on it. No Qt, no fixed array: every table is sized from n and b.
 #pragma once
 
@@ -15,7 +15,7 @@
 namespace core {
 
 // A table of single-precision cells, rows 0..rows-1 and entries 0..entries-1, all 0 at
-// the start. Reading outside the table gives 0 (the original's zero cells); writing outside
+// the start. Reading outside the table gives 0 (like an unused cell); writing outside
 // it is a programming error and is refused by an assertion.
 class StageGrid {
  public:
@@ -33,8 +33,8 @@ class StageGrid {
 };
 
 // V_j(x): the value of decision x at stage j, j = 1..n. Each stage holds the values of
-// x = 0..size-1 as the program tabulates them; a decision beyond that reads 0, as the
-// original's cells above b+1 do.
+// x = 0..size-1 as the program tabulates them; a decision beyond that reads 0, like an
+// untabulated cell.
 class ValueTable {
  public:
   explicit ValueTable(int stages = 0) : rows_(static_cast<size_t>(stages) + 1) {}
@@ -60,14 +60,14 @@ struct StageTableProblem {
   double epsilon = 0.00001;    // rounding allowance of the decision bound
   // CARGOLOAD: a remainder s - x*a_j below 0 stops the whole computation.
   bool stopAtNegativeRemainder = false;
-  // The original starts every state's best, and the final maximum, at 0, so a state whose
+  // By default every state's best, and the final maximum, start at 0, so a state whose
   // every total is below 0 shows 0 with decision 0 although decision 0 is worth less
   // (DYNPROG with c < 0 and p = 0). With this set, the best starts at decision 0 (always
   // admissible) and the maximum at capacity 0; where no total is below 0 the tables and
   // answers are the same as without it.
   bool keepNegativeTotals = false;
   // With a weight that is not a whole number the remainder s - x*a_j lies between two
-  // capacities. The original rounds it to the nearest, which can hand out capacity that is
+  // capacities. By default it is rounded to the nearest, which can hand out capacity that is
   // not there (s = 4, a_j = 1.5, x = 1 leaves 2.5, looked up as 3). With this set the
   // remainder is rounded down, in the stage loop and in the backtracking, so no decision
   // uses more than the capacity; whole weights give the same tables either way.
@@ -110,7 +110,7 @@ struct StageTableResult {
   StageGrid decisionTable;  // D, rows 0..n+3, entries 0..b+2
 };
 
-// The decision bound of the original: the integer part of s / a + eps, with s and a taken
+// The decision bound of the stage loop: the integer part of s / a + eps, with s and a taken
 // as single-precision values and the quotient in double precision.
 long long StageDecisionBound(int s, float a, double epsilon);
 

@@ -3,7 +3,7 @@
 // pivot step `DOSF` and the tableau printer `dcxb`. Each program's variant of the method is
 // a rule value here, not a copy of the code.
 //
-// Conventions (1-based, as the original arrays):
+// Conventions (1-based, as in the solver listings that LINPROG0 shows):
 //   - m constraint rows, k columns before the right-hand side;
 //   - a(0, j), j = 1..k: the cost row; a(0, 0) is not used;
 //   - a(i, 0), i = 1..m: the cost of the column in the basis at row i;
@@ -12,7 +12,7 @@
 //     right-hand-side cell is the objective value of the basis in tableau terms;
 //   - p(i), i = 1..m: the column in the basis at row i; p(0) and p(m+1) are labels that the
 //     printer shows in front of the cost row and the check row (0 unless a program sets them).
-// A programme with n decision and slack columns that may enter has k = n + m (the original's
+// A programme with n decision and slack columns that may enter has k = n + m (the listings'
 // DCXF(n, m, p, a)); the rules say which columns may enter. No Qt.
 #pragma once
 
@@ -102,13 +102,13 @@ struct PrimalRule {
   Precision enterPrecision = Precision::kDouble;
   // Leaving row: a(i, col) > 0; the least ratio rhs/a(i, col), compared in ratioPrecision,
   // strictly below ratioStart and below every earlier one (so the lowest row wins ties).
-  // The original started at 99999 and so called a programme with a larger step unbounded;
+  // A start at 99999 would call a programme with a larger step unbounded;
   // every program here starts at infinity.
   double ratioStart = kInfinity;
   Precision ratioPrecision = Precision::kDouble;
   // A column entry counts as positive only above this: the rounding of earlier pivots leaves
   // entries of about 1e-17 where exact arithmetic has 0, and a pivot on one of them would
-  // blow the tableau up (the original pivoted on any entry above 0).
+  // blow the tableau up, so a plain test for an entry above 0 is not enough.
   double pivotTolerance = 1e-9;
   bool skipNegativeRhs = false;  // a row whose right-hand side is below 0 never leaves
   CheckRowUpdate update = CheckRowUpdate::kRecomputeAll;
@@ -129,7 +129,7 @@ struct DualRule {
   double checkTolerance = 0.0;
 };
 
-// p(99) of the original: 1 a pivot was made, -1 nothing to do (optimal / no negative
+// The listings' p(99): 1 a pivot was made, -1 nothing to do (optimal / no negative
 // right-hand side), 0 a column (row) wants to move but nothing can partner it.
 enum class StepStatus { kPivoted = 1, kOptimal = -1, kNoPartner = 0 };
 
@@ -141,7 +141,7 @@ struct PivotChoice {
 std::optional<int> ChooseEntering(const Tableau& t, const PrimalRule& rule);
 std::optional<int> ChooseLeaving(const Tableau& t, const PrimalRule& rule, int column);
 
-// The pivot on a(row, column) with the original's order of operations: the pivot row is
+// The pivot on a(row, column), in the order the printed digits rely on: the pivot row is
 // divided (every column 1..k+1 but `column`), every other constraint row (and the check row
 // for kEliminate) loses a(i, column) times it, the check row is recomputed as `update` says
 // (`enterable` as in PrimalRule), column `column` becomes 0 but for 1 at `row`,

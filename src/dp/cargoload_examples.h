@@ -44,7 +44,7 @@ inline const std::vector<CargoLoadExample>& CargoLoadExamples() {
       // A weight of 1.5: the total is the loaded weight 6 * 1.5 = 9.
       {"fractional_weight", "非整数重量", "10", "0", {{"1.5", "10"}}, "0", false, 9.0f, {6}},
       // A weight of 1.5 leaves a remainder of 2.5 at load 4: it counts as 2, never as 3, so
-      // the loading never weighs more than W (rounded, it gave 4.5).
+      // the loading never weighs more than W (rounded to the nearest, it would weigh 4.5).
       {"half_weight_remainder", "余量取整", "4", "0", {{"1", "10"}, {"1.5", "10"}}, "0", false,
        4.0f, {4, 0}},
       // A weight of 0.3 and W = 3: 3 - 10*0.3 falls just below 0, the diagnostic line only.

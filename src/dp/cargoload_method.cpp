@@ -68,8 +68,8 @@ core::ValueTable CargoLoadValueTable(const CargoLoadModel& m) {
       if (m.byValue) {
         if (x == 1) v = static_cast<float>(m.amount[i]);
       } else if (x <= m.amount[i]) {
-        // The loaded weight: x pieces of weight w(i). (The original took w(i) as a whole
-        // number here, which overstated or understated the load of a weight like 1.5.)
+        // The loaded weight: x pieces of weight w(i). (Taking w(i) as a whole
+        // number here would overstate or understate the load of a weight like 1.5.)
         v = static_cast<float>(static_cast<double>(x) * static_cast<double>(m.weight[i]));
       }
       values.set(i, x, v);

@@ -15,8 +15,8 @@ const std::string& Cell(const DynprogInput& input, int box) {
   return core::BoxText(input.cells, box);
 }
 
-// Every box the method reads: a blank box counts as 0, as in the original; letters or any
-// other text that is not one number break the box's limit (the original read them as 0).
+// Every box the method reads: a blank box counts as 0; letters or any
+// other text that is not one number break the box's limit (rather than read as 0).
 std::optional<double> Number(const std::string& text) {
   return core::BoxNumber(text, core::BlankBox::kZero);
 }
@@ -42,7 +42,7 @@ DynprogLimitFault Fault(DynprogFault kind, int j, int box, const std::string& te
 long long TopDecision(int b, float a) { return core::StageDecisionBound(b, a, kDynprogEpsilon); }
 
 double TermValue(int c, int p, long long x) {
-  // std::pow(0, 0) is 1, as the original counts 0 to the power 0.
+  // std::pow(0, 0) is 1, so 0 to the power 0 counts as 1.
   return static_cast<double>(c) * std::pow(static_cast<double>(x), static_cast<double>(p));
 }
 

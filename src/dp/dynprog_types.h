@@ -15,7 +15,7 @@
 namespace dp {
 
 inline constexpr int kDynprogMaxVariables = 19;  // b must stand before c_1 in box 21
-inline constexpr int kDynprogMaxCapacity = 64;   // the original's decision table
+inline constexpr int kDynprogMaxCapacity = 64;   // the size of the decision table
 inline constexpr int kDynprogCountBox = 139;
 inline constexpr int kDynprogCells = 100;        // boxes 1..100 (slot records 2..21)
 

@@ -36,10 +36,10 @@ inline const std::vector<LotSizeExample>& LotSizeExamples() {
       // A middle period without demand may produce nothing.
       {"zero_middle_demand", "中间期需求为零", "3", "4", "1", "1", "5", {"2", "0", "2"}, "0",
        true, 13.0f, {4, 0, 0}},
-      // The original read stock 3 entering period 2 (never computed) as free and reported 10.
+      // Reading stock 3 entering period 2 (never computed) as free would report 10.
       {"over_production", "超量生产", "2", "10", "1", "1", "5", {"2", "2"}, "0", true, 11.0f,
        {4, 0}},
-      // The original read stocks above the capacity entering period 3 as free and reported 20.
+      // Reading stocks above the capacity entering period 3 as free would report 20.
       {"stock_above_capacity", "库存超过生产能力", "4", "4", "1", "1", "5",
        {"1", "0", "3", "3"}, "0", true, 22.0f, {1, 0, 3, 3}},
       // A first demand above the capacity: no plan, a red line instead of a plan of cost 0.

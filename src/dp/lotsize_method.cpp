@@ -1,12 +1,12 @@
 // Backward dynamic programming over the periods, the state being the entering stock.
 //
-// The blocks follow the original program: the last period produces exactly what its
+// The blocks of the method: the last period produces exactly what its
 // entering stock lacks; a middle period tries X from what its demand lacks upward while X
 // stays within the capacity and the stock within the demand still to come; the first period
 // tries X from its demand up to the capacity. Sums are single precision, added in the
-// original's order, and equal totals keep the smaller X.
+// method's fixed order, and equal totals keep the smaller X.
 //
-// Where the original read a never-computed state as a cost of 0 (and so could present a plan
+// Rather than read a never-computed state as a cost of 0 (which could present a plan
 // cheaper than any real one, or a plan of cost 0 for demands it cannot meet), a state that is
 // never computed, or for which no production fits, is infeasible here: its cost is +infinity,
 // every best value starts at infinity, and the middle periods list every stock that can

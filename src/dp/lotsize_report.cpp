@@ -196,7 +196,7 @@ void writeLotSizePrinterReport(const LotSizeResult& r, core::Report& out) {
   WriteCostsLine(m, out);
   out.put("各期需求量:");
   for (int k = 1; k <= m.n; ++k) {
-    // The original shows the capacity in place of the demand still to come of period 1.
+    // Period 1's line shows the capacity in place of the demand still to come.
     const int rest = k == 1 ? m.capacity : m.rest[k];
     out.numSingle(static_cast<float>(m.demand[k])).numSingle(static_cast<float>(rest)).endl();
   }

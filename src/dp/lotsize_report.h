@@ -14,7 +14,7 @@ namespace dp {
 void writeLotSizeReport(const LotSizeResult& result, core::Report& screen);
 
 // The printer copy (only for a checked input whose print flag reads 1): the data section
-// with the demand still to come. The document is not ended here, as in the original.
+// with the demand still to come. No EndDoc here: the printer ends the document with the report.
 void writeLotSizePrinterReport(const LotSizeResult& result, core::Report& printer);
 
 // The red line for a limit that does not hold.

@@ -6,7 +6,7 @@
 // that produces costs K + p*X, every entering unit costs h. The cost is minimised.
 // The model arrives as the box texts of the entry grid, box k in cells[k] (cells[0]
 // unused): N in box 1, capacity 2, p 3, h 4, K 5, the demand of period k in box k+5.
-// Costs are single precision, as the original's table cells were.
+// Costs are single precision, like the stage-table cells, since the printed digits depend on it.
 #pragma once
 
 #include <limits>

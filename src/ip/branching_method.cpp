@@ -16,8 +16,8 @@ namespace {
 
 constexpr double kNoBound = 99999;
 
-// The current problem of a pattern: the texts are packed as columns are removed, as the
-// original kept them, so each new right-hand side goes through its single-precision text.
+// The current problem of a pattern: the texts are packed as columns are removed, and kept as
+// texts, so each new right-hand side goes through its single-precision text.
 struct PassState {
   int n = 0;
   std::vector<std::string> objective;             // [1..n]

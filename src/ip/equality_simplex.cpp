@@ -56,7 +56,7 @@ void EqualityTableau::recomputeCheckRow() {
 }
 
 int EqualityTableau::primalEntering() const {
-  // The check row is compared in single precision, as the original held it.
+  // The check row is compared in single precision: near-equal entries tie, the lowest column wins.
   float best = 9999999.0f;
   int entering = 0;
   for (int j = 1; j <= entered_; ++j) {
@@ -251,7 +251,7 @@ bool EqualityTableau::addCut(int sourceRow, double f0) {
     // margins of earlier cuts leave such cells a little off, and a cut built from that
     // little has no cell a dual step may pivot on.
     if (fraction < 0.0001 || fraction > 0.9999) fraction = 0;
-    // The original held the coefficients in single precision. Rounded either way, they
+    // Single-precision coefficients would not do: rounded either way, they
     // drift from the true fractions by a few ten-millionths a cut, and after several cuts
     // the rounds misread whole values and cut off whole-number points; in double precision
     // the small margin 0.00000001 keeps every cut on the safe side.

@@ -1,7 +1,7 @@
 // The equality-form big-M simplex of the old integer solvers: INTPROG0's cutting planes
 // (Form4) and sequential branching (Form5), and the spreadsheet edition INTPROG1.
 //
-// Tableau conventions, 1-based as in the original program:
+// Tableau conventions, 1-based as the old grid numbers its boxes:
 //   row 0         the costs a(0,j) of the columns (maximised);
 //   rows 1..m     the constraint rows, then one row per cut; a(i,0) is the cost of the
 //                 column in the basis at row i, basis(i) that column;
@@ -9,9 +9,9 @@
 //   columns 1..N  the entered columns, N+1..N+M the artificial columns (one per row as
 //                 entered, cost -kBigM until the cutting starts), then one slack column per
 //                 cut; column n+1 holds the right-hand sides (n the current column count).
-// Tie rules and most tolerances are the original's: entering column by the smallest
+// Tie rules and tolerances that shape the tables shown: entering column by the smallest
 // check-row entry in single precision (lowest column on ties), pivots only on cells above
-// 0.00001. Where the original was unsound the standard form is used: the ratio test starts
+// 0.00001. Where those rules would be unsound the standard form is used: the ratio test starts
 // at infinity and takes only rows with a right-hand side >= 0, an artificial left above zero
 // means the rows cannot hold, the dual steps take the least check(j)/|a(r,j)|, and the cut
 // coefficients are held in double precision. Every loop takes a pivot cap and reports
@@ -114,7 +114,7 @@ class EqualityTableau {
   int pivotCount_ = 0;
 };
 
-// Whole by the linear-phase test of the original: x - Int(x + 0.00001) <= 0.0001.
+// Whole by the linear-phase test: x - Int(x + 0.00001) <= 0.0001.
 bool IsWholeValue(double x);
 
 }  // namespace ip

@@ -1,7 +1,7 @@
 // The worked examples of INTPROG0's Form9, Form10 and Form11, each once, with the answers
-// they must give: used by the numeric, golden and screen tests alike. Where the original
-// program gave an unsound answer (a fractional value, or no answer where there is one),
-// the expected answer here is the sound one, and the comment says what the original printed.
+// they must give: used by the numeric, golden and screen tests alike. Where the unmended
+// method would give an unsound answer (a fractional value, or no answer where there is one),
+// the expected answer here is the sound one, and the comment says what it would print.
 #pragma once
 
 #include <string>
@@ -89,12 +89,12 @@ inline const std::vector<GomoryExample>& GomoryExamples() {
       {"form9_minimise", S::kForm9, "求极小", false, "0", {"3", "2"},
        {{{"2", "2"}, ">", "9"}, {{"0", "1"}, "<", "4"}}, L::kOptimal, I::kFound, {{1, 1}, {2, 4}}, 11,
        -1},
-      // x1 = 2.03. The original stopped at fractions below 0.04 and listed 2.03 as the integer
+      // x1 = 2.03. A stop test at fractions below 0.04 would list 2.03 as the integer
       // optimum; here a cut follows and gives 2.
       {"form9_fraction_0_03", S::kForm9, "小数部分0.03", true, "0", {"1"}, {{{"100"}, "<", "203"}},
        L::kOptimal, I::kFound, {{1, 2}}, 2, 1},
-      // x1 = 2.00005. The original took fractions up to 0.0001 of the linear optimum as whole and
-      // said " 线性规划解已经是整数解!!"; here a cut follows and gives 2.
+      // x1 = 2.00005. Taking fractions up to 0.0001 of the linear optimum as whole would
+      // print " 线性规划解已经是整数解!!"; here a cut follows and gives 2.
       {"form9_fraction_0_00005", S::kForm9, "小数部分0.00005", true, "0", {"1"},
        {{{"20000"}, "<", "40001"}}, L::kOptimal, I::kFound, {{1, 2}}, 2, 1},
       // x1 = 1.96 (fraction 0.96): a cut, then 1.
@@ -110,7 +110,7 @@ inline const std::vector<GomoryExample>& GomoryExamples() {
       {"form9_unbounded", S::kForm9, "无界", true, "0", {"1"}, {{{"1"}, ">", "1"}}, L::kUnbounded,
        I::kNotRun, {}, 0, 0},
       // x1 = 1.5 has no whole solution: the dual step after the cut finds no entering column.
-      // The original went on cutting until its cap.
+      // Cutting on would only end at the cut cap.
       {"form9_no_integer_solution", S::kForm9, "无整数解", true, "0", {"1"}, {{{"1"}, "=", "1.5"}},
        L::kOptimal, I::kNoIntegerSolution, {}, 0, 1},
       // x1 is free upwards, but x2 >= 1 and x2 <= 0 leave no point.
@@ -138,7 +138,7 @@ inline const std::vector<GomoryExample>& GomoryExamples() {
        I::kCheckFailed, {{1, 2}}, 2, 0},
 
       // ---- Form11 (求解算法2) ---------------------------------------------------------------
-      // The original kept cutting from a row whose right-hand side was whole and ended with its
+      // Cutting from a row whose right-hand side is whole would end with the cut
       // cap after 12 iterations; choosing among fractional rows reaches 2, 2.
       {"form11_worked_example", S::kForm11, "整数规划例题", true, "0", workedObjective, workedRows,
        L::kOptimal, I::kFound, {{2, 2}, {1, 2}}, 10, -1},

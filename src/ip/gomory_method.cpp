@@ -18,7 +18,7 @@ constexpr double kRoundingTolerance = 1e-9;
 // A check-row entry from -this up counts as 0 or more for the dual step (its entries carry
 // the big-M costs, so their rounding noise is larger).
 constexpr double kCheckTolerance = 1e-7;
-// The constraint check of the original.
+// The tolerances of the constraint check.
 constexpr double kEqualTolerance = 0.001;
 constexpr double kInequalityTolerance = 0.0001;
 
@@ -250,8 +250,8 @@ void RunIntegerPhase(GomoryResult& r, int cutCap) {
   const lp::LinprogModel& model = r.model;
   const int n = model.n;
   Tableau t = r.linearFinal;
-  // The original took fractions up to 0.0001 as whole here; only what tidying would round
-  // down counts now. A value just below a whole number starts the iterations, whose first
+  // Fractions up to 0.0001 are not taken as whole here; only what tidying would round
+  // down counts. A value just below a whole number starts the iterations, whose first
   // tidying makes it whole.
   bool whole = true;
   for (int i = 1; i <= t.rows(); ++i) {
@@ -344,7 +344,7 @@ core::PrimalRule GomoryPrimalRule() {
   rule.form = core::SenseForm::kMaximise;
   rule.enterable = 0;  // every column, the artificial ones too
   rule.enterTolerance = kRoundingTolerance;
-  rule.ratioStart = core::kInfinity;  // the original's 99999 refused longer steps
+  rule.ratioStart = core::kInfinity;  // a start of 99999 would refuse longer steps
   rule.pivotTolerance = kRoundingTolerance;
   rule.skipNegativeRhs = false;
   rule.update = core::CheckRowUpdate::kEliminate;
@@ -353,7 +353,7 @@ core::PrimalRule GomoryPrimalRule() {
 
 core::DualRule GomoryDualRule() {
   core::DualRule rule;
-  rule.ratioStart = core::kInfinity;  // the original's 99999 refused the big-M columns
+  rule.ratioStart = core::kInfinity;  // a start of 99999 would refuse the big-M columns
   rule.pivotTolerance = kRoundingTolerance;
   rule.update = core::CheckRowUpdate::kEliminate;
   rule.rhsTolerance = kRoundingTolerance;

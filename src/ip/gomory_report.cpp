@@ -19,7 +19,7 @@ const std::string& Box(const GomoryResult& r, int box) { return r.input.boxes[bo
 bool IsForm10(const GomoryResult& r) { return r.screen == GomoryScreen::kForm10; }
 bool IsForm11(const GomoryResult& r) { return r.screen == GomoryScreen::kForm11; }
 
-// ---- Lines of this program's own checks, where the original went on regardless ----------
+// ---- Lines of this program's own checks, which stop a solve with no sound answer --------
 
 std::string FaultMessage(const GomoryLimitFault& f) {
   if (f.fault == GomoryFault::kFractionalRow) {

@@ -28,11 +28,11 @@ enum class GomoryScreen {
   kForm11,  // 求解算法2: the cut's row chosen through the smallest positive check-row entry
 };
 
-// Pivot steps of the linear phase before the report gives up (the original's 100).
+// Pivot steps of the linear phase before the report gives up.
 inline constexpr int kGomoryPivotCap = 100;
-// Cuts: N + 10, as the original.
+// Cuts: N + 10.
 inline constexpr int kExtraCuts = 10;
-// Dual steps after one cut before the report gives up (the original made one and went on).
+// Dual steps after one cut before the report gives up (it steps until the point is feasible).
 inline constexpr int kDualStepCap = 100;
 // The tidying of the tableau: a fraction above this rounds up ...
 inline constexpr double kRoundUpFraction = 0.99999;

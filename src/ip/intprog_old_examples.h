@@ -1,7 +1,7 @@
 // The worked examples of INTPROG0's old solvers, each once, with the answers they must
-// give: used by the numeric, golden and screen tests alike. Where the original program gave
+// give: used by the numeric, golden and screen tests alike. Where the unmended method would give
 // an unsound answer (a fractional or infeasible point reported as the integer solution),
-// the expected answer here is the sound one; the comment says what the original printed.
+// the expected answer here is the sound one; the comment says what it would print.
 #pragma once
 
 #include <string>
@@ -55,7 +55,7 @@ inline std::vector<OldIpExample> OldIpExamples() {
        MakeOldIpInput("例1", "2", {"3", "2", "0", "0"}, {{"2", "2", "1", "0", "9"}, {"3", "1", "0", "1", "11"}}),
        CutOutcome::kCutWhole, 12.25f, {{2, 1.25}, {1, 3.25}}, 11.0f, {{2, 1}, {1, 3}},
        BranchOutcome::kFound, 11.0f, {{1, 3}, {2, 1}}},
-      // Maximise x1 + x2, 2x1 + 2x2 <= 5. The original's branching reported X(1)=3, X(2)=1,
+      // Maximise x1 + x2, 2x1 + 2x2 <= 5. Unmended branching would report X(1)=3, X(2)=1,
       // S=4, which breaks the row (8 > 5).
       {"one_row",
        MakeOldIpInput("例2", "2", {"1", "1", "0"}, {{"2", "2", "1", "5"}}),
@@ -71,8 +71,8 @@ inline std::vector<OldIpExample> OldIpExamples() {
        MakeOldIpInput("例4", "2", {"1", "0", "0"}, {{"1", "-1", "1", "1"}}),
        CutOutcome::kUnbounded, 0.0f, {}, 0.0f, {},
        BranchOutcome::kUnbounded, 0.0f, {}},
-      // Maximise x1, 100x1 + x2 = 203 (x2 a slack column). The original stopped at the
-      // fraction 0.03 and reported X(1)=2.03.
+      // Maximise x1, 100x1 + x2 = 203 (x2 a slack column). A stop test that took the
+      // fraction 0.03 as whole would report X(1)=2.03.
       {"small_fraction",
        MakeOldIpInput("例5", "1", {"1", "0"}, {{"100", "1", "203"}}),
        CutOutcome::kCutWhole, 2.03f, {{1, 2.03}}, 2.0f, {{1, 2}},

@@ -24,7 +24,7 @@ std::optional<OldIpInput> ReadOldIpInput(const core::SlotFile& file, core::SlotE
 std::vector<std::pair<int, core::Record>> OldIpRecords(const OldIpInput& input);
 
 // The first limit the input breaks, in the order the report names them: N0 below 1 (the
-// original's own check), N, M, N0 above N, N0 above 14 (Form5), a number beyond range.
+// entry screen's own check), N, M, N0 above N, N0 above 14 (Form5), a number beyond range.
 OldIpLimitCheck CheckOldIpLimits(const OldIpInput& input, OldIpScreen screen);
 
 // The problem as the solvers take it; only for an input whose limits hold.

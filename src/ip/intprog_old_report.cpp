@@ -39,7 +39,7 @@ std::string OldIpLimitText(const OldIpLimitCheck& check) {
 
 void WriteOldIpLimitMessage(const OldIpLimitCheck& check, core::Report& screen) {
   if (check.limit == OldIpLimit::kN0BelowOne) {
-    // The original's own check: the colour stays red.
+    // The entry screen's own check, with its own message: the colour stays red.
     screen.color(core::kRed).endl().line(kN0BelowOne);
     return;
   }

@@ -2,7 +2,7 @@
 // branching screen (Form5), both fed from the old entry grid (Form3's Zghs file, Form6's
 // Zs file).
 //
-// Conventions: everything is 1-based as in the original program (element 0 unused).
+// Conventions: everything is 1-based, as the old grid numbers its boxes (element 0 unused).
 // The problem is "maximise c·x subject to A·x = b, x >= 0" with N entered columns in M
 // equality rows; the first N0 columns are the decision variables, which must be whole
 // numbers, and columns N0+1..N are the user's own slack columns. In a row, item N+1 is the
@@ -20,7 +20,7 @@ inline constexpr int kOldMaxColumns = 19;  // N
 inline constexpr int kOldMaxRows = 19;     // M
 inline constexpr int kOldBoxes = 400;      // boxes 1..400, records 2..81
 inline constexpr int kOldLastRecord = 81;
-// Sequential branching tries 2^(N0-1) patterns; the original's table holds 8192 of them.
+// Sequential branching tries 2^(N0-1) patterns; its pattern table holds 8192 of them.
 inline constexpr int kBranchingMaxN0 = 14;
 // Cuts before the cutting-plane solver gives up.
 inline constexpr int kMaxCuts = 20;
@@ -46,7 +46,7 @@ struct OldIpInput {
 // Which limit of the data model the input breaks (checked before any solver runs).
 enum class OldIpLimit {
   kNone,
-  kN0BelowOne,        // the original's own check, with its own message
+  kN0BelowOne,        // the entry screen's own check, with its own message
   kColumns,           // N not 1..19
   kRows,              // M not 1..19
   kN0AboveColumns,    // N0 greater than N

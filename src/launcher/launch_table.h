@@ -4,7 +4,7 @@
 //
 // Conventions: texts are UTF-8; rows and columns count from 1 within a block's grid;
 // places are in twips from the main screen's client-area top left corner; colours are
-// the original's &HBBGGRR values (blue in the high byte, red in the low byte).
+// &HBBGGRR values (blue in the high byte, red in the low byte).
 #pragma once
 
 #include <cstdint>
@@ -49,7 +49,7 @@ TwipsRect ButtonPlace(const LaunchButton& button);
 uint32_t ButtonColor(const LaunchButton& button);
 
 struct ButtonFont {
-  std::string_view face;  // the original's face name: "楷体_GB2312", "黑体" or "宋体"
+  std::string_view face;  // the face name: "楷体_GB2312", "黑体" or "宋体"
   double points;
   bool bold;
 };

@@ -96,7 +96,7 @@ inline const std::vector<LinprogExample>& LinprogExamples() {
        {{{"1"}, ">", "5"}, {{"1"}, "<", "3"}}, false, O::kCheckFailed, {{1, 3}}, 3, 1},
       {"bigm_unbounded", S::kBigM, "无界", false, "0", {"-1"}, {{{"1"}, ">", "1"}}, false,
        O::kUnbounded, {}, 0, 0},
-      // The original's ratio test started at 99999 and called this unbounded; x = 100000.
+      // A ratio test starting at 99999 would call this unbounded; x = 100000.
       {"bigm_long_step", S::kBigM, "长步", false, "0", {"-1"}, {{{"1"}, "<", "100000"}}, false,
        O::kOptimal, {{1, 100000}}, -100000, 0},
       {"bigm_step_below_ceiling", S::kBigM, "步长", false, "0", {"-1"}, {{{"1"}, "<", "99998"}},
@@ -133,7 +133,7 @@ inline const std::vector<LinprogExample>& LinprogExamples() {
       // A largest absolute cost of 2.5: the slack cost 1007.5.
       {"corrected_fraction_cost", S::kCorrected, "分数", false, "0", {"-2.5", "1"},
        {{{"1", "1"}, "<", "2"}}, false, O::kOptimal, {{1, 2}}, -5, 0},
-      // min -x, x >= 1: the corrected model stops at x = 1, which the original program listed
+      // min -x, x >= 1: the corrected model stops at x = 1, which would be listed
       // under 优化解 (F = -1); the programme itself is unbounded, and the report says so.
       {"corrected_unbounded", S::kCorrected, "无界", false, "0", {"-1"}, {{{"1"}, ">", "1"}},
        false, O::kOriginalUnbounded, {}, 0, 0},
@@ -144,8 +144,8 @@ inline const std::vector<LinprogExample>& LinprogExamples() {
       // so the artificial stays at 1; x = 0 passes the check but is no corrected optimum.
       {"corrected_artificial_left", S::kCorrected, "人工变量", false, "0", {"150000"},
        {{{"1"}, "<", "1"}}, false, O::kArtificialLeft, {}, 0, 0},
-      // x >= 5 and x <= 3: the original program listed x = 3 under 优化解 with no warning; the
-      // same check as Form4 now fails at row 1.
+      // x >= 5 and x <= 3: unchecked, x = 3 would be listed under 优化解 with no warning; the
+      // same check as Form4 fails at row 1.
       {"corrected_check_fails", S::kCorrected, "矛盾约束", false, "0", {"1"},
        {{{"1"}, ">", "5"}, {{"1"}, "<", "3"}}, false, O::kCheckFailed, {{1, 3}}, 3, 1},
   };

@@ -220,7 +220,7 @@ void ReadSolution(const Tableau& t, LinprogResult& result) {
     const int column = t.p(i);
     if (column < 1 || column > model.n) continue;
     const double value = t.a(i, rhs);
-    // Form4 kept these in single precision for its check, which then failed correct answers
+    // Single precision here would make Form4's check fail correct answers
     // whose values need more than seven digits; the check reads the tableau's doubles.
     result.values[column] = value;
     result.listed.push_back({column, value});
@@ -350,7 +350,7 @@ core::PrimalRule SolverRule(Solver solver, int nk) {
       rule.update = core::CheckRowUpdate::kRecomputeEnterableAndRhs;
       break;
   }
-  rule.ratioStart = core::kInfinity;  // the original's 99999 refused longer steps
+  rule.ratioStart = core::kInfinity;  // a start of 99999 would refuse longer steps
   return rule;
 }
 

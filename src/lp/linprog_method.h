@@ -10,8 +10,8 @@
 
 namespace lp {
 
-// Pivot caps: the tableau and display programs stop after 100 steps as the original did;
-// the big-M solves, which had no cap, stop after 1000.
+// Pivot caps: the tableau and display programs stop after 100 steps and say so in red;
+// the big-M solves stop after 1000, so that no solve runs without a bound.
 inline constexpr int kTableauStepCap = 100;
 inline constexpr int kBigMStepCap = 1000;
 

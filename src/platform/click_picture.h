@@ -1,4 +1,4 @@
-// A picture control with the original's Click: a left-button press and release on it.
+// A picture control that clicks like a button: a left-button press and release on it.
 // Other buttons and the keyboard do not click it.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Control arrays: controls that share a name and are addressed by index, as the original's
+// Control arrays: controls that share a name and are addressed by index, as the entry boxes
 // Text2(k). Each control's object name is the array name, "_" and the index ("Text2_5"), so
 // tests find it with findChild. Indexes need not be contiguous (an array may hold 0..126 and
 // 139..142 only).

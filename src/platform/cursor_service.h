@@ -1,4 +1,4 @@
-// The screens' cursor, as the original set it: through cursor handles that stand for the
+// The screens' cursor, set through cursor handles that stand for the
 // window class's cursor, which every screen of a program shares.
 //
 // A handle is a small number; 0 (kNoCursor) is no cursor. kOrdinaryCursor is the screens'

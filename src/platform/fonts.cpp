@@ -11,18 +11,18 @@ bool Installed(const QString& family) {
 }
 
 QStringList CandidatesFor(std::string_view name) {
-  const QString original = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  if (original.isEmpty() || original == QString::fromUtf8(kSong) ||
-      original == QString::fromUtf8(kKai) || original.contains(QStringLiteral("宋")) ||
-      original.contains(QStringLiteral("楷"))) {
+  const QString face = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  if (face.isEmpty() || face == QString::fromUtf8(kSong) ||
+      face == QString::fromUtf8(kKai) || face.contains(QStringLiteral("宋")) ||
+      face.contains(QStringLiteral("楷"))) {
     return {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UKai CN"),
             QStringLiteral("Noto Serif CJK SC"), QStringLiteral("WenQuanYi Micro Hei")};
   }
-  if (original == QString::fromUtf8(kHei) || original.contains(QStringLiteral("黑"))) {
+  if (face == QString::fromUtf8(kHei) || face.contains(QStringLiteral("黑"))) {
     return {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC"),
             QStringLiteral("AR PL UMing CN")};
   }
-  return {original};
+  return {face};
 }
 
 }  // namespace
@@ -34,8 +34,8 @@ QString FindCjkFamily() {
   return {};
 }
 
-QString FontFamilyFor(std::string_view originalName) {
-  for (const QString& family : CandidatesFor(originalName)) {
+QString FontFamilyFor(std::string_view faceName) {
+  for (const QString& family : CandidatesFor(faceName)) {
     if (Installed(family)) return family;
   }
   const QString cjk = FindCjkFamily();
@@ -43,8 +43,8 @@ QString FontFamilyFor(std::string_view originalName) {
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
-QFont OriginalFont(std::string_view originalName, double points, bool bold) {
-  QFont font(FontFamilyFor(originalName));
+QFont OriginalFont(std::string_view faceName, double points, bool bold) {
+  QFont font(FontFamilyFor(faceName));
   font.setPointSizeF(points);
   font.setBold(bold);
   return font;

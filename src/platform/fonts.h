@@ -1,4 +1,4 @@
-// The original's Chinese font names mapped to installed faces: 宋体 and 楷体_GB2312 to a
+// The Chinese face names the screens use, mapped to installed faces: 宋体 and 楷体_GB2312 to a
 // Song face (AR PL UMing CN), 黑体 to a sans face (WenQuanYi Micro Hei). When none of the
 // candidates is installed the first installed CJK face is used, and failing that Qt's
 // default, so a screen always shows something; without any CJK face the characters are
@@ -15,14 +15,14 @@ inline constexpr const char* kSong = "宋体";
 inline constexpr const char* kHei = "黑体";
 inline constexpr const char* kKai = "楷体_GB2312";
 
-// The installed family that stands for `originalName` ("宋体", "黑体", "楷体_GB2312", or any
+// The installed family that stands for `faceName` ("宋体", "黑体", "楷体_GB2312", or any
 // other family name, which is used as it is when installed). Empty name: the Song face.
-QString FontFamilyFor(std::string_view originalName);
+QString FontFamilyFor(std::string_view faceName);
 
 // Any installed family that can draw Chinese text; empty when there is none.
 QString FindCjkFamily();
 
-// A font by the original's name, size in points and weight.
-QFont OriginalFont(std::string_view originalName, double points, bool bold = false);
+// A font by its face name (as in TextStyle), size in points and weight.
+QFont OriginalFont(std::string_view faceName, double points, bool bold = false);
 
 }  // namespace platform

@@ -15,7 +15,7 @@ Form::Form(Program& program, const QString& name)
     : QWidget(nullptr), program_(program), name_(name) {
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose, false);
-  // The original's default control font.
+  // The default control font of every screen: 宋体, 9 points.
   setFont(OriginalFont(kSong, 9));
 }
 

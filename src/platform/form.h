@@ -1,9 +1,9 @@
-// A screen of a program, as the original's forms: created at its first showing, then only
+// A screen of a program (a form): created at its first showing, then only
 // hidden and shown until the program ends; its Load runs once, at that first showing.
 // Positions and sizes are given in twips. Closing a form through its window frame ends the
 // program the way its exit button does, so no invisible process is left behind.
 //
-// Controls carry the original's names as object names ("Command1", "Label3", "Check4";
+// Controls carry their control names as object names ("Command1", "Label3", "Check4";
 // array elements "Text2_5"), which is how tests find them.
 #pragma once
 
@@ -19,7 +19,7 @@ namespace platform {
 
 class Program;
 
-// Style of a label or caption: the original's font name, size in points, bold, and an
+// Style of a label or caption: the face name (宋体, 黑体, 楷体_GB2312), size in points, bold, and an
 // optional &HBBGGRR colour (negative: the default).
 struct TextStyle {
   std::string_view font = "宋体";

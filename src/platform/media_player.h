@@ -1,5 +1,5 @@
 // The media player behind the launcher's music bars. A player plays the file its address
-// names once, from the start, as soon as the address is set (the original's autoStart with
+// names once, from the start, as soon as the address is set (the player control's autoStart with
 // a play count of 1, volume 50); play, pause, stop and volume are its own bar's.
 //
 // The real players are QMediaPlayer with QAudioOutput on GStreamer. Where the machine has

@@ -1,4 +1,4 @@
-// The printer copy of a report. The original printed to the default printer; here the copy
+// The printer copy of a report, for reports whose data ask for one. The copy
 // goes to the default printer when the system has one, otherwise to a PDF file in the
 // program folder named after the program and the time. Every end of document in the report
 // (and the end of the report itself) ends one document, so nothing waits for the program to

@@ -1,5 +1,5 @@
 // Starting a program file as a process of its own: the launcher's buttons and the guide
-// screens that start an outside program. The original named its program files "NAME.EXE";
+// screens that start an outside program. Launch buttons name program files "NAME.EXE";
 // here the executable of the same name without the extension sits in the program folder.
 // A program is started with an argument list, never through a shell, with no working
 // folder of its own; nothing waits for it and nothing ends it.

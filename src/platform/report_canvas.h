@@ -1,4 +1,4 @@
-// The results screen's drawing surface: paints a core::Report the way the original printed
+// The results screen's drawing surface: paints a core::Report as a screen prints text
 // on its form, but grows to the report's extent and sits in a scroll area, so no line is
 // lost past the window's edge. The report is kept, so covering and uncovering the window
 // repaints it.

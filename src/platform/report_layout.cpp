@@ -89,7 +89,7 @@ class Layouter {
     item.line = QLineF(toPx(o.x1), toPx(o.y1), toPx(o.x2), toPx(o.y2));
     item.color = ColorFromRgb(o.rgb);
     item.bounds = QRectF(item.line.p1(), item.line.p2()).normalized().adjusted(-1, -1, 1, 1);
-    // Like the original, a line leaves the current position at its end.
+    // As on a form, a line leaves the current position at its end.
     cursor_.x = o.x2;
     cursor_.y = o.y2;
     layout_.items.push_back(std::move(item));
@@ -126,7 +126,7 @@ double ColumnWidth(const QFont& font, QPaintDevice* device) {
   const double average = fm.averageCharWidth();
   const double digit = fm.horizontalAdvance(QLatin1Char('0'));
   // Some CJK faces state an average wider than a half-width cell (the width of a Chinese
-  // character, or of a mix); a column of the original is a half-width cell.
+  // character, or of a mix); a print column is a half-width cell.
   if (average <= 0 || average > 1.1 * digit) return digit;
   return average;
 }

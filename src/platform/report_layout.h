@@ -1,4 +1,4 @@
-// Lays a core::Report out on a paint device: the print statements of the original, with a
+// Lays a core::Report out on a paint device: the report's print statements, with a
 // current position in twips, print zones of 14 average character widths of the current
 // font, line ends by the font's line height. The screen canvas and the printer both paint
 // what this returns, so the two copies of a report agree.

@@ -1,4 +1,4 @@
-// Geometry in twips, as the original screens were laid out: 1440 twips to the inch and,
+// Geometry in twips, the unit every screen is laid out in: 1440 twips to the inch and,
 // at 96 dots per inch, 15 twips to a pixel. Every position and size a screen declares is
 // in twips; these helpers are the one place that turns them into pixels.
 #pragma once

@@ -25,7 +25,7 @@ void ResultsScreen::buildOwn() {
 
 void ResultsScreen::showAndCompute() {
   showForm();
-  // The window is on the screen before the method runs, as the original printed onto a
+  // The window is on the screen before the method runs, so the report is printed onto a
   // visible form.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 

@@ -19,7 +19,7 @@ class EntryScreen;
 class ShellScreen;
 
 inline constexpr double kScreenWidth = 15240;   // twips, the size of every screen of the
-inline constexpr double kScreenHeight = 11010;  // original programs unless a program says
+inline constexpr double kScreenHeight = 11010;  // method programs unless a program says
 
 // A label (or any fixed text) on a screen.
 struct LabelSpec {

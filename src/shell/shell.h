@@ -4,7 +4,7 @@
 // How a program uses the shell
 // ----------------------------
 // 1. Make a ShellProgram named as the deliverable (folder: default, the program's own).
-// 2. Describe each screen with a spec (screen_spec.h) and add it under the original's name:
+// 2. Describe each screen with a spec (screen_spec.h) and add it under its form name:
 //      MainScreenSpec main = StandardMainScreen("动态规划", {title labels...}, "Form3");
 //      p.addMainScreen("Form1", main);
 //      EntryScreenSpec entry;        // caption, stem "DT", boxes (index -> place, start

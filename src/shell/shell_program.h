@@ -1,5 +1,5 @@
 // A method program on the shell: the platform's Program with the program-wide state of the
-// original (DataMode, FileSlot, the open slot file) and the registration of its screens.
+// program (DataMode, FileSlot, the open slot file) and the registration of its screens.
 #pragma once
 
 #include <QString>
@@ -44,7 +44,7 @@ class ShellProgram : public platform::Program {
   int dataMode() const { return choice_.dataMode; }
   int fileSlot() const { return choice_.fileSlot; }
 
-  // The slot file an entry screen opened (the original's file number 1); nullptr when none.
+  // The slot file an entry screen opened (file number 1 of the screens); nullptr when none.
   const core::SlotFile* slotFile() const { return slotFile_ ? &*slotFile_ : nullptr; }
   core::SlotFile* slotFile() { return slotFile_ ? &*slotFile_ : nullptr; }
   void setSlotFile(std::optional<core::SlotFile> file) { slotFile_ = std::move(file); }

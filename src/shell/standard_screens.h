@@ -11,7 +11,7 @@
 
 namespace shell {
 
-// The style most labels of the original screens use.
+// The style most labels of the method programs' screens use.
 inline constexpr platform::TextStyle kLabelStyle = {"宋体", 10.5};
 
 // A label at a place in twips; `onPanel` puts it on the entry screen's scrolled panel.

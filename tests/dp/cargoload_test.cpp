@@ -95,7 +95,7 @@ TEST_P(CargoLoadExampleTest, ReportMatchesGolden) {
 INSTANTIATE_TEST_SUITE_P(Examples, CargoLoadExampleTest, ::testing::ValuesIn(CargoLoadExamples()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(CargoLoadReport, WorkedExampleLinesReadAsTheOriginal) {
+TEST(CargoLoadReport, WorkedExampleLinesReadExactly) {
   const std::string text = ScreenText(solveCargoLoad(CargoLoadExampleInput(Example("by_weight"))));
   for (const std::string line : {
            "  3--2, 4--1, 5--1,",

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, InvestAllocExampleTest,
                          ::testing::ValuesIn(InvestAllocExamples()),
                          [](const auto& info) { return info.param.name; });
 
-TEST(InvestAllocReport, WorkedExampleLinesReadAsTheOriginal) {
+TEST(InvestAllocReport, WorkedExampleLinesReadExactly) {
   const InvestAllocResult r = solveInvestAlloc(InvestAllocExampleInput(Example("worked_example")));
   core::Report screen;
   writeInvestAllocReport(r, screen);

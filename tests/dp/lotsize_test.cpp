@@ -151,7 +151,7 @@ TEST(LotSizeWorkedExample, MiddleAndFirstPeriods) {
 // ---- Mended cases ----
 
 TEST(LotSizeMended, NeverComputedStockIsNotFree) {
-  // The original read stock 3 entering the last period as cost 0 and reported 10 for X = 5.
+  // Reading stock 3 entering the last period as cost 0 would report 10 for X = 5.
   const LotSizeResult r = solveLotSize(LotSizeExampleInput(Example("over_production")));
   ASSERT_EQ(r.outcome, LotSizeOutcome::kOptimal);
   EXPECT_EQ(r.leastCost, 11.0f);
@@ -174,7 +174,7 @@ TEST(LotSizeMended, StocksAboveTheCapacityAreComputed) {
 }
 
 TEST(LotSizeMended, LastPeriodKeepsToTheCapacity) {
-  // The original made 5 in the last period although the capacity is 3.
+  // Unchecked, the last period would make 5 although the capacity is 3.
   LotSizeInput input = LotSizeExampleInput(Example("worked_example"));
   input.cells[kLotSizeCapacityBox] = "3";
   input.cells[LotSizeDemandBox(1)] = "1";

@@ -83,8 +83,8 @@ TEST(StageTable, NothingAboveZeroGivesZeroEverywhere) {
 TEST(StageTable, NegativeTotalsAreFlooredAtZeroUnlessKept) {
   // Stage 1 is worth -3 whatever it decides (c = -3, p = 0); stage 2 is worth 5x.
   StageTableProblem p = Separable(2, {1, 1}, {{-3, 0}, {5, 1}});
-  const auto original = RunStageTable(p);
-  EXPECT_EQ(original.maximum, 10.0f);  // the original forgets the -3
+  const auto floored = RunStageTable(p);
+  EXPECT_EQ(floored.maximum, 10.0f);  // the start at 0 forgets the -3
   p.keepNegativeTotals = true;
   const auto kept = RunStageTable(p);
   EXPECT_EQ(kept.maximum, 7.0f);

@@ -1,5 +1,5 @@
 // INTPROG0 Form5, sequential branching by elimination: the worked examples (numbers and
-// golden reports), the branching patterns, and one test per change to the original method.
+// golden reports), the branching patterns, and one test per mend of the plain method.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -133,9 +133,9 @@ TEST(BranchingPatterns, DigitsAreTheBitsOfThePatternNumber) {
   EXPECT_EQ(PatternDigit(3, 2), 1);
 }
 
-// ---- Changes to the original method, one test each ----
+// ---- Mends of the plain method, one test each ----
 
-// The original scored x1 = 3, x2 = 1 (S = 4) for 2x1 + 2x2 <= 5, a point that breaks the row.
+// Unmended, 2x1 + 2x2 <= 5 would score x1 = 3, x2 = 1 (S = 4), a point that breaks the row.
 TEST(BranchingMend, PatternCountsOnlyWhenItsPointSatisfiesEveryRow) {
   const BranchingResult r = Solve(OldIpExamples()[1].input);
   ASSERT_EQ(r.outcome, BranchOutcome::kFound);
@@ -148,7 +148,7 @@ TEST(BranchingMend, PatternCountsOnlyWhenItsPointSatisfiesEveryRow) {
 }
 
 // Each pattern is worked from the problem as read: a pattern that ends without a point
-// does not stop the later ones (the original's mode cell stayed set across patterns).
+// does not stop the later ones (no mode cell stays set across patterns).
 // Maximise 2x1 + 2x3, 4x1 + 3x2 + 5x3 <= 9, 2x1 + 4x2 + x3 >= 5: pattern 1 ends without a
 // point, pattern 2 finds the optimum 2.
 TEST(BranchingMend, EveryPatternIsScoredFromTheProblemAsRead) {
@@ -165,7 +165,7 @@ TEST(BranchingMend, EveryPatternIsScoredFromTheProblemAsRead) {
   EXPECT_TRUE(AllRowsHold(r.check));
 }
 
-// 2x1 + 2x2 = 3 has no whole solution: the original printed pattern 1 (X(1)=1, X(2)=0).
+// 2x1 + 2x2 = 3 has no whole solution: pattern 1 (X(1)=1, X(2)=0) must not be printed as one.
 TEST(BranchingMend, NoFeasiblePatternIsSaidInRed) {
   const OldIpInput input = MakeOldIpInput("无整数解", "2", {"1", "1"}, {{"2", "2", "3"}});
   const BranchingResult r = Solve(input);
@@ -180,8 +180,8 @@ TEST(BranchingMend, NoFeasiblePatternIsSaidInRed) {
   ExpectGolden("form5_none_found", DumpText(output));
 }
 
-// One decision variable: both roundings are tried with the same test. The original fixed
-// x1 and then took a slack column for the "last variable".
+// One decision variable: both roundings are tried with the same test, rather than
+// fixing x1 and then taking a slack column for the "last variable".
 TEST(BranchingMend, OneDecisionVariableRoundsDownAndUp) {
   // Maximise x1, 2x1 + x2 = 5: rounding down (x1 = 2) holds, rounding up does not.
   const BranchingResult down = Solve(MakeOldIpInput("下取整", "1", {"1", "0"}, {{"2", "1", "5"}}));

@@ -1,5 +1,5 @@
 // INTPROG0 Form4, the old cutting-plane solver: the worked examples (numbers and golden
-// reports), the printer copy, and one test per change to the original method.
+// reports), the printer copy, and one test per mend of the plain method.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -150,9 +150,9 @@ TEST(CuttingPlaneOptionsTest, RoundsWithoutTheWholeCheckOfTheLinearOptimum) {
   EXPECT_EQ(w.cuts, 0);
 }
 
-// ---- Changes to the original method, one test each ----
+// ---- Mends of the plain method, one test each ----
 
-// The original accepted every decision variable within 0.04 above a whole number.
+// A stop test at 0.04 would accept every decision variable within 0.04 above a whole number.
 TEST(CuttingPlaneMend, FractionBelowFourHundredthsStillTakesACut) {
   const CuttingPlaneResult r = Solve(OldIpExamples()[4].input);  // 100x1 + x2 = 203
   ASSERT_EQ(r.outcome, CutOutcome::kCutWhole);
@@ -161,7 +161,7 @@ TEST(CuttingPlaneMend, FractionBelowFourHundredthsStillTakesACut) {
   EXPECT_FLOAT_EQ(r.values[2], 3.0f);
 }
 
-// Cut coefficients held in single precision (as the original held them) drift a little with
+// Cut coefficients held in single precision drift a little with
 // every cut. In these problems, found among random ones, the drift cut off the optimum
 // (rounded to nearest) or led to a false "无解!" (rounded upwards); in double precision
 // both reach their optimum.
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                      3.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The original tested the cut limit first and gave up on a tableau that the last cut had
+// Testing the cut limit first would give up on a tableau that the last cut had
 // made whole.
 TEST(CuttingPlaneMend, WholeTableauAfterTheLastAllowedCutIsReported) {
   CuttingPlaneOptions oneCut;
@@ -223,8 +223,8 @@ TEST(CuttingPlaneMend, StillFractionalAfterTheLastCutGivesUp) {
   EXPECT_EQ(text.find("用割平面法求出的整数解"), std::string::npos) << text;
 }
 
-// Rows that cannot all hold: the original left the artificial in the basis and listed the
-// other variables as a solution.
+// Rows that cannot all hold: an artificial left in the basis must not let the
+// other variables be listed as a solution.
 TEST(CuttingPlaneMend, ContradictoryRowsAreReportedAsNoFeasibleSolution) {
   const OldIpInput input =
       MakeOldIpInput("矛盾", "2", {"1", "1"}, {{"1", "1", "1"}, {"1", "1", "3"}});
@@ -236,7 +236,7 @@ TEST(CuttingPlaneMend, ContradictoryRowsAreReportedAsNoFeasibleSolution) {
   EXPECT_EQ(core::ReportToText(output.screen).find("线性规划最优解"), std::string::npos);
 }
 
-// x1 + x2 >= 2 entered as -x1 - x2 + x3 = -2: the original's ratio test took the row's
+// x1 + x2 >= 2 entered as -x1 - x2 + x3 = -2: a plain ratio test would take the row's
 // negative ratio; here the row is turned round and the minimum is found.
 TEST(CuttingPlaneMend, NegativeRightHandSideRowIsSolvedSoundly) {
   const OldIpInput input = MakeOldIpInput("负右端", "2", {"-1", "-2", "0"}, {{"-1", "-1", "1", "-2"}});
@@ -247,9 +247,9 @@ TEST(CuttingPlaneMend, NegativeRightHandSideRowIsSolvedSoundly) {
   EXPECT_FLOAT_EQ(r.values[2], 0.0f);
 }
 
-// The printer copy printed the sum over every row (F'), the screen only over the decision
-// rows: a slack column with a cost made them differ. Both now print F over the entered
-// columns in the basis.
+// The printer copy and the screen print the same objective F: c·x over the entered
+// columns in the basis. A sum over every row (F') would differ from it when a slack
+// column has a cost.
 TEST(CuttingPlaneMend, PrinterCopyPrintsTheScreensObjective) {
   // Maximise 3x1 + 2x2 + x3 (the slack of row 1 has a cost): x1 = 3, x2 = 1, x3 = 1.
   OldIpInput input = OldIpExamples()[0].input;
@@ -271,7 +271,7 @@ TEST(CuttingPlaneMend, PrinterCopyPrintsTheScreensObjective) {
   EXPECT_FLOAT_EQ(r.integerObjective, cx);
 }
 
-// The check printed only the decision part of each row and no right-hand side.
+// The check prints each row's coefficients, sum and right-hand side; a failing row is red.
 TEST(CuttingPlaneMend, ConstraintCheckPrintsRightHandSidesAndMarksAFailingRowRed) {
   const OldIpProblem problem = MakeOldIpProblem(OldIpExamples()[0].input);
   std::vector<RowCheck> check(3);

@@ -77,14 +77,14 @@ TEST(EqualitySimplex, LowestColumnWinsATie) {
   EXPECT_DOUBLE_EQ(t.rhs(1), 2.5);
 }
 
-// The original's ratio test started at 99999 and called a larger step "unbounded".
+// A ratio test starting at 99999 would call a larger step "unbounded".
 TEST(EqualitySimplex, RatioTestStartsAtInfinity) {
   EqualityTableau t(Problem({1, 0}, {{1, 1, 200000}}), 0);
   ASSERT_EQ(t.solveLinear(kPivotCap), SimplexStatus::kOptimal);
   EXPECT_DOUBLE_EQ(ValueOf(t, 1), 200000);
 }
 
-// The original took a negative ratio b/a from a row with a negative right-hand side.
+// A row with a negative right-hand side never gives a (negative) ratio b/a.
 TEST(EqualitySimplex, LeavingRowHasANonNegativeRightHandSide) {
   EqualityTableau t(Problem({1, 0, 0}, {{1, 1, 0, 2}, {1, 0, 1, 4}}), 0);
   t.at(1, t.rhsColumn()) = -1;

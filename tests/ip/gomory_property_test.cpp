@@ -159,7 +159,7 @@ TEST_P(GomoryProperty, ListedSolutionsAreFeasibleAndOptimal) {
                             text.find("次，未求出整数解！") != std::string::npos;
       EXPECT_TRUE(saysNone);
     }
-    // No constraint row is ever left without a basic column (the original's "Ｘ( 0 )").
+    // No constraint row is ever left without a basic column (it would print as "Ｘ( 0 )").
     for (int i = 1; i <= r.final.rows(); ++i) EXPECT_NE(r.final.p(i), 0);
     EXPECT_EQ(text.find("Ｘ( 0 )"), std::string::npos);
   }

@@ -1,5 +1,5 @@
 // INTPROG0's Form9, Form10 and Form11: each worked example's numbers and golden report, the
-// tidying and the whole-number tests, the refusals, and every change made to the original's
+// tidying and the whole-number tests, the refusals, and every mend of the
 // integer phase (dual steps until feasible, whole values only, cut rows labelled with their
 // slack, Form11's source row among fractional rows, the report's headings).
 #include <gtest/gtest.h>
@@ -113,8 +113,8 @@ TEST(WholeValue, OnlyWithinAMillionthAfterTidying) {
   EXPECT_TRUE(ip::IsWholeAfterTidying(3.0));
   EXPECT_TRUE(ip::IsWholeAfterTidying(2.9999995));
   EXPECT_TRUE(ip::IsWholeAfterTidying(-0.0000004));
-  EXPECT_FALSE(ip::IsWholeAfterTidying(2.03));     // the original's stop test took this as whole
-  EXPECT_FALSE(ip::IsWholeAfterTidying(2.00005));  // and its linear test this
+  EXPECT_FALSE(ip::IsWholeAfterTidying(2.03));     // a stop test at 0.04 would take this as whole
+  EXPECT_FALSE(ip::IsWholeAfterTidying(2.00005));  // and a linear test at 0.0001 this
   EXPECT_FALSE(ip::IsWholeAfterTidying(1.96));
 }
 
@@ -199,10 +199,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "割平面法无法求整数解。"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
-// ---- The changes made to the original's integer phase -------------------------------------
+// ---- The mends of the integer phase -------------------------------------------------------
 
 // After every cut the dual steps go on until no right-hand side is negative, so the listed
-// point is a point of the problem; the original made one step and went on regardless.
+// point is a point of the problem; a single step could leave it outside.
 TEST(GomoryMend, EveryIterationEndsWithAFeasibleTableau) {
   for (const GomoryExample& e : ip::GomoryExamples()) {
     if (e.integerEnd != IntegerEnd::kFound) continue;
@@ -222,7 +222,7 @@ TEST(GomoryMend, EveryIterationEndsWithAFeasibleTableau) {
 }
 
 // A cut row is the basic row of its own slack column until a dual step pivots on it; the
-// original left its label at 0, so it counted as a decision row and printed as "Ｘ( 0 )".
+// row carries that column as its label (label 0 would print it as a decision row, "Ｘ( 0 )").
 TEST(GomoryMend, CutRowIsLabelledWithItsSlackColumn) {
   const GomoryResult r =
       ip::solveGomory(ip::GomoryInputFor(Example("form10_worked_example")), GomoryScreen::kForm10);
@@ -239,7 +239,7 @@ TEST(GomoryMend, CutRowIsLabelledWithItsSlackColumn) {
 }
 
 // Form11 takes its source row among the rows with a fractional right-hand side; the
-// original could take a whole one, whose cut nothing violates, again and again.
+// whole ones give cuts that nothing violates, so cutting on them would never end.
 TEST(GomoryMend, Form11CutsOnlyFromFractionalRows) {
   const GomoryResult r =
       ip::solveGomory(ip::GomoryInputFor(Example("form11_worked_example")), GomoryScreen::kForm11);
@@ -284,7 +284,7 @@ TEST(GomorySourceRow, Form11TakesAFractionalRowOnly) {
   EXPECT_EQ(ip::SmallestCheckEntrySourceRow(SourceRowTableau(0, 0, 0), 3), 0);
 }
 
-// A value with a fraction of 0.03 is not whole: the original listed 2.03 under "整数最优解".
+// A value with a fraction of 0.03 is not whole, so 2.03 is never listed under "整数最优解".
 TEST(GomoryMend, SmallFractionsAreCutNotListed) {
   for (const char* name : {"form9_fraction_0_03", "form9_fraction_0_00005"}) {
     const GomoryResult r = ip::solveGomory(ip::GomoryInputFor(Example(name)), GomoryScreen::kForm9);
@@ -313,8 +313,8 @@ TEST(GomoryMend, ValuesThatBreakARowAreIntermediateResults) {
   }
 }
 
-// A dual step without an entering column proves that no whole point exists; the original
-// ignored its status and cut on until the cap.
+// A dual step without an entering column proves that no whole point exists; the report
+// says so in red at once instead of cutting on until the cap.
 TEST(GomoryMend, NoEnteringColumnEndsWithARedLine) {
   const GomoryResult r = ip::solveGomory(ip::GomoryInputFor(Example("form9_no_integer_solution")),
                                          GomoryScreen::kForm9);
@@ -327,7 +327,7 @@ TEST(GomoryMend, NoEnteringColumnEndsWithARedLine) {
   EXPECT_EQ(text.find("整数最优解"), std::string::npos);
 }
 
-// The cut cap stays: N + 10 iterations, then the original's message.
+// The cut cap: N + 10 iterations, then its own message.
 TEST(GomoryMend, CutCapKeepsItsMessage) {
   const GomoryExample& e = Example("form9_worked_example");
   const GomoryResult r = ip::solveGomory(ip::GomoryInputFor(e), GomoryScreen::kForm9, 1);

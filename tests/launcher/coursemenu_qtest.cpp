@@ -35,11 +35,11 @@ class RecordingMessages : public platform::MessageService {
 struct ExpectedLaunch {
   const char* control;
   const char* caption;
-  const char* file;        // as the original listed it
+  const char* file;        // as the launch button names it
   const char* executable;  // what starts in the program folder
 };
 
-// The original launcher's buttons, block by block.
+// The launcher's buttons, block by block.
 const ExpectedLaunch kExpectedLaunches[] = {
     {"Command16", "线性规划", "LINPROG0.EXE", "LINPROG0"},
     {"Command17", "运输规划", "TRANSPORT0.EXE", "TRANSPORT0"},

@@ -125,7 +125,7 @@ struct PlaceCase {
 
 class ButtonPlaceTest : public testing::TestWithParam<PlaceCase> {};
 
-TEST_P(ButtonPlaceTest, StandsWhereTheOriginalPutIt) {
+TEST_P(ButtonPlaceTest, StandsAtItsListedPlace) {
   const LaunchButton* b = FindLaunchButton(GetParam().control);
   const LaunchButton& button = b ? *b : GoalProgrammingButton();
   ASSERT_EQ(button.control, GetParam().control);

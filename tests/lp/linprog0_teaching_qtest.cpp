@@ -408,7 +408,7 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
     for (int k = 1; k <= 4; ++k) {
       QVERIFY(!guide->findChild<QLabel*>(QStringLiteral("Image%1").arg(k))->pixmap().isNull());
     }
-    // "返回" ends the program, as in the original.
+    // "返回" ends the program.
     QCOMPARE(guide->findChild<QPushButton*>(lp::guide::kBackButton)->text(), QStringLiteral("返回"));
     Click(guide, lp::guide::kBackButton);
     QCOMPARE(exits_, 1);

@@ -1,5 +1,5 @@
-// LINPROG0's method: the worked examples' numbers, and each change from the original
-// program (the mends), with the report lines that tell the user about it.
+// LINPROG0's method: the worked examples' numbers, and each mend of the plain
+// method, with the report lines that tell the user about it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -306,7 +306,7 @@ TEST(Limits, LargestProgrammeUsesBox690) {
 
 TEST(Sense, AnyNegativeSenseTextMaximises) {
   LinprogInput input = WorkedInput();
-  input.sense = " -1";  // written by a number text; the original heading said max, the solve min
+  input.sense = " -1";  // written by a number text; heading and solve must both read it as max
   for (Solver solver : kAllSolvers) {
     const lp::LinprogResult r = lp::solveLinprog(input, solver);
     ASSERT_EQ(r.outcome, Outcome::kOptimal);

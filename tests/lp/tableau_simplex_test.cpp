@@ -183,8 +183,8 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"tie_lowest_row", {1, 2}, {2, 4}, core::kInfinity, false, Precision::kDouble, 1},
         LeaveCase{"only_positive_entries", {-1, 0, 2}, {1, 1, 8}, core::kInfinity, false, Precision::kDouble, 3},
         LeaveCase{"none_positive", {-1, 0}, {1, 1}, core::kInfinity, false, Precision::kDouble, 0},
-        // The original's start 99999 refused a step of 100000; infinity takes it.
-        LeaveCase{"original_start_refuses_long_step", {1}, {100000}, 99999, false, Precision::kDouble, 0},
+        // A start of 99999 refuses a step of 100000; infinity takes it.
+        LeaveCase{"start_99999_refuses_long_step", {1}, {100000}, 99999, false, Precision::kDouble, 0},
         LeaveCase{"infinity_takes_long_step", {1}, {100000}, core::kInfinity, false, Precision::kDouble, 1},
         LeaveCase{"negative_rhs_skipped", {1, 1}, {-1, 5}, core::kInfinity, true, Precision::kDouble, 2},
         LeaveCase{"negative_rhs_taken", {1, 1}, {-1, 5}, core::kInfinity, false, Precision::kDouble, 1},

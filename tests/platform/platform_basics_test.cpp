@@ -28,7 +28,7 @@ struct ColorCase {
 
 class BgrColor : public ::testing::TestWithParam<ColorCase> {};
 
-TEST_P(BgrColor, TurnsTheOriginalsLiteralIntoRgb) {
+TEST_P(BgrColor, TurnsABgrLiteralIntoRgb) {
   const ColorCase& c = GetParam();
   const QColor color = platform::ColorFromBgr(c.bgr);
   EXPECT_EQ(color.red(), c.r);

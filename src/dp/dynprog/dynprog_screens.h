@@ -1,6 +1,6 @@
 // DYNPROG's screens on the shell: Form1 main screen "动态规划", Form3 the entry grid, Form4
-// the results (宋体 12), Form2 the hints (present, reached by no control, as in the
-// original). Every screen measures 15240 by 11010 twips.
+// the results (宋体 12), Form2 the hints (present, though no control leads to it).
+// Every screen measures 15240 by 11010 twips.
 //
 // Entry grid Text2 (boxes 0..126 and 139..142): boxes 1..n hold a_1..a_n under X1..X19 and
 // box n+1 holds b; box 19+2j holds c_j (purple) and box 20+2j p_j (green, raised like an

@@ -1,6 +1,6 @@
 // INVESTALLOC's screens on the shell: Form1 main screen "投资分配程序", Form3 the entry grid,
-// Form4 the results (宋体 14.25), Form2 the hints (present, reached by no control, as in the
-// original). The main, entry and results screens measure 19080 by 11010 twips.
+// Form4 the results (宋体 14.25), Form2 the hints (present, though no control leads to it).
+// The main, entry and results screens measure 19080 by 11010 twips.
 //
 // Entry grid Text2: the profit table runs through boxes 1..100 in index order, project by
 // project (M+1 profits each), five boxes a row: 1..80 in 16 rows on the left, 81..100 in 4

@@ -3,7 +3,7 @@
 // colour every five seconds; two music buttons, each playing its piece once in its own
 // player bar; the good-wishes button and the link picture that open the suite's two web
 // pages (files in the program folder, opened with the desktop's browser); and the two
-// control-install buttons, which here only print the original's red message, since this
+// control-install buttons, which here only print their red message, since this
 // system has no system folder to copy a control into and nothing outside the program
 // folder is ever written.
 //

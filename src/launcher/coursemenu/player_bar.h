@@ -1,4 +1,4 @@
-// A media player's own control bar, the stand-in for the original's player control in its
+// A media player's own control bar, the stand-in for a media-player control in its
 // "full" mode: play, pause, stop, a volume slider (50 at the start) and the player's state.
 // The player is made at the first address; where the machine has no audio output there is
 // no player, the bar's controls stay disabled and an address is refused (the caller says so).

@@ -20,7 +20,7 @@ void WrapButton::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                  QPalette::ButtonText));
   const int shift = isDown() ? 1 : 0;
-  // Side margins about as wide as the original's button border, so "线性规划" in a narrow
+  // Side margins about as wide as a raised button border, so "线性规划" in a narrow
   // button breaks into two even lines; narrower where two characters would not fit.
   const int twoChars = 2 * painter.fontMetrics().horizontalAdvance(QChar(0x6C49));
   const int margin = std::clamp((width() - twoChars) / 2, 2, 5);

@@ -1,4 +1,4 @@
-// A push button whose caption wraps over its width, as the original's buttons did: a
+// A push button whose caption wraps over its width, as the launcher's captions need: a
 // caption wider than its button (" 层次  分析法" in a narrow button) breaks at blanks or
 // between Chinese characters and shows on two lines. text() stays the exact caption.
 #pragma once

@@ -238,7 +238,7 @@ shell::ResultsScreenSpec ResultsScreen(const QString& caption, lp::Solver solver
                                       font, points);
 }
 
-// The toolbox guide's "返回" ends the program, as the original's did.
+// The toolbox guide's "返回" ends the program rather than going back to a screen.
 ButtonSpec GuideBack() {
   ButtonSpec b = shell::ExitButton(guide::kBackButton, 2400, 10080);
   b.caption = QStringLiteral("返回");

@@ -11,7 +11,7 @@
 // stands in box 30r+n+1 and the right-hand side in box 30r+n+2. Record 1 of the gh file holds
 // Text1 (n), Text3 (m), Text4 (title), Text5 (big-M flag) and the sense ("-1" when Check2
 // "求极大" is ticked, else "1"); records 2..139 boxes 1..690. Check3 asks for a printer copy;
-// like the original it is not stored, and a solve button hands it to the results screen.
+// it is not stored in the gh file: a solve button hands it to the results screen.
 #pragma once
 
 #include <QString>
