@@ -33,18 +33,11 @@ void ZeroFill(int n, int m, std::vector<std::string>& boxes) {
   }
 }
 
-bool IsArtificial(int column, int nk, int m) { return column > nk && column <= nk + m; }
 bool IsDecision(int column, int n) { return column >= 1 && column <= n; }
 
 // Costs of the tableau in maximisation form.
-struct Costs {
-  std::vector<double> decision;  // [1..N]
-  double slack = 0;
-  double artificial = 0;
-};
-
-Costs BigMCosts(const lp::LinprogInput& input, const lp::LinprogModel& model) {
-  Costs costs;
+core::BigMCosts BigMCosts(const lp::LinprogInput& input, const lp::LinprogModel& model) {
+  core::BigMCosts costs;
   costs.decision.assign(model.n + 1, 0.0);
   double bb = 0;
   for (int j = 1; j <= model.n; ++j) {
@@ -59,68 +52,26 @@ Costs BigMCosts(const lp::LinprogInput& input, const lp::LinprogModel& model) {
   return costs;
 }
 
-// Decision columns, slack and surplus columns in row order, one artificial per row; each
-// row multiplied by its factor so that its slack takes whole values at whole points.
-Tableau BuildTableau(const lp::LinprogModel& model, const std::vector<double>& factor,
-                     const Costs& costs) {
-  const int n = model.n;
-  const int m = model.m;
-  const int nk = n + model.inequalities;
-  Tableau t(m, nk + m);
-  for (int j = 1; j <= n; ++j) t.a(0, j) = costs.decision[j];
-  int slack = n;
-  for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= n; ++j) t.a(i, j) = factor[i] * model.normA[i][j];
-    if (model.normRelation[i] != '=') {
-      ++slack;
-      t.a(i, slack) = model.normRelation[i] == '<' ? 1.0 : -1.0;
-      t.a(0, slack) = costs.slack;
-    }
-    t.a(i, nk + m + 1) = factor[i] * model.normRhs[i];
-    t.a(i, nk + i) = 1.0;
-    t.a(0, nk + i) = costs.artificial;
-    t.p(i) = nk + i;
-    t.a(i, 0) = costs.artificial;
+// The model the tableau takes: each row multiplied by its factor so that its slack takes
+// whole values at whole points.
+core::LinearModel ScaledRows(const lp::LinprogModel& model, const std::vector<double>& factor) {
+  core::LinearModel rows = model.normalised;
+  for (int i = 1; i <= model.m; ++i) {
+    for (int j = 1; j <= model.n; ++j) rows.a[i][j] = factor[i] * rows.a[i][j];
+    rows.rhs[i] = factor[i] * rows.rhs[i];
   }
-  t.RecomputeCheckRow(1, nk + m + 1);
-  return t;
+  return rows;
 }
 
-double ArtificialTolerance(const lp::LinprogModel& model, const std::vector<double>& factor) {
-  double scale = 1.0;
-  for (int i = 1; i <= model.m; ++i) scale = std::max(scale, std::fabs(factor[i] * model.normRhs[i]));
-  return 1e-7 * scale;
-}
-
-// Is there a point that satisfies every row? Phase one on the same rows: each artificial
-// column costs -1, nothing else costs anything, and the artificial columns never re-enter.
-std::optional<bool> Feasible(const lp::LinprogModel& model, const std::vector<double>& factor) {
-  Costs costs;
-  costs.decision.assign(model.n + 1, 0.0);
-  costs.artificial = -1.0;
-  Tableau t = BuildTableau(model, factor, costs);
-  core::PrimalRule rule = GomoryPrimalRule();
-  rule.enterable = model.n + model.inequalities;
-  rule.update = core::CheckRowUpdate::kRecomputeAll;
-  const core::RunResult run = core::RunPrimal(t, rule, 1000);
-  if (run.end != core::RunEnd::kOptimal) return std::nullopt;
-  return t.a(t.checkRow(), t.rhsColumn()) >= -ArtificialTolerance(model, factor) * model.m;
-}
-
-// The run found a column that no row stops. That proves the programme unbounded only from
-// a basis whose artificial columns are 0 and stay 0 along the ray; otherwise the rows may
-// have no common point at all, or the big M is too small.
-LinearEnd UnboundedVerdict(const Tableau& t, int column, const lp::LinprogModel& model,
-                           const std::vector<double>& factor, int nk) {
-  const double tolerance = ArtificialTolerance(model, factor);
-  bool doubtful = IsArtificial(column, nk, model.m);
-  for (int i = 1; i <= t.rows(); ++i) {
-    if (!IsArtificial(t.p(i), nk, model.m)) continue;
-    if (t.a(i, t.rhsColumn()) > tolerance || t.a(i, column) < 0.0) doubtful = true;
+LinearEnd FromVerdict(core::BigMVerdict verdict) {
+  switch (verdict) {
+    case core::BigMVerdict::kUnbounded:
+      return LinearEnd::kUnbounded;
+    case core::BigMVerdict::kInfeasible:
+      return LinearEnd::kInfeasible;
+    case core::BigMVerdict::kArtificialLeft:
+      break;
   }
-  if (!doubtful) return LinearEnd::kUnbounded;
-  const std::optional<bool> feasible = Feasible(model, factor);
-  if (feasible && !*feasible) return LinearEnd::kInfeasible;
   return LinearEnd::kArtificialLeft;
 }
 
@@ -199,26 +150,15 @@ int SmallestCheckEntry(const Tableau& t, int n) {
 // before the check row with its own slack column s before the right-hand side; the slack is
 // the row's basic column until a dual step pivots on the row.
 void AppendCut(Tableau& t, int source, CutIteration& it) {
-  const int nc = t.columns();
-  std::vector<double> g(static_cast<size_t>(nc) + 1, 0.0);
-  for (int j = 1; j <= nc; ++j) g[j] = -(t.a(source, j) - std::floor(t.a(source, j)));
-  it.sourceRhs = t.a(source, nc + 1);
+  it.sourceRhs = core::AppendCut(t, source, GomoryCutRule());
   it.fraction = FractionalPart(it.sourceRhs);
-  t.AppendColumn();
-  t.AppendRow();
-  const int cut = t.rows();
-  for (int j = 1; j <= nc; ++j) t.a(cut, j) = g[j];
-  t.a(cut, nc + 1) = 1.0;
-  t.a(cut, nc + 2) = -it.fraction;
-  t.a(cut, 0) = 0.0;
-  t.p(cut) = nc + 1;
 }
 
 void RunLinearPhase(const lp::LinprogInput& input, GomoryResult& r) {
   const lp::LinprogModel& model = r.model;
-  const Costs costs = BigMCosts(input, model);
+  const core::LinearModel rows = ScaledRows(model, r.rowFactor);
   r.nk = model.n + model.inequalities;
-  r.initial = BuildTableau(model, r.rowFactor, costs);
+  r.initial = core::BuildBigMTableau(rows, BigMCosts(input, model));
   if (model.m < 5) {
     // The big-M flag taken as a whole number; below 0 it leaves the initial tableau out.
     const double flag = ParseNumber(input.bigMFlag);
@@ -234,7 +174,7 @@ void RunLinearPhase(const lp::LinprogInput& input, GomoryResult& r) {
       r.linearEnd = LinearEnd::kStepCap;
       return;
     case core::RunEnd::kUnbounded:
-      r.linearEnd = UnboundedVerdict(t, run.column, model, r.rowFactor, r.nk);
+      r.linearEnd = FromVerdict(core::UnboundedVerdict(t, run.column, rows));
       return;
     case core::RunEnd::kOptimal:
       break;
@@ -346,7 +286,6 @@ core::PrimalRule GomoryPrimalRule() {
   rule.enterTolerance = kRoundingTolerance;
   rule.ratioStart = core::kInfinity;  // the original's 99999 refused longer steps
   rule.pivotTolerance = kRoundingTolerance;
-  rule.skipNegativeRhs = false;
   rule.update = core::CheckRowUpdate::kEliminate;
   return rule;
 }
@@ -358,6 +297,12 @@ core::DualRule GomoryDualRule() {
   rule.update = core::CheckRowUpdate::kEliminate;
   rule.rhsTolerance = kRoundingTolerance;
   rule.checkTolerance = kCheckTolerance;
+  return rule;
+}
+
+core::CutRule GomoryCutRule() {
+  core::CutRule rule;  // exact fractions, every column, the check row carried
+  rule.update = core::CheckRowUpdate::kEliminate;
   return rule;
 }
 
@@ -421,9 +366,10 @@ namespace {
 int RowFactors(const lp::LinprogModel& model, std::vector<double>& factor) {
   factor.assign(model.m + 1, 1.0);
   for (int i = 1; i <= model.m; ++i) {
-    if (model.normRelation[i] == '=') continue;
-    std::vector<double> numbers(model.normA[i].begin() + 1, model.normA[i].end());
-    numbers.push_back(model.normRhs[i]);
+    if (model.normalised.relation[i] == core::Relation::kEqual) continue;
+    const std::vector<double>& row = model.normalised.a[i];
+    std::vector<double> numbers(row.begin() + 1, row.end());
+    numbers.push_back(model.normalised.rhs[i]);
     const std::optional<int> k = WholeRowFactor(numbers);
     if (!k) return i;
     factor[i] = *k;

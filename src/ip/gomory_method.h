@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/bigm_model.h"
 #include "core/tableau_simplex.h"
 #include "ip/gomory_types.h"
 
@@ -20,9 +21,10 @@ std::optional<GomoryLimitFault> checkGomoryLimits(const lp::LinprogInput& input)
 // Solves for the screen. `cutCap` replaces N + 10 when above 0 (tests).
 GomoryResult solveGomory(const lp::LinprogInput& input, GomoryScreen screen, int cutCap = 0);
 
-// The engine's rules: INTPROG0's DCXF and DOSF.
+// The engine's rules: INTPROG0's DCXF, DOSF and cut.
 core::PrimalRule GomoryPrimalRule();
 core::DualRule GomoryDualRule();
+core::CutRule GomoryCutRule();
 
 // The tidying of one tableau cell: a fraction above kRoundUpFraction rounds up, one below
 // kWholeTolerance down, and what is then within kWholeTolerance of 0 becomes 0.

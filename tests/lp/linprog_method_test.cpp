@@ -124,7 +124,7 @@ TEST_P(NegativeRhs, RowIsNormalisedBeforeTheTableau) {
   EXPECT_NEAR(r.values[1] + 3 * r.values[2], 6, 1e-9);
   // Every artificial starts at a value of 0 or more.
   for (int i = 1; i <= r.initial.rows(); ++i) EXPECT_GE(r.initial.a(i, r.initial.rhsColumn()), 0);
-  EXPECT_EQ(r.model.normRelation[1], '>');
+  EXPECT_EQ(r.model.normalised.relation[1], core::Relation::kGreater);
 }
 
 // ---- Mend: an invalid relation is refused by every solver ----------------------------------
