@@ -18,9 +18,6 @@ constexpr double kRoundingTolerance = 1e-9;
 // A check-row entry from -this up counts as 0 or more for the dual step (its entries carry
 // the big-M costs, so their rounding noise is larger).
 constexpr double kCheckTolerance = 1e-7;
-// The constraint check of the original.
-constexpr double kEqualTolerance = 0.001;
-constexpr double kInequalityTolerance = 0.0001;
 
 // The zero fill before the echo: in grid rows 0..M an empty box of columns 1..N+1 becomes
 // "0" (this reaches the relation box of every row).
@@ -344,20 +341,10 @@ std::optional<int> WholeRowFactor(const std::vector<double>& numbers) {
 
 int FirstBrokenRow(const lp::LinprogModel& model, const std::vector<double>& values,
                     double* lhs) {
-  for (int i = 1; i <= model.m; ++i) {
-    double sum = 0;
-    for (int j = 1; j <= model.n; ++j) sum += model.a[i][j] * values[j];
-    const double rhs = model.rhs[i];
-    const std::string& relation = model.relation[i];
-    const bool fails = (relation == "=" && std::fabs(sum - rhs) > kEqualTolerance) ||
-                       (relation == ">" && sum < rhs - kInequalityTolerance) ||
-                       (relation == "<" && sum > rhs + kInequalityTolerance);
-    if (fails) {
-      if (lhs) *lhs = sum;
-      return i;
-    }
-  }
-  return 0;
+  const std::vector<double> sums = lp::RowSums(model, values);
+  const int row = lp::FirstFailingRow(model, sums);
+  if (row > 0 && lhs) *lhs = sums[row];
+  return row;
 }
 
 namespace {
@@ -379,8 +366,8 @@ int RowFactors(const lp::LinprogModel& model, std::vector<double>& factor) {
 
 }  // namespace
 
-std::optional<GomoryLimitFault> checkGomoryLimits(const lp::LinprogInput& input) {
-  if (std::optional<lp::LinprogLimitFault> limit = lp::checkLimits(input)) {
+std::optional<GomoryLimitFault> CheckGomoryLimits(const lp::LinprogInput& input) {
+  if (std::optional<lp::LinprogLimitFault> limit = lp::CheckLimits(input)) {
     return GomoryLimitFault{GomoryFault::kLimit, *limit, 0};
   }
   const lp::LinprogModel model = lp::BuildModel(input);
@@ -392,11 +379,11 @@ std::optional<GomoryLimitFault> checkGomoryLimits(const lp::LinprogInput& input)
   return std::nullopt;
 }
 
-GomoryResult solveGomory(const lp::LinprogInput& input, GomoryScreen screen, int cutCap) {
+GomoryResult SolveGomory(const lp::LinprogInput& input, GomoryScreen screen, int cutCap) {
   GomoryResult r;
   r.screen = screen;
   r.input = input;
-  r.fault = checkGomoryLimits(input);
+  r.fault = CheckGomoryLimits(input);
   if (r.fault) {
     r.linearEnd = LinearEnd::kRefused;
     return r;

@@ -16,10 +16,10 @@ namespace ip {
 
 // The first limit that the input breaks: N, M and the numbers as LINPROG0 checks them,
 // then an inequality row whose numbers no factor up to kMaxRowFactor makes whole.
-std::optional<GomoryLimitFault> checkGomoryLimits(const lp::LinprogInput& input);
+std::optional<GomoryLimitFault> CheckGomoryLimits(const lp::LinprogInput& input);
 
 // Solves for the screen. `cutCap` replaces N + 10 when above 0 (tests).
-GomoryResult solveGomory(const lp::LinprogInput& input, GomoryScreen screen, int cutCap = 0);
+GomoryResult SolveGomory(const lp::LinprogInput& input, GomoryScreen screen, int cutCap = 0);
 
 // The engine's rules: INTPROG0's DCXF, DOSF and cut.
 core::PrimalRule GomoryPrimalRule();

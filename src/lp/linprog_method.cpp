@@ -147,18 +147,6 @@ Outcome CorrectedVerdict(const Tableau& optimum, const LinprogModel& model, int 
   return Outcome::kOptimal;
 }
 
-// The first row that the values break, 0 when every row passes.
-int FirstFailingRow(const LinprogModel& model, const std::vector<double>& lhs) {
-  for (int i = 1; i <= model.m; ++i) {
-    const double rhs = model.rhs[i];
-    const std::string& relation = model.relation[i];
-    if (relation == "=" && std::fabs(lhs[i] - rhs) > kEqualTolerance) return i;
-    if (relation == ">" && lhs[i] < rhs - kInequalityTolerance) return i;
-    if (relation == "<" && lhs[i] > rhs + kInequalityTolerance) return i;
-  }
-  return 0;
-}
-
 void ReadSolution(const Tableau& t, LinprogResult& result) {
   const LinprogModel& model = result.model;
   const bool single = result.solver == Solver::kBigM || result.solver == Solver::kCorrected;
@@ -185,15 +173,31 @@ void ReadSolution(const Tableau& t, LinprogResult& result) {
     const bool negate = result.solver == Solver::kTableau ? !model.maximise : model.maximise;
     result.objective = negate ? -sum : sum;
   }
-  result.rowLhs.assign(model.m + 1, 0.0);
-  for (int i = 1; i <= model.m; ++i) {
-    double lhs = 0;
-    for (int j = 1; j <= model.n; ++j) lhs += model.a[i][j] * result.values[j];
-    result.rowLhs[i] = lhs;
-  }
+  result.rowLhs = RowSums(model, result.values);
 }
 
 }  // namespace
+
+std::vector<double> RowSums(const LinprogModel& model, const std::vector<double>& values) {
+  std::vector<double> lhs(model.m + 1, 0.0);
+  for (int i = 1; i <= model.m; ++i) {
+    double sum = 0;
+    for (int j = 1; j <= model.n; ++j) sum += model.a[i][j] * values[j];
+    lhs[i] = sum;
+  }
+  return lhs;
+}
+
+int FirstFailingRow(const LinprogModel& model, const std::vector<double>& lhs) {
+  for (int i = 1; i <= model.m; ++i) {
+    const double rhs = model.rhs[i];
+    const std::string& relation = model.relation[i];
+    if (relation == "=" && std::fabs(lhs[i] - rhs) > kEqualTolerance) return i;
+    if (relation == ">" && lhs[i] < rhs - kInequalityTolerance) return i;
+    if (relation == "<" && lhs[i] > rhs + kInequalityTolerance) return i;
+  }
+  return 0;
+}
 
 bool IsMaximise(const std::string& sense) { return ParseNumber(sense) < 0; }
 
@@ -201,7 +205,7 @@ std::optional<int> ReadCount(const std::string& text) {
   return core::WholeNumber(ParseNumber(text), core::WholeWidth::k16);
 }
 
-std::optional<LinprogLimitFault> checkLimits(const LinprogInput& input) {
+std::optional<LinprogLimitFault> CheckLimits(const LinprogInput& input) {
   const std::optional<int> n = ReadCount(input.variables);
   if (!n || *n < 1 || *n > kMaxVariables) {
     return LinprogLimitFault{LinprogFault::kVariables, 0, input.variables};
@@ -295,11 +299,11 @@ core::PrimalRule SolverRule(Solver solver, int nk) {
   return rule;
 }
 
-LinprogResult solveLinprog(const LinprogInput& input, Solver solver, int cap) {
+LinprogResult SolveLinprog(const LinprogInput& input, Solver solver, int cap) {
   LinprogResult result;
   result.solver = solver;
   result.input = input;
-  result.fault = checkLimits(input);
+  result.fault = CheckLimits(input);
   if (result.fault) {
     result.outcome = Outcome::kRefused;
     return result;

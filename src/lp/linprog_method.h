@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/tableau_simplex.h"
 #include "lp/linprog_types.h"
@@ -32,7 +33,7 @@ std::optional<int> ReadCount(const std::string& text);
 
 // The first limit of the data model that the input breaks: n, then m, then the boxes of the
 // programme in index order; empty when every limit holds.
-std::optional<LinprogLimitFault> checkLimits(const LinprogInput& input);
+std::optional<LinprogLimitFault> CheckLimits(const LinprogInput& input);
 
 // The model of a checked input (n and m within their limits).
 LinprogModel BuildModel(const LinprogInput& input);
@@ -42,7 +43,12 @@ core::PrimalRule SolverRule(Solver solver, int nk);
 
 // Checks the limits and the relations, then solves with the given solver. `cap` replaces
 // the solver's pivot cap when above 0 (tests).
-LinprogResult solveLinprog(const LinprogInput& input, Solver solver, int cap = 0);
+LinprogResult SolveLinprog(const LinprogInput& input, Solver solver, int cap = 0);
+
+// The rows' sums a(i)·values as entered ([1..m]), and the first row that they break ("="
+// beyond kEqualTolerance, "<" and ">" beyond kInequalityTolerance), 0 when every row holds.
+std::vector<double> RowSums(const LinprogModel& model, const std::vector<double>& values);
+int FirstFailingRow(const LinprogModel& model, const std::vector<double>& lhs);
 
 // True when a maximisation: the sense text parses below 0.
 bool IsMaximise(const std::string& sense);
