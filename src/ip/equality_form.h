@@ -40,8 +40,8 @@ core::ColumnRange ArtificialColumns(const EqualityProblem& problem);  // N+1..N+
 core::PrimalRule EqualityPrimalRule(const EqualityProblem& problem);
 core::DualRule EqualityDualRule(const EqualityProblem& problem);
 // Column j of a cut gets -(fraction of a(s,j) + 0.00000001), a fraction within 0.0001 of a
-// whole number counting 0, the artificials 0; the check row is recomputed. The original
-// held the coefficients in single precision. Rounded either way, they drift from the true
+// whole number counting 0, the artificials 0; the check row is recomputed. The coefficients
+// are held in double precision: rounded to single precision, they drift from the true
 // fractions by a few ten-millionths a cut, and after several cuts the rounds misread whole
 // values and cut off whole-number points; in double precision the small margin keeps every
 // cut on the safe side.
@@ -65,7 +65,7 @@ void SnapCells(core::Tableau& t);
 // The basis rows 1..m with their values and costs, and the last check-row cell.
 BasisSnapshot Snapshot(const core::Tableau& t);
 
-// Whole by the linear-phase test of the original: x - Int(x + 0.00001) <= 0.0001.
+// Whole by the test of the linear phase: x - Int(x + 0.00001) <= 0.0001.
 bool IsWholeValue(double x);
 
 }  // namespace ip

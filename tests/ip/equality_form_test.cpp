@@ -81,7 +81,7 @@ TEST(EqualityForm, LowestColumnWinsATie) {
   EXPECT_DOUBLE_EQ(Rhs(t, 1), 2.5);
 }
 
-// The original's ratio test started at 99999 and called a larger step "unbounded".
+// A ratio test that started at 99999 would call a larger step "unbounded".
 TEST(EqualityForm, RatioTestStartsAtInfinity) {
   const EqualityProblem p = Problem({1, 0}, {{1, 1, 200000}});
   core::Tableau t = BuildEqualityTableau(p);
