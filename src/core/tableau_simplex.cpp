@@ -273,13 +273,12 @@ RunResult DriveOutArtificials(Tableau& t, ColumnRange artificial, double toleran
   return result;
 }
 
-namespace {
-
-// The basic costs a(i, 0) from the cost row, and the check row afresh.
 void RestartCheckRow(Tableau& t) {
   for (int i = 1; i <= t.rows(); ++i) t.a(i, 0) = t.a(0, t.p(i));
   t.RecomputeCheckRow(1, t.rhsColumn());
 }
+
+namespace {
 
 SolveEnd FromRun(RunEnd end) {
   switch (end) {
@@ -332,6 +331,25 @@ SolveResult SolveWithPhaseOne(Tableau& t, const PrimalRule& rule, int cap, Colum
   if (run.pivots > 0) result.lastColumn = run.lastColumn;
   result.end = FromRun(run.end);
   return result;
+}
+
+double TidyValue(double x, const TidyRule& rule) {
+  const double whole = std::floor(x);
+  const double f = x - whole;
+  double y = x;
+  if (f > rule.roundUp) {
+    y = whole + 1.0;
+  } else if (f < rule.roundDown) {
+    y = whole;
+  }
+  if (std::fabs(y) < rule.zeroBelow) y = 0.0;
+  return y;
+}
+
+void TidyTableau(Tableau& t, const TidyRule& rule) {
+  for (int i = 1; i <= t.rows(); ++i) {
+    for (int j = 1; j <= t.rhsColumn(); ++j) t.a(i, j) = TidyValue(t.a(i, j), rule);
+  }
 }
 
 double AppendCut(Tableau& t, int source, const CutRule& rule) {

@@ -220,6 +220,9 @@ struct SolveResult {
 // the artificial columns charged 1 and every other column 0 (in the rule's sense form)
 // decides: kInfeasible when an artificial stays above `tolerance`; otherwise the costs come
 // back, the artificials leave the basis and the primal steps go on. Each run has `cap`.
+// a(i, 0) := a(0, p(i)) for every row, and the check row afresh: after a change of costs.
+void RestartCheckRow(Tableau& t);
+
 SolveResult SolveWithPhaseOne(Tableau& t, const PrimalRule& rule, int cap, ColumnRange artificial,
                               double tolerance);
 
@@ -237,6 +240,18 @@ struct CutRule {
   // (the new row's basic cost is 0, so the row carried by elimination stays right).
   CheckRowUpdate update = CheckRowUpdate::kEliminate;
 };
+
+// The tidying of a tableau between cuts: a cell whose fraction x - floor(x) lies above
+// roundUp rounds up, one below roundDown rounds down, and what is then smaller than zeroBelow
+// in size becomes 0.
+struct TidyRule {
+  double roundUp = 0.99999;
+  double roundDown = 0.000001;
+  double zeroBelow = 0.000001;
+};
+double TidyValue(double x, const TidyRule& rule);
+// Every cell of rows 1..m, columns 1..k+1 (the check row and the basic costs stay).
+void TidyTableau(Tableau& t, const TidyRule& rule);
 
 // Appends the cut from row `source`: a new row before the check row, its own slack column
 // before the right-hand side (cost 0, the row's basic column, coefficient 1) and the

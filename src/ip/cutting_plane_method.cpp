@@ -131,8 +131,7 @@ CuttingPlaneResult SolveCuttingPlanes(const EqualityProblem& problem, int n0,
   // The column that entered at the last pivot: the no-solution line prints it.
   int k = start.lastColumn != 0 ? start.lastColumn : linear.lastColumn;
   for (;;) {
-    CleanCells(t);
-    SnapCells(t);
+    core::TidyTableau(t, EqualityTidyRule());
     const int source = SourceRow(t, n0);
     result.cuts = ij - 1;
     // The stop test comes before the cut limit, so the tableau of the last cut is reported.

@@ -101,28 +101,12 @@ core::SolveResult StartCutting(core::Tableau& t, const EqualityProblem& problem,
   return result;
 }
 
-void CleanCells(core::Tableau& t) {
-  for (int i = 1; i <= t.rows(); ++i) {
-    for (int j = 1; j <= t.rhsColumn(); ++j) {
-      if (std::fabs(t.a(i, j)) < 0.0001) t.a(i, j) = 0.0;
-    }
-  }
-}
-
-void SnapCells(core::Tableau& t) {
-  for (int i = 1; i <= t.rows(); ++i) {
-    for (int j = 1; j <= t.rhsColumn(); ++j) {
-      double& x = t.a(i, j);
-      const double whole = std::floor(x);
-      const double f = x - whole;
-      if (f > 0.99999) {
-        x = whole + 1;
-      } else if (f < 0.000001) {
-        x = whole;
-      }
-      if (std::fabs(x) < 0.0001) x = 0.0;
-    }
-  }
+core::TidyRule EqualityTidyRule() {
+  core::TidyRule rule;
+  rule.roundUp = 0.99999;
+  rule.roundDown = 0.000001;
+  rule.zeroBelow = 0.0001;
+  return rule;
 }
 
 BasisSnapshot Snapshot(const core::Tableau& t) {

@@ -57,10 +57,9 @@ core::SolveResult SolveEqualityLinear(core::Tableau& t, const EqualityProblem& p
 // restore the optimum for the true costs.
 core::SolveResult StartCutting(core::Tableau& t, const EqualityProblem& problem, int pivotCap);
 
-// The tidying of each round: cells below 0.0001 in size to 0, then cells within 0.00001
-// below or 0.000001 above a whole number to it (rows 1..m, columns 1..rhs).
-void CleanCells(core::Tableau& t);
-void SnapCells(core::Tableau& t);
+// The tidying of each round (core::TidyTableau): cells within 0.00001 below or 0.000001
+// above a whole number to it, then cells below 0.0001 in size to 0.
+core::TidyRule EqualityTidyRule();
 
 // The basis rows 1..m with their values and costs, and the last check-row cell.
 BasisSnapshot Snapshot(const core::Tableau& t);

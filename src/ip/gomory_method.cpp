@@ -91,11 +91,7 @@ void ReadValues(const Tableau& t, const lp::LinprogModel& model, std::vector<dou
   objective = model.maximise ? sum : -sum;
 }
 
-void Tidy(Tableau& t) {
-  for (int i = 1; i <= t.rows(); ++i) {
-    for (int j = 1; j <= t.rhsColumn(); ++j) t.a(i, j) = TidyCell(t.a(i, j));
-  }
-}
+void Tidy(Tableau& t) { core::TidyTableau(t, GomoryTidyRule()); }
 
 // Form9's source row: the decision row with the largest fractional right-hand side above
 // kWholeTolerance (the lower row on ties); 0 when every decision value is whole.
@@ -309,18 +305,15 @@ int SmallestCheckEntrySourceRow(const core::Tableau& t, int n) { return Smallest
 
 double FractionalPart(double x) { return x - std::floor(x); }
 
-double TidyCell(double x) {
-  const double whole = std::floor(x);
-  const double f = x - whole;
-  double y = x;
-  if (f > kRoundUpFraction) {
-    y = whole + 1.0;
-  } else if (f < kWholeTolerance) {
-    y = whole;
-  }
-  if (std::fabs(y) < kWholeTolerance) y = 0.0;
-  return y;
+core::TidyRule GomoryTidyRule() {
+  core::TidyRule rule;
+  rule.roundUp = kRoundUpFraction;
+  rule.roundDown = kWholeTolerance;
+  rule.zeroBelow = kWholeTolerance;
+  return rule;
 }
+
+double TidyCell(double x) { return core::TidyValue(x, GomoryTidyRule()); }
 
 bool IsWholeAfterTidying(double x) { return FractionalPart(TidyCell(x)) <= kWholeTolerance; }
 

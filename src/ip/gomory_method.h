@@ -25,6 +25,7 @@ GomoryResult SolveGomory(const lp::LinprogInput& input, GomoryScreen screen, int
 core::PrimalRule GomoryPrimalRule();
 core::DualRule GomoryDualRule();
 core::CutRule GomoryCutRule();
+core::TidyRule GomoryTidyRule();
 
 // The tidying of one tableau cell: a fraction above kRoundUpFraction rounds up, one below
 // kWholeTolerance down, and what is then within kWholeTolerance of 0 becomes 0.

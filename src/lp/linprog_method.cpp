@@ -136,8 +136,7 @@ Outcome FromVerdict(core::BigMVerdict verdict) {
 Outcome CorrectedVerdict(const Tableau& optimum, const LinprogModel& model, int nk) {
   Tableau t = optimum;
   for (int j = model.n + 1; j <= nk; ++j) t.a(0, j) = 0.0;
-  for (int i = 1; i <= t.rows(); ++i) t.a(i, 0) = t.a(0, t.p(i));
-  t.RecomputeCheckRow(1, t.rhsColumn());
+  core::RestartCheckRow(t);
   const core::RunResult run = core::RunPrimal(t, SolverRule(Solver::kBigM, nk), kBigMStepCap);
   if (run.end == core::RunEnd::kStepCap) return Outcome::kStepCap;
   if (run.end == core::RunEnd::kUnbounded) {

@@ -487,6 +487,41 @@ TEST(AppendCut, BandMarginZeroColumnsAndRecomputedCheckRow) {
   EXPECT_EQ(t.a(3, 1), t.a(1, 0) * t.a(1, 1) + t.a(2, 0) * t.a(2, 1) - t.a(0, 1));
 }
 
+// The tidying between cuts: near-whole cells round, the zero band clears what is left.
+struct TidyCase {
+  std::string name;
+  double x;
+  double zeroBelow;
+  double want;
+};
+
+class Tidying : public testing::TestWithParam<TidyCase> {};
+
+TEST_P(Tidying, RoundsOnlyNearWholeNumbers) {
+  core::TidyRule rule;
+  rule.zeroBelow = GetParam().zeroBelow;
+  EXPECT_EQ(core::TidyValue(GetParam().x, rule), GetParam().want);
+  Tableau t(1, 1);
+  t.a(1, 1) = GetParam().x;
+  t.a(1, 2) = GetParam().x;
+  t.a(2, 1) = GetParam().x;  // the check row stays
+  core::TidyTableau(t, rule);
+  EXPECT_EQ(t.a(1, 1), GetParam().want);
+  EXPECT_EQ(t.a(1, 2), GetParam().want);
+  EXPECT_EQ(t.a(2, 1), GetParam().x);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Tidying,
+    testing::Values(TidyCase{"just_below_whole_rounds_up", 2.9999995, 1e-6, 3.0},
+                    TidyCase{"just_above_whole_rounds_down", 4.0000004, 1e-6, 4.0},
+                    TidyCase{"negative_just_above_whole", -1.9999995, 1e-6, -2.0},
+                    TidyCase{"fraction_stays", 2.00005, 1e-6, 2.00005},
+                    TidyCase{"small_stays_in_a_narrow_band", 0.00005, 1e-6, 0.00005},
+                    TidyCase{"small_cleared_in_a_wide_band", 0.00005, 0.0001, 0.0},
+                    TidyCase{"small_negative_cleared_in_a_wide_band", -0.00005, 0.0001, 0.0}),
+    [](const testing::TestParamInfo<TidyCase>& info) { return info.param.name; });
+
 // ---- Growth for cutting planes -------------------------------------------------------------
 
 TEST(Tableau, AppendColumnAndRowMoveRhsAndCheckRow) {

@@ -120,8 +120,7 @@ TEST(EqualityForm, DualStepsUseTheDualRatioTestAndRestoreOptimality) {
   const core::ColumnRange artificial = ArtificialColumns(p);
   int cuts = 0;
   for (int round = 0; round < 3; ++round) {
-    CleanCells(t);
-    SnapCells(t);
+    core::TidyTableau(t, EqualityTidyRule());
     int source = 0;
     double best = 0;
     for (int i = 1; i <= t.rows(); ++i) {
