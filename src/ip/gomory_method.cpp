@@ -32,23 +32,6 @@ void ZeroFill(int n, int m, std::vector<std::string>& boxes) {
 
 bool IsDecision(int column, int n) { return column >= 1 && column <= n; }
 
-// Costs of the tableau in maximisation form.
-core::BigMCosts BigMCosts(const lp::LinprogInput& input, const lp::LinprogModel& model) {
-  core::BigMCosts costs;
-  costs.decision.assign(model.n + 1, 0.0);
-  double bb = 0;
-  for (int j = 1; j <= model.n; ++j) {
-    costs.decision[j] = model.maximise ? model.c[j] : -model.c[j];
-    bb = std::max(bb, std::fabs(model.c[j]));
-  }
-  // A zero objective would make the artificial columns free, and the tableau would stop at
-  // its first basis: the big-M costs are scaled from 1 at least.
-  bb = std::max(bb, 1.0);
-  costs.artificial = -1000.0 * bb;
-  costs.slack = ParseNumber(input.bigMFlag) > 0 ? -100.0 * bb : 0.0;
-  return costs;
-}
-
 // The model the tableau takes: each row multiplied by its factor so that its slack takes
 // whole values at whole points.
 core::LinearModel ScaledRows(const lp::LinprogModel& model, const std::vector<double>& factor) {
@@ -151,7 +134,7 @@ void RunLinearPhase(const lp::LinprogInput& input, GomoryResult& r) {
   const lp::LinprogModel& model = r.model;
   const core::LinearModel rows = ScaledRows(model, r.rowFactor);
   r.nk = model.n + model.inequalities;
-  r.initial = core::BuildBigMTableau(rows, BigMCosts(input, model));
+  r.initial = core::BuildBigMTableau(rows, lp::ScaledBigMCosts(input, model, true));
   if (model.m < 5) {
     // The big-M flag taken as a whole number; below 0 it leaves the initial tableau out.
     const double flag = ParseNumber(input.bigMFlag);

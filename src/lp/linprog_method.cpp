@@ -41,20 +41,7 @@ Costs SolverCosts(Solver solver, const LinprogInput& input, const LinprogModel& 
   core::BigMCosts& numbers = costs.tableau;
   numbers.decision.assign(n + 1, 0.0);
   if (solver == Solver::kTableau || solver == Solver::kDisplay) {
-    double bb = 0;
-    for (int j = 1; j <= n; ++j) bb = std::max(bb, std::fabs(model.c[j]));
-    // A zero objective would make every artificial free, and the tableau would stop at its
-    // first basis; the big-M costs are scaled from 1 at least.
-    bb = std::max(bb, 1.0);
-    const bool chargeSlack = ParseNumber(input.bigMFlag) > 0;
-    // Form9 works in maximisation form: costs as entered for a maximisation, negated for a
-    // minimisation, penalties negative. Form12 works in minimisation form: the reverse.
-    const double sign = solver == Solver::kTableau ? 1.0 : -1.0;
-    for (int j = 1; j <= n; ++j) {
-      numbers.decision[j] = (model.maximise ? 1.0 : -1.0) * sign * model.c[j];
-    }
-    numbers.artificial = -sign * 1000.0 * bb;
-    numbers.slack = chargeSlack ? -sign * 100.0 * bb : 0.0;
+    costs.tableau = ScaledBigMCosts(input, model, solver == Solver::kTableau);
     return costs;
   }
   // Form4 and Form5 keep the cost row as texts (sA) and read them back.
@@ -176,6 +163,26 @@ void ReadSolution(const Tableau& t, LinprogResult& result) {
 }
 
 }  // namespace
+
+core::BigMCosts ScaledBigMCosts(const LinprogInput& input, const LinprogModel& model,
+                                bool maximisationForm) {
+  const int n = model.n;
+  core::BigMCosts costs;
+  costs.decision.assign(n + 1, 0.0);
+  double bb = 0;
+  for (int j = 1; j <= n; ++j) bb = std::max(bb, std::fabs(model.c[j]));
+  // A zero objective would make every artificial free, and the tableau would stop at its
+  // first basis; the big-M costs are scaled from 1 at least.
+  bb = std::max(bb, 1.0);
+  const bool chargeSlack = ParseNumber(input.bigMFlag) > 0;
+  // In maximisation form: costs as entered for a maximisation, negated for a minimisation,
+  // penalties negative. In minimisation form: the reverse.
+  const double sign = maximisationForm ? 1.0 : -1.0;
+  for (int j = 1; j <= n; ++j) costs.decision[j] = (model.maximise ? 1.0 : -1.0) * sign * model.c[j];
+  costs.artificial = -sign * 1000.0 * bb;
+  costs.slack = chargeSlack ? -sign * 100.0 * bb : 0.0;
+  return costs;
+}
 
 std::vector<double> RowSums(const LinprogModel& model, const std::vector<double>& values) {
   std::vector<double> lhs(model.m + 1, 0.0);

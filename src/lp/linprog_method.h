@@ -45,6 +45,12 @@ core::PrimalRule SolverRule(Solver solver, int nk);
 // the solver's pivot cap when above 0 (tests).
 LinprogResult SolveLinprog(const LinprogInput& input, Solver solver, int cap = 0);
 
+// The cost row of Form9 (maximisationForm: INTPROG0's cutting planes use it too) and
+// Form12: the objective's costs, artificial columns charged 1000·B and, when the big-M flag
+// is above 0, slack and surplus columns 100·B, B the largest |c(j)| and at least 1.
+core::BigMCosts ScaledBigMCosts(const LinprogInput& input, const LinprogModel& model,
+                                bool maximisationForm);
+
 // The rows' sums a(i)·values as entered ([1..m]), and the first row that they break ("="
 // beyond kEqualTolerance, "<" and ">" beyond kInequalityTolerance), 0 when every row holds.
 std::vector<double> RowSums(const LinprogModel& model, const std::vector<double>& values);
