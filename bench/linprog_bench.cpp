@@ -42,7 +42,7 @@ lp::LinprogInput LargestProgramme() {
 void SolveLargest(benchmark::State& state, lp::Solver solver) {
   const lp::LinprogInput input = LargestProgramme();
   for (auto _ : state) {
-    lp::LinprogResult result = lp::solveLinprog(input, solver);
+    lp::LinprogResult result = lp::SolveLinprog(input, solver);
     benchmark::DoNotOptimize(result);
   }
 }

@@ -1,6 +1,7 @@
 #include "core/tableau_simplex.h"
 
 #include <cassert>
+#include <cmath>
 #include <stdexcept>
 
 #include "core/cell_text.h"
@@ -104,8 +105,9 @@ std::optional<int> ChooseLeaving(const Tableau& t, const PrimalRule& rule, int c
   for (int i = 1; i <= t.rows(); ++i) {
     const double entry = t.a(i, column);
     if (!(entry > rule.pivotTolerance)) continue;
-    if (rule.skipNegativeRhs && t.a(i, rhs) < 0.0) continue;
-    const double ratio = InPrecision(t.a(i, rhs) / entry, rule.ratioPrecision);
+    const double value = t.a(i, rhs);
+    if (value < -kRhsNoise) continue;  // no feasible value: the row bounds nothing
+    const double ratio = InPrecision((value < 0.0 ? 0.0 : value) / entry, rule.ratioPrecision);
     if (ratio < best) {
       chosen = i;
       best = ratio;
@@ -158,23 +160,28 @@ StepStatus PrimalStep(Tableau& t, const PrimalRule& rule, PivotChoice* choice) {
   return StepStatus::kPivoted;
 }
 
-StepStatus DualStep(Tableau& t, const DualRule& rule, PivotChoice* choice) {
+std::optional<int> ChooseDualLeaving(const Tableau& t, const DualRule& rule) {
   const int rhs = t.rhsColumn();
-  const int check = t.checkRow();
   std::optional<int> row;
   double most = 0.0;
   for (int i = 1; i <= t.rows(); ++i) {
     const double value = t.a(i, rhs);
-    if (value < -rule.rhsTolerance && (!row || value < most)) {
+    if (!(value < -rule.rhsTolerance)) continue;
+    if (rule.leaving == DualLeaving::kLastNegative || !row || value < most) {
       row = i;
       most = value;
     }
   }
-  if (!row) return StepStatus::kOptimal;
+  return row;
+}
+
+std::optional<int> ChooseDualEntering(const Tableau& t, const DualRule& rule, int row) {
+  const int check = t.checkRow();
   std::optional<int> column;
   double best = rule.ratioStart;
   for (int j = 1; j <= t.columns(); ++j) {
-    const double entry = t.a(*row, j);
+    if (rule.barred.Contains(j)) continue;
+    const double entry = t.a(row, j);
     if (!(entry < -rule.pivotTolerance) || !(t.a(check, j) >= -rule.checkTolerance)) continue;
     const double ratio = -t.a(check, j) / entry;
     if (ratio < best) {
@@ -182,10 +189,41 @@ StepStatus DualStep(Tableau& t, const DualRule& rule, PivotChoice* choice) {
       best = ratio;
     }
   }
+  return column;
+}
+
+StepStatus DualStep(Tableau& t, const DualRule& rule, PivotChoice* choice) {
+  const std::optional<int> row = ChooseDualLeaving(t, rule);
+  if (!row) return StepStatus::kOptimal;
+  const std::optional<int> column = ChooseDualEntering(t, rule, *row);
   if (choice) *choice = PivotChoice{*row, column.value_or(0)};
   if (!column) return StepStatus::kNoPartner;
   Pivot(t, *row, *column, rule.update, 0);
   return StepStatus::kPivoted;
+}
+
+DualRunResult RunDual(Tableau& t, const DualRule& rule, int cap) {
+  DualRunResult result;
+  for (;;) {
+    const std::optional<int> row = ChooseDualLeaving(t, rule);
+    if (!row) {
+      result.end = DualEnd::kFeasible;
+      return result;
+    }
+    const std::optional<int> column = ChooseDualEntering(t, rule, *row);
+    if (!column) {
+      result.end = DualEnd::kNoPartner;
+      result.row = *row;
+      return result;
+    }
+    if (result.pivots >= cap) {
+      result.end = DualEnd::kStepCap;
+      return result;
+    }
+    Pivot(t, *row, *column, rule.update, 0);
+    ++result.pivots;
+    result.lastColumn = *column;
+  }
 }
 
 RunResult RunPrimal(Tableau& t, const PrimalRule& rule, int cap, const PivotObserver& beforePivot) {
@@ -209,7 +247,146 @@ RunResult RunPrimal(Tableau& t, const PrimalRule& rule, int cap, const PivotObse
     if (beforePivot) beforePivot(t, PivotChoice{*row, *column});
     Pivot(t, *row, *column, rule.update, rule.enterable);
     ++result.pivots;
+    result.lastColumn = *column;
   }
+}
+
+bool ArtificialAboveZero(const Tableau& t, ColumnRange artificial, double tolerance) {
+  for (int i = 1; i <= t.rows(); ++i) {
+    if (artificial.Contains(t.p(i)) && t.a(i, t.rhsColumn()) > tolerance) return true;
+  }
+  return false;
+}
+
+RunResult DriveOutArtificials(Tableau& t, ColumnRange artificial, double tolerance,
+                              CheckRowUpdate update) {
+  RunResult result;
+  const int rhs = t.rhsColumn();
+  for (int i = 1; i <= t.rows(); ++i) {
+    if (!artificial.Contains(t.p(i))) continue;
+    if (std::fabs(t.a(i, rhs)) <= tolerance) t.a(i, rhs) = 0.0;
+    int best = 0;
+    double bestSize = tolerance;
+    for (int j = 1; j <= t.columns(); ++j) {
+      if (artificial.Contains(j)) continue;
+      const double size = std::fabs(t.a(i, j));
+      if (size > bestSize) {
+        bestSize = size;
+        best = j;
+      }
+    }
+    // A row without another column is a repeated equation: its artificial stays at zero.
+    if (best != 0) {
+      Pivot(t, i, best, update, 0);
+      ++result.pivots;
+      result.lastColumn = best;
+    }
+  }
+  return result;
+}
+
+void RestartCheckRow(Tableau& t) {
+  for (int i = 1; i <= t.rows(); ++i) t.a(i, 0) = t.a(0, t.p(i));
+  t.RecomputeCheckRow(1, t.rhsColumn());
+}
+
+namespace {
+
+SolveEnd FromRun(RunEnd end) {
+  switch (end) {
+    case RunEnd::kOptimal:
+      return SolveEnd::kOptimal;
+    case RunEnd::kUnbounded:
+      return SolveEnd::kUnbounded;
+    case RunEnd::kStepCap:
+      break;
+  }
+  return SolveEnd::kStepCap;
+}
+
+}  // namespace
+
+SolveResult SolveWithPhaseOne(Tableau& t, const PrimalRule& rule, int cap, ColumnRange artificial,
+                              double tolerance) {
+  SolveResult result;
+  RunResult run = RunPrimal(t, rule, cap);
+  if (run.pivots > 0) result.lastColumn = run.lastColumn;
+  if (run.end != RunEnd::kOptimal || !ArtificialAboveZero(t, artificial, tolerance)) {
+    result.end = FromRun(run.end);
+    return result;
+  }
+  // The penalty left an artificial above zero: the artificials alone decide whether the
+  // rows can hold at all.
+  const double charge = rule.form == SenseForm::kMaximise ? -1.0 : 1.0;
+  std::vector<double> costs(static_cast<size_t>(t.columns()) + 1, 0.0);
+  for (int j = 1; j <= t.columns(); ++j) {
+    costs[j] = t.a(0, j);
+    t.a(0, j) = artificial.Contains(j) ? charge : 0.0;
+  }
+  RestartCheckRow(t);
+  run = RunPrimal(t, rule, cap);
+  if (run.pivots > 0) result.lastColumn = run.lastColumn;
+  const bool infeasible = run.end == RunEnd::kOptimal && ArtificialAboveZero(t, artificial, tolerance);
+  for (int j = 1; j <= t.columns(); ++j) t.a(0, j) = costs[j];
+  RestartCheckRow(t);
+  if (run.end != RunEnd::kOptimal) {
+    result.end = SolveEnd::kStepCap;
+    return result;
+  }
+  if (infeasible) {
+    result.end = SolveEnd::kInfeasible;
+    return result;
+  }
+  const RunResult out = DriveOutArtificials(t, artificial, tolerance, rule.update);
+  if (out.pivots > 0) result.lastColumn = out.lastColumn;
+  run = RunPrimal(t, rule, cap);
+  if (run.pivots > 0) result.lastColumn = run.lastColumn;
+  result.end = FromRun(run.end);
+  return result;
+}
+
+double TidyValue(double x, const TidyRule& rule) {
+  const double whole = std::floor(x);
+  const double f = x - whole;
+  double y = x;
+  if (f > rule.roundUp) {
+    y = whole + 1.0;
+  } else if (f < rule.roundDown) {
+    y = whole;
+  }
+  if (std::fabs(y) < rule.zeroBelow) y = 0.0;
+  return y;
+}
+
+void TidyTableau(Tableau& t, const TidyRule& rule) {
+  for (int i = 1; i <= t.rows(); ++i) {
+    for (int j = 1; j <= t.rhsColumn(); ++j) t.a(i, j) = TidyValue(t.a(i, j), rule);
+  }
+}
+
+double AppendCut(Tableau& t, int source, const CutRule& rule) {
+  const int nc = t.columns();
+  std::vector<double> g(static_cast<size_t>(nc) + 1, 0.0);
+  for (int j = 1; j <= nc; ++j) {
+    if (rule.zeroColumns.Contains(j)) continue;
+    const double s = t.a(source, j);
+    double fraction = rule.floorNudge == 0.0 ? s - std::floor(s) : s - std::floor(s + rule.floorNudge);
+    if (rule.wholeBand > 0.0 && (fraction < rule.wholeBand || fraction > 1.0 - rule.wholeBand)) {
+      fraction = 0.0;
+    }
+    g[j] = rule.margin == 0.0 ? -fraction : -(fraction + rule.margin);
+  }
+  const double sourceRhs = t.a(source, nc + 1);
+  t.AppendColumn();
+  t.AppendRow();
+  const int cut = t.rows();
+  for (int j = 1; j <= nc; ++j) t.a(cut, j) = g[j];
+  t.a(cut, nc + 1) = 1.0;
+  t.a(cut, nc + 2) = -(sourceRhs - std::floor(sourceRhs));
+  t.a(cut, 0) = 0.0;
+  t.p(cut) = nc + 1;
+  if (rule.update == CheckRowUpdate::kRecomputeAll) t.RecomputeCheckRow(1, t.rhsColumn());
+  return sourceRhs;
 }
 
 void PrintTableau(const Tableau& t, const TableauPrintStyle& style, Report& report) {

@@ -1,7 +1,8 @@
 // The tableau simplex that the linear, integer, transport, game and spreadsheet programs
 // share: the tableau `a` with its basis list `p`, the primal pivot step `DCXF`, the dual
-// pivot step `DOSF` and the tableau printer `dcxb`. Each program's variant of the method is
-// a rule value here, not a copy of the code.
+// pivot step `DOSF`, the first phase on the artificial columns, the cutting plane and the
+// tableau printer `dcxb`. Each program's variant of the method is a rule value here, not a
+// copy of the code.
 //
 // Conventions (1-based, as in the solver listings that LINPROG0 shows):
 //   - m constraint rows, k columns before the right-hand side;
@@ -89,6 +90,18 @@ enum class CheckRowUpdate {
 
 inline constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+// The one rule for right-hand sides in every ratio test of the primal step: a value in
+// [-kRhsNoise, 0) is what the rounding of earlier pivots leaves of a 0, so its row counts as
+// 0 and may leave (ratio 0); a row below -kRhsNoise holds no feasible value and never leaves.
+inline constexpr double kRhsNoise = 1e-6;
+
+// Columns first..last (an empty range when last < first), e.g. the artificial columns.
+struct ColumnRange {
+  int first = 1;
+  int last = 0;
+  bool Contains(int j) const { return j >= first && j <= last; }
+};
+
 // The primal step's rule. The defaults are the sound textbook ones; each program states its
 // own values (see the programs' rule functions).
 struct PrimalRule {
@@ -100,8 +113,9 @@ struct PrimalRule {
   // entries the lowest column.
   double enterTolerance = 0.0;
   Precision enterPrecision = Precision::kDouble;
-  // Leaving row: a(i, col) > 0; the least ratio rhs/a(i, col), compared in ratioPrecision,
-  // strictly below ratioStart and below every earlier one (so the lowest row wins ties).
+  // Leaving row: a(i, col) > 0 and a right-hand side that kRhsNoise allows; the least ratio
+  // rhs/a(i, col), compared in ratioPrecision, strictly below ratioStart and below every
+  // earlier one (so the lowest row wins ties).
   // A start at 99999 would call a programme with a larger step unbounded;
   // every program here starts at infinity.
   double ratioStart = kInfinity;
@@ -110,21 +124,30 @@ struct PrimalRule {
   // entries of about 1e-17 where exact arithmetic has 0, and a pivot on one of them would
   // blow the tableau up, so a plain test for an entry above 0 is not enough.
   double pivotTolerance = 1e-9;
-  bool skipNegativeRhs = false;  // a row whose right-hand side is below 0 never leaves
   CheckRowUpdate update = CheckRowUpdate::kRecomputeAll;
 };
 
-// The dual step's rule (INTPROG0's DOSF): the most negative right-hand side leaves (lowest
-// row on ties); among columns 1..k with a(e, j) < 0 and a check-row entry >= 0 the least
-// ratio -a(m+1, j)/a(e, j), strictly below ratioStart, enters (lowest column on ties).
+// Which row the dual step takes among those with a negative right-hand side.
+enum class DualLeaving {
+  kMostNegative,  // the most negative, the lowest row on ties (INTPROG0's DOSF)
+  kLastNegative,  // the last one (the cutting planes of the old integer solvers)
+};
+
+// The dual step's rule (INTPROG0's DOSF): a row with a negative right-hand side leaves (as
+// `leaving` says); among columns 1..k outside `barred` with a(e, j) < 0 and a check-row
+// entry >= 0 the least ratio -a(m+1, j)/a(e, j), strictly below ratioStart, enters (lowest
+// column on ties).
 struct DualRule {
+  DualLeaving leaving = DualLeaving::kMostNegative;
+  ColumnRange barred;  // columns that never enter (the artificial ones, once cutting starts)
   double ratioStart = kInfinity;
   double pivotTolerance = 1e-9;  // a(e, j) counts as negative only below -pivotTolerance
   CheckRowUpdate update = CheckRowUpdate::kEliminate;
   // A right-hand side counts as negative only below -rhsTolerance, and a check-row entry
   // counts as 0 or more from -checkTolerance up: a cutting-plane program that repeats the
   // dual step until the tableau is feasible must not take rounding noise (-1e-15) for a row
-  // to repair, nor shut out a column whose entry is 0 in exact arithmetic. 0: exact tests.
+  // to repair, nor shut out a column whose entry is 0 in exact arithmetic. 0: exact tests;
+  // checkTolerance kInfinity: any check-row entry.
   double rhsTolerance = 0.0;
   double checkTolerance = 0.0;
 };
@@ -140,6 +163,8 @@ struct PivotChoice {
 
 std::optional<int> ChooseEntering(const Tableau& t, const PrimalRule& rule);
 std::optional<int> ChooseLeaving(const Tableau& t, const PrimalRule& rule, int column);
+std::optional<int> ChooseDualLeaving(const Tableau& t, const DualRule& rule);
+std::optional<int> ChooseDualEntering(const Tableau& t, const DualRule& rule, int row);
 
 // The pivot on a(row, column), in the order the printed digits rely on: the pivot row is
 // divided (every column 1..k+1 but `column`), every other constraint row (and the check row
@@ -159,7 +184,8 @@ enum class RunEnd { kOptimal, kUnbounded, kStepCap };
 struct RunResult {
   RunEnd end = RunEnd::kOptimal;
   int pivots = 0;
-  int column = 0;  // kUnbounded: the column that could not be partnered
+  int column = 0;      // kUnbounded: the column that could not be partnered
+  int lastColumn = 0;  // the column that entered at the last pivot (0: no pivot)
 };
 
 // Primal steps until optimal, unbounded or `cap` pivots have been made without an optimum
@@ -168,6 +194,83 @@ struct RunResult {
 using PivotObserver = std::function<void(const Tableau&, const PivotChoice&)>;
 RunResult RunPrimal(Tableau& t, const PrimalRule& rule, int cap,
                     const PivotObserver& beforePivot = {});
+
+enum class DualEnd { kFeasible, kNoPartner, kStepCap };
+
+struct DualRunResult {
+  DualEnd end = DualEnd::kFeasible;
+  int pivots = 0;
+  int row = 0;         // kNoPartner: the row that found no column
+  int lastColumn = 0;  // the column that entered at the last pivot (0: no pivot)
+};
+
+// Dual steps until no right-hand side is negative, a row finds no column, or `cap` pivots
+// have been made (a row that finds no column after the last allowed pivot still counts).
+DualRunResult RunDual(Tableau& t, const DualRule& rule, int cap);
+
+// ---- The first phase on the artificial columns ----------------------------------------------
+
+// True when a row whose basic column is in `artificial` holds more than `tolerance`.
+bool ArtificialAboveZero(const Tableau& t, ColumnRange artificial, double tolerance);
+
+// Each row whose basic column is in `artificial` (its value within `tolerance` of 0 set to
+// 0) pivots on its largest entry above `tolerance` outside `artificial`; a row without one
+// is a repeated equation and keeps its artificial at 0. Returns the pivots made.
+RunResult DriveOutArtificials(Tableau& t, ColumnRange artificial, double tolerance,
+                              CheckRowUpdate update);
+
+enum class SolveEnd { kOptimal, kUnbounded, kInfeasible, kStepCap };
+
+struct SolveResult {
+  SolveEnd end = SolveEnd::kOptimal;
+  int lastColumn = 0;  // the column that entered at the last pivot (0: no pivot)
+};
+
+// The big-M run with a second pass: primal steps; when they end optimal with an artificial
+// above `tolerance`, the penalty was too small or the rows cannot hold. A first phase with
+// the artificial columns charged 1 and every other column 0 (in the rule's sense form)
+// decides: kInfeasible when an artificial stays above `tolerance`; otherwise the costs come
+// back, the artificials leave the basis and the primal steps go on. Each run has `cap`.
+// a(i, 0) := a(0, p(i)) for every row, and the check row afresh: after a change of costs.
+void RestartCheckRow(Tableau& t);
+
+SolveResult SolveWithPhaseOne(Tableau& t, const PrimalRule& rule, int cap, ColumnRange artificial,
+                              double tolerance);
+
+// ---- The cutting plane ---------------------------------------------------------------------
+
+// How a fractional cut is written.
+struct CutRule {
+  // Coefficient of column j: -(frac(a(s, j)) + margin), frac(x) = x - floor(x + floorNudge);
+  // a fraction below wholeBand or above 1 - wholeBand counts 0 (wholeBand 0: never).
+  double floorNudge = 0.0;
+  double wholeBand = 0.0;
+  double margin = 0.0;
+  ColumnRange zeroColumns;  // columns whose coefficient is 0 (the artificial ones)
+  // The check row after the cut: kRecomputeAll recomputes it, any other update keeps it
+  // (the new row's basic cost is 0, so the row carried by elimination stays right).
+  CheckRowUpdate update = CheckRowUpdate::kEliminate;
+};
+
+// The tidying of a tableau between cuts: a cell whose fraction x - floor(x) lies above
+// roundUp rounds up, one below roundDown rounds down, and what is then smaller than zeroBelow
+// in size becomes 0.
+struct TidyRule {
+  double roundUp = 0.99999;
+  double roundDown = 0.000001;
+  double zeroBelow = 0.000001;
+};
+double TidyValue(double x, const TidyRule& rule);
+// Every cell of rows 1..m, columns 1..k+1 (the check row and the basic costs stay).
+void TidyTableau(Tableau& t, const TidyRule& rule);
+
+// Appends the cut from row `source`: a new row before the check row, its own slack column
+// before the right-hand side (cost 0, the row's basic column, coefficient 1) and the
+// right-hand side -f0, f0 = frac(a(source, rhs)) = a - floor(a). Returns the source's
+// right-hand side.
+double AppendCut(Tableau& t, int source, const CutRule& rule);
+
+// ---- The tableau printer -------------------------------------------------------------------
 
 // The tableau printer dcxb: one line per row i = 0..m+1, p(i) as a number, then the cells of
 // columns 0..k+1.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "ip/equality_simplex.h"
+#include "ip/equality_form.h"
 #include "ip/integer_point.h"
 #include "ip/intprog_old_input.h"
 
@@ -30,7 +30,7 @@ struct PassState {
 
 // What a pass learns from its linear programme before the digit is applied.
 struct PassAnalysis {
-  SimplexStatus status = SimplexStatus::kOptimal;
+  core::SolveEnd status = core::SolveEnd::kOptimal;
   BasisSnapshot lp;
   bool allWhole = true;                            // no decision variable is fractional
   std::vector<std::pair<int, double>> wholeRows;   // (column, whole value) of the decision rows
@@ -56,10 +56,11 @@ EqualityProblem Numbers(const PassState& s) {
 
 PassAnalysis Analyse(const PassState& s, int pivotCap) {
   PassAnalysis pass;
-  EqualityTableau t(Numbers(s), 0);
-  pass.status = t.solveLinear(pivotCap);
-  if (pass.status != SimplexStatus::kOptimal) return pass;
-  pass.lp = t.snapshot();
+  const EqualityProblem numbers = Numbers(s);
+  core::Tableau t = BuildEqualityTableau(numbers);
+  pass.status = SolveEqualityLinear(t, numbers, pivotCap).end;
+  if (pass.status != core::SolveEnd::kOptimal) return pass;
+  pass.lp = Snapshot(t);
   const int unfixed = s.unfixed;
   // The variable fixed is that of the last decision row, whole or not.
   for (int i = 1; i <= pass.lp.m(); ++i) {
@@ -155,9 +156,9 @@ class Explorer {
   // One pass of every pattern that has reached state `s` with the digits `bits`.
   void Visit(const PassState& s, uint32_t bits, uint32_t used, const PassAnalysis* known) {
     const PassAnalysis pass = known ? *known : Analyse(s, options_.pivotCap);
-    if (pass.status != SimplexStatus::kOptimal) {
+    if (pass.status != core::SolveEnd::kOptimal) {
       // A restricted programme that is infeasible ends its patterns without a score.
-      if (pass.status == SimplexStatus::kStepCap) capped_ = true;
+      if (pass.status == core::SolveEnd::kStepCap) capped_ = true;
       leaves_.push_back(BranchLeaf{used, bits, false, 0});
       return;
     }
@@ -290,16 +291,16 @@ BranchingResult SolveSequentialBranching(const OldIpProblem& problem,
   // The first pass is the same for every pattern: its linear optimum is the one reported.
   const PassAnalysis first = Analyse(start, options.pivotCap);
   switch (first.status) {
-    case SimplexStatus::kUnbounded:
+    case core::SolveEnd::kUnbounded:
       result.outcome = BranchOutcome::kUnbounded;
       return result;
-    case SimplexStatus::kInfeasible:
+    case core::SolveEnd::kInfeasible:
       result.outcome = BranchOutcome::kInfeasible;
       return result;
-    case SimplexStatus::kStepCap:
+    case core::SolveEnd::kStepCap:
       result.outcome = BranchOutcome::kStepCap;
       return result;
-    case SimplexStatus::kOptimal:
+    case core::SolveEnd::kOptimal:
       break;
   }
   result.linear = first.lp;

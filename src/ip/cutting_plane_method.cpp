@@ -1,6 +1,7 @@
 #include "ip/cutting_plane_method.h"
 
 #include <cmath>
+#include <optional>
 
 #include "ip/integer_point.h"
 
@@ -15,21 +16,21 @@ bool WholeInRounds(double x) {
   return f <= 0.0001 || f >= 0.9999;
 }
 
-bool EveryRowWhole(const EqualityTableau& t) {
+bool EveryRowWhole(const core::Tableau& t) {
   for (int i = 1; i <= t.rows(); ++i) {
-    if (!IsWholeValue(t.rhs(i))) return false;
+    if (!IsWholeValue(t.a(i, t.rhsColumn()))) return false;
   }
   return true;
 }
 
 // The decision row with the largest fraction among those that are not whole; 0 when every
 // decision variable in the basis is whole. On equal fractions the first row wins.
-int SourceRow(const EqualityTableau& t, int n0, double* fraction) {
+int SourceRow(const core::Tableau& t, int n0) {
   double best = 0.0000001;
   int source = 0;
   for (int i = 1; i <= t.rows(); ++i) {
-    if (!IsDecisionColumn(t.basis(i), n0)) continue;
-    const double x = t.rhs(i);
+    if (!IsDecisionColumn(t.p(i), n0)) continue;
+    const double x = t.a(i, t.rhsColumn());
     if (WholeInRounds(x)) continue;
     const double f = x - std::floor(x);
     if (f > best) {
@@ -37,7 +38,6 @@ int SourceRow(const EqualityTableau& t, int n0, double* fraction) {
       source = i;
     }
   }
-  *fraction = best;
   return source;
 }
 
@@ -84,23 +84,23 @@ CuttingPlaneResult SolveCuttingPlanes(const EqualityProblem& problem, int n0,
   result.n = problem.n;
   result.m = problem.m;
   result.n0 = n0;
-  EqualityTableau t(problem, options.maxCuts);
-
-  switch (t.solveLinear(options.pivotCap)) {
-    case SimplexStatus::kUnbounded:
+  core::Tableau t = BuildEqualityTableau(problem);
+  const core::SolveResult linear = SolveEqualityLinear(t, problem, options.pivotCap);
+  switch (linear.end) {
+    case core::SolveEnd::kUnbounded:
       result.outcome = CutOutcome::kUnbounded;
       return result;
-    case SimplexStatus::kInfeasible:
+    case core::SolveEnd::kInfeasible:
       result.outcome = CutOutcome::kInfeasible;
       return result;
-    case SimplexStatus::kStepCap:
+    case core::SolveEnd::kStepCap:
       result.outcome = CutOutcome::kStepCap;
       result.cap = CapStage::kSimplex;
       return result;
-    case SimplexStatus::kOptimal:
+    case core::SolveEnd::kOptimal:
       break;
   }
-  result.linear = t.snapshot();
+  result.linear = Snapshot(t);
   result.linearObjective = BasisObjective(result.linear, problem.n);
   if (options.wholeCheckBeforeCuts && EveryRowWhole(t)) {
     result.outcome = CutOutcome::kLinearWhole;
@@ -119,22 +119,24 @@ CuttingPlaneResult SolveCuttingPlanes(const EqualityProblem& problem, int n0,
     return result;
   }
 
-  if (t.startCutting(options.pivotCap) != SimplexStatus::kOptimal) {
+  const core::SolveResult start = StartCutting(t, problem, options.pivotCap);
+  if (start.end != core::SolveEnd::kOptimal) {
     result.outcome = CutOutcome::kStepCap;
     result.cap = CapStage::kSimplex;
     return result;
   }
+  const core::DualRule dual = EqualityDualRule(problem);
+  const core::CutRule cutRule = EqualityCutRule(problem);
   int ij = 1;
-  int k = t.lastEntering();
+  // The column that entered at the last pivot: the no-solution line prints it.
+  int k = start.lastColumn != 0 ? start.lastColumn : linear.lastColumn;
   for (;;) {
-    t.clean();
-    t.snap();
-    double f0 = 0;
-    const int source = SourceRow(t, n0, &f0);
+    core::TidyTableau(t, EqualityTidyRule());
+    const int source = SourceRow(t, n0);
     result.cuts = ij - 1;
     // The stop test comes before the cut limit, so the tableau of the last cut is reported.
     if (source == 0) {
-      result.integer = t.snapshot();
+      result.integer = Snapshot(t);
       result.outcome = WholePoint(problem, n0, options.pivotCap, result.integer, result,
                                   &result.integerObjective)
                            ? CutOutcome::kCutWhole
@@ -147,29 +149,27 @@ CuttingPlaneResult SolveCuttingPlanes(const EqualityProblem& problem, int n0,
     }
     // A row left negative would take a column by the dual rule; only the no-solution line
     // shows it.
-    if (const int negative = t.lastNegativeRow()) {
-      if (const int column = t.dualEntering(negative)) k = column;
+    if (const std::optional<int> negative = core::ChooseDualLeaving(t, dual)) {
+      if (const std::optional<int> column = core::ChooseDualEntering(t, dual, *negative)) {
+        k = *column;
+      }
     }
-    if (!t.addCut(source, f0)) {
-      result.outcome = CutOutcome::kCutLimit;
-      return result;
-    }
+    core::AppendCut(t, source, cutRule);
     const int m1 = t.rows();
-    const int pivotsBefore = t.pivotCount();
-    int failedRow = 0;
-    const DualStatus status = t.dualSteps(m1, options.pivotCap, &failedRow);
-    if (t.pivotCount() != pivotsBefore) k = t.lastEntering();
-    if (status == DualStatus::kStepCap) {
+    const core::DualRunResult steps = core::RunDual(t, dual, options.pivotCap);
+    if (steps.pivots > 0) k = steps.lastColumn;
+    if (steps.end == core::DualEnd::kStepCap) {
       result.outcome = CutOutcome::kStepCap;
       result.cap = CapStage::kDualSteps;
       result.cuts = ij;
       return result;
     }
-    if (status == DualStatus::kNoEnteringColumn) {
+    if (steps.end == core::DualEnd::kNoPartner) {
+      const int failedRow = steps.row;
       result.outcome = CutOutcome::kNoEnteringColumn;
       result.cuts = ij;
       result.failedRowCells.assign(problem.n + 2, 0.0);
-      for (int j = 1; j <= problem.n + 1; ++j) result.failedRowCells[j] = t.at(failedRow, j);
+      for (int j = 1; j <= problem.n + 1; ++j) result.failedRowCells[j] = t.a(failedRow, j);
       result.ij = ij;
       result.m1 = m1;
       result.m0 = failedRow;

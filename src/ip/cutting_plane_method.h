@@ -1,4 +1,4 @@
-// Gomory's fractional cutting planes on the equality-form big-M simplex: the method of
+// Gomory's fractional cutting planes on the equality form of the tableau engine: the method of
 // INTPROG0's Form4, also used by the spreadsheet edition INTPROG1.
 //
 // The linear programme is solved first; unless it is whole already, each round cleans and
@@ -8,7 +8,7 @@
 // 0.0001), after `maxCuts` cuts, or when a dual step finds no column.
 #pragma once
 
-#include "ip/equality_simplex.h"
+#include "ip/equality_form.h"
 #include "ip/intprog_old_types.h"
 
 namespace ip {

@@ -18,9 +18,6 @@ constexpr double kRoundingTolerance = 1e-9;
 // A check-row entry from -this up counts as 0 or more for the dual step (its entries carry
 // the big-M costs, so their rounding noise is larger).
 constexpr double kCheckTolerance = 1e-7;
-// The tolerances of the constraint check.
-constexpr double kEqualTolerance = 0.001;
-constexpr double kInequalityTolerance = 0.0001;
 
 // The zero fill before the echo: in grid rows 0..M an empty box of columns 1..N+1 becomes
 // "0" (this reaches the relation box of every row).
@@ -33,94 +30,28 @@ void ZeroFill(int n, int m, std::vector<std::string>& boxes) {
   }
 }
 
-bool IsArtificial(int column, int nk, int m) { return column > nk && column <= nk + m; }
 bool IsDecision(int column, int n) { return column >= 1 && column <= n; }
 
-// Costs of the tableau in maximisation form.
-struct Costs {
-  std::vector<double> decision;  // [1..N]
-  double slack = 0;
-  double artificial = 0;
-};
-
-Costs BigMCosts(const lp::LinprogInput& input, const lp::LinprogModel& model) {
-  Costs costs;
-  costs.decision.assign(model.n + 1, 0.0);
-  double bb = 0;
-  for (int j = 1; j <= model.n; ++j) {
-    costs.decision[j] = model.maximise ? model.c[j] : -model.c[j];
-    bb = std::max(bb, std::fabs(model.c[j]));
+// The model the tableau takes: each row multiplied by its factor so that its slack takes
+// whole values at whole points.
+core::LinearModel ScaledRows(const lp::LinprogModel& model, const std::vector<double>& factor) {
+  core::LinearModel rows = model.normalised;
+  for (int i = 1; i <= model.m; ++i) {
+    for (int j = 1; j <= model.n; ++j) rows.a[i][j] = factor[i] * rows.a[i][j];
+    rows.rhs[i] = factor[i] * rows.rhs[i];
   }
-  // A zero objective would make the artificial columns free, and the tableau would stop at
-  // its first basis: the big-M costs are scaled from 1 at least.
-  bb = std::max(bb, 1.0);
-  costs.artificial = -1000.0 * bb;
-  costs.slack = ParseNumber(input.bigMFlag) > 0 ? -100.0 * bb : 0.0;
-  return costs;
+  return rows;
 }
 
-// Decision columns, slack and surplus columns in row order, one artificial per row; each
-// row multiplied by its factor so that its slack takes whole values at whole points.
-Tableau BuildTableau(const lp::LinprogModel& model, const std::vector<double>& factor,
-                     const Costs& costs) {
-  const int n = model.n;
-  const int m = model.m;
-  const int nk = n + model.inequalities;
-  Tableau t(m, nk + m);
-  for (int j = 1; j <= n; ++j) t.a(0, j) = costs.decision[j];
-  int slack = n;
-  for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= n; ++j) t.a(i, j) = factor[i] * model.normA[i][j];
-    if (model.normRelation[i] != '=') {
-      ++slack;
-      t.a(i, slack) = model.normRelation[i] == '<' ? 1.0 : -1.0;
-      t.a(0, slack) = costs.slack;
-    }
-    t.a(i, nk + m + 1) = factor[i] * model.normRhs[i];
-    t.a(i, nk + i) = 1.0;
-    t.a(0, nk + i) = costs.artificial;
-    t.p(i) = nk + i;
-    t.a(i, 0) = costs.artificial;
+LinearEnd FromVerdict(core::BigMVerdict verdict) {
+  switch (verdict) {
+    case core::BigMVerdict::kUnbounded:
+      return LinearEnd::kUnbounded;
+    case core::BigMVerdict::kInfeasible:
+      return LinearEnd::kInfeasible;
+    case core::BigMVerdict::kArtificialLeft:
+      break;
   }
-  t.RecomputeCheckRow(1, nk + m + 1);
-  return t;
-}
-
-double ArtificialTolerance(const lp::LinprogModel& model, const std::vector<double>& factor) {
-  double scale = 1.0;
-  for (int i = 1; i <= model.m; ++i) scale = std::max(scale, std::fabs(factor[i] * model.normRhs[i]));
-  return 1e-7 * scale;
-}
-
-// Is there a point that satisfies every row? Phase one on the same rows: each artificial
-// column costs -1, nothing else costs anything, and the artificial columns never re-enter.
-std::optional<bool> Feasible(const lp::LinprogModel& model, const std::vector<double>& factor) {
-  Costs costs;
-  costs.decision.assign(model.n + 1, 0.0);
-  costs.artificial = -1.0;
-  Tableau t = BuildTableau(model, factor, costs);
-  core::PrimalRule rule = GomoryPrimalRule();
-  rule.enterable = model.n + model.inequalities;
-  rule.update = core::CheckRowUpdate::kRecomputeAll;
-  const core::RunResult run = core::RunPrimal(t, rule, 1000);
-  if (run.end != core::RunEnd::kOptimal) return std::nullopt;
-  return t.a(t.checkRow(), t.rhsColumn()) >= -ArtificialTolerance(model, factor) * model.m;
-}
-
-// The run found a column that no row stops. That proves the programme unbounded only from
-// a basis whose artificial columns are 0 and stay 0 along the ray; otherwise the rows may
-// have no common point at all, or the big M is too small.
-LinearEnd UnboundedVerdict(const Tableau& t, int column, const lp::LinprogModel& model,
-                           const std::vector<double>& factor, int nk) {
-  const double tolerance = ArtificialTolerance(model, factor);
-  bool doubtful = IsArtificial(column, nk, model.m);
-  for (int i = 1; i <= t.rows(); ++i) {
-    if (!IsArtificial(t.p(i), nk, model.m)) continue;
-    if (t.a(i, t.rhsColumn()) > tolerance || t.a(i, column) < 0.0) doubtful = true;
-  }
-  if (!doubtful) return LinearEnd::kUnbounded;
-  const std::optional<bool> feasible = Feasible(model, factor);
-  if (feasible && !*feasible) return LinearEnd::kInfeasible;
   return LinearEnd::kArtificialLeft;
 }
 
@@ -143,11 +74,7 @@ void ReadValues(const Tableau& t, const lp::LinprogModel& model, std::vector<dou
   objective = model.maximise ? sum : -sum;
 }
 
-void Tidy(Tableau& t) {
-  for (int i = 1; i <= t.rows(); ++i) {
-    for (int j = 1; j <= t.rhsColumn(); ++j) t.a(i, j) = TidyCell(t.a(i, j));
-  }
-}
+void Tidy(Tableau& t) { core::TidyTableau(t, GomoryTidyRule()); }
 
 // Form9's source row: the decision row with the largest fractional right-hand side above
 // kWholeTolerance (the lower row on ties); 0 when every decision value is whole.
@@ -199,26 +126,15 @@ int SmallestCheckEntry(const Tableau& t, int n) {
 // before the check row with its own slack column s before the right-hand side; the slack is
 // the row's basic column until a dual step pivots on the row.
 void AppendCut(Tableau& t, int source, CutIteration& it) {
-  const int nc = t.columns();
-  std::vector<double> g(static_cast<size_t>(nc) + 1, 0.0);
-  for (int j = 1; j <= nc; ++j) g[j] = -(t.a(source, j) - std::floor(t.a(source, j)));
-  it.sourceRhs = t.a(source, nc + 1);
+  it.sourceRhs = core::AppendCut(t, source, GomoryCutRule());
   it.fraction = FractionalPart(it.sourceRhs);
-  t.AppendColumn();
-  t.AppendRow();
-  const int cut = t.rows();
-  for (int j = 1; j <= nc; ++j) t.a(cut, j) = g[j];
-  t.a(cut, nc + 1) = 1.0;
-  t.a(cut, nc + 2) = -it.fraction;
-  t.a(cut, 0) = 0.0;
-  t.p(cut) = nc + 1;
 }
 
 void RunLinearPhase(const lp::LinprogInput& input, GomoryResult& r) {
   const lp::LinprogModel& model = r.model;
-  const Costs costs = BigMCosts(input, model);
+  const core::LinearModel rows = ScaledRows(model, r.rowFactor);
   r.nk = model.n + model.inequalities;
-  r.initial = BuildTableau(model, r.rowFactor, costs);
+  r.initial = core::BuildBigMTableau(rows, lp::ScaledBigMCosts(input, model, true));
   if (model.m < 5) {
     // The big-M flag taken as a whole number; below 0 it leaves the initial tableau out.
     const double flag = ParseNumber(input.bigMFlag);
@@ -234,7 +150,7 @@ void RunLinearPhase(const lp::LinprogInput& input, GomoryResult& r) {
       r.linearEnd = LinearEnd::kStepCap;
       return;
     case core::RunEnd::kUnbounded:
-      r.linearEnd = UnboundedVerdict(t, run.column, model, r.rowFactor, r.nk);
+      r.linearEnd = FromVerdict(core::UnboundedVerdict(t, run.column, rows));
       return;
     case core::RunEnd::kOptimal:
       break;
@@ -346,7 +262,6 @@ core::PrimalRule GomoryPrimalRule() {
   rule.enterTolerance = kRoundingTolerance;
   rule.ratioStart = core::kInfinity;  // a start of 99999 would refuse longer steps
   rule.pivotTolerance = kRoundingTolerance;
-  rule.skipNegativeRhs = false;
   rule.update = core::CheckRowUpdate::kEliminate;
   return rule;
 }
@@ -361,24 +276,27 @@ core::DualRule GomoryDualRule() {
   return rule;
 }
 
+core::CutRule GomoryCutRule() {
+  core::CutRule rule;  // exact fractions, every column, the check row carried
+  rule.update = core::CheckRowUpdate::kEliminate;
+  return rule;
+}
+
 int LargestFractionSourceRow(const core::Tableau& t, int n) { return LargestFraction(t, n); }
 
 int SmallestCheckEntrySourceRow(const core::Tableau& t, int n) { return SmallestCheckEntry(t, n); }
 
 double FractionalPart(double x) { return x - std::floor(x); }
 
-double TidyCell(double x) {
-  const double whole = std::floor(x);
-  const double f = x - whole;
-  double y = x;
-  if (f > kRoundUpFraction) {
-    y = whole + 1.0;
-  } else if (f < kWholeTolerance) {
-    y = whole;
-  }
-  if (std::fabs(y) < kWholeTolerance) y = 0.0;
-  return y;
+core::TidyRule GomoryTidyRule() {
+  core::TidyRule rule;
+  rule.roundUp = kRoundUpFraction;
+  rule.roundDown = kWholeTolerance;
+  rule.zeroBelow = kWholeTolerance;
+  return rule;
 }
+
+double TidyCell(double x) { return core::TidyValue(x, GomoryTidyRule()); }
 
 bool IsWholeAfterTidying(double x) { return FractionalPart(TidyCell(x)) <= kWholeTolerance; }
 
@@ -399,20 +317,10 @@ std::optional<int> WholeRowFactor(const std::vector<double>& numbers) {
 
 int FirstBrokenRow(const lp::LinprogModel& model, const std::vector<double>& values,
                     double* lhs) {
-  for (int i = 1; i <= model.m; ++i) {
-    double sum = 0;
-    for (int j = 1; j <= model.n; ++j) sum += model.a[i][j] * values[j];
-    const double rhs = model.rhs[i];
-    const std::string& relation = model.relation[i];
-    const bool fails = (relation == "=" && std::fabs(sum - rhs) > kEqualTolerance) ||
-                       (relation == ">" && sum < rhs - kInequalityTolerance) ||
-                       (relation == "<" && sum > rhs + kInequalityTolerance);
-    if (fails) {
-      if (lhs) *lhs = sum;
-      return i;
-    }
-  }
-  return 0;
+  const std::vector<double> sums = lp::RowSums(model, values);
+  const int row = lp::FirstFailingRow(model, sums);
+  if (row > 0 && lhs) *lhs = sums[row];
+  return row;
 }
 
 namespace {
@@ -421,9 +329,10 @@ namespace {
 int RowFactors(const lp::LinprogModel& model, std::vector<double>& factor) {
   factor.assign(model.m + 1, 1.0);
   for (int i = 1; i <= model.m; ++i) {
-    if (model.normRelation[i] == '=') continue;
-    std::vector<double> numbers(model.normA[i].begin() + 1, model.normA[i].end());
-    numbers.push_back(model.normRhs[i]);
+    if (model.normalised.relation[i] == core::Relation::kEqual) continue;
+    const std::vector<double>& row = model.normalised.a[i];
+    std::vector<double> numbers(row.begin() + 1, row.end());
+    numbers.push_back(model.normalised.rhs[i]);
     const std::optional<int> k = WholeRowFactor(numbers);
     if (!k) return i;
     factor[i] = *k;
@@ -433,8 +342,8 @@ int RowFactors(const lp::LinprogModel& model, std::vector<double>& factor) {
 
 }  // namespace
 
-std::optional<GomoryLimitFault> checkGomoryLimits(const lp::LinprogInput& input) {
-  if (std::optional<lp::LinprogLimitFault> limit = lp::checkLimits(input)) {
+std::optional<GomoryLimitFault> CheckGomoryLimits(const lp::LinprogInput& input) {
+  if (std::optional<lp::LinprogLimitFault> limit = lp::CheckLimits(input)) {
     return GomoryLimitFault{GomoryFault::kLimit, *limit, 0};
   }
   const lp::LinprogModel model = lp::BuildModel(input);
@@ -446,11 +355,11 @@ std::optional<GomoryLimitFault> checkGomoryLimits(const lp::LinprogInput& input)
   return std::nullopt;
 }
 
-GomoryResult solveGomory(const lp::LinprogInput& input, GomoryScreen screen, int cutCap) {
+GomoryResult SolveGomory(const lp::LinprogInput& input, GomoryScreen screen, int cutCap) {
   GomoryResult r;
   r.screen = screen;
   r.input = input;
-  r.fault = checkGomoryLimits(input);
+  r.fault = CheckGomoryLimits(input);
   if (r.fault) {
     r.linearEnd = LinearEnd::kRefused;
     return r;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/bigm_model.h"
 #include "core/tableau_simplex.h"
 #include "ip/gomory_types.h"
 
@@ -15,14 +16,16 @@ namespace ip {
 
 // The first limit that the input breaks: N, M and the numbers as LINPROG0 checks them,
 // then an inequality row whose numbers no factor up to kMaxRowFactor makes whole.
-std::optional<GomoryLimitFault> checkGomoryLimits(const lp::LinprogInput& input);
+std::optional<GomoryLimitFault> CheckGomoryLimits(const lp::LinprogInput& input);
 
 // Solves for the screen. `cutCap` replaces N + 10 when above 0 (tests).
-GomoryResult solveGomory(const lp::LinprogInput& input, GomoryScreen screen, int cutCap = 0);
+GomoryResult SolveGomory(const lp::LinprogInput& input, GomoryScreen screen, int cutCap = 0);
 
-// The engine's rules: INTPROG0's DCXF and DOSF.
+// The engine's rules: INTPROG0's DCXF, DOSF and cut.
 core::PrimalRule GomoryPrimalRule();
 core::DualRule GomoryDualRule();
+core::CutRule GomoryCutRule();
+core::TidyRule GomoryTidyRule();
 
 // The tidying of one tableau cell: a fraction above kRoundUpFraction rounds up, one below
 // kWholeTolerance down, and what is then within kWholeTolerance of 0 becomes 0.

@@ -20,17 +20,18 @@ bool CompleteSlackColumns(const EqualityProblem& problem, int n0, int pivotCap,
     for (int j = 1; j <= rest.n; ++j) rest.row[i][j] = row.at(n0 + j);
     rest.row[i][rest.n + 1] = b;
   }
-  EqualityTableau t(rest, 0);
-  const SimplexStatus status = t.solveLinear(pivotCap);
-  if (status == SimplexStatus::kStepCap && capped) *capped = true;
-  if (status != SimplexStatus::kOptimal) return false;
+  core::Tableau t = BuildEqualityTableau(rest);
+  const core::SolveEnd end = SolveEqualityLinear(t, rest, pivotCap).end;
+  if (end == core::SolveEnd::kStepCap && capped) *capped = true;
+  if (end != core::SolveEnd::kOptimal) return false;
   for (int j = n0 + 1; j <= problem.n; ++j) values.at(j) = 0.0f;
   float sum = 0.0f;
   for (int i = 1; i <= t.rows(); ++i) {
-    const int c = t.basis(i);
+    const int c = t.p(i);
     if (c < 1 || c > rest.n) continue;
-    values.at(n0 + c) = static_cast<float>(t.rhs(i));
-    sum = static_cast<float>(static_cast<double>(sum) + t.rhs(i) * rest.cost[c]);
+    const double value = t.a(i, t.rhsColumn());
+    values.at(n0 + c) = static_cast<float>(value);
+    sum = static_cast<float>(static_cast<double>(sum) + value * rest.cost[c]);
   }
   if (slackObjective) *slackObjective = sum;
   return true;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ip/equality_simplex.h"
+#include "ip/equality_form.h"
 #include "ip/intprog_old_types.h"
 
 namespace ip {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/slot_file.h"
-#include "ip/equality_simplex.h"
+#include "ip/equality_form.h"
 #include "ip/integer_point.h"
 #include "ip/intprog_old_types.h"
 

@@ -15,13 +15,6 @@ using core::Tableau;
 
 bool IsValidRelation(const std::string& text) { return text == "<" || text == "=" || text == ">"; }
 
-// How large an artificial value may be and still count as 0: the rounding of the pivots.
-double ArtificialTolerance(const LinprogModel& model) {
-  double scale = 1.0;
-  for (int i = 1; i <= model.m; ++i) scale = std::max(scale, std::fabs(model.normRhs[i]));
-  return 1e-7 * scale;
-}
-
 // The zero fill that each solver makes before its echo: an empty box becomes "0".
 void ZeroFill(Solver solver, int n, int m, std::vector<std::string>& boxes) {
   const bool tableauForm = solver == Solver::kTableau || solver == Solver::kDisplay;
@@ -38,9 +31,7 @@ void ZeroFill(Solver solver, int n, int m, std::vector<std::string>& boxes) {
 // The costs of each solver, in the tableau's own form (maximisation form for Form9, the
 // minimisation form for the others).
 struct Costs {
-  std::vector<double> decision;  // [1..n]
-  double slack = 0;
-  double artificial = 0;
+  core::BigMCosts tableau;
   std::vector<std::string> texts;  // Form4/Form5: sA(1..nk)
 };
 
@@ -48,22 +39,10 @@ Costs SolverCosts(Solver solver, const LinprogInput& input, const LinprogModel& 
   const int n = model.n;
   const int nk = n + model.inequalities;
   Costs costs;
-  costs.decision.assign(n + 1, 0.0);
+  core::BigMCosts& numbers = costs.tableau;
+  numbers.decision.assign(n + 1, 0.0);
   if (solver == Solver::kTableau || solver == Solver::kDisplay) {
-    double bb = 0;
-    for (int j = 1; j <= n; ++j) bb = std::max(bb, std::fabs(model.c[j]));
-    // A zero objective would make every artificial free, and the tableau would stop at its
-    // first basis; the big-M costs are scaled from 1 at least.
-    bb = std::max(bb, 1.0);
-    const bool chargeSlack = ParseNumber(input.bigMFlag) > 0;
-    // Form9 works in maximisation form: costs as entered for a maximisation, negated for a
-    // minimisation, penalties negative. Form12 works in minimisation form: the reverse.
-    const double sign = solver == Solver::kTableau ? 1.0 : -1.0;
-    for (int j = 1; j <= n; ++j) {
-      costs.decision[j] = (model.maximise ? 1.0 : -1.0) * sign * model.c[j];
-    }
-    costs.artificial = -sign * 1000.0 * bb;
-    costs.slack = chargeSlack ? -sign * 100.0 * bb : 0.0;
+    costs.tableau = ScaledBigMCosts(input, model, solver == Solver::kTableau);
     return costs;
   }
   // Form4 and Form5 keep the cost row as texts (sA) and read them back.
@@ -79,11 +58,11 @@ Costs SolverCosts(Solver solver, const LinprogInput& input, const LinprogModel& 
   for (int j = 1; j <= n; ++j) {
     costs.texts[j] = model.maximise ? core::NumberText(ParseNumber(input.boxes[j]) * -1.0)
                                     : input.boxes[j];
-    costs.decision[j] = ParseNumber(costs.texts[j]);
+    numbers.decision[j] = ParseNumber(costs.texts[j]);
   }
   for (int j = n + 1; j <= nk; ++j) costs.texts[j] = slackText;
-  costs.slack = ParseNumber(slackText);
-  costs.artificial = solver == Solver::kBigM ? kBigMArtificialCost : kCorrectedArtificialCost;
+  numbers.slack = ParseNumber(slackText);
+  numbers.artificial = solver == Solver::kBigM ? kBigMArtificialCost : kCorrectedArtificialCost;
   return costs;
 }
 
@@ -105,77 +84,37 @@ void TextRows(const LinprogInput& input, const LinprogModel& model, LinprogResul
     }
     const std::string& rhsText = input.boxes[RhsBox(i, n)];
     row[nk + 1] = flipped ? core::NumberText(ParseNumber(rhsText) * -1.0) : rhsText;
-    if (model.normRelation[i] != '=') {
+    const core::Relation relation = model.normalised.relation[i];
+    if (relation != core::Relation::kEqual) {
       ++slack;
-      row[slack] = model.normRelation[i] == '<' ? "1" : "-1";
+      row[slack] = relation == core::Relation::kLess ? "1" : "-1";
     }
   }
 }
 
-// The big-M tableau: decision columns, slack and surplus columns, one artificial per row.
-Tableau BuildTableau(const LinprogModel& model, const Costs& costs,
-                     const std::vector<std::vector<std::string>>* rowTexts) {
-  const int n = model.n;
-  const int m = model.m;
-  const int nk = n + model.inequalities;
-  Tableau t(m, nk + m);
-  for (int j = 1; j <= n; ++j) t.a(0, j) = costs.decision[j];
-  int slack = n;
-  for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      t.a(i, j) = rowTexts ? ParseNumber((*rowTexts)[i][j]) : model.normA[i][j];
-    }
-    if (model.normRelation[i] != '=') {
-      ++slack;
-      t.a(i, slack) = model.normRelation[i] == '<' ? 1.0 : -1.0;
-      t.a(0, slack) = costs.slack;
-    }
-    t.a(i, nk + m + 1) = rowTexts ? ParseNumber((*rowTexts)[i][nk + 1]) : model.normRhs[i];
-    t.a(i, nk + i) = 1.0;
-    t.a(0, nk + i) = costs.artificial;
-    t.p(i) = nk + i;
-    t.a(i, 0) = costs.artificial;
-  }
-  t.RecomputeCheckRow(1, nk + m + 1);
-  return t;
-}
-
-// Is there a point that satisfies every constraint? A phase-one solve on the same rows:
-// artificial columns cost 1, the others 0. Empty when it does not end within its cap.
-std::optional<bool> Feasible(const LinprogModel& model) {
-  Costs costs;
-  costs.decision.assign(model.n + 1, 0.0);
-  costs.artificial = 1.0;
-  Tableau t = BuildTableau(model, costs, nullptr);
+// The rows the tableau is built from: the normalised model, or (Form4 and Form5) its text
+// rows read back.
+core::LinearModel TableauModel(const LinprogModel& model,
+                               const std::vector<std::vector<std::string>>* rowTexts) {
+  core::LinearModel rows = model.normalised;
+  if (!rowTexts) return rows;
   const int nk = model.n + model.inequalities;
-  core::PrimalRule rule;
-  rule.form = core::SenseForm::kMinimise;
-  rule.enterable = nk;
-  rule.enterTolerance = 1e-9;
-  const core::RunResult run = core::RunPrimal(t, rule, kBigMStepCap);
-  if (run.end != core::RunEnd::kOptimal) return std::nullopt;
-  return t.a(t.checkRow(), t.rhsColumn()) <= ArtificialTolerance(model) * model.m;
+  for (int i = 1; i <= model.m; ++i) {
+    for (int j = 1; j <= model.n; ++j) rows.a[i][j] = ParseNumber((*rowTexts)[i][j]);
+    rows.rhs[i] = ParseNumber((*rowTexts)[i][nk + 1]);
+  }
+  return rows;
 }
 
-bool ArtificialAboveZero(const Tableau& t, int nk, double tolerance) {
-  for (int i = 1; i <= t.rows(); ++i) {
-    if (t.p(i) > nk && t.a(i, t.rhsColumn()) > tolerance) return true;
+Outcome FromVerdict(core::BigMVerdict verdict) {
+  switch (verdict) {
+    case core::BigMVerdict::kUnbounded:
+      return Outcome::kUnbounded;
+    case core::BigMVerdict::kInfeasible:
+      return Outcome::kInfeasible;
+    case core::BigMVerdict::kArtificialLeft:
+      break;
   }
-  return false;
-}
-
-// The run found a column that no row can stop. That proves the programme unbounded only
-// from a basis without an artificial above 0, along a ray that keeps every artificial at 0;
-// otherwise the programme may have no feasible point at all (or the big M is too small).
-Outcome UnboundedVerdict(const Tableau& t, int nk, int column, const LinprogModel& model) {
-  const double tolerance = ArtificialTolerance(model);
-  bool doubtful = ArtificialAboveZero(t, nk, tolerance);
-  for (int i = 1; i <= t.rows(); ++i) {
-    if (t.p(i) > nk && t.a(i, column) < 0.0) doubtful = true;
-  }
-  if (!doubtful) return Outcome::kUnbounded;
-  const std::optional<bool> feasible = Feasible(model);
-  if (feasible && !*feasible) return Outcome::kInfeasible;
   return Outcome::kArtificialLeft;
 }
 
@@ -185,27 +124,14 @@ Outcome UnboundedVerdict(const Tableau& t, int nk, int column, const LinprogMode
 Outcome CorrectedVerdict(const Tableau& optimum, const LinprogModel& model, int nk) {
   Tableau t = optimum;
   for (int j = model.n + 1; j <= nk; ++j) t.a(0, j) = 0.0;
-  for (int i = 1; i <= t.rows(); ++i) t.a(i, 0) = t.a(0, t.p(i));
-  t.RecomputeCheckRow(1, t.rhsColumn());
+  core::RestartCheckRow(t);
   const core::RunResult run = core::RunPrimal(t, SolverRule(Solver::kBigM, nk), kBigMStepCap);
   if (run.end == core::RunEnd::kStepCap) return Outcome::kStepCap;
   if (run.end == core::RunEnd::kUnbounded) {
-    const Outcome verdict = UnboundedVerdict(t, nk, run.column, model);
+    const Outcome verdict = FromVerdict(core::UnboundedVerdict(t, run.column, model.normalised));
     return verdict == Outcome::kUnbounded ? Outcome::kOriginalUnbounded : verdict;
   }
   return Outcome::kOptimal;
-}
-
-// The first row that the values break, 0 when every row passes.
-int FirstFailingRow(const LinprogModel& model, const std::vector<double>& lhs) {
-  for (int i = 1; i <= model.m; ++i) {
-    const double rhs = model.rhs[i];
-    const std::string& relation = model.relation[i];
-    if (relation == "=" && std::fabs(lhs[i] - rhs) > kEqualTolerance) return i;
-    if (relation == ">" && lhs[i] < rhs - kInequalityTolerance) return i;
-    if (relation == "<" && lhs[i] > rhs + kInequalityTolerance) return i;
-  }
-  return 0;
 }
 
 void ReadSolution(const Tableau& t, LinprogResult& result) {
@@ -234,15 +160,51 @@ void ReadSolution(const Tableau& t, LinprogResult& result) {
     const bool negate = result.solver == Solver::kTableau ? !model.maximise : model.maximise;
     result.objective = negate ? -sum : sum;
   }
-  result.rowLhs.assign(model.m + 1, 0.0);
-  for (int i = 1; i <= model.m; ++i) {
-    double lhs = 0;
-    for (int j = 1; j <= model.n; ++j) lhs += model.a[i][j] * result.values[j];
-    result.rowLhs[i] = lhs;
-  }
+  result.rowLhs = RowSums(model, result.values);
 }
 
 }  // namespace
+
+core::BigMCosts ScaledBigMCosts(const LinprogInput& input, const LinprogModel& model,
+                                bool maximisationForm) {
+  const int n = model.n;
+  core::BigMCosts costs;
+  costs.decision.assign(n + 1, 0.0);
+  double bb = 0;
+  for (int j = 1; j <= n; ++j) bb = std::max(bb, std::fabs(model.c[j]));
+  // A zero objective would make every artificial free, and the tableau would stop at its
+  // first basis; the big-M costs are scaled from 1 at least.
+  bb = std::max(bb, 1.0);
+  const bool chargeSlack = ParseNumber(input.bigMFlag) > 0;
+  // In maximisation form: costs as entered for a maximisation, negated for a minimisation,
+  // penalties negative. In minimisation form: the reverse.
+  const double sign = maximisationForm ? 1.0 : -1.0;
+  for (int j = 1; j <= n; ++j) costs.decision[j] = (model.maximise ? 1.0 : -1.0) * sign * model.c[j];
+  costs.artificial = -sign * 1000.0 * bb;
+  costs.slack = chargeSlack ? -sign * 100.0 * bb : 0.0;
+  return costs;
+}
+
+std::vector<double> RowSums(const LinprogModel& model, const std::vector<double>& values) {
+  std::vector<double> lhs(model.m + 1, 0.0);
+  for (int i = 1; i <= model.m; ++i) {
+    double sum = 0;
+    for (int j = 1; j <= model.n; ++j) sum += model.a[i][j] * values[j];
+    lhs[i] = sum;
+  }
+  return lhs;
+}
+
+int FirstFailingRow(const LinprogModel& model, const std::vector<double>& lhs) {
+  for (int i = 1; i <= model.m; ++i) {
+    const double rhs = model.rhs[i];
+    const std::string& relation = model.relation[i];
+    if (relation == "=" && std::fabs(lhs[i] - rhs) > kEqualTolerance) return i;
+    if (relation == ">" && lhs[i] < rhs - kInequalityTolerance) return i;
+    if (relation == "<" && lhs[i] > rhs + kInequalityTolerance) return i;
+  }
+  return 0;
+}
 
 bool IsMaximise(const std::string& sense) { return ParseNumber(sense) < 0; }
 
@@ -252,7 +214,7 @@ std::optional<int> ReadCount(const std::string& text) {
   return core::WholeNumber(*value, core::WholeWidth::k16);
 }
 
-std::optional<LinprogLimitFault> checkLimits(const LinprogInput& input) {
+std::optional<LinprogLimitFault> CheckLimits(const LinprogInput& input) {
   const std::optional<int> n = ReadCount(input.variables);
   if (!n || *n < 1 || *n > kMaxVariables) {
     return LinprogLimitFault{LinprogFault::kVariables, 0, input.variables};
@@ -296,11 +258,11 @@ LinprogModel BuildModel(const LinprogInput& input) {
   model.c.assign(n + 1, 0.0);
   for (int j = 1; j <= n; ++j) model.c[j] = ParseNumber(input.boxes[CoefficientBox(0, j)]);
   model.a.assign(m + 1, std::vector<double>(n + 1, 0.0));
-  model.normA = model.a;
   model.relation.assign(m + 1, "");
   model.rhs.assign(m + 1, 0.0);
-  model.normRelation.assign(m + 1, '=');
-  model.normRhs.assign(m + 1, 0.0);
+  core::LinearModel entered = core::LinearModel::Sized(n, m);
+  entered.maximise = model.maximise;
+  entered.c = model.c;
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n; ++j) model.a[i][j] = ParseNumber(input.boxes[CoefficientBox(i, j)]);
     model.relation[i] = input.boxes[RelationBox(i, n)];
@@ -309,17 +271,17 @@ LinprogModel BuildModel(const LinprogInput& input) {
       model.invalidRows.push_back(i);
       continue;
     }
-    char relation = model.relation[i][0];
-    // A row with a negative right-hand side is multiplied by -1 before the tableau is built,
-    // so that its artificial column starts at a value of 0 or more.
-    const bool flip = model.rhs[i] < 0;
-    const double sign = flip ? -1.0 : 1.0;
-    for (int j = 1; j <= n; ++j) model.normA[i][j] = sign * model.a[i][j];
-    model.normRhs[i] = sign * model.rhs[i];
-    if (flip && relation != '=') relation = relation == '<' ? '>' : '<';
-    model.normRelation[i] = relation;
-    if (relation != '=') ++model.inequalities;
+    const char relation = model.relation[i][0];
+    entered.a[i] = model.a[i];
+    entered.rhs[i] = model.rhs[i];
+    entered.relation[i] = relation == '<'   ? core::Relation::kLess
+                          : relation == '>' ? core::Relation::kGreater
+                                            : core::Relation::kEqual;
   }
+  // A row with a negative right-hand side is multiplied by -1 before the tableau is built,
+  // so that its artificial column starts at a value of 0 or more.
+  model.normalised = core::WithNonNegativeRhs(entered);
+  model.inequalities = model.normalised.Inequalities();
   return model;
 }
 
@@ -330,14 +292,12 @@ core::PrimalRule SolverRule(Solver solver, int nk) {
       rule.form = core::SenseForm::kMaximise;
       rule.enterTolerance = kRoundingTolerance;
       rule.enterable = nk;
-      rule.skipNegativeRhs = true;
       rule.update = core::CheckRowUpdate::kRecomputeAll;
       break;
     case Solver::kDisplay:
       rule.form = core::SenseForm::kMinimise;
       rule.enterable = 0;  // every column, the artificial ones too
       rule.enterTolerance = kRoundingTolerance;
-      rule.skipNegativeRhs = true;
       rule.update = core::CheckRowUpdate::kRecomputeAll;
       break;
     case Solver::kBigM:
@@ -354,11 +314,11 @@ core::PrimalRule SolverRule(Solver solver, int nk) {
   return rule;
 }
 
-LinprogResult solveLinprog(const LinprogInput& input, Solver solver, int cap) {
+LinprogResult SolveLinprog(const LinprogInput& input, Solver solver, int cap) {
   LinprogResult result;
   result.solver = solver;
   result.input = input;
-  result.fault = checkLimits(input);
+  result.fault = CheckLimits(input);
   if (result.fault) {
     result.outcome = Outcome::kRefused;
     return result;
@@ -379,13 +339,14 @@ LinprogResult solveLinprog(const LinprogInput& input, Solver solver, int cap) {
   const int nk = model.n + model.inequalities;
   result.nk = nk;
   const Costs costs = SolverCosts(solver, result.input, model);
-  result.slackCost = costs.slack;
-  result.artificialCost = costs.artificial;
+  result.slackCost = costs.tableau.slack;
+  result.artificialCost = costs.tableau.artificial;
   if (textForm) {
     result.costTexts = costs.texts;
     TextRows(result.input, model, result);
   }
-  result.initial = BuildTableau(model, costs, textForm ? &result.rowTexts : nullptr);
+  result.initial =
+      core::BuildBigMTableau(TableauModel(model, textForm ? &result.rowTexts : nullptr), costs.tableau);
   result.showInitial = false;
   if (solver == Solver::kTableau && model.m < 5) {
     // p(97): WholeNumber of the big-M flag; below 0 it leaves the initial tableau out.
@@ -412,7 +373,7 @@ LinprogResult solveLinprog(const LinprogInput& input, Solver solver, int cap) {
     return result;
   }
   if (run.end == core::RunEnd::kUnbounded) {
-    result.outcome = UnboundedVerdict(t, nk, run.column, model);
+    result.outcome = FromVerdict(core::UnboundedVerdict(t, run.column, model.normalised));
     return result;
   }
 
@@ -421,7 +382,8 @@ LinprogResult solveLinprog(const LinprogInput& input, Solver solver, int cap) {
   if (result.checkRow > 0) {
     result.checkLhs = result.rowLhs[result.checkRow];
     result.outcome = Outcome::kCheckFailed;
-  } else if (ArtificialAboveZero(t, nk, ArtificialTolerance(model))) {
+  } else if (core::ArtificialAboveZero(t, model.normalised.Artificial(),
+                                       core::ArtificialTolerance(model.normalised))) {
     result.outcome = Outcome::kArtificialLeft;
   } else if (solver == Solver::kCorrected) {
     result.outcome = CorrectedVerdict(t, model, nk);

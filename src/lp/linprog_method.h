@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/tableau_simplex.h"
 #include "lp/linprog_types.h"
@@ -34,7 +35,7 @@ std::optional<int> ReadCount(const std::string& text);
 // The first limit of the data model that the input breaks: n, then m, the big-M flag, then
 // the boxes of the programme in index order; empty when every limit holds. Every box is read
 // strictly (core::BoxNumber): a blank box is 0, text that is not one number is refused.
-std::optional<LinprogLimitFault> checkLimits(const LinprogInput& input);
+std::optional<LinprogLimitFault> CheckLimits(const LinprogInput& input);
 
 // The model of a checked input (n and m within their limits).
 LinprogModel BuildModel(const LinprogInput& input);
@@ -44,7 +45,18 @@ core::PrimalRule SolverRule(Solver solver, int nk);
 
 // Checks the limits and the relations, then solves with the given solver. `cap` replaces
 // the solver's pivot cap when above 0 (tests).
-LinprogResult solveLinprog(const LinprogInput& input, Solver solver, int cap = 0);
+LinprogResult SolveLinprog(const LinprogInput& input, Solver solver, int cap = 0);
+
+// The cost row of Form9 (maximisationForm: INTPROG0's cutting planes use it too) and
+// Form12: the objective's costs, artificial columns charged 1000·B and, when the big-M flag
+// is above 0, slack and surplus columns 100·B, B the largest |c(j)| and at least 1.
+core::BigMCosts ScaledBigMCosts(const LinprogInput& input, const LinprogModel& model,
+                                bool maximisationForm);
+
+// The rows' sums a(i)·values as entered ([1..m]), and the first row that they break ("="
+// beyond kEqualTolerance, "<" and ">" beyond kInequalityTolerance), 0 when every row holds.
+std::vector<double> RowSums(const LinprogModel& model, const std::vector<double>& values);
+int FirstFailingRow(const LinprogModel& model, const std::vector<double>& lhs);
 
 // True when a maximisation: the sense text parses below 0.
 bool IsMaximise(const std::string& sense);

@@ -28,7 +28,7 @@ std::optional<LinprogInput> ReadLinprogInput(const core::SlotFile& file, core::S
 
 core::ResultsOutput LinprogResultsFor(Solver solver, const LinprogInput& input) {
   core::ResultsOutput output;
-  const LinprogResult result = solveLinprog(input, solver);
+  const LinprogResult result = SolveLinprog(input, solver);
   writeLinprogReport(result, output.screen);
   if (result.speak) output.speech = kSpokenWarning;
   if (LinprogWantsPrinterCopy(result)) {

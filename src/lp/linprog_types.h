@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/bigm_model.h"
 #include "core/tableau_simplex.h"
 
 namespace lp {
@@ -76,9 +77,9 @@ struct LinprogModel {
   std::vector<std::vector<double>> a;      // a[i][1..n], i = 1..m
   std::vector<std::string> relation;       // relation[i] as entered
   std::vector<double> rhs;                 // rhs[i]
-  std::vector<std::vector<double>> normA;  // normalised rows
-  std::vector<char> normRelation;          // '<', '=' or '>' after normalisation
-  std::vector<double> normRhs;
+  // The valid rows as the tableau takes them: normalised, costs c; a row with an invalid
+  // relation reads "=" here and is never solved.
+  core::LinearModel normalised;
   std::vector<int> invalidRows;            // rows whose relation is not "<", "=" or ">"
   int inequalities = 0;                    // k; nk = n + k
 };

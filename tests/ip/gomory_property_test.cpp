@@ -131,7 +131,7 @@ TEST_P(GomoryProperty, ListedSolutionsAreFeasibleAndOptimal) {
   for (int k = 0; k < 400; ++k) {
     const Programme p = RandomProgramme(rng);
     const BruteForce truth = Enumerate(p);
-    const GomoryResult r = ip::solveGomory(p.Input(), GetParam());
+    const GomoryResult r = ip::SolveGomory(p.Input(), GetParam());
     core::Report report;
     ip::writeGomoryReport(r, report);
     const std::string text = core::ReportToText(report);

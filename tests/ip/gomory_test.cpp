@@ -48,7 +48,7 @@ class GomoryExampleTest : public ::testing::TestWithParam<GomoryExample> {};
 
 TEST_P(GomoryExampleTest, GivesItsAnswer) {
   const GomoryExample& e = GetParam();
-  const GomoryResult r = ip::solveGomory(ip::GomoryInputFor(e), e.screen);
+  const GomoryResult r = ip::SolveGomory(ip::GomoryInputFor(e), e.screen);
   EXPECT_EQ(r.linearEnd, e.linearEnd);
   ASSERT_EQ(r.integerEnd, e.integerEnd);
   if (e.cuts >= 0) {
@@ -68,7 +68,7 @@ TEST_P(GomoryExampleTest, GivesItsAnswer) {
 
 TEST_P(GomoryExampleTest, PrintsItsGoldenReport) {
   const GomoryExample& e = GetParam();
-  ip_test::ExpectGolden(e.name, ReportText(ip::solveGomory(ip::GomoryInputFor(e), e.screen)));
+  ip_test::ExpectGolden(e.name, ReportText(ip::SolveGomory(ip::GomoryInputFor(e), e.screen)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, GomoryExampleTest, ::testing::ValuesIn(ip::GomoryExamples()),
@@ -176,7 +176,7 @@ TEST_P(RefusalTest, SaysWhyInRedBeforeAnythingRuns) {
   input.boxes[1] = c.box1;
   input.boxes[31] = c.rowValue;
   for (GomoryScreen screen : {GomoryScreen::kForm9, GomoryScreen::kForm10, GomoryScreen::kForm11}) {
-    const GomoryResult r = ip::solveGomory(input, screen);
+    const GomoryResult r = ip::SolveGomory(input, screen);
     EXPECT_EQ(r.linearEnd, LinearEnd::kRefused);
     EXPECT_EQ(r.integerEnd, IntegerEnd::kNotRun);
     EXPECT_EQ(RedTexts(r), std::vector<std::string>{c.message});
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(GomoryMend, EveryIterationEndsWithAFeasibleTableau) {
   for (const GomoryExample& e : ip::GomoryExamples()) {
     if (e.integerEnd != IntegerEnd::kFound) continue;
-    const GomoryResult r = ip::solveGomory(ip::GomoryInputFor(e), GomoryScreen::kForm10);
+    const GomoryResult r = ip::SolveGomory(ip::GomoryInputFor(e), GomoryScreen::kForm10);
     for (int i = 1; i <= r.final.rows(); ++i) {
       EXPECT_GE(r.final.a(i, r.final.rhsColumn()), -1e-9) << e.name << " row " << i;
     }
@@ -225,7 +225,7 @@ TEST(GomoryMend, EveryIterationEndsWithAFeasibleTableau) {
 // row carries that column as its label (label 0 would print it as a decision row, "Ｘ( 0 )").
 TEST(GomoryMend, CutRowIsLabelledWithItsSlackColumn) {
   const GomoryResult r =
-      ip::solveGomory(ip::GomoryInputFor(Example("form10_worked_example")), GomoryScreen::kForm10);
+      ip::SolveGomory(ip::GomoryInputFor(Example("form10_worked_example")), GomoryScreen::kForm10);
   ASSERT_EQ(r.cuts.size(), 3u);
   for (const ip::CutIteration& it : r.cuts) {
     const core::Tableau& t = it.withCut;
@@ -242,7 +242,7 @@ TEST(GomoryMend, CutRowIsLabelledWithItsSlackColumn) {
 // whole ones give cuts that nothing violates, so cutting on them would never end.
 TEST(GomoryMend, Form11CutsOnlyFromFractionalRows) {
   const GomoryResult r =
-      ip::solveGomory(ip::GomoryInputFor(Example("form11_worked_example")), GomoryScreen::kForm11);
+      ip::SolveGomory(ip::GomoryInputFor(Example("form11_worked_example")), GomoryScreen::kForm11);
   ASSERT_EQ(r.integerEnd, IntegerEnd::kFound);
   ASSERT_FALSE(r.cuts.empty());
   for (const ip::CutIteration& it : r.cuts) {
@@ -287,7 +287,7 @@ TEST(GomorySourceRow, Form11TakesAFractionalRowOnly) {
 // A value with a fraction of 0.03 is not whole, so 2.03 is never listed under "整数最优解".
 TEST(GomoryMend, SmallFractionsAreCutNotListed) {
   for (const char* name : {"form9_fraction_0_03", "form9_fraction_0_00005"}) {
-    const GomoryResult r = ip::solveGomory(ip::GomoryInputFor(Example(name)), GomoryScreen::kForm9);
+    const GomoryResult r = ip::SolveGomory(ip::GomoryInputFor(Example(name)), GomoryScreen::kForm9);
     ASSERT_EQ(r.integerEnd, IntegerEnd::kFound) << name;
     for (const ip::ListedValue& x : r.listed) EXPECT_EQ(x.value, std::round(x.value)) << name;
     const std::string text = ReportText(r);
@@ -300,7 +300,7 @@ TEST(GomoryMend, SmallFractionsAreCutNotListed) {
 TEST(GomoryMend, ValuesThatBreakARowAreIntermediateResults) {
   for (GomoryScreen screen : {GomoryScreen::kForm9, GomoryScreen::kForm10, GomoryScreen::kForm11}) {
     lp::LinprogInput input = ip::GomoryInputFor(Example("form9_check_fails"));
-    const GomoryResult r = ip::solveGomory(input, screen);
+    const GomoryResult r = ip::SolveGomory(input, screen);
     ASSERT_EQ(r.integerEnd, IntegerEnd::kCheckFailed);
     EXPECT_EQ(r.checkRow, 2);
     const std::string text = ReportText(r);
@@ -316,7 +316,7 @@ TEST(GomoryMend, ValuesThatBreakARowAreIntermediateResults) {
 // A dual step without an entering column proves that no whole point exists; the report
 // says so in red at once instead of cutting on until the cap.
 TEST(GomoryMend, NoEnteringColumnEndsWithARedLine) {
-  const GomoryResult r = ip::solveGomory(ip::GomoryInputFor(Example("form9_no_integer_solution")),
+  const GomoryResult r = ip::SolveGomory(ip::GomoryInputFor(Example("form9_no_integer_solution")),
                                          GomoryScreen::kForm9);
   ASSERT_EQ(r.integerEnd, IntegerEnd::kNoIntegerSolution);
   EXPECT_EQ(r.cuts.size(), 1u);
@@ -330,7 +330,7 @@ TEST(GomoryMend, NoEnteringColumnEndsWithARedLine) {
 // The cut cap: N + 10 iterations, then its own message.
 TEST(GomoryMend, CutCapKeepsItsMessage) {
   const GomoryExample& e = Example("form9_worked_example");
-  const GomoryResult r = ip::solveGomory(ip::GomoryInputFor(e), GomoryScreen::kForm9, 1);
+  const GomoryResult r = ip::SolveGomory(ip::GomoryInputFor(e), GomoryScreen::kForm9, 1);
   EXPECT_EQ(r.integerEnd, IntegerEnd::kCutCap);
   EXPECT_EQ(r.iterations, 1);
   const std::string text = ReportText(r);
@@ -343,7 +343,7 @@ TEST(GomoryMend, CutCapKeepsItsMessage) {
 // entered.
 TEST(GomoryMend, DecimalRowsAreMadeWhole) {
   const GomoryResult r =
-      ip::solveGomory(ip::GomoryInputFor(Example("form9_decimal_rows")), GomoryScreen::kForm9);
+      ip::SolveGomory(ip::GomoryInputFor(Example("form9_decimal_rows")), GomoryScreen::kForm9);
   ASSERT_EQ(r.rowFactor.size(), 3u);
   EXPECT_EQ(r.rowFactor[1], 4.0);
   EXPECT_EQ(r.rowFactor[2], 2.0);
@@ -387,7 +387,7 @@ TEST(GomoryResults, ScreensReadTheStoredProblem) {
   for (size_t k = 0; k < pages.size(); ++k) {
     EXPECT_EQ(pages[k].program, "INTPROG0");
     const core::ResultsOutput output = pages[k].compute(*file);
-    EXPECT_EQ(core::ReportToText(output.screen), ReportText(ip::solveGomory(input, screens[k])))
+    EXPECT_EQ(core::ReportToText(output.screen), ReportText(ip::SolveGomory(input, screens[k])))
         << pages[k].screen;
     EXPECT_FALSE(output.printer.has_value());
   }

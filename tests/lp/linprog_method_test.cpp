@@ -42,7 +42,7 @@ class WorkedExample : public testing::TestWithParam<LinprogExample> {};
 
 TEST_P(WorkedExample, SolvesToTheExpectedAnswer) {
   const LinprogExample& e = GetParam();
-  const lp::LinprogResult r = lp::solveLinprog(lp::LinprogExampleInput(e), e.solver);
+  const lp::LinprogResult r = lp::SolveLinprog(lp::LinprogExampleInput(e), e.solver);
   ASSERT_EQ(r.outcome, e.outcome);
   if (e.outcome == Outcome::kOptimal || e.outcome == Outcome::kCheckFailed) {
     EXPECT_NEAR(r.objective, e.objective_value, 1e-9 * (1 + std::abs(e.objective_value)));
@@ -73,7 +73,7 @@ LinprogInput WorkedInput() {
 }
 
 TEST(DisplayProgram, ShowsThePivotsOfTheWorkedExample) {
-  const lp::LinprogResult r = lp::solveLinprog(WorkedInput(), Solver::kDisplay);
+  const lp::LinprogResult r = lp::SolveLinprog(WorkedInput(), Solver::kDisplay);
   ASSERT_EQ(r.steps.size(), 4u);
   const int rows[] = {2, 1, 1, 2};
   const int columns[] = {2, 3, 1, 4};
@@ -87,7 +87,7 @@ TEST(DisplayProgram, ShowsThePivotsOfTheWorkedExample) {
 }
 
 TEST(TableauProgram, InitialTableauOfTheWorkedExample) {
-  const lp::LinprogResult r = lp::solveLinprog(WorkedInput(), Solver::kTableau);
+  const lp::LinprogResult r = lp::SolveLinprog(WorkedInput(), Solver::kTableau);
   ASSERT_TRUE(r.showInitial);
   const core::Tableau& t = r.initial;
   ASSERT_EQ(t.columns() + 1, 7);  // columns 0..7
@@ -104,7 +104,7 @@ class LongStep : public testing::TestWithParam<Solver> {};
 
 TEST_P(LongStep, MinusXWithXAtMost100000IsBounded) {
   const LinprogInput input = lp::LinprogExampleInput("长步", false, "0", {"-1"}, {{{"1"}, "<", "100000"}});
-  const lp::LinprogResult r = lp::solveLinprog(input, GetParam());
+  const lp::LinprogResult r = lp::SolveLinprog(input, GetParam());
   ASSERT_EQ(r.outcome, Outcome::kOptimal);
   EXPECT_DOUBLE_EQ(r.values[1], 100000);
   EXPECT_DOUBLE_EQ(r.objective, -100000);
@@ -118,13 +118,13 @@ TEST_P(NegativeRhs, RowIsNormalisedBeforeTheTableau) {
   // min x1 + x2 with x1 + 3x2 >= 6 typed as -x1 - 3x2 <= -6, and x1 + x2 >= 4: 3, 1, 4.
   const LinprogInput input = lp::LinprogExampleInput(
       "右端为负", false, "0", {"1", "1"}, {{{"-1", "-3"}, "<", "-6"}, {{"1", "1"}, ">", "4"}});
-  const lp::LinprogResult r = lp::solveLinprog(input, GetParam());
+  const lp::LinprogResult r = lp::SolveLinprog(input, GetParam());
   ASSERT_EQ(r.outcome, Outcome::kOptimal);
   EXPECT_NEAR(r.objective, 4, 1e-9);
   EXPECT_NEAR(r.values[1] + 3 * r.values[2], 6, 1e-9);
   // Every artificial starts at a value of 0 or more.
   for (int i = 1; i <= r.initial.rows(); ++i) EXPECT_GE(r.initial.a(i, r.initial.rhsColumn()), 0);
-  EXPECT_EQ(r.model.normRelation[1], '>');
+  EXPECT_EQ(r.model.normalised.relation[1], core::Relation::kGreater);
 }
 
 // ---- Mend: an invalid relation is refused by every solver ----------------------------------
@@ -135,7 +135,7 @@ TEST_P(InvalidRelation, ErrorLinesNameTheRowAndNothingIsSolved) {
   for (const std::string relation : {"≥", "<=", "", " ", "0"}) {
     const LinprogInput input = lp::LinprogExampleInput(
         "符号", true, "0", {"3", "2"}, {{{"1", "1"}, "<", "4"}, {{"1", "3"}, relation, "6"}});
-    const lp::LinprogResult r = lp::solveLinprog(input, GetParam());
+    const lp::LinprogResult r = lp::SolveLinprog(input, GetParam());
     EXPECT_EQ(r.outcome, Outcome::kInvalidRelation) << "relation '" << relation << "'";
     EXPECT_TRUE(r.listed.empty());
     const std::string text = ScreenText(r);
@@ -150,7 +150,7 @@ TEST_P(InvalidRelation, ErrorLinesNameTheRowAndNothingIsSolved) {
 class StepCap : public testing::TestWithParam<Solver> {};
 
 TEST_P(StepCap, ReachingTheCapSaysSo) {
-  const lp::LinprogResult r = lp::solveLinprog(WorkedInput(), GetParam(), 1);
+  const lp::LinprogResult r = lp::SolveLinprog(WorkedInput(), GetParam(), 1);
   EXPECT_EQ(r.outcome, Outcome::kStepCap);
   EXPECT_EQ(r.pivots, 1);
   const std::string text = ScreenText(r);
@@ -159,10 +159,10 @@ TEST_P(StepCap, ReachingTheCapSaysSo) {
 }
 
 TEST(StepCap, SolverCaps) {
-  EXPECT_EQ(lp::solveLinprog(WorkedInput(), Solver::kTableau).cap, 100);
-  EXPECT_EQ(lp::solveLinprog(WorkedInput(), Solver::kDisplay).cap, 100);
-  EXPECT_EQ(lp::solveLinprog(WorkedInput(), Solver::kBigM).cap, 1000);
-  EXPECT_EQ(lp::solveLinprog(WorkedInput(), Solver::kCorrected).cap, 1000);
+  EXPECT_EQ(lp::SolveLinprog(WorkedInput(), Solver::kTableau).cap, 100);
+  EXPECT_EQ(lp::SolveLinprog(WorkedInput(), Solver::kDisplay).cap, 100);
+  EXPECT_EQ(lp::SolveLinprog(WorkedInput(), Solver::kBigM).cap, 1000);
+  EXPECT_EQ(lp::SolveLinprog(WorkedInput(), Solver::kCorrected).cap, 1000);
 }
 
 // ---- Mend: infeasible and unbounded programmes are never presented as solved ---------------
@@ -173,7 +173,7 @@ TEST_P(NeverPresentedAsSolved, InfeasibleWhereTheRunEndsUnbounded) {
   // max x1 with x2 >= 1 and x2 <= 0: x1 has no bound, but no point satisfies the rows.
   const LinprogInput input = lp::LinprogExampleInput(
       "矛盾", true, "0", {"1", "0"}, {{{"0", "1"}, ">", "1"}, {{"0", "1"}, "<", "0"}});
-  const lp::LinprogResult r = lp::solveLinprog(input, GetParam());
+  const lp::LinprogResult r = lp::SolveLinprog(input, GetParam());
   EXPECT_NE(r.outcome, Outcome::kOptimal);
   EXPECT_NE(r.outcome, Outcome::kUnbounded);
   EXPECT_NE(r.outcome, Outcome::kOriginalUnbounded);
@@ -186,7 +186,7 @@ TEST_P(NeverPresentedAsSolved, InfeasibleWhereTheRunEndsUnbounded) {
 TEST_P(NeverPresentedAsSolved, InfeasibleProgrammeFailsTheCheck) {
   const LinprogInput input =
       lp::LinprogExampleInput("矛盾", false, "0", {"1"}, {{{"1"}, ">", "5"}, {{"1"}, "<", "3"}});
-  const lp::LinprogResult r = lp::solveLinprog(input, GetParam());
+  const lp::LinprogResult r = lp::SolveLinprog(input, GetParam());
   EXPECT_EQ(r.outcome, Outcome::kCheckFailed);
   EXPECT_EQ(r.checkRow, 1);
   EXPECT_EQ(r.speak, GetParam() != Solver::kDisplay);
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(AllSolvers, NeverPresentedAsSolved, testing::ValuesIn(k
 TEST(CorrectedSolve, UnboundedProgrammeIsNotPresentedAsTheCorrectedOptimum) {
   // min -x with x >= 1: the surplus charge 1003 stops the corrected model at x = 1.
   const LinprogInput input = lp::LinprogExampleInput("无界", false, "0", {"-1"}, {{{"1"}, ">", "1"}});
-  const lp::LinprogResult r = lp::solveLinprog(input, Solver::kCorrected);
+  const lp::LinprogResult r = lp::SolveLinprog(input, Solver::kCorrected);
   EXPECT_EQ(r.outcome, Outcome::kOriginalUnbounded);
   EXPECT_DOUBLE_EQ(r.slackCost, 1003);
   const std::string text = ScreenText(r);
@@ -216,7 +216,7 @@ TEST(CorrectedSolve, ArtificialLeftAboveZeroIsReported) {
   // artificial at 1, where x = 0 passes the check but is no optimum of the corrected model.
   const LinprogInput input =
       lp::LinprogExampleInput("人工变量", false, "0", {"150000"}, {{{"1"}, "<", "1"}});
-  const lp::LinprogResult r = lp::solveLinprog(input, Solver::kCorrected);
+  const lp::LinprogResult r = lp::SolveLinprog(input, Solver::kCorrected);
   ASSERT_EQ(r.runEnd, core::RunEnd::kOptimal);
   EXPECT_EQ(r.outcome, Outcome::kArtificialLeft);
   EXPECT_TRUE(r.speak);
@@ -234,7 +234,7 @@ TEST(CorrectedSolve, SlackCostTexts) {
                         Case{{"3", "5"}, " 1015"}}) {
     const LinprogInput input =
         lp::LinprogExampleInput("t", true, "0", c.costs, {{{"1", "1"}, "<", "4"}});
-    const lp::LinprogResult r = lp::solveLinprog(input, Solver::kCorrected);
+    const lp::LinprogResult r = lp::SolveLinprog(input, Solver::kCorrected);
     ASSERT_EQ(r.costTexts.size(), 4u);
     EXPECT_EQ(r.costTexts[3], c.text);
   }
@@ -260,7 +260,7 @@ TEST_P(Limits, RefusedWithARedMessage) {
   input.constraints = c.constraints;
   if (c.numberBox > 0) input.boxes[c.numberBox] = "1E400";
   for (Solver solver : kAllSolvers) {
-    const lp::LinprogResult r = lp::solveLinprog(input, solver);
+    const lp::LinprogResult r = lp::SolveLinprog(input, solver);
     ASSERT_EQ(r.outcome, Outcome::kRefused);
     ASSERT_TRUE(r.fault);
     EXPECT_EQ(r.fault->fault, c.fault);
@@ -297,7 +297,7 @@ TEST(Limits, LargestProgrammeUsesBox690) {
   }
   EXPECT_EQ(lp::RhsBox(22, 28), 690);
   for (Solver solver : kAllSolvers) {
-    const lp::LinprogResult r = lp::solveLinprog(input, solver);
+    const lp::LinprogResult r = lp::SolveLinprog(input, solver);
     EXPECT_EQ(r.outcome, Outcome::kOptimal) << static_cast<int>(solver);
   }
 }
@@ -308,7 +308,7 @@ TEST(Sense, AnyNegativeSenseTextMaximises) {
   LinprogInput input = WorkedInput();
   input.sense = " -1";  // written by a number text; heading and solve must both read it as max
   for (Solver solver : kAllSolvers) {
-    const lp::LinprogResult r = lp::solveLinprog(input, solver);
+    const lp::LinprogResult r = lp::SolveLinprog(input, solver);
     ASSERT_EQ(r.outcome, Outcome::kOptimal);
     EXPECT_TRUE(r.model.maximise);
     EXPECT_NEAR(r.objective, solver == Solver::kCorrected ? 11 : 12, 1e-9);

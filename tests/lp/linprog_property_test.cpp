@@ -142,7 +142,7 @@ TEST_P(LinprogProperty, ReportedOptimaAreFeasibleAndOptimal) {
   for (int trial = 0; trial < 400; ++trial) {
     lp::LinprogInput input = RandomProgramme(rnd);
     if (c.chargeSlack) input.bigMFlag = "1";
-    const lp::LinprogResult r = lp::solveLinprog(input, c.solver);
+    const lp::LinprogResult r = lp::SolveLinprog(input, c.solver);
     ASSERT_NE(r.outcome, Outcome::kRefused);
     const lp_test::Programme original = Original(r.model);
     double constant = 0;

@@ -1,0 +1,96 @@
+#include "core/bigm_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace core {
+
+LinearModel LinearModel::Sized(int n, int m) {
+  LinearModel model;
+  model.n = n;
+  model.m = m;
+  model.c.assign(static_cast<size_t>(n) + 1, 0.0);
+  model.a.assign(static_cast<size_t>(m) + 1, std::vector<double>(static_cast<size_t>(n) + 1, 0.0));
+  model.relation.assign(static_cast<size_t>(m) + 1, Relation::kEqual);
+  model.rhs.assign(static_cast<size_t>(m) + 1, 0.0);
+  return model;
+}
+
+int LinearModel::Inequalities() const {
+  int count = 0;
+  for (int i = 1; i <= m; ++i) count += relation[i] != Relation::kEqual ? 1 : 0;
+  return count;
+}
+
+LinearModel WithNonNegativeRhs(const LinearModel& model) {
+  LinearModel turned = model;
+  for (int i = 1; i <= model.m; ++i) {
+    if (!(model.rhs[i] < 0)) continue;
+    for (int j = 1; j <= model.n; ++j) turned.a[i][j] = -1.0 * model.a[i][j];
+    turned.rhs[i] = -1.0 * model.rhs[i];
+    if (model.relation[i] == Relation::kLess) turned.relation[i] = Relation::kGreater;
+    if (model.relation[i] == Relation::kGreater) turned.relation[i] = Relation::kLess;
+  }
+  return turned;
+}
+
+Tableau BuildBigMTableau(const LinearModel& entered, const BigMCosts& costs) {
+  const LinearModel model = WithNonNegativeRhs(entered);
+  const int n = model.n;
+  const int m = model.m;
+  const int nk = model.SlackEnd();
+  Tableau t(m, nk + m);
+  for (int j = 1; j <= n; ++j) t.a(0, j) = costs.decision[j];
+  int slack = n;
+  for (int i = 1; i <= m; ++i) {
+    for (int j = 1; j <= n; ++j) t.a(i, j) = model.a[i][j];
+    if (model.relation[i] != Relation::kEqual) {
+      ++slack;
+      t.a(i, slack) = model.relation[i] == Relation::kLess ? 1.0 : -1.0;
+      t.a(0, slack) = costs.slack;
+    }
+    t.a(i, nk + m + 1) = model.rhs[i];
+    t.a(i, nk + i) = 1.0;
+    t.a(0, nk + i) = costs.artificial;
+    t.p(i) = nk + i;
+    t.a(i, 0) = costs.artificial;
+  }
+  t.RecomputeCheckRow(1, nk + m + 1);
+  return t;
+}
+
+double ArtificialTolerance(const LinearModel& model) {
+  double scale = 1.0;
+  for (int i = 1; i <= model.m; ++i) scale = std::max(scale, std::fabs(model.rhs[i]));
+  return 1e-7 * scale;
+}
+
+std::optional<bool> Feasible(const LinearModel& model) {
+  BigMCosts costs;
+  costs.decision.assign(static_cast<size_t>(model.n) + 1, 0.0);
+  costs.artificial = 1.0;
+  Tableau t = BuildBigMTableau(model, costs);
+  PrimalRule rule;
+  rule.form = SenseForm::kMinimise;
+  rule.enterable = model.SlackEnd();
+  rule.enterTolerance = 1e-9;
+  rule.update = CheckRowUpdate::kRecomputeAll;
+  const RunResult run = RunPrimal(t, rule, kPhaseOneCap);
+  if (run.end != RunEnd::kOptimal) return std::nullopt;
+  return t.a(t.checkRow(), t.rhsColumn()) <= ArtificialTolerance(model) * model.m;
+}
+
+BigMVerdict UnboundedVerdict(const Tableau& t, int column, const LinearModel& model) {
+  const ColumnRange artificial = model.Artificial();
+  bool doubtful = artificial.Contains(column) ||
+                  ArtificialAboveZero(t, artificial, ArtificialTolerance(model));
+  for (int i = 1; i <= t.rows(); ++i) {
+    if (artificial.Contains(t.p(i)) && t.a(i, column) < 0.0) doubtful = true;
+  }
+  if (!doubtful) return BigMVerdict::kUnbounded;
+  const std::optional<bool> feasible = Feasible(model);
+  if (feasible && !*feasible) return BigMVerdict::kInfeasible;
+  return BigMVerdict::kArtificialLeft;
+}
+
+}  // namespace core

@@ -1,0 +1,139 @@
+// The model-to-tableau-to-verdict module: the normalisation of the rows, the layout of the
+// big-M tableau, the first phase and the verdict on a column that no row stops.
+#include "core/bigm_model.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using core::LinearModel;
+using core::Relation;
+using core::Tableau;
+
+struct Row {
+  std::vector<double> a;
+  Relation relation;
+  double rhs;
+};
+
+LinearModel Model(std::vector<double> c, const std::vector<Row>& rows, bool maximise = true) {
+  LinearModel model = LinearModel::Sized(static_cast<int>(c.size()), static_cast<int>(rows.size()));
+  model.maximise = maximise;
+  for (int j = 1; j <= model.n; ++j) model.c[j] = c[j - 1];
+  for (int i = 1; i <= model.m; ++i) {
+    for (int j = 1; j <= model.n; ++j) model.a[i][j] = rows[i - 1].a[j - 1];
+    model.relation[i] = rows[i - 1].relation;
+    model.rhs[i] = rows[i - 1].rhs;
+  }
+  return model;
+}
+
+// Maximisation form: costs as entered, the artificials at -1000.
+Tableau Start(const LinearModel& model) {
+  core::BigMCosts costs;
+  costs.decision = model.c;
+  costs.artificial = -1000;
+  return core::BuildBigMTableau(model, costs);
+}
+
+TEST(BigMModel, NegativeRightHandSideTurnsTheRowRound) {
+  const LinearModel model = Model({1, 1}, {{{-1, -3}, Relation::kLess, -6},
+                                           {{1, 1}, Relation::kGreater, 4},
+                                           {{2, -1}, Relation::kEqual, -1}});
+  const LinearModel turned = core::WithNonNegativeRhs(model);
+  EXPECT_EQ(turned.relation[1], Relation::kGreater);
+  EXPECT_EQ(turned.a[1][2], 3);
+  EXPECT_EQ(turned.rhs[1], 6);
+  EXPECT_EQ(turned.relation[2], Relation::kGreater);  // untouched
+  EXPECT_EQ(turned.relation[3], Relation::kEqual);
+  EXPECT_EQ(turned.a[3][1], -2);
+  EXPECT_EQ(turned.rhs[3], 1);
+}
+
+TEST(BigMModel, TableauLayoutSlackSurplusArtificial) {
+  const LinearModel model = Model({3, 2}, {{{1, 1}, Relation::kLess, 4},
+                                           {{1, 0}, Relation::kEqual, 1},
+                                           {{1, 3}, Relation::kGreater, 6}});
+  core::BigMCosts costs{{0, 3, 2}, -7, -1000};
+  const Tableau t = core::BuildBigMTableau(model, costs);
+  ASSERT_EQ(model.SlackEnd(), 4);
+  ASSERT_EQ(t.rows(), 3);
+  ASSERT_EQ(t.columns(), 7);
+  EXPECT_EQ(t.a(1, 3), 1);   // slack of row 1
+  EXPECT_EQ(t.a(3, 4), -1);  // surplus of row 3
+  EXPECT_EQ(t.a(2, 3) + t.a(2, 4), 0);
+  EXPECT_EQ(t.a(0, 3), -7);
+  EXPECT_EQ(t.a(0, 4), -7);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(t.p(i), 4 + i);
+    EXPECT_EQ(t.a(i, 4 + i), 1);
+    EXPECT_EQ(t.a(i, 0), -1000);
+    EXPECT_EQ(t.a(0, 4 + i), -1000);
+  }
+  EXPECT_EQ(t.a(3, 8), 6);
+  EXPECT_EQ(model.Artificial().first, 5);
+  EXPECT_EQ(model.Artificial().last, 7);
+  // The check row: -1000·(1 + 1 + 1) - 3 in column 1.
+  EXPECT_EQ(t.a(4, 1), -3003);
+}
+
+struct VerdictCase {
+  std::string name;
+  LinearModel model;
+  std::optional<bool> feasible;
+  core::BigMVerdict verdict;  // where the big-M run ends unbounded
+};
+
+class Verdicts : public testing::TestWithParam<VerdictCase> {};
+
+TEST_P(Verdicts, FeasibleAndUnboundedVerdict) {
+  const VerdictCase& c = GetParam();
+  EXPECT_EQ(core::Feasible(c.model), c.feasible);
+  Tableau t = Start(c.model);
+  core::PrimalRule rule;
+  rule.form = core::SenseForm::kMaximise;
+  rule.enterTolerance = 1e-9;  // every column may enter, the artificial ones too
+  const core::RunResult run = core::RunPrimal(t, rule, 100);
+  ASSERT_EQ(run.end, core::RunEnd::kUnbounded);
+  EXPECT_EQ(core::UnboundedVerdict(t, run.column, c.model), c.verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, Verdicts,
+    testing::Values(
+        // max x1 + x2, x1 - x2 <= 1: the ray along x2 keeps every row.
+        VerdictCase{"unbounded", Model({1, 1}, {{{1, -1}, Relation::kLess, 1}}), true,
+                    core::BigMVerdict::kUnbounded},
+        // max 3000 x2 with x1 >= 2, x1 <= 1 (x2 in no row): x2 enters first, no row stops it,
+        // and the rows have no common point.
+        VerdictCase{"infeasible",
+                    Model({0, 3000}, {{{1, 0}, Relation::kGreater, 2}, {{1, 0}, Relation::kLess, 1}}),
+                    false, core::BigMVerdict::kInfeasible},
+        // max 2000 x2 with x1 = 1: x2 enters while the artificial of row 1 still holds 1; the
+        // rows hold, so the run proves nothing (the big M is too small for these costs).
+        VerdictCase{"artificial_left", Model({0, 2000}, {{{1, 0}, Relation::kEqual, 1}}), true,
+                    core::BigMVerdict::kArtificialLeft}),
+    [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
+
+// A column that no row stops proves nothing when it is an artificial one.
+TEST(BigMModel, ArtificialColumnWithoutPartnerIsNoProof) {
+  const LinearModel model = Model({1}, {{{1}, Relation::kLess, 1}});
+  Tableau t = Start(model);
+  ASSERT_EQ(core::RunPrimal(t, core::PrimalRule{}, 10).end, core::RunEnd::kOptimal);
+  // In the optimum x1 = 1 holds row 1; the artificial column 3 has entry 1 there. Make the
+  // artificial column partnerless as a pivot chain could.
+  t.a(1, 3) = -1;
+  EXPECT_EQ(core::UnboundedVerdict(t, 3, model), core::BigMVerdict::kArtificialLeft);
+  EXPECT_EQ(core::UnboundedVerdict(t, 2, model), core::BigMVerdict::kUnbounded);
+}
+
+TEST(BigMModel, ToleranceScalesWithTheLargestRightHandSide) {
+  EXPECT_DOUBLE_EQ(core::ArtificialTolerance(Model({1}, {{{1}, Relation::kLess, 0.5}})), 1e-7);
+  EXPECT_DOUBLE_EQ(core::ArtificialTolerance(Model({1}, {{{1}, Relation::kLess, -3000}})), 3e-4);
+}
+
+}  // namespace
