@@ -109,8 +109,10 @@ void Form::adoptControls() {
   for (QObject* child : controls) {
     auto* control = qobject_cast<QWidget*>(child);
     if (!control || control == scroller_ || control->isWindow()) continue;
+    // A new parent hides a control: it is shown again unless it was hidden on purpose.
     const bool shown = !control->isHidden();
-    const bool hidden = control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    const bool hidden =
+        control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide);
     control->setParent(content_);
     if (shown) {
       control->show();

@@ -146,7 +146,8 @@ Geometry Measure(const FlowChart& chart, QSize size, double points, double gap) 
     g.texts.push_back(text);
     const double h = NodeHeight(n.shape, TextHeight(fm, text));
     g.heights.push_back(h);
-    const QString side = n.sideText.isEmpty() ? QString() : BreakText(fm, n.sideText, g.sideWidth - 8);
+    const QString side =
+        n.sideText.isEmpty() ? QString() : BreakText(fm, n.sideText, g.sideWidth - 8);
     g.tooWide = g.tooWide || WidestLine(fm, side) > g.sideWidth - 8;
     g.sideTexts.push_back(side);
     g.sideHeights.push_back(side.isEmpty() ? 0 : TextHeight(fm, side) + 7);
@@ -155,7 +156,9 @@ Geometry Measure(const FlowChart& chart, QSize size, double points, double gap) 
   for (const QString& side : g.sideTexts) {
     if (!side.isEmpty()) g.texts.push_back(side);
   }
-  for (size_t i = 0; i + 1 < chart.nodes.size(); ++i) g.total += GapBelow(chart.nodes[i], gap, points);
+  for (size_t i = 0; i + 1 < chart.nodes.size(); ++i) {
+    g.total += GapBelow(chart.nodes[i], gap, points);
+  }
   return g;
 }
 
