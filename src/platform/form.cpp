@@ -1,12 +1,19 @@
 #include "platform/form.h"
 
+#include <QChildEvent>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
 
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/program.h"
+#include "platform/screen_fit.h"
+#include "platform/text_label.h"
 #include "platform/twips.h"
 
 namespace platform {
@@ -17,12 +24,24 @@ Form::Form(Program& program, const QString& name)
   setAttribute(Qt::WA_DeleteOnClose, false);
   // The default control font of every screen: 宋体, 9 points.
   setFont(OriginalFont(kSong, 9));
+  scroller_ = new QScrollArea(this);
+  scroller_->setObjectName(QStringLiteral("FormScroller"));
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setWidgetResizable(false);
+  content_ = new QWidget;
+  content_->setObjectName(QStringLiteral("FormContent"));
+  scroller_->setWidget(content_);
 }
 
 void Form::showForm() {
   if (!loaded_) {
     loaded_ = true;
     load();
+  }
+  adoptControls();
+  if (!isVisible()) {
+    fitToScreen();
+    checkFrame_ = true;
   }
   show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
@@ -31,7 +50,78 @@ void Form::showForm() {
 
 void Form::hideForm() { hide(); }
 
-void Form::setSizeTwips(double width, double height) { resize(TwipsSize(width, height)); }
+void Form::setSizeTwips(double width, double height) {
+  content_->resize(TwipsSize(width, height));
+  fitToScreen();
+}
+
+void Form::fitToScreen() {
+  // A framed window tells its frame; before that the usual frame is assumed.
+  const QSize framed = frameGeometry().size() - size();
+  const QSize frame = isVisible() && framed != QSize(0, 0) ? framed : kFrameEstimate;
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+  resize(FittedWindowSize(content_->size(), AvailableScreenSize(this), frame, bar));
+}
+
+void Form::keepFrameOnScreen() {
+  const QScreen* where = screen();
+  if (!where || !AvailableScreenSize(this)) return;
+  fitToScreen();
+  const QRect area = where->availableGeometry();
+  QRect frame = frameGeometry();
+  if (area.contains(frame)) return;
+  // Left and top edges win, so the caption stays within reach.
+  frame.moveRight(std::min(frame.right(), area.right()));
+  frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+  frame.moveLeft(std::max(frame.left(), area.left()));
+  frame.moveTop(std::max(frame.top(), area.top()));
+  move(frame.topLeft());
+}
+
+void Form::resizeEvent(QResizeEvent* event) {
+  scroller_->setGeometry(rect());
+  QWidget::resizeEvent(event);
+}
+
+bool Form::event(QEvent* event) {
+  // The window manager frames and places a window after it is shown: the first move that
+  // shows a frame is when the whole frame can be kept on the screen.
+  if (checkFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+      frameGeometry() != geometry()) {
+    checkFrame_ = false;
+    keepFrameOnScreen();
+  }
+  return QWidget::event(event);
+}
+
+void Form::childEvent(QChildEvent* event) {
+  QWidget::childEvent(event);
+  // A control being made is not finished yet: it moves once the event loop comes round.
+  if (event->added() && event->child()->isWidgetType() && event->child() != scroller_ &&
+      !adoptionQueued_) {
+    adoptionQueued_ = true;
+    QMetaObject::invokeMethod(this, &Form::adoptControls, Qt::QueuedConnection);
+  }
+}
+
+void Form::adoptControls() {
+  adoptionQueued_ = false;
+  const QObjectList controls = children();  // bottom first: the order they are stacked in
+  for (QObject* child : controls) {
+    auto* control = qobject_cast<QWidget*>(child);
+    if (!control || control == scroller_ || control->isWindow()) continue;
+    // A new parent hides a control: it is shown again unless it was hidden on purpose.
+    const bool shown = !control->isHidden();
+    const bool hidden =
+        control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    control->setParent(content_);
+    if (shown) {
+      control->show();
+    } else if (hidden) {
+      control->hide();
+    }
+  }
+}
 
 void ApplyStyle(QWidget* control, const TextStyle& style) {
   control->setFont(OriginalFont(style.font, style.points, style.bold));
@@ -64,7 +154,7 @@ void Form::SetForeBgr(QWidget* control, uint32_t bgr) {
 
 QLabel* Form::addLabel(const QString& name, const QString& text, double left, double top,
                        double width, double height, const TextStyle& style, QWidget* parent) {
-  auto* label = new QLabel(text, parent ? parent : this);
+  auto* label = new TextLabel(text, parent ? parent : this);
   label->setObjectName(name);
   label->setGeometry(TwipsRect(left, top, width, height));
   label->setWordWrap(true);

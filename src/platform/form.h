@@ -3,6 +3,12 @@
 // Positions and sizes are given in twips. Closing a form through its window frame ends the
 // program the way its exit button does, so no invisible process is left behind.
 //
+// A form's controls stand on its content widget inside a frameless scroll area that fills
+// the window: a form larger than the screen's free area opens in a window that fits, and
+// its content scrolls, as it does in a window the user makes smaller. Controls made with
+// the form as their parent are moved onto the content widget (keeping their places, their
+// order and whether they are shown) before the form shows and whenever more are added.
+//
 // Controls carry their control names as object names ("Command1", "Label3", "Check4";
 // array elements "Text2_5"), which is how tests find them.
 #pragma once
@@ -11,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 #include <string_view>
@@ -43,10 +50,16 @@ class Form : public QWidget {
   void hideForm();
   bool isLoaded() const { return loaded_; }
 
+  // The designed size of the form's content; the window takes it, or as much of it as the
+  // screen's free area holds.
   void setSizeTwips(double width, double height);
   // The window's title. A screen given no caption of its own (empty, or only a default form
   // name such as "Form3") carries the program's name.
   void setCaption(const QString& caption);
+  QSize contentSize() const { return content_->size(); }
+  // The widget the controls stand on, and the scroll area that shows it.
+  QWidget* content() const { return content_; }
+  QScrollArea* scroller() const { return scroller_; }
 
   // Builders: a control on `parent` (default: the form) at a place in twips.
   QLabel* addLabel(const QString& name, const QString& text, double left, double top,
@@ -67,11 +80,25 @@ class Form : public QWidget {
   // The form's Load: runs once, at its first showing.
   virtual void load() {}
   void closeEvent(QCloseEvent* event) override;
+  void childEvent(QChildEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  // Moves controls made on the form itself onto the content widget.
+  void adoptControls();
+  // Gives the window the content's size, or what of it the screen holds.
+  void fitToScreen();
+  // Once the window manager has framed the window: keep the frame on the screen.
+  void keepFrameOnScreen();
+
   Program& program_;
   QString name_;
   bool loaded_ = false;
+  QScrollArea* scroller_ = nullptr;
+  QWidget* content_ = nullptr;
+  bool adoptionQueued_ = false;
+  bool checkFrame_ = false;
 };
 
 // A control's font from a style.

@@ -6,8 +6,11 @@
 // The X server removes the barriers itself when the program ends in any way.
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -36,6 +39,35 @@ class NoPointerConfinement : public PointerConfinement {
   bool confine(const QRect&) override { return false; }
   void release() override {}
   bool isConfined() const override { return false; }
+};
+
+// Keeps the pointer inside a top-level window wherever the window manager puts it: the
+// rectangle is the window's frame in screen pixels as it is once the window is placed, and
+// the barriers move with the window (a moved window the pointer could not follow would trap
+// it). Until start() and after stop() nothing is confined.
+class WindowConfinement : public QObject {
+  Q_OBJECT
+ public:
+  WindowConfinement(PointerConfinement& confinement, QWidget* window);
+  ~WindowConfinement() override;
+
+  // Confines now (when the window is shown) and after every move or resize of it.
+  void start();
+  // Releases the pointer; nothing confines it again until start().
+  void stop();
+  bool isFollowing() const { return following_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void follow();
+
+  PointerConfinement& confinement_;
+  QPointer<QWidget> window_;
+  QPointer<QObject> watchedHandle_;
+  bool following_ = false;
+  QRect confinedTo_;
 };
 
 // For tests: records every confinement and release.

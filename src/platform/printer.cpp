@@ -2,10 +2,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <type_traits>
 
 #include "platform/fonts.h"
@@ -35,7 +37,8 @@ bool PaintDocument(QPrinter& printer, const core::Report& document, QString* err
   target.pixelsPerTwip = printer.resolution() / kTwipsPerInch;
   target.baseFont = OriginalFont(kSong, kPrinterPoints);
   const ReportLayout layout = LayoutReport(document, target);
-  const double pageHeight = printer.pageRect(QPrinter::DevicePixel).height();
+  const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+  const double pageHeight = page.height();
   double offset = 0;
   for (const ReportDrawItem& item : layout.items) {
     if (item.kind == ReportDrawItem::Kind::kEndDoc) continue;
@@ -44,7 +47,7 @@ bool PaintDocument(QPrinter& printer, const core::Report& document, QString* err
       printer.newPage();
       offset = item.bounds.top();
     }
-    PaintItem(painter, item, offset);
+    PaintItem(painter, FittedToPageWidth(item, page.width(), &printer), offset);
   }
   if (!painter.end()) {
     *error = QStringLiteral("打印副本未能完成。");
@@ -54,6 +57,25 @@ bool PaintDocument(QPrinter& printer, const core::Report& document, QString* err
 }
 
 }  // namespace
+
+ReportDrawItem FittedToPageWidth(const ReportDrawItem& item, double pageWidth,
+                                 QPaintDevice* device) {
+  if (item.kind != ReportDrawItem::Kind::kText || pageWidth <= 0) return item;
+  const double room = pageWidth - item.topLeft.x();
+  if (QFontMetricsF(item.font, device).horizontalAdvance(item.text) <= room) return item;
+  ReportDrawItem fitted = item;
+  double points = item.font.pointSizeF();
+  for (int tries = 0; tries < 60 && room > 0 && points > 1; ++tries) {
+    const double width = QFontMetricsF(fitted.font, device).horizontalAdvance(fitted.text);
+    if (width <= room) break;
+    points = std::max(1.0, points * std::max(0.5, room / width) - 0.05);
+    fitted.font.setPointSizeF(points);
+  }
+  const QFontMetricsF metrics(fitted.font, device);
+  fitted.bounds = QRectF(fitted.topLeft, QSizeF(metrics.horizontalAdvance(fitted.text),
+                                                metrics.height()));
+  return fitted;
+}
 
 void AppendOp(core::Report& r, const core::ReportOp& op) {
   std::visit(Overloaded{

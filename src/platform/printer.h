@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/report.h"
+#include "platform/report_layout.h"
 
 namespace platform {
 
@@ -32,6 +33,12 @@ QString PrintResultText(const PrintResult& result);
 // The report's ops cut into documents at each end of document (the end op stays with the
 // document it ends). Empty documents are dropped.
 std::vector<core::Report> SplitDocuments(const core::Report& report);
+
+// A text item as the printer paints it when it would run past the right edge of a page
+// `pageWidth` device pixels wide: its font shrunk until it fits (a long title). Other items
+// and texts that fit come back as they are.
+ReportDrawItem FittedToPageWidth(const ReportDrawItem& item, double pageWidth,
+                                 QPaintDevice* device);
 
 // Appends one op to a report through its builder calls.
 void AppendOp(core::Report& report, const core::ReportOp& op);

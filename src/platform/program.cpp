@@ -42,6 +42,12 @@ void Program::addForm(const QString& formName, FormFactory factory) {
 
 bool Program::hasForm(const QString& formName) const { return find(formName) != nullptr; }
 
+QStringList Program::formNames() const {
+  QStringList names;
+  for (const Entry& e : forms_) names << e.name;
+  return names;
+}
+
 Form* Program::form(const QString& formName) {
   Entry* e = find(formName);
   if (!e) return nullptr;

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -36,6 +37,8 @@ class Program : public QObject {
   using FormFactory = std::function<std::unique_ptr<Form>(Program&)>;
   void addForm(const QString& formName, FormFactory factory);
   bool hasForm(const QString& formName) const;
+  // Every form's name, in the order they were registered.
+  QStringList formNames() const;
 
   // The form, created (not shown, not loaded) on first asking; nullptr for an unknown name.
   Form* form(const QString& formName);

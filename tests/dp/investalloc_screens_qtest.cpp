@@ -7,6 +7,7 @@
 #include "core/slot_file.h"
 #include "dp/investalloc/investalloc_screens.h"
 #include "dp/investalloc_examples.h"
+#include "support/form_layout_check.h"
 #include "support/screens_test_support.h"
 
 using namespace screenstest;
@@ -29,6 +30,13 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void cleanup() { stop(); }
+
+  // Every screen fits 1280 x 800 and 1024 x 768 (scrolling where it is larger) with its
+  // buttons in reach, and its texts lie inside their controls without touching.
+  void everyScreenFitsAndReadsCleanly() {
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
 
   void screensCarryTheirCaptionsAndLayout() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);

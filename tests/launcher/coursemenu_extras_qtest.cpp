@@ -30,6 +30,7 @@
 #include "platform/messages.h"
 #include "platform/program.h"
 #include "platform/program_starter.h"
+#include "support/form_layout_check.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ class CoursemenuExtrasTest : public QObject {
   void damagedCursorFileLeavesTheOrdinaryCursor();
   void shippedMusicDecodes_data();
   void shippedMusicDecodes();
+  void confinementFollowsTheWindow();
+  void everyScreenFitsAndReadsCleanly();
   void screenshots();
 
  private:
@@ -197,7 +200,7 @@ void CoursemenuExtrasTest::titlePictureRotatesEveryTick() {
   clock_->fire();
   expect(pictureB_, pictureA_, pictureA_);
   // Image3 lies on top of the other two.
-  const QList<QObject*> order = form1()->children();
+  const QList<QObject*> order = control(coursemenu::kTitlePicture)->parentWidget()->children();
   QVERIFY(order.indexOf(control(coursemenu::kTitlePicture)) >
           order.indexOf(control(coursemenu::kTitlePictureB)));
 }
@@ -440,6 +443,32 @@ void CoursemenuExtrasTest::shippedMusicDecodes() {
   QVERIFY2(!failed, qPrintable(decoder.errorString()));
   decoder.stop();
 #endif
+}
+
+void CoursemenuExtrasTest::confinementFollowsTheWindow() {
+  start();
+  QCOMPARE(confinement_->confinements.back(), form1()->frameGeometry());
+  // The window manager puts the window elsewhere, or the user moves it: the barriers move.
+  form1()->move(form1()->pos() + QPoint(37, 52));
+  QCoreApplication::processEvents();
+  QCOMPARE(confinement_->confinements.back(), form1()->frameGeometry());
+  QVERIFY(confinement_->isConfined());
+  const size_t before = confinement_->confinements.size();
+  QVERIFY(before >= 2);
+  // After "恢复光标" a move confines nothing.
+  QTest::mouseClick(control<QPushButton>(coursemenu::kRestoreCursorButton), Qt::LeftButton);
+  form1()->move(form1()->pos() + QPoint(10, 10));
+  QCoreApplication::processEvents();
+  QCOMPARE(confinement_->confinements.size(), before);
+  QVERIFY(!confinement_->isConfined());
+}
+
+// Every screen fits 1280 x 800 and 1024 x 768 (scrolling where it is larger) with its
+// buttons in reach, and its texts lie inside their controls without touching.
+void CoursemenuExtrasTest::everyScreenFitsAndReadsCleanly() {
+  start();
+  const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void CoursemenuExtrasTest::screenshots() {

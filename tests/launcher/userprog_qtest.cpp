@@ -18,6 +18,7 @@
 #include "platform/messages.h"
 #include "platform/program.h"
 #include "platform/program_starter.h"
+#include "support/form_layout_check.h"
 #include "platform/url_opener.h"
 
 namespace {
@@ -97,6 +98,7 @@ class UserprogTest : public QObject {
   void devEnvironmentFromTheSettingStartsWithNoArguments();
   void missingDevEnvironmentGetsAMessage();
   void devEnvironmentDefaultsWithoutASetting();
+  void everyScreenFitsAndReadsCleanly();
   void screenshots();
 
  private:
@@ -292,6 +294,13 @@ void UserprogTest::devEnvironmentDefaultsWithoutASetting() {
   writeSetting(QStringLiteral("   "));
   QCOMPARE(userprog::DevEnvironmentPath(dir_->path()),
            QString::fromLatin1(userprog::kDefaultDevEnvironment));
+}
+
+// Every screen fits 1280 x 800 and 1024 x 768 (scrolling where it is larger) with its
+// buttons in reach, and its texts lie inside their controls without touching.
+void UserprogTest::everyScreenFitsAndReadsCleanly() {
+  const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void UserprogTest::screenshots() {

@@ -11,6 +11,7 @@
 #include "lp/linprog0/linprog0_screens.h"
 #include "lp/linprog_types.h"
 #include "platform/speech.h"
+#include "support/form_layout_check.h"
 #include "support/screens_test_support.h"
 
 using namespace screenstest;
@@ -77,6 +78,13 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void cleanup() { stop(); }
+
+  // Every screen fits 1280 x 800 and 1024 x 768 (scrolling where it is larger) with its
+  // buttons in reach, and its texts lie inside their controls without touching.
+  void everyScreenFitsAndReadsCleanly() {
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
 
   void screensCarryTheirCaptions() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);

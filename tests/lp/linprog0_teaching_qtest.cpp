@@ -36,9 +36,11 @@ const char* const kPage1Parts[] = {"Label2", "Label4", "Image3", "Image4"};
 // not fit. Listing labels inside their scrolling frames are free to be long.
 QStringList CutOff(QWidget* form) {
   QStringList problems;
-  const QRect window(QPoint(0, 0), form->size());
+  // The controls stand on the form's content widget, which has the form's designed size.
+  QWidget* content = qobject_cast<platform::Form*>(form)->content();
+  const QRect window(QPoint(0, 0), content->size());
   for (QWidget* w : form->findChildren<QWidget*>()) {
-    if (!w->isVisible() || w->parentWidget() != form) continue;
+    if (!w->isVisible() || w->parentWidget() != content) continue;
     const QRect place = w->geometry();
     if (!window.contains(place)) {
       problems << QStringLiteral("%1 reaches past the window").arg(w->objectName());
@@ -342,6 +344,35 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
       for (size_t j = i + 1; j < boxes.size(); ++j) {
         QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
       }
+    }
+    // The arrows' labels lie in the picture, clear of every box, so none is half covered.
+    for (const QRectF& label : layout.labels) {
+      if (label.isEmpty()) continue;
+      QVERIFY(whole.contains(label));
+      for (size_t i = 0; i < boxes.size(); ++i) {
+        QVERIFY2(!label.intersects(boxes[i]), qPrintable(QStringLiteral("label over box %1").arg(i)));
+      }
+    }
+    QVERIFY(!layout.labels.empty());
+    // Texts break where they say or after punctuation, never inside a word ("返/回").
+    std::vector<QString> written;
+    for (const teaching::FlowNode& n : c.nodes) written.push_back(n.text);
+    for (const teaching::FlowNode& n : c.nodes) {
+      if (!n.sideText.isEmpty()) written.push_back(n.sideText);
+    }
+    QCOMPARE(layout.texts.size(), written.size());
+    for (size_t i = 0; i < written.size(); ++i) {
+      const QString& drawn = layout.texts[i];
+      qsizetype j = 0;  // where the drawn text is in the written one
+      for (qsizetype k = 0; k < drawn.size(); ++k) {
+        if (j < written[i].size() && drawn[k] == written[i][j]) {
+          ++j;
+          continue;
+        }
+        QCOMPARE(drawn[k], QLatin1Char('\n'));
+        QVERIFY2(k > 0 && QStringLiteral("，；：、。,;: ）)").contains(drawn[k - 1]), qPrintable(drawn));
+      }
+      QCOMPARE(j, written[i].size());
     }
     // Every branch and loop names a node of the chart.
     for (const teaching::FlowNode& n : c.nodes) {

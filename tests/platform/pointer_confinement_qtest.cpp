@@ -5,42 +5,11 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QtTest>
-#include <dlfcn.h>
 
 #include "platform/pointer_confinement.h"
+#include "support/xtest_pointer.h"
 
-namespace {
-
-// XTestFakeRelativeMotionEvent and XSync, from the X libraries the platform plugin loaded.
-struct XTest {
-  using Motion = int (*)(void*, int, int, unsigned long);
-  using Sync = int (*)(void*, int);
-  Motion motion = nullptr;
-  Sync sync = nullptr;
-  void* display = nullptr;
-
-  bool load() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return false;
-    display = x11->display();
-    void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
-    void* xlib = dlopen("libX11.so.6", RTLD_NOW);
-    if (!xtst || !xlib) return false;
-    motion = reinterpret_cast<Motion>(dlsym(xtst, "XTestFakeRelativeMotionEvent"));
-    sync = reinterpret_cast<Sync>(dlsym(xlib, "XSync"));
-    return motion && sync && display;
-  }
-  // Moves the pointer by (dx, dy) in small steps, as a hand on a mouse would.
-  void move(int dx, int dy) {
-    const int steps = 20;
-    for (int i = 0; i < steps; ++i) {
-      motion(display, dx / steps, dy / steps, 0);
-      sync(display, 0);
-    }
-  }
-};
-
-}  // namespace
+using xtesttest::XTestPointer;
 
 class PointerConfinementTest : public QObject {
   Q_OBJECT
@@ -64,7 +33,7 @@ class PointerConfinementTest : public QObject {
     QVERIFY(confinement->confine(box));
     QVERIFY(confinement->isConfined());
     QTRY_VERIFY(box.contains(QCursor::pos()));  // moved in, as ClipCursor does
-    XTest xtest;
+    XTestPointer xtest;
     if (!xtest.load()) QSKIP("XTest is not installed");
     xtest.move(600, 0);
     QTRY_COMPARE(QCursor::pos().x(), box.right());

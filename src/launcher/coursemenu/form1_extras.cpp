@@ -37,17 +37,15 @@ QPushButton* Button(platform::Form& form, const char* name) {
 }  // namespace
 
 Form1Extras::Form1Extras(platform::Form& form, const ExtrasServices& services)
-    : form_(form), services_(services) {
+    : form_(form), services_(services), confinement_(services.confinement, &form) {
   buildControls();
   wireButtons();
   // Every way out of the launcher goes through the program's exit, which signals first.
   connect(&form_.program(), &platform::Program::ending, this, &Form1Extras::restoreCursor);
 }
 
-Form1Extras::~Form1Extras() {
-  // Never leave the pointer confined behind the launcher.
-  services_.confinement.release();
-}
+// The confinement releases the pointer when it goes: never left confined behind the launcher.
+Form1Extras::~Form1Extras() = default;
 
 void Form1Extras::buildControls() {
   // Image5 at the bottom, Image4 over it, Image3 on top: only Image3 is seen.
@@ -144,21 +142,21 @@ void Form1Extras::startUp() {
   previousCursor_ = services_.cursor.classCursor();
   animatedCursor_ = services_.cursor.loadCursorFromFile(programFile(kCursorFile));
   services_.cursor.setClassCursor(animatedCursor_);
-  // 7. Confine the pointer to the window's rectangle as it is once the window is shown
-  // (Load runs before the first showing).
+  // 7. Confine the pointer to the window's frame once the window is on the screen (Load runs
+  // before the first showing); the barriers follow the window wherever it is put.
   QTimer::singleShot(0, this, &Form1Extras::confineToWindow);
   // 8. Timer1: the title picture changes every five seconds from now on.
   services_.clock.start(kRotationMillis, [this] { rotatePictures(); });
 }
 
 void Form1Extras::confineToWindow() {
-  if (restored_ || form_.program().isEnding() || !form_.isVisible()) return;
-  services_.confinement.confine(form_.frameGeometry());
+  if (restored_ || form_.program().isEnding()) return;
+  confinement_.start();
 }
 
 void Form1Extras::restoreCursor() {
   restored_ = true;
-  services_.confinement.release();
+  confinement_.stop();
   services_.cursor.setClassCursor(previousCursor_);
   if (animatedCursor_ != platform::kNoCursor) {
     services_.cursor.destroyCursor(animatedCursor_);

@@ -18,6 +18,7 @@
 #include "launcher/coursemenu/extras_services.h"
 #include "platform/click_picture.h"
 #include "platform/form.h"
+#include "platform/pointer_confinement.h"
 
 namespace coursemenu {
 
@@ -43,8 +44,9 @@ class Form1Extras : public QObject {
   Form1Extras(platform::Form& form, const ExtrasServices& services);
   ~Form1Extras() override;
 
-  // Start-up steps 4 to 8: the good-wishes address, the cursor, the confinement (once the
-  // window is on the screen) and the rotation timer.
+  // Start-up steps 4 to 8: the good-wishes address, the cursor, the confinement (to the
+  // window's frame once it is on the screen, following the window when it is moved) and
+  // the rotation timer.
   void startUp();
   // "恢复光标", also the first step of the exit.
   void restoreCursor();
@@ -65,6 +67,7 @@ class Form1Extras : public QObject {
   ExtrasServices services_;
   platform::CursorHandle previousCursor_ = platform::kNoCursor;
   platform::CursorHandle animatedCursor_ = platform::kNoCursor;
+  platform::WindowConfinement confinement_;
   bool restored_ = false;
   QLabel* image3_ = nullptr;
   QLabel* image4_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -20,7 +21,9 @@ constexpr double kMaxGap = 18;
 constexpr double kMinGap = 7;
 constexpr double kLargestPoints = 9.5;
 constexpr double kSmallestPoints = 6.5;
-constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
+constexpr int kTextFlags = Qt::AlignCenter;
+// A text may break after these (and where it says "\n").
+const QString kBreakAfter = QStringLiteral("，；：、。,;: ）)");
 
 const QColor kLine(0x2B, 0x3A, 0x55);
 const QColor kLabel(0xB0, 0x1E, 0x1E);
@@ -44,8 +47,45 @@ double TextWidth(NodeShape shape, double width) {
   }
 }
 
-double TextHeight(const QFontMetricsF& fm, const QString& text, double width) {
-  return fm.boundingRect(QRectF(0, 0, width, 10000), kTextFlags, text).height();
+// `text` with line breaks where it has no more room in `width`: after punctuation only, so
+// a word is never cut; a piece wider than `width` keeps a line of its own.
+QString BreakText(const QFontMetricsF& fm, const QString& text, double width) {
+  QStringList lines;
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    QStringList pieces;
+    QString piece;
+    for (const QChar c : paragraph) {
+      piece += c;
+      if (kBreakAfter.contains(c)) {
+        pieces << piece;
+        piece.clear();
+      }
+    }
+    if (!piece.isEmpty() || pieces.isEmpty()) pieces << piece;
+    QString line;
+    for (const QString& p : pieces) {
+      if (!line.isEmpty() && fm.horizontalAdvance(line + p) > width) {
+        lines << line;
+        line.clear();
+      }
+      line += p;
+    }
+    lines << line;
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+// The widest line of a text broken by BreakText.
+double WidestLine(const QFontMetricsF& fm, const QString& broken) {
+  double widest = 0;
+  for (const QString& line : broken.split(QLatin1Char('\n'))) {
+    widest = std::max(widest, fm.horizontalAdvance(line));
+  }
+  return widest;
+}
+
+double TextHeight(const QFontMetricsF& fm, const QString& broken) {
+  return fm.boundingRect(QRectF(0, 0, 10000, 10000), kTextFlags, broken).height();
 }
 
 // Height of a node whose text is `textHeight` high.
@@ -63,7 +103,20 @@ struct Geometry {
   std::vector<double> heights;      // per node
   std::vector<double> sideHeights;  // per node, 0 without a branch
   double total = 0;                 // height that the nodes need, title and margins included
+  bool tooWide = false;             // a word wider than its box
+  std::vector<QString> texts;       // node texts, then side texts, broken into lines
+  std::vector<QString> sideTexts;   // per node, broken into lines
 };
+
+// The height an arrow's label needs between two nodes.
+double LabelHeight(double points) {
+  return QFontMetricsF(platform::OriginalFont(platform::kHei, points - 0.5)).height() + 2;
+}
+
+// The gap under a node: an arrow with a label stands in it clear of both nodes.
+double GapBelow(const FlowNode& n, double gap, double points) {
+  return !n.stops && !n.downLabel.isEmpty() ? std::max(gap, LabelHeight(points)) : gap;
+}
 
 Geometry Measure(const FlowChart& chart, QSize size, double points, double gap) {
   Geometry g;
@@ -83,17 +136,29 @@ Geometry Measure(const FlowChart& chart, QSize size, double points, double gap) 
   const QFontMetricsF fm(font);
   if (!chart.title.isEmpty()) {
     const QFontMetricsF tm(platform::OriginalFont(platform::kHei, points + 0.5, true));
-    g.titleHeight = TextHeight(tm, chart.title, width - 2 * kMargin) + 4;
+    g.titleHeight = TextHeight(tm, BreakText(tm, chart.title, width - 2 * kMargin)) + 4;
   }
   g.total = 2 * kMargin + g.titleHeight;
   for (const FlowNode& n : chart.nodes) {
-    const double h = NodeHeight(n.shape, TextHeight(fm, n.text, TextWidth(n.shape, g.mainWidth)));
+    const double textWidth = TextWidth(n.shape, g.mainWidth);
+    const QString text = BreakText(fm, n.text, textWidth);
+    g.tooWide = g.tooWide || WidestLine(fm, text) > textWidth;
+    g.texts.push_back(text);
+    const double h = NodeHeight(n.shape, TextHeight(fm, text));
     g.heights.push_back(h);
-    g.sideHeights.push_back(n.sideText.isEmpty() ? 0
-                                                 : TextHeight(fm, n.sideText, g.sideWidth - 8) + 7);
+    const QString side =
+        n.sideText.isEmpty() ? QString() : BreakText(fm, n.sideText, g.sideWidth - 8);
+    g.tooWide = g.tooWide || WidestLine(fm, side) > g.sideWidth - 8;
+    g.sideTexts.push_back(side);
+    g.sideHeights.push_back(side.isEmpty() ? 0 : TextHeight(fm, side) + 7);
     g.total += h;
   }
-  if (!chart.nodes.empty()) g.total += gap * static_cast<double>(chart.nodes.size() - 1);
+  for (const QString& side : g.sideTexts) {
+    if (!side.isEmpty()) g.texts.push_back(side);
+  }
+  for (size_t i = 0; i + 1 < chart.nodes.size(); ++i) {
+    g.total += GapBelow(chart.nodes[i], gap, points);
+  }
   return g;
 }
 
@@ -102,7 +167,7 @@ Geometry Fit(const FlowChart& chart, QSize size, bool* fits) {
   for (double points = kLargestPoints; points >= kSmallestPoints - 1e-9; points -= 0.5) {
     for (double gap = kMaxGap; gap >= kMinGap - 1e-9; gap -= 1) {
       Geometry g = Measure(chart, size, points, gap);
-      if (g.total <= size.height()) {
+      if (g.total <= size.height() && !g.tooWide) {
         *fits = true;
         return g;
       }
@@ -148,20 +213,31 @@ void Shape(QPainter& p, NodeShape shape, const QRectF& r) {
   }
 }
 
-void Label(QPainter& p, const QString& text, QPointF at, double points, Qt::Alignment align) {
-  if (text.isEmpty()) return;
+// An arrow's label placed at `at` by `align`; where it was drawn (empty for no label).
+QRectF Label(QPainter& p, const QString& text, QPointF at, double points, Qt::Alignment align) {
+  if (text.isEmpty()) return {};
   p.save();
-  p.setFont(platform::OriginalFont(platform::kHei, points - 0.5));
+  const QFont font = platform::OriginalFont(platform::kHei, points - 0.5);
+  p.setFont(font);
   p.setPen(kLabel);
-  const QRectF box(at.x() - 60, at.y() - 30, 120, 60);
-  QRectF place = box;
+  const QFontMetricsF fm(font);
+  QRectF place(QPointF(0, 0), QSizeF(fm.horizontalAdvance(text), fm.height()));
+  place.moveCenter(at);
   if (align & Qt::AlignLeft) place.moveLeft(at.x());
   if (align & Qt::AlignRight) place.moveRight(at.x());
   if (align & Qt::AlignBottom) place.moveBottom(at.y());
   if (align & Qt::AlignTop) place.moveTop(at.y());
-  p.drawText(place, static_cast<int>(align), text);
+  p.drawText(place, Qt::AlignCenter, text);
   p.restore();
+  return place;
 }
+
+// An arrow's label, drawn once the shapes are down so that nothing covers it.
+struct PendingLabel {
+  QString text;
+  QPointF at;
+  Qt::Alignment align;
+};
 
 }  // namespace
 
@@ -186,13 +262,14 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
   if (!chart.title.isEmpty()) {
     p.setFont(platform::OriginalFont(platform::kHei, g.points + 0.5, true));
     p.setPen(kLine);
-    p.drawText(QRectF(kMargin, y, size.width() - 2 * kMargin, g.titleHeight), kTextFlags, chart.title);
+    p.drawText(QRectF(kMargin, y, size.width() - 2 * kMargin, g.titleHeight), kTextFlags,
+               BreakText(QFontMetricsF(p.font()), chart.title, size.width() - 2 * kMargin));
     y += g.titleHeight;
   }
   std::vector<QRectF> rects;
   for (size_t i = 0; i < chart.nodes.size(); ++i) {
     rects.emplace_back(g.mainLeft, y, g.mainWidth, g.heights[i]);
-    y += g.heights[i] + gap;
+    y += g.heights[i] + GapBelow(chart.nodes[i], gap, g.points);
   }
   std::vector<QRectF> sides(chart.nodes.size());
   for (size_t i = 0; i < chart.nodes.size(); ++i) {
@@ -205,6 +282,7 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
 
   p.setPen(QPen(kLine, 1.2));
   p.setFont(font);
+  std::vector<PendingLabel> labels;
   for (size_t i = 0; i < chart.nodes.size(); ++i) {
     const FlowNode& n = chart.nodes[i];
     const QRectF& r = rects[i];
@@ -213,16 +291,16 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
       const QPointF from(r.center().x(), r.bottom());
       const QPointF to(r.center().x(), rects[i + 1].top());
       Arrow(p, from, to);
-      Label(p, n.downLabel, QPointF(from.x() + 3, (from.y() + to.y()) / 2), g.points,
-            Qt::AlignLeft | Qt::AlignVCenter);
+      labels.push_back({n.downLabel, QPointF(from.x() + 3, (from.y() + to.y()) / 2),
+                        Qt::AlignLeft | Qt::AlignVCenter});
     }
     // Branch to the right.
     if (!n.sideText.isEmpty()) {
       const QRectF& s = sides[i];
       const QPointF from(r.right(), r.center().y());
       Arrow(p, from, QPointF(s.left(), from.y()));
-      Label(p, n.sideLabel, QPointF(from.x() + kSideGap / 2, from.y() - 1), g.points,
-            Qt::AlignHCenter | Qt::AlignBottom);
+      labels.push_back({n.sideLabel, QPointF(from.x() + kSideGap / 2, from.y() - 1),
+                        Qt::AlignHCenter | Qt::AlignBottom});
       if (n.sideTarget >= 0 && n.sideTarget < static_cast<int>(rects.size())) {
         const QRectF& t = rects[static_cast<size_t>(n.sideTarget)];
         const double x = s.center().x();
@@ -239,8 +317,8 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
       p.drawLine(from, QPointF(lane, from.y()));
       p.drawLine(QPointF(lane, from.y()), QPointF(lane, t.center().y()));
       Arrow(p, QPointF(lane, t.center().y()), QPointF(t.left(), t.center().y()));
-      Label(p, n.loopLabel, QPointF((lane + r.left()) / 2 + 2, from.y() - 1), g.points,
-            Qt::AlignHCenter | Qt::AlignBottom);
+      labels.push_back({n.loopLabel, QPointF((lane + r.left()) / 2 + 2, from.y() - 1),
+                        Qt::AlignHCenter | Qt::AlignBottom});
     }
   }
   // Shapes and texts over the lines.
@@ -251,7 +329,7 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
     Shape(p, n.shape, r);
     p.setPen(Qt::black);
     const double tw = TextWidth(n.shape, r.width());
-    p.drawText(QRectF(r.center().x() - tw / 2, r.top(), tw, r.height()), kTextFlags, n.text);
+    p.drawText(QRectF(r.center().x() - tw / 2, r.top(), tw, r.height()), kTextFlags, g.texts[i]);
     if (!n.sideText.isEmpty()) {
       const QRectF& s = sides[i];
       p.setPen(QPen(kLine, 1.2));
@@ -263,13 +341,19 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
         p.drawRoundedRect(s, 6, 6);
       }
       p.setPen(Qt::black);
-      p.drawText(s.adjusted(4, 0, -4, 0), kTextFlags, n.sideText);
+      p.drawText(s.adjusted(4, 0, -4, 0), kTextFlags, g.sideTexts[i]);
     }
+  }
+  std::vector<QRectF> labelPlaces;
+  for (const PendingLabel& l : labels) {
+    labelPlaces.push_back(Label(p, l.text, l.at, g.points, l.align));
   }
   p.end();
   if (layout) {
     layout->nodes = rects;
     layout->sides = sides;
+    layout->labels = labelPlaces;
+    layout->texts = g.texts;
     layout->points = g.points;
     layout->fits = fits;
   }

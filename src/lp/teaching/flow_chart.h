@@ -1,7 +1,8 @@
 // Flow charts drawn from a small description: a column of nodes read from top to bottom,
 // each joined to the next by an arrow, with an optional branch to the right (a box of its
 // own that ends there or rejoins a later node) and an optional loop back up on the left.
-// The picture fits the size it is drawn at: the font shrinks until every node fits.
+// The picture fits the size it is drawn at: the font shrinks until every node fits. Texts
+// break where they say ("\n") and after punctuation, never inside a word ("返回").
 #pragma once
 
 #include <QPixmap>
@@ -45,6 +46,10 @@ struct FlowChart {
 struct FlowChartLayout {
   std::vector<QRectF> nodes;
   std::vector<QRectF> sides;  // empty rectangle for a node without a branch
+  std::vector<QRectF> labels;  // the arrows' labels ("是", "有", "无"), as drawn
+  // Each node's and side box's text with the line breaks it was drawn with (node texts
+  // first, then the side boxes' in node order).
+  std::vector<QString> texts;
   double points = 0;          // the font size the chart was drawn with
   bool fits = false;          // every node fitted in the picture at the smallest font
 };

@@ -1,0 +1,231 @@
+// Forms on small screens and their texts, under the offscreen platform: the window size for
+// a screen's free area, a form larger than the screen scrolling in a window that fits (and
+// one the user makes smaller), controls made on the form moved onto its content in their
+// order and visibility, labels whose lines keep a gap, and a printer line too long for the
+// page shrunk to fit.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/fonts.h"
+#include "platform/form.h"
+#include "platform/printer.h"
+#include "platform/program.h"
+#include "platform/report_layout.h"
+#include "platform/screen_fit.h"
+#include "platform/text_label.h"
+#include "platform/twips.h"
+#include "support/form_layout_check.h"
+
+namespace {
+
+constexpr int kBar = 16;
+
+// A form of 1016 x 880 pixels with a button in its lower right corner and a label.
+class TallForm : public platform::Form {
+ public:
+  explicit TallForm(platform::Program& program) : platform::Form(program, QStringLiteral("Form3")) {
+    setSizeTwips(15240, 13200);
+    addLabel(QStringLiteral("Label1"), QStringLiteral("标题"), 120, 120, 3000, 400);
+    addButton(QStringLiteral("Command1"), QStringLiteral("求解"), 13000, 12500, 1800, 600);
+  }
+};
+
+}  // namespace
+
+class FormFitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { platform::SetAvailableScreenSizeForTesting(std::nullopt); }
+
+  void fittedWindowSize_data() {
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("expected");
+    const QSize frame = platform::kFrameEstimate;
+    QTest::newRow("fits") << QSize(1016, 734) << QSize(1280, 800) << QSize(1016, 734);
+    QTest::newRow("exactly fits") << QSize(1268, 760) << QSize(1280, 800) << QSize(1268, 760);
+    QTest::newRow("too tall: width gains the bar")
+        << QSize(1016, 820) << QSize(1280, 800) << QSize(1016 + kBar, 800 - frame.height());
+    QTest::newRow("too wide: height gains the bar")
+        << QSize(1272, 600) << QSize(1024, 768) << QSize(1024 - frame.width(), 600 + kBar);
+    QTest::newRow("too tall, and the bar makes it too wide")
+        << QSize(1010, 820) << QSize(1024, 768)
+        << QSize(1024 - frame.width(), 768 - frame.height());
+    QTest::newRow("both") << QSize(1272, 900) << QSize(1024, 768)
+                          << QSize(1024 - frame.width(), 768 - frame.height());
+  }
+  void fittedWindowSize() {
+    QFETCH(QSize, content);
+    QFETCH(QSize, available);
+    QFETCH(QSize, expected);
+    QCOMPARE(platform::FittedWindowSize(content, available, platform::kFrameEstimate, kBar), expected);
+    // No limit: the designed size.
+    QCOMPARE(platform::FittedWindowSize(content, std::nullopt, platform::kFrameEstimate, kBar), content);
+  }
+
+  void largeFormScrollsInAWindowThatFits() {
+    QTemporaryDir dir;
+    platform::Program program(QStringLiteral("TEST"), dir.path());
+    program.addForm(QStringLiteral("Form3"), [](platform::Program& p) { return std::make_unique<TallForm>(p); });
+    platform::SetAvailableScreenSizeForTesting(QSize(1280, 800));
+    platform::Form* form = program.show(QStringLiteral("Form3"));
+    QCOMPARE(form->contentSize(), QSize(1016, 880));
+    QVERIFY(form->height() + platform::kFrameEstimate.height() <= 800);
+    QVERIFY(form->scroller()->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(form->scroller()->horizontalScrollBar()->maximum(), 0);
+    auto* solve = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QVERIFY(solve);
+    QCOMPARE(solve->parentWidget(), form->content());
+    QCOMPARE(solve->geometry(), platform::TwipsRect(13000, 12500, 1800, 600));
+    // Out of sight at first, reachable by scrolling.
+    QWidget* viewport = form->scroller()->viewport();
+    const auto seen = [&] { return QRect(solve->mapTo(viewport, QPoint(0, 0)), solve->size()); };
+    QVERIFY(!viewport->rect().contains(seen()));
+    form->scroller()->verticalScrollBar()->setValue(form->scroller()->verticalScrollBar()->maximum());
+    QVERIFY(viewport->rect().contains(seen()));
+  }
+
+  void windowMadeSmallerKeepsItsButtonsReachable() {
+    QTemporaryDir dir;
+    platform::Program program(QStringLiteral("TEST"), dir.path());
+    program.addForm(QStringLiteral("Form3"), [](platform::Program& p) { return std::make_unique<TallForm>(p); });
+    platform::Form* form = program.show(QStringLiteral("Form3"));
+    QCOMPARE(form->size(), QSize(1016, 880));  // no limit offscreen
+    QCOMPARE(form->scroller()->verticalScrollBar()->maximum(), 0);
+    form->resize(500, 400);  // by the user
+    QVERIFY(form->scroller()->verticalScrollBar()->maximum() > 0);
+    QVERIFY(form->scroller()->horizontalScrollBar()->maximum() > 0);
+    auto* solve = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+    form->scroller()->ensureWidgetVisible(solve, 0, 0);
+    QVERIFY(form->scroller()->viewport()->rect().contains(
+        QRect(solve->mapTo(form->scroller()->viewport(), QPoint(0, 0)), solve->size())));
+  }
+
+  void controlsMadeOnTheFormMoveOntoItsContent() {
+    QTemporaryDir dir;
+    platform::Program program(QStringLiteral("TEST"), dir.path());
+    program.addForm(QStringLiteral("Form1"), [](platform::Program& p) {
+      return std::make_unique<platform::Form>(p, QStringLiteral("Form1"));
+    });
+    platform::Form* form = program.form(QStringLiteral("Form1"));
+    auto* below = new QLabel(QStringLiteral("下"), form);
+    auto* hidden = new QLabel(QStringLiteral("藏"), form);
+    hidden->hide();
+    auto* above = new QLabel(QStringLiteral("上"), form);
+    below->move(30, 40);
+    program.show(QStringLiteral("Form1"));
+    for (QWidget* w : {static_cast<QWidget*>(below), static_cast<QWidget*>(hidden), static_cast<QWidget*>(above)}) {
+      QCOMPARE(w->parentWidget(), form->content());
+    }
+    QCOMPARE(below->pos(), QPoint(30, 40));
+    QVERIFY(below->isVisible() && above->isVisible() && !hidden->isVisible());
+    const QObjectList order = form->content()->children();
+    QVERIFY(order.indexOf(below) < order.indexOf(hidden));
+    QVERIFY(order.indexOf(hidden) < order.indexOf(above));
+    // One made after the form is shown moves over too, once the event loop comes round.
+    auto* later = new QPushButton(QStringLiteral("后"), form);
+    later->show();
+    QTRY_COMPARE(later->parentWidget(), form->content());
+    QVERIFY(later->isVisible());
+    // A dialog belonging to the form stays a window of its own.
+    auto* dialog = new QWidget(form, Qt::Dialog);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialog->parentWidget(), static_cast<QWidget*>(form));
+  }
+
+  void wrappedLinesKeepAGap_data() {
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<double>("points");
+    for (double points : {9.0, 10.5, 12.0, 14.25}) {
+      QTest::newRow(qPrintable(QStringLiteral("宋体 %1").arg(points))) << QString::fromUtf8(platform::kSong) << points;
+      QTest::newRow(qPrintable(QStringLiteral("黑体 %1").arg(points))) << QString::fromUtf8(platform::kHei) << points;
+    }
+  }
+  void wrappedLinesKeepAGap() {
+    QFETCH(QString, font);
+    QFETCH(double, points);
+    platform::TextLabel label(QStringLiteral("一、数据处理方式从三种方式中选择一种（如果不选，默认最后一种）。"));
+    label.setFont(platform::OriginalFont(font.toStdString(), points));
+    label.setWordWrap(true);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label.resize(120, 400);
+    const auto lines = label.lines();
+    QVERIFY(lines.size() >= 3);
+    // The ink of every glyph lies inside its line's box, and the boxes do not touch.
+    const QFontMetricsF fm(label.font());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const QRectF ink = fm.tightBoundingRect(lines[i].text);
+      const double baseline = lines[i].ink.top() - platform::LineMetricsFor(label.font()).inkTop;
+      QVERIFY(lines[i].ink.top() <= baseline + ink.top());
+      QVERIFY(lines[i].ink.bottom() >= baseline + ink.bottom());
+      QVERIFY(lines[i].ink.right() <= label.width() + 0.5);
+      if (i > 0) QVERIFY(lines[i].ink.top() >= lines[i - 1].ink.bottom() + 1);
+    }
+    QString joined;
+    for (const auto& line : lines) joined += line.text;
+    QCOMPARE(joined, label.text());
+    const platform::LineMetrics m = platform::LineMetricsFor(label.font());
+    QCOMPARE(label.heightForWidth(120), int(lines.size() - 1) * m.step + m.inkBottom - m.inkTop);
+  }
+
+  // The screen check that every program's tests use finds each kind of fault it looks for.
+  void layoutCheckFindsTextAndReachFaults() {
+    QTemporaryDir dir;
+    platform::Program program(QStringLiteral("TEST"), dir.path());
+    program.addForm(QStringLiteral("Form1"), [](platform::Program& p) {
+      auto form = std::make_unique<platform::Form>(p, QStringLiteral("Form1"));
+      form->setSizeTwips(9000, 6000);
+      form->addLabel(QStringLiteral("Clean"), QStringLiteral("数据处理方式"), 120, 120, 3000, 300);
+      // Two lines of text in the height of one.
+      form->addLabel(QStringLiteral("Short"), QStringLiteral("选择数据处理方式与磁盘文件"), 120, 900, 1400, 300);
+      // Two labels whose texts cross.
+      form->addLabel(QStringLiteral("Left"), QStringLiteral("目标函数系数"), 120, 2000, 3000, 300);
+      form->addLabel(QStringLiteral("Right"), QStringLiteral("约束方程"), 900, 2000, 3000, 300);
+      form->addButton(QStringLiteral("Narrow"), QStringLiteral("存盘计算并打印"), 120, 3000, 600, 375);
+      // A button beyond the content, which no scrolling reaches.
+      form->addButton(QStringLiteral("Lost"), QStringLiteral("退出"), 120, 7000, 900, 375);
+      return form;
+    });
+    platform::Form* form = program.show(QStringLiteral("Form1"));
+    const QString text = layouttest::TextProblems(form).join(QLatin1Char('\n'));
+    QVERIFY2(!text.contains(QStringLiteral("Clean")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Short: \"")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Left \"目标函数系数\" overlaps Right")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Narrow: \"存盘计算并打印\" reaches outside")), qPrintable(text));
+    const QString reach =
+        layouttest::FitProblems(program, QStringLiteral("Form1"), QSize(1024, 768)).join(QLatin1Char('\n'));
+    QVERIFY2(reach.contains(QStringLiteral("Lost cannot be scrolled into view")), qPrintable(reach));
+    QVERIFY2(!reach.contains(QStringLiteral("Narrow")), qPrintable(reach));
+  }
+
+  void longPrinterLineShrinksToThePage() {
+    QImage page(800, 600, QImage::Format_RGB32);
+    platform::ReportDrawItem title;
+    title.text = QStringLiteral("线性规划问题的单纯形法计算结果（大M法，含人工变量的初始单纯形表及各次迭代）");
+    title.font = platform::OriginalFont(platform::kSong, 18);
+    title.topLeft = QPointF(60, 10);
+    const double pageWidth = 500;
+    QVERIFY(QFontMetricsF(title.font, &page).horizontalAdvance(title.text) > pageWidth - 60);
+    const platform::ReportDrawItem fitted = platform::FittedToPageWidth(title, pageWidth, &page);
+    QVERIFY(fitted.font.pointSizeF() < 18);
+    QVERIFY(QFontMetricsF(fitted.font, &page).horizontalAdvance(fitted.text) <= pageWidth - 60);
+    QCOMPARE(fitted.text, title.text);
+    QCOMPARE(fitted.topLeft, title.topLeft);
+    // A line that fits and an item that is not text stay as they are.
+    platform::ReportDrawItem shortLine = title;
+    shortLine.text = QStringLiteral("最优解");
+    QCOMPARE(platform::FittedToPageWidth(shortLine, pageWidth, &page).font, shortLine.font);
+    platform::ReportDrawItem line;
+    line.kind = platform::ReportDrawItem::Kind::kLine;
+    line.line = QLineF(0, 0, 900, 0);
+    QCOMPARE(platform::FittedToPageWidth(line, pageWidth, &page).line, line.line);
+  }
+};
+
+QTEST_MAIN(FormFitTest)
+#include "form_fit_qtest.moc"

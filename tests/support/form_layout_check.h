@@ -1,0 +1,206 @@
+// Checks of how a program's screens meet a student, shared by every program's screen tests:
+// - TextProblems: each text as drawn (offscreen, with the installed fonts) lies inside its
+//   control, the lines of a label keep a gap, and no two controls' texts overlap;
+// - FitProblems: on a screen of a given free area the window fits with its frame, and
+//   every button can be scrolled into view;
+// - ProgramLayoutProblems: both, for every form of a program, on 1280 x 800 and 1024 x 768.
+// Each returns a list of readable problems, empty when all is well.
+#pragma once
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QtTest>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/program.h"
+#include "platform/screen_fit.h"
+#include "platform/text_label.h"
+
+namespace layouttest {
+
+// One line of text as drawn: whose it is and the box its glyphs fill, in form coordinates.
+struct DrawnText {
+  QWidget* owner = nullptr;
+  QString text;
+  QRectF ink;
+};
+
+inline QString Name(QWidget* w) {
+  return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                   : w->objectName();
+}
+
+// Whether `w` is inside a scrolling frame of its own (a listing): its text may run on.
+inline bool InScrolledFrame(QWidget* w, platform::Form* form) {
+  for (QWidget* p = w->parentWidget(); p && p != form; p = p->parentWidget()) {
+    if (auto* area = qobject_cast<QScrollArea*>(p); area && area != form->scroller()) return true;
+  }
+  return false;
+}
+
+// A one-line text placed in `area` by `align`, as the ink of `font` fills it.
+inline QRectF OneLineInk(const QFont& font, const QRectF& area, Qt::Alignment align,
+                         const QString& text) {
+  const QFontMetricsF fm(font);
+  const platform::LineMetrics m = platform::LineMetricsFor(font);
+  const double width = fm.horizontalAdvance(text);
+  double left = area.left();
+  if (align & Qt::AlignRight) left = area.right() + 1 - width;
+  if (align & Qt::AlignHCenter) left = area.left() + (area.width() - width) / 2;
+  double baseline = area.top() + fm.ascent();
+  if (align & Qt::AlignBottom) baseline = area.bottom() + 1 - fm.descent();
+  if (align & Qt::AlignVCenter) baseline = area.top() + (area.height() - fm.height()) / 2 + fm.ascent();
+  return QRectF(left, baseline + m.inkTop, width, m.inkBottom - m.inkTop);
+}
+
+inline QStringList TextProblems(platform::Form* form) {
+  QStringList problems;
+  std::vector<DrawnText> drawn;
+  const auto add = [&](QWidget* w, const QString& text, const QRectF& inkInWidget) {
+    // Half a pixel of anti-aliasing is allowed at each edge.
+    if (!QRectF(w->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inkInWidget)) {
+      problems << QStringLiteral("%1: \"%2\" reaches outside its control").arg(Name(w), text);
+    }
+    drawn.push_back({w, text, inkInWidget.translated(w->mapTo(form, QPoint(0, 0)))});
+  };
+  for (QWidget* w : form->findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->isWindow() || InScrolledFrame(w, form)) continue;
+    if (auto* label = qobject_cast<platform::TextLabel*>(w); label && label->paintsText()) {
+      const auto lines = label->lines();
+      for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].text.trimmed().isEmpty()) continue;
+        add(label, lines[i].text, lines[i].ink);
+        if (i > 0 && lines[i].ink.top() < lines[i - 1].ink.bottom() + 1) {
+          problems << QStringLiteral("%1: lines %2 and %3 touch").arg(Name(label)).arg(i).arg(i + 1);
+        }
+      }
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (!label->pixmap().isNull() || label->text().trimmed().isEmpty()) continue;
+      const QRectF area = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                         -label->margin(), -label->margin());
+      const QFontMetricsF fm(label->font());
+      if (label->wordWrap() && fm.horizontalAdvance(label->text()) > area.width()) {
+        if (label->heightForWidth(label->width()) > label->height()) {
+          problems << QStringLiteral("%1: wrapped text is cut off").arg(Name(label));
+        }
+        continue;
+      }
+      add(label, label->text(), OneLineInk(label->font(), area, label->alignment(), label->text()));
+    } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+      if (check->text().isEmpty()) continue;
+      QStyleOptionButton option;
+      option.initFrom(check);
+      const QRect area = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+      add(check, check->text(), OneLineInk(check->font(), area, Qt::AlignLeft | Qt::AlignVCenter,
+                                           check->text()));
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+      if (button->text().trimmed().isEmpty()) continue;
+      const QRectF area = QRectF(button->rect()).adjusted(2, 1, -2, -1);
+      if (QLatin1String(button->metaObject()->className()) != QLatin1String("QPushButton")) {
+        // A button that draws its own caption over several lines.
+        const QRectF need = QFontMetricsF(button->font())
+                                .boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+        if (!area.contains(need)) {
+          problems << QStringLiteral("%1: \"%2\" reaches outside its control").arg(Name(button), button->text());
+        }
+        drawn.push_back({button, button->text(), need.translated(button->mapTo(form, QPoint(0, 0)))});
+        continue;
+      }
+      add(button, button->text(), OneLineInk(button->font(), area, Qt::AlignCenter, button->text()));
+    }
+  }
+  // Texts of different controls never overlap (a control lying under another is hidden
+  // where they meet, so that counts too).
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    for (size_t j = i + 1; j < drawn.size(); ++j) {
+      if (drawn[i].owner == drawn[j].owner) continue;
+      const QRectF both = drawn[i].ink.intersected(drawn[j].ink);
+      if (both.width() > 1 && both.height() > 1) {
+        problems << QStringLiteral("%1 \"%2\" overlaps %3 \"%4\"")
+                        .arg(Name(drawn[i].owner), drawn[i].text, Name(drawn[j].owner), drawn[j].text);
+      }
+    }
+  }
+  return problems;
+}
+
+// `form` shown on a screen whose free area is `available`.
+inline QStringList FitProblems(platform::Program& program, const QString& formName,
+                               QSize available) {
+  QStringList problems;
+  platform::SetAvailableScreenSizeForTesting(available);
+  platform::Form* form = program.form(formName);
+  form->hide();
+  program.show(formName);
+  QCoreApplication::processEvents();
+  const QSize window = form->size() + platform::kFrameEstimate;
+  if (window.width() > available.width() || window.height() > available.height()) {
+    problems << QStringLiteral("%1: a window of %2 x %3 on a screen of %4 x %5")
+                    .arg(formName)
+                    .arg(window.width())
+                    .arg(window.height())
+                    .arg(available.width())
+                    .arg(available.height());
+  }
+  QScrollArea* scroller = form->scroller();
+  QWidget* content = form->content();
+  for (QWidget* control : content->findChildren<QWidget*>()) {
+    const bool usable = qobject_cast<QAbstractButton*>(control) || qobject_cast<QScrollBar*>(control);
+    if (!usable || !control->isVisible() || InScrolledFrame(control, form)) continue;
+    // The part of it that its panels show; a button that a panel hides altogether is reached
+    // by that panel's own scroll bar (checked as well).
+    QRect part(control->mapTo(content, QPoint(0, 0)), control->size());
+    for (QWidget* p = control->parentWidget(); p && p != content; p = p->parentWidget()) {
+      part &= QRect(p->mapTo(content, QPoint(0, 0)), p->size());
+    }
+    if (part.isEmpty()) continue;
+    // One wider or taller than the window is seen a window's worth at a time.
+    part.setWidth(std::min(part.width(), scroller->viewport()->width()));
+    part.setHeight(std::min(part.height(), scroller->viewport()->height()));
+    scroller->ensureVisible(part.center().x(), part.center().y(), part.width() / 2 + 1,
+                            part.height() / 2 + 1);
+    const QRect seen = part.translated(content->mapTo(scroller->viewport(), QPoint(0, 0)));
+    if (!scroller->viewport()->rect().contains(seen)) {
+      problems << QStringLiteral("%1: %2 cannot be scrolled into view on %3 x %4")
+                      .arg(formName, Name(control))
+                      .arg(available.width())
+                      .arg(available.height());
+    }
+  }
+  scroller->horizontalScrollBar()->setValue(0);
+  scroller->verticalScrollBar()->setValue(0);
+  platform::SetAvailableScreenSizeForTesting(std::nullopt);
+  form->hide();
+  return problems;
+}
+
+// Every form of `program`: its texts at its designed size, then its fit on the two smallest
+// screens the suite runs on. Each form is shown once (its Load runs) and hidden again.
+inline QStringList ProgramLayoutProblems(platform::Program& program) {
+  QStringList problems;
+  for (const QString& name : program.formNames()) {
+    platform::Form* form = program.show(name);
+    QCoreApplication::processEvents();
+    for (const QString& p : TextProblems(form)) problems << name + QStringLiteral(": ") + p;
+    form->hide();
+    for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
+      problems << FitProblems(program, name, screen);
+    }
+  }
+  // A later showing fits the window to the real screen again.
+  return problems;
+}
+
+}  // namespace layouttest
