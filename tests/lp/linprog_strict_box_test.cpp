@@ -75,8 +75,8 @@ TEST_P(StrictBox, EveryResultsPage) {
     // The same numbers as with the clean text, on every solver.
     for (lp::Solver solver : {lp::Solver::kTableau, lp::Solver::kDisplay, lp::Solver::kBigM,
                               lp::Solver::kCorrected}) {
-      const lp::LinprogResult got = lp::solveLinprog(input, solver);
-      const lp::LinprogResult want = lp::solveLinprog(clean, solver);
+      const lp::LinprogResult got = lp::SolveLinprog(input, solver);
+      const lp::LinprogResult want = lp::SolveLinprog(clean, solver);
       EXPECT_EQ(got.outcome, want.outcome);
       EXPECT_EQ(got.objective, want.objective);
       EXPECT_EQ(got.values, want.values);
@@ -144,7 +144,7 @@ TEST(StrictCount, BlanksAroundACountAreIgnored) {
   LinprogInput input = Worked();
   input.variables = " 2 ";
   input.constraints = "2  ";
-  const lp::LinprogResult r = lp::solveLinprog(input, lp::Solver::kBigM);
+  const lp::LinprogResult r = lp::SolveLinprog(input, lp::Solver::kBigM);
   EXPECT_EQ(r.outcome, lp::Outcome::kOptimal);
   EXPECT_FLOAT_EQ(static_cast<float>(r.objective), 12.0f);
 }
