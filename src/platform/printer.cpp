@@ -34,18 +34,17 @@ bool PaintDocument(QPrinter& printer, const core::Report& document, QString* err
   target.device = &printer;
   target.pixelsPerTwip = printer.resolution() / kTwipsPerInch;
   target.baseFont = OriginalFont(kSong, kPrinterPoints);
-  const ReportLayout layout = LayoutReport(document, target);
+  const ReportLayout layout(document, target);
   const double pageHeight = printer.pageRect(QPrinter::DevicePixel).height();
   double offset = 0;
-  for (const ReportDrawItem& item : layout.items) {
-    if (item.kind == ReportDrawItem::Kind::kEndDoc) continue;
+  layout.forEachItem([&](const ReportDrawItem& item) {
     if (pageHeight > 0 && item.bounds.bottom() - offset > pageHeight &&
         item.bounds.top() > offset) {
       printer.newPage();
       offset = item.bounds.top();
     }
     PaintItem(painter, item, offset);
-  }
+  });
   if (!painter.end()) {
     *error = QStringLiteral("打印副本未能完成。");
     return false;
