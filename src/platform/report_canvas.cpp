@@ -43,6 +43,10 @@ void ReportCanvas::layOut() {
   target.pixelsPerTwip = 1.0 / kTwipsPerPixel;
   target.baseFont = font();
   layout_ = ReportLayout(report_, target);
+  // The first line keeps the tops of its characters: the report moves down by as much as
+  // its ink reaches above its top, and two pixels more, for what the measure leaves out
+  // (a synthetic bold's extra pixel, an antialiased edge), so no ink touches the edge.
+  topInset_ = std::ceil(layout_.inkAboveTop()) + 2;
   updateGeometry();
   resize(reportExtent().expandedTo(size()));
   update();
@@ -53,7 +57,7 @@ QString ReportCanvas::text() const { return QString::fromStdString(core::ReportT
 QSize ReportCanvas::reportExtent() const {
   const QRectF e = layout_.extent();
   return QSize(static_cast<int>(std::ceil(std::max(0.0, e.right()))) + kMarginPx,
-               static_cast<int>(std::ceil(std::max(0.0, e.bottom()))) + kMarginPx);
+               static_cast<int>(std::ceil(std::max(0.0, e.bottom()) + topInset_)) + kMarginPx);
 }
 
 QSize ReportCanvas::sizeHint() const { return reportExtent(); }
@@ -62,7 +66,8 @@ void ReportCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::TextAntialiasing);
   // Only the runs of the report that meet the exposed area are laid out again and painted.
-  layout_.paint(painter, QRectF(event->rect()));
+  painter.translate(0, topInset_);
+  layout_.paint(painter, QRectF(event->rect()).translated(0, -topInset_));
 }
 
 ReportView::ReportView(QWidget* parent) : QScrollArea(parent), canvas_(new ReportCanvas) {

@@ -42,6 +42,7 @@ class ReportCanvas : public QWidget {
   void layOut();
   core::Report report_;
   ReportLayout layout_;  // refers to report_
+  double topInset_ = 0;  // device pixels the report is moved down (ReportLayout::inkAboveTop)
 };
 
 // A canvas in a scroll area; the canvas is at least as large as the visible area.

@@ -37,6 +37,12 @@ double ReportFace::width(std::string_view utf8) const {
   return advance;
 }
 
+double ReportFace::inkTop(std::string_view utf8) const {
+  return metrics_.tightBoundingRect(
+                     QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())))
+      .top();
+}
+
 // Walks ops from a cursor, moving the cursor as the original's print statements did and
 // handing out what each op draws. The layout pass and every replay use this one walker.
 class ReportLayout::Stepper {
@@ -198,6 +204,18 @@ void ReportLayout::forEachItemIn(const QRectF& area,
       visit(item);
     }
   }
+}
+
+double ReportLayout::inkAboveTop() const {
+  // Only items near the top can reach above it: those within a tall line of y = 0.
+  double highest = 0;
+  forEachItemIn(QRectF(-1e9, -1e9, 2e9, 1e9 + 64), [&](const ReportDrawItem& item) {
+    const double top = item.kind == ReportDrawItem::Kind::kText
+                           ? item.topLeft.y() + item.face->ascent() + item.face->inkTop(item.text)
+                           : item.bounds.top();
+    highest = std::min(highest, top);
+  });
+  return -highest;
 }
 
 void ReportLayout::forEachItem(const std::function<void(const ReportDrawItem&)>& visit) const {

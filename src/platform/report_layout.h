@@ -41,6 +41,8 @@ class ReportFace {
   double columnWidth() const { return columnWidth_; }
   // Advance width of UTF-8 text, in device pixels (measured once per text).
   double width(std::string_view utf8) const;
+  // Where the ink of UTF-8 text starts above its baseline (negative: above), device pixels.
+  double inkTop(std::string_view utf8) const;
 
  private:
   struct Hash {
@@ -84,6 +86,11 @@ class ReportLayout {
 
   // Union of every item's bounds, from (0, 0).
   QRectF extent() const { return extent_; }
+
+  // How far ink reaches above y = 0, in device pixels (0 when none does). Some faces draw
+  // their Chinese characters a pixel or two above the ascent they state, so a first line at
+  // the very top would lose its tops on a surface that starts at y = 0.
+  double inkAboveTop() const;
 
   // Every item in drawing order. A Clear drops everything drawn before it since the last
   // end of document.

@@ -129,6 +129,34 @@ class ReportCanvasTest : public QObject {
     QVERIFY(!shot.isNull());
   }
 
+  // The Song face draws its Chinese characters up to two pixels above the ascent it states
+  // at some sizes; a first line at the canvas's top must still show them whole.
+  void theFirstLineIsNotClippedAtTheTop() {
+    for (double points : {9.0, 10.0, 10.5, 12.0, 14.0}) {
+      for (bool bold : {false, true}) {
+        platform::ReportView view;
+        view.resize(500, 200);
+        view.canvas()->setBaseFont(platform::OriginalFont(platform::kSong, 12));
+        core::Report r;
+        r.fontName("宋体").fontSize(points).bold(bold).line("题目:线性规划例题（求极大）").line("第二行");
+        view.setReport(r);
+        const QImage shot = view.viewport()->grab().toImage();
+        int firstInk = -1;
+        for (int y = 0; y < shot.height() && firstInk < 0; ++y) {
+          for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) != qRgb(255, 255, 255)) {
+              firstInk = y;
+              break;
+            }
+          }
+        }
+        const QString at = QStringLiteral("%1 points%2").arg(points).arg(bold ? " bold" : "");
+        QVERIFY2(firstInk > 0, qPrintable(at + ": ink touches the top edge"));
+        QVERIFY2(firstInk < 6, qPrintable(at + ": the first line is not at the top"));
+      }
+    }
+  }
+
   void aFormLoadsOnceAndIsOnlyHiddenAfterwards() {
     platform::Program program(QStringLiteral("TEST"), QDir::tempPath());
     int exits = 0;
