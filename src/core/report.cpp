@@ -1,6 +1,6 @@
 // The Report recorder: every call appends one op; nothing is drawn here. Ops are packed in
-// 16 bytes with their texts in one buffer, so a report of a hundred thousand lines costs
-// little more than its text.
+// 16 bytes and kept, like their texts, in blocks that never move, so a report of a hundred
+// thousand lines costs little more than its text and is never copied while it grows.
 #include "core/report.h"
 
 #include <algorithm>
@@ -25,15 +25,10 @@ Report& Report::pushValue(Kind kind, double value) {
 }
 
 Report& Report::pushText(Kind kind, std::string_view text) {
-  // A text read back from this same report is copied before the buffer may move.
-  if (!texts_.empty() && text.data() >= texts_.data() &&
-      text.data() < texts_.data() + texts_.size()) {
-    return pushText(kind, std::string(text));
-  }
+  // A text read back from this same report is copied before it is stored again.
+  if (texts_.holds(text)) return pushText(kind, std::string(text));
   const size_t size = std::min<size_t>(text.size(), std::numeric_limits<uint32_t>::max());
-  const uint64_t offset = texts_.size();
-  texts_.append(text.data(), size);
-  return push(kind, static_cast<uint32_t>(size), offset);
+  return push(kind, static_cast<uint32_t>(size), texts_.add(text.substr(0, size)));
 }
 
 Report& Report::put(std::string_view text) {
@@ -90,7 +85,7 @@ ReportOp Report::op(size_t index) const {
   const Packed& p = ops_[index];
   switch (p.kind) {
     case Kind::kText:
-      return op::Text{std::string_view(texts_).substr(p.offset, p.size)};
+      return op::Text{texts_.get(p.offset, p.size)};
     case Kind::kZone:
       return op::Zone{};
     case Kind::kEndLine:
@@ -106,7 +101,7 @@ ReportOp Report::op(size_t index) const {
     case Kind::kBold:
       return op::Bold{p.size != 0};
     case Kind::kFontName:
-      return op::FontName{std::string_view(texts_).substr(p.offset, p.size)};
+      return op::FontName{texts_.get(p.offset, p.size)};
     case Kind::kClear:
       return op::Clear{};
     case Kind::kLine: {

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "core/block_store.h"
 #include <vector>
 
 namespace core {
@@ -147,8 +149,8 @@ class Report {
   Report& pushValue(Kind kind, double value);
   Report& pushText(Kind kind, std::string_view text);
 
-  std::vector<Packed> ops_;
-  std::string texts_;           // every text and font name, one after the other
+  BlockVector<Packed> ops_;
+  TextStore texts_;             // every text and font name
   std::vector<double> shapes_;  // line ends and circle figures
   bool lineOpen_ = false;  // a statement ended by ";" or "," left the line open
 };
