@@ -1,16 +1,16 @@
 // Storage for long reports: grows in blocks of 2 MB and never moves or copies what it holds
 // when it grows (a growing vector copies everything it holds and touches twice the memory).
-// Blocks after the first are marked for huge pages where the system offers them, so a
-// report of a million items costs a few page faults instead of thousands. No Qt.
+// Blocks after the first are marked for huge pages where the system offers them, so a long
+// report costs far fewer page faults (a fault is dear on a virtual machine). No Qt.
 #pragma once
 
-#include <cstddef>
-#include <cstdlib>
-#include <cstdint>
-#include <cstring>
-#include <string>
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
