@@ -4,39 +4,14 @@
 
 #include <string>
 
-#include "core/number_text.h"
+#include "bench_inputs.h"
 #include "lp/linprog_method.h"
 #include "lp/linprog_results.h"
 #include "lp/linprog_types.h"
 
 namespace {
 
-// A dense feasible programme: maximise the sum of c_j x_j under a mix of "<", ">" and "="
-// rows with small whole coefficients, every row satisfied by x = 1.
-lp::LinprogInput LargestProgramme() {
-  lp::LinprogInput input;
-  const int n = lp::kMaxVariables;
-  const int m = lp::kMaxConstraints;
-  input.variables = std::to_string(n);
-  input.constraints = std::to_string(m);
-  input.title = "28 x 22";
-  input.bigMFlag = "0";
-  input.sense = "-1";
-  for (int j = 1; j <= n; ++j) input.boxes[lp::CoefficientBox(0, j)] = std::to_string(1 + (j * 7) % 5);
-  for (int i = 1; i <= m; ++i) {
-    double rowSum = 0;
-    for (int j = 1; j <= n; ++j) {
-      const int a = 1 + (i * 13 + j * 5) % 9;
-      rowSum += a;
-      input.boxes[lp::CoefficientBox(i, j)] = std::to_string(a);
-    }
-    const char* relation = i % 7 == 0 ? "=" : i % 3 == 0 ? ">" : "<";
-    const double rhs = relation[0] == '<' ? rowSum + 10 * i : relation[0] == '>' ? rowSum - 5 * i : rowSum;
-    input.boxes[lp::RelationBox(i, n)] = relation;
-    input.boxes[lp::RhsBox(i, n)] = core::PlainNumberText(rhs);
-  }
-  return input;
-}
+using bench_inputs::LargestProgramme;
 
 // The method alone: build the tableau, pivot to the end, check the values.
 void SolveLargest(benchmark::State& state, lp::Solver solver) {

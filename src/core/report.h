@@ -7,10 +7,13 @@
 // top-left of the target (1440 to the inch). Colours are 0xRRGGBB. No Qt here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "core/block_store.h"
 #include <vector>
 
 namespace core {
@@ -26,7 +29,7 @@ constexpr Rgb RgbFromBgr(uint32_t bgr) {
 }
 
 namespace op {
-struct Text { std::string text; };          // drawn at the current position; position moves on
+struct Text { std::string_view text; };     // drawn at the current position; position moves on
 struct Zone {};                              // "," separator
 struct EndLine {};                           // end of a print statement without a separator
 struct SetX { double twips; };
@@ -34,16 +37,59 @@ struct SetY { double twips; };
 struct Color { Rgb rgb; };
 struct FontSize { double points; };
 struct Bold { bool on; };
-struct FontName { std::string name; };      // e.g. "宋体", "黑体", "楷体_GB2312"
+struct FontName { std::string_view name; };  // e.g. "宋体", "黑体", "楷体_GB2312"
 struct Clear {};
 struct Line { double x1, y1, x2, y2; Rgb rgb; };
 struct Circle { double x, y, radius; Rgb rgb; };
 struct EndDoc {};                            // printer only: the document is released here
 }  // namespace op
 
+// One op as read back from a Report. Texts and font names are views into the report: they
+// stay valid while the report lives and nothing is appended to it.
 using ReportOp = std::variant<op::Text, op::Zone, op::EndLine, op::SetX, op::SetY, op::Color,
                               op::FontSize, op::Bold, op::FontName, op::Clear, op::Line,
                               op::Circle, op::EndDoc>;
+
+class Report;
+
+// The ops of a report in order, read on demand from its compact store (a long report has a
+// million items; each is kept in 16 bytes plus its text, not as a variant of its own).
+class ReportOps {
+ public:
+  class Iterator {
+   public:
+    using value_type = ReportOp;
+    using difference_type = std::ptrdiff_t;
+    Iterator() = default;
+    Iterator(const Report* report, size_t index) : report_(report), index_(index) {}
+    ReportOp operator*() const;
+    Iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++index_;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+   private:
+    const Report* report_ = nullptr;
+    size_t index_ = 0;
+  };
+
+  explicit ReportOps(const Report& report) : report_(&report) {}
+  size_t size() const;
+  bool empty() const { return size() == 0; }
+  ReportOp operator[](size_t index) const;
+  ReportOp back() const { return (*this)[size() - 1]; }
+  Iterator begin() const { return Iterator(report_, 0); }
+  Iterator end() const { return Iterator(report_, size()); }
+
+ private:
+  const Report* report_;
+};
 
 class Report {
  public:
@@ -72,11 +118,40 @@ class Report {
   // open by ";" or "," is ended first, so the message always stands on a line of its own.
   Report& error(std::string_view message);
 
-  const std::vector<ReportOp>& ops() const { return ops_; }
+  ReportOps ops() const { return ReportOps(*this); }
+  size_t opCount() const { return ops_.size(); }
+  ReportOp op(size_t index) const;
   bool empty() const { return ops_.empty(); }
 
+  // Calls visit(op) for every op in order, without building a ReportOps iterator.
+  template <class Visitor>
+  void forEachOp(Visitor&& visit) const {
+    for (size_t i = 0; i < ops_.size(); ++i) std::visit(visit, op(i));
+  }
+
  private:
-  std::vector<ReportOp> ops_;
+  enum class Kind : uint8_t {
+    kText, kZone, kEndLine, kSetX, kSetY, kColor, kFontSize, kBold, kFontName, kClear,
+    kLine, kCircle, kEndDoc
+  };
+  // One op in 16 bytes: a text or font name is `size` bytes of texts_ from `offset`; a
+  // number is `value`; a line or circle keeps its figures in shapes_ from `offset` and its
+  // colour in `size`; a colour or bold flag is `size`.
+  struct Packed {
+    Kind kind;
+    uint32_t size = 0;
+    union {
+      uint64_t offset;
+      double value;
+    };
+  };
+  Report& push(Kind kind, uint32_t size, uint64_t offset);
+  Report& pushValue(Kind kind, double value);
+  Report& pushText(Kind kind, std::string_view text);
+
+  BlockVector<Packed> ops_;
+  TextStore texts_;             // every text and font name
+  std::vector<double> shapes_;  // line ends and circle figures
   bool lineOpen_ = false;  // a statement ended by ";" or "," left the line open
 };
 

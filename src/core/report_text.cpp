@@ -1,5 +1,6 @@
 // Plain-text rendering of a Report on a character-cell model, for tests and report-dump.
 #include <cstdio>
+#include <string_view>
 #include <string>
 #include <utility>
 
@@ -73,10 +74,9 @@ class TextRenderer {
   }
 
  private:
-  void Emit(std::string text) {
+  void Emit(std::string_view text) {
     const auto end = text.find_last_not_of(' ');
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    out_ += text;
+    out_ += text.substr(0, end == std::string_view::npos ? 0 : end + 1);
     out_ += '\n';
   }
   void Marker(const std::string& marker) {
@@ -125,7 +125,7 @@ int CellWidth(std::string_view utf8) {
 
 std::string ReportToText(const Report& report) {
   TextRenderer renderer;
-  for (const ReportOp& item : report.ops()) std::visit(renderer, item);
+  report.forEachOp(renderer);
   return renderer.Finish();
 }
 
@@ -134,7 +134,9 @@ std::vector<std::string> TextsInColor(const Report& report, Rgb rgb) {
   Rgb current = kBlack;
   for (const ReportOp& item : report.ops()) {
     if (const auto* c = std::get_if<op::Color>(&item)) current = c->rgb;
-    if (const auto* t = std::get_if<op::Text>(&item); t && current == rgb) texts.push_back(t->text);
+    if (const auto* t = std::get_if<op::Text>(&item); t && current == rgb) {
+      texts.emplace_back(t->text);
+    }
   }
   return texts;
 }

@@ -118,6 +118,24 @@ off_t RecordOffset(int n) { return static_cast<off_t>((static_cast<int64_t>(n) -
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
+// A save that the file or its folder refuses: which of the two is read-only, and that the
+// typed data were not saved.
+SlotError SaveRefused(const std::filesystem::path& path, int err) {
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  // Asked with the effective ids, as the refused open was.
+  const bool folderWritable = ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
+  const bool fileExists = ::faccessat(AT_FDCWD, path.c_str(), F_OK, AT_EACCESS) == 0;
+  std::string what;
+  if (err == EROFS) {
+    what = "文件夹 " + folder.string() + " 在只读的磁盘上";
+  } else if (fileExists && folderWritable) {
+    what = "数据文件 " + path.string() + " 是只读的";
+  } else {
+    what = "文件夹 " + folder.string() + " 是只读的";
+  }
+  return SlotError{"无法存盘：" + what + "，数据没有写入文件（输入的数据仍在屏幕上）"};
+}
+
 }  // namespace
 
 std::string SlotDigit(int slot) {
@@ -222,14 +240,20 @@ std::optional<SlotError> DecodeRecord(const uint8_t* bytes, size_t size, Record&
   return std::nullopt;
 }
 
-std::optional<SlotFile> SlotFile::Open(const std::filesystem::path& path, SlotError* error) {
-  Fd fd(OpenRetrying(path, O_RDWR | O_CREAT));
-  if (fd.get() < 0) {
+std::optional<SlotFile> SlotFile::Open(const std::filesystem::path& path, SlotError* error,
+                                      SlotAccess access) {
+  int fd = OpenRetrying(path, O_RDONLY);
+  if (fd < 0 && errno == ENOENT && access == SlotAccess::kUse) {
+    // A slot never saved yet: created empty, so it reads as empty records.
+    fd = OpenRetrying(path, O_RDWR | O_CREAT);
+  }
+  Fd opened(fd);
+  if (opened.get() < 0) {
     if (error) *error = SlotError{OpenFailure(path, errno)};
     return std::nullopt;
   }
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (::fstat(opened.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
     if (error) *error = SlotError{"无法打开数据文件 " + path.string() + "（这不是一个普通文件）"};
     return std::nullopt;
   }
@@ -274,7 +298,11 @@ std::optional<SlotError> SlotFile::Write(const std::vector<std::pair<int, Record
   if (records.empty()) return std::nullopt;
 
   Fd fd(OpenRetrying(path_, O_RDWR | O_CREAT));
-  if (fd.get() < 0) return SlotError{OpenFailure(path_, errno) + "，未存盘"};
+  if (fd.get() < 0) {
+    const int err = errno;
+    if (err == EACCES || err == EPERM || err == EROFS) return SaveRefused(path_, err);
+    return SlotError{OpenFailure(path_, err) + "，未存盘"};
+  }
   // Writing past the end leaves a hole that reads as zero bytes: zero records, which read
   // as five empty texts. Writing in place never shortens the file.
   for (size_t i = 0; i < records.size(); ++i) {

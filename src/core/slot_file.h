@@ -56,10 +56,20 @@ std::optional<SlotError> DecodeRecord(const uint8_t* bytes, size_t size, Record&
 // when those alone do not fit. An entry screen says from it how long a title may be.
 size_t FieldRoom(const Record& record, int field);
 
+// How a slot file is opened. Reading never asks for write access, so a program folder on
+// read-only media or installed for every user still shows its examples; only a save does.
+enum class SlotAccess {
+  kUse,   // an existing file is opened for reading; a missing one is created empty
+  kRead,  // an existing file is opened for reading; a missing one is an error
+};
+
 class SlotFile {
  public:
-  // Opens the file for reading and writing, creating it empty when it does not exist.
-  static std::optional<SlotFile> Open(const std::filesystem::path& path, SlotError* error);
+  // Checks that the file can be read (kUse: creating it empty when it does not exist).
+  // Nothing is held open: every Read opens the file for reading only, every Write for
+  // writing.
+  static std::optional<SlotFile> Open(const std::filesystem::path& path, SlotError* error,
+                                      SlotAccess access = SlotAccess::kUse);
 
   const std::filesystem::path& path() const { return path_; }
 
@@ -70,7 +80,8 @@ class SlotFile {
 
   // Writes the given records in place: every record is encoded and checked first, and when
   // one does not fit in 128 bytes nothing at all is written. Writing never shortens the file.
-  // The data are flushed before it returns.
+  // The data are flushed before it returns. A file or folder that refuses writing (read-only
+  // media, no write permission) is reported as such, and the file is left as it was.
   std::optional<SlotError> Write(const std::vector<std::pair<int, Record>>& records);
 
   // Number of whole records the file holds.

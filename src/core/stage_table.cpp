@@ -4,6 +4,7 @@
 // below 0), single-precision sums, strict comparisons.
 #include "core/stage_table.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -36,6 +37,19 @@ std::optional<int> RemainderIndexOf(double position, bool roundDown) {
 // s - x*a in single precision.
 float Remainder(double s, long long x, float a) {
   return static_cast<float>(s - static_cast<double>(x) * static_cast<double>(a));
+}
+
+// The smallest x in from..to whose remainder s - x*a is below 0, if any. The remainder
+// never rises as x grows (the product and the difference are exact in double, and rounding
+// to single keeps the order), so those x form a tail of the range.
+std::optional<long long> FirstNegativeRemainder(double s, long long from, long long to, float a) {
+  if (from > to || !(Remainder(s, to, a) < 0.0f)) return std::nullopt;
+  while (from < to) {
+    const long long mid = from + (to - from) / 2;
+    if (Remainder(s, mid, a) < 0.0f) to = mid;
+    else from = mid + 1;
+  }
+  return from;
 }
 
 bool Acceptable(const StageTableProblem& p) {
@@ -111,8 +125,14 @@ StageTableResult RunStageTable(const StageTableProblem& p) {
   StageGrid& d = result.decisionTable;
 
   // Step 2: stage by stage, capacity by capacity, decisions in increasing order.
+  std::vector<float> bestUpTo;  // bestUpTo[e]: the largest f(j, e') for e' <= e
   for (int j = 1; j <= n; ++j) {
     const float a = p.weights[j];
+    const long long tabulated = p.values.size(j);
+    bestUpTo.assign(static_cast<size_t>(b) + 2, 0.0f);
+    for (int e = 0; e <= b + 1; ++e) {
+      bestUpTo[e] = e == 0 ? f.at(j, 0) : std::max(bestUpTo[e - 1], f.at(j, e));
+    }
     for (int s = 0; s <= b; ++s) {
       float best = 0.0f;
       bool first = p.keepNegativeTotals;  // the first admissible candidate is taken as it is
@@ -125,6 +145,21 @@ StageTableResult RunStageTable(const StageTableProblem& p) {
           return result;
         }
         const auto entry = RemainderIndexOf(static_cast<double>(r) + 1.0, p.remainderRoundsDown);
+        // A decision past the value table is worth 0, and its remainder only shrinks as x
+        // grows, so none of the rest can total more than the best entry at or below this
+        // one. When that is not above the best so far, none of them wins: only the stop at
+        // a negative remainder is left to find, and the remainder falls as x grows.
+        if (x >= tabulated && !first && entry && *entry >= 0 && *entry <= b + 1 &&
+            !(bestUpTo[*entry] > best)) {
+          if (p.stopAtNegativeRemainder) {
+            if (const auto stop = FirstNegativeRemainder(s, x + 1, kmax, a)) {
+              result.outcome = StageTableOutcome::kNegativeRemainder;
+              result.stop = StageTableStop{j, *stop, Remainder(s, *stop, a), s, a, kmax};
+              return result;
+            }
+          }
+          break;
+        }
         // A decision that would use more than the whole capacity has no cell to look up.
         if (!entry || *entry < 0 || *entry > b + 1) continue;
         const float t = f.at(j, *entry) + p.values.value(j, x);

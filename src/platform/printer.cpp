@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 
 #include "platform/fonts.h"
@@ -26,6 +27,19 @@ struct Overloaded : F... {
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
 
+QString ItemText(const ReportDrawItem& item) {
+  return QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
+}
+
+// A text item painted in a font other than its face's (a line shrunk to fit the page).
+void PaintTextInFont(QPainter& painter, const ReportDrawItem& item, const QFont& font,
+                     double yOffset) {
+  painter.setFont(font);
+  painter.setPen(item.color);
+  const double ascent = QFontMetricsF(font, painter.device()).ascent();
+  painter.drawText(QPointF(item.topLeft.x(), item.topLeft.y() - yOffset + ascent), ItemText(item));
+}
+
 bool PaintDocument(QPrinter& printer, const core::Report& document, QString* error) {
   QPainter painter;
   if (!painter.begin(&printer)) {
@@ -36,19 +50,22 @@ bool PaintDocument(QPrinter& printer, const core::Report& document, QString* err
   target.device = &printer;
   target.pixelsPerTwip = printer.resolution() / kTwipsPerInch;
   target.baseFont = OriginalFont(kSong, kPrinterPoints);
-  const ReportLayout layout = LayoutReport(document, target);
+  const ReportLayout layout(document, target);
   const QRectF page = printer.pageRect(QPrinter::DevicePixel);
   const double pageHeight = page.height();
   double offset = 0;
-  for (const ReportDrawItem& item : layout.items) {
-    if (item.kind == ReportDrawItem::Kind::kEndDoc) continue;
+  layout.forEachItem([&](const ReportDrawItem& item) {
     if (pageHeight > 0 && item.bounds.bottom() - offset > pageHeight &&
         item.bounds.top() > offset) {
       printer.newPage();
       offset = item.bounds.top();
     }
-    PaintItem(painter, FittedToPageWidth(item, page.width(), &printer), offset);
-  }
+    if (const std::optional<QFont> fitted = FontFittingPageWidth(item, page.width(), &printer)) {
+      PaintTextInFont(painter, item, *fitted, offset);
+    } else {
+      PaintItem(painter, item, offset);
+    }
+  });
   if (!painter.end()) {
     *error = QStringLiteral("打印副本未能完成。");
     return false;
@@ -58,23 +75,23 @@ bool PaintDocument(QPrinter& printer, const core::Report& document, QString* err
 
 }  // namespace
 
-ReportDrawItem FittedToPageWidth(const ReportDrawItem& item, double pageWidth,
-                                 QPaintDevice* device) {
-  if (item.kind != ReportDrawItem::Kind::kText || pageWidth <= 0) return item;
+std::optional<QFont> FontFittingPageWidth(const ReportDrawItem& item, double pageWidth,
+                                          QPaintDevice* device) {
+  if (item.kind != ReportDrawItem::Kind::kText || item.face == nullptr || pageWidth <= 0) {
+    return std::nullopt;
+  }
   const double room = pageWidth - item.topLeft.x();
-  if (QFontMetricsF(item.font, device).horizontalAdvance(item.text) <= room) return item;
-  ReportDrawItem fitted = item;
-  double points = item.font.pointSizeF();
+  const QString text = ItemText(item);
+  QFont font = item.face->font();
+  if (QFontMetricsF(font, device).horizontalAdvance(text) <= room) return std::nullopt;
+  double points = font.pointSizeF();
   for (int tries = 0; tries < 60 && room > 0 && points > 1; ++tries) {
-    const double width = QFontMetricsF(fitted.font, device).horizontalAdvance(fitted.text);
+    const double width = QFontMetricsF(font, device).horizontalAdvance(text);
     if (width <= room) break;
     points = std::max(1.0, points * std::max(0.5, room / width) - 0.05);
-    fitted.font.setPointSizeF(points);
+    font.setPointSizeF(points);
   }
-  const QFontMetricsF metrics(fitted.font, device);
-  fitted.bounds = QRectF(fitted.topLeft, QSizeF(metrics.horizontalAdvance(fitted.text),
-                                                metrics.height()));
-  return fitted;
+  return font;
 }
 
 void AppendOp(core::Report& r, const core::ReportOp& op) {

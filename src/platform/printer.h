@@ -6,6 +6,8 @@
 // fake in its place.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -34,11 +36,11 @@ QString PrintResultText(const PrintResult& result);
 // document it ends). Empty documents are dropped.
 std::vector<core::Report> SplitDocuments(const core::Report& report);
 
-// A text item as the printer paints it when it would run past the right edge of a page
-// `pageWidth` device pixels wide: its font shrunk until it fits (a long title). Other items
-// and texts that fit come back as they are.
-ReportDrawItem FittedToPageWidth(const ReportDrawItem& item, double pageWidth,
-                                 QPaintDevice* device);
+// The font the printer paints a text item in when, in its face's font, it would run past the
+// right edge of a page `pageWidth` device pixels wide (a long title): that font shrunk until
+// the text fits. Empty for other items and for texts that fit.
+std::optional<QFont> FontFittingPageWidth(const ReportDrawItem& item, double pageWidth,
+                                          QPaintDevice* device);
 
 // Appends one op to a report through its builder calls.
 void AppendOp(core::Report& report, const core::ReportOp& op);

@@ -25,16 +25,28 @@ ReportCanvas::ReportCanvas(QWidget* parent) : QWidget(parent) {
 
 void ReportCanvas::setBaseFont(const QFont& font) {
   setFont(font);
-  setReport(report_);
+  layOut();
 }
 
-void ReportCanvas::setReport(const core::Report& report) {
-  report_ = report;
+void ReportCanvas::setReport(const core::Report& report) { setReport(core::Report(report)); }
+
+void ReportCanvas::setReport(core::Report&& report) {
+  layout_ = ReportLayout();  // it points into the report it replaces
+  report_ = std::move(report);
+  layOut();
+}
+
+void ReportCanvas::layOut() {
+  layout_ = ReportLayout();
   LayoutTarget target;
   target.device = this;
   target.pixelsPerTwip = 1.0 / kTwipsPerPixel;
   target.baseFont = font();
-  layout_ = LayoutReport(report_, target);
+  layout_ = ReportLayout(report_, target);
+  // The first line keeps the tops of its characters: the report moves down by as much as
+  // its ink reaches above its top, and two pixels more, for what the measure leaves out
+  // (a synthetic bold's extra pixel, an antialiased edge), so no ink touches the edge.
+  topInset_ = std::ceil(layout_.inkAboveTop()) + 2;
   updateGeometry();
   resize(reportExtent().expandedTo(size()));
   update();
@@ -43,9 +55,9 @@ void ReportCanvas::setReport(const core::Report& report) {
 QString ReportCanvas::text() const { return QString::fromStdString(core::ReportToText(report_)); }
 
 QSize ReportCanvas::reportExtent() const {
-  const QRectF& e = layout_.extent;
+  const QRectF e = layout_.extent();
   return QSize(static_cast<int>(std::ceil(std::max(0.0, e.right()))) + kMarginPx,
-               static_cast<int>(std::ceil(std::max(0.0, e.bottom()))) + kMarginPx);
+               static_cast<int>(std::ceil(std::max(0.0, e.bottom()) + topInset_)) + kMarginPx);
 }
 
 QSize ReportCanvas::sizeHint() const { return reportExtent(); }
@@ -53,11 +65,9 @@ QSize ReportCanvas::sizeHint() const { return reportExtent(); }
 void ReportCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  for (const ReportDrawItem& item : layout_.items) {
-    if (item.kind == ReportDrawItem::Kind::kEndDoc) continue;
-    if (!item.bounds.intersects(QRectF(event->rect()))) continue;
-    PaintItem(painter, item);
-  }
+  // Only the runs of the report that meet the exposed area are laid out again and painted.
+  painter.translate(0, topInset_);
+  layout_.paint(painter, QRectF(event->rect()).translated(0, -topInset_));
 }
 
 ReportView::ReportView(QWidget* parent) : QScrollArea(parent), canvas_(new ReportCanvas) {
@@ -67,8 +77,10 @@ ReportView::ReportView(QWidget* parent) : QScrollArea(parent), canvas_(new Repor
   setFrameShape(QFrame::NoFrame);
 }
 
-void ReportView::setReport(const core::Report& report) {
-  canvas_->setReport(report);
+void ReportView::setReport(const core::Report& report) { setReport(core::Report(report)); }
+
+void ReportView::setReport(core::Report&& report) {
+  canvas_->setReport(std::move(report));
   fitCanvas();
 }
 

@@ -24,6 +24,7 @@ class ReportCanvas : public QWidget {
 
   // Shows `report` (replacing what was shown) and grows to hold all of it.
   void setReport(const core::Report& report);
+  void setReport(core::Report&& report);
   const core::Report& report() const { return report_; }
 
   // The report's text form (one line per report line), for tests.
@@ -38,8 +39,10 @@ class ReportCanvas : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void layOut();
   core::Report report_;
-  ReportLayout layout_;
+  ReportLayout layout_;  // refers to report_
+  double topInset_ = 0;  // device pixels the report is moved down (ReportLayout::inkAboveTop)
 };
 
 // A canvas in a scroll area; the canvas is at least as large as the visible area.
@@ -49,6 +52,7 @@ class ReportView : public QScrollArea {
   explicit ReportView(QWidget* parent = nullptr);
   ReportCanvas* canvas() const { return canvas_; }
   void setReport(const core::Report& report);
+  void setReport(core::Report&& report);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

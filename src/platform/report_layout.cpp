@@ -1,6 +1,5 @@
 #include "platform/report_layout.h"
 
-#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
@@ -12,79 +11,118 @@ namespace platform {
 namespace {
 
 constexpr int kZoneColumns = 14;
+// A run of ops ends at the first line end after this many ops: small enough that painting
+// one screenful replays little, large enough that a long report keeps few runs.
+constexpr size_t kRunOps = 48;
 
 QFontMetricsF Metrics(const QFont& font, QPaintDevice* device) {
   return device ? QFontMetricsF(font, device) : QFontMetricsF(font);
 }
 
-struct Cursor {
-  double x = 0;  // twips
-  double y = 0;
-  QColor color = Qt::black;
-  QFont font;
-};
+}  // namespace
 
-class Layouter {
+ReportFace::ReportFace(const QFont& font, QPaintDevice* device)
+    : font_(font), metrics_(Metrics(font, device)) {
+  ascent_ = metrics_.ascent();
+  height_ = metrics_.height();
+  lineHeight_ = LineHeight(font, device);
+  columnWidth_ = ColumnWidth(font, device);
+}
+
+double ReportFace::width(std::string_view utf8) const {
+  if (auto found = widths_.find(utf8); found != widths_.end()) return found->second;
+  const double advance = metrics_.horizontalAdvance(
+      QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  widths_.emplace(std::string(utf8), advance);
+  return advance;
+}
+
+double ReportFace::inkTop(std::string_view utf8) const {
+  return metrics_.tightBoundingRect(
+                     QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())))
+      .top();
+}
+
+// Walks ops from a cursor, moving the cursor as the original's print statements did and
+// handing out what each op draws. The layout pass and every replay use this one walker.
+class ReportLayout::Stepper {
  public:
-  explicit Layouter(const LayoutTarget& target) : target_(target) {
-    cursor_.font = target.baseFont;
-  }
+  Stepper(ReportLayout& layout, Cursor cursor) : layout_(layout), cursor_(cursor) {}
+  const Cursor& cursor() const { return cursor_; }
 
-  ReportLayout run(const core::Report& report) {
-    for (const core::ReportOp& op : report.ops()) {
-      std::visit([this](const auto& o) { apply(o); }, op);
-    }
-    for (const ReportDrawItem& item : layout_.items) {
-      layout_.extent = layout_.extent.united(item.bounds);
-    }
-    return std::move(layout_);
+  // Applies one op; returns true and fills `item` when the op draws something.
+  bool step(const core::ReportOp& op, ReportDrawItem& item) {
+    item_ = &item;
+    drew_ = false;
+    std::visit([this](const auto& o) { apply(o); }, op);
+    return drew_;
   }
 
  private:
-  double toPx(double twips) const { return twips * target_.pixelsPerTwip; }
-  double toTwips(double px) const { return px / target_.pixelsPerTwip; }
-  QFontMetricsF metrics() const { return Metrics(cursor_.font, target_.device); }
+  double toPx(double twips) const { return twips * layout_.target_.pixelsPerTwip; }
+  double toTwips(double px) const { return px / layout_.target_.pixelsPerTwip; }
+  const ReportFace& face() const { return *layout_.faces_[cursor_.face]; }
+
+  // The face with `font`, added the first time it is used.
+  void useFont(const QFont& font) {
+    auto& faces = layout_.faces_;
+    for (size_t i = 0; i < faces.size(); ++i) {
+      if (faces[i]->font() == font) {
+        cursor_.face = i;
+        return;
+      }
+    }
+    faces.push_back(std::make_unique<ReportFace>(font, layout_.target_.device));
+    cursor_.face = faces.size() - 1;
+  }
 
   void apply(const core::op::Text& o) {
-    ReportDrawItem item;
+    ReportDrawItem& item = *item_;
+    const ReportFace& f = face();
     item.kind = ReportDrawItem::Kind::kText;
-    item.text = QString::fromStdString(o.text);
-    item.font = cursor_.font;
-    item.color = cursor_.color;
+    item.text = o.text;
+    item.face = &f;
+    item.color = ColorFromRgb(cursor_.rgb);
     item.topLeft = QPointF(toPx(cursor_.x), toPx(cursor_.y));
-    const QFontMetricsF fm = metrics();
-    const double width = fm.horizontalAdvance(item.text);
-    item.bounds = QRectF(item.topLeft, QSizeF(width, fm.height()));
+    const double width = f.width(o.text);
+    item.bounds = QRectF(item.topLeft, QSizeF(width, f.height()));
     cursor_.x += toTwips(width);
-    layout_.items.push_back(std::move(item));
+    drew_ = true;
   }
   void apply(const core::op::Zone&) {
-    const double zone = toTwips(kZoneColumns * ColumnWidth(cursor_.font, target_.device));
+    const double zone = toTwips(kZoneColumns * face().columnWidth());
     if (zone <= 0) return;
     cursor_.x = (std::floor(cursor_.x / zone + 1e-9) + 1) * zone;
   }
   void apply(const core::op::EndLine&) {
     cursor_.x = 0;
-    cursor_.y += toTwips(LineHeight(cursor_.font, target_.device));
+    cursor_.y += toTwips(face().lineHeight());
   }
   void apply(const core::op::SetX& o) { cursor_.x = o.twips; }
   void apply(const core::op::SetY& o) { cursor_.y = o.twips; }
-  void apply(const core::op::Color& o) { cursor_.color = ColorFromRgb(o.rgb); }
+  void apply(const core::op::Color& o) { cursor_.rgb = o.rgb; }
   void apply(const core::op::FontSize& o) {
-    if (o.points > 0) cursor_.font.setPointSizeF(o.points);
+    if (!(o.points > 0)) return;
+    QFont font = face().font();
+    font.setPointSizeF(o.points);
+    useFont(font);
   }
-  void apply(const core::op::Bold& o) { cursor_.font.setBold(o.on); }
-  void apply(const core::op::FontName& o) { cursor_.font.setFamily(FontFamilyFor(o.name)); }
+  void apply(const core::op::Bold& o) {
+    QFont font = face().font();
+    font.setBold(o.on);
+    useFont(font);
+  }
+  void apply(const core::op::FontName& o) {
+    QFont font = face().font();
+    font.setFamily(FontFamilyFor(o.name));
+    useFont(font);
+  }
   void apply(const core::op::Clear&) {
-    auto& items = layout_.items;
-    size_t keep = items.size();
-    while (keep > 0 && items[keep - 1].kind != ReportDrawItem::Kind::kEndDoc) --keep;
-    items.resize(keep);
     cursor_.x = 0;
     cursor_.y = 0;
   }
   void apply(const core::op::Line& o) {
-    ReportDrawItem item;
+    ReportDrawItem& item = *item_;
     item.kind = ReportDrawItem::Kind::kLine;
     item.line = QLineF(toPx(o.x1), toPx(o.y1), toPx(o.x2), toPx(o.y2));
     item.color = ColorFromRgb(o.rgb);
@@ -92,10 +130,10 @@ class Layouter {
     // As on a form, a line leaves the current position at its end.
     cursor_.x = o.x2;
     cursor_.y = o.y2;
-    layout_.items.push_back(std::move(item));
+    drew_ = true;
   }
   void apply(const core::op::Circle& o) {
-    ReportDrawItem item;
+    ReportDrawItem& item = *item_;
     item.kind = ReportDrawItem::Kind::kCircle;
     item.center = QPointF(toPx(o.x), toPx(o.y));
     item.radius = toPx(o.radius);
@@ -104,22 +142,95 @@ class Layouter {
                          2 * item.radius, 2 * item.radius).adjusted(-1, -1, 1, 1);
     cursor_.x = o.x;
     cursor_.y = o.y;
-    layout_.items.push_back(std::move(item));
+    drew_ = true;
   }
-  void apply(const core::op::EndDoc&) {
-    ReportDrawItem item;
-    item.kind = ReportDrawItem::Kind::kEndDoc;
-    layout_.items.push_back(std::move(item));
-    cursor_ = Cursor{};
-    cursor_.font = target_.baseFont;
-  }
+  void apply(const core::op::EndDoc&) { cursor_ = Cursor{}; }
 
-  const LayoutTarget& target_;
+  ReportLayout& layout_;
   Cursor cursor_;
-  ReportLayout layout_;
+  ReportDrawItem* item_ = nullptr;
+  bool drew_ = false;
 };
 
-}  // namespace
+ReportLayout::ReportLayout(const core::Report& report, const LayoutTarget& target)
+    : report_(&report), target_(target) {
+  faces_.push_back(std::make_unique<ReportFace>(target.baseFont, target.device));
+  Stepper stepper(*this, Cursor{});
+  size_t documentStart = 0;  // the first run of the current document
+  Run run;
+  auto closeRun = [&](size_t end) {
+    run.endOp = end;
+    if (run.endOp > run.firstOp) runs_.push_back(run);
+    run = Run{};
+    run.firstOp = end;
+    run.start = stepper.cursor();
+  };
+  ReportDrawItem item;
+  const size_t count = report.opCount();
+  for (size_t i = 0; i < count; ++i) {
+    const core::ReportOp op = report.op(i);
+    if (stepper.step(op, item)) run.bounds = run.bounds.united(item.bounds);
+    if (std::holds_alternative<core::op::Clear>(op)) {
+      // Everything drawn since the last end of document is dropped.
+      closeRun(i + 1);
+      for (size_t r = documentStart; r < runs_.size(); ++r) runs_[r].dropped = true;
+    } else if (std::holds_alternative<core::op::EndDoc>(op)) {
+      closeRun(i + 1);
+      documentStart = runs_.size();
+    } else if (std::holds_alternative<core::op::EndLine>(op) && i + 1 - run.firstOp >= kRunOps) {
+      closeRun(i + 1);
+    }
+  }
+  closeRun(count);
+  for (const Run& r : runs_) {
+    if (!r.dropped && !r.bounds.isNull()) extent_ = extent_.united(r.bounds);
+  }
+}
+
+void ReportLayout::forEachItemIn(const QRectF& area,
+                                 const std::function<void(const ReportDrawItem&)>& visit) const {
+  if (!report_) return;
+  // Replays need the faces list to grow if a run meets a font first seen there; every face
+  // was made in the layout pass, so this only looks them up.
+  auto& self = const_cast<ReportLayout&>(*this);
+  ReportDrawItem item;
+  for (const Run& run : runs_) {
+    if (run.dropped || run.bounds.isNull()) continue;
+    if (area.isValid() && !run.bounds.intersects(area)) continue;
+    Stepper stepper(self, run.start);
+    for (size_t i = run.firstOp; i < run.endOp; ++i) {
+      if (!stepper.step(report_->op(i), item)) continue;
+      if (area.isValid() && !item.bounds.intersects(area)) continue;
+      visit(item);
+    }
+  }
+}
+
+double ReportLayout::inkAboveTop() const {
+  // Only items near the top can reach above it: those within a tall line of y = 0.
+  double highest = 0;
+  forEachItemIn(QRectF(-1e9, -1e9, 2e9, 1e9 + 64), [&](const ReportDrawItem& item) {
+    const double top = item.kind == ReportDrawItem::Kind::kText
+                           ? item.topLeft.y() + item.face->ascent() + item.face->inkTop(item.text)
+                           : item.bounds.top();
+    highest = std::min(highest, top);
+  });
+  return -highest;
+}
+
+void ReportLayout::forEachItem(const std::function<void(const ReportDrawItem&)>& visit) const {
+  forEachItemIn(QRectF(), visit);
+}
+
+void ReportLayout::paint(QPainter& painter, const QRectF& area) const {
+  forEachItemIn(area, [&](const ReportDrawItem& item) { PaintItem(painter, item); });
+}
+
+std::vector<ReportDrawItem> ReportLayout::items() const {
+  std::vector<ReportDrawItem> list;
+  forEachItem([&](const ReportDrawItem& item) { list.push_back(item); });
+  return list;
+}
 
 double ColumnWidth(const QFont& font, QPaintDevice* device) {
   const QFontMetricsF fm = Metrics(font, device);
@@ -138,18 +249,13 @@ double LineHeight(const QFont& font, QPaintDevice* device) {
   return std::max(fm.height(), fm.lineSpacing());
 }
 
-ReportLayout LayoutReport(const core::Report& report, const LayoutTarget& target) {
-  return Layouter(target).run(report);
-}
-
 void PaintItem(QPainter& painter, const ReportDrawItem& item, double yOffset) {
   switch (item.kind) {
     case ReportDrawItem::Kind::kText: {
-      painter.setFont(item.font);
-      painter.setPen(item.color);
-      const QFontMetricsF fm(item.font, painter.device());
-      painter.drawText(QPointF(item.topLeft.x(), item.topLeft.y() - yOffset + fm.ascent()),
-                       item.text);
+      if (painter.font() != item.face->font()) painter.setFont(item.face->font());
+      if (painter.pen().color() != item.color) painter.setPen(item.color);
+      painter.drawText(QPointF(item.topLeft.x(), item.topLeft.y() - yOffset + item.face->ascent()),
+                       QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size())));
       break;
     }
     case ReportDrawItem::Kind::kLine:
@@ -161,8 +267,6 @@ void PaintItem(QPainter& painter, const ReportDrawItem& item, double yOffset) {
       painter.setBrush(Qt::NoBrush);
       painter.drawEllipse(QPointF(item.center.x(), item.center.y() - yOffset), item.radius,
                           item.radius);
-      break;
-    case ReportDrawItem::Kind::kEndDoc:
       break;
   }
 }

@@ -1,39 +1,75 @@
 // Lays a core::Report out on a paint device: the report's print statements, with a
 // current position in twips, print zones of 14 average character widths of the current
 // font, line ends by the font's line height. The screen canvas and the printer both paint
-// what this returns, so the two copies of a report agree.
+// through this, so the two copies of a report agree.
+//
+// A report can hold a hundred thousand lines, so the layout keeps no item of its own: one
+// pass measures every item (each face caches the widths of the texts it has measured) and
+// keeps, for every run of about a line's worth of ops, where the run starts (position,
+// colour, face) and what it covers. Painting replays only the runs that meet the area to
+// paint. Faces (font and measures) are shared by every item in them.
 #pragma once
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/report.h"
 
 namespace platform {
 
+// A font the report uses on the target, with its measures there.
+class ReportFace {
+ public:
+  ReportFace(const QFont& font, QPaintDevice* device);
+  const QFont& font() const { return font_; }
+  double ascent() const { return ascent_; }
+  double height() const { return height_; }
+  double lineHeight() const { return lineHeight_; }
+  double columnWidth() const { return columnWidth_; }
+  // Advance width of UTF-8 text, in device pixels (measured once per text).
+  double width(std::string_view utf8) const;
+  // Where the ink of UTF-8 text starts above its baseline (negative: above), device pixels.
+  double inkTop(std::string_view utf8) const;
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  QFont font_;
+  QFontMetricsF metrics_;
+  double ascent_ = 0;
+  double height_ = 0;
+  double lineHeight_ = 0;
+  double columnWidth_ = 0;
+  mutable std::unordered_map<std::string, double, Hash, std::equal_to<>> widths_;
+};
+
+// One item as it is drawn; texts and faces are views into the report and its layout.
 struct ReportDrawItem {
-  enum class Kind { kText, kLine, kCircle, kEndDoc };
+  enum class Kind { kText, kLine, kCircle };
   Kind kind = Kind::kText;
-  QPointF topLeft;  // text: top-left of the text, device pixels
-  QString text;
-  QFont font;
+  QPointF topLeft;         // text: top-left of the text, device pixels
+  std::string_view text;   // text: UTF-8
+  const ReportFace* face = nullptr;  // text
   QColor color;
   QLineF line;
   QPointF center;
   double radius = 0;
   QRectF bounds;  // what the item covers, device pixels
-};
-
-struct ReportLayout {
-  std::vector<ReportDrawItem> items;
-  QRectF extent;  // union of every item's bounds, from (0, 0)
 };
 
 struct LayoutTarget {
@@ -42,16 +78,61 @@ struct LayoutTarget {
   QFont baseFont;                   // the target's font before the report sets one
 };
 
+class ReportLayout {
+ public:
+  ReportLayout() = default;
+  // Lays `report` out; the report must outlive the layout and stay unchanged.
+  ReportLayout(const core::Report& report, const LayoutTarget& target);
+
+  // Union of every item's bounds, from (0, 0).
+  QRectF extent() const { return extent_; }
+
+  // How far ink reaches above y = 0, in device pixels (0 when none does). Some faces draw
+  // their Chinese characters a pixel or two above the ascent they state, so a first line at
+  // the very top would lose its tops on a surface that starts at y = 0.
+  double inkAboveTop() const;
+
+  // Every item in drawing order. A Clear drops everything drawn before it since the last
+  // end of document.
+  void forEachItem(const std::function<void(const ReportDrawItem&)>& visit) const;
+  // The items that meet `area`, in drawing order.
+  void forEachItemIn(const QRectF& area,
+                     const std::function<void(const ReportDrawItem&)>& visit) const;
+  // Paints the items that meet `area`.
+  void paint(QPainter& painter, const QRectF& area) const;
+
+  // The items as a list (tests, small reports).
+  std::vector<ReportDrawItem> items() const;
+
+ private:
+  struct Cursor {
+    double x = 0;  // twips
+    double y = 0;
+    core::Rgb rgb = core::kBlack;
+    size_t face = 0;
+  };
+  struct Run {
+    size_t firstOp = 0;
+    size_t endOp = 0;
+    Cursor start;
+    QRectF bounds;
+    bool dropped = false;
+  };
+  class Stepper;
+
+  const core::Report* report_ = nullptr;
+  LayoutTarget target_;
+  std::vector<std::unique_ptr<ReportFace>> faces_;  // faces_[0] is the base font
+  std::vector<Run> runs_;
+  QRectF extent_;
+};
+
 // Width of one print-zone column of `font` on `device`: the average character width, or,
 // for faces that state a full-width average, the width of a half-width digit.
 double ColumnWidth(const QFont& font, QPaintDevice* device);
 
 // Height of one report line of `font` on `device`, in device pixels.
 double LineHeight(const QFont& font, QPaintDevice* device);
-
-// The report's items in drawing order. A Clear drops everything drawn before it since the
-// last end of document and puts the position back to (0, 0).
-ReportLayout LayoutReport(const core::Report& report, const LayoutTarget& target);
 
 // Paints one item, shifted up by `yOffset` device pixels (for pages after the first).
 void PaintItem(QPainter& painter, const ReportDrawItem& item, double yOffset = 0);

@@ -36,7 +36,7 @@ void ResultsScreen::showAndCompute() {
   } else if (spec_.compute) {
     output = spec_.compute(*file);
   }
-  view_->setReport(output.screen);
+  view_->setReport(std::move(output.screen));
   // A failed check's warning is spoken where speech is installed; nothing waits for it.
   if (output.speech) program().speech().say(QString::fromStdString(*output.speech));
   view_->horizontalScrollBar()->setValue(0);

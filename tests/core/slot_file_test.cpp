@@ -13,6 +13,7 @@
 #include <random>
 
 #include "core/codepage.h"
+#include "support/read_only_support.h"
 
 namespace core {
 namespace {
@@ -540,6 +541,7 @@ class SlotOpenFailureTest : public SlotFileTest, public testing::WithParamInterf
 TEST_P(SlotOpenFailureTest, GivesAClearMessageNamingTheFile) {
   const fs::path path = GetParam().make(dir_);
   if (path.empty()) GTEST_SKIP() << "not possible for this user";
+  readonly_test::PermissionsBind bind;  // a read-only folder refuses root too
   SlotError error;
   std::optional<SlotFile> file = SlotFile::Open(path, &error);
   EXPECT_FALSE(file.has_value());
@@ -565,7 +567,6 @@ INSTANTIATE_TEST_SUITE_P(
         OpenFailureCase{"SystemFolderNoOneCanWrite", [](const fs::path&) { return fs::path("/proc/DT1.dat"); }},
         OpenFailureCase{"ReadOnlyFolder",
                         [](const fs::path& dir) {
-                          if (geteuid() == 0) return fs::path();  // root writes anywhere
                           fs::create_directory(dir / "ro");
                           fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
                           return dir / "ro" / "DT1.dat";

@@ -83,8 +83,8 @@ TEST_P(NewGridBox, EveryResultsPage) {
   if (!c.refused) {
     lp::LinprogInput clean = NewGridBase();
     clean.boxes[c.box] = c.same;
-    const ip::GomoryResult got = ip::solveGomory(input, ip::GomoryScreen::kForm9);
-    const ip::GomoryResult want = ip::solveGomory(clean, ip::GomoryScreen::kForm9);
+    const ip::GomoryResult got = ip::SolveGomory(input, ip::GomoryScreen::kForm9);
+    const ip::GomoryResult want = ip::SolveGomory(clean, ip::GomoryScreen::kForm9);
     EXPECT_EQ(got.linearEnd, want.linearEnd);
     EXPECT_EQ(got.integerEnd, want.integerEnd);
     EXPECT_EQ(got.linearObjective, want.linearObjective);

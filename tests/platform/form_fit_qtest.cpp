@@ -205,25 +205,29 @@ class FormFitTest : public QObject {
 
   void longPrinterLineShrinksToThePage() {
     QImage page(800, 600, QImage::Format_RGB32);
+    const platform::ReportFace face(platform::OriginalFont(platform::kSong, 18), &page);
+    const std::string longTitle =
+        "线性规划问题的单纯形法计算结果（大M法，含人工变量的初始单纯形表及各次迭代）";
     platform::ReportDrawItem title;
-    title.text = QStringLiteral("线性规划问题的单纯形法计算结果（大M法，含人工变量的初始单纯形表及各次迭代）");
-    title.font = platform::OriginalFont(platform::kSong, 18);
+    title.text = longTitle;
+    title.face = &face;
     title.topLeft = QPointF(60, 10);
     const double pageWidth = 500;
-    QVERIFY(QFontMetricsF(title.font, &page).horizontalAdvance(title.text) > pageWidth - 60);
-    const platform::ReportDrawItem fitted = platform::FittedToPageWidth(title, pageWidth, &page);
-    QVERIFY(fitted.font.pointSizeF() < 18);
-    QVERIFY(QFontMetricsF(fitted.font, &page).horizontalAdvance(fitted.text) <= pageWidth - 60);
-    QCOMPARE(fitted.text, title.text);
-    QCOMPARE(fitted.topLeft, title.topLeft);
-    // A line that fits and an item that is not text stay as they are.
+    const QString text = QString::fromStdString(longTitle);
+    QVERIFY(QFontMetricsF(face.font(), &page).horizontalAdvance(text) > pageWidth - 60);
+    const std::optional<QFont> fitted = platform::FontFittingPageWidth(title, pageWidth, &page);
+    QVERIFY(fitted.has_value());
+    QVERIFY(fitted->pointSizeF() < 18);
+    QVERIFY(QFontMetricsF(*fitted, &page).horizontalAdvance(text) <= pageWidth - 60);
+    // A line that fits and an item that is not text keep their own font.
+    const std::string shortText = "最优解";
     platform::ReportDrawItem shortLine = title;
-    shortLine.text = QStringLiteral("最优解");
-    QCOMPARE(platform::FittedToPageWidth(shortLine, pageWidth, &page).font, shortLine.font);
+    shortLine.text = shortText;
+    QVERIFY(!platform::FontFittingPageWidth(shortLine, pageWidth, &page).has_value());
     platform::ReportDrawItem line;
     line.kind = platform::ReportDrawItem::Kind::kLine;
     line.line = QLineF(0, 0, 900, 0);
-    QCOMPARE(platform::FittedToPageWidth(line, pageWidth, &page).line, line.line);
+    QVERIFY(!platform::FontFittingPageWidth(line, pageWidth, &page).has_value());
   }
 };
 

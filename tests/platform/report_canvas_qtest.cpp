@@ -24,11 +24,11 @@ platform::LayoutTarget ScreenTarget(double points = 12) {
   return t;
 }
 
-const platform::ReportDrawItem& TextItem(const platform::ReportLayout& layout, const QString& text) {
-  for (const auto& item : layout.items) {
+platform::ReportDrawItem TextItem(const platform::ReportLayout& layout, const std::string& text) {
+  for (const auto& item : layout.items()) {
     if (item.kind == platform::ReportDrawItem::Kind::kText && item.text == text) return item;
   }
-  qFatal("no item %s", qPrintable(text));
+  qFatal("no item %s", text.c_str());
 }
 
 class TestForm : public platform::Form {
@@ -62,7 +62,7 @@ class ReportCanvasTest : public QObject {
   void zonesAreFourteenColumns() {
     core::Report r;
     r.put("a").zone().put("b").endl();
-    const auto layout = platform::LayoutReport(r, ScreenTarget());
+    const platform::ReportLayout layout(r, ScreenTarget());
     const double column = platform::ColumnWidth(ScreenTarget().baseFont, nullptr);
     QVERIFY(column > 3 && column < 16);  // a half-width cell of a 12-point face, in pixels
     QCOMPARE(TextItem(layout, "b").topLeft.x(), 14 * column);
@@ -72,7 +72,7 @@ class ReportCanvasTest : public QObject {
     core::Report r;
     r.put(std::string(16, 'x')).zone().put("b").endl();
     r.zone().put("c").endl();  // "," at the start of a line: the second zone
-    const auto layout = platform::LayoutReport(r, ScreenTarget());
+    const platform::ReportLayout layout(r, ScreenTarget());
     const double column = platform::ColumnWidth(ScreenTarget().baseFont, nullptr);
     QCOMPARE(TextItem(layout, "b").topLeft.x(), 28 * column);
     QCOMPARE(TextItem(layout, "c").topLeft.x(), 14 * column);
@@ -81,7 +81,7 @@ class ReportCanvasTest : public QObject {
   void lineHeightsFollowTheFont() {
     core::Report r;
     r.line("one").line("two").fontSize(24).line("three").line("four");
-    const auto layout = platform::LayoutReport(r, ScreenTarget(12));
+    const platform::ReportLayout layout(r, ScreenTarget(12));
     const double small = TextItem(layout, "two").topLeft.y() - TextItem(layout, "one").topLeft.y();
     const double large = TextItem(layout, "four").topLeft.y() - TextItem(layout, "three").topLeft.y();
     QCOMPARE(small, platform::LineHeight(ScreenTarget(12).baseFont, nullptr));
@@ -94,7 +94,7 @@ class ReportCanvasTest : public QObject {
   void itemsContinueOnTheLineAndMovesAreInTwips() {
     core::Report r;
     r.put("ab").put("cd").endl().setX(1440).setY(2880).put("here").endl();
-    const auto layout = platform::LayoutReport(r, ScreenTarget());
+    const platform::ReportLayout layout(r, ScreenTarget());
     const QFontMetricsF fm(ScreenTarget().baseFont);
     QCOMPARE(TextItem(layout, "cd").topLeft.x(), fm.horizontalAdvance("ab"));
     QCOMPARE(TextItem(layout, "here").topLeft, QPointF(96, 192));
@@ -103,10 +103,11 @@ class ReportCanvasTest : public QObject {
   void clearDropsWhatWasDrawn() {
     core::Report r;
     r.line("gone").drawLine(0, 0, 1500, 1500, core::kRed).clear().line("kept");
-    const auto layout = platform::LayoutReport(r, ScreenTarget());
-    QCOMPARE(layout.items.size(), size_t{1});
-    QCOMPARE(layout.items[0].text, QStringLiteral("kept"));
-    QCOMPARE(layout.items[0].topLeft, QPointF(0, 0));
+    const platform::ReportLayout layout(r, ScreenTarget());
+    const auto items = layout.items();
+    QCOMPARE(items.size(), size_t{1});
+    QVERIFY(items[0].text == "kept");
+    QCOMPARE(items[0].topLeft, QPointF(0, 0));
   }
 
   void canvasGrowsAndScrollsSoNoLineIsLost() {
@@ -126,6 +127,34 @@ class ReportCanvasTest : public QObject {
     view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
     const QImage shot = view.grab().toImage();
     QVERIFY(!shot.isNull());
+  }
+
+  // The Song face draws its Chinese characters up to two pixels above the ascent it states
+  // at some sizes; a first line at the canvas's top must still show them whole.
+  void theFirstLineIsNotClippedAtTheTop() {
+    for (double points : {9.0, 10.0, 10.5, 12.0, 14.0}) {
+      for (bool bold : {false, true}) {
+        platform::ReportView view;
+        view.resize(500, 200);
+        view.canvas()->setBaseFont(platform::OriginalFont(platform::kSong, 12));
+        core::Report r;
+        r.fontName("宋体").fontSize(points).bold(bold).line("题目:线性规划例题（求极大）").line("第二行");
+        view.setReport(r);
+        const QImage shot = view.viewport()->grab().toImage();
+        int firstInk = -1;
+        for (int y = 0; y < shot.height() && firstInk < 0; ++y) {
+          for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixel(x, y) != qRgb(255, 255, 255)) {
+              firstInk = y;
+              break;
+            }
+          }
+        }
+        const QString at = QStringLiteral("%1 points%2").arg(points).arg(bold ? " bold" : "");
+        QVERIFY2(firstInk > 0, qPrintable(at + ": ink touches the top edge"));
+        QVERIFY2(firstInk < 6, qPrintable(at + ": the first line is not at the top"));
+      }
+    }
   }
 
   void aFormLoadsOnceAndIsOnlyHiddenAfterwards() {

@@ -6,7 +6,6 @@
 // a wrong argument list are reported on stderr with exit code 2; a damaged record is the
 // report's own red message, as on the screen.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -46,15 +45,15 @@ int main(int argc, char** argv) {
   const core::ResultsPage* page = report_dump::FindResultsPage(program, screen);
   if (!page) return Refuse("no results screen " + screen + " of program " + program);
 
-  // The slot file is opened for reading and writing and would be created when missing;
-  // a dump must neither create nor touch a file, so it is checked first.
+  // A dump only reads: it neither creates a missing file nor needs write access, so a file
+  // on read-only media or of another user dumps as well.
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
     return Refuse("no such slot file: " + path.string());
   }
-  if (!std::ifstream(path, std::ios::binary)) return Refuse("cannot read " + path.string());
   core::SlotError error;
-  const std::optional<core::SlotFile> file = core::SlotFile::Open(path, &error);
+  const std::optional<core::SlotFile> file =
+      core::SlotFile::Open(path, &error, core::SlotAccess::kRead);
   if (!file) return Refuse("cannot open " + path.string() + ": " + error.message);
 
   const core::ResultsOutput output = page->compute(*file);

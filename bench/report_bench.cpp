@@ -1,0 +1,89 @@
+// Report building and its text form on the longest reports the programs write, and
+// CARGOLOAD's slowest admitted case. report-dump does what Dump* measure (without reading a
+// slot file); the screen lays out what *_Report builds (report_layout_bench).
+#include <benchmark/benchmark.h>
+
+#include "bench_inputs.h"
+#include "core/report.h"
+#include "dp/cargoload_method.h"
+#include "dp/lotsize_method.h"
+#include "dp/lotsize_report.h"
+#include "ip/gomory_results.h"
+#include "lp/linprog_results.h"
+
+namespace {
+
+// LOTSIZE at its limit: the method alone, the report from a solved model, its text form,
+// and the three together.
+void LotSizeSolve(benchmark::State& state) {
+  const dp::LotSizeInput input = bench_inputs::LongestLotSize();
+  for (auto _ : state) benchmark::DoNotOptimize(dp::solveLotSize(input));
+}
+
+void LotSizeReport(benchmark::State& state) {
+  const dp::LotSizeResult result = dp::solveLotSize(bench_inputs::LongestLotSize());
+  for (auto _ : state) {
+    core::Report report;
+    dp::writeLotSizeReport(result, report);
+    benchmark::DoNotOptimize(report);
+  }
+}
+
+void LotSizeText(benchmark::State& state) {
+  core::Report report;
+  dp::writeLotSizeReport(dp::solveLotSize(bench_inputs::LongestLotSize()), report);
+  for (auto _ : state) benchmark::DoNotOptimize(core::ReportToText(report));
+}
+
+void LotSizeDump(benchmark::State& state) {
+  const dp::LotSizeInput input = bench_inputs::LongestLotSize();
+  for (auto _ : state) {
+    core::Report report;
+    dp::writeLotSizeReport(dp::solveLotSize(input), report);
+    benchmark::DoNotOptimize(core::ReportToText(report));
+  }
+}
+
+// LINPROG0's 过程显示 (Form12) and INTPROG0's 过程显示 (Form10) on the largest programme:
+// the results page (solve and report), and its text form.
+core::ResultsOutput Form12() {
+  return lp::LinprogResultsFor(lp::Solver::kDisplay, bench_inputs::LargestProgramme());
+}
+core::ResultsOutput IntprogForm10() {
+  return ip::GomoryResultsFor(ip::GomoryScreen::kForm10, bench_inputs::LargestProgramme());
+}
+
+void ResultsPage(benchmark::State& state, core::ResultsOutput (*page)()) {
+  for (auto _ : state) benchmark::DoNotOptimize(page());
+}
+
+void ResultsText(benchmark::State& state, core::ResultsOutput (*page)()) {
+  const core::ResultsOutput output = page();
+  for (auto _ : state) benchmark::DoNotOptimize(core::ReportToText(output.screen));
+}
+
+void ResultsDump(benchmark::State& state, core::ResultsOutput (*page)()) {
+  for (auto _ : state) benchmark::DoNotOptimize(core::ReportToText(page().screen));
+}
+
+// CARGOLOAD: 40 kinds of weight 0.00128 under W = 128.
+void CargoLoadSlowest(benchmark::State& state) {
+  const dp::CargoLoadInput input = bench_inputs::SlowestCargoLoad();
+  for (auto _ : state) benchmark::DoNotOptimize(dp::solveCargoLoad(input));
+}
+
+BENCHMARK(LotSizeSolve)->Unit(benchmark::kMillisecond);
+BENCHMARK(LotSizeReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(LotSizeText)->Unit(benchmark::kMillisecond);
+BENCHMARK(LotSizeDump)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResultsPage, LinprogForm12, &Form12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResultsText, LinprogForm12, &Form12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResultsDump, LinprogForm12, &Form12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResultsPage, IntprogForm10, &IntprogForm10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResultsText, IntprogForm10, &IntprogForm10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ResultsDump, IntprogForm10, &IntprogForm10)->Unit(benchmark::kMillisecond);
+BENCHMARK(CargoLoadSlowest)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
