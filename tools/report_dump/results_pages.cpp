@@ -7,6 +7,7 @@
 #include "ip/gomory_results.h"
 #include "ip/intprog_old_results.h"
 #include "lp/linprog_results.h"
+#include "routes/tourplan_results.h"
 
 namespace report_dump {
 
@@ -25,6 +26,7 @@ constexpr PagesFn kPrograms[] = {
     &lp::LinprogPages,
     &ip::IntprogOldPages,
     &ip::IntprogGomoryPages,
+    &routes::TourPlanPages,
 };
 
 }  // namespace

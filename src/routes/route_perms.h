@@ -1,0 +1,42 @@
+// DoPerms: every distinct order of the items a[1..i], delivered one by one to a visitor in a
+// fixed order that decides which of equally good routes wins and how similar routes are
+// listed. Items 2 3 4 come as 2 3 4, 3 2 4, 2 4 3, 4 2 3, 4 3 2, 3 4 2: the item that stood
+// last keeps its place while the others are arranged, then the item before it moves to the
+// last place, and so on down to the first. A value that already stood last is not moved
+// there again, so equal items give each distinct order once (1 1 2 gives 1 1 2, 1 2 1, 2 1 1).
+//
+// Conventions: `a` is 1-based, a[0] an unused placeholder; a[1..i] are permuted in place and
+// hold their call order again on return; a[i+1..] stay. Nothing is stored: the caller prices
+// each order as it comes, so the largest case (10 items, 3,628,800 orders) needs no memory.
+#pragma once
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace routes {
+
+inline constexpr int kMaxPermItems = 15;
+
+// Calls visit(a) for every distinct arrangement of a[1..i] (1 <= i < a.size(), i <= 15).
+template <class Visit>
+void DoPerms(std::vector<int>& a, int i, Visit& visit) {
+  if (i <= 1) {
+    visit(static_cast<const std::vector<int>&>(a));
+    return;
+  }
+  DoPerms(a, i - 1, visit);
+  std::array<int, kMaxPermItems + 1> used{};  // used[j]: a value that stood at position i
+  for (int j = 1; j <= i; ++j) used[j] = a[i];
+  for (int k = i - 1; k >= 1; --k) {
+    bool seen = false;
+    for (int j = k + 1; j <= i && !seen; ++j) seen = a[k] == used[j];
+    if (seen) continue;
+    used[k] = a[k];
+    std::swap(a[i], a[k]);
+    DoPerms(a, i - 1, visit);
+    std::swap(a[i], a[k]);
+  }
+}
+
+}  // namespace routes
