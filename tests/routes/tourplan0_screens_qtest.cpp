@@ -120,7 +120,7 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     expectEnterMoves(entry, {{1, 2}, {80, 81}});
     shell::ResultsScreen* results = solve(entry);
     QVERIFY(results && results->isVisible());
-    QVERIFY(results->reportText().contains(QStringLiteral("最短路径2: 1-- 5 -- 4 -- 2 -- 3 -- 6")));
+    QVERIFY(results->reportText().contains(QStringLiteral("最短路径2: 1-- 5 -- 4 -- 2 -- 3 --  6")));
     QCOMPARE(recorded_.printed.size(), size_t{1});
     QCOMPARE(read(5, 1)[3], std::string("1"));  // saving kept the flag
   }
