@@ -78,6 +78,10 @@ constexpr Seed kSeeds[] = {
     {"INTPROG0", "Form9", "src/ip/intprog0/data/Zgh5.txt", true},
     {"INTPROG0", "Form10", "src/ip/intprog0/data/Zgh5.txt", true},
     {"INTPROG0", "Form11", "src/ip/intprog0/data/Zgh5.txt", true},
+    {"TOURPLAN0", "Form7", "src/routes/tourplan0/data/LX5.txt"},
+    {"TOURPLAN0", "Form8", "src/routes/tourplan0/data/LX5.txt"},
+    {"TOURPLAN0", "Form4", "src/routes/tourplan0/data/TRIPROUTE5.txt"},
+    {"TOURPLAN0", "Form5", "src/routes/tourplan0/data/TRIPROUTE5.txt"},
 };
 
 const Seed* FindSeed(const core::ResultsPage& page) {
