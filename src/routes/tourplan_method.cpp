@@ -97,40 +97,42 @@ TourResult solveTourTable(TourKind kind, std::vector<std::vector<double>> dist, 
   std::vector<int> items = TourItems(kind, result.n);
   const int m = static_cast<int>(items.size()) - 1;
 
-  // First pass: the best is the last route of least exact cost.
+  // One pass prices every route in enumeration order: the best is the last route of least
+  // exact cost; the rounded costs are kept (8 bytes a route) for the tolerance test.
   long long count = 0;
   long long bestIndex = -1;
   double bestCost = std::numeric_limits<double>::infinity();
-  std::vector<int> bestStations(items);
-  auto findBest = [&](const std::vector<int>& a) {
+  std::vector<long long> rounded;
+  long long routes = 1;
+  for (int k = 2; k <= m; ++k) routes *= k;
+  rounded.reserve(static_cast<size_t>(routes));
+  auto price = [&](const std::vector<int>& a) {
     const double cost = RouteCost(d, a, m, end);
     if (cost <= bestCost) {
       bestCost = cost;
       bestIndex = count;
-      bestStations = a;
     }
+    rounded.push_back(RoundHalfEven(cost));
     ++count;
   };
-  DoPerms(items, m, findBest);
+  DoPerms(items, m, price);
   result.routeCount = count;
-  result.best.stations.assign(bestStations.begin() + 1, bestStations.end());
-  result.best.cost = bestCost;
-  result.best.rounded = RoundHalfEven(bestCost);
+  const std::vector<int> best = PermutationAt(items, bestIndex);
+  result.best = TourRoute{std::vector<int>(best.begin() + 1, best.end()), bestCost, rounded[bestIndex]};
 
-  // Second pass: every other route whose rounded cost lies within the tolerance.
-  long long index = 0;
-  auto listSimilar = [&](const std::vector<int>& a) {
-    if (index++ == bestIndex) return;
-    const double cost = RouteCost(d, a, m, end);
-    const long long rounded = RoundHalfEven(cost);
-    if (tolerance < static_cast<double>(std::llabs(rounded - result.best.rounded))) return;
-    if (static_cast<int>(result.similar.size()) < kSimilarRouteCap) {
-      result.similar.push_back(TourRoute{std::vector<int>(a.begin() + 1, a.end()), cost, rounded});
-    } else {
+  // Every other route whose rounded cost lies within the tolerance, in enumeration order;
+  // the stations of a listed route are found again from its number.
+  for (long long index = 0; index < count; ++index) {
+    if (index == bestIndex) continue;
+    if (tolerance < static_cast<double>(std::llabs(rounded[index] - result.best.rounded))) continue;
+    if (static_cast<int>(result.similar.size()) >= kSimilarRouteCap) {
       ++result.similarNotListed;
+      continue;
     }
-  };
-  DoPerms(items, m, listSimilar);
+    const std::vector<int> a = PermutationAt(items, index);
+    result.similar.push_back(
+        TourRoute{std::vector<int>(a.begin() + 1, a.end()), RouteCost(d, a, m, end), rounded[index]});
+  }
   return result;
 }
 

@@ -78,6 +78,18 @@ TEST(DoPerms, OneItemAndTheArrayRestored) {
   EXPECT_EQ(ten, (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
 }
 
+TEST(PermutationAt, GivesBackEveryOrderByItsNumber) {
+  for (int m = 1; m <= 7; ++m) {
+    std::vector<int> items = {0};
+    for (int s = 2; s <= m + 1; ++s) items.push_back(s);
+    const auto all = AllPerms(items);
+    for (size_t r = 0; r < all.size(); ++r) {
+      const std::vector<int> a = PermutationAt(items, static_cast<long long>(r));
+      ASSERT_EQ(std::vector<int>(a.begin() + 1, a.end()), all[r]) << m << " " << r;
+    }
+  }
+}
+
 class TourExampleTest : public ::testing::TestWithParam<TourExample> {};
 
 TEST_P(TourExampleTest, SolvesAndPrintsAsExpected) {
@@ -142,6 +154,7 @@ TEST(TourMethod, FlagIsReadByItsValue) {
 
 struct LimitCase {
   std::string name;
+  friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
   TourKind kind;
   std::string count, flag, tolerance;
   int row, column;  // a cell to change (0: none)
