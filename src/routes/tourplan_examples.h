@@ -173,6 +173,14 @@ inline const std::vector<OldTourExample>& OldTourExamples() {
       // One strictly shortest route: no second route line; only improving routes listed.
       {"old_open_unique_8", TourKind::kOpen, Sloped(8, "0"), OldTourOutcome::kSolved, 234567,
        98},
+      // Unequal directions, a printer copy: only the improving routes are listed, and the
+      // printer's rule goes on the part-filled last line of the list.
+      {"old_open_improving_8", TourKind::kOpen,
+       OldTable(8, "1", [](int i, int j) { return i == j ? 0 : (7LL * i + 13LL * j) % 17 + 1; }),
+       OldTourOutcome::kSolved, 623547, 12},
+      {"old_closed_improving_7", TourKind::kClosed,
+       OldTable(7, "1", [](int i, int j) { return i == j ? 0 : (5LL * i + 11LL * j) % 19 + 1; }),
+       OldTourOutcome::kSolved, 534726, 18},
       // Large distances: every route is longer than 999999 and still one is found.
       {"old_open_large_distances", TourKind::kOpen,
        OldTable(6, "0", [](int i, int j) { return i == j ? 0 : 300000; }),
