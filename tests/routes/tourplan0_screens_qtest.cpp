@@ -1,6 +1,7 @@
 // TOURPLAN0 walked through its screens under the offscreen platform: the current generation
 // (main screen -> Form6 -> Form7 or Form8) and the old one (-> Form3 -> Form4 or Form5), on
 // a temporary program folder with recorded messages and printer copies.
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -136,6 +137,33 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     entry->box(3)->setText(QStringLiteral("x"));
     Click(entry, QStringLiteral("Command3"));
     expectOneRedLineNaming(program_->resultsScreen(ui::kOldClosedScreen), QStringLiteral("Text2(3)"));
+  }
+
+  // Set ORC_SCREENSHOT_DIR to save a picture of each screen (TOURPLAN0_Form1.png ...).
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    auto save = [&out](QWidget* w, const QString& name) {
+      QVERIFY(w->grab().save(out.filePath(QStringLiteral("TOURPLAN0_%1.png").arg(name))));
+    };
+    start(Current());
+    storeRecords(5, routes::TourRecords(routes::WorkedTour("3")));
+    program_->show(ui::kMainScreen);
+    save(program_->form(ui::kMainScreen), ui::kMainScreen);
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    save(entry, ui::kEntryScreen);
+    save(solve(entry), ui::kClosedScreen);
+    stop();
+    start(Old());
+    storeRecords(5, routes::OldTourRecords(routes::AllEqual(7, "0")));
+    shell::EntryScreen* old = openEntry({});
+    QVERIFY(old);
+    save(old, ui::kOldEntryScreen);
+    Click(old, QStringLiteral("Command3"));
+    save(program_->form(ui::kOldClosedScreen), ui::kOldClosedScreen);
   }
 };
 

@@ -60,22 +60,22 @@ shell::EntryScreenSpec CurrentEntryScreen() {
   spec.stem = QStringLiteral("LX");
   spec.panel = shell::GridPanelSpec{0, kPanelTop, 19080, 9900, 19080, 10200, 0, 10560, 18880, 255};
   spec.labels = {
-      Label(QStringLiteral("Label1"), QStringLiteral("在蓝色文本框内填写各站间距离（或成本）"), 360, 360, 6000, 300,
+      Label(QStringLiteral("Label1"), QStringLiteral("在蓝色文本框内填写各站间距离（或成本）"), 360, 900, 6000, 300,
             {"宋体", 10.5, true}, true),
       Label(QStringLiteral("Label2"),
             QStringLiteral("操作顺序：输入站点个数 -- 距离标志 -- 文本框标色                -- 输入其他数据 --规划求解"),
             240, 120, 9600, 360, {"宋体", 10.5, true}),
       Label(QStringLiteral("Label3"), QStringLiteral("站点个数 "), 120, 150, 960, 300, shell::kLabelStyle, true),
       Label(QStringLiteral("Label4"), QStringLiteral("距离标志"), 1920, 150, 960, 300, shell::kLabelStyle, true),
-      Label(QStringLiteral("Label5"), QStringLiteral("0表示站间往返距离相等"), 4680, 60, 3000, 240,
+      Label(QStringLiteral("Label5"), QStringLiteral("0表示站间往返距离相等"), 6900, 30, 3000, 240,
             {"宋体", 9}, true),
-      Label(QStringLiteral("Label6"), QStringLiteral("否则站间往返距离不相等"), 4680, 300, 3000, 240,
+      Label(QStringLiteral("Label6"), QStringLiteral("否则站间往返距离不相等"), 6900, 270, 3000, 240,
             {"宋体", 9}, true),
       Label(QStringLiteral("Label7"), QStringLiteral("标题"), 6720, 870, 600, 300, shell::kLabelStyle, true),
       Label(QStringLiteral("Label8"), QStringLiteral("允许误差"), 10080, 870, 960, 300, shell::kLabelStyle, true),
       Label(QStringLiteral("Label9"), QStringLiteral("误差范围内的路线被显示"), 12000, 870, 3000, 300,
             {"宋体", 9}, true),
-      Label(kGridMessage, QString(), 7800, 240, 6000, 300, {"宋体", 10.5, true, 0xFF}, true),
+      Label(kGridMessage, QString(), 10200, 150, 8400, 300, {"宋体", 10.5, true, 0xFF}, true),
   };
   for (int r = 1; r <= kGridRows; ++r) {
     spec.labels.push_back(Label(QStringLiteral("LabelRow%1").arg(r), QString::number(r), 0, CellTop(r), 340,

@@ -55,6 +55,7 @@ shell::ResultsScreenSpec CurrentResultsScreen(const QString& caption, shell::Res
   spec.points = 12;
   spec.labels = std::move(titles);
   spec.buttons = {shell::ExitButton(exitName, exitLeft, exitTop, 975, 375)};
+  spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0xFFFFFF); };
   spec.canvasTop = 4800;
   spec.canvasWidth = kWideScreen;
   spec.canvasHeight = 5700;
@@ -74,6 +75,7 @@ shell::ResultsScreenSpec OldResultsScreen(const QString& caption, shell::Results
                        {"楷体_GB2312", 12, true, 0xC000C0})};
   ButtonSpec exit = shell::ExitButton(QStringLiteral("Command2"), exitLeft, exitTop, 1095, 375);
   spec.buttons = {exit};
+  spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0xFFFFFF); };
   spec.canvasTop = 600;
   spec.canvasWidth = width;
   spec.canvasHeight = 9900;
