@@ -34,7 +34,7 @@ std::optional<TourLimitFault> checkLimits(const TourInput& input, TourKind kind)
 // Reads, checks and solves one screen's problem.
 TourResult solveTour(const TourInput& input, TourKind kind);
 
-// The method on a table: dist is (n+1) x (n+1), 1-based, n inside the kind's range.
+// The method on a table: dist is (n+1) x (n+1), 1-based, finite, n inside the kind's range.
 TourResult solveTourTable(TourKind kind, std::vector<std::vector<double>> dist, double tolerance);
 
 // The cost of the route 1 -> a[1] .. a[m] -> end, summed as the closing leg, the first leg,
