@@ -109,7 +109,14 @@ TEST_P(TourExampleTest, SolvesAndPrintsAsExpected) {
   const core::ResultsOutput out =
       e.kind == TourKind::kClosed ? ClosedTourResults(file) : OpenRouteResults(file);
   EXPECT_FALSE(out.printer.has_value());
-  EXPECT_TRUE(slot_test::RedLines(out.screen).empty() || e.outcome == TourOutcome::kSolved);
+  // Only the line of the number of routes is red; an N out of range prints no red at all.
+  const auto red = slot_test::RedLines(out.screen);
+  if (e.outcome == TourOutcome::kSolved) {
+    ASSERT_FALSE(red.empty());
+    EXPECT_EQ(red.front(), "   可供选择的路线有");
+  } else {
+    EXPECT_TRUE(red.empty());
+  }
   ExpectGolden(e.name, DumpText(out));
 }
 
