@@ -1,6 +1,8 @@
 #include "routes/tourplan_method.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/number_box.h"
@@ -22,6 +24,46 @@ bool CellInUse(bool equalDirections, int row, int column) {
 }
 
 bool EqualDirections(const TourInput& input) { return EqualDirectionsFlag(input.flag); }
+
+// One pass prices every route in enumeration order: the best is the last route of least
+// exact cost; only the rounded costs are kept, for the tolerance test. Then every other
+// route within the tolerance is listed in enumeration order, its stations found again from
+// its number.
+template <class Cost>
+void PriceRoutes(TourResult& result, std::vector<int> items, int end, long long routes,
+                 double tolerance) {
+  const auto& d = result.dist;
+  const int m = static_cast<int>(items.size()) - 1;
+  long long count = 0;
+  long long bestIndex = -1;
+  double bestCost = std::numeric_limits<double>::infinity();
+  std::vector<Cost> rounded;
+  rounded.reserve(static_cast<size_t>(routes));
+  auto price = [&](const std::vector<int>& a) {
+    const double cost = RouteCost(d, a, m, end);
+    if (cost <= bestCost) {
+      bestCost = cost;
+      bestIndex = count;
+    }
+    rounded.push_back(static_cast<Cost>(RoundHalfEven(cost)));
+    ++count;
+  };
+  DoPerms(items, m, price);
+  result.routeCount = count;
+  const std::vector<int> best = PermutationAt(items, bestIndex);
+  result.best = TourRoute{std::vector<int>(best.begin() + 1, best.end()), bestCost, rounded[bestIndex]};
+  for (long long index = 0; index < count; ++index) {
+    if (index == bestIndex) continue;
+    const long long cost = rounded[index];
+    if (tolerance < static_cast<double>(std::llabs(cost - result.best.rounded))) continue;
+    if (static_cast<int>(result.similar.size()) >= kSimilarRouteCap) {
+      ++result.similarNotListed;
+      continue;
+    }
+    const std::vector<int> a = PermutationAt(items, index);
+    result.similar.push_back(TourRoute{std::vector<int>(a.begin() + 1, a.end()), RouteCost(d, a, m, end), cost});
+  }
+}
 
 }  // namespace
 
@@ -97,41 +139,17 @@ TourResult solveTourTable(TourKind kind, std::vector<std::vector<double>> dist, 
   std::vector<int> items = TourItems(kind, result.n);
   const int m = static_cast<int>(items.size()) - 1;
 
-  // One pass prices every route in enumeration order: the best is the last route of least
-  // exact cost; the rounded costs are kept (8 bytes a route) for the tolerance test.
-  long long count = 0;
-  long long bestIndex = -1;
-  double bestCost = std::numeric_limits<double>::infinity();
-  std::vector<long long> rounded;
   long long routes = 1;
   for (int k = 2; k <= m; ++k) routes *= k;
-  rounded.reserve(static_cast<size_t>(routes));
-  auto price = [&](const std::vector<int>& a) {
-    const double cost = RouteCost(d, a, m, end);
-    if (cost <= bestCost) {
-      bestCost = cost;
-      bestIndex = count;
-    }
-    rounded.push_back(RoundHalfEven(cost));
-    ++count;
-  };
-  DoPerms(items, m, price);
-  result.routeCount = count;
-  const std::vector<int> best = PermutationAt(items, bestIndex);
-  result.best = TourRoute{std::vector<int>(best.begin() + 1, best.end()), bestCost, rounded[bestIndex]};
-
-  // Every other route whose rounded cost lies within the tolerance, in enumeration order;
-  // the stations of a listed route are found again from its number.
-  for (long long index = 0; index < count; ++index) {
-    if (index == bestIndex) continue;
-    if (tolerance < static_cast<double>(std::llabs(rounded[index] - result.best.rounded))) continue;
-    if (static_cast<int>(result.similar.size()) >= kSimilarRouteCap) {
-      ++result.similarNotListed;
-      continue;
-    }
-    const std::vector<int> a = PermutationAt(items, index);
-    result.similar.push_back(
-        TourRoute{std::vector<int>(a.begin() + 1, a.end()), RouteCost(d, a, m, end), rounded[index]});
+  // Rounded costs in 32 bits (4 bytes a route) when no route can cost more than that holds.
+  double largest = 0;
+  for (const auto& row : d) {
+    for (double v : row) largest = std::max(largest, std::fabs(v));
+  }
+  if ((m + 1) * largest < 2147483647.0) {
+    PriceRoutes<int32_t>(result, items, end, routes, tolerance);
+  } else {
+    PriceRoutes<int64_t>(result, items, end, routes, tolerance);
   }
   return result;
 }

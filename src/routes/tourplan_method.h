@@ -1,8 +1,8 @@
 // TOURPLAN0's current method: read the LX texts into a distance table, enumerate every order
 // of the movable stations with DoPerms and price each route as it is generated, keeping only
-// its rounded cost (8 bytes a route, 29 MB for the largest problems); the similar routes are
-// then found among those costs and their stations recovered from their numbers by
-// PermutationAt. Conventions in tourplan_types.h.
+// its rounded cost (4 bytes a route, 15 MB for the largest problems; 8 where costs need more
+// than 32 bits); the similar routes are then found among those costs and their stations
+// recovered from their numbers by PermutationAt. Conventions in tourplan_types.h.
 #pragma once
 
 #include <optional>

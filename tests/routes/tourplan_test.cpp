@@ -216,6 +216,21 @@ TEST(TourMethod, OpenNeedsFiveStationsAndCountIsRoundedHalfToEven) {
   EXPECT_EQ(r.routeCount, 24);
 }
 
+TEST(TourMethod, CostsBeyond32BitsKeepTheirDigits) {
+  // Every route of 5 stations costs 5E11: the last route wins, the other 23 are similar.
+  const TourInput input =
+      TourTable("5", "1", "0", 5, [](int, int) { return std::string("100000000000"); });
+  const TourResult r = solveTour(input, TourKind::kClosed);
+  ASSERT_EQ(r.outcome, TourOutcome::kSolved);
+  EXPECT_EQ(r.best.rounded, 500000000000LL);
+  EXPECT_EQ(r.best.stations, (std::vector<int>{3, 4, 5, 2}));
+  ASSERT_EQ(r.similar.size(), 23u);
+  EXPECT_EQ(r.similar.back().rounded, 500000000000LL);
+  core::Report report;
+  writeTourReport(r, report);
+  EXPECT_NE(core::ReportToText(report).find("路程： 500000000000\n"), std::string::npos);
+}
+
 TEST(TourMethod, SimilarRoutesAreCappedAndCounted) {
   // Every route of 9 stations ties: 40320 routes, the best and 40319 similar ones.
   const TourInput input =
