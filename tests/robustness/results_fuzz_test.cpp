@@ -81,6 +81,10 @@ constexpr Seed kSeeds[] = {
     {"TRANSPORT0", "Form4", "src/transport/transport0/data/Ty5.txt"},
     {"TRANSPORT0", "Form4_assign", "src/transport/transport0/data/Ty5.txt"},
     {"ASSIGN", "Form4", "src/transport/assign/data/ASSIGN5.txt"},
+    {"TOURPLAN0", "Form7", "src/routes/tourplan0/data/LX5.txt"},
+    {"TOURPLAN0", "Form8", "src/routes/tourplan0/data/LX5.txt"},
+    {"TOURPLAN0", "Form4", "src/routes/tourplan0/data/TRIPROUTE5.txt"},
+    {"TOURPLAN0", "Form5", "src/routes/tourplan0/data/TRIPROUTE5.txt"},
 };
 
 const Seed* FindSeed(const core::ResultsPage& page) {

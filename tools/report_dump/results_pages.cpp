@@ -9,6 +9,7 @@
 #include "lp/linprog_results.h"
 #include "transport/assign_results.h"
 #include "transport/transport_results.h"
+#include "routes/tourplan_results.h"
 
 namespace report_dump {
 
@@ -29,6 +30,7 @@ constexpr PagesFn kPrograms[] = {
     &ip::IntprogGomoryPages,
     &transport::TransportPages,
     &transport::AssignPages,
+    &routes::TourPlanPages,
 };
 
 }  // namespace

@@ -1,0 +1,57 @@
+// TOURPLAN0's current method: read the LX texts into a distance table, enumerate every order
+// of the movable stations with DoPerms and price each route as it is generated, keeping only
+// its rounded cost (4 bytes a route, 15 MB for the largest problems; 8 where costs need more
+// than 32 bits); the similar routes are then found among those costs and their stations
+// recovered from their numbers by PermutationAt. Conventions in tourplan_types.h.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "routes/tourplan_types.h"
+
+namespace routes {
+
+// The accepted station counts: 4..11 closed, 5..12 open.
+int TourMinStations(TourKind kind);
+int TourMaxStations(TourKind kind);
+
+// N as the screen reads it: the number in Text1 rounded to the nearest whole number (halves
+// to even), blank 0; empty when Text1 holds something other than a number. Far beyond the
+// range it is clamped to +-1000 (still out of range).
+std::optional<int> TourStationCount(const std::string& text);
+
+// The distance flag read by its value: 0 (also " 0", "00" or blank) means equal directions,
+// so only the lower triangle is typed; any other number means the directions differ.
+bool EqualDirectionsFlag(const std::string& flag);
+
+// The first box that breaks a limit, for an N inside the range: the flag and the tolerance
+// must be numbers (blank reads 0); every cell the routes use (below the diagonal with equal
+// directions, off the diagonal otherwise) must hold a number of at most kMaxDistance in
+// magnitude, and a diagonal cell, which no route uses, a number or nothing.
+std::optional<TourLimitFault> checkLimits(const TourInput& input, TourKind kind);
+
+// Reads, checks and solves one screen's problem.
+TourResult solveTour(const TourInput& input, TourKind kind);
+
+// The method on a table: dist is (n+1) x (n+1), 1-based, finite, n inside the kind's range.
+TourResult solveTourTable(TourKind kind, std::vector<std::vector<double>> dist, double tolerance);
+
+// The cost of the route 1 -> a[1] .. a[m] -> end, summed as the closing leg, the first leg,
+// then the legs in visiting order.
+inline double RouteCost(const std::vector<std::vector<double>>& dist, const std::vector<int>& a,
+                        int m, int end) {
+  double cost = dist[a[m]][end] + dist[1][a[1]];
+  for (int k = 1; k < m; ++k) cost += dist[a[k]][a[k + 1]];
+  return cost;
+}
+
+// The movable stations of a route in the order DoPerms starts from: 0 (placeholder), 2..N
+// closed, 2..N-1 open; and the station the route ends at.
+std::vector<int> TourItems(TourKind kind, int n);
+int TourEnd(TourKind kind, int n);
+
+// Nearest whole number, halves to the even neighbour (10.5 -> 10, 11.5 -> 12).
+long long RoundHalfEven(double value);
+
+}  // namespace routes

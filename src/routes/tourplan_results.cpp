@@ -1,0 +1,98 @@
+#include "routes/tourplan_results.h"
+
+#include "routes/tourplan_method.h"
+#include "routes/tourplan_old_method.h"
+#include "routes/tourplan_old_report.h"
+#include "routes/tourplan_report.h"
+
+namespace routes {
+
+namespace {
+
+core::ResultsOutput CurrentResults(const core::SlotFile& file, TourKind kind) {
+  core::ResultsOutput output;
+  core::SlotError error;
+  const std::optional<TourInput> input = ReadTourInput(file, &error);
+  if (!input) {
+    output.screen.error(error.message);
+    return output;
+  }
+  writeTourReport(solveTour(*input, kind), output.screen);
+  return output;
+}
+
+core::ResultsOutput OldResults(const core::SlotFile& file, TourKind kind) {
+  core::ResultsOutput output;
+  core::SlotError error;
+  const std::optional<OldTourInput> input = ReadOldTourInput(file, &error);
+  if (!input) {
+    output.screen.error(error.message);
+    return output;
+  }
+  const OldTourResult result = solveOldTour(*input, kind);
+  writeOldTourReport(result, output.screen);
+  if (result.outcome == OldTourOutcome::kSolved && result.printerCopy) {
+    output.printer.emplace();
+    writeOldTourPrinterReport(result, *output.printer);
+  }
+  return output;
+}
+
+}  // namespace
+
+std::optional<TourInput> ReadTourInput(const core::SlotFile& file, core::SlotError* error) {
+  core::SlotError local;
+  core::SlotError* err = error ? error : &local;
+  const std::optional<core::Record> header = file.Read(1, err);
+  if (!header) return std::nullopt;
+  TourInput input;
+  input.count = (*header)[0];
+  input.flag = (*header)[1];
+  input.title = (*header)[2];
+  input.tolerance = (*header)[3];
+  if (const auto failure = core::ReadCells(file, kLxLastRecord, input.cells)) {
+    *err = *failure;
+    return std::nullopt;
+  }
+  input.cells.resize(kGridCells + 1);
+  return input;
+}
+
+std::optional<OldTourInput> ReadOldTourInput(const core::SlotFile& file, core::SlotError* error) {
+  core::SlotError local;
+  core::SlotError* err = error ? error : &local;
+  const std::optional<core::Record> header = file.Read(1, err);
+  if (!header) return std::nullopt;
+  OldTourInput input;
+  input.count = (*header)[0];
+  input.title = (*header)[2];
+  input.printFlag = (*header)[3];
+  if (const auto failure = core::ReadCells(file, kOldLastRecord, input.cells)) {
+    *err = *failure;
+    return std::nullopt;
+  }
+  input.cells.resize(kOldCells + 1);
+  return input;
+}
+
+core::ResultsOutput ClosedTourResults(const core::SlotFile& file) {
+  return CurrentResults(file, TourKind::kClosed);
+}
+core::ResultsOutput OpenRouteResults(const core::SlotFile& file) {
+  return CurrentResults(file, TourKind::kOpen);
+}
+core::ResultsOutput OldOpenRouteResults(const core::SlotFile& file) {
+  return OldResults(file, TourKind::kOpen);
+}
+core::ResultsOutput OldClosedTourResults(const core::SlotFile& file) {
+  return OldResults(file, TourKind::kClosed);
+}
+
+std::vector<core::ResultsPage> TourPlanPages() {
+  return {core::ResultsPage{"TOURPLAN0", "Form7", &ClosedTourResults},
+          core::ResultsPage{"TOURPLAN0", "Form8", &OpenRouteResults},
+          core::ResultsPage{"TOURPLAN0", "Form4", &OldOpenRouteResults},
+          core::ResultsPage{"TOURPLAN0", "Form5", &OldClosedTourResults}};
+}
+
+}  // namespace routes

@@ -1,0 +1,171 @@
+// TOURPLAN0 walked through its screens under the offscreen platform: the current generation
+// (main screen -> Form6 -> Form7 or Form8) and the old one (-> Form3 -> Form4 or Form5), on
+// a temporary program folder with recorded messages and printer copies.
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+#include "core/slot_file.h"
+#include "routes/tourplan0/tourplan0_screens.h"
+#include "routes/tourplan_examples.h"
+#include "support/screens_test_support.h"
+
+using namespace screenstest;
+namespace ui = routes::tourplan0_ui;
+
+namespace {
+
+ProgramUnderTest Current() {
+  ProgramUnderTest p{QStringLiteral("TOURPLAN0"), QStringLiteral("LX"), ui::AddTourPlan0Screens};
+  p.entryScreen = ui::kEntryScreen;
+  p.resultsScreen = ui::kClosedScreen;
+  return p;
+}
+
+ProgramUnderTest Old() {
+  ProgramUnderTest p{QStringLiteral("TOURPLAN0"), QStringLiteral("TRIPROUTE"), ui::AddTourPlan0Screens};
+  p.entryScreen = ui::kOldEntryScreen;
+  p.resultsScreen = ui::kOldOpenScreen;
+  p.okButton = QStringLiteral("Command3");
+  return p;
+}
+
+QLineEdit* Own(shell::EntryScreen* e, const QString& name) { return e->findChild<QLineEdit*>(name); }
+
+bool Coloured(shell::EntryScreen* e, int box) {
+  return e->box(box)->palette().color(QPalette::Base) == QColor(0xC0, 0xFF, 0xFF);
+}
+
+}  // namespace
+
+class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+ private slots:
+  void cleanup() { stop(); }
+
+  void currentWalkSolvesTheWorkedExample() {
+    start(Current());
+    storeRecords(5, routes::TourRecords(routes::WorkedTour("1")));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    QCOMPARE(Own(entry, ui::kCountBox)->text(), QStringLiteral("4"));
+    QCOMPARE(entry->box(31)->text(), QStringLiteral("3"));  // cell (2, 1)
+    // Loading coloured the lower triangle only (equal directions).
+    QVERIFY(Coloured(entry, 31));
+    QVERIFY(!Coloured(entry, 2));
+    shell::ResultsScreen* results = solve(entry);
+    QVERIFY(results && results->isVisible());
+    QVERIFY(!entry->isVisible());
+    QVERIFY(results->reportText().contains(QStringLiteral("    最短路线：1→  4 →  3 →  2 → 1   路程： 11")));
+    QVERIFY(recorded_.printed.empty());
+    Click(results, QStringLiteral("Command2"));
+    QCOMPARE(exits_, 1);
+  }
+
+  void colouringFollowsTheFlagAndRefusesAnNBeyondTheGrid() {
+    start(Current());
+    shell::EntryScreen* entry = openEntry({1});  // new data
+    QVERIFY(entry);
+    QCOMPARE(Own(entry, ui::kFlagBox)->text(), QStringLiteral("0"));
+    QCOMPARE(Own(entry, ui::kToleranceBox)->text(), QStringLiteral("1"));
+    Own(entry, ui::kCountBox)->setText(QStringLiteral("5"));
+    Own(entry, ui::kFlagBox)->setText(QStringLiteral(" 0"));  // read by its value: equal
+    Click(entry, ui::kColourButton);
+    QVERIFY(Coloured(entry, routes::GridBox(5, 4)));
+    QVERIFY(!Coloured(entry, routes::GridBox(4, 5)));
+    QCOMPARE(entry->box(routes::GridBox(3, 3))->text(), QStringLiteral("0"));
+    Own(entry, ui::kFlagBox)->setText(QStringLiteral("1"));
+    Click(entry, ui::kColourButton);
+    QVERIFY(Coloured(entry, routes::GridBox(4, 5)));
+    Own(entry, ui::kCountBox)->setText(QStringLiteral("24"));
+    Click(entry, ui::kColourButton);
+    QVERIFY(entry->findChild<QLabel*>(ui::kGridMessage)->text().contains(QStringLiteral("Text1")));
+  }
+
+  void openRouteAndABadCellNamedInRed() {
+    start(Current());
+    routes::TourInput input = routes::WorkedTour("1");
+    input.count = "5";
+    input.cells[routes::GridBox(5, 1)] = "7";
+    input.cells[routes::GridBox(5, 2)] = "3";
+    input.cells[routes::GridBox(5, 3)] = "abc";
+    input.cells[routes::GridBox(5, 4)] = "2";
+    storeRecords(5, routes::TourRecords(input));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    Click(entry, QStringLiteral("Command6"));
+    shell::ResultsScreen* results = program_->resultsScreen(ui::kOpenScreen);
+    expectOneRedLineNaming(results, QStringLiteral("Text2(123)"));
+  }
+
+  void loadModeComputesFromTheFile() {
+    start(Current());
+    storeRecords(5, routes::TourRecords(routes::WorkedTour("1")));
+    shell::EntryScreen* entry = openEntry({2});
+    QVERIFY(entry);
+    entry->box(31)->setText(QStringLiteral("30"));
+    shell::ResultsScreen* results = solve(entry);
+    QVERIFY(results->reportText().contains(QStringLiteral("路程： 11")));
+    QCOMPARE(read(5, 8)[0], std::string("3"));
+  }
+
+  void oldWalkKeepsThePrintFlagAndPrints() {
+    start(Old());
+    storeRecords(5, routes::OldTourRecords(routes::AllEqual(6, "1")));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    QCOMPARE(entry->box(142)->text(), QStringLiteral("1"));  // the stored flag, not " 0"
+    QCOMPARE(entry->box(139)->text(), QStringLiteral(" 6"));
+    expectEnterMoves(entry, {{1, 2}, {80, 81}});
+    shell::ResultsScreen* results = solve(entry);
+    QVERIFY(results && results->isVisible());
+    QVERIFY(results->reportText().contains(QStringLiteral("最短路径2: 1-- 5 -- 4 -- 2 -- 3 --  6")));
+    QCOMPARE(recorded_.printed.size(), size_t{1});
+    QCOMPARE(read(5, 1)[3], std::string("1"));  // saving kept the flag
+  }
+
+  void oldClosedTourAndNewData() {
+    start(Old());
+    shell::EntryScreen* entry = openEntry({1});
+    QVERIFY(entry);
+    QCOMPARE(entry->box(142)->text(), QStringLiteral(" 0"));
+    QVERIFY(entry->box(1)->text().isEmpty());
+    entry->box(139)->setText(QStringLiteral("5"));
+    for (int k = 1; k <= 25; ++k) entry->box(k)->setText(QStringLiteral("1"));
+    entry->box(3)->setText(QStringLiteral("x"));
+    Click(entry, QStringLiteral("Command3"));
+    expectOneRedLineNaming(program_->resultsScreen(ui::kOldClosedScreen), QStringLiteral("Text2(3)"));
+  }
+
+  // Set ORC_SCREENSHOT_DIR to save a picture of each screen (TOURPLAN0_Form1.png ...).
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    auto save = [&out](QWidget* w, const QString& name) {
+      QVERIFY(w->grab().save(out.filePath(QStringLiteral("TOURPLAN0_%1.png").arg(name))));
+    };
+    start(Current());
+    storeRecords(5, routes::TourRecords(routes::WorkedTour("3")));
+    program_->show(ui::kMainScreen);
+    save(program_->form(ui::kMainScreen), ui::kMainScreen);
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    save(entry, ui::kEntryScreen);
+    save(solve(entry), ui::kClosedScreen);
+    stop();
+    start(Old());
+    storeRecords(5, routes::OldTourRecords(routes::AllEqual(7, "0")));
+    shell::EntryScreen* old = openEntry({});
+    QVERIFY(old);
+    save(old, ui::kOldEntryScreen);
+    Click(old, QStringLiteral("Command3"));
+    save(program_->form(ui::kOldClosedScreen), ui::kOldClosedScreen);
+  }
+};
+
+QTEST_MAIN(TourPlan0ScreensTest)
+#include "tourplan0_screens_qtest.moc"

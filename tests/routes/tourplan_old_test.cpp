@@ -1,0 +1,173 @@
+// TOURPLAN0's old generation: the fixed lists of route codes, the worked examples (numbers
+// and golden reports of every screen and printer layout), the mends (no fixed best to start
+// from, 64-bit lengths), the limits, and a property test against brute force.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "routes/tourplan_examples.h"
+#include "routes/tourplan_old_method.h"
+#include "routes/tourplan_old_report.h"
+#include "routes/tourplan_results.h"
+#include "support/slot_test_support.h"
+
+namespace routes {
+
+void PrintTo(const OldTourExample& e, std::ostream* os) { *os << e.name; }
+
+namespace {
+
+using slot_test::DumpText;
+using slot_test::ExpectGolden;
+using slot_test::SlotFolder;
+
+TEST(OldRouteCodes, FixedListsInTheirOrder) {
+  const std::vector<int> c24 = OldRouteCodes(4);
+  EXPECT_EQ(c24, (std::vector<int>{2345, 2354, 2435, 2453, 2534, 2543, 4235, 4253, 4325, 4352, 4523, 4532,
+                                   3245, 3254, 3425, 3452, 3524, 3542, 5234, 5243, 5324, 5342, 5423, 5432}));
+  const std::vector<int> c120 = OldRouteCodes(5);
+  ASSERT_EQ(c120.size(), 120u);
+  EXPECT_EQ(std::vector<int>(c120.begin(), c120.begin() + 6),
+            (std::vector<int>{23456, 23465, 23546, 23564, 23645, 23654}));
+  EXPECT_EQ(std::vector<int>(c120.begin() + 24, c120.begin() + 30),
+            (std::vector<int>{32456, 32465, 32564, 32546, 32645, 32654}));
+  EXPECT_EQ(c120.back(), 65432);
+  const std::vector<int> c720 = OldRouteCodes(6);
+  ASSERT_EQ(c720.size(), 720u);
+  EXPECT_EQ(std::vector<int>(c720.begin(), c720.begin() + 6),
+            (std::vector<int>{234567, 234576, 234756, 237456, 273456, 723456}));
+  const std::vector<int> c5040 = OldRouteCodes(7);
+  ASSERT_EQ(c5040.size(), 5040u);
+  EXPECT_EQ(std::vector<int>(c5040.begin(), c5040.begin() + 7),
+            (std::vector<int>{2345678, 2345687, 2345867, 2348567, 2384567, 2834567, 8234567}));
+  // Every ordering occurs exactly once.
+  for (int m = 4; m <= 7; ++m) {
+    const std::vector<int> codes = OldRouteCodes(m);
+    std::set<int> distinct(codes.begin(), codes.end());
+    EXPECT_EQ(distinct.size(), codes.size()) << m;
+    for (int code : codes) {
+      std::vector<int> digits = CodeDigits(code);
+      std::sort(digits.begin(), digits.end());
+      for (int k = 0; k < m; ++k) ASSERT_EQ(digits[k], k + 2) << code;
+    }
+  }
+}
+
+class OldTourExampleTest : public ::testing::TestWithParam<OldTourExample> {};
+
+TEST_P(OldTourExampleTest, SolvesAndPrintsAsExpected) {
+  const OldTourExample& e = GetParam();
+  const OldTourResult r = solveOldTour(e.input, e.kind);
+  ASSERT_EQ(r.outcome, e.outcome);
+  if (e.outcome == OldTourOutcome::kSolved) {
+    EXPECT_EQ(r.best.code, e.bestCode);
+    EXPECT_EQ(r.best.length, e.bestLength);
+    EXPECT_EQ(r.tie, e.secondCode.has_value());
+    if (e.secondCode) {
+      EXPECT_EQ(r.second.code, *e.secondCode);
+    }
+  }
+  SlotFolder folder;
+  const core::SlotFile file = folder.Write("TRIPROUTE5.dat", OldTourRecords(e.input));
+  const core::ResultsOutput out =
+      e.kind == TourKind::kOpen ? OldOpenRouteResults(file) : OldClosedTourResults(file);
+  EXPECT_EQ(out.printer.has_value(),
+            e.outcome == OldTourOutcome::kSolved && core::ParseNumber(e.input.printFlag) == 1);
+  ExpectGolden(e.name, DumpText(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, OldTourExampleTest, ::testing::ValuesIn(OldTourExamples()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(OldTour, AllTiesListEveryRouteOfTheLongLists) {
+  for (int n : {8, 9}) {
+    const OldTourResult r = solveOldTour(AllEqual(n, "0"), TourKind::kOpen);
+    EXPECT_EQ(r.listed.size(), n == 8 ? 720u : 5040u);
+  }
+}
+
+TEST(OldTour, PrintFlagByItsValue) {
+  for (const std::string flag : {"1", " 1 ", "1.00"}) {
+    EXPECT_TRUE(solveOldTour(AllEqual(6, flag), TourKind::kOpen).printerCopy) << flag;
+  }
+  for (const std::string flag : {" 0", "2", "", "11"}) {
+    EXPECT_FALSE(solveOldTour(AllEqual(6, flag), TourKind::kOpen).printerCopy) << flag;
+  }
+}
+
+TEST(OldTour, CellsRoundHalfToEven) {
+  OldTourInput input = AllEqual(6, "0");
+  input.cells[2] = "2.5";
+  input.cells[3] = "3.5";
+  const OldTourResult r = solveOldTour(input, TourKind::kOpen);
+  EXPECT_EQ(r.dist[1][2], 2);
+  EXPECT_EQ(r.dist[1][3], 4);
+}
+
+TEST(OldTour, RefusesLettersAndHugeCellsNamingTheBox) {
+  struct Case {
+    std::string count;
+    int box;
+    std::string text;
+    OldTourFault fault;
+    int faultBox;
+  };
+  for (const Case& c : {Case{"6", 8, "abc", OldTourFault::kCellText, 8},
+                        Case{"6", 36, "3E9", OldTourFault::kCellSize, 36},
+                        Case{"six", 1, "1", OldTourFault::kCount, 139}}) {
+    OldTourInput input = AllEqual(6, "1");
+    input.count = c.count;
+    input.cells[c.box] = c.text;
+    const OldTourResult r = solveOldTour(input, TourKind::kOpen);
+    ASSERT_EQ(r.outcome, OldTourOutcome::kRefused) << c.text;
+    EXPECT_EQ(r.fault->fault, c.fault);
+    EXPECT_EQ(r.fault->box, c.faultBox);
+    core::Report report;
+    writeOldTourReport(r, report);
+    const auto red = slot_test::RedLines(report);
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_NE(red[0].find("Text2(" + std::to_string(c.faultBox) + ")"), std::string::npos) << red[0];
+  }
+}
+
+TEST(OldTourProperty, BestLengthMatchesBruteForceOnRandomTables) {
+  std::mt19937 rng(1213);
+  for (int trial = 0; trial < 120; ++trial) {
+    const TourKind kind = trial % 2 ? TourKind::kOpen : TourKind::kClosed;
+    const int n = std::uniform_int_distribution<int>(OldTourMinStations(kind), 8)(rng);
+    const bool symmetric = (trial / 2) % 2 == 0;
+    std::vector<std::vector<long long>> d(n + 1, std::vector<long long>(n + 1, 0));
+    std::uniform_int_distribution<int> value(0, 50);
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n; ++j) d[i][j] = (symmetric && j < i) ? d[j][i] : value(rng);
+    }
+    const OldTourInput input = OldTable(n, "0", [&](int i, int j) { return d[i][j]; });
+    const OldTourResult r = solveOldTour(input, kind);
+    ASSERT_EQ(r.outcome, OldTourOutcome::kSolved);
+    std::vector<int> order;
+    for (int s = 2; s <= (kind == TourKind::kClosed ? n : n - 1); ++s) order.push_back(s);
+    const int end = kind == TourKind::kClosed ? 1 : n;
+    long long best = std::numeric_limits<long long>::max();
+    int ties = 0;
+    do {
+      long long length = d[1][order.front()] + d[order.back()][end];
+      for (size_t k = 0; k + 1 < order.size(); ++k) length += d[order[k]][order[k + 1]];
+      if (length < best) {
+        best = length;
+        ties = 1;
+      } else if (length == best) {
+        ++ties;
+      }
+    } while (std::next_permutation(order.begin(), order.end()));
+    EXPECT_EQ(r.best.length, best) << trial;
+    EXPECT_EQ(r.tie, ties > 1) << trial;
+  }
+}
+
+}  // namespace
+}  // namespace routes
