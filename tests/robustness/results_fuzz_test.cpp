@@ -78,6 +78,12 @@ constexpr Seed kSeeds[] = {
     {"INTPROG0", "Form9", "src/ip/intprog0/data/Zgh5.txt", true},
     {"INTPROG0", "Form10", "src/ip/intprog0/data/Zgh5.txt", true},
     {"INTPROG0", "Form11", "src/ip/intprog0/data/Zgh5.txt", true},
+    {"SITESEL", "Form4", "src/transport/sitesel/data/LOCATOR15.txt"},
+    {"SITESEL", "Form4+4", "src/transport/sitesel/data/LOCATOR15.txt"},
+    {"SITESEL", "Form4+20", "src/transport/sitesel/data/LOCATOR15.txt"},
+    {"SITESEL", "Form6", "src/transport/sitesel/data/LOCATOR5.txt"},
+    {"SITESEL", "Form7", "src/transport/sitesel/data/LOCATOR5.txt"},
+    {"VEHSCHED0", "Form5", "src/transport/vehsched0/data/CLDD5.txt"},
 };
 
 const Seed* FindSeed(const core::ResultsPage& page) {

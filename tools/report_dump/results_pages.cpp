@@ -7,6 +7,8 @@
 #include "ip/gomory_results.h"
 #include "ip/intprog_old_results.h"
 #include "lp/linprog_results.h"
+#include "transport/sitesel_results.h"
+#include "transport/vehsched_results.h"
 
 namespace report_dump {
 
@@ -25,6 +27,8 @@ constexpr PagesFn kPrograms[] = {
     &lp::LinprogPages,
     &ip::IntprogOldPages,
     &ip::IntprogGomoryPages,
+    &transport::SiteselPages,
+    &transport::VehSchedPages,
 };
 
 }  // namespace
