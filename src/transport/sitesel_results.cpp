@@ -100,8 +100,8 @@ core::ResultsOutput CostPage(const core::SlotFile& file) {
 
 std::vector<core::ResultsPage> SiteselPages() {
   return {core::ResultsPage{"SITESEL", "Form4", &GravityPage<0>},
-          core::ResultsPage{"SITESEL", "Form4+4", &GravityPage<4>},
-          core::ResultsPage{"SITESEL", "Form4+20", &GravityPage<20>},
+          core::ResultsPage{"SITESEL", "Form4_4", &GravityPage<4>},
+          core::ResultsPage{"SITESEL", "Form4_20", &GravityPage<20>},
           core::ResultsPage{"SITESEL", "Form6", &CostPage<CostForm::kFirst>},
           core::ResultsPage{"SITESEL", "Form7", &CostPage<CostForm::kSecond>}};
 }

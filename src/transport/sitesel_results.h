@@ -28,7 +28,7 @@ core::ResultsOutput CostResults(const core::SlotFile& file, CostForm form);
 std::vector<std::pair<int, core::Record>> GravityRecords(const GravityInput& input);
 std::vector<std::pair<int, core::Record>> CostRecords(const CostInput& input);
 
-// SITESEL's results screens for report-dump: "Form4" is the load; "Form4+4" and "Form4+20"
+// SITESEL's results screens for report-dump: "Form4" is the load; "Form4_4" and "Form4_20"
 // add 4 and 20 presses (the second column starts at the 16th step); "Form6" and "Form7".
 std::vector<core::ResultsPage> SiteselPages();
 
