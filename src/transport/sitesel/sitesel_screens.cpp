@@ -178,8 +178,8 @@ shell::EntryScreenSpec CostEntry() {
   spec.width = 15600;
   spec.stem = QStringLiteral("LOCATOR");
   spec.lastRecord = kCostLastRecord;
-  spec.header = {shell::HeaderField{}, shell::HeaderField{}, shell::HeaderField{},
-                 shell::HeaderField{}, shell::HeaderField{}};
+  // Record 1 holds five fields of two blanks, read back and ignored.
+  spec.beforeSave = [](shell::EntryScreen&, core::Record& header) { header.fill("  "); };
   spec.clearRanges = {{1, 270}};
   spec.labels = {
       Label(QStringLiteral("Label1"), QStringLiteral("成本比较选址程序数据录入修改"), 3600, 60, 8400,
