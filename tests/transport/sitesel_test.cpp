@@ -156,6 +156,47 @@ TEST(Gravity, ReadsOnlyTheTwentyStoredRowsAndRefusesMore) {
   EXPECT_NE(RedLines(out.screen).front().find("第139框“21”"), std::string::npos);
 }
 
+// Random nodes: the first centre is the weighted mean computed here independently, and no
+// press raises the total cost (each step minimises a bound of the cost that touches it at
+// the last centre, so the cost never rises).
+TEST(GravityProperty, FirstCentreIsTheWeightedMeanAndCostNeverRises) {
+  std::mt19937 rng(105);
+  for (int trial = 0; trial < 300; ++trial) {
+    const int n = 1 + static_cast<int>(rng() % kGravityMaxNodes);
+    GravityInput input;
+    input.count = std::to_string(n);
+    double sw = 0, sx = 0, sy = 0;
+    for (int i = 1; i <= n; ++i) {
+      const int x = static_cast<int>(rng() % 100), y = static_cast<int>(rng() % 100);
+      const int flow = 1 + static_cast<int>(rng() % 5000), rate = static_cast<int>(rng() % 4);
+      input.cells[GravityBox(i, 1)] = std::to_string(x);
+      input.cells[GravityBox(i, 2)] = std::to_string(y);
+      input.cells[GravityBox(i, 3)] = std::to_string(flow);
+      input.cells[GravityBox(i, 4)] = std::to_string(rate);
+      sw += double(flow) * rate;
+      sx += double(flow) * rate * x;
+      sy += double(flow) * rate * y;
+    }
+    GravityState state;
+    const auto start = StartGravity(input, state);
+    if (sw == 0) {
+      EXPECT_TRUE(std::holds_alternative<GravityLimitFault>(start));
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<GravityStep>(start)) << "trial " << trial;
+    EXPECT_NEAR(std::get<GravityStep>(start).x, sx / sw, 1e-9 * (1 + sx / sw));
+    EXPECT_NEAR(std::get<GravityStep>(start).y, sy / sw, 1e-9 * (1 + sy / sw));
+    double last = -1;
+    for (int press = 0; press < 30; ++press) {
+      const std::optional<GravityStep> step = RefineGravity(state);
+      if (!step) break;
+      ASSERT_TRUE(std::isfinite(step->x) && std::isfinite(step->y)) << "trial " << trial;
+      if (last >= 0) EXPECT_LE(step->cost, last * (1 + 1e-12) + 1e-9) << "trial " << trial;
+      last = step->cost;
+    }
+  }
+}
+
 // Nodes 19 and 20 (boxes 73..80) survive the records as all others.
 TEST(Gravity, LastRowsSurviveSaveAndReload) {
   SlotFolder folder;

@@ -101,6 +101,22 @@ TEST(VehSchedule, ZeroDistanceBetweenCustomers) {
   EXPECT_FLOAT_EQ(r.savings[3][1], 10 + 9);
 }
 
+// Equal best savings at both ends of the route: the customer joins at the right end.
+TEST(VehSchedule, EqualSavingsJoinAtTheRightEnd) {
+  VehInput input;
+  input.count = "4";
+  input.cells[VehDistanceBox(1, 0)] = "10";
+  input.cells[VehDistanceBox(2, 0)] = "10";
+  input.cells[VehDistanceBox(2, 1)] = "2";  // S(1,2) = 18: the seed (2, 1)
+  input.cells[VehDistanceBox(3, 0)] = "10";
+  input.cells[VehDistanceBox(3, 1)] = "5";  // S(1,3) = S(2,3) = 15
+  input.cells[VehDistanceBox(3, 2)] = "5";
+  for (int k = 1; k <= 3; ++k) input.cells[VehDemandBox(k)] = "1";
+  input.cells[kVehCapacityBox] = "10";
+  // Right list 3, 1 then left list 2: joined at the left end it would read 1, 2, 3.
+  EXPECT_EQ(Stops(SolveVehSchedule(input)), (std::vector<std::vector<int>>{{3, 1, 2}}));
+}
+
 struct VehFaultCase {
   const char* name;
   std::string count;
