@@ -58,6 +58,7 @@ void WriteGravityStep(const GravityStep& step, core::Report& out) {
 }
 
 void WriteCostReport(const CostResult& r, core::Report& out) {
+  out.bold(true);  // both cost results screens print in bold 宋体
   if (r.fault) {
     out.error(CostFaultMessage(*r.fault));
     return;

@@ -60,6 +60,7 @@ void WriteRoute(const VehRoute& route, core::Report& out) {
 }  // namespace
 
 void WriteVehReport(const VehResult& r, core::Report& out) {
+  out.bold(true);  // the results screen prints in bold 宋体
   if (r.fault) {
     out.error(VehFaultMessage(*r.fault));
     return;

@@ -1,6 +1,8 @@
 // SITESEL walked through its screens under the offscreen platform: the centre-of-gravity
 // road (main screen, entry, help page and back, results with repeated "迭代计算") and the
 // cost-comparison road (entry, both save-and-compute buttons, counts refused at save).
+// Set ORC_SCREENSHOT_DIR to also save a picture of each screen.
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -156,6 +158,25 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     Click(e, QStringLiteral("Command3"));  // no pairs typed at all
     expectOneRedLineNaming(program_->resultsScreen(ui::kSecondFormResults),
                            QStringLiteral("第1候选地到第1结点"));
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    storeRecords(5, transport::GravityRecords(
+                        transport::GravityExampleInput(transport::GravityExamples().front())));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("SITESEL_Form1.png")));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("SITESEL_Form3.png")));
+    Click(e, QStringLiteral("Command4"));
+    QVERIFY(program_->screen(ui::kHelpScreen)->grab().save(out.filePath("SITESEL_Form2.png")));
+    Click(program_->screen(ui::kHelpScreen), QStringLiteral("Command2"));
+    shell::ResultsScreen* r = solve(e);
+    for (int press = 0; press < 19; ++press) Click(r, QStringLiteral("Command1"));
+    QVERIFY(r->grab().save(out.filePath("SITESEL_Form4.png")));
   }
 };
 

@@ -1,6 +1,8 @@
 // VEHSCHED0 walked through its screens under the offscreen platform: main screen with a
 // slot or a typed file number, help screen and back, the entry grid's lower triangle, the
 // node-count check at "多车路线规划", box 399's file name, and the routes.
+// Set ORC_SCREENSHOT_DIR to also save a picture of each screen.
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPalette>
@@ -126,6 +128,22 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY2(r->reportText().contains(QStringLiteral("0 → 2  → 1  → 0          路线里程: 15")),
              qPrintable(r->reportText()));
     QCOMPARE(read(5, 88)[4], std::string("5"));
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    storeRecords(5, transport::VehRecords(transport::VehExampleInput(transport::VehExamples()[1])));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("VEHSCHED0_Form1.png")));
+    Click(program_->form(ui::kMainScreen), QStringLiteral("Command5"));
+    QVERIFY(program_->screen(ui::kHelpScreen)->grab().save(out.filePath("VEHSCHED0_Form2.png")));
+    Click(program_->screen(ui::kHelpScreen), QStringLiteral("Command1"));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("VEHSCHED0_Form3.png")));
+    QVERIFY(press(e)->grab().save(out.filePath("VEHSCHED0_Form5.png")));
   }
 };
 
