@@ -50,8 +50,8 @@ shell::EntryScreenSpec GravityEntry(std::shared_ptr<GravityPresses> presses) {
   spec.stem = QStringLiteral("LOCATOR1");
   spec.lastRecord = kGravityStoredLastRecord;
   spec.header = {shell::HeaderField{QStringLiteral("Text2_139")},
-                 shell::HeaderField{QStringLiteral("Text2_141")},
                  shell::HeaderField{QStringLiteral("Text2_141"), false},
+                 shell::HeaderField{QStringLiteral("Text2_141")},
                  shell::HeaderField{QStringLiteral("Text2_139"), false},
                  shell::HeaderField{QStringLiteral("Text2_139"), false}};
   spec.clearRanges = {{1, kGravityStoredCells}, {kGravityCountBox, kGravityTitleBox}};
