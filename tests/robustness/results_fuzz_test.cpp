@@ -85,6 +85,12 @@ constexpr Seed kSeeds[] = {
     {"TOURPLAN0", "Form8", "src/routes/tourplan0/data/LX5.txt"},
     {"TOURPLAN0", "Form4", "src/routes/tourplan0/data/TRIPROUTE5.txt"},
     {"TOURPLAN0", "Form5", "src/routes/tourplan0/data/TRIPROUTE5.txt"},
+    {"SITESEL", "Form4", "src/transport/sitesel/data/LOCATOR15.txt"},
+    {"SITESEL", "Form4_4", "src/transport/sitesel/data/LOCATOR15.txt"},
+    {"SITESEL", "Form4_20", "src/transport/sitesel/data/LOCATOR15.txt"},
+    {"SITESEL", "Form6", "src/transport/sitesel/data/LOCATOR5.txt"},
+    {"SITESEL", "Form7", "src/transport/sitesel/data/LOCATOR5.txt"},
+    {"VEHSCHED0", "Form5", "src/transport/vehsched0/data/CLDD5.txt"},
 };
 
 const Seed* FindSeed(const core::ResultsPage& page) {

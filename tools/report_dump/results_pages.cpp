@@ -10,6 +10,8 @@
 #include "transport/assign_results.h"
 #include "transport/transport_results.h"
 #include "routes/tourplan_results.h"
+#include "transport/sitesel_results.h"
+#include "transport/vehsched_results.h"
 
 namespace report_dump {
 
@@ -31,6 +33,8 @@ constexpr PagesFn kPrograms[] = {
     &transport::TransportPages,
     &transport::AssignPages,
     &routes::TourPlanPages,
+    &transport::SiteselPages,
+    &transport::VehSchedPages,
 };
 
 }  // namespace

@@ -1,0 +1,25 @@
+// SITESEL's screens on the shell. Form1 main screen "选址计算程序" with two method buttons
+// ("重心法分析" to Form3, "成本比较法" to Form5); the centre-of-gravity road Form3 (entry,
+// LOCATOR1<slot>.dat), Form2 (help page with figures, "返回" to Form3), Form4 (results,
+// one more step per press of "迭代计算"); the cost-comparison road Form5 (entry,
+// LOCATOR<slot>.dat) with "存盘计算1" to Form6 and "存盘计算2" to Form7.
+#pragma once
+
+#include <QString>
+
+#include "shell/shell.h"
+
+namespace transport::sitesel_ui {
+
+inline const QString kMainScreen = QStringLiteral("Form1");
+inline const QString kHelpScreen = QStringLiteral("Form2");
+inline const QString kGravityEntry = QStringLiteral("Form3");
+inline const QString kGravityResults = QStringLiteral("Form4");
+inline const QString kCostEntry = QStringLiteral("Form5");
+inline const QString kFirstFormResults = QStringLiteral("Form6");
+inline const QString kSecondFormResults = QStringLiteral("Form7");
+
+// Adds the seven screens to `program` (named "SITESEL").
+void AddSiteselScreens(shell::ShellProgram& program);
+
+}  // namespace transport::sitesel_ui

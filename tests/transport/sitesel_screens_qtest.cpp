@@ -1,0 +1,184 @@
+// SITESEL walked through its screens under the offscreen platform: the centre-of-gravity
+// road (main screen, entry, help page and back, results with repeated "迭代计算") and the
+// cost-comparison road (entry, both save-and-compute buttons, counts refused at save).
+// Set ORC_SCREENSHOT_DIR to also save a picture of each screen.
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "core/slot_file.h"
+#include "support/screens_test_support.h"
+#include "transport/sitesel/sitesel_screens.h"
+#include "transport/sitesel_examples.h"
+#include "transport/sitesel_results.h"
+
+using namespace screenstest;
+namespace ui = transport::sitesel_ui;
+
+class SiteselScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+  // The cost-comparison entry screen after ticking `ticks` and pressing "成本比较法".
+  shell::EntryScreen* openCostEntry(std::initializer_list<int> ticks) {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    for (int k : ticks) Tick(main, k);
+    Click(main, QStringLiteral("Command5"));
+    shell::EntryScreen* entry = program_->entryScreen(ui::kCostEntry);
+    return entry && entry->isVisible() ? entry : nullptr;
+  }
+
+  void typeFirstFormExample(shell::EntryScreen* e) {
+    const transport::CostInput input = transport::CostExampleInput(transport::CostExamples()[0]);
+    for (int k : {1, 2, 6, 7, 8, 26, 27, 28, 29, 30, 31}) Type(e->box(k), QString::fromStdString(input.cells[k]));
+  }
+
+ private slots:
+  void init() {
+    start({QStringLiteral("SITESEL"), QStringLiteral("LOCATOR1"), ui::AddSiteselScreens});
+  }
+
+  void cleanup() { stop(); }
+
+  void gravityTypedSolvedAndRefinedPressByPress() {
+    shell::EntryScreen* e = openEntry({1});
+    QVERIFY(e);
+    QVERIFY(e->box(1)->text().isEmpty());
+    const auto& example = transport::GravityExamples().front();
+    Type(e->box(139), QStringLiteral("5"));
+    Type(e->box(141), QStringLiteral("五个结点"));
+    for (size_t i = 0; i < example.nodes.size(); ++i) {
+      for (int c = 1; c <= 4; ++c) {
+        Type(e->box(transport::GravityBox(static_cast<int>(i) + 1, c)),
+             QString::fromStdString(example.nodes[i][c - 1]));
+      }
+    }
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r && r->isVisible());
+    QVERIFY2(r->reportText().contains(QStringLiteral("第 1 次计算的选址的坐标为：X=5.16  Y=5.18")),
+             qPrintable(r->reportText()));
+    QVERIFY(!r->reportText().contains(QStringLiteral("第 2 次")));
+    Click(r, QStringLiteral("Command1"));
+    QVERIFY(r->reportText().contains(QStringLiteral("第 2 次计算的选址的坐标为：X=5.03769  Y=5.05659")));
+    for (int press = 0; press < 3; ++press) Click(r, QStringLiteral("Command1"));
+    QVERIFY(r->reportText().contains(QStringLiteral("第 5 次计算的选址的坐标为：X=4.95093")));
+    QVERIFY(!r->reportText().contains(QStringLiteral("第 6 次")));
+    // What the results screen shows is what report-dump shows after the same presses.
+    const core::SlotFile* file = program_->slotFile();
+    QVERIFY(file);
+    QCOMPARE(r->reportText(),
+             QString::fromStdString(core::ReportToText(transport::GravityResults(*file, 4).screen)));
+    QCOMPARE(read(5, 1), (core::Record{"5", "五个结点", "五个结点", "5", "5"}));
+    QCOMPARE(read(5, 2), (core::Record{"3", "8", "2000", "0.5", "8"}));
+    QCOMPARE(QFileInfo(slotPath(5)).size(), 17 * 128);
+  }
+
+  void helpPageAndBack() {
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Click(e, QStringLiteral("Command4"));
+    shell::ShellScreen* help = program_->screen(ui::kHelpScreen);
+    QVERIFY(help->isVisible() && !e->isVisible());
+    QCOMPARE(help->findChild<QLabel*>("Label1")->text(), QStringLiteral(" 重心法解单选址问题"));
+    QVERIFY(help->findChild<QWidget*>("Picture1"));
+    Click(help, QStringLiteral("Command2"));
+    QVERIFY(e->isVisible() && !help->isVisible());
+  }
+
+  void clearLeavesSingleBlanksAndLoadModeWritesNothing() {
+    storeRecords(3, transport::GravityRecords(
+                        transport::GravityExampleInput(transport::GravityExamples().front())));
+    shell::EntryScreen* e = openEntry({2, 6});
+    QVERIFY(e);
+    QCOMPARE(e->box(139)->text(), QStringLiteral("5"));
+    QCOMPARE(e->box(17)->text(), QStringLiteral("8"));
+    Click(e, QStringLiteral("Command3"));
+    for (int k : {1, 80, 139, 141}) QCOMPARE(e->box(k)->text(), QStringLiteral(" "));
+    // Data mode 2: the file as stored, whatever the boxes show.
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->reportText().contains(QStringLiteral("X=5.16  Y=5.18")));
+    QCOMPARE(read(3, 1)[0], std::string("5"));
+  }
+
+  void refusedNodeCountNamesTheBox() {
+    shell::EntryScreen* e = openEntry({1});
+    Type(e->box(139), QStringLiteral("0"));
+    shell::ResultsScreen* r = solve(e);
+    expectOneRedLineNaming(r, QStringLiteral("第139框“0”"));
+    Click(r, QStringLiteral("Command1"));  // pressing on adds nothing
+    QCOMPARE(redLines(r).size(), 1);
+  }
+
+  void enterMovesToTheNextBox() {
+    shell::EntryScreen* e = openEntry({1});
+    expectEnterMoves(e, {{1, 2}, {4, 5}, {139, 140}});
+  }
+
+  void costFirstAndSecondForm() {
+    shell::EntryScreen* e = openCostEntry({1});
+    QVERIFY(e);
+    typeFirstFormExample(e);
+    const transport::CostInput second = transport::CostExampleInput(transport::CostExamples()[1]);
+    for (int k = 116; k <= 127; ++k) Type(e->box(k), QString::fromStdString(second.cells[k]));
+    Click(e, QStringLiteral("Command1"));
+    shell::ResultsScreen* first = program_->resultsScreen(ui::kFirstFormResults);
+    QVERIFY(first->isVisible());
+    QVERIFY2(first->reportText().contains(QStringLiteral("140.0")) &&
+                 first->reportText().contains(QStringLiteral("100.0")),
+             qPrintable(first->reportText()));
+    QVERIFY(first->reportText().contains(QStringLiteral("选取第 2 个候选地比较适宜。")));
+    QCOMPARE(readFile(QStringLiteral("LOCATOR5.dat"), 1), (core::Record{"  ", "  ", "  ", "  ", "  "}));
+    QCOMPARE(QFileInfo(filePath(QStringLiteral("LOCATOR5.dat"))).size(), 54 * 128);
+    // The second button from the same entry screen.
+    program_->show(ui::kCostEntry);
+    Click(e, QStringLiteral("Command3"));
+    shell::ResultsScreen* secondForm = program_->resultsScreen(ui::kSecondFormResults);
+    QVERIFY(secondForm->isVisible());
+    QVERIFY(secondForm->reportText().contains(QStringLiteral("10×0.1 , 20×0.1 , 30×0.1 ,")));
+    QVERIFY(secondForm->reportText().contains(QStringLiteral("选取第 2 个候选地比较适宜。")));
+  }
+
+  void costCountsBeyondTheFormAreRefusedAtSave() {
+    shell::EntryScreen* e = openCostEntry({1});
+    typeFirstFormExample(e);
+    Type(e->box(1), QStringLiteral("4"));
+    Type(e->box(2), QStringLiteral("19"));  // 76 pairs: the first form holds them, not the second
+    Click(e, QStringLiteral("Command3"));
+    QVERIFY(e->isVisible());
+    QCOMPARE(recorded_.messages.size(), 1);
+    QVERIFY2(recorded_.messages[0].contains(QStringLiteral("75")), qPrintable(recorded_.messages[0]));
+    QCOMPARE(QFileInfo(filePath(QStringLiteral("LOCATOR5.dat"))).size(), 0);
+    Click(e, QStringLiteral("Command1"));
+    QVERIFY(program_->resultsScreen(ui::kFirstFormResults)->isVisible());
+  }
+
+  void costEmptyPriceNamesThePair() {
+    shell::EntryScreen* e = openCostEntry({1});
+    typeFirstFormExample(e);
+    Click(e, QStringLiteral("Command3"));  // no pairs typed at all
+    expectOneRedLineNaming(program_->resultsScreen(ui::kSecondFormResults),
+                           QStringLiteral("第1候选地到第1结点"));
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    storeRecords(5, transport::GravityRecords(
+                        transport::GravityExampleInput(transport::GravityExamples().front())));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("SITESEL_Form1.png")));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("SITESEL_Form3.png")));
+    Click(e, QStringLiteral("Command4"));
+    QVERIFY(program_->screen(ui::kHelpScreen)->grab().save(out.filePath("SITESEL_Form2.png")));
+    Click(program_->screen(ui::kHelpScreen), QStringLiteral("Command2"));
+    shell::ResultsScreen* r = solve(e);
+    for (int press = 0; press < 19; ++press) Click(r, QStringLiteral("Command1"));
+    QVERIFY(r->grab().save(out.filePath("SITESEL_Form4.png")));
+  }
+};
+
+QTEST_MAIN(SiteselScreensTest)
+#include "sitesel_screens_qtest.moc"

@@ -1,0 +1,151 @@
+// VEHSCHED0 walked through its screens under the offscreen platform: main screen with a
+// slot or a typed file number, help screen and back, the entry grid's lower triangle, the
+// node-count check at "多车路线规划", box 399's file name, and the routes.
+// Set ORC_SCREENSHOT_DIR to also save a picture of each screen.
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPalette>
+
+#include "core/slot_file.h"
+#include "support/screens_test_support.h"
+#include "transport/vehsched0/vehsched0_screens.h"
+#include "transport/vehsched_examples.h"
+#include "transport/vehsched_results.h"
+
+using namespace screenstest;
+namespace ui = transport::vehsched0_ui;
+
+class VehSchedScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+  static QLineEdit* countBox(shell::EntryScreen* e) { return e->findChild<QLineEdit*>(ui::kNodeCountBox); }
+
+  static bool green(shell::EntryScreen* e, int box) {
+    return e->box(box)->palette().color(QPalette::Base) == QColor(0xC0, 0xFF, 0xC0);
+  }
+
+  shell::ResultsScreen* press(shell::EntryScreen* e) {
+    Click(e, QStringLiteral("Command3"));
+    return program_->resultsScreen(ui::kResultsScreen);
+  }
+
+ private slots:
+  void init() {
+    start({QStringLiteral("VEHSCHED0"), QStringLiteral("CLDD"), ui::AddVehSchedScreens,
+           ui::kMainScreen, QStringLiteral("Form3"), ui::kResultsScreen});
+  }
+
+  void cleanup() { stop(); }
+
+  void newDataShowsTheTriangleOfEightNodes() {
+    shell::EntryScreen* e = openEntry({1});
+    QVERIFY(e);
+    QCOMPARE(countBox(e)->text(), QStringLiteral("8"));
+    QCOMPARE(e->box(0)->text(), QStringLiteral("0"));
+    for (int i = 1; i <= 7; ++i) {
+      QCOMPARE(e->box(transport::VehDiagonalBox(i))->text(), QStringLiteral(" 0"));
+      QVERIFY(green(e, transport::VehDistanceBox(i, 0)));
+      QVERIFY(green(e, transport::VehDistanceBox(i, i - 1)));
+      QVERIFY(!green(e, transport::VehDiagonalBox(i)));
+    }
+    QVERIFY(e->box(transport::VehDiagonalBox(8))->text().isEmpty());
+    QVERIFY(!green(e, transport::VehDistanceBox(8, 0)));
+  }
+
+  void typedExampleGivesItsRoutesAndKeepsTheFileBaseName() {
+    shell::EntryScreen* e = openEntry({1});
+    const transport::VehExample& example = transport::VehExamples()[1];
+    const transport::VehInput input = transport::VehExampleInput(example);
+    Type(countBox(e), QString::fromStdString(input.count));
+    for (int b = 1; b <= transport::kVehCells; ++b) {
+      if (!input.cells[b].empty() && b != transport::kVehFileNameBox) {
+        Type(e->box(b), QString::fromStdString(input.cells[b]));
+      }
+    }
+    shell::ResultsScreen* r = press(e);
+    QVERIFY(r && r->isVisible());
+    QVERIFY2(r->reportText().contains(QStringLiteral("      运行路线 1 : 0 → 4 → 5 →0         路线里程: 36")),
+             qPrintable(r->reportText()));
+    QVERIFY(r->reportText().contains(QStringLiteral("      运行路线 2 : 0 → 3 → 1 → 2 →0         路线里程: 26")));
+    QCOMPARE(e->box(399)->text(), QStringLiteral("CLDD5.dat"));
+    QCOMPARE(read(5, 1), (core::Record{"6", "6", "6", "6", "0"}));
+    QCOMPARE(read(5, 81)[3], std::string("CLDD5.dat"));
+    QCOMPARE(QFileInfo(slotPath(5)).size(), 88 * 128);
+  }
+
+  void nodeCountOutsideTheGridIsRefusedInTheBox() {
+    shell::EntryScreen* e = openEntry({1});
+    for (const QString& count : {QStringLiteral("2"), QStringLiteral("21")}) {
+      Type(countBox(e), count);
+      Click(e, QStringLiteral("Command3"));
+      QVERIFY(e->isVisible());
+      QCOMPARE(countBox(e)->text(), ui::kNodeCountRefused);
+      QVERIFY(!program_->resultsScreen(ui::kResultsScreen)->isVisible());
+    }
+    Click(e, QStringLiteral("Command3"));  // the message itself reads 0
+    QVERIFY(e->isVisible());
+    QCOMPARE(QFileInfo(slotPath(5)).size(), 0);
+  }
+
+  void storedDataRecolouredAndEmptyDistanceNamed() {
+    transport::VehInput input = transport::VehExampleInput(transport::VehExamples()[2]);  // n = 5
+    input.cells[transport::kVehFileNameBox] = "/a/very/long/folder/CLDD12.dat";
+    input.cells[transport::VehDistanceBox(3, 2)] = "";
+    storeFile(QStringLiteral("CLDD12.dat"), transport::VehRecords(input));
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    Tick(main, 3);
+    Type(main->findChild<QLineEdit*>(ui::kTypedNumberBox), QStringLiteral("12"));
+    Click(main, QStringLiteral("Command1"));
+    shell::EntryScreen* e = program_->entryScreen(QStringLiteral("Form3"));
+    QVERIFY(e->isVisible());
+    QCOMPARE(countBox(e)->text(), QStringLiteral("5"));
+    QCOMPARE(e->box(399)->text(), QStringLiteral("CLDD12.dat"));
+    QVERIFY(green(e, transport::VehDistanceBox(4, 3)));
+    QVERIFY(!green(e, transport::VehDistanceBox(5, 0)));
+    shell::ResultsScreen* r = press(e);
+    expectOneRedLineNaming(r, QStringLiteral("用户3到结点2"));
+  }
+
+  void helpScreenAndBack() {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    Click(main, QStringLiteral("Command5"));
+    shell::ShellScreen* help = program_->screen(ui::kHelpScreen);
+    QVERIFY(help->isVisible() && !main->isVisible());
+    QCOMPARE(help->findChild<QLabel*>("Label6")->text(), QStringLiteral("注意：本程序要求结点个数不大于20。"));
+    QVERIFY(help->findChild<QWidget*>("Picture1"));
+    Click(help, QStringLiteral("Command1"));
+    QVERIFY(main->isVisible());
+  }
+
+  void loadModeComputesFromTheFile() {
+    storeRecords(5, transport::VehRecords(transport::VehExampleInput(transport::VehExamples()[0])));
+    shell::EntryScreen* e = openEntry({2});
+    Type(e->box(transport::kVehCapacityBox), QStringLiteral("1"));
+    shell::ResultsScreen* r = press(e);
+    QVERIFY2(r->reportText().contains(QStringLiteral("0 → 2  → 1  → 0          路线里程: 15")),
+             qPrintable(r->reportText()));
+    QCOMPARE(read(5, 88)[4], std::string("5"));
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    storeRecords(5, transport::VehRecords(transport::VehExampleInput(transport::VehExamples()[1])));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("VEHSCHED0_Form1.png")));
+    Click(program_->form(ui::kMainScreen), QStringLiteral("Command5"));
+    QVERIFY(program_->screen(ui::kHelpScreen)->grab().save(out.filePath("VEHSCHED0_Form2.png")));
+    Click(program_->screen(ui::kHelpScreen), QStringLiteral("Command1"));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("VEHSCHED0_Form3.png")));
+    QVERIFY(press(e)->grab().save(out.filePath("VEHSCHED0_Form5.png")));
+  }
+};
+
+QTEST_MAIN(VehSchedScreensTest)
+#include "vehsched0_screens_qtest.moc"

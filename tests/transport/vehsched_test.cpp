@@ -1,0 +1,210 @@
+// VEHSCHED0: the savings method with capacity on the worked examples (routes and golden
+// reports), customers never served twice nor left out, the limits, the savings table's
+// threshold, and a property test over random small networks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/report.h"
+#include "support/slot_test_support.h"
+#include "transport/vehsched_examples.h"
+#include "transport/vehsched_method.h"
+#include "transport/vehsched_report.h"
+#include "transport/vehsched_results.h"
+
+namespace transport {
+
+void PrintTo(const VehExample& e, std::ostream* os) { *os << e.name; }
+
+namespace {
+
+using slot_test::DumpText;
+using slot_test::ExpectGolden;
+using slot_test::RedLines;
+using slot_test::SlotFolder;
+
+std::vector<std::vector<int>> Stops(const VehResult& r) {
+  std::vector<std::vector<int>> stops;
+  for (const VehRoute& route : r.routes) stops.push_back(route.stops);
+  return stops;
+}
+
+class VehExampleTest : public ::testing::TestWithParam<VehExample> {};
+
+TEST_P(VehExampleTest, RoutesAndGolden) {
+  const VehExample& e = GetParam();
+  const VehResult r = SolveVehSchedule(VehExampleInput(e));
+  ASSERT_FALSE(r.fault.has_value()) << VehFaultMessage(*r.fault);
+  EXPECT_EQ(Stops(r), e.routes);
+  EXPECT_EQ(r.unloadable, e.unloadable);
+  SlotFolder folder;
+  const core::SlotFile file = folder.Write("CLDD5.dat", VehRecords(VehExampleInput(e)));
+  ExpectGolden("vehsched_" + e.name, DumpText(VehSchedResults(file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, VehExampleTest, ::testing::ValuesIn(VehExamples()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(VehSchedule, TwoCustomersMakeOneLastPairRoute) {
+  const VehResult r = SolveVehSchedule(VehExampleInput(VehExamples()[0]));
+  ASSERT_EQ(r.routes.size(), 1u);
+  EXPECT_TRUE(r.routes[0].lastPair);
+  EXPECT_FLOAT_EQ(r.routes[0].mileage, 6 + 4 + 5);  // D(2,0) + D(2,1) + D(1,0)
+  core::Report out;
+  WriteVehReport(r, out);
+  const std::string text = core::ReportToText(out);
+  EXPECT_NE(text.find("      运行路线 1 : 0 → 2  → 1  → 0          路线里程: 15"), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("计算结果"), std::string::npos);
+}
+
+// A pair whose demands exceed the capacity together never becomes a seed; a load equal to
+// the capacity fits.
+TEST(VehSchedule, CapacityIsInclusive) {
+  VehInput input = VehExampleInput(VehExamples()[0]);
+  input.cells[kVehCapacityBox] = "2";
+  EXPECT_EQ(Stops(SolveVehSchedule(input)), (std::vector<std::vector<int>>{{2, 1}}));
+  input.cells[kVehCapacityBox] = "1.5";
+  const VehResult apart = SolveVehSchedule(input);
+  EXPECT_EQ(Stops(apart), (std::vector<std::vector<int>>{{1}, {2}}));
+  EXPECT_FLOAT_EQ(apart.routes[0].mileage, 10);
+  EXPECT_FLOAT_EQ(apart.routes[1].mileage, 12);
+}
+
+TEST(VehSchedule, SavingsTableOnlyBelowElevenNodes) {
+  for (const int n : {10, 11}) {
+    VehInput input;
+    input.count = std::to_string(n);
+    for (int i = 1; i < n; ++i) {
+      for (int j = 0; j < i; ++j) input.cells[VehDistanceBox(i, j)] = std::to_string(3 + (i * 7 + j * 3) % 11);
+      input.cells[VehDemandBox(i)] = "1";
+    }
+    input.cells[kVehCapacityBox] = "4";
+    core::Report out;
+    WriteVehReport(SolveVehSchedule(input), out);
+    const std::string text = core::ReportToText(out);
+    EXPECT_EQ(text.find("节约值") != std::string::npos, n == 10) << n;
+    EXPECT_NE(text.find("计算结果"), std::string::npos);
+  }
+}
+
+// An entered 0 between two customers stays 0 both ways: their saving is D(i,0) + D(j,0).
+TEST(VehSchedule, ZeroDistanceBetweenCustomers) {
+  VehInput input = VehExampleInput(VehExamples()[3]);
+  input.cells[VehDistanceBox(3, 1)] = "0";
+  const VehResult r = SolveVehSchedule(input);
+  EXPECT_EQ(r.distance[3][1], 0.0f);
+  EXPECT_EQ(r.distance[1][3], 0.0f);
+  EXPECT_FLOAT_EQ(r.savings[3][1], 10 + 9);
+}
+
+// Equal best savings at both ends of the route: the customer joins at the right end.
+TEST(VehSchedule, EqualSavingsJoinAtTheRightEnd) {
+  VehInput input;
+  input.count = "4";
+  input.cells[VehDistanceBox(1, 0)] = "10";
+  input.cells[VehDistanceBox(2, 0)] = "10";
+  input.cells[VehDistanceBox(2, 1)] = "2";  // S(1,2) = 18: the seed (2, 1)
+  input.cells[VehDistanceBox(3, 0)] = "10";
+  input.cells[VehDistanceBox(3, 1)] = "5";  // S(1,3) = S(2,3) = 15
+  input.cells[VehDistanceBox(3, 2)] = "5";
+  for (int k = 1; k <= 3; ++k) input.cells[VehDemandBox(k)] = "1";
+  input.cells[kVehCapacityBox] = "10";
+  // Right list 3, 1 then left list 2: joined at the left end it would read 1, 2, 3.
+  EXPECT_EQ(Stops(SolveVehSchedule(input)), (std::vector<std::vector<int>>{{3, 1, 2}}));
+}
+
+struct VehFaultCase {
+  const char* name;
+  std::string count;
+  int box;
+  std::string text;
+  VehFault fault;
+  std::string named;
+};
+
+TEST(VehSchedule, LimitsAreRefusedWithTheirMessage) {
+  const std::vector<VehFaultCase> cases = {
+      {"two nodes", "2", 0, "", VehFault::kNodes, "结点数不合理!?"},
+      {"21 nodes", "21", 0, "", VehFault::kNodes, "结点数不合理!?"},
+      {"the message itself", "结点数不合理!?", 0, "", VehFault::kNodes, "结点数不合理!?"},
+      {"empty distance", "5", VehDistanceBox(3, 2), "", VehFault::kDistance, "用户3到结点2"},
+      {"letters in a distance", "5", VehDistanceBox(4, 0), "9km", VehFault::kDistance,
+       "第61框“9km”"},
+      {"letters in a demand", "5", VehDemandBox(2), "a", VehFault::kDemand, "第402框“a”"},
+      {"negative capacity", "5", kVehCapacityBox, "-9", VehFault::kCapacity, "第435框“-9”"},
+  };
+  for (const VehFaultCase& c : cases) {
+    VehInput input = VehExampleInput(VehExamples()[2]);
+    input.count = c.count;
+    if (c.box) input.cells[c.box] = c.text;
+    SlotFolder folder;
+    const core::SlotFile file = folder.Write("CLDD5.dat", VehRecords(input));
+    const core::ResultsOutput out = VehSchedResults(file);
+    const auto red = RedLines(out.screen);
+    ASSERT_EQ(red.size(), 1u) << c.name;
+    EXPECT_NE(red.front().find(c.named), std::string::npos) << c.name << ": " << red.front();
+    EXPECT_EQ(SolveVehSchedule(input).fault->fault, c.fault) << c.name;
+  }
+  // Cells above the diagonal and beyond n are never read.
+  VehInput input = VehExampleInput(VehExamples()[2]);
+  input.cells[VehDistanceBox(2, 3)] = "x";
+  input.cells[VehDistanceBox(6, 0)] = "x";
+  EXPECT_FALSE(CheckVehLimits(input).has_value());
+}
+
+// Random small networks: every customer whose demand fits is on exactly one route, the
+// others are listed as not loadable, no route carries more than the capacity, and each
+// mileage is the sum of its legs over the mirrored distances.
+TEST(VehScheduleProperty, EveryLoadableCustomerOnceWithinCapacity) {
+  std::mt19937 rng(20261213);
+  for (int trial = 0; trial < 3000; ++trial) {
+    const int n = 3 + static_cast<int>(rng() % 9);
+    VehInput input;
+    input.count = std::to_string(n);
+    std::vector<std::vector<double>> d(n, std::vector<double>(n, 0));
+    for (int i = 1; i < n; ++i) {
+      for (int j = 0; j < i; ++j) {
+        const int v = static_cast<int>(rng() % 30);  // 0 now and then
+        input.cells[VehDistanceBox(i, j)] = std::to_string(v);
+        d[i][j] = v;
+        if (j > 0) d[j][i] = v;
+      }
+    }
+    const int cap = 1 + static_cast<int>(rng() % 15);
+    std::vector<int> q(n, 0);
+    for (int k = 1; k < n; ++k) {
+      q[k] = static_cast<int>(rng() % 12);
+      input.cells[VehDemandBox(k)] = std::to_string(q[k]);
+    }
+    input.cells[kVehCapacityBox] = std::to_string(cap);
+    const VehResult r = SolveVehSchedule(input);
+    ASSERT_FALSE(r.fault.has_value());
+    std::vector<int> served(n, 0);
+    for (const VehRoute& route : r.routes) {
+      int load = 0;
+      double legs = d[route.stops.front()][0] + d[route.stops.back()][0];
+      for (size_t m = 0; m < route.stops.size(); ++m) {
+        const int v = route.stops[m];
+        ASSERT_GE(v, 1);
+        ASSERT_LT(v, n);
+        ++served[v];
+        load += q[v];
+        if (m > 0) legs += d[route.stops[m - 1]][v];
+      }
+      EXPECT_LE(load, cap) << "trial " << trial;
+      EXPECT_FLOAT_EQ(route.mileage, static_cast<float>(legs)) << "trial " << trial;
+    }
+    for (int k = 1; k < n; ++k) {
+      const bool unloadable = std::count(r.unloadable.begin(), r.unloadable.end(), k) == 1;
+      EXPECT_EQ(served[k], q[k] <= cap ? 1 : 0) << "trial " << trial << " customer " << k;
+      EXPECT_EQ(unloadable, q[k] > cap) << "trial " << trial << " customer " << k;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace transport
