@@ -13,6 +13,7 @@
 #include "ip/intprog0/intprog0_screens.h"
 #include "platform/colors.h"
 #include "support/screens_test_support.h"
+#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = ip::intprog0_ui;
@@ -364,5 +365,5 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
   }
 };
 
-QTEST_MAIN(Intprog0ScreensTest)
+ORC_QTEST_REGISTER(Intprog0ScreensTest)
 #include "intprog0_qtest.moc"

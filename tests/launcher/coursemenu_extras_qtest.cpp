@@ -29,6 +29,7 @@
 #include "platform/messages.h"
 #include "platform/program.h"
 #include "platform/program_starter.h"
+#include "support/qtest_registry.h"
 
 namespace {
 
@@ -433,5 +434,5 @@ void CoursemenuExtrasTest::screenshots() {
   QVERIFY(form1()->grab().save(out.filePath(QStringLiteral("COURSEMENU_Form1_extras_B.png"))));
 }
 
-QTEST_MAIN(CoursemenuExtrasTest)
+ORC_QTEST_REGISTER(CoursemenuExtrasTest)
 #include "coursemenu_extras_qtest.moc"

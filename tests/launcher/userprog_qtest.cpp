@@ -19,6 +19,7 @@
 #include "platform/program.h"
 #include "platform/program_starter.h"
 #include "platform/url_opener.h"
+#include "support/qtest_registry.h"
 
 namespace {
 
@@ -295,5 +296,5 @@ void UserprogTest::screenshots() {
   }
 }
 
-QTEST_MAIN(UserprogTest)
+ORC_QTEST_REGISTER(UserprogTest)
 #include "userprog_qtest.moc"

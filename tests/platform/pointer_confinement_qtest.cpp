@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 
 #include "platform/pointer_confinement.h"
+#include "support/qtest_registry.h"
 
 namespace {
 
@@ -79,5 +80,5 @@ class PointerConfinementTest : public QObject {
   }
 };
 
-QTEST_MAIN(PointerConfinementTest)
+ORC_QTEST_REGISTER(PointerConfinementTest)
 #include "pointer_confinement_qtest.moc"

@@ -7,6 +7,7 @@
 #include "core/slot_file.h"
 #include "dp/dynprog/dynprog_screens.h"
 #include "support/screens_test_support.h"
+#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = dp::dynprog_ui;
@@ -251,5 +252,5 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
   }
 };
 
-QTEST_MAIN(DynprogScreensTest)
+ORC_QTEST_REGISTER(DynprogScreensTest)
 #include "dynprog_screens_qtest.moc"
