@@ -1,10 +1,11 @@
 # Test executables. Each family (tests/<family>) builds ONE GoogleTest executable and ONE
 # Qt Test executable (orc_family_tests in orc_family.cmake); these helpers make them.
 
-# Precompiled headers shared by every test executable of a kind: gtest, and Qt Widgets with
-# Qt Test. Each is compiled once in a small holder target and reused (REUSE_FROM), so no test
-# file parses those headers itself. Every test target is position independent, as the Qt
-# targets are, so the holders' flags match all of them.
+# Precompiled headers, so that no test file parses gtest or Qt's headers itself. The gtest one
+# is compiled once in a small holder target and shared by every GoogleTest executable
+# (REUSE_FROM); every test target is position independent, as the Qt targets are, so the
+# holder's flags match all of them. Qt Test defines the test's build folder for its headers
+# (QT_TESTCASE_BUILDDIR), so each Qt Test executable compiles its own.
 function(_orc_test_pch_holders)
   if(TARGET orc_gtest_pch)
     return()
@@ -20,10 +21,6 @@ function(_orc_test_pch_holders)
   target_precompile_headers(orc_gtest_pch PRIVATE
     <gtest/gtest.h> <algorithm> <filesystem> <functional> <map> <memory> <optional> <string>
     <string_view> <vector>)
-  add_executable(orc_qtest_pch EXCLUDE_FROM_ALL ${holder_source})
-  set_target_properties(orc_qtest_pch PROPERTIES POSITION_INDEPENDENT_CODE ON)
-  target_link_libraries(orc_qtest_pch PRIVATE Qt6::Widgets Qt6::PrintSupport Qt6::Test)
-  target_precompile_headers(orc_qtest_pch PRIVATE <QtWidgets> <QtTest> <memory> <string> <vector>)
 endfunction()
 
 # orc_gtest(NAME SOURCES... LIBS ... [SHARDS n]): one GoogleTest executable, registered with
@@ -67,7 +64,7 @@ function(orc_qtest name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE ORC_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                                              ORC_PROGRAM_DIR="${ORC_PROGRAM_DIR}")
-  target_precompile_headers(${name} REUSE_FROM orc_qtest_pch)
+  target_precompile_headers(${name} PRIVATE <QtWidgets> <QtTest> <memory> <string> <vector>)
   foreach(src IN LISTS ARG_SOURCES)
     file(STRINGS ${src} registrations REGEX "^ORC_QTEST_REGISTER\\(")
     foreach(line IN LISTS registrations)

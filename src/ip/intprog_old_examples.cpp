@@ -59,4 +59,6 @@ std::vector<OldIpExample> OldIpExamples() {
   };
 }
 
+void PrintTo(const OldIpExample& e, std::ostream* os) { *os << e.name; }
+
 }  // namespace ip

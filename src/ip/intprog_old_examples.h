@@ -4,6 +4,7 @@
 // the expected answer here is the sound one; the comment says what the original printed.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,5 +36,8 @@ struct OldIpExample {
 };
 
 std::vector<OldIpExample> OldIpExamples();
+
+// Names an example in a test's output (GoogleTest finds it beside the type).
+void PrintTo(const OldIpExample& e, std::ostream* os);
 
 }  // namespace ip

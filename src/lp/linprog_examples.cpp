@@ -151,4 +151,6 @@ LinprogInput LinprogExampleInput(const LinprogExample& e) {
   return input;
 }
 
+void PrintTo(const LinprogExample& e, std::ostream* os) { *os << e.name; }
+
 }  // namespace lp

@@ -2,6 +2,7 @@
 // and screen tests. Texts are as a user would type them into the boxes.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,5 +42,8 @@ LinprogInput LinprogExampleInput(const std::string& title, bool maximise,
                                  const std::vector<LinprogRowText>& rows);
 
 LinprogInput LinprogExampleInput(const LinprogExample& e);
+
+// Names an example in a test's output (GoogleTest finds it beside the type).
+void PrintTo(const LinprogExample& e, std::ostream* os);
 
 }  // namespace lp
