@@ -1,26 +1,53 @@
-# orc_gtest(NAME SOURCES... LIBS ...): one GoogleTest executable, registered with CTest.
+# Test executables. Each family (tests/<family>) builds ONE GoogleTest executable and ONE
+# Qt Test executable (orc_family_tests in orc_family.cmake); these helpers make them.
+
+
+# orc_gtest(NAME SOURCES... LIBS ... [SHARDS n]): one GoogleTest executable, registered with
+# CTest as one entry, or as n entries that each run a share of its cases (so ctest -j runs
+# the shares side by side).
 function(orc_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+                                           POSITION_INDEPENDENT_CODE ON)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} orc_slot_test_support GTest::gtest GTest::gtest_main)
   # Shared test support: #include "support/..."
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE ORC_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${name}_${index} COMMAND ${name})
+    set_tests_properties(${name}_${index} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=offscreen;GTEST_SHARD_INDEX=${index};GTEST_TOTAL_SHARDS=${ARG_SHARDS}")
+  endforeach()
 endfunction()
 
 # orc_qtest(NAME SOURCES... LIBS ...): one Qt Test executable for screens, run offscreen.
+# Each source registers its test classes with ORC_QTEST_REGISTER (support/qtest_registry.h);
+# the shared main runs them all, or the one named first on the command line. Each class is
+# its own CTest entry ("NAME.Class"), so ctest -j runs them side by side.
 function(orc_qtest name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+                                           POSITION_INDEPENDENT_CODE ON AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} orc_qtest_main Qt6::Test)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE ORC_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                                              ORC_PROGRAM_DIR="${ORC_PROGRAM_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  foreach(src IN LISTS ARG_SOURCES)
+    file(STRINGS ${src} registrations REGEX "^ORC_QTEST_REGISTER\\(")
+    foreach(line IN LISTS registrations)
+      string(REGEX REPLACE "^ORC_QTEST_REGISTER\\(([A-Za-z0-9_]+)\\).*" "\\1" class "${line}")
+      add_test(NAME ${name}.${class} COMMAND ${name} ${class})
+      set_tests_properties(${name}.${class} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endforeach()
+  endforeach()
 endfunction()
 
 # orc_program(NAME SOURCES... LIBS ... DATA files...): one program of the suite in the program folder,

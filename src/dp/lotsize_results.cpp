@@ -1,48 +1,28 @@
 #include "dp/lotsize_results.h"
 
+#include "dp/dp_results.h"
 #include "dp/lotsize_method.h"
 #include "dp/lotsize_report.h"
 
 namespace dp {
 
 namespace {
-constexpr int kLastRecord = 21;  // records 2..21 hold boxes 1..100
-}
+constexpr DpPage<LotSizeInput, LotSizeResult> kPage{
+    [](const core::Record& header, LotSizeInput& input) {
+      input.title = header[2];
+      input.printFlag = header[3];
+    },
+    &solveLotSize, &writeLotSizeReport, &writeLotSizePrinterReport,
+    [](const LotSizeInput& input, const LotSizeResult& result) {
+      return result.outcome != LotSizeOutcome::kRefused && LotSizeWantsPrinterCopy(input);
+    }};
+}  // namespace
 
 std::optional<LotSizeInput> ReadLotSizeInput(const core::SlotFile& file, core::SlotError* error) {
-  core::SlotError local;
-  core::SlotError* err = error ? error : &local;
-  const std::optional<core::Record> header = file.Read(1, err);
-  if (!header) return std::nullopt;
-  LotSizeInput input;
-  input.title = (*header)[2];
-  input.printFlag = (*header)[3];
-  std::vector<std::string> cells;
-  if (const auto failure = core::ReadCells(file, kLastRecord, cells)) {
-    *err = *failure;
-    return std::nullopt;
-  }
-  cells.resize(kLotSizeCells + 1);
-  input.cells = std::move(cells);
-  return input;
+  return ReadDpInput(kPage, file, error);
 }
 
-core::ResultsOutput LotSizeResults(const core::SlotFile& file) {
-  core::ResultsOutput output;
-  core::SlotError error;
-  const std::optional<LotSizeInput> input = ReadLotSizeInput(file, &error);
-  if (!input) {
-    output.screen.error(error.message);
-    return output;
-  }
-  const LotSizeResult result = solveLotSize(*input);
-  writeLotSizeReport(result, output.screen);
-  if (result.outcome != LotSizeOutcome::kRefused && LotSizeWantsPrinterCopy(*input)) {
-    output.printer.emplace();
-    writeLotSizePrinterReport(result, *output.printer);
-  }
-  return output;
-}
+core::ResultsOutput LotSizeResults(const core::SlotFile& file) { return DpResults(kPage, file); }
 
 std::vector<core::ResultsPage> LotSizePages() {
   return {core::ResultsPage{"LOTSIZE", "Form4", &LotSizeResults}};

@@ -2,6 +2,7 @@
 // and screen tests. Texts are as a user would type them into the boxes.
 #pragma once
 
+#include <ostream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -58,6 +59,9 @@ struct TourExample {
   long long bestRounded = 0;
   std::vector<std::vector<int>> similar = {};  // expected, in enumeration order
 };
+
+// A test case's name in GoogleTest's output.
+inline void PrintTo(const TourExample& e, std::ostream* os) { *os << e.name; }
 
 inline const std::vector<TourExample>& TourExamples() {
   static const std::vector<TourExample> examples = {
@@ -140,6 +144,9 @@ struct OldTourExample {
   long long bestLength = 0;
   std::optional<int> secondCode = std::nullopt;
 };
+
+// A test case's name in GoogleTest's output.
+inline void PrintTo(const OldTourExample& e, std::ostream* os) { *os << e.name; }
 
 // Every distance 1 (the diagonal 0): every route ties.
 inline OldTourInput AllEqual(int n, const std::string& printFlag) {

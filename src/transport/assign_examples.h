@@ -2,6 +2,7 @@
 // screen tests. Texts are as a user would type them into the boxes.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,9 @@ struct AssignExample {
   double leastCost;
   std::vector<std::pair<int, int>> assignments;  // (i, j) at 1; empty: not checked
 };
+
+// A test case's name in GoogleTest's output.
+inline void PrintTo(const AssignExample& e, std::ostream* os) { *os << e.name; }
 
 inline const std::vector<AssignExample>& AssignExamples() {
   using O = AssignOutcome;

@@ -2,6 +2,7 @@
 // tests. Texts are as a user would type them into the boxes.
 #pragma once
 
+#include <ostream>
 #include <array>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ struct GravityExample {
   std::vector<std::array<std::string, 4>> nodes;  // x, y, flow, rate as typed
   std::vector<double> xs;  // expected X of steps 1, 2, ... (as many as given)
 };
+
+// A test case's name in GoogleTest's output.
+inline void PrintTo(const GravityExample& e, std::ostream* os) { *os << e.name; }
 
 inline const std::vector<GravityExample>& GravityExamples() {
   static const std::vector<GravityExample> examples = {
@@ -55,6 +59,9 @@ struct CostExample {
   std::vector<double> totals;
   int chosen;
 };
+
+// A test case's name in GoogleTest's output.
+inline void PrintTo(const CostExample& e, std::ostream* os) { *os << e.name; }
 
 inline const std::vector<CostExample>& CostExamples() {
   static const std::vector<CostExample> examples = {

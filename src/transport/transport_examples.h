@@ -2,6 +2,7 @@
 // and screen tests. Texts are as a user would type them into the boxes.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct TransportExample {
   double total;                                 // kOptimal
   std::vector<Route> routes;                    // kOptimal, in basis-row order; empty: not checked
 };
+
+// A test case's name in GoogleTest's output.
+inline void PrintTo(const TransportExample& e, std::ostream* os) { *os << e.name; }
 
 // A table of m × n costs c(i,j) = (3i + 5j) mod 11 + 1, for the larger examples.
 inline std::vector<std::vector<std::string>> PatternCosts(int m, int n) {

@@ -2,6 +2,7 @@
 // tests. Texts are as a user would type them into the boxes.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct VehExample {
   std::vector<std::vector<int>> routes;  // expected stops of every route, in order
   std::vector<int> unloadable;
 };
+
+// A test case's name in GoogleTest's output.
+inline void PrintTo(const VehExample& e, std::ostream* os) { *os << e.name; }
 
 inline const std::vector<VehExample>& VehExamples() {
   static const std::vector<VehExample> examples = {

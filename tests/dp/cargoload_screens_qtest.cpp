@@ -9,6 +9,7 @@
 #include "dp/cargoload_examples.h"
 #include "support/form_layout_check.h"
 #include "support/screens_test_support.h"
+#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = dp::cargoload_ui;
@@ -175,5 +176,5 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
   }
 };
 
-QTEST_MAIN(CargoLoadScreensTest)
+ORC_QTEST_REGISTER(CargoLoadScreensTest)
 #include "cargoload_screens_qtest.moc"

@@ -9,6 +9,7 @@
 #include "dp/investalloc_examples.h"
 #include "support/form_layout_check.h"
 #include "support/screens_test_support.h"
+#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = dp::investalloc_ui;
@@ -148,5 +149,5 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
   }
 };
 
-QTEST_MAIN(InvestAllocScreensTest)
+ORC_QTEST_REGISTER(InvestAllocScreensTest)
 #include "investalloc_screens_qtest.moc"

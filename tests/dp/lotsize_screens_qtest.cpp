@@ -9,6 +9,7 @@
 #include "dp/lotsize_examples.h"
 #include "support/form_layout_check.h"
 #include "support/screens_test_support.h"
+#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = dp::lotsize_ui;
@@ -180,5 +181,5 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
   }
 };
 
-QTEST_MAIN(LotSizeScreensTest)
+ORC_QTEST_REGISTER(LotSizeScreensTest)
 #include "lotsize_screens_qtest.moc"

@@ -1,14 +1,30 @@
-# End-to-end check of the shipped DYNPROG data and the report-dump tool, run by CTest with the
-# variables of ../support/shipped_slot_check.cmake:
-# 1. the shipped DT5.dat dumps as the worked example's golden report (the shared check);
+# End-to-end check of the report-dump and make-slot-file tools, run by CTest:
+#   cmake -DMAKE_SLOT_FILE=... -DREPORT_DUMP=... -DDESCRIPTION=<DYNPROG's DT5.txt> -DWORK=... -P this
+# 1. make-slot-file turns the description into a slot file that report-dump prints (exit 0);
 # 2. an unknown program, an unknown screen, a missing file and a wrong argument list each
 #    exit with code 2 and a message on stderr, and the missing file is not created;
 # 3. make-slot-file refuses a malformed description;
 # 4. a slot file without write permission dumps the same report. Run as root, report-dump
 #    is started without the capabilities that let root write anyway (setpriv), so the
 #    permission binds it as it binds any user.
-include(${CMAKE_CURRENT_LIST_DIR}/../support/shipped_slot_check.cmake)
-set(dat ${SLOT_FILE})
+# (Every listed page's shipped example against its golden report: shipped_examples_test.)
+foreach(required MAKE_SLOT_FILE REPORT_DUMP DESCRIPTION WORK)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "report_dump_check.cmake needs -D${required}=...")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(dat ${WORK}/DT5.dat)
+execute_process(COMMAND ${MAKE_SLOT_FILE} ${DESCRIPTION} ${dat} RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "make-slot-file ${DESCRIPTION} failed (${rc}): ${err}")
+endif()
+execute_process(COMMAND ${REPORT_DUMP} DYNPROG Form4 ${dat}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR out STREQUAL "" OR NOT err STREQUAL "")
+  message(FATAL_ERROR "report-dump DYNPROG Form4: exit ${rc}, stderr '${err}' (want exit 0 and a report)")
+endif()
 
 function(expect_refusal what)
   execute_process(COMMAND ${REPORT_DUMP} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -37,7 +53,7 @@ foreach(bad short long)
   endif()
 endforeach()
 
-# A read-only copy of the shipped file dumps as the file itself does.
+# A read-only copy of the slot file dumps as the file itself does.
 file(COPY ${dat} DESTINATION ${WORK}/read_only)
 get_filename_component(datName ${dat} NAME)
 set(readOnlyDat ${WORK}/read_only/${datName})

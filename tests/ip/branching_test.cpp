@@ -16,8 +16,6 @@
 
 namespace ip {
 
-void PrintTo(const OldIpExample& e, std::ostream* os) { *os << e.name; }
-
 namespace {
 
 using ip_test::DumpText;

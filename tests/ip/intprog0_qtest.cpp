@@ -14,6 +14,7 @@
 #include "platform/colors.h"
 #include "support/form_layout_check.h"
 #include "support/screens_test_support.h"
+#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = ip::intprog0_ui;
@@ -375,5 +376,5 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
   }
 };
 
-QTEST_MAIN(Intprog0ScreensTest)
+ORC_QTEST_REGISTER(Intprog0ScreensTest)
 #include "intprog0_qtest.moc"

@@ -24,6 +24,7 @@
 #include "platform/program_starter.h"
 #include "platform/url_opener.h"
 #include "support/xtest_pointer.h"
+#include "support/qtest_registry.h"
 
 namespace {
 
@@ -140,5 +141,5 @@ class CoursemenuConfinementTest : public QObject {
   platform::Form* form_ = nullptr;
 };
 
-QTEST_MAIN(CoursemenuConfinementTest)
+ORC_QTEST_REGISTER(CoursemenuConfinementTest)
 #include "coursemenu_confinement_qtest.moc"

@@ -31,6 +31,7 @@
 #include "platform/program.h"
 #include "platform/program_starter.h"
 #include "support/form_layout_check.h"
+#include "support/qtest_registry.h"
 
 namespace {
 
@@ -484,5 +485,5 @@ void CoursemenuExtrasTest::screenshots() {
   QVERIFY(form1()->grab().save(out.filePath(QStringLiteral("COURSEMENU_Form1_extras_B.png"))));
 }
 
-QTEST_MAIN(CoursemenuExtrasTest)
+ORC_QTEST_REGISTER(CoursemenuExtrasTest)
 #include "coursemenu_extras_qtest.moc"

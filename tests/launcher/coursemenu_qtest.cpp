@@ -20,6 +20,7 @@
 #include "platform/messages.h"
 #include "platform/program.h"
 #include "platform/program_starter.h"
+#include "support/qtest_registry.h"
 
 namespace {
 
@@ -493,5 +494,5 @@ void CoursemenuTest::screenshots() {
   QVERIFY(form(coursemenu::kForm6)->grab().save(out.filePath(QStringLiteral("COURSEMENU_Form6.png"))));
 }
 
-QTEST_MAIN(CoursemenuTest)
+ORC_QTEST_REGISTER(CoursemenuTest)
 #include "coursemenu_qtest.moc"

@@ -20,6 +20,7 @@
 #include "platform/messages.h"
 #include "platform/program.h"
 #include "platform/program_starter.h"
+#include "support/qtest_registry.h"
 
 namespace {
 
@@ -214,5 +215,5 @@ void CoursemenuRealStartTest::builtDynprogStartsFromTheProgramFolder() {
   QVERIFY(QTest::qWaitFor([&] { return !Alive(started); }, 10000));
 }
 
-QTEST_MAIN(CoursemenuRealStartTest)
+ORC_QTEST_REGISTER(CoursemenuRealStartTest)
 #include "coursemenu_real_start_qtest.moc"

@@ -20,6 +20,7 @@
 #include "platform/program_starter.h"
 #include "support/form_layout_check.h"
 #include "platform/url_opener.h"
+#include "support/qtest_registry.h"
 
 namespace {
 
@@ -315,5 +316,5 @@ void UserprogTest::screenshots() {
   }
 }
 
-QTEST_MAIN(UserprogTest)
+ORC_QTEST_REGISTER(UserprogTest)
 #include "userprog_qtest.moc"

@@ -13,6 +13,7 @@
 #include "platform/speech.h"
 #include "support/form_layout_check.h"
 #include "support/screens_test_support.h"
+#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = lp::linprog0_ui;
@@ -362,5 +363,5 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
   }
 };
 
-QTEST_MAIN(Linprog0ScreensTest)
+ORC_QTEST_REGISTER(Linprog0ScreensTest)
 #include "linprog0_screens_qtest.moc"

@@ -15,12 +15,13 @@
 #include "lp/linprog0/listing_view.h"
 #include "lp/linprog0/notes_screens.h"
 #include "lp/linprog0/teaching_screens.h"
-#include "lp/linprog0/toolbox_guide.h"
+#include "lp/lp_screens/toolbox_guide.h"
 #include "lp/teaching/flow_chart.h"
 #include "lp/teaching/listing.h"
 #include "lp/teaching/tableau_charts.h"
 #include "platform/twips.h"
 #include "support/screens_test_support.h"
+#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = lp::linprog0_ui;
@@ -576,5 +577,5 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
   }
 };
 
-QTEST_MAIN(Linprog0TeachingTest)
+ORC_QTEST_REGISTER(Linprog0TeachingTest)
 #include "linprog0_teaching_qtest.moc"

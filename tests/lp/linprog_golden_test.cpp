@@ -48,7 +48,3 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, LinprogGolden, testing::ValuesIn(lp::Li
                          });
 
 }  // namespace
-
-namespace lp {
-void PrintTo(const LinprogExample& e, std::ostream* os) { *os << e.name; }
-}  // namespace lp

@@ -12,10 +12,6 @@
 #include "lp/linprog_report.h"
 #include "lp/linprog_results.h"
 
-namespace lp {
-void PrintTo(const LinprogExample& e, std::ostream* os) { *os << e.name; }
-}  // namespace lp
-
 namespace {
 
 using lp::LinprogExample;

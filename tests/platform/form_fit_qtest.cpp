@@ -19,6 +19,7 @@
 #include "platform/text_label.h"
 #include "platform/twips.h"
 #include "support/form_layout_check.h"
+#include "support/qtest_registry.h"
 
 namespace {
 
@@ -231,5 +232,5 @@ class FormFitTest : public QObject {
   }
 };
 
-QTEST_MAIN(FormFitTest)
+ORC_QTEST_REGISTER(FormFitTest)
 #include "form_fit_qtest.moc"

@@ -8,6 +8,7 @@
 
 #include "platform/pointer_confinement.h"
 #include "support/xtest_pointer.h"
+#include "support/qtest_registry.h"
 
 using xtesttest::XTestPointer;
 
@@ -48,5 +49,5 @@ class PointerConfinementTest : public QObject {
   }
 };
 
-QTEST_MAIN(PointerConfinementTest)
+ORC_QTEST_REGISTER(PointerConfinementTest)
 #include "pointer_confinement_qtest.moc"

@@ -15,6 +15,7 @@
 #include "platform/report_canvas.h"
 #include "platform/report_layout.h"
 #include "platform/twips.h"
+#include "support/qtest_registry.h"
 
 namespace {
 
@@ -221,5 +222,5 @@ class ReportCanvasTest : public QObject {
   }
 };
 
-QTEST_MAIN(ReportCanvasTest)
+ORC_QTEST_REGISTER(ReportCanvasTest)
 #include "report_canvas_qtest.moc"

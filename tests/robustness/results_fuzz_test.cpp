@@ -4,7 +4,7 @@
 // a program's limits and damaged slot files end in a report (a clear red line where the data
 // cannot be used), never in a crash, a hang, an escaped exception or a sanitizer report.
 //
-// For each page of report-dump's table the test makes a fixed number of seeded cases:
+// For each page of report-dump's table (results_pages.cpp) the test makes a fixed number of seeded cases:
 //   - the program's shipped worked example with a few boxes or header counts replaced by
 //     nasty texts (letters, "", "1E400", "NaN", "-32769", "2147483648", Chinese text, ...);
 //   - random records of digits, signs, points, letters and relation signs, and empty files;
@@ -52,58 +52,19 @@ using robustness::Maker;
 using robustness::ReadDescription;
 using robustness::Records;
 
-struct Seed {
-  std::string_view program;
-  std::string_view screen;
-  std::string_view description;  // relative to the source tree
-  bool relations = false;  // a 30-box grid: row i's relation in box 30i+n+1 (gh, Zgh files)
-};
-
-// Every results screen and the worked example its program ships.
-constexpr Seed kSeeds[] = {
-    {"DYNPROG", "Form4", "src/dp/dynprog/data/DT5.txt"},
-    {"INVESTALLOC", "Form4", "src/dp/investalloc/data/investalloc5.txt"},
-    {"CARGOLOAD", "Form4", "src/dp/cargoload/data/CARGOLOAD5.txt"},
-    {"LOTSIZE", "Form4", "src/dp/lotsize/data/LOTSIZE5.txt"},
-    {"LINPROG0", "Form4", "src/lp/linprog0/data/gh5.txt", true},
-    {"LINPROG0", "Form5", "src/lp/linprog0/data/gh5.txt", true},
-    {"LINPROG0", "Form9", "src/lp/linprog0/data/gh5.txt", true},
-    {"LINPROG0", "Form12", "src/lp/linprog0/data/gh5.txt", true},
-    {"LINPROG0", "Form4_printed", "src/lp/linprog0/data/gh5.txt", true},
-    {"LINPROG0", "Form5_printed", "src/lp/linprog0/data/gh5.txt", true},
-    {"LINPROG0", "Form9_printed", "src/lp/linprog0/data/gh5.txt", true},
-    {"LINPROG0", "Form12_printed", "src/lp/linprog0/data/gh5.txt", true},
-    {"INTPROG0", "Form4", "src/ip/intprog0/data/Zghs5.txt"},
-    {"INTPROG0", "Form5", "src/ip/intprog0/data/Zghs5.txt"},
-    {"INTPROG0", "Form9", "src/ip/intprog0/data/Zgh5.txt", true},
-    {"INTPROG0", "Form10", "src/ip/intprog0/data/Zgh5.txt", true},
-    {"INTPROG0", "Form11", "src/ip/intprog0/data/Zgh5.txt", true},
-    {"TRANSPORT0", "Form4", "src/transport/transport0/data/Ty5.txt"},
-    {"TRANSPORT0", "Form4_assign", "src/transport/transport0/data/Ty5.txt"},
-    {"ASSIGN", "Form4", "src/transport/assign/data/ASSIGN5.txt"},
-    {"TOURPLAN0", "Form7", "src/routes/tourplan0/data/LX5.txt"},
-    {"TOURPLAN0", "Form8", "src/routes/tourplan0/data/LX5.txt"},
-    {"TOURPLAN0", "Form4", "src/routes/tourplan0/data/TRIPROUTE5.txt"},
-    {"TOURPLAN0", "Form5", "src/routes/tourplan0/data/TRIPROUTE5.txt"},
-    {"SITESEL", "Form4", "src/transport/sitesel/data/LOCATOR15.txt"},
-    {"SITESEL", "Form4_4", "src/transport/sitesel/data/LOCATOR15.txt"},
-    {"SITESEL", "Form4_20", "src/transport/sitesel/data/LOCATOR15.txt"},
-    {"SITESEL", "Form6", "src/transport/sitesel/data/LOCATOR5.txt"},
-    {"SITESEL", "Form7", "src/transport/sitesel/data/LOCATOR5.txt"},
-    {"VEHSCHED0", "Form5", "src/transport/vehsched0/data/CLDD5.txt"},
-};
-
-const Seed* FindSeed(const core::ResultsPage& page) {
-  for (const Seed& seed : kSeeds) {
-    if (seed.program == page.program && seed.screen == page.screen) return &seed;
-  }
-  return nullptr;
+// The shipped example of a page of the table; the "_printed" pages of this test use their
+// screen's example.
+const report_dump::ShippedExample* ExampleOf(const core::ResultsPage& page) {
+  std::string_view screen = page.screen;
+  constexpr std::string_view kPrinted = "_printed";
+  if (screen.ends_with(kPrinted)) screen.remove_suffix(kPrinted.size());
+  return report_dump::ShippedExampleOf(page.program, screen);
 }
 
 Records WorkedExample(const core::ResultsPage& page) {
-  const Seed* seed = FindSeed(page);
-  if (!seed) return {};
-  return ReadDescription(fs::path(ORC_SOURCE_DIR) / seed->description);
+  const report_dump::ShippedExample* example = ExampleOf(page);
+  if (!example) return {};
+  return ReadDescription(fs::path(ORC_SOURCE_DIR) / example->description);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -227,7 +188,7 @@ TEST(ResultsFuzzSeeds, EveryPageHasItsWorkedExample) {
   for (const core::ResultsPage& page : Pages()) {
     const Records example = WorkedExample(page);
     EXPECT_FALSE(example.empty()) << PageName(page)
-                                  << ": add the program's shipped description to kSeeds";
+                                  << ": list the program's shipped example in results_pages.cpp";
   }
 }
 
@@ -296,7 +257,7 @@ TEST_P(ResultsFuzz, DenseProblemsAtTheLimits) {
   const core::ResultsPage& page = GetParam();
   const Records example = WorkedExample(page);
   ASSERT_FALSE(example.empty());
-  const bool relations = FindSeed(page)->relations;
+  const bool relations = ExampleOf(page)->relations;
   Workspace work;
   Maker maker(PageSeed(page) ^ 0x5eed0003u);
   for (int i = 0; i < Scaled(kDenseCases); ++i) {

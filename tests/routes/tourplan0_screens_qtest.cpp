@@ -10,6 +10,7 @@
 #include "routes/tourplan0/tourplan0_screens.h"
 #include "routes/tourplan_examples.h"
 #include "support/screens_test_support.h"
+#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = routes::tourplan0_ui;
@@ -167,5 +168,5 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
   }
 };
 
-QTEST_MAIN(TourPlan0ScreensTest)
+ORC_QTEST_REGISTER(TourPlan0ScreensTest)
 #include "tourplan0_screens_qtest.moc"

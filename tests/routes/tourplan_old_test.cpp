@@ -18,7 +18,6 @@
 
 namespace routes {
 
-void PrintTo(const OldTourExample& e, std::ostream* os) { *os << e.name; }
 
 namespace {
 

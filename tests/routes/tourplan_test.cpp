@@ -20,7 +20,6 @@
 
 namespace routes {
 
-void PrintTo(const TourExample& e, std::ostream* os) { *os << e.name; }
 
 namespace {
 

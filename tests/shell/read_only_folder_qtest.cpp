@@ -12,6 +12,7 @@
 #include "dp/dynprog/dynprog_screens.h"
 #include "support/read_only_support.h"
 #include "support/screens_test_support.h"
+#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = dp::dynprog_ui;
@@ -92,5 +93,5 @@ class ReadOnlyFolderTest : public QObject, public ProgramScreensTest {
   }
 };
 
-QTEST_MAIN(ReadOnlyFolderTest)
+ORC_QTEST_REGISTER(ReadOnlyFolderTest)
 #include "read_only_folder_qtest.moc"

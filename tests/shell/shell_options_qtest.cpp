@@ -9,7 +9,8 @@
 #include "core/number_text.h"
 #include "core/slot_file.h"
 #include "shell/shell.h"
-#include "shell_test_support.h"
+#include "support/shell_test_support.h"
+#include "support/qtest_registry.h"
 
 using namespace shelltest;
 
@@ -238,5 +239,5 @@ class ShellOptionsTest : public QObject {
   }
 };
 
-QTEST_MAIN(ShellOptionsTest)
+ORC_QTEST_REGISTER(ShellOptionsTest)
 #include "shell_options_qtest.moc"

@@ -2,6 +2,7 @@
 // folder with recorded messages and printer copies and a counted exit, its slot files, and
 // the walk main screen -> entry screen -> results screen. A Qt Test class derives from
 // ProgramScreensTest (after QObject), calls start() in init() and stop() in cleanup().
+// Compiled once into orc_screens_test_support (screens_test_support.cpp).
 #pragma once
 
 #include <QFileInfo>
@@ -16,7 +17,7 @@
 #include "core/report.h"
 #include "core/slot_file.h"
 #include "shell/shell.h"
-#include "../shell/shell_test_support.h"
+#include "support/shell_test_support.h"
 
 namespace screenstest {
 
@@ -43,23 +44,9 @@ class ProgramScreensTest {
   int exits_ = 0;
 
   // A fresh program folder and program, with fakes for messages, printer and exit.
-  void start(ProgramUnderTest program) {
-    under_ = std::move(program);
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    recorded_ = {};
-    exits_ = 0;
-    program_ = std::make_unique<shell::ShellProgram>(under_.name, dir_->path());
-    program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
-    program_->setPrinterService(std::make_unique<FakePrinter>(recorded_));
-    program_->setExitHandler([this] { ++exits_; });
-    under_.addScreens(*program_);
-  }
+  void start(ProgramUnderTest program);
 
-  void stop() {
-    program_.reset();
-    dir_.reset();
-  }
+  void stop();
 
   // A file of the program folder, by name.
   QString filePath(const QString& name) const { return dir_->filePath(name); }
@@ -69,21 +56,11 @@ class ProgramScreensTest {
   }
 
   // Data file `name` holding `records`, as an entry screen would have saved them.
-  void storeFile(const QString& name, const std::vector<std::pair<int, core::Record>>& records) {
-    core::SlotError error;
-    auto file = core::SlotFile::Open(filePath(name).toStdString(), &error);
-    QVERIFY2(file, error.message.c_str());
-    QVERIFY(!file->Write(records));
-  }
+  void storeFile(const QString& name, const std::vector<std::pair<int, core::Record>>& records);
 
   // Record n of data file `name`; empty when the file cannot be opened, "<damaged>" when the
   // record cannot be read.
-  core::Record readFile(const QString& name, int n) {
-    core::SlotError error;
-    auto file = core::SlotFile::Open(filePath(name).toStdString(), &error);
-    if (!file) return {};
-    return file->Read(n, &error).value_or(core::Record{"<damaged>"});
-  }
+  core::Record readFile(const QString& name, int n);
 
   void storeRecords(int slot, const std::vector<std::pair<int, core::Record>>& records) {
     storeFile(QFileInfo(slotPath(slot)).fileName(), records);
@@ -91,49 +68,20 @@ class ProgramScreensTest {
   core::Record read(int slot, int n) { return readFile(QFileInfo(slotPath(slot)).fileName(), n); }
 
   // Ticks the boxes on the main screen and presses OK; the entry screen when it shows.
-  shell::EntryScreen* openEntry(std::initializer_list<int> ticks) {
-    shell::MainScreen* main = program_->mainScreen(under_.mainScreen);
-    program_->show(under_.mainScreen);
-    for (int k : ticks) Tick(main, k);
-    Click(main, under_.okButton);
-    shell::EntryScreen* entry = program_->entryScreen(under_.entryScreen);
-    return entry && entry->isVisible() ? entry : nullptr;
-  }
+  shell::EntryScreen* openEntry(std::initializer_list<int> ticks);
 
   // Presses the solve button of the entry screen; the results screen.
-  shell::ResultsScreen* solve(shell::EntryScreen* entry) {
-    Click(entry, under_.solveButton);
-    return program_->resultsScreen(under_.resultsScreen);
-  }
+  shell::ResultsScreen* solve(shell::EntryScreen* entry);
 
-  static QStringList redLines(shell::ResultsScreen* r) {
-    QStringList lines;
-    for (const std::string& t : core::TextsInColor(r->canvas()->report(), core::kRed)) {
-      lines << QString::fromStdString(t);
-    }
-    return lines;
-  }
+  static QStringList redLines(shell::ResultsScreen* r);
 
   // A refused problem: the results screen shows one red line that contains `named`, and no
   // printer copy is made.
-  void expectOneRedLineNaming(shell::ResultsScreen* r, const QString& named) {
-    QVERIFY(r && r->isVisible());
-    const QStringList red = redLines(r);
-    QCOMPARE(red.size(), 1);
-    QVERIFY2(red[0].contains(named), qPrintable(red[0]));
-    QVERIFY(recorded_.printed.empty());
-  }
+  void expectOneRedLineNaming(shell::ResultsScreen* r, const QString& named);
 
   // Enter in box `from` moves the focus to box `to`, for each pair.
   static void expectEnterMoves(shell::EntryScreen* e,
-                               std::initializer_list<std::pair<int, int>> moves) {
-    QVERIFY(e);
-    for (const auto& [from, to] : moves) {
-      e->box(from)->setFocus();
-      QTest::keyClick(e->box(from), Qt::Key_Return);
-      QCOMPARE(e->focusWidget(), e->box(to));
-    }
-  }
+                               std::initializer_list<std::pair<int, int>> moves);
 
  private:
   ProgramUnderTest under_;

@@ -13,9 +13,6 @@
 #include "transport/assign_method.h"
 #include "transport/assign_report.h"
 
-namespace transport {
-void PrintTo(const AssignExample& e, std::ostream* os) { *os << e.name; }
-}  // namespace transport
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "transport/assign/assign_screens.h"
 #include "transport/assign_examples.h"
 #include "transport/assign_types.h"
+#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = transport::assign_ui;
@@ -72,5 +73,5 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
   }
 };
 
-QTEST_MAIN(AssignScreensTest)
+ORC_QTEST_REGISTER(AssignScreensTest)
 #include "assign_screens_qtest.moc"

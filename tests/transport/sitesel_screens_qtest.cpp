@@ -11,6 +11,7 @@
 #include "transport/sitesel/sitesel_screens.h"
 #include "transport/sitesel_examples.h"
 #include "transport/sitesel_results.h"
+#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = transport::sitesel_ui;
@@ -180,5 +181,5 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
   }
 };
 
-QTEST_MAIN(SiteselScreensTest)
+ORC_QTEST_REGISTER(SiteselScreensTest)
 #include "sitesel_screens_qtest.moc"

@@ -17,8 +17,6 @@
 
 namespace transport {
 
-void PrintTo(const GravityExample& e, std::ostream* os) { *os << e.name; }
-void PrintTo(const CostExample& e, std::ostream* os) { *os << e.name; }
 
 namespace {
 

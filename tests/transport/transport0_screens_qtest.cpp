@@ -9,6 +9,7 @@
 #include "transport/transport0/transport0_screens.h"
 #include "transport/transport_examples.h"
 #include "transport/transport_types.h"
+#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = transport::transport0_ui;
@@ -159,5 +160,5 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
   }
 };
 
-QTEST_MAIN(Transport0ScreensTest)
+ORC_QTEST_REGISTER(Transport0ScreensTest)
 #include "transport0_screens_qtest.moc"

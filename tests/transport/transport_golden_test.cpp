@@ -38,7 +38,3 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, AssignGolden, testing::ValuesIn(transpo
 
 }  // namespace
 
-namespace transport {
-void PrintTo(const TransportExample& e, std::ostream* os) { *os << e.name; }
-void PrintTo(const AssignExample& e, std::ostream* os) { *os << e.name; }
-}  // namespace transport

@@ -15,9 +15,6 @@
 #include "transport/transport_report.h"
 #include "transport/transport_results.h"
 
-namespace transport {
-void PrintTo(const TransportExample& e, std::ostream* os) { *os << e.name; }
-}  // namespace transport
 
 namespace {
 

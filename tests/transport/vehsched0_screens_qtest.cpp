@@ -12,6 +12,7 @@
 #include "transport/vehsched0/vehsched0_screens.h"
 #include "transport/vehsched_examples.h"
 #include "transport/vehsched_results.h"
+#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = transport::vehsched0_ui;
@@ -147,5 +148,5 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
   }
 };
 
-QTEST_MAIN(VehSchedScreensTest)
+ORC_QTEST_REGISTER(VehSchedScreensTest)
 #include "vehsched0_screens_qtest.moc"

@@ -17,7 +17,6 @@
 
 namespace transport {
 
-void PrintTo(const VehExample& e, std::ostream* os) { *os << e.name; }
 
 namespace {
 

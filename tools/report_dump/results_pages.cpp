@@ -15,35 +15,68 @@
 
 namespace report_dump {
 
-namespace {
-
-using PagesFn = std::vector<core::ResultsPage> (*)();
-
 // One line per program. To add a results screen: give the family a function that returns
-// the program's pages (as dp::DynprogPages in dp/dynprog_results.h does), include its
-// header above, link the family's library in CMakeLists.txt, and add the function here.
-constexpr PagesFn kPrograms[] = {
-    &dp::DynprogPages,
-    &dp::InvestAllocPages,
-    &dp::CargoLoadPages,
-    &dp::LotSizePages,
-    &lp::LinprogPages,
-    &ip::IntprogOldPages,
-    &ip::IntprogGomoryPages,
-    &transport::TransportPages,
-    &transport::AssignPages,
-    &routes::TourPlanPages,
-    &transport::SiteselPages,
-    &transport::VehSchedPages,
-};
-
-}  // namespace
+// the program's pages (as dp::DynprogPages in dp/dynprog_results.h does), include its header
+// above, link the family's library in CMakeLists.txt, and list it here with the examples the
+// program ships and the golden report of each page on them.
+const std::vector<ListedProgram>& ListedPrograms() {
+  static const std::vector<ListedProgram> programs = {
+      {&dp::DynprogPages,
+       {{"src/dp/dynprog/data/DT5.txt", 15, false,
+         {{"Form4", "tests/dp/dynprog_worked_example.txt"}}}}},
+      {&dp::InvestAllocPages,
+       {{"src/dp/investalloc/data/investalloc5.txt", 21, false,
+         {{"Form4", "tests/dp/investalloc_worked_example.txt"}}}}},
+      {&dp::CargoLoadPages,
+       {{"src/dp/cargoload/data/CARGOLOAD5.txt", 21, false,
+         {{"Form4", "tests/dp/cargoload_by_weight.txt"}}}}},
+      {&dp::LotSizePages,
+       {{"src/dp/lotsize/data/LOTSIZE5.txt", 21, false,
+         {{"Form4", "tests/dp/lotsize_worked_example.txt"}}}}},
+      {&lp::LinprogPages,
+       {{"src/lp/linprog0/data/gh5.txt", 139, true,
+         {{"Form9", "tests/lp/tableau_worked_example.txt"},
+          {"Form12", "tests/lp/display_worked_example.txt"},
+          {"Form4", "tests/lp/bigm_worked_example.txt"},
+          {"Form5", "tests/lp/corrected_worked_example.txt"}}}}},
+      {&ip::IntprogOldPages,
+       {{"src/ip/intprog0/data/Zghs5.txt", 81, false,
+         {{"Form4", "tests/ip/form4_two_rows.txt"}, {"Form5", "tests/ip/form5_two_rows.txt"}}}}},
+      {&ip::IntprogGomoryPages,
+       {{"src/ip/intprog0/data/Zgh5.txt", 139, true,
+         {{"Form9", "tests/ip/form9_worked_example.txt"},
+          {"Form10", "tests/ip/form10_worked_example.txt"},
+          {"Form11", "tests/ip/form11_worked_example.txt"}}}}},
+      {&transport::TransportPages,
+       {{"src/transport/transport0/data/Ty5.txt", 139, false,
+         {{"Form4", "tests/transport/transport_worked_example.txt"}, {"Form4_assign", ""}}}}},
+      {&transport::AssignPages,
+       {{"src/transport/assign/data/ASSIGN5.txt", 27, false,
+         {{"Form4", "tests/transport/assign_worked_example.txt"}}}}},
+      {&routes::TourPlanPages,
+       {{"src/routes/tourplan0/data/LX5.txt", 139, false,
+         {{"Form7", "tests/routes/closed_worked_example.txt"}, {"Form8", ""}}},
+        {"src/routes/tourplan0/data/TRIPROUTE5.txt", 28, false,
+         {{"Form4", "tests/routes/old_open_unique_8.txt"}, {"Form5", ""}}}}},
+      {&transport::SiteselPages,
+       {{"src/transport/sitesel/data/LOCATOR15.txt", 17, false,
+         {{"Form4_4", "tests/transport/sitesel_gravity_five_nodes.txt"}, {"Form4", ""},
+          {"Form4_20", ""}}},
+        {"src/transport/sitesel/data/LOCATOR5.txt", 54, false,
+         {{"Form6", "tests/transport/sitesel_cost_first_form.txt"},
+          {"Form7", "tests/transport/sitesel_cost_second_form.txt"}}}}},
+      {&transport::VehSchedPages,
+       {{"src/transport/vehsched0/data/CLDD5.txt", 88, false,
+         {{"Form5", "tests/transport/vehsched_veh_no_customer_twice.txt"}}}}},
+  };
+  return programs;
+}
 
 const std::vector<core::ResultsPage>& AllResultsPages() {
   static const std::vector<core::ResultsPage> pages = [] {
     std::vector<core::ResultsPage> all;
-    for (PagesFn fn : kPrograms) {
-      for (const core::ResultsPage& page : fn()) all.push_back(page);
+    for (const ListedProgram& program : ListedPrograms()) {
+      for (const core::ResultsPage& page : program.pages()) all.push_back(page);
     }
     return all;
   }();
@@ -53,6 +86,21 @@ const std::vector<core::ResultsPage>& AllResultsPages() {
 const core::ResultsPage* FindResultsPage(std::string_view program, std::string_view screen) {
   for (const core::ResultsPage& page : AllResultsPages()) {
     if (page.program == program && page.screen == screen) return &page;
+  }
+  return nullptr;
+}
+
+const ShippedExample* ShippedExampleOf(std::string_view program, std::string_view screen) {
+  for (const ListedProgram& listed : ListedPrograms()) {
+    for (const core::ResultsPage& page : listed.pages()) {
+      if (page.program != program || page.screen != screen) continue;
+      for (const ShippedExample& example : listed.examples) {
+        for (const auto& golden : example.goldens) {
+          if (golden.first == screen) return &example;
+        }
+      }
+      return listed.examples.empty() ? nullptr : &listed.examples.front();
+    }
   }
   return nullptr;
 }

@@ -1,15 +1,46 @@
-// Every results screen that report-dump knows, by program and screen name.
+// Every results screen of the suite, by program and screen name, with the worked example its
+// program ships. This is the one list of results pages: report-dump finds a page in it, the
+// robustness test feeds every page bad slot files seeded from the shipped example, the
+// shipped-example test dumps each example as its golden reports, and the launcher's test
+// checks that every listed program has a launch button.
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/results_page.h"
 
 namespace report_dump {
 
+// A shipped worked example: the readable slot description that make-slot-file turns into the
+// shipped slot file, and the golden report of each of the program's pages on it.
+struct ShippedExample {
+  std::string_view description;  // relative to the source tree
+  int records;                   // how many records the entry screen writes
+  bool relations;  // a 30-box grid: row i's relation in box 30i+n+1 (gh, Zgh files)
+  // (screen, golden report relative to the source tree): the pages this example serves. An
+  // empty golden names a page served by this example whose report is not checked.
+  std::vector<std::pair<std::string_view, std::string_view>> goldens;
+};
+
+using PagesFn = std::vector<core::ResultsPage> (*)();
+
+// One program's (or one generation's) results pages and their shipped examples. A program
+// that ships one slot file per kind of data lists each; a page that no example's goldens
+// name is served by the first.
+struct ListedProgram {
+  PagesFn pages;
+  std::vector<ShippedExample> examples;
+};
+
+const std::vector<ListedProgram>& ListedPrograms();
+
 const std::vector<core::ResultsPage>& AllResultsPages();
 
 const core::ResultsPage* FindResultsPage(std::string_view program, std::string_view screen);
+
+// The shipped example behind a page, or nullptr for a page that is not listed.
+const ShippedExample* ShippedExampleOf(std::string_view program, std::string_view screen);
 
 }  // namespace report_dump

@@ -24,6 +24,24 @@ inline constexpr int kPrintFlagBox = 142;
 // The print-flag box 142: "0" at start, white text on red, 375 twips wide.
 shell::BoxSpec PrintFlagBox(double left, double top, double height = 330);
 
+// The names every program of the family gives its screens, buttons and boxes, used by its
+// screens and its screen test alike. A program's namespace takes them in (using namespace
+// dp::screens) and declares only what is its own, which then hides the name here.
+inline const QString kMainScreen = QStringLiteral("Form1");
+inline const QString kHintScreen = QStringLiteral("Form2");
+inline const QString kEntryScreen = QStringLiteral("Form3");
+inline const QString kResultsScreen = QStringLiteral("Form4");
+
+// Buttons: Form1 "确定" and "退出", Form3 "存盘计算" and "退出", Form4 "退出", Form2 "返回".
+inline const QString kOkButton = QStringLiteral("Command1");
+inline const QString kSolveButton = QStringLiteral("Command1");
+inline const QString kBackButton = QStringLiteral("Command1");
+inline const QString kExitButton = QStringLiteral("Command2");
+
+inline constexpr int kCountBox = kFirstHeaderBox;
+inline constexpr int kLastDataBox = 100;  // the last box the slot file keeps
+inline constexpr int kLastRecord = 21;    // the entry screen writes records 1..21
+
 // Label1 of the main screen: the program's name in 黑体 26 bold blue.
 shell::LabelSpec MainTitle(const QString& text, double left, double top = 960);
 

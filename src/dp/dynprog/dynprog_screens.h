@@ -10,25 +10,14 @@
 
 #include <QString>
 
+#include "dp/dp_screens/dp_screens_common.h"
 #include "shell/shell.h"
 
 namespace dp::dynprog_ui {
 
-inline const QString kMainScreen = QStringLiteral("Form1");
-inline const QString kHintScreen = QStringLiteral("Form2");
-inline const QString kEntryScreen = QStringLiteral("Form3");
-inline const QString kResultsScreen = QStringLiteral("Form4");
+using namespace dp::screens;  // the family's names of screens, buttons and boxes
 
-// Buttons: Form1 "确定" and "退出", Form3 "存盘计算" and "退出", Form4 "退出", Form2 "返回".
-inline const QString kOkButton = QStringLiteral("Command1");
-inline const QString kSolveButton = QStringLiteral("Command1");
-inline const QString kBackButton = QStringLiteral("Command1");
-inline const QString kExitButton = QStringLiteral("Command2");
-
-inline constexpr int kCountBox = 139;
 inline constexpr int kSpareBox = 140;
-inline constexpr int kTitleBox = 141;
-inline constexpr int kPrintFlagBox = 142;
 inline constexpr int kLastDataBox = 125;
 inline constexpr int kLastRecord = 15;  // the entry screen writes records 1..15
 

@@ -10,21 +10,14 @@
 
 #include <QString>
 
+#include "dp/dp_screens/dp_screens_common.h"
 #include "shell/shell.h"
 
 namespace dp::investalloc_ui {
 
-inline const QString kMainScreen = QStringLiteral("Form1");
-inline const QString kHintScreen = QStringLiteral("Form2");
-inline const QString kEntryScreen = QStringLiteral("Form3");
-inline const QString kResultsScreen = QStringLiteral("Form4");
+using namespace dp::screens;  // the family's names of screens, buttons and boxes
 
-inline constexpr int kCountBox = 139;
 inline constexpr int kUnitsBox = 140;
-inline constexpr int kTitleBox = 141;
-inline constexpr int kPrintFlagBox = 142;
-inline constexpr int kLastDataBox = 100;  // the last box the slot file keeps
-inline constexpr int kLastRecord = 21;    // the entry screen writes records 1..21
 
 // Adds the four screens to `program` (named "INVESTALLOC").
 void AddInvestAllocScreens(shell::ShellProgram& program);

@@ -5,7 +5,7 @@
 #include "ip/gomory_results.h"
 #include "ip/intprog0/screen_parts.h"
 #include "ip/intprog_old_results.h"
-#include "lp/linprog0/toolbox_guide.h"
+#include "lp/lp_screens/toolbox_guide.h"
 #include "platform/twips.h"
 
 namespace ip::intprog0_ui {

@@ -5,7 +5,7 @@
 
 #include "ip/intprog0/intprog0_screens.h"
 #include "ip/intprog0/screen_parts.h"
-#include "lp/linprog0/linprog0_screens.h"
+#include "lp/lp_screens/linprog_entry_screen.h"
 #include "platform/twips.h"
 
 namespace ip::intprog0_ui {

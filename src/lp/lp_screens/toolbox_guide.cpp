@@ -1,10 +1,10 @@
-#include "lp/linprog0/toolbox_guide.h"
+#include "lp/lp_screens/toolbox_guide.h"
 
 #include <QFileInfo>
 #include <QPainter>
 #include <cmath>
 
-#include "lp/linprog0/guide_pictures.h"
+#include "lp/lp_screens/guide_pictures.h"
 #include "platform/fonts.h"
 #include "platform/program.h"
 #include "platform/twips.h"

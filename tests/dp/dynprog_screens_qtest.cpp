@@ -8,6 +8,7 @@
 #include "dp/dynprog/dynprog_screens.h"
 #include "support/form_layout_check.h"
 #include "support/screens_test_support.h"
+#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = dp::dynprog_ui;
@@ -264,5 +265,5 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
   }
 };
 
-QTEST_MAIN(DynprogScreensTest)
+ORC_QTEST_REGISTER(DynprogScreensTest)
 #include "dynprog_screens_qtest.moc"

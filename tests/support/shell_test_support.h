@@ -41,35 +41,14 @@ class FakePrinter : public platform::PrinterService {
   Recorded& r_;
 };
 
-inline bool EndsWithEndDoc(const core::Report& report) {
-  return !report.ops().empty() && std::holds_alternative<core::op::EndDoc>(report.ops().back());
-}
+bool EndsWithEndDoc(const core::Report& report);
 
 // Replaces a box's text by typing: select all, then one key event carrying the text
 // (QTest::keyClicks aborts on Chinese characters).
-inline void Type(QLineEdit* box, const QString& text) {
-  QVERIFY(box);
-  box->setFocus();
-  box->selectAll();
-  if (text.isEmpty()) {
-    QTest::keyClick(box, Qt::Key_Delete);
-    return;
-  }
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
-  QApplication::sendEvent(box, &press);
-}
+void Type(QLineEdit* box, const QString& text);
 
-inline void Click(QWidget* form, const QString& name) {
-  auto* button = form->findChild<QPushButton*>(name);
-  QVERIFY2(button, qPrintable(name));
-  QTest::mouseClick(button, Qt::LeftButton);
-}
+void Click(QWidget* form, const QString& name);
 
-inline void Tick(QWidget* form, int k, Qt::CheckState state = Qt::Checked) {
-  auto* box = form->findChild<QCheckBox*>(QStringLiteral("Check%1").arg(k));
-  QVERIFY(box);
-  box->setTristate(state == Qt::PartiallyChecked);
-  box->setCheckState(state);
-}
+void Tick(QWidget* form, int k, Qt::CheckState state = Qt::Checked);
 
 }  // namespace shelltest

@@ -1,4 +1,4 @@
-#include "lp/linprog0/guide_pictures.h"
+#include "lp/lp_screens/guide_pictures.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -12,7 +12,7 @@
 //   lp::guide::ToolboxGuideTexts texts = lp::guide::IntegerProgrammingGuide();
 //   shell::ButtonSpec back = shell::ChangeButton("Command1", "返回", "Form1", 9000, 10080);
 //   program.addScreen("Form7", lp::guide::ToolboxGuideScreen(texts, back, starter));
-// and link the library orc_lp_guide.
+// and link the library orc_lp_screens.
 #pragma once
 
 #include <QString>

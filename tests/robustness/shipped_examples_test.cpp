@@ -1,0 +1,91 @@
+// Every program's shipped worked example, listed beside its pages in report-dump's table
+// (results_pages.cpp): the readable description (what make-slot-file turns into the shipped
+// slot file) holds the records the entry screen writes, and each page given a golden report
+// prints exactly that report on it, screen and printer copy as report-dump prints them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/results_page.h"
+#include "core/slot_file.h"
+#include "results_pages.h"
+#include "slot_cases.h"
+#include "support/slot_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using report_dump::ListedProgram;
+
+// One shipped example with the program that lists it.
+struct ListedExample {
+  const ListedProgram* listed;
+  const report_dump::ShippedExample* example;
+};
+
+std::vector<ListedExample> EveryExample() {
+  std::vector<ListedExample> all;
+  for (const ListedProgram& listed : report_dump::ListedPrograms()) {
+    for (const report_dump::ShippedExample& example : listed.examples) {
+      all.push_back({&listed, &example});
+    }
+  }
+  return all;
+}
+
+std::string ProgramName(const ListedProgram& listed) {
+  const auto pages = listed.pages();
+  return pages.empty() ? std::string("(no pages)") : std::string(pages.front().program);
+}
+
+class ShippedExample : public testing::TestWithParam<ListedExample> {};
+
+TEST(ShippedExamples, EveryListedProgramShipsOne) {
+  for (const ListedProgram& listed : report_dump::ListedPrograms()) {
+    EXPECT_FALSE(listed.examples.empty()) << ProgramName(listed);
+  }
+}
+
+TEST_P(ShippedExample, HoldsTheEntryScreensRecords) {
+  const report_dump::ShippedExample& example = *GetParam().example;
+  const robustness::Records records =
+      robustness::ReadDescription(fs::path(ORC_SOURCE_DIR) / example.description);
+  ASSERT_FALSE(records.empty()) << example.description;
+  // The slot file runs to its last record: the entry screen's count of 128-byte records.
+  EXPECT_EQ(records.back().first, example.records) << example.description;
+}
+
+TEST_P(ShippedExample, DumpsAsTheGoldenReports) {
+  const ListedProgram& listed = *GetParam().listed;
+  const report_dump::ShippedExample& example = *GetParam().example;
+  slot_test::SlotFolder folder;
+  const core::SlotFile file = folder.Write(
+      "example.dat", robustness::ReadDescription(fs::path(ORC_SOURCE_DIR) / example.description));
+  const auto pages = listed.pages();
+  int checked = 0;
+  for (const auto& [screen, golden] : example.goldens) {
+    const core::ResultsPage* page = nullptr;
+    for (const core::ResultsPage& p : pages) {
+      if (p.screen == screen) page = &p;
+    }
+    ASSERT_NE(page, nullptr) << "no page " << screen << " on " << example.description;
+    if (golden.empty()) continue;  // served by this example, its report not checked
+    const fs::path path = fs::path(ORC_SOURCE_DIR) / golden;
+    ASSERT_TRUE(fs::exists(path)) << path;
+    EXPECT_EQ(slot_test::DumpText(page->compute(file)), slot_test::ReadText(path))
+        << page->program << " " << screen << " on " << example.description << " differs from "
+        << golden;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0) << "no golden report for " << example.description;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryListedExample, ShippedExample, testing::ValuesIn(EveryExample()),
+                         [](const testing::TestParamInfo<ListedExample>& info) {
+                           return ProgramName(*info.param.listed) + "_" +
+                                  std::to_string(info.index);
+                         });
+
+}  // namespace

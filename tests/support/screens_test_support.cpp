@@ -1,0 +1,78 @@
+#include "support/screens_test_support.h"
+
+namespace screenstest {
+
+void ProgramScreensTest::start(ProgramUnderTest program) {
+  under_ = std::move(program);
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  recorded_ = {};
+  exits_ = 0;
+  program_ = std::make_unique<shell::ShellProgram>(under_.name, dir_->path());
+  program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
+  program_->setPrinterService(std::make_unique<FakePrinter>(recorded_));
+  program_->setExitHandler([this] { ++exits_; });
+  under_.addScreens(*program_);
+}
+
+void ProgramScreensTest::stop() {
+  program_.reset();
+  dir_.reset();
+}
+
+void ProgramScreensTest::storeFile(const QString& name,
+                                   const std::vector<std::pair<int, core::Record>>& records) {
+  core::SlotError error;
+  auto file = core::SlotFile::Open(filePath(name).toStdString(), &error);
+  QVERIFY2(file, error.message.c_str());
+  QVERIFY(!file->Write(records));
+}
+
+core::Record ProgramScreensTest::readFile(const QString& name, int n) {
+  core::SlotError error;
+  auto file = core::SlotFile::Open(filePath(name).toStdString(), &error);
+  if (!file) return {};
+  return file->Read(n, &error).value_or(core::Record{"<damaged>"});
+}
+
+shell::EntryScreen* ProgramScreensTest::openEntry(std::initializer_list<int> ticks) {
+  shell::MainScreen* main = program_->mainScreen(under_.mainScreen);
+  program_->show(under_.mainScreen);
+  for (int k : ticks) Tick(main, k);
+  Click(main, under_.okButton);
+  shell::EntryScreen* entry = program_->entryScreen(under_.entryScreen);
+  return entry && entry->isVisible() ? entry : nullptr;
+}
+
+shell::ResultsScreen* ProgramScreensTest::solve(shell::EntryScreen* entry) {
+  Click(entry, under_.solveButton);
+  return program_->resultsScreen(under_.resultsScreen);
+}
+
+QStringList ProgramScreensTest::redLines(shell::ResultsScreen* r) {
+  QStringList lines;
+  for (const std::string& t : core::TextsInColor(r->canvas()->report(), core::kRed)) {
+    lines << QString::fromStdString(t);
+  }
+  return lines;
+}
+
+void ProgramScreensTest::expectOneRedLineNaming(shell::ResultsScreen* r, const QString& named) {
+  QVERIFY(r && r->isVisible());
+  const QStringList red = redLines(r);
+  QCOMPARE(red.size(), 1);
+  QVERIFY2(red[0].contains(named), qPrintable(red[0]));
+  QVERIFY(recorded_.printed.empty());
+}
+
+void ProgramScreensTest::expectEnterMoves(shell::EntryScreen* e,
+                                          std::initializer_list<std::pair<int, int>> moves) {
+  QVERIFY(e);
+  for (const auto& [from, to] : moves) {
+    e->box(from)->setFocus();
+    QTest::keyClick(e->box(from), Qt::Key_Return);
+    QCOMPARE(e->focusWidget(), e->box(to));
+  }
+}
+
+}  // namespace screenstest
