@@ -17,21 +17,21 @@ namespace {
 // and the three together.
 void LotSizeSolve(benchmark::State& state) {
   const dp::LotSizeInput input = bench_inputs::LongestLotSize();
-  for (auto _ : state) benchmark::DoNotOptimize(dp::solveLotSize(input));
+  for (auto _ : state) benchmark::DoNotOptimize(dp::SolveLotSize(input));
 }
 
 void LotSizeReport(benchmark::State& state) {
-  const dp::LotSizeResult result = dp::solveLotSize(bench_inputs::LongestLotSize());
+  const dp::LotSizeResult result = dp::SolveLotSize(bench_inputs::LongestLotSize());
   for (auto _ : state) {
     core::Report report;
-    dp::writeLotSizeReport(result, report);
+    dp::WriteLotSizeReport(result, report);
     benchmark::DoNotOptimize(report);
   }
 }
 
 void LotSizeText(benchmark::State& state) {
   core::Report report;
-  dp::writeLotSizeReport(dp::solveLotSize(bench_inputs::LongestLotSize()), report);
+  dp::WriteLotSizeReport(dp::SolveLotSize(bench_inputs::LongestLotSize()), report);
   for (auto _ : state) benchmark::DoNotOptimize(core::ReportToText(report));
 }
 
@@ -39,7 +39,7 @@ void LotSizeDump(benchmark::State& state) {
   const dp::LotSizeInput input = bench_inputs::LongestLotSize();
   for (auto _ : state) {
     core::Report report;
-    dp::writeLotSizeReport(dp::solveLotSize(input), report);
+    dp::WriteLotSizeReport(dp::SolveLotSize(input), report);
     benchmark::DoNotOptimize(core::ReportToText(report));
   }
 }
@@ -69,7 +69,7 @@ void ResultsDump(benchmark::State& state, core::ResultsOutput (*page)()) {
 // CARGOLOAD: 40 kinds of weight 0.00128 under W = 128.
 void CargoLoadSlowest(benchmark::State& state) {
   const dp::CargoLoadInput input = bench_inputs::SlowestCargoLoad();
-  for (auto _ : state) benchmark::DoNotOptimize(dp::solveCargoLoad(input));
+  for (auto _ : state) benchmark::DoNotOptimize(dp::SolveCargoLoad(input));
 }
 
 BENCHMARK(LotSizeSolve)->Unit(benchmark::kMillisecond);

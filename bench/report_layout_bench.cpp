@@ -25,7 +25,7 @@ constexpr int kViewHeight = 560;
 
 core::Report LotSize() {
   core::Report report;
-  dp::writeLotSizeReport(dp::solveLotSize(bench_inputs::LongestLotSize()), report);
+  dp::WriteLotSizeReport(dp::SolveLotSize(bench_inputs::LongestLotSize()), report);
   return report;
 }
 core::Report Form12() {
@@ -37,7 +37,7 @@ core::Report IntprogForm10() {
 
 void NewView(platform::ReportView& view) {
   view.resize(kViewWidth, kViewHeight);
-  view.canvas()->setBaseFont(platform::OriginalFont(platform::kSong, 12));
+  view.canvas()->setBaseFont(platform::FontFor(platform::kSong, 12));
 }
 
 // setReport (the report handed over as the results screen hands it) and the first paint.

@@ -48,7 +48,7 @@ double PeakMegabytes() {
 
 void SolveLargest(benchmark::State& state, routes::TourKind kind, int n) {
   const routes::TourInput input = RandomTable(n);
-  const routes::TourResult reference = routes::solveTour(input, kind);
+  const routes::TourResult reference = routes::SolveTour(input, kind);
   auto bareStart = Clock::now();
   const double bare = BareLoop(kind, reference.dist);
   const double bareMs = std::chrono::duration<double, std::milli>(Clock::now() - bareStart).count();
@@ -56,7 +56,7 @@ void SolveLargest(benchmark::State& state, routes::TourKind kind, int n) {
   double totalMs = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    routes::TourResult r = routes::solveTour(input, kind);
+    routes::TourResult r = routes::SolveTour(input, kind);
     totalMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     benchmark::DoNotOptimize(r);
   }

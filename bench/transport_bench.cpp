@@ -43,7 +43,7 @@ void SolveLargest(benchmark::State& state, int divisor) {
   const transport::TransportInput input = LargestTable(divisor);
   int pivots = 0;
   for (auto _ : state) {
-    const transport::TransportResult result = transport::solveTransport(input);
+    const transport::TransportResult result = transport::SolveTransport(input);
     if (result.outcome != transport::Outcome::kOptimal) state.SkipWithError("not solved");
     pivots = result.pivots;
     benchmark::DoNotOptimize(result.total);

@@ -29,7 +29,7 @@ bool CargoLoadByValue(const CargoLoadInput& input) {
   return core::IntegerPart(core::ParseNumber(Cell(input, kCargoLoadModeBox))) == 1.0;
 }
 
-std::optional<CargoLoadLimitFault> checkLimits(const CargoLoadInput& input) {
+std::optional<CargoLoadLimitFault> CheckLimits(const CargoLoadInput& input) {
   const auto n = core::BoxWholeNumber(input.count, 0, kCargoLoadMaxKinds);
   if (!n) return Fault(CargoLoadFault::kKinds, 0, kCargoLoadCountBox, input.count);
   const auto w = core::BoxWholeNumber(input.limit, 0, kCargoLoadMaxLoad);
@@ -78,10 +78,10 @@ core::ValueTable CargoLoadValueTable(const CargoLoadModel& m) {
   return values;
 }
 
-CargoLoadResult solveCargoLoad(const CargoLoadInput& input) {
+CargoLoadResult SolveCargoLoad(const CargoLoadInput& input) {
   CargoLoadResult result;
   result.input = input;
-  result.fault = checkLimits(input);
+  result.fault = CheckLimits(input);
   if (result.fault) {
     result.outcome = CargoLoadOutcome::kRefused;
     return result;

@@ -15,11 +15,11 @@ inline constexpr double kCargoLoadEpsilon = 0.00001;
 // The first limit of the data model that the input breaks (N, W, the mode flag, then per
 // kind its weight and its count or value); empty when every limit holds. A box that holds
 // letters or nothing breaks its limit, except the mode flag, which may be empty (by weight).
-std::optional<CargoLoadLimitFault> checkLimits(const CargoLoadInput& input);
+std::optional<CargoLoadLimitFault> CheckLimits(const CargoLoadInput& input);
 
 // Checks the limits, then runs the engine. A refused input has outcome kRefused and its
 // fault; nothing is computed for it.
-CargoLoadResult solveCargoLoad(const CargoLoadInput& input);
+CargoLoadResult SolveCargoLoad(const CargoLoadInput& input);
 
 // By value when the integer part of the mode flag is 1.
 bool CargoLoadByValue(const CargoLoadInput& input);

@@ -81,7 +81,7 @@ std::string CargoLoadFaultMessage(const CargoLoadLimitFault& f) {
   return "数据超出程序的范围";
 }
 
-void writeCargoLoadReport(const CargoLoadResult& r, core::Report& out) {
+void WriteCargoLoadReport(const CargoLoadResult& r, core::Report& out) {
   out.fontName(kFont).fontSize(kFontPoints).bold(true);
   if (r.outcome == CargoLoadOutcome::kRefused) {
     out.endl();
@@ -108,7 +108,7 @@ void writeCargoLoadReport(const CargoLoadResult& r, core::Report& out) {
   out.line(" ");
 }
 
-void writeCargoLoadPrinterReport(const CargoLoadResult& r, core::Report& out) {
+void WriteCargoLoadPrinterReport(const CargoLoadResult& r, core::Report& out) {
   if (r.outcome != CargoLoadOutcome::kOptimal) return;
   out.put("  题目:").put(r.input.title).endl();
   WriteSummary(r, out);

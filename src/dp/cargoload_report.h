@@ -11,11 +11,11 @@ namespace dp {
 // The results screen: the data as typed (and, by value, the weights), title, summary with
 // the best total, the stage lines. A stop at a negative remainder prints its diagnostic
 // line after the data and nothing more; a refused input prints one red line naming the box.
-void writeCargoLoadReport(const CargoLoadResult& result, core::Report& screen);
+void WriteCargoLoadReport(const CargoLoadResult& result, core::Report& screen);
 
 // The printer copy (only for a solved problem whose print flag reads 1): title, summary,
 // stage lines, then the end of the document. It holds no data section.
-void writeCargoLoadPrinterReport(const CargoLoadResult& result, core::Report& printer);
+void WriteCargoLoadPrinterReport(const CargoLoadResult& result, core::Report& printer);
 
 // The red line for a limit that does not hold.
 std::string CargoLoadFaultMessage(const CargoLoadLimitFault& fault);

@@ -14,7 +14,7 @@ constexpr DpPage<CargoLoadInput, CargoLoadResult> kPage{
       input.title = header[2];
       input.printFlag = header[3];
     },
-    &solveCargoLoad, &writeCargoLoadReport, &writeCargoLoadPrinterReport,
+    &SolveCargoLoad, &WriteCargoLoadReport, &WriteCargoLoadPrinterReport,
     [](const CargoLoadInput& input, const CargoLoadResult& result) {
       return result.outcome == CargoLoadOutcome::kOptimal && CargoLoadWantsPrinterCopy(input);
     }};

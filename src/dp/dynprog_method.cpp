@@ -46,7 +46,7 @@ double TermValue(int c, int p, long long x) {
   return static_cast<double>(c) * std::pow(static_cast<double>(x), static_cast<double>(p));
 }
 
-// Reads the model without checking; checkLimits decides whether it may be used.
+// Reads the model without checking; CheckLimits decides whether it may be used.
 DynprogModel ReadModel(const DynprogInput& input, int n) {
   DynprogModel model;
   model.count = core::ParseNumber(input.count);
@@ -75,7 +75,7 @@ std::optional<int32_t> Whole16(const std::string& text) {
 
 }  // namespace
 
-std::optional<DynprogLimitFault> checkLimits(const DynprogInput& input) {
+std::optional<DynprogLimitFault> CheckLimits(const DynprogInput& input) {
   const auto n = core::BoxWholeNumber(input.count, 1, kDynprogMaxVariables, core::BlankBox::kZero);
   if (!n) return Fault(DynprogFault::kCount, 0, kDynprogCountBox, input.count);
   std::vector<float> a(static_cast<size_t>(*n) + 1, 0.0f);
@@ -122,10 +122,10 @@ core::ValueTable DynprogValueTable(const DynprogModel& model) {
   return values;
 }
 
-DynprogResult solveDynprog(const DynprogInput& input) {
+DynprogResult SolveDynprog(const DynprogInput& input) {
   DynprogResult result;
   result.input = input;
-  result.fault = checkLimits(input);
+  result.fault = CheckLimits(input);
   if (result.fault) {
     result.outcome = Outcome::kRefused;
     return result;

@@ -18,11 +18,11 @@ inline constexpr double kDynprogEpsilon = 0.00001;
 // ("12abc", "1.5.3", "1E400") breaks the limit of that box.
 // Weights must be whole numbers: the states are whole capacities, and with a weight such
 // as 2.5 the rounded remainder would hand earlier stages capacity that is not there.
-std::optional<DynprogLimitFault> checkLimits(const DynprogInput& input);
+std::optional<DynprogLimitFault> CheckLimits(const DynprogInput& input);
 
 // Checks the limits, then runs the engine. A refused input has outcome kRefused and its
 // fault; nothing is computed for it.
-DynprogResult solveDynprog(const DynprogInput& input);
+DynprogResult SolveDynprog(const DynprogInput& input);
 
 // The value table of a checked model: V_j(x) = c_j*x^p_j (0^0 counted as 1), computed in
 // double and kept in single, for every decision x the stage can take at capacity b.

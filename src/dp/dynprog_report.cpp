@@ -76,7 +76,7 @@ std::string DynprogFaultMessage(const DynprogLimitFault& f) {
   return "数据超出程序的范围";
 }
 
-void writeDynprogReport(const DynprogResult& result, core::Report& out) {
+void WriteDynprogReport(const DynprogResult& result, core::Report& out) {
   const DynprogInput& input = result.input;
   out.fontName("宋体").fontSize(12);
   out.endl();
@@ -108,7 +108,7 @@ void writeDynprogReport(const DynprogResult& result, core::Report& out) {
   out.line(" ");
 }
 
-void writeDynprogPrinterReport(const DynprogResult& result, core::Report& out) {
+void WriteDynprogPrinterReport(const DynprogResult& result, core::Report& out) {
   if (result.outcome != Outcome::kOptimal) return;
   out.put("  题目:").put(result.input.title).endl();
   WriteSummary(result, out);

@@ -13,7 +13,7 @@ constexpr DpPage<DynprogInput, DynprogResult> kPage{
       input.title = header[2];
       input.printFlag = header[3];
     },
-    &solveDynprog, &writeDynprogReport, &writeDynprogPrinterReport,
+    &SolveDynprog, &WriteDynprogReport, &WriteDynprogPrinterReport,
     [](const DynprogInput& input, const DynprogResult& result) {
       return result.outcome == Outcome::kOptimal && DynprogWantsPrinterCopy(input);
     }};

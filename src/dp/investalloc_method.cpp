@@ -23,7 +23,7 @@ InvestAllocLimitFault Fault(InvestAllocFault kind, int box, const std::string& t
 
 }  // namespace
 
-std::optional<InvestAllocLimitFault> checkLimits(const InvestAllocInput& input) {
+std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input) {
   const auto n = core::BoxWholeNumber(input.count, 0, kInvestAllocCells);
   if (!n) return Fault(InvestAllocFault::kProjects, kInvestAllocCountBox, input.count);
   const auto m = core::BoxWholeNumber(input.units, 0, kInvestAllocMaxUnits);
@@ -49,10 +49,10 @@ std::optional<InvestAllocLimitFault> checkLimits(const InvestAllocInput& input) 
   return std::nullopt;
 }
 
-InvestAllocResult solveInvestAlloc(const InvestAllocInput& input) {
+InvestAllocResult SolveInvestAlloc(const InvestAllocInput& input) {
   InvestAllocResult result;
   result.input = input;
-  result.fault = checkLimits(input);
+  result.fault = CheckLimits(input);
   if (result.fault) {
     result.outcome = InvestAllocOutcome::kRefused;
     return result;

@@ -55,7 +55,7 @@ std::string InvestAllocFaultMessage(const InvestAllocLimitFault& f) {
   return "数据超出程序的范围";
 }
 
-void writeInvestAllocReport(const InvestAllocResult& r, core::Report& out) {
+void WriteInvestAllocReport(const InvestAllocResult& r, core::Report& out) {
   out.fontName(kFont).fontSize(kFontPoints).bold(false);
   if (r.outcome != InvestAllocOutcome::kOptimal) {
     out.put("  题目:").put(r.input.title).endl();
@@ -79,7 +79,7 @@ void writeInvestAllocReport(const InvestAllocResult& r, core::Report& out) {
   out.line(" ");
 }
 
-void writeInvestAllocPrinterReport(const InvestAllocResult& r, core::Report& out) {
+void WriteInvestAllocPrinterReport(const InvestAllocResult& r, core::Report& out) {
   if (r.outcome != InvestAllocOutcome::kOptimal) return;
   // Before the computation: the table.
   const std::string rule(74, '-');

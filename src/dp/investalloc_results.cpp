@@ -14,7 +14,7 @@ constexpr DpPage<InvestAllocInput, InvestAllocResult> kPage{
       input.title = header[2];
       input.printFlag = header[3];
     },
-    &solveInvestAlloc, &writeInvestAllocReport, &writeInvestAllocPrinterReport,
+    &SolveInvestAlloc, &WriteInvestAllocReport, &WriteInvestAllocPrinterReport,
     [](const InvestAllocInput& input, const InvestAllocResult& result) {
       return result.outcome == InvestAllocOutcome::kOptimal && InvestAllocWantsPrinterCopy(input);
     }};

@@ -51,7 +51,7 @@ float CostAt(const std::vector<LotState>& states, long long q) {
 
 }  // namespace
 
-std::optional<LotSizeLimitFault> checkLimits(const LotSizeInput& input) {
+std::optional<LotSizeLimitFault> CheckLimits(const LotSizeInput& input) {
   const auto n = core::BoxWholeNumber(Cell(input, kLotSizePeriodsBox), 1, kLotSizeMaxPeriods);
   if (!n) return Fault(LotSizeFault::kPeriods, kLotSizePeriodsBox, Cell(input, kLotSizePeriodsBox));
   if (!core::BoxWholeNumber(Cell(input, kLotSizeCapacityBox), 0, kLotSizeMaxQuantity)) {
@@ -99,7 +99,7 @@ LotSizeModel LotSizeModelOf(const LotSizeInput& input) {
   return m;
 }
 
-LotSizeResult solveLotSizeModel(const LotSizeModel& m) {
+LotSizeResult SolveLotSizeModel(const LotSizeModel& m) {
   LotSizeResult result;
   result.model = m;
   if (m.n < 1 || m.demand.size() < static_cast<size_t>(m.n) + 2 ||
@@ -213,8 +213,8 @@ LotSizeResult solveLotSizeModel(const LotSizeModel& m) {
   return result;
 }
 
-LotSizeResult solveLotSize(const LotSizeInput& input) {
-  const std::optional<LotSizeLimitFault> fault = checkLimits(input);
+LotSizeResult SolveLotSize(const LotSizeInput& input) {
+  const std::optional<LotSizeLimitFault> fault = CheckLimits(input);
   if (fault) {
     LotSizeResult refused;
     refused.input = input;
@@ -222,7 +222,7 @@ LotSizeResult solveLotSize(const LotSizeInput& input) {
     refused.outcome = LotSizeOutcome::kRefused;
     return refused;
   }
-  LotSizeResult result = solveLotSizeModel(LotSizeModelOf(input));
+  LotSizeResult result = SolveLotSizeModel(LotSizeModelOf(input));
   result.input = input;
   return result;
 }

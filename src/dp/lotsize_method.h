@@ -11,13 +11,13 @@ namespace dp {
 // The first limit of the data model that the input breaks, in box order (N, capacity, p,
 // h, K, the demands of periods 1..N, then their total); empty when every limit holds.
 // A box that holds letters or nothing breaks its limit.
-std::optional<LotSizeLimitFault> checkLimits(const LotSizeInput& input);
+std::optional<LotSizeLimitFault> CheckLimits(const LotSizeInput& input);
 
 // Checks the limits, then solves. A refused input has outcome kRefused and its fault.
-LotSizeResult solveLotSize(const LotSizeInput& input);
+LotSizeResult SolveLotSize(const LotSizeInput& input);
 
 // The method on a checked model.
-LotSizeResult solveLotSizeModel(const LotSizeModel& model);
+LotSizeResult SolveLotSizeModel(const LotSizeModel& model);
 
 // The model of an input whose limits hold.
 LotSizeModel LotSizeModelOf(const LotSizeInput& input);

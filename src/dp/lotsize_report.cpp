@@ -177,7 +177,7 @@ bool LotSizeSummaryBelowListing(const LotSizeResult& r) {
   return false;
 }
 
-void writeLotSizeReport(const LotSizeResult& r, core::Report& out) {
+void WriteLotSizeReport(const LotSizeResult& r, core::Report& out) {
   out.fontName(kFont).fontSize(kFontPoints).bold(true);
   if (r.outcome == LotSizeOutcome::kRefused) {
     out.put("题目:").put(r.input.title).endl();
@@ -189,7 +189,7 @@ void writeLotSizeReport(const LotSizeResult& r, core::Report& out) {
   WriteSummary(r, LotSizeSummaryBelowListing(r), out);
 }
 
-void writeLotSizePrinterReport(const LotSizeResult& r, core::Report& out) {
+void WriteLotSizePrinterReport(const LotSizeResult& r, core::Report& out) {
   if (r.outcome == LotSizeOutcome::kRefused) return;
   const LotSizeModel& m = r.model;
   out.put("原始数据:     ").put("题目:").put(r.input.title).endl();

@@ -11,11 +11,11 @@ namespace dp {
 // The results screen: data section, the listing of every period (last period first), then
 // the summary in its column at the right. A refused input prints the title and one red line
 // naming the box; a problem without a plan ends the summary with a red line.
-void writeLotSizeReport(const LotSizeResult& result, core::Report& screen);
+void WriteLotSizeReport(const LotSizeResult& result, core::Report& screen);
 
 // The printer copy (only for a checked input whose print flag reads 1): the data section
 // with the demand still to come. No EndDoc here: the printer ends the document with the report.
-void writeLotSizePrinterReport(const LotSizeResult& result, core::Report& printer);
+void WriteLotSizePrinterReport(const LotSizeResult& result, core::Report& printer);
 
 // The red line for a limit that does not hold.
 std::string LotSizeFaultMessage(const LotSizeLimitFault& fault);

@@ -12,7 +12,7 @@ constexpr DpPage<LotSizeInput, LotSizeResult> kPage{
       input.title = header[2];
       input.printFlag = header[3];
     },
-    &solveLotSize, &writeLotSizeReport, &writeLotSizePrinterReport,
+    &SolveLotSize, &WriteLotSizeReport, &WriteLotSizePrinterReport,
     [](const LotSizeInput& input, const LotSizeResult& result) {
       return result.outcome != LotSizeOutcome::kRefused && LotSizeWantsPrinterCopy(input);
     }};

@@ -241,7 +241,7 @@ void WriteIntegerPhase(const GomoryResult& r, Report& out) {
 
 }  // namespace
 
-void writeGomoryReport(const GomoryResult& r, Report& out) {
+void WriteGomoryReport(const GomoryResult& r, Report& out) {
   out.fontName("宋体").fontSize(10.5).color(core::RgbFromBgr(0xC00000));
   if (r.linearEnd == LinearEnd::kRefused) {
     out.error(FaultMessage(*r.fault));

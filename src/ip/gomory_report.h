@@ -10,6 +10,6 @@ namespace ip {
 // The whole report of the result's screen: the data echo, the linear phase with its
 // tableaux and check, the integer phase (Form10: the dual steps) and the integer solution
 // with its check, or the red line that says why there is none.
-void writeGomoryReport(const GomoryResult& result, core::Report& screen);
+void WriteGomoryReport(const GomoryResult& result, core::Report& screen);
 
 }  // namespace ip

@@ -8,7 +8,7 @@ namespace ip {
 
 core::ResultsOutput GomoryResultsFor(GomoryScreen screen, const lp::LinprogInput& input) {
   core::ResultsOutput output;
-  writeGomoryReport(SolveGomory(input, screen), output.screen);
+  WriteGomoryReport(SolveGomory(input, screen), output.screen);
   return output;
 }
 

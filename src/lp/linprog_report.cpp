@@ -319,7 +319,7 @@ void WriteBigMSolve(const LinprogResult& r, Report& out) {
 
 }  // namespace
 
-void writeLinprogReport(const LinprogResult& result, Report& screen) {
+void WriteLinprogReport(const LinprogResult& result, Report& screen) {
   if (result.solver == Solver::kTableau || result.solver == Solver::kDisplay) {
     WriteTableauProgram(result, screen);
   } else {
@@ -334,7 +334,7 @@ bool LinprogWantsPrinterCopy(const LinprogResult& r) {
          r.outcome == Outcome::kArtificialLeft;
 }
 
-void writeLinprogPrinterReport(const LinprogResult& r, Report& out) {
+void WriteLinprogPrinterReport(const LinprogResult& r, Report& out) {
   const LinprogModel& model = r.model;
   const int n = model.n;
   for (int k = 0; k < 5; ++k) out.endl();

@@ -14,7 +14,7 @@ namespace lp {
 inline constexpr const char* kSpokenWarning = "error message ";
 
 // The results screen's report of the result's solver (Form9, Form12, Form4 or Form5).
-void writeLinprogReport(const LinprogResult& result, core::Report& screen);
+void WriteLinprogReport(const LinprogResult& result, core::Report& screen);
 
 // The red line of a limit of the data model (INTPROG0's Form9 to Form11 say the same).
 std::string LinprogFaultMessage(const LinprogLimitFault& fault);
@@ -26,6 +26,6 @@ void WriteGhEcho(const LinprogModel& model, const LinprogInput& input, core::Rep
 // Form4 and Form5: the printer copy, made when the print flag is set and the solve reached
 // its values. False when no copy is due.
 bool LinprogWantsPrinterCopy(const LinprogResult& result);
-void writeLinprogPrinterReport(const LinprogResult& result, core::Report& printer);
+void WriteLinprogPrinterReport(const LinprogResult& result, core::Report& printer);
 
 }  // namespace lp

@@ -29,11 +29,11 @@ std::optional<LinprogInput> ReadLinprogInput(const core::SlotFile& file, core::S
 core::ResultsOutput LinprogResultsFor(Solver solver, const LinprogInput& input) {
   core::ResultsOutput output;
   const LinprogResult result = SolveLinprog(input, solver);
-  writeLinprogReport(result, output.screen);
+  WriteLinprogReport(result, output.screen);
   if (result.speak) output.speech = kSpokenWarning;
   if (LinprogWantsPrinterCopy(result)) {
     output.printer.emplace();
-    writeLinprogPrinterReport(result, *output.printer);
+    WriteLinprogPrinterReport(result, *output.printer);
   }
   return output;
 }

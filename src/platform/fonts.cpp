@@ -43,7 +43,7 @@ QString FontFamilyFor(std::string_view faceName) {
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
-QFont OriginalFont(std::string_view faceName, double points, bool bold) {
+QFont FontFor(std::string_view faceName, double points, bool bold) {
   QFont font(FontFamilyFor(faceName));
   font.setPointSizeF(points);
   font.setBold(bold);

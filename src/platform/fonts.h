@@ -23,6 +23,6 @@ QString FontFamilyFor(std::string_view faceName);
 QString FindCjkFamily();
 
 // A font by its face name (as in TextStyle), size in points and weight.
-QFont OriginalFont(std::string_view faceName, double points, bool bold = false);
+QFont FontFor(std::string_view faceName, double points, bool bold = false);
 
 }  // namespace platform

@@ -23,7 +23,7 @@ Form::Form(Program& program, const QString& name)
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose, false);
   // The default control font of every screen: 宋体, 9 points.
-  setFont(OriginalFont(kSong, 9));
+  setFont(FontFor(kSong, 9));
   scroller_ = new QScrollArea(this);
   scroller_->setObjectName(QStringLiteral("FormScroller"));
   scroller_->setFrameShape(QFrame::NoFrame);
@@ -124,7 +124,7 @@ void Form::adoptControls() {
 }
 
 void ApplyStyle(QWidget* control, const TextStyle& style) {
-  control->setFont(OriginalFont(style.font, style.points, style.bold));
+  control->setFont(FontFor(style.font, style.points, style.bold));
   if (style.foreBgr >= 0) Form::SetForeBgr(control, static_cast<uint32_t>(style.foreBgr));
   if (style.backBgr >= 0) Form::SetBackBgr(control, static_cast<uint32_t>(style.backBgr));
 }

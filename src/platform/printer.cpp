@@ -49,7 +49,7 @@ bool PaintDocument(QPrinter& printer, const core::Report& document, QString* err
   LayoutTarget target;
   target.device = &printer;
   target.pixelsPerTwip = printer.resolution() / kTwipsPerInch;
-  target.baseFont = OriginalFont(kSong, kPrinterPoints);
+  target.baseFont = FontFor(kSong, kPrinterPoints);
   const ReportLayout layout(document, target);
   const QRectF page = printer.pageRect(QPrinter::DevicePixel);
   const double pageHeight = page.height();

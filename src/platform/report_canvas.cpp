@@ -20,7 +20,7 @@ ReportCanvas::ReportCanvas(QWidget* parent) : QWidget(parent) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::white);
   setPalette(pal);
-  setFont(OriginalFont(kSong, 9));
+  setFont(FontFor(kSong, 9));
 }
 
 void ReportCanvas::setBaseFont(const QFont& font) {

@@ -96,7 +96,7 @@ std::vector<int> TourItems(TourKind kind, int n) {
 
 int TourEnd(TourKind kind, int n) { return kind == TourKind::kClosed ? 1 : n; }
 
-std::optional<TourLimitFault> checkLimits(const TourInput& input, TourKind kind) {
+std::optional<TourLimitFault> CheckLimits(const TourInput& input, TourKind kind) {
   const std::optional<int> n = TourStationCount(input.count);
   if (!n) return TourLimitFault{TourFault::kCount, 0, 0, "Text1", input.count};
   if (!core::BoxNumber(input.flag, core::BlankBox::kZero)) {
@@ -128,7 +128,7 @@ std::optional<TourLimitFault> checkLimits(const TourInput& input, TourKind kind)
   return std::nullopt;
 }
 
-TourResult solveTourTable(TourKind kind, std::vector<std::vector<double>> dist, double tolerance) {
+TourResult SolveTourTable(TourKind kind, std::vector<std::vector<double>> dist, double tolerance) {
   TourResult result;
   result.kind = kind;
   result.n = static_cast<int>(dist.size()) - 1;
@@ -154,10 +154,10 @@ TourResult solveTourTable(TourKind kind, std::vector<std::vector<double>> dist, 
   return result;
 }
 
-TourResult solveTour(const TourInput& input, TourKind kind) {
+TourResult SolveTour(const TourInput& input, TourKind kind) {
   TourResult result;
   result.kind = kind;
-  if (auto fault = checkLimits(input, kind)) {
+  if (auto fault = CheckLimits(input, kind)) {
     result.fault = std::move(fault);
     return result;
   }
@@ -185,7 +185,7 @@ TourResult solveTour(const TourInput& input, TourKind kind) {
     }
   }
   const double tolerance = core::BoxNumber(input.tolerance, core::BlankBox::kZero).value_or(0);
-  TourResult solved = solveTourTable(kind, std::move(dist), tolerance);
+  TourResult solved = SolveTourTable(kind, std::move(dist), tolerance);
   solved.equalDirections = equal;
   return solved;
 }

@@ -29,13 +29,13 @@ bool EqualDirectionsFlag(const std::string& flag);
 // must be numbers (blank reads 0); every cell the routes use (below the diagonal with equal
 // directions, off the diagonal otherwise) must hold a number of at most kMaxDistance in
 // magnitude, and a diagonal cell, which no route uses, a number or nothing.
-std::optional<TourLimitFault> checkLimits(const TourInput& input, TourKind kind);
+std::optional<TourLimitFault> CheckLimits(const TourInput& input, TourKind kind);
 
 // Reads, checks and solves one screen's problem.
-TourResult solveTour(const TourInput& input, TourKind kind);
+TourResult SolveTour(const TourInput& input, TourKind kind);
 
 // The method on a table: dist is (n+1) x (n+1), 1-based, finite, n inside the kind's range.
-TourResult solveTourTable(TourKind kind, std::vector<std::vector<double>> dist, double tolerance);
+TourResult SolveTourTable(TourKind kind, std::vector<std::vector<double>> dist, double tolerance);
 
 // The cost of the route 1 -> a[1] .. a[m] -> end, summed as the closing leg, the first leg,
 // then the legs in visiting order.

@@ -98,7 +98,7 @@ std::vector<int> OldRouteCodes(int m) {
   }
 }
 
-std::optional<OldTourLimitFault> checkLimits(const OldTourInput& input, TourKind kind) {
+std::optional<OldTourLimitFault> CheckLimits(const OldTourInput& input, TourKind kind) {
   const std::optional<int> n = OldStationCount(input.count);
   if (!n) return OldTourLimitFault{OldTourFault::kCount, 139, 0, 0, input.count};
   if (*n < OldTourMinStations(kind) || *n > OldTourMaxStations(kind)) return std::nullopt;
@@ -116,7 +116,7 @@ std::optional<OldTourLimitFault> checkLimits(const OldTourInput& input, TourKind
   return std::nullopt;
 }
 
-OldTourResult solveOldTourTable(TourKind kind, std::vector<std::vector<long long>> dist) {
+OldTourResult SolveOldTourTable(TourKind kind, std::vector<std::vector<long long>> dist) {
   OldTourResult r;
   r.kind = kind;
   r.outcome = OldTourOutcome::kSolved;
@@ -148,11 +148,11 @@ OldTourResult solveOldTourTable(TourKind kind, std::vector<std::vector<long long
   return r;
 }
 
-OldTourResult solveOldTour(const OldTourInput& input, TourKind kind) {
+OldTourResult SolveOldTour(const OldTourInput& input, TourKind kind) {
   OldTourResult r;
   r.kind = kind;
   r.title = input.title;
-  if (auto fault = checkLimits(input, kind)) {
+  if (auto fault = CheckLimits(input, kind)) {
     r.fault = std::move(fault);
     return r;
   }
@@ -170,7 +170,7 @@ OldTourResult solveOldTour(const OldTourInput& input, TourKind kind) {
       dist[i][j] = *core::WholeNumber(value, core::WholeWidth::k32);
     }
   }
-  OldTourResult solved = solveOldTourTable(kind, std::move(dist));
+  OldTourResult solved = SolveOldTourTable(kind, std::move(dist));
   solved.title = input.title;
   solved.printerCopy = core::ParseNumber(input.printFlag) == 1;
   return solved;

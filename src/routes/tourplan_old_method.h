@@ -24,11 +24,11 @@ std::vector<int> CodeDigits(int code);
 
 // The first box that breaks a limit: N must be a number, and for N in range each of the
 // N x N cells a number (blank 0) whose nearest whole number fits in 32 bits.
-std::optional<OldTourLimitFault> checkLimits(const OldTourInput& input, TourKind kind);
+std::optional<OldTourLimitFault> CheckLimits(const OldTourInput& input, TourKind kind);
 
-OldTourResult solveOldTour(const OldTourInput& input, TourKind kind);
+OldTourResult SolveOldTour(const OldTourInput& input, TourKind kind);
 
 // The search on a checked table, (n+1) x (n+1), n in the kind's range.
-OldTourResult solveOldTourTable(TourKind kind, std::vector<std::vector<long long>> dist);
+OldTourResult SolveOldTourTable(TourKind kind, std::vector<std::vector<long long>> dist);
 
 }  // namespace routes

@@ -131,7 +131,7 @@ std::string OldTourFaultMessage(const OldTourLimitFault& f) {
   return "数据超出程序的范围";
 }
 
-void writeOldTourReport(const OldTourResult& r, core::Report& out) {
+void WriteOldTourReport(const OldTourResult& r, core::Report& out) {
   if (r.outcome == OldTourOutcome::kRefused) {
     out.error(r.fault ? OldTourFaultMessage(*r.fault) : "数据超出程序的范围");
     return;
@@ -155,7 +155,7 @@ void writeOldTourReport(const OldTourResult& r, core::Report& out) {
   out.line("  ");
 }
 
-void writeOldTourPrinterReport(const OldTourResult& r, core::Report& out) {
+void WriteOldTourPrinterReport(const OldTourResult& r, core::Report& out) {
   out.put("课题名称:").put(r.title).put("   [求解方法一:穷举法]").endl();
   out.put("结点个数:N=").numInt(r.n).put("  结点间的距离(或时间)数据:  ").endl();
   PutMatrix(r, Open(r) ? 16 : 10, out);

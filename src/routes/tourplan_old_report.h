@@ -12,10 +12,10 @@ namespace routes {
 
 // The screen: the data, the route list and the result lines, ended by the closing line; an
 // N out of range prints the range line and a hint; a refused box one red line naming it.
-void writeOldTourReport(const OldTourResult& result, core::Report& screen);
+void WriteOldTourReport(const OldTourResult& result, core::Report& screen);
 
 // The printer copy of a solved problem whose print flag reads 1, ended as a document.
-void writeOldTourPrinterReport(const OldTourResult& result, core::Report& printer);
+void WriteOldTourPrinterReport(const OldTourResult& result, core::Report& printer);
 
 std::string OldTourFaultMessage(const OldTourLimitFault& fault);
 

@@ -44,7 +44,7 @@ std::string TourFaultMessage(const TourLimitFault& f) {
   return "数据超出程序的范围";
 }
 
-void writeTourReport(const TourResult& r, core::Report& out) {
+void WriteTourReport(const TourResult& r, core::Report& out) {
   switch (r.outcome) {
     case TourOutcome::kRefused:
       out.error(r.fault ? TourFaultMessage(*r.fault) : "数据超出程序的范围");

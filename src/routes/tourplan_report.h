@@ -12,7 +12,7 @@ namespace routes {
 // The data, the number of routes, the shortest route, the similar routes (at most
 // kSimilarRouteCap, then a line counting the rest) and the closing dashes; an N out of
 // range prints an empty line and its message only; a refused box one red line naming it.
-void writeTourReport(const TourResult& result, core::Report& screen);
+void WriteTourReport(const TourResult& result, core::Report& screen);
 
 // The red line for a box that breaks a limit.
 std::string TourFaultMessage(const TourLimitFault& fault);

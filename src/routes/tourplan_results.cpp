@@ -17,7 +17,7 @@ core::ResultsOutput CurrentResults(const core::SlotFile& file, TourKind kind) {
     output.screen.error(error.message);
     return output;
   }
-  writeTourReport(solveTour(*input, kind), output.screen);
+  WriteTourReport(SolveTour(*input, kind), output.screen);
   return output;
 }
 
@@ -29,11 +29,11 @@ core::ResultsOutput OldResults(const core::SlotFile& file, TourKind kind) {
     output.screen.error(error.message);
     return output;
   }
-  const OldTourResult result = solveOldTour(*input, kind);
-  writeOldTourReport(result, output.screen);
+  const OldTourResult result = SolveOldTour(*input, kind);
+  WriteOldTourReport(result, output.screen);
   if (result.outcome == OldTourOutcome::kSolved && result.printerCopy) {
     output.printer.emplace();
-    writeOldTourPrinterReport(result, *output.printer);
+    WriteOldTourPrinterReport(result, *output.printer);
   }
   return output;
 }

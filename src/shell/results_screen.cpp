@@ -18,7 +18,7 @@ void ResultsScreen::buildOwn() {
   view_ = new platform::ReportView(this);
   view_->setGeometry(platform::TwipsRect(spec_.canvasLeft, spec_.canvasTop, spec_.canvasWidth,
                                          spec_.canvasHeight));
-  view_->canvas()->setBaseFont(platform::OriginalFont(spec_.fontName, spec_.points));
+  view_->canvas()->setBaseFont(platform::FontFor(spec_.fontName, spec_.points));
   printStatus_ = addLabel(QStringLiteral("LabelPrint"), QString(), 240,
                           spec_.canvasTop + spec_.canvasHeight + 120, 9000, 600, {"宋体", 9});
 }

@@ -115,7 +115,7 @@ std::optional<int> Count(const std::string& text) { return ReadCount(text); }
 
 }  // namespace
 
-std::optional<AssignLimitFault> checkLimits(const AssignInput& input) {
+std::optional<AssignLimitFault> CheckLimits(const AssignInput& input) {
   const std::optional<int> n = Count(input.count);
   if (!n || *n < 1 || *n > kMaxAssignees) {
     return AssignLimitFault{AssignFault::kCount, kAssignCountBox, input.count};
@@ -168,10 +168,10 @@ std::vector<AssignListed> ListBasis(const core::Tableau& t, int n) {
   return listed;
 }
 
-AssignResult solveAssign(const AssignInput& input, int cap) {
+AssignResult SolveAssign(const AssignInput& input, int cap) {
   AssignResult r;
   r.input = input;
-  if ((r.fault = checkLimits(input))) {
+  if ((r.fault = CheckLimits(input))) {
     r.outcome = AssignOutcome::kRefused;
     return r;
   }

@@ -12,7 +12,7 @@
 namespace transport {
 
 // The first limit the input breaks: N (box 139), then the cost boxes in index order.
-std::optional<AssignLimitFault> checkLimits(const AssignInput& input);
+std::optional<AssignLimitFault> CheckLimits(const AssignInput& input);
 
 // The programme of a checked input: maximise minus the total cost.
 EqualityProgramme BuildAssignProgramme(int n, const std::vector<std::vector<double>>& cost);
@@ -28,6 +28,6 @@ std::vector<AssignListed> ListBasis(const core::Tableau& t, int n);
 
 // Checks the limits, solves, runs the cut phase. `cap` replaces the simplex's pivot cap when
 // above 0 (tests).
-AssignResult solveAssign(const AssignInput& input, int cap = 0);
+AssignResult SolveAssign(const AssignInput& input, int cap = 0);
 
 }  // namespace transport

@@ -52,7 +52,7 @@ std::string AssignFaultMessage(const AssignLimitFault& f) {
   return "数据超出程序的范围，无法求解。";
 }
 
-void writeAssignReport(const AssignResult& r, Report& out) {
+void WriteAssignReport(const AssignResult& r, Report& out) {
   if (r.outcome == AssignOutcome::kRefused) {
     out.error(r.fault ? AssignFaultMessage(*r.fault) : "数据超出程序的范围，无法求解。");
     return;

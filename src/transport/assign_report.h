@@ -11,6 +11,6 @@ namespace transport {
 
 std::string AssignFaultMessage(const AssignLimitFault& fault);
 
-void writeAssignReport(const AssignResult& result, core::Report& screen);
+void WriteAssignReport(const AssignResult& result, core::Report& screen);
 
 }  // namespace transport

@@ -26,7 +26,7 @@ std::optional<AssignInput> ReadAssignInput(const core::SlotFile& file, core::Slo
 
 core::ResultsOutput AssignResultsFor(const AssignInput& input) {
   core::ResultsOutput output;
-  writeAssignReport(solveAssign(input), output.screen);
+  WriteAssignReport(SolveAssign(input), output.screen);
   return output;
 }
 

@@ -34,7 +34,7 @@ std::optional<int> ReadCount(const std::string& text) {
   return *whole;
 }
 
-std::optional<TransportLimitFault> checkLimits(const TransportInput& input) {
+std::optional<TransportLimitFault> CheckLimits(const TransportInput& input) {
   const std::optional<int> m = ReadCount(input.rows);
   if (!m || *m < 1 || *m > kMaxSources) return TransportLimitFault{TransportFault::kRows, 0, input.rows};
   const std::optional<int> n = ReadCount(input.columns);
@@ -73,11 +73,11 @@ EqualityProgramme BuildProgramme(int m, int n, const std::vector<std::vector<dou
   return p;
 }
 
-TransportResult solveTransport(const TransportInput& input, int cap) {
+TransportResult SolveTransport(const TransportInput& input, int cap) {
   TransportResult r;
   r.input = input;
   r.printCopy = core::ParseNumber(input.printFlag) == 1.0;
-  if ((r.fault = checkLimits(input))) {
+  if ((r.fault = CheckLimits(input))) {
     r.outcome = Outcome::kRefused;
     return r;
   }

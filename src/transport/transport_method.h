@@ -17,7 +17,7 @@ std::optional<int> ReadCount(const std::string& text);
 // The first limit of the data model that the input breaks: M, then N, then the boxes of the
 // table in index order (costs, and for a transportation problem the supplies and demands);
 // empty when every limit holds.
-std::optional<TransportLimitFault> checkLimits(const TransportInput& input);
+std::optional<TransportLimitFault> CheckLimits(const TransportInput& input);
 
 // The programme of a checked input: x(i,j) in column (i-1)N+j, supply rows then demand rows.
 EqualityProgramme BuildProgramme(int m, int n, const std::vector<std::vector<double>>& cost,
@@ -25,6 +25,6 @@ EqualityProgramme BuildProgramme(int m, int n, const std::vector<std::vector<dou
 
 // Checks the limits and the balance, then solves. `cap` replaces the pivot cap when above 0
 // (tests).
-TransportResult solveTransport(const TransportInput& input, int cap = 0);
+TransportResult SolveTransport(const TransportInput& input, int cap = 0);
 
 }  // namespace transport

@@ -100,7 +100,7 @@ std::string TransportFaultMessage(const TransportLimitFault& f) {
   return "数据超出程序的范围，无法求解。";
 }
 
-void writeTransportReport(const TransportResult& r, Report& out) {
+void WriteTransportReport(const TransportResult& r, Report& out) {
   if (r.outcome == Outcome::kRefused) {
     out.error(r.fault ? TransportFaultMessage(*r.fault) : "数据超出程序的范围，无法求解。");
     return;
@@ -125,7 +125,7 @@ bool TransportWantsPrinterCopy(const TransportResult& r) {
   return r.printCopy && r.outcome != Outcome::kRefused && r.outcome != Outcome::kUnbalanced;
 }
 
-void writeTransportPrinterReport(const TransportResult& r, Report& out) {
+void WriteTransportPrinterReport(const TransportResult& r, Report& out) {
   WriteHeader(r, out);
   out.endl();
   out.endl();

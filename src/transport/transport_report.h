@@ -12,10 +12,10 @@ namespace transport {
 // The red line of a refused input, naming the box.
 std::string TransportFaultMessage(const TransportLimitFault& fault);
 
-void writeTransportReport(const TransportResult& result, core::Report& screen);
+void WriteTransportReport(const TransportResult& result, core::Report& screen);
 
 // The printer copy, due when the print flag reads 1 and the problem passed the balance test.
 bool TransportWantsPrinterCopy(const TransportResult& result);
-void writeTransportPrinterReport(const TransportResult& result, core::Report& printer);
+void WriteTransportPrinterReport(const TransportResult& result, core::Report& printer);
 
 }  // namespace transport

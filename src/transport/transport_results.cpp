@@ -29,11 +29,11 @@ std::optional<TransportInput> ReadTransportInput(const core::SlotFile& file, Pro
 
 core::ResultsOutput TransportResultsFor(const TransportInput& input) {
   core::ResultsOutput output;
-  const TransportResult result = solveTransport(input);
-  writeTransportReport(result, output.screen);
+  const TransportResult result = SolveTransport(input);
+  WriteTransportReport(result, output.screen);
   if (TransportWantsPrinterCopy(result)) {
     output.printer.emplace();
-    writeTransportPrinterReport(result, *output.printer);
+    WriteTransportPrinterReport(result, *output.printer);
   }
   return output;
 }

@@ -44,7 +44,7 @@ const CargoLoadExample& Example(const std::string& name) {
 
 std::string ScreenText(const CargoLoadResult& r) {
   core::Report screen;
-  writeCargoLoadReport(r, screen);
+  WriteCargoLoadReport(r, screen);
   return core::ReportToText(screen);
 }
 
@@ -54,7 +54,7 @@ class CargoLoadExampleTest : public ::testing::TestWithParam<CargoLoadExample> {
 
 TEST_P(CargoLoadExampleTest, SolvesToTheExpectedAnswer) {
   const CargoLoadExample& e = GetParam();
-  const CargoLoadResult r = solveCargoLoad(CargoLoadExampleInput(e));
+  const CargoLoadResult r = SolveCargoLoad(CargoLoadExampleInput(e));
   if (e.stops) {
     EXPECT_EQ(r.outcome, CargoLoadOutcome::kNegativeRemainder);
     return;
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, CargoLoadExampleTest, ::testing::ValuesIn(Car
                          [](const auto& info) { return info.param.name; });
 
 TEST(CargoLoadReport, WorkedExampleLinesReadExactly) {
-  const std::string text = ScreenText(solveCargoLoad(CargoLoadExampleInput(Example("by_weight"))));
+  const std::string text = ScreenText(SolveCargoLoad(CargoLoadExampleInput(Example("by_weight"))));
   for (const std::string line : {
            "  3--2, 4--1, 5--1,",
            "  动态规划计算结果:分为 3 阶段进行,每阶段有 11 种状态。目标函数最大值： 10",
@@ -106,14 +106,14 @@ TEST(CargoLoadReport, WorkedExampleLinesReadExactly) {
     EXPECT_NE(text.find(line + "\n"), std::string::npos) << line;
   }
   const std::string byValue =
-      ScreenText(solveCargoLoad(CargoLoadExampleInput(Example("by_value"))));
+      ScreenText(SolveCargoLoad(CargoLoadExampleInput(Example("by_value"))));
   EXPECT_NE(byValue.find("  约束方程: 3  4  5  10\n"), std::string::npos);
 }
 
 // ---- The stop at a negative remainder ----
 
 TEST(CargoLoadStop, RemainderWithTheProductInDoubleFallsBelowZero) {
-  const CargoLoadResult r = solveCargoLoad(CargoLoadExampleInput(Example("negative_remainder")));
+  const CargoLoadResult r = SolveCargoLoad(CargoLoadExampleInput(Example("negative_remainder")));
   ASSERT_EQ(r.outcome, CargoLoadOutcome::kNegativeRemainder);
   ASSERT_TRUE(r.engine.stop.has_value());
   const core::StageTableStop& s = *r.engine.stop;
@@ -135,7 +135,7 @@ TEST(CargoLoadStop, RemainderWithTheProductInDoubleFallsBelowZero) {
 
 TEST(CargoLoadRemainder, RoundedDownNeverHandsOutLoadThatIsNotThere) {
   CargoLoadInput input = CargoLoadExampleInput(Example("half_weight_remainder"));
-  const CargoLoadResult r = solveCargoLoad(input);
+  const CargoLoadResult r = SolveCargoLoad(input);
   ASSERT_EQ(r.outcome, CargoLoadOutcome::kOptimal);
   // The same tables with the remainder 2.5 rounded to the nearest load (3) would load
   // one piece of 1.5 and three of 1: 4.5 on a limit of 4.
@@ -164,7 +164,7 @@ class CargoLoadModeTest : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(CargoLoadModeTest, IntegerPartOneMeansByValue) {
   CargoLoadInput input = CargoLoadExampleInput(Example("by_value"));
   input.cells[kCargoLoadModeBox] = GetParam().text;
-  const CargoLoadResult r = solveCargoLoad(input);
+  const CargoLoadResult r = SolveCargoLoad(input);
   ASSERT_EQ(r.outcome, CargoLoadOutcome::kOptimal);
   EXPECT_EQ(r.model.byValue, GetParam().byValue);
   EXPECT_EQ(r.engine.maximum, GetParam().byValue ? 12.0f : 10.0f);
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CargoLoadLimits, ValueBoxIsNamedAsAValueByValue) {
   CargoLoadInput input = CargoLoadExampleInput(Example("by_value"));
   input.cells[CargoLoadAmountBox(2)] = "abc";
-  const CargoLoadResult r = solveCargoLoad(input);
+  const CargoLoadResult r = SolveCargoLoad(input);
   ASSERT_TRUE(r.fault.has_value());
   EXPECT_EQ(CargoLoadFaultMessage(*r.fault),
             "第2种货物的价值必须是绝对值不超过 1E15 的数（第24框“abc”）");
@@ -250,7 +250,7 @@ TEST(CargoLoadLimits, FortyKindsFillTheSlotFile) {
   const core::SlotFile file = folder.Write("CARGOLOAD5.dat", CargoLoadRecords(input));
   const core::ResultsOutput output = CargoLoadResults(file);
   EXPECT_TRUE(RedLines(output.screen).empty());
-  const CargoLoadResult r = solveCargoLoad(input);
+  const CargoLoadResult r = SolveCargoLoad(input);
   ASSERT_EQ(r.outcome, CargoLoadOutcome::kOptimal);
   EXPECT_EQ(r.engine.maximum, 128.0f);
 }
@@ -289,7 +289,7 @@ TEST(CargoLoadProperty, BestTotalOverEveryLoading) {
       e.kinds.push_back({std::to_string(weight[i]), std::to_string(amount[i])});
     }
     SCOPED_TRACE("trial " + std::to_string(trial));
-    const CargoLoadResult r = solveCargoLoad(CargoLoadExampleInput(e));
+    const CargoLoadResult r = SolveCargoLoad(CargoLoadExampleInput(e));
     ASSERT_EQ(r.outcome, CargoLoadOutcome::kOptimal);
 
     auto worth = [&](int i, int x) { return byValue ? amount[i] * x : weight[i] * x; };
@@ -335,7 +335,7 @@ TEST(CargoLoadProperty, WeightsInHalvesNeverOverload) {
       e.kinds.push_back({core::PlainNumberText(weight[i]), std::to_string(count[i])});
     }
     SCOPED_TRACE("trial " + std::to_string(trial));
-    const CargoLoadResult r = solveCargoLoad(CargoLoadExampleInput(e));
+    const CargoLoadResult r = SolveCargoLoad(CargoLoadExampleInput(e));
     ASSERT_EQ(r.outcome, CargoLoadOutcome::kOptimal);
 
     double best = 0;

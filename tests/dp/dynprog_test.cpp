@@ -53,7 +53,7 @@ class DynprogExampleTest : public ::testing::TestWithParam<DynprogExample> {};
 
 TEST_P(DynprogExampleTest, SolvesToTheExpectedAnswer) {
   const DynprogExample& e = GetParam();
-  const DynprogResult r = solveDynprog(DynprogExampleInput(e));
+  const DynprogResult r = SolveDynprog(DynprogExampleInput(e));
   ASSERT_EQ(r.outcome, Outcome::kOptimal);
   EXPECT_EQ(r.engine.maximum, e.maximum);
   EXPECT_EQ(Decisions(r), e.x);
@@ -75,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, DynprogExampleTest, ::testing::ValuesIn(Dynpr
                          [](const auto& info) { return info.param.name; });
 
 TEST(DynprogReport, WorkedExampleLinesReadExactly) {
-  const DynprogResult r = solveDynprog(DynprogExampleInput(DynprogExamples().front()));
+  const DynprogResult r = SolveDynprog(DynprogExampleInput(DynprogExamples().front()));
   core::Report report;
-  writeDynprogReport(r, report);
+  WriteDynprogReport(r, report);
   const std::string text = core::ReportToText(report);
   EXPECT_NE(text.find("  目标： MAX  F=4Ｘ+9Ｘ+2Ｘ↑2\n"), std::string::npos) << text;
   EXPECT_NE(text.find("  约束条件：    2ｘ+4ｘ+3ｘ≤ 10\n"), std::string::npos) << text;
@@ -147,7 +147,7 @@ TEST_P(DynprogBadData, RedMessageNamesTheBox) {
   DynprogInput input = Worked();
   input.printFlag = "1";
   c.change(input);
-  const auto fault = checkLimits(input);
+  const auto fault = CheckLimits(input);
   ASSERT_TRUE(fault.has_value());
   EXPECT_EQ(fault->fault, c.fault);
   EXPECT_EQ(fault->box, c.box);
@@ -258,8 +258,8 @@ TEST(DynprogLimits, BlankObjectiveBoxesReadZeroAndUnreadBoxesAreIgnored) {
   input.cells[5] = "abc";
   input.cells[27] = "abc";
   input.cells[28] = "1.5.3";
-  EXPECT_FALSE(checkLimits(input).has_value());
-  const DynprogResult r = solveDynprog(input);
+  EXPECT_FALSE(CheckLimits(input).has_value());
+  const DynprogResult r = SolveDynprog(input);
   ASSERT_EQ(r.outcome, Outcome::kOptimal);
   EXPECT_EQ(r.model.c[3], 0);
   EXPECT_EQ(r.model.p[3], 0);
@@ -271,7 +271,7 @@ TEST(DynprogLimits, BlankObjectiveBoxesReadZeroAndUnreadBoxesAreIgnored) {
 TEST(DynprogLimits, BlankCapacityReadsZero) {
   DynprogInput input = Worked();
   input.cells[4] = "  ";
-  const DynprogResult r = solveDynprog(input);
+  const DynprogResult r = SolveDynprog(input);
   ASSERT_EQ(r.outcome, Outcome::kOptimal);
   EXPECT_EQ(r.model.b, 0);
   EXPECT_EQ(r.engine.maximum, 0.0f);
@@ -281,8 +281,8 @@ TEST(DynprogLimits, LargeValuesCountOnlyForDecisionsThatFit) {
   // 9 * x^40 passes single precision from x = 10 on, but a_2 = 4 lets x_2 reach only 2.
   DynprogInput input = Worked();
   input.cells[24] = "40";
-  EXPECT_FALSE(checkLimits(input).has_value());
-  const DynprogResult r = solveDynprog(input);
+  EXPECT_FALSE(CheckLimits(input).has_value());
+  const DynprogResult r = SolveDynprog(input);
   ASSERT_EQ(r.outcome, Outcome::kOptimal);
   // In single precision 9*2^40 + 4 is 9*2^40, first reached at capacity 8 with x_1 = 0.
   EXPECT_EQ(r.engine.maximum, static_cast<float>(9 * std::pow(2.0, 40)));
@@ -300,7 +300,7 @@ TEST(DynprogBadData, CountFaultPrintsOnlyTheTitleLines) {
   DynprogInput input = Worked();
   input.count = "40";
   core::Report report;
-  writeDynprogReport(solveDynprog(input), report);
+  WriteDynprogReport(SolveDynprog(input), report);
   EXPECT_EQ(core::ReportToText(report),
             "\n\n  题目: 非线性整数规划例题\n\n"
             "变量个数 n 必须是 1 到 19 的整数（第139框“40”）\n");
@@ -361,7 +361,7 @@ TEST(DynprogMends, NegativeConstantTermCountsInTheMaximum) {
   in.cells[22] = "0";
   in.cells[23] = "5";
   in.cells[24] = "1";
-  const DynprogResult r = solveDynprog(in);
+  const DynprogResult r = SolveDynprog(in);
   ASSERT_EQ(r.outcome, Outcome::kOptimal);
   EXPECT_EQ(r.engine.maximum, 7.0f);
   EXPECT_EQ(Decisions(r), (std::vector<long long>{0, 2}));
@@ -409,7 +409,7 @@ TEST(DynprogProperty, MaximumEqualsBruteForceAndTheReportedXAttainsIt) {
       input.cells[DynprogExponentBox(j)] = std::to_string(in.p.back());
     }
     SCOPED_TRACE("trial " + std::to_string(trial));
-    const DynprogResult r = solveDynprog(input);
+    const DynprogResult r = SolveDynprog(input);
     ASSERT_EQ(r.outcome, Outcome::kOptimal);
     std::vector<long long> x(n, 0);
     const double best = BruteForceMaximum(in, 0, x, in.b);

@@ -48,7 +48,7 @@ class InvestAllocExampleTest : public ::testing::TestWithParam<InvestAllocExampl
 
 TEST_P(InvestAllocExampleTest, SolvesToTheExpectedAnswer) {
   const InvestAllocExample& e = GetParam();
-  const InvestAllocResult r = solveInvestAlloc(InvestAllocExampleInput(e));
+  const InvestAllocResult r = SolveInvestAlloc(InvestAllocExampleInput(e));
   ASSERT_EQ(r.outcome, InvestAllocOutcome::kOptimal);
   EXPECT_EQ(r.engine.maximum, e.maximum);
   EXPECT_EQ(Decisions(r), e.x);
@@ -79,9 +79,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, InvestAllocExampleTest,
                          [](const auto& info) { return info.param.name; });
 
 TEST(InvestAllocReport, WorkedExampleLinesReadExactly) {
-  const InvestAllocResult r = solveInvestAlloc(InvestAllocExampleInput(Example("worked_example")));
+  const InvestAllocResult r = SolveInvestAlloc(InvestAllocExampleInput(Example("worked_example")));
   core::Report screen;
-  writeInvestAllocReport(r, screen);
+  WriteInvestAllocReport(r, screen);
   const std::string text = core::ReportToText(screen);
   for (const std::string line : {
            "    原始数据：N= 4    M= 4",
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InvestAllocLimits, BoxesAfterTheTableAreNotRead) {
   InvestAllocInput input = InvestAllocExampleInput(Example("worked_example"));
   input.cells[21] = "abc";  // beyond N(M+1) = 20
-  EXPECT_EQ(solveInvestAlloc(input).engine.maximum, 42.0f);
+  EXPECT_EQ(SolveInvestAlloc(input).engine.maximum, 42.0f);
 }
 
 TEST(InvestAllocFiles, DamagedRecordIsARedLine) {
@@ -184,7 +184,7 @@ TEST(InvestAllocProperty, LargestProfitOverEveryAllocation) {
       e.profit.push_back(texts);
     }
     SCOPED_TRACE("trial " + std::to_string(trial));
-    const InvestAllocResult r = solveInvestAlloc(InvestAllocExampleInput(e));
+    const InvestAllocResult r = SolveInvestAlloc(InvestAllocExampleInput(e));
     ASSERT_EQ(r.outcome, InvestAllocOutcome::kOptimal);
 
     int best = std::numeric_limits<int>::min();

@@ -62,7 +62,7 @@ bool HasLine(const std::string& text, const std::string& line) {
 
 std::string ScreenText(const LotSizeResult& r) {
   core::Report screen;
-  writeLotSizeReport(r, screen);
+  WriteLotSizeReport(r, screen);
   return core::ReportToText(screen);
 }
 
@@ -79,7 +79,7 @@ class LotSizeExampleTest : public ::testing::TestWithParam<LotSizeExample> {};
 
 TEST_P(LotSizeExampleTest, SolvesToTheExpectedAnswer) {
   const LotSizeExample& e = GetParam();
-  const LotSizeResult r = solveLotSize(LotSizeExampleInput(e));
+  const LotSizeResult r = SolveLotSize(LotSizeExampleInput(e));
   if (!e.feasible) {
     EXPECT_EQ(r.outcome, LotSizeOutcome::kInfeasible);
     EXPECT_TRUE(r.plan.empty());
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, LotSizeExampleTest, ::testing::ValuesIn(LotSi
 // ---- The worked example, table by table ----
 
 TEST(LotSizeWorkedExample, LastPeriodTableAndLines) {
-  const LotSizeResult r = solveLotSize(LotSizeExampleInput(Example("worked_example")));
+  const LotSizeResult r = SolveLotSize(LotSizeExampleInput(Example("worked_example")));
   ASSERT_EQ(r.periods.size(), 2u);
   const LotPeriod& last = r.periods[0];
   EXPECT_EQ(last.k, 3);
@@ -125,7 +125,7 @@ TEST(LotSizeWorkedExample, LastPeriodTableAndLines) {
 }
 
 TEST(LotSizeWorkedExample, MiddleAndFirstPeriods) {
-  const LotSizeResult r = solveLotSize(LotSizeExampleInput(Example("worked_example")));
+  const LotSizeResult r = SolveLotSize(LotSizeExampleInput(Example("worked_example")));
   const LotPeriod& middle = r.periods.at(1);
   EXPECT_EQ(middle.k, 2);
   ASSERT_EQ(middle.states.size(), 3u);  // q = 0..capacity - d(1)
@@ -152,7 +152,7 @@ TEST(LotSizeWorkedExample, MiddleAndFirstPeriods) {
 
 TEST(LotSizeMended, NeverComputedStockIsNotFree) {
   // Reading stock 3 entering the last period as cost 0 would report 10 for X = 5.
-  const LotSizeResult r = solveLotSize(LotSizeExampleInput(Example("over_production")));
+  const LotSizeResult r = SolveLotSize(LotSizeExampleInput(Example("over_production")));
   ASSERT_EQ(r.outcome, LotSizeOutcome::kOptimal);
   EXPECT_EQ(r.leastCost, 11.0f);
   for (const LotCandidate& c : r.firstCandidates) {
@@ -164,7 +164,7 @@ TEST(LotSizeMended, NeverComputedStockIsNotFree) {
 }
 
 TEST(LotSizeMended, StocksAboveTheCapacityAreComputed) {
-  const LotSizeResult r = solveLotSize(LotSizeExampleInput(Example("stock_above_capacity")));
+  const LotSizeResult r = SolveLotSize(LotSizeExampleInput(Example("stock_above_capacity")));
   ASSERT_EQ(r.outcome, LotSizeOutcome::kOptimal);
   EXPECT_EQ(r.leastCost, 22.0f);
   // Period 3 may be entered with up to min(2*4 - 1, 3 + 3) = 6 units, above the capacity 4.
@@ -180,7 +180,7 @@ TEST(LotSizeMended, LastPeriodKeepsToTheCapacity) {
   input.cells[LotSizeDemandBox(1)] = "1";
   input.cells[LotSizeDemandBox(2)] = "1";
   input.cells[LotSizeDemandBox(3)] = "5";
-  const LotSizeResult r = solveLotSize(input);
+  const LotSizeResult r = SolveLotSize(input);
   EXPECT_FALSE(r.periods.at(0).states.at(0).feasible());
   ASSERT_EQ(r.outcome, LotSizeOutcome::kOptimal);
   EXPECT_LE(r.plan[3], 3);
@@ -188,11 +188,11 @@ TEST(LotSizeMended, LastPeriodKeepsToTheCapacity) {
 }
 
 TEST(LotSizeMended, UnmeetableDemandIsARedLineNotAPlanOfCostZero) {
-  const LotSizeResult r = solveLotSize(LotSizeExampleInput(Example("first_demand_above_capacity")));
+  const LotSizeResult r = SolveLotSize(LotSizeExampleInput(Example("first_demand_above_capacity")));
   ASSERT_EQ(r.outcome, LotSizeOutcome::kInfeasible);
   EXPECT_EQ(r.shortPeriod, 1);
   core::Report screen;
-  writeLotSizeReport(r, screen);
+  WriteLotSizeReport(r, screen);
   EXPECT_EQ(RedLines(screen),
             std::vector<std::string>{"无可行生产方案：前1期需求量之和5超过生产能力之和4"});
   const std::string text = core::ReportToText(screen);
@@ -204,7 +204,7 @@ TEST(LotSizeMended, LaterShortfallNamesThePeriod) {
   LotSizeInput input = LotSizeExampleInput(Example("worked_example"));
   input.cells[LotSizeDemandBox(2)] = "4";
   input.cells[LotSizeDemandBox(3)] = "7";  // 2 + 4 + 7 = 13 > 3 * 4
-  const LotSizeResult r = solveLotSize(input);
+  const LotSizeResult r = SolveLotSize(input);
   ASSERT_EQ(r.outcome, LotSizeOutcome::kInfeasible);
   EXPECT_EQ(LotSizeInfeasibleMessage(r), "无可行生产方案：前3期需求量之和13超过生产能力之和12");
 }
@@ -263,7 +263,7 @@ TEST_P(LotSizeLimitTest, RedMessageNamesTheBox) {
   const core::ResultsOutput output = LotSizeResults(file);
   EXPECT_EQ(RedLines(output.screen), std::vector<std::string>{c.message});
   EXPECT_FALSE(output.printer.has_value());
-  EXPECT_EQ(solveLotSize(input).outcome, LotSizeOutcome::kRefused);
+  EXPECT_EQ(SolveLotSize(input).outcome, LotSizeOutcome::kRefused);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -300,7 +300,7 @@ TEST(LotSizeLimits, BlanksAroundANumberAreFine) {
   LotSizeInput input = LotSizeExampleInput(Example("worked_example"));
   input.cells[kLotSizePeriodsBox] = " 3 ";
   input.cells[LotSizeDemandBox(1)] = "\t2";
-  EXPECT_EQ(solveLotSize(input).leastCost, 20.0f);
+  EXPECT_EQ(SolveLotSize(input).leastCost, 20.0f);
 }
 
 TEST(LotSizeLimits, NinetyFivePeriodsFillTheSlotFile) {
@@ -315,7 +315,7 @@ TEST(LotSizeLimits, NinetyFivePeriodsFillTheSlotFile) {
   const core::SlotFile file = folder.Write("LOTSIZE5.dat", LotSizeRecords(input));
   const core::ResultsOutput output = LotSizeResults(file);
   EXPECT_TRUE(RedLines(output.screen).empty());
-  const LotSizeResult r = solveLotSize(input);
+  const LotSizeResult r = SolveLotSize(input);
   ASSERT_EQ(r.outcome, LotSizeOutcome::kOptimal);
   EXPECT_TRUE(PlanCost(r.model, r.plan).has_value());
 }
@@ -323,7 +323,7 @@ TEST(LotSizeLimits, NinetyFivePeriodsFillTheSlotFile) {
 // ---- The summary's place ----
 
 TEST(LotSizeSummary, StaysAtItsPlaceBesideAShortListing) {
-  const LotSizeResult r = solveLotSize(LotSizeExampleInput(Example("worked_example")));
+  const LotSizeResult r = SolveLotSize(LotSizeExampleInput(Example("worked_example")));
   EXPECT_FALSE(LotSizeSummaryBelowListing(r));
   const auto lines = Lines(ScreenText(r));
   const auto at = std::find(lines.begin(), lines.end(), "@y 3500");
@@ -333,7 +333,7 @@ TEST(LotSizeSummary, StaysAtItsPlaceBesideAShortListing) {
 }
 
 TEST(LotSizeSummary, GoesBelowAListingThatReachesIt) {
-  const LotSizeResult r = solveLotSize(LotSizeExampleInput(Example("long_listing")));
+  const LotSizeResult r = SolveLotSize(LotSizeExampleInput(Example("long_listing")));
   EXPECT_TRUE(LotSizeSummaryBelowListing(r));
   const std::string text = ScreenText(r);
   EXPECT_EQ(text.find("@y "), std::string::npos);
@@ -437,7 +437,7 @@ TEST(LotSizeProperty, LeastCostOverEveryPlan) {
     for (int k = 1; k <= n; ++k) input.cells[LotSizeDemandBox(k)] = std::to_string(pick(0, 4));
     SCOPED_TRACE("trial " + std::to_string(trial));
 
-    const LotSizeResult r = solveLotSize(input);
+    const LotSizeResult r = SolveLotSize(input);
     ASSERT_NE(r.outcome, LotSizeOutcome::kRefused);
     const BruteForce brute = Exhaust(r.model);
     ASSERT_EQ(r.outcome == LotSizeOutcome::kOptimal, brute.feasible);

@@ -145,7 +145,7 @@ StageTableProblem CargoLoadProblem(const dp::CargoLoadModel& m) {
 
 std::string ReportText(const dp::CargoLoadResult& r) {
   core::Report screen;
-  dp::writeCargoLoadReport(r, screen);
+  dp::WriteCargoLoadReport(r, screen);
   return core::ReportToText(screen);
 }
 
@@ -174,7 +174,7 @@ TEST(StageTableShortcut, CargoLoadReportsMatchThePlainEngine) {
     dp::CargoLoadExample e{"random", "随机", std::to_string(limit), byValue ? "1" : "0",
                            list, "0", false, 0, {}};
     SCOPED_TRACE("trial " + std::to_string(trial));
-    const dp::CargoLoadResult fast = dp::solveCargoLoad(dp::CargoLoadExampleInput(e));
+    const dp::CargoLoadResult fast = dp::SolveCargoLoad(dp::CargoLoadExampleInput(e));
     ASSERT_NE(fast.outcome, dp::CargoLoadOutcome::kRefused);
     dp::CargoLoadResult plain = fast;
     plain.engine = PlainStageTable(CargoLoadProblem(fast.model));
@@ -192,7 +192,7 @@ TEST(StageTableShortcut, SlowestAdmittedCargoLoadCaseMatchesThePlainEngine) {
   std::vector<std::pair<std::string, std::string>> kinds(40, {"0.00128", "20"});
   kinds[7] = {"0.00128", "128"};
   const dp::CargoLoadExample e{"slowest", "最慢", "128", "0", kinds, "0", false, 0, {}};
-  const dp::CargoLoadResult fast = dp::solveCargoLoad(dp::CargoLoadExampleInput(e));
+  const dp::CargoLoadResult fast = dp::SolveCargoLoad(dp::CargoLoadExampleInput(e));
   ASSERT_EQ(fast.outcome, dp::CargoLoadOutcome::kOptimal);
   dp::CargoLoadResult plain = fast;
   plain.engine = PlainStageTable(CargoLoadProblem(fast.model));

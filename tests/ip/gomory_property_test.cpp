@@ -133,7 +133,7 @@ TEST_P(GomoryProperty, ListedSolutionsAreFeasibleAndOptimal) {
     const BruteForce truth = Enumerate(p);
     const GomoryResult r = ip::SolveGomory(p.Input(), GetParam());
     core::Report report;
-    ip::writeGomoryReport(r, report);
+    ip::WriteGomoryReport(r, report);
     const std::string text = core::ReportToText(report);
     SCOPED_TRACE("programme " + std::to_string(k) + "\n" + text);
 

@@ -32,13 +32,13 @@ using ip::LinearEnd;
 
 std::string ReportText(const GomoryResult& result) {
   core::Report report;
-  ip::writeGomoryReport(result, report);
+  ip::WriteGomoryReport(result, report);
   return core::ReportToText(report);
 }
 
 std::vector<std::string> RedTexts(const GomoryResult& result) {
   core::Report report;
-  ip::writeGomoryReport(result, report);
+  ip::WriteGomoryReport(result, report);
   return core::TextsInColor(report, core::kRed);
 }
 

@@ -24,7 +24,7 @@ const Solver kAllSolvers[] = {Solver::kTableau, Solver::kDisplay, Solver::kBigM,
 
 std::string ScreenText(const lp::LinprogResult& r) {
   core::Report report;
-  lp::writeLinprogReport(r, report);
+  lp::WriteLinprogReport(r, report);
   return core::ReportToText(report);
 }
 
@@ -261,7 +261,7 @@ TEST_P(Limits, RefusedWithARedMessage) {
     ASSERT_TRUE(r.fault);
     EXPECT_EQ(r.fault->fault, c.fault);
     core::Report report;
-    lp::writeLinprogReport(r, report);
+    lp::WriteLinprogReport(r, report);
     const std::vector<std::string> red = core::TextsInColor(report, core::kRed);
     ASSERT_EQ(red.size(), 1u);
     EXPECT_TRUE(Contains(red[0], c.message)) << red[0];

@@ -126,7 +126,7 @@ double Value(const lp_test::Programme& p, const std::vector<double>& x1based) {
 
 bool HeadsOptimum(const lp::LinprogResult& r) {
   core::Report report;
-  lp::writeLinprogReport(r, report);
+  lp::WriteLinprogReport(r, report);
   const std::string text = core::ReportToText(report);
   const char* heading = r.solver == Solver::kCorrected ? "优化解" : "最优解";
   return text.find(heading) != std::string::npos;

@@ -151,7 +151,7 @@ class FormFitTest : public QObject {
     QFETCH(QString, font);
     QFETCH(double, points);
     platform::TextLabel label(QStringLiteral("一、数据处理方式从三种方式中选择一种（如果不选，默认最后一种）。"));
-    label.setFont(platform::OriginalFont(font.toStdString(), points));
+    label.setFont(platform::FontFor(font.toStdString(), points));
     label.setWordWrap(true);
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label.resize(120, 400);
@@ -206,7 +206,7 @@ class FormFitTest : public QObject {
 
   void longPrinterLineShrinksToThePage() {
     QImage page(800, 600, QImage::Format_RGB32);
-    const platform::ReportFace face(platform::OriginalFont(platform::kSong, 18), &page);
+    const platform::ReportFace face(platform::FontFor(platform::kSong, 18), &page);
     const std::string longTitle =
         "线性规划问题的单纯形法计算结果（大M法，含人工变量的初始单纯形表及各次迭代）";
     platform::ReportDrawItem title;

@@ -21,7 +21,7 @@ namespace {
 
 platform::LayoutTarget ScreenTarget(double points = 12) {
   platform::LayoutTarget t;
-  t.baseFont = platform::OriginalFont(platform::kSong, points);
+  t.baseFont = platform::FontFor(platform::kSong, points);
   return t;
 }
 
@@ -53,7 +53,7 @@ class ReportCanvasTest : public QObject {
     QVERIFY(!platform::FindCjkFamily().isEmpty());
     // Every mapped face draws the Chinese characters of the screens (no boxes).
     for (const char* name : {"宋体", "黑体", "楷体_GB2312", "NoSuchFace"}) {
-      const QFontMetricsF fm(platform::OriginalFont(name, 12));
+      const QFontMetricsF fm(platform::FontFor(name, 12));
       for (QChar c : QStringLiteral("动态规划存盘计算退出")) {
         QVERIFY2(fm.inFontUcs4(c.unicode()), name);
       }
@@ -137,7 +137,7 @@ class ReportCanvasTest : public QObject {
       for (bool bold : {false, true}) {
         platform::ReportView view;
         view.resize(500, 200);
-        view.canvas()->setBaseFont(platform::OriginalFont(platform::kSong, 12));
+        view.canvas()->setBaseFont(platform::FontFor(platform::kSong, 12));
         core::Report r;
         r.fontName("宋体").fontSize(points).bold(bold).line("题目:线性规划例题（求极大）").line("第二行");
         view.setReport(r);

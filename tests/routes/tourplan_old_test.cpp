@@ -61,7 +61,7 @@ class OldTourExampleTest : public ::testing::TestWithParam<OldTourExample> {};
 
 TEST_P(OldTourExampleTest, SolvesAndPrintsAsExpected) {
   const OldTourExample& e = GetParam();
-  const OldTourResult r = solveOldTour(e.input, e.kind);
+  const OldTourResult r = SolveOldTour(e.input, e.kind);
   ASSERT_EQ(r.outcome, e.outcome);
   if (e.outcome == OldTourOutcome::kSolved) {
     EXPECT_EQ(r.best.code, e.bestCode);
@@ -85,17 +85,17 @@ INSTANTIATE_TEST_SUITE_P(Examples, OldTourExampleTest, ::testing::ValuesIn(OldTo
 
 TEST(OldTour, AllTiesListEveryRouteOfTheLongLists) {
   for (int n : {8, 9}) {
-    const OldTourResult r = solveOldTour(AllEqual(n, "0"), TourKind::kOpen);
+    const OldTourResult r = SolveOldTour(AllEqual(n, "0"), TourKind::kOpen);
     EXPECT_EQ(r.listed.size(), n == 8 ? 720u : 5040u);
   }
 }
 
 TEST(OldTour, PrintFlagByItsValue) {
   for (const std::string flag : {"1", " 1 ", "1.00"}) {
-    EXPECT_TRUE(solveOldTour(AllEqual(6, flag), TourKind::kOpen).printerCopy) << flag;
+    EXPECT_TRUE(SolveOldTour(AllEqual(6, flag), TourKind::kOpen).printerCopy) << flag;
   }
   for (const std::string flag : {" 0", "2", "", "11"}) {
-    EXPECT_FALSE(solveOldTour(AllEqual(6, flag), TourKind::kOpen).printerCopy) << flag;
+    EXPECT_FALSE(SolveOldTour(AllEqual(6, flag), TourKind::kOpen).printerCopy) << flag;
   }
 }
 
@@ -103,7 +103,7 @@ TEST(OldTour, CellsRoundHalfToEven) {
   OldTourInput input = AllEqual(6, "0");
   input.cells[2] = "2.5";
   input.cells[3] = "3.5";
-  const OldTourResult r = solveOldTour(input, TourKind::kOpen);
+  const OldTourResult r = SolveOldTour(input, TourKind::kOpen);
   EXPECT_EQ(r.dist[1][2], 2);
   EXPECT_EQ(r.dist[1][3], 4);
 }
@@ -122,12 +122,12 @@ TEST(OldTour, RefusesLettersAndHugeCellsNamingTheBox) {
     OldTourInput input = AllEqual(6, "1");
     input.count = c.count;
     input.cells[c.box] = c.text;
-    const OldTourResult r = solveOldTour(input, TourKind::kOpen);
+    const OldTourResult r = SolveOldTour(input, TourKind::kOpen);
     ASSERT_EQ(r.outcome, OldTourOutcome::kRefused) << c.text;
     EXPECT_EQ(r.fault->fault, c.fault);
     EXPECT_EQ(r.fault->box, c.faultBox);
     core::Report report;
-    writeOldTourReport(r, report);
+    WriteOldTourReport(r, report);
     const auto red = slot_test::RedLines(report);
     ASSERT_EQ(red.size(), 1u);
     EXPECT_NE(red[0].find("Text2(" + std::to_string(c.faultBox) + ")"), std::string::npos) << red[0];
@@ -146,7 +146,7 @@ TEST(OldTourProperty, BestLengthMatchesBruteForceOnRandomTables) {
       for (int j = 1; j <= n; ++j) d[i][j] = (symmetric && j < i) ? d[j][i] : value(rng);
     }
     const OldTourInput input = OldTable(n, "0", [&](int i, int j) { return d[i][j]; });
-    const OldTourResult r = solveOldTour(input, kind);
+    const OldTourResult r = SolveOldTour(input, kind);
     ASSERT_EQ(r.outcome, OldTourOutcome::kSolved);
     std::vector<int> order;
     for (int s = 2; s <= (kind == TourKind::kClosed ? n : n - 1); ++s) order.push_back(s);

@@ -93,7 +93,7 @@ class TourExampleTest : public ::testing::TestWithParam<TourExample> {};
 
 TEST_P(TourExampleTest, SolvesAndPrintsAsExpected) {
   const TourExample& e = GetParam();
-  const TourResult r = solveTour(e.input, e.kind);
+  const TourResult r = SolveTour(e.input, e.kind);
   ASSERT_EQ(r.outcome, e.outcome);
   if (e.outcome == TourOutcome::kSolved) {
     EXPECT_EQ(r.routeCount, e.routeCount);
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, TourExampleTest, ::testing::ValuesIn(TourExam
 
 TEST(TourReport, WorkedExampleLinesExactly) {
   core::Report report;
-  writeTourReport(solveTour(WorkedTour("1"), TourKind::kClosed), report);
+  WriteTourReport(SolveTour(WorkedTour("1"), TourKind::kClosed), report);
   EXPECT_EQ(core::ReportToText(report),
             "    原始数据： 站点个数：N= 4\n"
             "    各站点间的距离数据：(往返距离或成本相等）\n"
@@ -151,7 +151,7 @@ TEST(TourMethod, FlagIsReadByItsValue) {
   TourInput input = WorkedTour("1");
   input.flag = " 0";
   input.cells[GridBox(1, 2)] = "100";
-  const TourResult r = solveTour(input, TourKind::kClosed);
+  const TourResult r = SolveTour(input, TourKind::kClosed);
   ASSERT_EQ(r.outcome, TourOutcome::kSolved);
   EXPECT_TRUE(r.equalDirections);
   EXPECT_EQ(r.dist[1][2], 3);
@@ -177,13 +177,13 @@ TEST_P(TourLimitTest, RefusesTheBoxWithARedLine) {
   input.count = c.count;
   input.flag = c.flag;
   if (c.row > 0) input.cells[GridBox(c.row, c.column)] = c.cell;
-  const TourResult r = solveTour(input, c.kind);
+  const TourResult r = SolveTour(input, c.kind);
   ASSERT_EQ(r.outcome, TourOutcome::kRefused);
   ASSERT_TRUE(r.fault.has_value());
   EXPECT_EQ(r.fault->fault, c.fault);
   EXPECT_EQ(r.fault->box, c.box);
   core::Report report;
-  writeTourReport(r, report);
+  WriteTourReport(r, report);
   const auto red = slot_test::RedLines(report);
   ASSERT_EQ(red.size(), 1u);
   EXPECT_NE(red[0].find(c.box), std::string::npos) << red[0];
@@ -207,9 +207,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TourMethod, OpenNeedsFiveStationsAndCountIsRoundedHalfToEven) {
   // "4.5" reads 4: the open route refuses it as too few, "5.5" reads 6.
   TourInput input = LineTour("4.5", 6, "1");
-  EXPECT_EQ(solveTour(input, TourKind::kOpen).outcome, TourOutcome::kTooFew);
+  EXPECT_EQ(SolveTour(input, TourKind::kOpen).outcome, TourOutcome::kTooFew);
   input.count = "5.5";
-  const TourResult r = solveTour(input, TourKind::kOpen);
+  const TourResult r = SolveTour(input, TourKind::kOpen);
   ASSERT_EQ(r.outcome, TourOutcome::kSolved);
   EXPECT_EQ(r.n, 6);
   EXPECT_EQ(r.routeCount, 24);
@@ -219,14 +219,14 @@ TEST(TourMethod, CostsBeyond32BitsKeepTheirDigits) {
   // Every route of 5 stations costs 5E11: the last route wins, the other 23 are similar.
   const TourInput input =
       TourTable("5", "1", "0", 5, [](int, int) { return std::string("100000000000"); });
-  const TourResult r = solveTour(input, TourKind::kClosed);
+  const TourResult r = SolveTour(input, TourKind::kClosed);
   ASSERT_EQ(r.outcome, TourOutcome::kSolved);
   EXPECT_EQ(r.best.rounded, 500000000000LL);
   EXPECT_EQ(r.best.stations, (std::vector<int>{3, 4, 5, 2}));
   ASSERT_EQ(r.similar.size(), 23u);
   EXPECT_EQ(r.similar.back().rounded, 500000000000LL);
   core::Report report;
-  writeTourReport(r, report);
+  WriteTourReport(r, report);
   EXPECT_NE(core::ReportToText(report).find("路程： 500000000000\n"), std::string::npos);
 }
 
@@ -234,13 +234,13 @@ TEST(TourMethod, SimilarRoutesAreCappedAndCounted) {
   // Every route of 9 stations ties: 40320 routes, the best and 40319 similar ones.
   const TourInput input =
       TourTable("9", "1", "0", 9, [](int, int) { return std::string("1"); });
-  const TourResult r = solveTour(input, TourKind::kClosed);
+  const TourResult r = SolveTour(input, TourKind::kClosed);
   ASSERT_EQ(r.outcome, TourOutcome::kSolved);
   EXPECT_EQ(r.routeCount, 40320);
   EXPECT_EQ(static_cast<int>(r.similar.size()), kSimilarRouteCap);
   EXPECT_EQ(r.similarNotListed, 40319 - kSimilarRouteCap);
   core::Report report;
-  writeTourReport(r, report);
+  WriteTourReport(r, report);
   const std::string text = core::ReportToText(report);
   EXPECT_NE(text.find("    另有 39319 条相似路线未列出。\n"), std::string::npos);
 }
@@ -277,7 +277,7 @@ TEST(TourProperty, BestCostMatchesBruteForceOnRandomTables) {
     }
     const TourInput input = TourTable(std::to_string(n), symmetric ? "0" : "1", "0", n,
                                       [&](int r, int c) { return text[r][c]; });
-    const TourResult r = solveTour(input, kind);
+    const TourResult r = SolveTour(input, kind);
     ASSERT_EQ(r.outcome, TourOutcome::kSolved) << trial;
     std::vector<std::vector<double>> d(n + 1, std::vector<double>(n + 1, 0.0));
     for (int i = 1; i <= n; ++i) {

@@ -25,7 +25,7 @@ class AssignExamples : public testing::TestWithParam<AssignExample> {};
 
 TEST_P(AssignExamples, ReachesTheExpectedAnswer) {
   const AssignExample& e = GetParam();
-  const transport::AssignResult r = transport::solveAssign(transport::AssignExampleInput(e));
+  const transport::AssignResult r = transport::SolveAssign(transport::AssignExampleInput(e));
   ASSERT_EQ(r.outcome, e.outcome);
   EXPECT_DOUBLE_EQ(r.leastCost, e.leastCost);
   EXPECT_EQ(r.dualPivots, 0) << "whole right-hand sides need no cut";
@@ -52,7 +52,7 @@ TEST(AssignLimits, TenAssigneesSolve) {
   for (int i = 1; i <= 10; ++i) {
     for (int j = 1; j <= 10; ++j) input.boxes[transport::AssignCostBox(i, j, 10)] = std::to_string((i * j) % 7 + (i == j ? 0 : 3));
   }
-  const transport::AssignResult r = transport::solveAssign(input);
+  const transport::AssignResult r = transport::SolveAssign(input);
   ASSERT_EQ(r.outcome, AssignOutcome::kOptimal);
   // The diagonal (i·i) mod 7; every other cell costs 3 or more.
   EXPECT_DOUBLE_EQ(r.leastCost, 1 + 4 + 2 + 2 + 4 + 1 + 0 + 1 + 4 + 2);
@@ -74,12 +74,12 @@ TEST_P(AssignLimits, RefusedWithARedLineNamingTheBox) {
   transport::AssignInput input = transport::AssignExampleInput(transport::AssignExamples().front());
   input.count = c.count;
   if (c.box) input.boxes[c.box] = c.text;
-  const transport::AssignResult r = transport::solveAssign(input);
+  const transport::AssignResult r = transport::SolveAssign(input);
   ASSERT_EQ(r.outcome, AssignOutcome::kRefused);
   EXPECT_EQ(r.fault->fault, c.fault);
   EXPECT_EQ(r.fault->box, c.faultBox);
   core::Report report;
-  transport::writeAssignReport(r, report);
+  transport::WriteAssignReport(r, report);
   const auto red = slot_test::RedLines(report);
   ASSERT_EQ(red.size(), 1u);
   EXPECT_NE(red[0].find("第" + std::to_string(c.faultBox) + "框"), std::string::npos) << red[0];

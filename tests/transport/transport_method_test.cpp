@@ -57,7 +57,7 @@ class TransportExamples : public testing::TestWithParam<TransportExample> {};
 
 TEST_P(TransportExamples, ReachesTheExpectedAnswer) {
   const TransportExample& e = GetParam();
-  const transport::TransportResult r = transport::solveTransport(transport::TransportExampleInput(e));
+  const transport::TransportResult r = transport::SolveTransport(transport::TransportExampleInput(e));
   ASSERT_EQ(r.outcome, e.outcome);
   if (e.outcome != Outcome::kOptimal) return;
   ExpectPlanConsistent(r);
@@ -91,10 +91,10 @@ class Balance : public testing::TestWithParam<BalanceCase> {};
 TEST_P(Balance, ToleranceOfPointTwo) {
   const BalanceCase& c = GetParam();
   const transport::TransportResult r =
-      transport::solveTransport(Problem({{"1", "2"}, {"3", "4"}}, c.supplies, c.demands));
+      transport::SolveTransport(Problem({{"1", "2"}, {"3", "4"}}, c.supplies, c.demands));
   EXPECT_EQ(r.outcome != Outcome::kUnbalanced, c.balanced);
   core::Report report;
-  transport::writeTransportReport(r, report);
+  transport::WriteTransportReport(r, report);
   const std::string text = core::ReportToText(report);
   EXPECT_EQ(text.find("这是不平衡运输问题") != std::string::npos, !c.balanced) << text;
 }
@@ -113,11 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
 // Within the tolerance the equations have no common solution: reported, never solved.
 TEST(TransportMends, ArtificialAboveZeroIsNoSolution) {
   const transport::TransportResult r =
-      transport::solveTransport(Problem({{"1", "2"}, {"3", "4"}}, {"5", "5.1"}, {"5", "5"}));
+      transport::SolveTransport(Problem({{"1", "2"}, {"3", "4"}}, {"5", "5.1"}, {"5", "5"}));
   ASSERT_EQ(r.outcome, Outcome::kInfeasible);
   EXPECT_GT(r.artificialRow, 0);
   core::Report report;
-  transport::writeTransportReport(r, report);
+  transport::WriteTransportReport(r, report);
   const std::string text = core::ReportToText(report);
   EXPECT_EQ(text.find("F="), std::string::npos) << text;
   EXPECT_EQ(text.find("10025"), std::string::npos) << text;
@@ -126,7 +126,7 @@ TEST(TransportMends, ArtificialAboveZeroIsNoSolution) {
 
 TEST(TransportMends, BalancedProblemIsNeverUnbounded) {
   for (const char* amount : {"99999", "100000", "1000000", "16777216"}) {
-    const transport::TransportResult r = transport::solveTransport(Problem({{"3"}}, {amount}, {amount}));
+    const transport::TransportResult r = transport::SolveTransport(Problem({{"3"}}, {amount}, {amount}));
     ASSERT_EQ(r.outcome, Outcome::kOptimal) << amount;
     EXPECT_DOUBLE_EQ(r.total, 3 * core::ParseNumber(amount)) << amount;
   }
@@ -134,14 +134,14 @@ TEST(TransportMends, BalancedProblemIsNeverUnbounded) {
 
 TEST(TransportMends, CostsAboveTheBaseBigMGiveTheTrueOptimum) {
   const transport::TransportResult r =
-      transport::solveTransport(Problem({{"300000", "300000"}}, {"2"}, {"1", "1"}));
+      transport::SolveTransport(Problem({{"300000", "300000"}}, {"2"}, {"1", "1"}));
   ASSERT_EQ(r.outcome, Outcome::kOptimal);
   EXPECT_DOUBLE_EQ(r.total, 600000);
   EXPECT_GT(r.bigM, 100000);
   ExpectPlanConsistent(r);
   // Costs that differ by more than the base big-M: the cheap route must still win.
   const transport::TransportResult wide =
-      transport::solveTransport(Problem({{"900000", "1"}, {"1", "900000"}}, {"1", "1"}, {"1", "1"}));
+      transport::SolveTransport(Problem({{"900000", "1"}, {"1", "900000"}}, {"1", "1"}, {"1", "1"}));
   ASSERT_EQ(wide.outcome, Outcome::kOptimal);
   EXPECT_DOUBLE_EQ(wide.total, 2);
 }
@@ -149,7 +149,7 @@ TEST(TransportMends, CostsAboveTheBaseBigMGiveTheTrueOptimum) {
 TEST(TransportMends, LargestTableSolves) {
   TransportExample e{"", ProblemKind::kTransport, "t", "0", transport::PatternCosts(22, 29),
                      std::vector<std::string>(22, "29"), std::vector<std::string>(29, "22"), Outcome::kOptimal, 0, {}};
-  const transport::TransportResult r = transport::solveTransport(transport::TransportExampleInput(e));
+  const transport::TransportResult r = transport::SolveTransport(transport::TransportExampleInput(e));
   ASSERT_EQ(r.outcome, Outcome::kOptimal);
   EXPECT_TRUE(r.waitLine);
   ExpectPlanConsistent(r);
@@ -159,12 +159,12 @@ TEST(TransportMends, PivotCapEndsWithARedLineAndEndsThePrinterDocument) {
   TransportInput input = Problem({{"3", "11", "3", "10"}, {"1", "9", "2", "8"}, {"7", "4", "10", "5"}},
                                  {"7", "4", "9"}, {"3", "6", "5", "6"});
   input.printFlag = "1";
-  const transport::TransportResult r = transport::solveTransport(input, 2);
+  const transport::TransportResult r = transport::SolveTransport(input, 2);
   ASSERT_EQ(r.outcome, Outcome::kStepCap);
   core::Report screen, printer;
-  transport::writeTransportReport(r, screen);
+  transport::WriteTransportReport(r, screen);
   ASSERT_TRUE(transport::TransportWantsPrinterCopy(r));
-  transport::writeTransportPrinterReport(r, printer);
+  transport::WriteTransportPrinterReport(r, printer);
   ASSERT_EQ(slot_test::RedLines(screen).size(), 1u);
   EXPECT_NE(slot_test::RedLines(screen)[0].find("2次"), std::string::npos);
   ASSERT_FALSE(printer.ops().empty());
@@ -189,7 +189,7 @@ TEST(TransportReport, WaitLineAbove280) {
                        std::vector<std::string>(m, std::to_string(n)), std::vector<std::string>(n, std::to_string(m)),
                        Outcome::kOptimal, 0, {}};
     core::Report report;
-    transport::writeTransportReport(transport::solveTransport(transport::TransportExampleInput(e)), report);
+    transport::WriteTransportReport(transport::SolveTransport(transport::TransportExampleInput(e)), report);
     EXPECT_EQ(slot_test::RedLines(report).size(), wait ? 1u : 0u) << m << "x" << n;
   }
 }
@@ -197,13 +197,13 @@ TEST(TransportReport, WaitLineAbove280) {
 TEST(TransportReport, AssignmentPrintsOnesForSuppliesAndDemands) {
   TransportInput input = Problem({{"4", "8"}, {"3", "6"}}, {}, {}, ProblemKind::kAssignment);
   input.boxes[transport::SupplyBox(1, 2)] = "letters are not read";
-  const transport::TransportResult r = transport::solveTransport(input);
+  const transport::TransportResult r = transport::SolveTransport(input);
   ASSERT_EQ(r.outcome, Outcome::kOptimal);
   EXPECT_EQ(r.shown[1][3], "1");
   EXPECT_EQ(r.shown[3][2], "1");
   EXPECT_DOUBLE_EQ(r.total, 10);
   // Rows and columns that differ are unbalanced.
-  EXPECT_EQ(transport::solveTransport(Problem({{"4", "8"}}, {}, {}, ProblemKind::kAssignment)).outcome,
+  EXPECT_EQ(transport::SolveTransport(Problem({{"4", "8"}}, {}, {}, ProblemKind::kAssignment)).outcome,
             Outcome::kUnbalanced);
 }
 
@@ -228,13 +228,13 @@ TEST_P(Limits, RefusedWithARedLineNamingTheBox) {
   input.rows = c.rows;
   input.columns = c.columns;
   if (c.box) input.boxes[c.box] = c.text;
-  const transport::TransportResult r = transport::solveTransport(input);
+  const transport::TransportResult r = transport::SolveTransport(input);
   ASSERT_EQ(r.outcome, Outcome::kRefused);
   ASSERT_TRUE(r.fault);
   EXPECT_EQ(r.fault->fault, c.fault);
   EXPECT_EQ(r.fault->box, c.faultBox);
   core::Report report;
-  transport::writeTransportReport(r, report);
+  transport::WriteTransportReport(r, report);
   const auto red = slot_test::RedLines(report);
   ASSERT_EQ(red.size(), 1u);
   EXPECT_NE(red[0].find(c.message), std::string::npos) << red[0];
@@ -258,7 +258,7 @@ TEST(Limits, CountsRoundHalvesToEvenAndTheCornerIsNoData) {
   TransportInput input = Problem({{"1", "2"}, {"3", "4"}}, {"5", "5"}, {"4", "6"});
   input.rows = "2.5";  // rounds to 2
   input.boxes[transport::CornerBox(2, 2)] = "corner text";
-  const transport::TransportResult r = transport::solveTransport(input);
+  const transport::TransportResult r = transport::SolveTransport(input);
   ASSERT_EQ(r.outcome, Outcome::kOptimal);
   EXPECT_EQ(r.m, 2);
 }

@@ -162,7 +162,7 @@ TEST(TransportProperty, RandomBalancedProblemsReachTheMinCostFlowOptimum) {
     }
     const std::string what = "problem " + std::to_string(k) + " (" + std::to_string(m) + "x" + std::to_string(n) + ")";
     const transport::TransportResult r =
-        transport::solveTransport(Input(cost, supply, demand, transport::ProblemKind::kTransport));
+        transport::SolveTransport(Input(cost, supply, demand, transport::ProblemKind::kTransport));
     ExpectOptimalPlan(r, cost, supply, demand, MinCostFlow(cost, supply, demand), what);
     if (HasFatalFailure()) return;
   }
@@ -189,7 +189,7 @@ TEST(TransportProperty, DecimalAmountsReachTheMinCostFlowOptimum) {
     for (int i = 1; i <= m; ++i) input.boxes[transport::SupplyBox(i, n)] = hundredths(supply[i - 1]);
     for (int j = 1; j <= n; ++j) input.boxes[transport::DemandBox(j, m)] = hundredths(demand[j - 1]);
     const std::string what = "problem " + std::to_string(k) + " (" + std::to_string(m) + "x" + std::to_string(n) + ")";
-    const transport::TransportResult r = transport::solveTransport(input);
+    const transport::TransportResult r = transport::SolveTransport(input);
     ASSERT_EQ(r.outcome, transport::Outcome::kOptimal) << what;
     EXPECT_NEAR(r.total, MinCostFlow(cost, supply, demand) / 100.0, 1e-6) << what;
     for (const transport::Route& route : r.routes) {
@@ -212,7 +212,7 @@ TEST(TransportProperty, RandomAssignmentsReachTheBruteForceOptimum) {
 
     // TRANSPORT0's assignment kind.
     const transport::TransportResult viaTable =
-        transport::solveTransport(Input(cost, ones, ones, transport::ProblemKind::kAssignment));
+        transport::SolveTransport(Input(cost, ones, ones, transport::ProblemKind::kAssignment));
     ExpectOptimalPlan(viaTable, cost, ones, ones, optimum, what + " on TRANSPORT0");
     if (HasFatalFailure()) return;
 
@@ -222,7 +222,7 @@ TEST(TransportProperty, RandomAssignmentsReachTheBruteForceOptimum) {
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j <= n; ++j) input.boxes[transport::AssignCostBox(i, j, n)] = std::to_string(cost[i - 1][j - 1]);
     }
-    const transport::AssignResult r = transport::solveAssign(input);
+    const transport::AssignResult r = transport::SolveAssign(input);
     ASSERT_EQ(r.outcome, transport::AssignOutcome::kOptimal) << what;
     EXPECT_NEAR(r.leastCost, static_cast<double>(optimum), 1e-6) << what;
     std::set<int> rows, columns;

@@ -58,7 +58,7 @@ Form1::Form1(platform::Program& program, platform::ProgramStarter& starter, Toda
   setSizeTwips(19080, 11010);
   SetBackBgr(this, kOlive);
   // The screen's own font; controls without a font of their own use it.
-  setFont(platform::OriginalFont(platform::kSong, 10.5, true));
+  setFont(platform::FontFor(platform::kSong, 10.5, true));
   buildFrame();
   buildBanner();
   buildHeadings();
@@ -160,7 +160,7 @@ void Form1::buildLaunchButtons() {
     QPushButton* button = addWrapButton(Utf8(entry.control), Utf8(entry.caption), place.left,
                                         place.top, place.width, place.height);
     const launcher::ButtonFont font = launcher::ButtonFontOf(entry);
-    button->setFont(platform::OriginalFont(font.face, font.points, font.bold));
+    button->setFont(platform::FontFor(font.face, font.points, font.bold));
     SetBackBgr(button, launcher::ButtonColor(entry));
     return button;
   };

@@ -61,7 +61,7 @@ Form6::Form6(platform::Program& program) : platform::Form(program, QString::from
   auto* list = new QListWidget(this);
   list->setObjectName(QString::fromLatin1(kBiographyList));
   list->setGeometry(platform::TwipsRect(4560, 720, 7935, 4620));
-  list->setFont(platform::OriginalFont(platform::kSong, 12));
+  list->setFont(platform::FontFor(platform::kSong, 12));
   SetBackBgr(list, kLightGreen);
   SetForeBgr(list, kPurple);
   for (const char* line : kBiography) list->addItem(QString::fromUtf8(line));

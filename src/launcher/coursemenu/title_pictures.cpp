@@ -35,7 +35,7 @@ QPixmap TitlePicture(TitleLetters letters, QSize size) {
   }
   // The letters: filled in silver or pink with a darker edge of their own colour, so they
   // read on both stripes.
-  QFont font = platform::OriginalFont(platform::kKai, 44, true);
+  QFont font = platform::FontFor(platform::kKai, 44, true);
   font.setPixelSize(size.height() / 10);
   const QFontMetrics metrics(font);
   const int step = metrics.height() + 4;
@@ -78,7 +78,7 @@ QPixmap LinkPicture(QSize size) {
   p.drawEllipse(globe.adjusted(d * 0.3, 0, -d * 0.3, 0));
   p.drawLine(QPointF(globe.left(), globe.center().y()), QPointF(globe.right(), globe.center().y()));
   p.setPen(QColor(0x10, 0x30, 0x80));
-  QFont font = platform::OriginalFont(platform::kSong, 9, true);
+  QFont font = platform::FontFor(platform::kSong, 9, true);
   font.setPixelSize(qMax(8, size.height() / 3));
   p.setFont(font);
   const QRectF text(d + 8, 1, size.width() - d - 10, size.height() - 2);

@@ -37,7 +37,7 @@ TutorialPage::TutorialPage(platform::Program& program, const PageSpec& spec)
   for (const PageButton& b : spec.buttons) {
     QPushButton* button = addButton(QString::fromUtf8(b.name), QString::fromUtf8(b.caption),
                                     b.left, b.top, b.width, b.height);
-    button->setFont(platform::OriginalFont(platform::kSong, 12, true));
+    button->setFont(platform::FontFor(platform::kSong, 12, true));
   }
 }
 

@@ -19,7 +19,7 @@ namespace {
 constexpr int kTitleHeight = 24;
 
 QFont Song(double points, bool bold = false) {
-  return platform::OriginalFont(platform::kSong, points, bold);
+  return platform::FontFor(platform::kSong, points, bold);
 }
 
 // A window of the template program or of its project: a title bar over a client area.
@@ -317,7 +317,7 @@ QPixmap Banner(QSize size) {
   g.setColorAt(1, QColor(0xF0, 0xA0, 0x40));
   p.fillRect(pixmap.rect(), g);
   p.setPen(Qt::white);
-  p.setFont(platform::OriginalFont(platform::kKai, 20, true));
+  p.setFont(platform::FontFor(platform::kKai, 20, true));
   p.drawText(pixmap.rect().adjusted(20, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
              QStringLiteral("自编计算程序 —— 从模板到可执行文件"));
   return pixmap;

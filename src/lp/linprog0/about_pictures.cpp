@@ -11,8 +11,8 @@
 namespace lp::linprog0_ui {
 namespace {
 
-QFont Hei(double points, bool bold = false) { return platform::OriginalFont(platform::kHei, points, bold); }
-QFont Song(double points, bool bold = false) { return platform::OriginalFont(platform::kSong, points, bold); }
+QFont Hei(double points, bool bold = false) { return platform::FontFor(platform::kHei, points, bold); }
+QFont Song(double points, bool bold = false) { return platform::FontFor(platform::kSong, points, bold); }
 
 const QColor kInk(0x2B, 0x3A, 0x55);
 const QColor kRed(0xC6, 0x28, 0x28);

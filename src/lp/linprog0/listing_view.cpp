@@ -23,7 +23,7 @@ QFont ListingFont(double points) {
     }
     return QString();
   }();
-  if (mono.isEmpty()) return platform::OriginalFont(platform::kSong, points);
+  if (mono.isEmpty()) return platform::FontFor(platform::kSong, points);
   QFont font(mono);
   font.setPointSizeF(points);
   return font;

@@ -19,7 +19,7 @@ const QColor kClient(0xEC, 0xEF, 0xF3);
 const QColor kPointer(0xC6, 0x28, 0x28);
 
 QFont Sans(double points, bool bold = false) {
-  QFont f = platform::OriginalFont(platform::kHei, points, bold);
+  QFont f = platform::FontFor(platform::kHei, points, bold);
   return f;
 }
 
@@ -28,7 +28,7 @@ class Sketch {
  public:
   Sketch(QSize size, double calloutPoints)
       : picture_(size), sx_(size.width() / kPlanWidth), sy_(size.height() / kPlanHeight),
-        calloutFont_(platform::OriginalFont(platform::kSong, calloutPoints)) {
+        calloutFont_(platform::FontFor(platform::kSong, calloutPoints)) {
     picture_.fill(QColor(0xFB, 0xFB, 0xF6));
     p_.begin(&picture_);
     p_.setRenderHint(QPainter::Antialiasing);

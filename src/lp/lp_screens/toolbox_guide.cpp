@@ -185,7 +185,7 @@ shell::ScreenSpec ToolboxGuideScreen(const ToolboxGuideTexts& texts, shell::Butt
         auto* label = new QLabel(c.text, &screen);
         label->setObjectName(QStringLiteral("Label%1").arg(tip++));
         label->setTextFormat(Qt::PlainText);
-        label->setFont(platform::OriginalFont(platform::kSong, kCalloutPoints));
+        label->setFont(platform::FontFor(platform::kSong, kCalloutPoints));
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QStringLiteral("color: #B01E1E; background: #FFF6C8; border: 1px solid #C62828; padding: 0px;"));
         label->setGeometry(c.place.translated(places[k].topLeft()));

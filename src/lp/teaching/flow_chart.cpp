@@ -110,7 +110,7 @@ struct Geometry {
 
 // The height an arrow's label needs between two nodes.
 double LabelHeight(double points) {
-  return QFontMetricsF(platform::OriginalFont(platform::kHei, points - 0.5)).height() + 2;
+  return QFontMetricsF(platform::FontFor(platform::kHei, points - 0.5)).height() + 2;
 }
 
 // The gap under a node: an arrow with a label stands in it clear of both nodes.
@@ -132,10 +132,10 @@ Geometry Measure(const FlowChart& chart, QSize size, double points, double gap) 
   g.mainWidth = width - g.mainLeft - kMargin - (sides ? g.sideWidth + kSideGap : 0);
   g.sideLeft = g.mainLeft + g.mainWidth + kSideGap;
   g.sideWidth = sides ? width - kMargin - g.sideLeft : 0;
-  const QFont font = platform::OriginalFont(platform::kHei, points);
+  const QFont font = platform::FontFor(platform::kHei, points);
   const QFontMetricsF fm(font);
   if (!chart.title.isEmpty()) {
-    const QFontMetricsF tm(platform::OriginalFont(platform::kHei, points + 0.5, true));
+    const QFontMetricsF tm(platform::FontFor(platform::kHei, points + 0.5, true));
     g.titleHeight = TextHeight(tm, BreakText(tm, chart.title, width - 2 * kMargin)) + 4;
   }
   g.total = 2 * kMargin + g.titleHeight;
@@ -217,7 +217,7 @@ void Shape(QPainter& p, NodeShape shape, const QRectF& r) {
 QRectF Label(QPainter& p, const QString& text, QPointF at, double points, Qt::Alignment align) {
   if (text.isEmpty()) return {};
   p.save();
-  const QFont font = platform::OriginalFont(platform::kHei, points - 0.5);
+  const QFont font = platform::FontFor(platform::kHei, points - 0.5);
   p.setFont(font);
   p.setPen(kLabel);
   const QFontMetricsF fm(font);
@@ -256,11 +256,11 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  const QFont font = platform::OriginalFont(platform::kHei, g.points);
+  const QFont font = platform::FontFor(platform::kHei, g.points);
 
   double y = kMargin;
   if (!chart.title.isEmpty()) {
-    p.setFont(platform::OriginalFont(platform::kHei, g.points + 0.5, true));
+    p.setFont(platform::FontFor(platform::kHei, g.points + 0.5, true));
     p.setPen(kLine);
     p.drawText(QRectF(kMargin, y, size.width() - 2 * kMargin, g.titleHeight), kTextFlags,
                BreakText(QFontMetricsF(p.font()), chart.title, size.width() - 2 * kMargin));

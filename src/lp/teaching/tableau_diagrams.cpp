@@ -13,7 +13,7 @@ namespace {
 const QColor kInk(0x2B, 0x3A, 0x55);
 const QColor kTitle(0x1F, 0x4E, 0x8C);
 
-QFont Hei(double points, bool bold = false) { return platform::OriginalFont(platform::kHei, points, bold); }
+QFont Hei(double points, bool bold = false) { return platform::FontFor(platform::kHei, points, bold); }
 
 void Cell(QPainter& p, const QRectF& r, const QColor& fill, const QString& text, double points) {
   p.setPen(QPen(kInk, 1));
