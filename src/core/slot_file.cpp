@@ -344,6 +344,21 @@ std::optional<SlotError> ReadCells(const SlotFile& file, int lastRecord,
   return first;
 }
 
+std::optional<StoredEntry> ReadStoredEntry(const SlotFile& file, int lastRecord, int lastBox,
+                                           SlotError* error) {
+  SlotError local;
+  SlotError* err = error ? error : &local;
+  std::optional<Record> header = file.Read(1, err);
+  if (!header) return std::nullopt;
+  StoredEntry entry{std::move(*header), {}};
+  if (const std::optional<SlotError> failure = ReadCells(file, lastRecord, entry.boxes)) {
+    *err = *failure;
+    return std::nullopt;
+  }
+  entry.boxes.resize(static_cast<size_t>(lastBox) + 1);
+  return entry;
+}
+
 std::vector<std::pair<int, Record>> CellRecords(const Record& header,
                                                 const std::vector<std::string>& cells,
                                                 int lastRecord) {

@@ -97,6 +97,16 @@ class SlotFile {
 std::optional<SlotError> ReadCells(const SlotFile& file, int lastRecord,
                                    std::vector<std::string>& cells);
 
+// What a results screen reads back of an entry screen's file: record 1 (the header) and the
+// boxes of records 2..lastRecord as ReadCells gives them, sized to boxes 0..lastBox.
+struct StoredEntry {
+  Record header;
+  std::vector<std::string> boxes;
+};
+// Empty when a record cannot be read; the reason goes to *error when `error` is given.
+std::optional<StoredEntry> ReadStoredEntry(const SlotFile& file, int lastRecord, int lastBox,
+                                           SlotError* error);
+
 // What an entry screen writes, the inverse of ReadCells: `header` as record 1, then records
 // 2..lastRecord holding cells[1 .. 5*(lastRecord-1)] (a box the list does not have is empty).
 std::vector<std::pair<int, Record>> CellRecords(const Record& header,

@@ -30,19 +30,13 @@ struct DpPage {
 template <typename Input, typename Result>
 std::optional<Input> ReadDpInput(const DpPage<Input, Result>& page, const core::SlotFile& file,
                                  core::SlotError* error) {
-  core::SlotError local;
-  core::SlotError* err = error ? error : &local;
-  const std::optional<core::Record> header = file.Read(1, err);
-  if (!header) return std::nullopt;
   Input input;
-  page.readHeader(*header, input);
-  std::vector<std::string> cells;
-  if (const auto failure = core::ReadCells(file, kDpLastRecord, cells)) {
-    *err = *failure;
-    return std::nullopt;
-  }
-  cells.resize(input.cells.size());
-  input.cells = std::move(cells);
+  const int lastBox = static_cast<int>(input.cells.size()) - 1;
+  std::optional<core::StoredEntry> stored =
+      core::ReadStoredEntry(file, kDpLastRecord, lastBox, error);
+  if (!stored) return std::nullopt;
+  page.readHeader(stored->header, input);
+  input.cells = std::move(stored->boxes);
   return input;
 }
 

@@ -36,23 +36,16 @@ std::string ZeroWhenEmpty(const std::string& text) { return text.empty() ? "0" :
 }  // namespace
 
 std::optional<OldIpInput> ReadOldIpInput(const core::SlotFile& file, core::SlotError* error) {
-  core::SlotError local;
-  core::SlotError* err = error ? error : &local;
-  const std::optional<core::Record> header = file.Read(1, err);
-  if (!header) return std::nullopt;
+  std::optional<core::StoredEntry> stored =
+      core::ReadStoredEntry(file, kOldLastRecord, kOldBoxes, error);
+  if (!stored) return std::nullopt;
   OldIpInput input;
-  input.nText = (*header)[0];
-  input.mText = (*header)[1];
-  input.title = (*header)[2];
-  input.n0Text = (*header)[3];
-  input.printFlagText = (*header)[4];
-  std::vector<std::string> cells;
-  if (const auto failure = core::ReadCells(file, kOldLastRecord, cells)) {
-    *err = *failure;
-    return std::nullopt;
-  }
-  cells.resize(kOldBoxes + 1);
-  input.boxes = std::move(cells);
+  input.nText = stored->header[0];
+  input.mText = stored->header[1];
+  input.title = stored->header[2];
+  input.n0Text = stored->header[3];
+  input.printFlagText = stored->header[4];
+  input.boxes = std::move(stored->boxes);
   return input;
 }
 

@@ -106,7 +106,7 @@ const std::vector<LinprogExample>& LinprogExamples() {
       // min -x, x >= 1: the corrected model stops at x = 1, which would be listed
       // under 优化解 (F = -1); the programme itself is unbounded, and the report says so.
       {"corrected_unbounded", S::kCorrected, "无界", false, "0", {"-1"}, {{{"1"}, ">", "1"}},
-       false, O::kOriginalUnbounded, {}, 0, 0},
+       false, O::kPrimalUnbounded, {}, 0, 0},
       // The text tableau shows a row with a negative right-hand side multiplied by -1.
       {"corrected_negative_rhs", S::kCorrected, "右端为负", true, "0", {"1", "1"},
        {{{"-1", "-1"}, ">", "-4"}, {{"1", "0"}, "<", "3"}}, false, O::kOptimal, {}, 4, 0},

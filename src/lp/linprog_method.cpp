@@ -129,7 +129,7 @@ Outcome CorrectedVerdict(const Tableau& optimum, const LinprogModel& model, int 
   if (run.end == core::RunEnd::kStepCap) return Outcome::kStepCap;
   if (run.end == core::RunEnd::kUnbounded) {
     const Outcome verdict = FromVerdict(core::UnboundedVerdict(t, run.column, model.normalised));
-    return verdict == Outcome::kUnbounded ? Outcome::kOriginalUnbounded : verdict;
+    return verdict == Outcome::kUnbounded ? Outcome::kPrimalUnbounded : verdict;
   }
   return Outcome::kOptimal;
 }

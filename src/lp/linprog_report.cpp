@@ -18,7 +18,7 @@ const std::string& RhsText(const LinprogResult& r, int i) { return Box(r, RhsBox
 
 const char* kInfeasibleMessage = "   无可行解!! 约束条件互相矛盾，请检查原始数据。";
 const std::string kArtificialMessage = "人工变量仍在基中且大于0，所得的解不是最优解。";
-const char* kOriginalUnboundedMessage =
+const char* kPrimalUnboundedMessage =
     "   原问题解无界!! 修正求解的解不是原问题的解，请检查原始数据。";
 
 void WriteStepCap(const LinprogResult& r, Report& out) {
@@ -43,7 +43,7 @@ void WriteTableauEcho(const LinprogResult& r, Report& out) { WriteGhEcho(r.model
 
 }  // namespace
 
-// Messages of this program's own checks, where the original went on regardless.
+// Messages of this program's own checks: data that no solve can answer soundly stop it here.
 std::string LinprogFaultMessage(const LinprogLimitFault& f) {
   switch (f.fault) {
     case LinprogFault::kVariables:
@@ -299,9 +299,9 @@ void WriteBigMSolve(const LinprogResult& r, Report& out) {
   const bool failed = r.outcome == Outcome::kCheckFailed || r.outcome == Outcome::kArtificialLeft;
   if (failed) {
     WriteBigMFailure(r, out);
-  } else if (r.outcome == Outcome::kOriginalUnbounded) {
+  } else if (r.outcome == Outcome::kPrimalUnbounded) {
     out.line(Dashes(87, '='));
-    out.error(kOriginalUnboundedMessage);
+    out.error(kPrimalUnboundedMessage);
     out.line("  ");
     return;
   } else if (r.outcome == Outcome::kStepCap) {

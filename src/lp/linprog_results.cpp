@@ -6,23 +6,16 @@
 namespace lp {
 
 std::optional<LinprogInput> ReadLinprogInput(const core::SlotFile& file, core::SlotError* error) {
-  core::SlotError local;
-  core::SlotError* err = error ? error : &local;
-  const std::optional<core::Record> header = file.Read(1, err);
-  if (!header) return std::nullopt;
+  std::optional<core::StoredEntry> stored =
+      core::ReadStoredEntry(file, kLastRecord, kBoxes, error);
+  if (!stored) return std::nullopt;
   LinprogInput input;
-  input.variables = (*header)[0];
-  input.constraints = (*header)[1];
-  input.title = (*header)[2];
-  input.bigMFlag = (*header)[3];
-  input.sense = (*header)[4];
-  std::vector<std::string> cells;
-  if (const auto failure = core::ReadCells(file, kLastRecord, cells)) {
-    *err = *failure;
-    return std::nullopt;
-  }
-  cells.resize(kBoxes + 1);
-  input.boxes = std::move(cells);
+  input.variables = stored->header[0];
+  input.constraints = stored->header[1];
+  input.title = stored->header[2];
+  input.bigMFlag = stored->header[3];
+  input.sense = stored->header[4];
+  input.boxes = std::move(stored->boxes);
   return input;
 }
 

@@ -90,7 +90,7 @@ enum class Outcome {
   kArtificialLeft,     // an artificial column stayed in the basis above 0: not a solution
   kInfeasible,         // no point satisfies the constraints (proved by a phase-one solve)
   kUnbounded,
-  kOriginalUnbounded,  // Form5: the corrected model has an optimum, the programme none
+  kPrimalUnbounded,  // Form5: the corrected model has an optimum, the programme none
   kStepCap,            // the pivot cap was reached without an optimum
   kInvalidRelation,    // a relation other than "<", "=" or ">": nothing is solved
   kRefused,            // a limit of the data model: see LinprogResult::fault

@@ -43,7 +43,7 @@ double ReportFace::inkTop(std::string_view utf8) const {
       .top();
 }
 
-// Walks ops from a cursor, moving the cursor as the original's print statements did and
+// Walks ops from a cursor, moving the cursor as print statements move the print position and
 // handing out what each op draws. The layout pass and every replay use this one walker.
 class ReportLayout::Stepper {
  public:

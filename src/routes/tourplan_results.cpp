@@ -41,37 +41,27 @@ core::ResultsOutput OldResults(const core::SlotFile& file, TourKind kind) {
 }  // namespace
 
 std::optional<TourInput> ReadTourInput(const core::SlotFile& file, core::SlotError* error) {
-  core::SlotError local;
-  core::SlotError* err = error ? error : &local;
-  const std::optional<core::Record> header = file.Read(1, err);
-  if (!header) return std::nullopt;
+  std::optional<core::StoredEntry> stored =
+      core::ReadStoredEntry(file, kLxLastRecord, kGridCells, error);
+  if (!stored) return std::nullopt;
   TourInput input;
-  input.count = (*header)[0];
-  input.flag = (*header)[1];
-  input.title = (*header)[2];
-  input.tolerance = (*header)[3];
-  if (const auto failure = core::ReadCells(file, kLxLastRecord, input.cells)) {
-    *err = *failure;
-    return std::nullopt;
-  }
-  input.cells.resize(kGridCells + 1);
+  input.count = stored->header[0];
+  input.flag = stored->header[1];
+  input.title = stored->header[2];
+  input.tolerance = stored->header[3];
+  input.cells = std::move(stored->boxes);
   return input;
 }
 
 std::optional<OldTourInput> ReadOldTourInput(const core::SlotFile& file, core::SlotError* error) {
-  core::SlotError local;
-  core::SlotError* err = error ? error : &local;
-  const std::optional<core::Record> header = file.Read(1, err);
-  if (!header) return std::nullopt;
+  std::optional<core::StoredEntry> stored =
+      core::ReadStoredEntry(file, kOldLastRecord, kOldCells, error);
+  if (!stored) return std::nullopt;
   OldTourInput input;
-  input.count = (*header)[0];
-  input.title = (*header)[2];
-  input.printFlag = (*header)[3];
-  if (const auto failure = core::ReadCells(file, kOldLastRecord, input.cells)) {
-    *err = *failure;
-    return std::nullopt;
-  }
-  input.cells.resize(kOldCells + 1);
+  input.count = stored->header[0];
+  input.title = stored->header[2];
+  input.printFlag = stored->header[3];
+  input.cells = std::move(stored->boxes);
   return input;
 }
 

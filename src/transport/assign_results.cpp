@@ -6,21 +6,14 @@
 namespace transport {
 
 std::optional<AssignInput> ReadAssignInput(const core::SlotFile& file, core::SlotError* error) {
-  core::SlotError local;
-  core::SlotError* err = error ? error : &local;
-  const std::optional<core::Record> header = file.Read(1, err);
-  if (!header) return std::nullopt;
+  std::optional<core::StoredEntry> stored =
+      core::ReadStoredEntry(file, kAssignLastRecord, kAssignBoxes, error);
+  if (!stored) return std::nullopt;
   AssignInput input;
-  input.count = (*header)[0];
-  input.box140 = (*header)[1];
-  input.title = (*header)[2];
-  std::vector<std::string> cells;
-  if (const auto failure = core::ReadCells(file, kAssignLastRecord, cells)) {
-    *err = *failure;
-    return std::nullopt;
-  }
-  cells.resize(kAssignBoxes + 1);
-  input.boxes = std::move(cells);
+  input.count = stored->header[0];
+  input.box140 = stored->header[1];
+  input.title = stored->header[2];
+  input.boxes = std::move(stored->boxes);
   return input;
 }
 

@@ -6,35 +6,22 @@
 namespace transport {
 
 std::optional<GravityInput> ReadGravityInput(const core::SlotFile& file, core::SlotError* error) {
-  core::SlotError local;
-  core::SlotError* err = error ? error : &local;
-  const std::optional<core::Record> header = file.Read(1, err);
-  if (!header) return std::nullopt;
+  std::optional<core::StoredEntry> stored =
+      core::ReadStoredEntry(file, kGravityStoredLastRecord, kGravityStoredCells, error);
+  if (!stored) return std::nullopt;
   GravityInput input;
-  input.count = (*header)[0];
-  input.title = (*header)[1];
-  std::vector<std::string> cells;
-  if (const auto failure = core::ReadCells(file, kGravityStoredLastRecord, cells)) {
-    *err = *failure;
-    return std::nullopt;
-  }
-  cells.resize(kGravityStoredCells + 1);
-  input.cells = std::move(cells);
+  input.count = stored->header[0];
+  input.title = stored->header[1];
+  input.cells = std::move(stored->boxes);
   return input;
 }
 
 std::optional<CostInput> ReadCostInput(const core::SlotFile& file, core::SlotError* error) {
-  core::SlotError local;
-  core::SlotError* err = error ? error : &local;
-  if (!file.Read(1, err)) return std::nullopt;
+  std::optional<core::StoredEntry> stored =
+      core::ReadStoredEntry(file, kCostLastRecord, kCostStoredCells, error);
+  if (!stored) return std::nullopt;
   CostInput input;
-  std::vector<std::string> cells;
-  if (const auto failure = core::ReadCells(file, kCostLastRecord, cells)) {
-    *err = *failure;
-    return std::nullopt;
-  }
-  cells.resize(kCostStoredCells + 1);
-  input.cells = std::move(cells);
+  input.cells = std::move(stored->boxes);
   return input;
 }
 

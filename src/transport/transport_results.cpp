@@ -7,23 +7,16 @@ namespace transport {
 
 std::optional<TransportInput> ReadTransportInput(const core::SlotFile& file, ProblemKind kind,
                                                  core::SlotError* error) {
-  core::SlotError local;
-  core::SlotError* err = error ? error : &local;
-  const std::optional<core::Record> header = file.Read(1, err);
-  if (!header) return std::nullopt;
+  std::optional<core::StoredEntry> stored =
+      core::ReadStoredEntry(file, kLastRecord, kBoxes, error);
+  if (!stored) return std::nullopt;
   TransportInput input;
-  input.rows = (*header)[0];
-  input.columns = (*header)[1];
-  input.title = (*header)[2];
-  input.printFlag = (*header)[3];
+  input.rows = stored->header[0];
+  input.columns = stored->header[1];
+  input.title = stored->header[2];
+  input.printFlag = stored->header[3];
   input.kind = kind;
-  std::vector<std::string> cells;
-  if (const auto failure = core::ReadCells(file, kLastRecord, cells)) {
-    *err = *failure;
-    return std::nullopt;
-  }
-  cells.resize(kBoxes + 1);
-  input.boxes = std::move(cells);
+  input.boxes = std::move(stored->boxes);
   return input;
 }
 

@@ -6,21 +6,14 @@
 namespace transport {
 
 std::optional<VehInput> ReadVehInput(const core::SlotFile& file, core::SlotError* error) {
-  core::SlotError local;
-  core::SlotError* err = error ? error : &local;
-  const std::optional<core::Record> header = file.Read(1, err);
-  if (!header) return std::nullopt;
+  std::optional<core::StoredEntry> stored =
+      core::ReadStoredEntry(file, kVehLastRecord, kVehCells, error);
+  if (!stored) return std::nullopt;
   VehInput input;
-  input.count = (*header)[0];
-  input.printFlag = (*header)[4];
-  std::vector<std::string> cells;
-  if (const auto failure = core::ReadCells(file, kVehLastRecord, cells)) {
-    *err = *failure;
-    return std::nullopt;
-  }
-  cells.resize(kVehCells + 1);
-  cells[0] = input.printFlag;
-  input.cells = std::move(cells);
+  input.count = stored->header[0];
+  input.printFlag = stored->header[4];
+  input.cells = std::move(stored->boxes);
+  input.cells[0] = input.printFlag;
   return input;
 }
 

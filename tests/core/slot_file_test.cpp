@@ -603,4 +603,41 @@ TEST(CellRecords, WrittenBoxesReadBackThroughReadCells) {
   std::filesystem::remove_all(folder);
 }
 
+// A results screen's reader: the header as written, the boxes sized to the screen's last box,
+// and nothing at all when a record is damaged.
+TEST(ReadStoredEntry, GivesHeaderAndBoxesOrNothingOnADamagedRecord) {
+  std::vector<std::string> cells(8);
+  for (size_t k = 1; k < cells.size(); ++k) cells[k] = " " + std::to_string(k);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "read_stored_entry_test";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  core::SlotError error;
+  auto file = core::SlotFile::Open(folder / "X1.dat", &error);
+  ASSERT_TRUE(file);
+  ASSERT_FALSE(file->Write(core::CellRecords({"3", "", "题目", "1", ""}, cells, 3)));
+
+  const std::optional<core::StoredEntry> entry = core::ReadStoredEntry(*file, 3, 12, &error);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->header, (core::Record{"3", "", "题目", "1", ""}));
+  ASSERT_EQ(entry->boxes.size(), 13u);
+  for (size_t k = 1; k < cells.size(); ++k) EXPECT_EQ(entry->boxes[k], cells[k]) << k;
+  EXPECT_EQ(entry->boxes[0], "");
+  EXPECT_EQ(entry->boxes[12], "");
+
+  // Record 3 says its first field runs past the record's 128 bytes.
+  {
+    std::fstream raw(folder / "X1.dat", std::ios::in | std::ios::out | std::ios::binary);
+    raw.seekp(2 * 128);
+    const char count[2] = {char(0xFF), char(0x00)};
+    raw.write(count, 2);
+  }
+  auto damaged = core::SlotFile::Open(folder / "X1.dat", &error);
+  ASSERT_TRUE(damaged);
+  core::SlotError why;
+  EXPECT_FALSE(core::ReadStoredEntry(*damaged, 3, 12, &why));
+  EXPECT_FALSE(why.message.empty());
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace

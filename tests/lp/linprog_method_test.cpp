@@ -172,7 +172,7 @@ TEST_P(NeverPresentedAsSolved, InfeasibleWhereTheRunEndsUnbounded) {
   const lp::LinprogResult r = lp::SolveLinprog(input, GetParam());
   EXPECT_NE(r.outcome, Outcome::kOptimal);
   EXPECT_NE(r.outcome, Outcome::kUnbounded);
-  EXPECT_NE(r.outcome, Outcome::kOriginalUnbounded);
+  EXPECT_NE(r.outcome, Outcome::kPrimalUnbounded);
   const std::string text = ScreenText(r);
   EXPECT_FALSE(Contains(text, "最优解")) << text;
   EXPECT_FALSE(Contains(text, "优化解")) << text;
@@ -199,7 +199,7 @@ TEST(CorrectedSolve, UnboundedProgrammeIsNotPresentedAsTheCorrectedOptimum) {
   // min -x with x >= 1: the surplus charge 1003 stops the corrected model at x = 1.
   const LinprogInput input = lp::LinprogExampleInput("无界", false, "0", {"-1"}, {{{"1"}, ">", "1"}});
   const lp::LinprogResult r = lp::SolveLinprog(input, Solver::kCorrected);
-  EXPECT_EQ(r.outcome, Outcome::kOriginalUnbounded);
+  EXPECT_EQ(r.outcome, Outcome::kPrimalUnbounded);
   EXPECT_DOUBLE_EQ(r.slackCost, 1003);
   const std::string text = ScreenText(r);
   EXPECT_TRUE(Contains(text, "原问题解无界!!")) << text;

@@ -64,7 +64,7 @@ lp::LinprogInput RandomProgramme(Random& rnd) {
 // The programme as entered, in minimisation form, and the model each solver optimises: the
 // big-M flag (Form9, Form12) and the corrected solve (Form5) charge every slack and surplus
 // unit; that charge is linear in x once the row's sign is known.
-lp_test::Programme Original(const lp::LinprogModel& model) {
+lp_test::Programme AsEntered(const lp::LinprogModel& model) {
   lp_test::Programme p;
   p.n = model.n;
   const double sense = model.maximise ? -1.0 : 1.0;
@@ -95,7 +95,7 @@ double SlackCharge(const lp::LinprogModel& model, Solver solver, bool chargeSlac
 
 // Minimised cost of the solver's model at x; its linear part goes into p.cost.
 lp_test::Programme SolverModel(const lp::LinprogModel& model, double charge, double* constant) {
-  lp_test::Programme p = Original(model);
+  lp_test::Programme p = AsEntered(model);
   *constant = 0;
   for (const lp_test::Row& row : p.rows) {
     if (row.relation == '=') continue;
@@ -144,11 +144,11 @@ TEST_P(LinprogProperty, ReportedOptimaAreFeasibleAndOptimal) {
     if (c.chargeSlack) input.bigMFlag = "1";
     const lp::LinprogResult r = lp::SolveLinprog(input, c.solver);
     ASSERT_NE(r.outcome, Outcome::kRefused);
-    const lp_test::Programme original = Original(r.model);
+    const lp_test::Programme asEntered = AsEntered(r.model);
     double constant = 0;
     const lp_test::Programme model =
         SolverModel(r.model, SlackCharge(r.model, c.solver, c.chargeSlack), &constant);
-    const lp_test::BruteResult truth = lp_test::SolveByVertices(original);
+    const lp_test::BruteResult truth = lp_test::SolveByVertices(asEntered);
     const lp_test::BruteResult modelTruth = lp_test::SolveByVertices(model);
     ++kinds[truth.verdict];
     SCOPED_TRACE("trial " + std::to_string(trial) + ": " + Describe(r.model));
@@ -159,7 +159,7 @@ TEST_P(LinprogProperty, ReportedOptimaAreFeasibleAndOptimal) {
         ASSERT_EQ(modelTruth.verdict, Verdict::kOptimal);
         // The big-M flag's charge is the user's own model; the corrected solve's is not.
         if (!c.chargeSlack) EXPECT_NE(truth.verdict, Verdict::kUnbounded);
-        EXPECT_TRUE(lp_test::Satisfies(original,
+        EXPECT_TRUE(lp_test::Satisfies(asEntered,
                                        std::vector<double>(r.values.begin() + 1, r.values.end()),
                                        1e-6));
         const double found = Value(model, r.values);
@@ -174,7 +174,7 @@ TEST_P(LinprogProperty, ReportedOptimaAreFeasibleAndOptimal) {
         EXPECT_EQ(modelTruth.verdict, Verdict::kUnbounded);
         EXPECT_EQ(truth.verdict, Verdict::kUnbounded);
         break;
-      case Outcome::kOriginalUnbounded:
+      case Outcome::kPrimalUnbounded:
         EXPECT_EQ(truth.verdict, Verdict::kUnbounded);
         break;
       case Outcome::kInfeasible:

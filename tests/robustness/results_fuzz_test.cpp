@@ -274,9 +274,9 @@ TEST_P(ResultsFuzz, DamagedBytes) {
   const Records example = WorkedExample(page);
   ASSERT_FALSE(example.empty());
   Workspace work;
-  const fs::path original = work.Fresh(PageName(page) + "_original");
-  ASSERT_TRUE(WriteRecords(original, example));
-  const std::vector<uint8_t> bytes = ReadBytes(original);
+  const fs::path unmutated = work.Fresh(PageName(page) + "_unmutated");
+  ASSERT_TRUE(WriteRecords(unmutated, example));
+  const std::vector<uint8_t> bytes = ReadBytes(unmutated);
   Maker maker(PageSeed(page) ^ 0x5eed0002u);
   for (int i = 0; i < Scaled(kDamagedCases); ++i) {
     const auto [damaged, what] = maker.Damaged(bytes);
