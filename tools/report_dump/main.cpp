@@ -1,14 +1,17 @@
-// report-dump PROGRAM SCREEN SLOTFILE
+// report-dump [--seed N] PROGRAM SCREEN SLOTFILE
 //
 // Prints the text form (core::ReportToText) of the report that a results screen would show
 // for a slot file, and, after a line "@printer", the printer copy when the data ask for
 // one. No display and no Qt. An unknown program or screen, a missing or unreadable file and
 // a wrong argument list are reported on stderr with exit code 2; a damaged record is the
-// report's own red message, as on the screen.
+// report's own red message, as on the screen. Pages that simulate draw their random numbers
+// from a fixed seed (core::kDefaultPageSeed), so a dump repeats; --seed N, a whole number,
+// draws another run that the same N repeats.
 #include <filesystem>
 #include <iostream>
 #include <string>
 
+#include "core/random_source.h"
 #include "core/report.h"
 #include "core/slot_file.h"
 #include "results_pages.h"
@@ -31,12 +34,22 @@ void PrintReport(const core::Report& report) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "--seed") {
+    const std::string seed = argc >= 3 ? argv[2] : "";
+    if (seed.empty() || seed.find_first_not_of("0123456789") != std::string::npos ||
+        seed.size() > 19) {
+      return Refuse("--seed takes a whole number 0 to 9999999999999999999");
+    }
+    core::SetPageSeed(std::stoull(seed));
+    argv += 2;
+    argc -= 2;
+  }
   if (argc != 4) {
     std::string known;
     for (const core::ResultsPage& page : report_dump::AllResultsPages()) {
       known += "\n  " + std::string(page.program) + " " + std::string(page.screen);
     }
-    return Refuse("usage: report-dump PROGRAM SCREEN SLOTFILE\nresults screens:" + known);
+    return Refuse("usage: report-dump [--seed N] PROGRAM SCREEN SLOTFILE\nresults screens:" + known);
   }
   const std::string program = argv[1];
   const std::string screen = argv[2];

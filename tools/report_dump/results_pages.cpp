@@ -12,6 +12,7 @@
 #include "routes/tourplan_results.h"
 #include "transport/sitesel_results.h"
 #include "transport/vehsched_results.h"
+#include "stochastic/simulation_results.h"
 
 namespace report_dump {
 
@@ -68,6 +69,14 @@ const std::vector<ListedProgram>& ListedPrograms() {
       {&transport::VehSchedPages,
        {{"src/transport/vehsched0/data/CLDD5.txt", 88, false,
          {{"Form5", "tests/transport/vehsched_veh_no_customer_twice.txt"}}}}},
+      {&stochastic::QueuesimPages,
+       {{"src/stochastic/queuesim/data/QUEUESIM5.txt", 16, false,
+         {{"Form4", "tests/stochastic/queuesim_shipped_form4.txt"},
+          {"Form5", "tests/stochastic/queuesim_shipped_form5.txt"}}}}},
+      {&stochastic::StocksimPages,
+       {{"src/stochastic/stocksim/data/STOCKSIM5.txt", 16, false,
+         {{"Form4", "tests/stochastic/stocksim_shipped_form4.txt"},
+          {"Form5", "tests/stochastic/stocksim_shipped_form5.txt"}}}}},
   };
   return programs;
 }

@@ -1,0 +1,44 @@
+// The shared body of the two simulations: checking the typed inputs, building the two
+// cumulative tables, and drawing one random number per step. Pure functions apart from
+// the random source they draw from; conventions in simulation_types.h.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/random_source.h"
+#include "stochastic/simulation_types.h"
+
+namespace stochastic {
+
+// One draw as digits: the draw written as NumberText writes a single-precision number
+// (" .7055"), then the four characters from the third on ("7055"); shorter or empty when
+// the text is shorter (" .5" gives "5", " 0" gives "").
+std::string DigitsOfDraw(float draw);
+std::string DrawDigits(core::RandomSource& source);
+
+// The value of the first row whose cumulative percentage is strictly greater than
+// `number`; 0 when no row is.
+int32_t PickRow(const DistTable& table, double number);
+
+// The first input that breaks a limit, in box order of the checks: N, then each table's
+// row count, values and percentages, then the layout's parameters. Empty when all hold.
+std::optional<SimulationLimitFault> CheckSimulationLimits(const SimulationLayout& layout,
+                                                          const std::vector<std::string>& texts);
+
+// The checked inputs: N, both tables, the parameters.
+std::variant<SimulationLimitFault, SimulationSetup> PrepareSimulation(
+    const SimulationLayout& layout, const std::vector<std::string>& texts);
+
+// The layout's warm-up draws (discarded), then one draw per step, in this order:
+// draws[i-1] is step i.
+std::vector<StepDraw> DrawSteps(const SimulationLayout& layout, const SimulationSetup& setup,
+                                core::RandomSource& source);
+
+// True when a table's percentages do not add up to 100 (beyond rounding of the typed
+// figures): the numbers at or above the last cumulative percentage then pick no row.
+bool PercentagesMissHundred(const DistTable& table);
+
+}  // namespace stochastic

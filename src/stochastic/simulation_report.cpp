@@ -1,0 +1,91 @@
+#include "stochastic/simulation_report.h"
+
+#include "core/number_text.h"
+#include "dp/box_note.h"
+#include "stochastic/simulation_method.h"
+
+namespace stochastic {
+
+std::string SimulationFaultMessage(const SimulationLimitFault& f) {
+  const std::string note = dp::BoxNote(f.box, f.text);
+  switch (f.fault) {
+    case SimulationFault::kSteps:
+      return "模拟次数必须是 1 到 " + std::to_string(kMaxSteps) + " 的整数" + note;
+    case SimulationFault::kRowCount:
+      return f.what + "分布表的组数必须是 1 到 " + std::to_string(f.maxRows) + " 的整数" + note;
+    case SimulationFault::kNotNumber:
+      return f.what + "的数据必须是数" + note;
+    case SimulationFault::kValueRange:
+      return f.what + "必须在 0 到 " + std::to_string(kMaxTableValue) + " 之间" + note;
+    case SimulationFault::kPercent:
+      return f.what + "的概率必须在 0 到 100 之间" + note;
+  }
+  return note;
+}
+
+namespace {
+
+std::vector<std::string> TableWarning(const TableLayout& layout, const DistTable& table) {
+  if (!PercentagesMissHundred(table)) return {};
+  return {"注意: " + layout.name + "的概率合计为" + core::NumberTextSingle(table.percentTotal) +
+          "%, 不是100%; 随机数不小于" + core::NumberTextInteger(table.rows.back().cumulative) +
+          "时取值 0。"};
+}
+
+}  // namespace
+
+std::vector<std::string> PercentWarnings(const SimulationLayout& layout,
+                                         const SimulationSetup& setup) {
+  std::vector<std::string> lines = TableWarning(layout.first, setup.first);
+  for (std::string& line : TableWarning(layout.second, setup.second)) lines.push_back(line);
+  return lines;
+}
+
+std::string PaddedNumber(long long value, int width) {
+  std::string text = core::NumberTextInteger(value);
+  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+std::string ListRow(int step, const std::vector<int32_t>& values, int width) {
+  std::string row = PaddedNumber(step, 5);
+  for (int32_t value : values) row += PaddedNumber(value, width);
+  return row;
+}
+
+void LineAt(core::Report& out, double x, double y, const std::string& text) {
+  out.setX(x).setY(y).line(text);
+}
+
+double LinesAt(core::Report& out, double x, double y, double step,
+               const std::vector<std::string>& lines, core::Rgb rgb) {
+  if (lines.empty()) return y;
+  out.color(rgb);
+  for (const std::string& line : lines) {
+    LineAt(out, x, y, line);
+    y += step;
+  }
+  out.color(core::kBlack);
+  return y;
+}
+
+void SimulationList::set(int index, std::string text) {
+  if (index < 0 || index > static_cast<int>(items_.size())) return;
+  if (index == static_cast<int>(items_.size())) {
+    items_.push_back(std::move(text));
+  } else {
+    items_[static_cast<size_t>(index)] = std::move(text);
+  }
+}
+
+void SimulationList::clearForRun() {
+  if (items_.size() > 1) items_.resize(1);
+}
+
+void SimulationList::showRun(const std::vector<std::string>& rows) {
+  clearForRun();
+  if (items_.empty()) items_.push_back("  ");
+  for (size_t u = 0; u < rows.size(); ++u) set(static_cast<int>(u) + 1, rows[u]);
+}
+
+}  // namespace stochastic

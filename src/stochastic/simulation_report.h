@@ -1,0 +1,53 @@
+// What the two simulations' reports share: the refusal of a box, the warning about
+// percentages, the list row of a step, positioned lines, and the list box's items.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/report.h"
+#include "stochastic/simulation_types.h"
+
+namespace stochastic {
+
+// Warnings (not refusals) are printed in blue.
+inline constexpr core::Rgb kWarningColor = core::kBlue;
+
+// The red line of a refused input, naming the box and its text.
+std::string SimulationFaultMessage(const SimulationLimitFault& fault);
+
+// One warning line per table whose percentages do not add up to 100; none when both do.
+std::vector<std::string> PercentWarnings(const SimulationLayout& layout,
+                                         const SimulationSetup& setup);
+
+// NumberText of `value` padded on the left with blanks to `width` characters (never cut).
+std::string PaddedNumber(long long value, int width);
+
+// A list row: the step's number padded to 5, then each value padded to `width`.
+std::string ListRow(int step, const std::vector<int32_t>& values, int width);
+
+// `text` as a line of its own at (x, y) twips.
+void LineAt(core::Report& out, double x, double y, const std::string& text);
+
+// Lines printed one under the other at x from y on, `step` apart; returns the next y.
+double LinesAt(core::Report& out, double x, double y, double step,
+               const std::vector<std::string>& lines, core::Rgb rgb = core::kBlack);
+
+// The items of a list box. Setting the item at an index replaces an existing item, and an
+// index equal to the count appends; a run empties the list back to its top item first, so
+// no row of an earlier run stands beside its own rows (row u is item u).
+class SimulationList {
+ public:
+  explicit SimulationList(std::vector<std::string> startUp) : items_(std::move(startUp)) {}
+  const std::vector<std::string>& items() const { return items_; }
+  void set(int index, std::string text);
+  // Keeps item 0 (the blank top line) and removes the rest.
+  void clearForRun();
+  // clearForRun, then row u as item u.
+  void showRun(const std::vector<std::string>& rows);
+
+ private:
+  std::vector<std::string> items_;
+};
+
+}  // namespace stochastic

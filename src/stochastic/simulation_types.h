@@ -1,0 +1,101 @@
+// The table-driven simulation that QUEUESIM (a single-server queue) and STOCKSIM (a
+// reorder-level stock) share: two discrete distributions typed as percentage tables, a run
+// of N steps (customers or days, 1..200), one random draw per step split into two
+// two-digit numbers that pick a row of each table.
+//
+// Conventions: box k of the entry screen is texts[k] (1-based; texts[0] unused), as the
+// results screens read records 2..20 into indices 1..95. A table's row r (1-based) has its
+// value in box firstValueBox + 2(r-1) and its percentage in the box after it. Run rows are
+// 1-based too: row i is step i, row 0 is unused.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stochastic {
+
+inline constexpr int kMaxSteps = 200;        // rows of the run table
+inline constexpr int kStoredTexts = 95;      // records 2..20
+inline constexpr int kCountBox = 54;         // N, customers or days
+inline constexpr int kMaxTableValue = 1000000;  // keeps every time and stock within 32 bits
+inline constexpr int kWarmUpDraws = 2;       // draws per warm-up round, all discarded
+
+// Where one percentage table stands in the boxes, and what the reports call it.
+struct TableLayout {
+  int countBox = 0;       // the number of rows
+  int firstValueBox = 0;  // row 1's value; its percentage in the next box
+  int maxRows = 0;        // what the entry screen offers
+  std::string name;       // "到达间隔": names the table in messages and warnings
+  int valueBox(int row) const { return firstValueBox + 2 * (row - 1); }
+  int percentBox(int row) const { return valueBox(row) + 1; }
+};
+
+// A run parameter of the program's own beside N (STOCKSIM's reorder level and order
+// quantity): a number 0..kMaxTableValue in `box`, blank read as 0.
+struct ParameterBox {
+  int box = 0;
+  std::string name;  // "安全库存量"
+};
+
+// What distinguishes the two programs' use of the shared body.
+struct SimulationLayout {
+  std::string program;  // "QUEUESIM"
+  TableLayout first;    // picked by the first two digits of a draw
+  TableLayout second;   // picked by the third and fourth
+  int printFlagBox = 0;
+  int warmUpRounds = 0;  // rounds of kWarmUpDraws discarded draws before the run
+  std::vector<ParameterBox> parameters;
+};
+
+const SimulationLayout& QueueLayout();
+const SimulationLayout& StockLayout();
+
+// One row of a table: its value (rounded to a whole number) and the cumulative percentage
+// of rows 1..r (summed in single precision, then rounded).
+struct TableRow {
+  int32_t value = 0;
+  int32_t cumulative = 0;
+};
+
+struct DistTable {
+  std::vector<TableRow> rows;  // rows[0] is row 1
+  float percentTotal = 0;      // the typed percentages added up
+};
+
+// The checked inputs of one run.
+struct SimulationSetup {
+  DistTable first, second;
+  int steps = 0;                   // N, a whole number 1..200
+  std::vector<double> parameters;  // the layout's parameter boxes, in order
+};
+
+// One step's draw: the digit text, the number it reads as (column 0 of the run table),
+// the two numbers it was cut into and the table values they picked.
+struct StepDraw {
+  std::string digits;
+  int32_t randomNumber = 0;
+  int32_t firstNumber = 0;
+  double secondNumber = 0;
+  int32_t firstValue = 0;
+  int32_t secondValue = 0;
+};
+
+enum class SimulationFault {
+  kSteps,       // N not a whole number 1..200 (empty and 0 included)
+  kRowCount,    // a table's row count not a whole number 1..maxRows
+  kNotNumber,   // a value, percentage or parameter that is not a number
+  kValueRange,  // a value or parameter outside 0..kMaxTableValue (negative lead times too)
+  kPercent,     // a percentage outside 0..100
+};
+
+struct SimulationLimitFault {
+  SimulationFault fault = SimulationFault::kSteps;
+  int box = 0;
+  std::string text;  // the box's text as typed
+  std::string what;  // the table's or the parameter's name; empty for N
+  int maxRows = 0;   // kRowCount
+};
+
+}  // namespace stochastic
