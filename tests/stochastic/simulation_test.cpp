@@ -1,0 +1,251 @@
+// The shared body of the simulations: the random source (clock-seeded, seeded, scripted),
+// the digits of a draw, the table look-up, the limits checked before a run, the call order
+// of the draws, the percentage warning and the list box's items.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/random_source.h"
+#include "stochastic/queuesim_examples.h"
+#include "stochastic/queuesim_report.h"
+#include "stochastic/simulation_method.h"
+#include "stochastic/simulation_report.h"
+#include "stochastic/stocksim_examples.h"
+
+namespace stochastic {
+namespace {
+
+// ---- Random source ----
+
+TEST(RandomSource, TwoDrawsWithinOneClockTickDiffer) {
+  core::MixedRandomSource source([] { return uint64_t{123456789}; });  // the clock stands still
+  const float first = source.Draw();
+  const float second = source.Draw();
+  EXPECT_NE(first, second);
+}
+
+TEST(RandomSource, DrawsInATightLoopAreNotAllEqualAndStayInRange) {
+  core::MixedRandomSource source;
+  std::set<float> seen;
+  for (int i = 0; i < 200; ++i) {
+    const float draw = source.Draw();
+    ASSERT_GE(draw, 0.0f);
+    ASSERT_LT(draw, 1.0f);
+    seen.insert(draw);
+  }
+  // Not merely "not all equal": a sound generator repeats hardly any of 200 24-bit values.
+  EXPECT_GT(seen.size(), 190u);
+}
+
+TEST(RandomSource, TheSameSeedRepeatsAndAnotherSeedDiffers) {
+  core::MixedRandomSource a = core::SeededRandomSource(7), b = core::SeededRandomSource(7);
+  core::MixedRandomSource c = core::SeededRandomSource(8);
+  int differ = 0;
+  for (int i = 0; i < 50; ++i) {
+    const float x = a.Draw();
+    EXPECT_EQ(x, b.Draw());
+    differ += x != c.Draw();
+  }
+  EXPECT_GT(differ, 45);
+}
+
+TEST(RandomSource, DrawsAreUniformOverTenBins) {
+  core::MixedRandomSource source = core::SeededRandomSource(2024);
+  constexpr int kDraws = 100000;
+  std::vector<int> bins(10);
+  for (int i = 0; i < kDraws; ++i) ++bins[static_cast<size_t>(source.Draw() * 10)];
+  double chi2 = 0;
+  for (int count : bins) chi2 += (count - kDraws / 10.0) * (count - kDraws / 10.0) / (kDraws / 10.0);
+  EXPECT_LT(chi2, 27.9);  // the 0.1 % point of chi-square with 9 degrees of freedom
+}
+
+TEST(RandomSource, ScriptedDrawsComeInOrderAndStartOver) {
+  core::ScriptedRandomSource source({0.25f, 0.5f});
+  EXPECT_EQ(source.Draw(), 0.25f);
+  EXPECT_EQ(source.Draw(), 0.5f);
+  EXPECT_EQ(source.Draw(), 0.25f);
+  EXPECT_EQ(source.drawsMade(), 3);
+}
+
+// ---- Digits of a draw ----
+
+struct DigitsCase {
+  const char* name;
+  float draw;
+  const char* digits;
+  int first;
+  double second;
+  int random;
+};
+
+class DigitsOfDrawTest : public testing::TestWithParam<DigitsCase> {};
+
+TEST_P(DigitsOfDrawTest, CutsTheTextOfTheDraw) {
+  const DigitsCase& c = GetParam();
+  EXPECT_EQ(DigitsOfDraw(c.draw), c.digits);
+  SimulationSetup setup;
+  setup.steps = 1;
+  setup.first.rows = {{7, 100}};  // every number below 100 picks 7
+  setup.second.rows = {{9, 100}};
+  core::ScriptedRandomSource source({c.draw});
+  SimulationLayout layout = StockLayout();  // no warm-up
+  const std::vector<StepDraw> draws = DrawSteps(layout, setup, source);
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_EQ(draws[0].firstNumber, c.first);
+  EXPECT_EQ(draws[0].secondNumber, c.second);
+  EXPECT_EQ(draws[0].randomNumber, c.random);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Draws, DigitsOfDrawTest, testing::Values(
+    DigitsCase{"four_digits", 0.7055f, "7055", 70, 55, 7055},
+    DigitsCase{"seven_digits_cut_to_four", 0.1234567f, "1234", 12, 34, 1234},
+    DigitsCase{"short_text", 0.5f, "5", 5, 0, 5},
+    DigitsCase{"two_digits", 0.25f, "25", 25, 0, 25},
+    DigitsCase{"zero_gives_nothing", 0.0f, "", 0, 0, 0},
+    DigitsCase{"leading_zero_kept", 0.0512345f, "0512", 5, 12, 512}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// ---- Table look-up ----
+
+TEST(PickRow, TakesTheFirstRowWhoseCumulativePercentageIsStrictlyGreater) {
+  std::vector<std::string> texts = BlankTexts();
+  PutTable(texts, QueueLayout().first, {{"1", "33.3"}, {"2", "33.3"}, {"3", "33.4"}});
+  PutTable(texts, QueueLayout().second, {{"1", "100"}});
+  texts[kCountBox] = "1";
+  const auto prepared = PrepareSimulation(QueueLayout(), texts);
+  const auto& setup = std::get<SimulationSetup>(prepared);
+  ASSERT_EQ(setup.first.rows.size(), 3u);
+  EXPECT_EQ(setup.first.rows[0].cumulative, 33);
+  EXPECT_EQ(setup.first.rows[1].cumulative, 67);
+  EXPECT_EQ(setup.first.rows[2].cumulative, 100);
+  EXPECT_EQ(PickRow(setup.first, 32), 1);
+  EXPECT_EQ(PickRow(setup.first, 33), 2);  // 33 is not below 33
+  EXPECT_EQ(PickRow(setup.first, 99), 3);
+  EXPECT_FALSE(PercentagesMissHundred(setup.first));
+}
+
+TEST(PickRow, NumbersBeyondTheLastCumulativePercentageGiveZero) {
+  DistTable table;
+  table.rows = {{4, 50}, {6, 90}};
+  EXPECT_EQ(PickRow(table, 89), 6);
+  EXPECT_EQ(PickRow(table, 90), 0);
+  EXPECT_EQ(PickRow(DistTable{}, 10), 0);
+}
+
+// ---- Limits checked before a run ----
+
+struct LimitCase {
+  const char* name;
+  bool stock;
+  int box;
+  const char* text;
+  SimulationFault fault;
+};
+
+class SimulationLimitTest : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(SimulationLimitTest, RefusesTheBoxByName) {
+  const LimitCase& c = GetParam();
+  std::vector<std::string> texts = c.stock ? StockExampleTexts() : QueueExampleTexts();
+  texts[static_cast<size_t>(c.box)] = c.text;
+  const SimulationLayout& layout = c.stock ? StockLayout() : QueueLayout();
+  const auto fault = CheckSimulationLimits(layout, texts);
+  ASSERT_TRUE(fault) << c.name;
+  EXPECT_EQ(fault->fault, c.fault);
+  EXPECT_EQ(fault->box, c.box);
+  const std::string message = SimulationFaultMessage(*fault);
+  EXPECT_NE(message.find("第" + std::to_string(c.box) + "框“" + c.text + "”"), std::string::npos)
+      << message;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Boxes, SimulationLimitTest, testing::Values(
+    LimitCase{"n_empty", false, 54, "", SimulationFault::kSteps},
+    LimitCase{"n_blank", false, 54, " ", SimulationFault::kSteps},
+    LimitCase{"n_zero", false, 54, "0", SimulationFault::kSteps},
+    LimitCase{"n_fraction", false, 54, "10.6", SimulationFault::kSteps},
+    LimitCase{"n_above_200", false, 54, "201", SimulationFault::kSteps},
+    LimitCase{"n_letters", true, 54, "abc", SimulationFault::kSteps},
+    LimitCase{"arrival_rows_14", false, 1, "14", SimulationFault::kRowCount},
+    LimitCase{"arrival_rows_0", false, 1, "0", SimulationFault::kRowCount},
+    LimitCase{"service_rows_13", false, 28, "13", SimulationFault::kRowCount},
+    LimitCase{"lead_rows_13", true, 26, "13", SimulationFault::kRowCount},
+    LimitCase{"arrival_letters", false, 2, "x", SimulationFault::kNotNumber},
+    LimitCase{"service_negative", false, 29, "-1", SimulationFault::kValueRange},
+    LimitCase{"time_beyond_32_bits", false, 4, "3000000000", SimulationFault::kValueRange},
+    LimitCase{"lead_negative", true, 27, "-2", SimulationFault::kValueRange},
+    LimitCase{"percent_above_100", true, 3, "120", SimulationFault::kPercent},
+    LimitCase{"percent_negative", false, 30, "-5", SimulationFault::kPercent},
+    LimitCase{"reorder_negative", true, 52, "-1", SimulationFault::kValueRange},
+    LimitCase{"quantity_letters", true, 53, "12x", SimulationFault::kNotNumber}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(SimulationLimits, AcceptTheWorkedExamplesAndTheBoundsOfN) {
+  for (const char* n : {"1", "200", " 200 "}) {
+    std::vector<std::string> q = QueueExampleTexts(), s = StockExampleTexts();
+    q[kCountBox] = s[kCountBox] = n;
+    EXPECT_FALSE(CheckSimulationLimits(QueueLayout(), q)) << n;
+    EXPECT_FALSE(CheckSimulationLimits(StockLayout(), s)) << n;
+  }
+}
+
+// ---- Call order ----
+
+TEST(DrawSteps, QueueDiscardsThirtyRoundsOfTwoDrawsAndStockNone) {
+  for (const SimulationLayout* layout : {&QueueLayout(), &StockLayout()}) {
+    std::vector<std::string> texts = layout == &QueueLayout() ? QueueExampleTexts() : StockExampleTexts();
+    texts[kCountBox] = "3";
+    const auto setup = std::get<SimulationSetup>(PrepareSimulation(*layout, texts));
+    // Draws 0.01, 0.02, ...: the first step's draw tells how many were discarded before it.
+    std::vector<float> script;
+    for (int i = 1; i <= 70; ++i) script.push_back(static_cast<float>(i) / 100.0f);
+    core::ScriptedRandomSource source(script);
+    const std::vector<StepDraw> draws = DrawSteps(*layout, setup, source);
+    const int discarded = layout->warmUpRounds * kWarmUpDraws;
+    EXPECT_EQ(source.drawsMade(), discarded + 3) << layout->program;
+    EXPECT_EQ(draws.at(0).digits, DigitsOfDraw(script[static_cast<size_t>(discarded)]));
+  }
+  EXPECT_EQ(QueueLayout().warmUpRounds, 30);
+  EXPECT_EQ(StockLayout().warmUpRounds, 0);
+}
+
+// ---- Warnings ----
+
+TEST(PercentWarnings, NameTheTableWhosePercentagesMissOneHundred) {
+  std::vector<std::string> texts = QueueExampleTexts();
+  texts[9] = "5";  // arrival percentages 25 + 40 + 20 + 5 = 90
+  const auto setup = std::get<SimulationSetup>(PrepareSimulation(QueueLayout(), texts));
+  const std::vector<std::string> warnings = PercentWarnings(QueueLayout(), setup);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("到达间隔的概率合计为 90%"), std::string::npos) << warnings[0];
+  const auto fine = std::get<SimulationSetup>(PrepareSimulation(QueueLayout(), QueueExampleTexts()));
+  EXPECT_TRUE(PercentWarnings(QueueLayout(), fine).empty());
+}
+
+// ---- List box items ----
+
+TEST(SimulationList, SetReplacesOrAppendsAndARunClearsTheEarlierRows) {
+  SimulationList list(QueueListStartUp());
+  list.set(1, "a");
+  EXPECT_EQ(list.items()[1], "a");
+  EXPECT_EQ(list.items().size(), 7u);
+  list.set(7, "appended");
+  EXPECT_EQ(list.items().back(), "appended");
+  list.set(9, "beyond the count");  // neither replaces nor appends
+  EXPECT_EQ(list.items().size(), 8u);
+
+  list.showRun({"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9"});
+  EXPECT_EQ(list.items().size(), 10u);
+  list.showRun({"s1", "s2"});
+  EXPECT_EQ(list.items(), (std::vector<std::string>{"  ", "s1", "s2"}));
+  list.showRun({});
+  EXPECT_EQ(list.items(), (std::vector<std::string>{"  "}));
+}
+
+}  // namespace
+}  // namespace stochastic
