@@ -1,0 +1,47 @@
+# report-dump --seed, run by CTest:
+#   cmake -DMAKE_SLOT_FILE=... -DREPORT_DUMP=... -DDESCRIPTION=<QUEUESIM5.txt> -DWORK=... -P this
+# The same seed repeats a simulated run, no seed is the fixed default seed 1, another seed
+# draws another run, and a seed that is not a whole number is refused with exit code 2.
+foreach(required MAKE_SLOT_FILE REPORT_DUMP DESCRIPTION WORK)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "report_dump_seed_check.cmake needs -D${required}=...")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(dat ${WORK}/QUEUESIM5.dat)
+execute_process(COMMAND ${MAKE_SLOT_FILE} ${DESCRIPTION} ${dat} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "make-slot-file ${DESCRIPTION} failed (${rc})")
+endif()
+
+function(dump var)
+  execute_process(COMMAND ${REPORT_DUMP} ${ARGN} QUEUESIM Form4 ${dat}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+  if(NOT rc EQUAL 0 OR out STREQUAL "")
+    message(FATAL_ERROR "report-dump ${ARGN}: exit ${rc}")
+  endif()
+  set(${var} "${out}" PARENT_SCOPE)
+endfunction()
+
+dump(default)
+dump(seed1 --seed 1)
+dump(seed5a --seed 5)
+dump(seed5b --seed 5)
+dump(seed6 --seed 6)
+if(NOT default STREQUAL seed1)
+  message(FATAL_ERROR "no --seed should draw as --seed 1")
+endif()
+if(NOT seed5a STREQUAL seed5b)
+  message(FATAL_ERROR "--seed 5 twice gave two different runs")
+endif()
+if(seed5a STREQUAL seed6)
+  message(FATAL_ERROR "--seed 5 and --seed 6 gave the same run")
+endif()
+foreach(bad "x" "-1" "1.5" "")
+  execute_process(COMMAND ${REPORT_DUMP} --seed "${bad}" QUEUESIM Form4 ${dat}
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2 OR err STREQUAL "")
+    message(FATAL_ERROR "--seed '${bad}': exit ${rc} (want 2 and a message)")
+  endif()
+endforeach()
