@@ -1,0 +1,206 @@
+// QUEUESIM and STOCKSIM walked through their screens under the offscreen platform, with a
+// scripted random source: main screen -> entry screen -> "模拟计算" -> Form5 with two runs
+// (the second shorter, so no row of the first may stay) -> "返回" -> "存盘计算" -> Form4 and
+// its printer copy; the print flag kept by a modify-save; refused customer counts on both
+// results screens; every screen fits and reads cleanly.
+#include <QListWidget>
+#include <memory>
+
+#include "core/random_source.h"
+#include "platform/report_canvas.h"
+#include "stochastic/queuesim/queuesim_screens.h"
+#include "stochastic/queuesim_examples.h"
+#include "stochastic/stocksim/stocksim_screens.h"
+#include "stochastic/stocksim_examples.h"
+#include "support/form_layout_check.h"
+#include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
+
+using namespace screenstest;
+namespace sim = stochastic;
+namespace ui = stochastic::sim_ui;
+
+namespace {
+
+// One program's side of the walk.
+struct Walked {
+  QString name;
+  const sim::SimulationProgram* program;
+  std::function<void(shell::ShellProgram&, std::shared_ptr<core::RandomSource>)> addScreens;
+  std::vector<std::string> texts;  // the scripted example's boxes
+  std::vector<float> draws;        // its scripted draws, warm-up included
+  QString startButton;
+};
+
+Walked Queue() {
+  return {QStringLiteral("QUEUESIM"), &sim::QueueProgram(),
+          [](shell::ShellProgram& p, std::shared_ptr<core::RandomSource> s) {
+            sim::queuesim_ui::AddQueuesimScreens(p, std::move(s));
+          },
+          sim::QueueScriptedTexts(), sim::WithWarmUp(sim::QueueLayout(), sim::QueueScriptedDraws()),
+          QStringLiteral("Command2")};
+}
+
+Walked Stock() {
+  return {QStringLiteral("STOCKSIM"), &sim::StockProgram(),
+          [](shell::ShellProgram& p, std::shared_ptr<core::RandomSource> s) {
+            sim::stocksim_ui::AddStocksimScreens(p, std::move(s));
+          },
+          sim::StockScriptedTexts(), sim::StockScriptedDraws(), QStringLiteral("Command3")};
+}
+
+QString TotalsText(shell::ShellScreen* list) {
+  auto* view = list->findChild<platform::ReportView*>(ui::kListTotals);
+  return view ? view->canvas()->text() : QString();
+}
+
+QStringList Items(const std::vector<std::string>& items) {
+  QStringList out;
+  for (const std::string& item : items) out << QString::fromStdString(item);
+  return out;
+}
+
+}  // namespace
+
+class SimulationScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+  std::shared_ptr<core::ScriptedRandomSource> source_;
+
+  void startWith(const Walked& w) {
+    source_ = std::make_shared<core::ScriptedRandomSource>(w.draws);
+    auto add = w.addScreens;
+    auto source = source_;
+    start({w.name, w.name, [add, source](shell::ShellProgram& p) { add(p, source); }});
+  }
+
+  // The example stored in slot 5 with `flag` as the print flag.
+  void storeExample(const Walked& w, const std::string& flag, const std::string& steps = {}) {
+    std::vector<std::string> texts = w.texts;
+    texts[static_cast<size_t>(w.program->layout().printFlagBox)] = flag;
+    if (!steps.empty()) texts[sim::kCountBox] = steps;
+    storeRecords(5, sim::SimulationRecords(w.program->layout(), texts));
+  }
+
+  // What one list run of the example gives with a fresh scripted source, N customers/days.
+  std::pair<QStringList, QString> expectedListRun(const Walked& w, const std::string& steps,
+                                                  int skipDraws) {
+    std::vector<float> draws = w.draws;
+    draws.erase(draws.begin(), draws.begin() + skipDraws);
+    core::ScriptedRandomSource source(draws);
+    sim::SimulationList list(w.program->listStartUp());
+    core::Report totals;
+    sim::ListRun(*w.program, w.texts, {{sim::kCountBox, steps}}, source, list, totals);
+    return {Items(list.items()), QString::fromStdString(core::ReportToText(totals))};
+  }
+
+  void walk(const Walked& w) {
+    startWith(w);
+    storeExample(w, "1");
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    const int flagBox = w.program->layout().printFlagBox;
+    QCOMPARE(e->box(flagBox)->text(), QStringLiteral("1"));  // loaded with the data
+    QCOMPARE(e->box(sim::kCountBox)->text(), QString::fromStdString(w.texts[sim::kCountBox]));
+
+    // "模拟计算": Form5 with the stored run parameters; nothing runs yet.
+    Click(e, ui::kSimulateButton);
+    shell::ShellScreen* list = program_->screen(ui::kListRun);
+    QVERIFY(list && list->isVisible());
+    QVERIFY(!e->isVisible());
+    QCOMPARE(ui::ListItems(list), Items(w.program->listStartUp()));
+    auto* steps = list->findChild<QLineEdit*>(QStringLiteral("Text2_%1").arg(sim::kCountBox));
+    QVERIFY(steps);
+    QCOMPARE(steps->text(), QString::fromStdString(w.texts[sim::kCountBox]));
+    QCOMPARE(source_->drawsMade(), 0);
+
+    // First run: every step of the example, as the list run gives it.
+    Click(list, w.startButton);
+    const auto first = expectedListRun(w, w.texts[sim::kCountBox], 0);
+    QCOMPARE(ui::ListItems(list), first.first);
+    QCOMPARE(TotalsText(list), first.second);
+    const int drawsOfFirst = source_->drawsMade();
+
+    // Second run, shorter: the list holds only its rows; the draws go on from the first.
+    Type(steps, QStringLiteral("2"));
+    Click(list, w.startButton);
+    const int warmUp = w.program->layout().warmUpRounds * sim::kWarmUpDraws;
+    const auto second = expectedListRun(w, "2", drawsOfFirst % static_cast<int>(w.draws.size()));
+    QCOMPARE(ui::ListItems(list).size(), 3);
+    QCOMPARE(ui::ListItems(list), second.first);
+    QCOMPARE(source_->drawsMade(), drawsOfFirst + warmUp + 2);
+    QVERIFY(recorded_.printed.empty());  // Form5 prints nothing
+
+    // A refused count: one red line naming the box, and no rows.
+    Type(steps, QStringLiteral("0"));
+    Click(list, w.startButton);
+    QVERIFY2(TotalsText(list).contains(QStringLiteral("模拟次数必须是 1 到 200 的整数")),
+             qPrintable(TotalsText(list)));
+    QCOMPARE(ui::ListItems(list), QStringList{QStringLiteral("  ")});
+
+    // "返回" goes back to the entry screen; the program goes on.
+    Click(list, ui::kListBack);
+    QVERIFY(e->isVisible());
+    QVERIFY(!list->isVisible());
+    QCOMPARE(exits_, 0);
+
+    // "存盘计算": the printed run of the stored data, with its printer copy (flag 1).
+    source_ = nullptr;
+    Click(e, ui::kSaveButton);
+    shell::ResultsScreen* r = program_->resultsScreen(ui::kPrintedRun);
+    QVERIFY(r && r->isVisible());
+    QVERIFY2(r->reportText().startsWith(QStringLiteral("模拟过程:")), qPrintable(r->reportText()));
+    QVERIFY(r->reportText().contains(QStringLiteral("模拟结果统计:")));
+    QCOMPARE(recorded_.printed.size(), size_t{1});
+    QVERIFY(EndsWithEndDoc(recorded_.printed.front()));
+    QCOMPARE(read(5, 1)[0], std::string("1"));  // the modify-save kept the flag
+    Click(r, ui::kResultsExit);
+    QCOMPARE(exits_, 1);
+  }
+
+  void printedRunMatchesTheReportOfTheFile(const Walked& w) {
+    startWith(w);
+    storeExample(w, "0");
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r && r->isVisible());
+    core::ScriptedRandomSource fresh(w.draws);
+    const core::ResultsOutput expected =
+        sim::PrintedRunResults(*w.program, *program_->slotFile(), fresh);
+    QCOMPARE(r->reportText(), QString::fromStdString(core::ReportToText(expected.screen)));
+    QVERIFY(recorded_.printed.empty());
+  }
+
+  void refusedCountOnThePrintedRun(const Walked& w) {
+    startWith(w);
+    storeExample(w, "1", "10.6");
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r);
+    expectOneRedLineNaming(r, QStringLiteral("第54框“10.6”"));
+  }
+
+  void screensFit(const Walked& w) {
+    startWith(w);
+    storeExample(w, "0");
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+ private slots:
+  void cleanup() { stop(); }
+
+  void queueWalk() { walk(Queue()); }
+  void stockWalk() { walk(Stock()); }
+  void queuePrintedRun() { printedRunMatchesTheReportOfTheFile(Queue()); }
+  void stockPrintedRun() { printedRunMatchesTheReportOfTheFile(Stock()); }
+  void queueRefusedCount() { refusedCountOnThePrintedRun(Queue()); }
+  void stockRefusedCount() { refusedCountOnThePrintedRun(Stock()); }
+  void queueScreensFit() { screensFit(Queue()); }
+  void stockScreensFit() { screensFit(Stock()); }
+};
+
+ORC_QTEST_REGISTER(SimulationScreensTest)
+#include "simulation_screens_qtest.moc"
