@@ -49,7 +49,12 @@ const char* const kQueueNote = "注: 等待线平均长度 = 排队等待的顾�
 }  // namespace
 
 std::vector<std::string> QueueListStartUp() {
-  return {"  ", "欢", "迎", "使", "用", "点击屏幕下面的“开始模拟”按钮进行模拟计算。",
+  return {"  ",
+          "欢",
+          "迎",
+          "使",
+          "用",
+          "点击屏幕下面的“开始模拟”按钮进行模拟计算。",
           "文本框“模拟次数”可以人工设置，多次模拟。"};
 }
 
@@ -82,8 +87,8 @@ std::vector<std::string> QueueListRows(const QueueRun& run) {
   for (size_t i = 0; i < run.customers.size(); ++i) {
     const QueueCustomer& c = run.customers[i];
     rows.push_back(ListRow(static_cast<int>(i) + 1,
-                           {c.randomNumber, c.interArrival, c.arrival, c.start, c.service,
-                            c.finish, c.idle, c.wait, c.queued},
+                           {c.randomNumber, c.interArrival, c.arrival, c.start, c.service, c.finish,
+                            c.idle, c.wait, c.queued},
                            8));
   }
   return rows;

@@ -80,7 +80,8 @@ DistTable BuildTable(const std::vector<std::string>& texts, const TableLayout& l
   const int rows = static_cast<int>(core::ParseNumber(core::BoxText(texts, layout.countBox)));
   float sum = 0;  // the running sum is kept in single precision
   for (int r = 1; r <= rows; ++r) {
-    const float value = static_cast<float>(core::ParseNumber(core::BoxText(texts, layout.valueBox(r))));
+    const float value =
+        static_cast<float>(core::ParseNumber(core::BoxText(texts, layout.valueBox(r))));
     sum += static_cast<float>(core::ParseNumber(core::BoxText(texts, layout.percentBox(r))));
     table.rows.push_back({Rounded(value), Rounded(sum)});
   }

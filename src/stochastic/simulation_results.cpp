@@ -19,7 +19,8 @@ void QueuePrintedRun(const std::vector<std::string>& texts, core::RandomSource& 
 ListRunOutcome QueueListRun(const std::vector<std::string>& texts, core::RandomSource& source) {
   QueueRun run = SimulateQueue(texts, source);
   std::vector<std::string> rows = QueueListRows(run);
-  return {std::move(rows), [run = std::move(run)](core::Report& out) { WriteQueueListTotals(run, out); }};
+  return {std::move(rows),
+          [run = std::move(run)](core::Report& out) { WriteQueueListTotals(run, out); }};
 }
 
 void StockPrintedRun(const std::vector<std::string>& texts, core::RandomSource& source,
@@ -32,7 +33,8 @@ void StockPrintedRun(const std::vector<std::string>& texts, core::RandomSource& 
 ListRunOutcome StockListRun(const std::vector<std::string>& texts, core::RandomSource& source) {
   StockRun run = SimulateStock(texts, source);
   std::vector<std::string> rows = StockListRows(run);
-  return {std::move(rows), [run = std::move(run)](core::Report& out) { WriteStockListTotals(run, out); }};
+  return {std::move(rows),
+          [run = std::move(run)](core::Report& out) { WriteStockListTotals(run, out); }};
 }
 
 }  // namespace
@@ -76,8 +78,8 @@ core::ResultsOutput PrintedRunResults(const SimulationProgram& program, const co
 }
 
 void ListRun(const SimulationProgram& program, std::vector<std::string> texts,
-             const std::vector<std::pair<int, std::string>>& parameters,
-             core::RandomSource& source, SimulationList& list, core::Report& totals) {
+             const std::vector<std::pair<int, std::string>>& parameters, core::RandomSource& source,
+             SimulationList& list, core::Report& totals) {
   if (texts.size() <= kStoredTexts) texts.resize(kStoredTexts + 1);
   for (const auto& [box, text] : parameters) texts.at(static_cast<size_t>(box)) = text;
   const ListRunOutcome outcome = program.listRun(texts, source);

@@ -61,8 +61,8 @@ core::ResultsOutput PrintedRunResults(const SimulationProgram& program, const co
 // One press of Form5's start button: the stored boxes with the screen's parameter boxes
 // (`parameters`: box -> text) in their place; the list shows the run's rows.
 void ListRun(const SimulationProgram& program, std::vector<std::string> texts,
-             const std::vector<std::pair<int, std::string>>& parameters,
-             core::RandomSource& source, SimulationList& list, core::Report& totals);
+             const std::vector<std::pair<int, std::string>>& parameters, core::RandomSource& source,
+             SimulationList& list, core::Report& totals);
 
 // Form5 after one press on the stored data, as text: the list's items one a line, then
 // the totals at their places.

@@ -16,11 +16,11 @@
 
 namespace stochastic {
 
-inline constexpr int kMaxSteps = 200;        // rows of the run table
-inline constexpr int kStoredTexts = 95;      // records 2..20
-inline constexpr int kCountBox = 54;         // N, customers or days
+inline constexpr int kMaxSteps = 200;           // rows of the run table
+inline constexpr int kStoredTexts = 95;         // records 2..20
+inline constexpr int kCountBox = 54;            // N, customers or days
 inline constexpr int kMaxTableValue = 1000000;  // keeps every time and stock within 32 bits
-inline constexpr int kWarmUpDraws = 2;       // draws per warm-up round, all discarded
+inline constexpr int kWarmUpDraws = 2;          // draws per warm-up round, all discarded
 
 // Where one percentage table stands in the boxes, and what the reports call it.
 struct TableLayout {

@@ -63,7 +63,12 @@ double WriteAfterTotals(const StockRun& run, core::Report& out, double x, double
 }  // namespace
 
 std::vector<std::string> StockListStartUp() {
-  return {"  ", "欢", "迎", "使", "用", "点击屏幕下面的“模拟开始”按钮进行模拟计算。",
+  return {"  ",
+          "欢",
+          "迎",
+          "使",
+          "用",
+          "点击屏幕下面的“模拟开始”按钮进行模拟计算。",
           "文本框“安全库存”，“订货批量”，“模拟次数”可以人工设置，多次模拟。"};
 }
 
@@ -95,10 +100,9 @@ std::vector<std::string> StockListRows(const StockRun& run) {
   std::vector<std::string> rows;
   for (size_t i = 0; i < run.days.size(); ++i) {
     const StockDay& d = run.days[i];
-    rows.push_back(ListRow(static_cast<int>(i) + 1,
-                           {d.randomNumber, d.receipt, d.opening, d.demand, d.closing, d.lost,
-                            d.leadTime},
-                           10));
+    rows.push_back(ListRow(
+        static_cast<int>(i) + 1,
+        {d.randomNumber, d.receipt, d.opening, d.demand, d.closing, d.lost, d.leadTime}, 10));
   }
   return rows;
 }

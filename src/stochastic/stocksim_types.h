@@ -33,7 +33,7 @@ struct LateOrder {
 struct StockRun {
   std::optional<SimulationLimitFault> fault;  // set: nothing below was computed
   SimulationSetup setup;
-  double reorderLevel = 0;  // R as typed
+  double reorderLevel = 0;    // R as typed
   int32_t orderQuantity = 0;  // Q rounded
   std::vector<StepDraw> draws;
   std::vector<StockDay> days;

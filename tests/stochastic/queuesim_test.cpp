@@ -74,7 +74,8 @@ class QueueGolden : public testing::Test {
   core::ResultsOutput Printed(const std::string& flag) {
     std::vector<std::string> texts = QueueScriptedTexts();
     texts[53] = flag;
-    const core::SlotFile file = folder_.Write("QUEUESIM5.dat", SimulationRecords(QueueLayout(), texts));
+    const core::SlotFile file =
+        folder_.Write("QUEUESIM5.dat", SimulationRecords(QueueLayout(), texts));
     core::ScriptedRandomSource source(WithWarmUp(QueueLayout(), QueueScriptedDraws()));
     return PrintedRunResults(QueueProgram(), file, source);
   }
@@ -109,7 +110,8 @@ TEST_F(QueueGolden, RefusedCustomerCountIsOneRedLineAndNoPrinterCopy) {
     std::vector<std::string> texts = QueueScriptedTexts();
     texts[53] = "1";
     texts[kCountBox] = n;
-    const core::SlotFile file = folder_.Write("QUEUESIM5.dat", SimulationRecords(QueueLayout(), texts));
+    const core::SlotFile file =
+        folder_.Write("QUEUESIM5.dat", SimulationRecords(QueueLayout(), texts));
     core::ScriptedRandomSource source({0.5f});
     const core::ResultsOutput output = PrintedRunResults(QueueProgram(), file, source);
     const auto red = RedLines(output.screen);

@@ -2,7 +2,9 @@
 // scripted random source: main screen -> entry screen -> "模拟计算" -> Form5 with two runs
 // (the second shorter, so no row of the first may stay) -> "返回" -> "存盘计算" -> Form4 and
 // its printer copy; the print flag kept by a modify-save; refused customer counts on both
-// results screens; every screen fits and reads cleanly.
+// results screens; every screen fits and reads cleanly. Set ORC_SCREENSHOT_DIR to also save
+// a picture of each screen.
+#include <QDir>
 #include <QListWidget>
 #include <memory>
 
@@ -33,20 +35,25 @@ struct Walked {
 };
 
 Walked Queue() {
-  return {QStringLiteral("QUEUESIM"), &sim::QueueProgram(),
+  return {QStringLiteral("QUEUESIM"),
+          &sim::QueueProgram(),
           [](shell::ShellProgram& p, std::shared_ptr<core::RandomSource> s) {
             sim::queuesim_ui::AddQueuesimScreens(p, std::move(s));
           },
-          sim::QueueScriptedTexts(), sim::WithWarmUp(sim::QueueLayout(), sim::QueueScriptedDraws()),
+          sim::QueueScriptedTexts(),
+          sim::WithWarmUp(sim::QueueLayout(), sim::QueueScriptedDraws()),
           QStringLiteral("Command2")};
 }
 
 Walked Stock() {
-  return {QStringLiteral("STOCKSIM"), &sim::StockProgram(),
+  return {QStringLiteral("STOCKSIM"),
+          &sim::StockProgram(),
           [](shell::ShellProgram& p, std::shared_ptr<core::RandomSource> s) {
             sim::stocksim_ui::AddStocksimScreens(p, std::move(s));
           },
-          sim::StockScriptedTexts(), sim::StockScriptedDraws(), QStringLiteral("Command3")};
+          sim::StockScriptedTexts(),
+          sim::StockScriptedDraws(),
+          QStringLiteral("Command3")};
 }
 
 QString TotalsText(shell::ShellScreen* list) {
@@ -189,6 +196,26 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
+  void screenshots(const Walked& w) {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    startWith(w);
+    storeExample(w, "0");
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath(w.name + "_Form1.png")));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath(w.name + "_Form3.png")));
+    Click(e, ui::kSimulateButton);
+    shell::ShellScreen* list = program_->screen(ui::kListRun);
+    Click(list, w.startButton);
+    QVERIFY(list->grab().save(out.filePath(w.name + "_Form5.png")));
+    Click(list, ui::kListBack);
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->grab().save(out.filePath(w.name + "_Form4.png")));
+  }
+
  private slots:
   void cleanup() { stop(); }
 
@@ -200,6 +227,8 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
   void stockRefusedCount() { refusedCountOnThePrintedRun(Stock()); }
   void queueScreensFit() { screensFit(Queue()); }
   void stockScreensFit() { screensFit(Stock()); }
+  void queueScreenshots() { screenshots(Queue()); }
+  void stockScreenshots() { screenshots(Stock()); }
 };
 
 ORC_QTEST_REGISTER(SimulationScreensTest)

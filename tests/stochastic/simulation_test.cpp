@@ -57,7 +57,8 @@ TEST(RandomSource, DrawsAreUniformOverTenBins) {
   std::vector<int> bins(10);
   for (int i = 0; i < kDraws; ++i) ++bins[static_cast<size_t>(source.Draw() * 10)];
   double chi2 = 0;
-  for (int count : bins) chi2 += (count - kDraws / 10.0) * (count - kDraws / 10.0) / (kDraws / 10.0);
+  for (int count : bins)
+    chi2 += (count - kDraws / 10.0) * (count - kDraws / 10.0) / (kDraws / 10.0);
   EXPECT_LT(chi2, 27.9);  // the 0.1 % point of chi-square with 9 degrees of freedom
 }
 
@@ -198,7 +199,8 @@ TEST(SimulationLimits, AcceptTheWorkedExamplesAndTheBoundsOfN) {
 
 TEST(DrawSteps, QueueDiscardsThirtyRoundsOfTwoDrawsAndStockNone) {
   for (const SimulationLayout* layout : {&QueueLayout(), &StockLayout()}) {
-    std::vector<std::string> texts = layout == &QueueLayout() ? QueueExampleTexts() : StockExampleTexts();
+    std::vector<std::string> texts =
+        layout == &QueueLayout() ? QueueExampleTexts() : StockExampleTexts();
     texts[kCountBox] = "3";
     const auto setup = std::get<SimulationSetup>(PrepareSimulation(*layout, texts));
     // Draws 0.01, 0.02, ...: the first step's draw tells how many were discarded before it.
@@ -223,7 +225,8 @@ TEST(PercentWarnings, NameTheTableWhosePercentagesMissOneHundred) {
   const std::vector<std::string> warnings = PercentWarnings(QueueLayout(), setup);
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("到达间隔的概率合计为 90%"), std::string::npos) << warnings[0];
-  const auto fine = std::get<SimulationSetup>(PrepareSimulation(QueueLayout(), QueueExampleTexts()));
+  const auto fine =
+      std::get<SimulationSetup>(PrepareSimulation(QueueLayout(), QueueExampleTexts()));
   EXPECT_TRUE(PercentWarnings(QueueLayout(), fine).empty());
 }
 

@@ -65,7 +65,8 @@ TEST(StockGolden, PrintedRunWithItsPrinterCopy) {
   SlotFolder folder;
   std::vector<std::string> texts = StockScriptedTexts();
   texts[51] = "1";
-  const core::SlotFile file = folder.Write("STOCKSIM5.dat", SimulationRecords(StockLayout(), texts));
+  const core::SlotFile file =
+      folder.Write("STOCKSIM5.dat", SimulationRecords(StockLayout(), texts));
   core::ScriptedRandomSource source(StockScriptedDraws());
   const core::ResultsOutput output = PrintedRunResults(StockProgram(), file, source);
   ASSERT_TRUE(output.printer);
@@ -127,7 +128,8 @@ TEST(StockDays, ReceiptsDueTheSameDayAddUp) {
 TEST(StockDays, LeadTimeZeroArrivesNextDayAndLArrivesOnDayIPlusLPlusOne) {
   const StockDays zero = RunDays({{0, 0}, {450, 0}, {0, 0}}, 100, 500);
   EXPECT_EQ(zero.days[2].receipt, 500);
-  const StockDays three = RunDays({{0, 0}, {450, 3}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, 100, 500);
+  const StockDays three =
+      RunDays({{0, 0}, {450, 3}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, 100, 500);
   EXPECT_EQ(three.days[5].receipt, 500);  // day 2 + 3 + 1 = day 6
   EXPECT_EQ(three.days[4].receipt, 0);
 }
@@ -211,7 +213,9 @@ TEST(StockProperty, StockBalancesDayByDayAndTotalsAddUp) {
       ASSERT_EQ(d.closing - d.lost, d.opening - d.demand);  // the balance of the day
       ASSERT_TRUE(d.lost == 0 || d.closing == 0);
       ASSERT_LE(d.lost, d.demand);
-      if (i > 0 && d.leadTime > 0) ASSERT_LT(d.closing, run.reorderLevel);
+      if (i > 0 && d.leadTime > 0) {
+        ASSERT_LT(d.closing, run.reorderLevel);
+      }
       received += d.receipt;
       demandSum += d.demand;
       stockSum += d.closing;

@@ -19,19 +19,21 @@ sim_ui::SimulationScreens Make() {
   s.stem = QStringLiteral("QUEUESIM");
   s.main = shell::StandardMainScreen(
       QStringLiteral("排队模拟"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("服务系统排队模拟程序"), 2400, 1200, 10200, 900,
-             {"黑体", 26, true, 0xFF0000})},
+      {Label(QStringLiteral("Label1"), QStringLiteral("服务系统排队模拟程序"), 2400, 1200, 10200,
+             900, {"黑体", 26, true, 0xFF0000})},
       sim_ui::kEntryScreen);
 
   s.entryWidth = 11850;
   s.entryLabels = {
       Label(QStringLiteral("Label10"), QStringLiteral("                  服务系统排队模拟"), 0, 120,
             11850, 600, {"宋体", 18, true, 0xFF}),
-      Label(QStringLiteral("Label2"), QStringLiteral("输入顾客到达时间间隔概率分布数据"), 600, 960, 3300, 480),
+      Label(QStringLiteral("Label2"), QStringLiteral("输入顾客到达时间间隔概率分布数据"), 600, 960,
+            3340, 300, {"宋体", 10}),
       Label(QStringLiteral("Label4"), QStringLiteral("顾客到达分布表的组数"), 600, 1500, 1080, 560,
             {"宋体", 9}),
       Label(QStringLiteral("Label21"), QStringLiteral("到达间隔   概率 %"), 840, 2400, 2400, 240),
-      Label(QStringLiteral("Label3"), QStringLiteral("输入完成服务所用时间概率分布数据"), 3960, 840, 3300, 480),
+      Label(QStringLiteral("Label3"), QStringLiteral("输入完成服务所用时间概率分布数据"), 3960, 840,
+            3600, 300, {"宋体", 10}),
       Label(QStringLiteral("Label1"), QStringLiteral("服务时间分布表的组数"), 4080, 1500, 1080, 560,
             {"宋体", 9}),
       Label(QStringLiteral("Label23"), QStringLiteral("服务时间   概率 %"), 4320, 2400, 2400, 240),
@@ -60,9 +62,11 @@ sim_ui::SimulationScreens Make() {
 
   s.listWidth = 17400;
   s.listLabels = {
-      Label(QStringLiteral("Label1"),
-            QStringLiteral("  序号   随机数     到达间隔   到达时刻 开始时刻 服务时间 完成时刻  服务等待  顾客等待  排队长度"),
-            1440, 120, 13575, 360, {"宋体", 10.5, false, kDarkRedBgr, kLightGreenBgr}),
+      Label(
+          QStringLiteral("Label1"),
+          QStringLiteral(
+              "  序号   随机数     到达间隔   到达时刻 开始时刻 服务时间 完成时刻  服务等待  顾客等待  排队长度"),
+          1440, 120, 13575, 360, {"宋体", 10.5, false, kDarkRedBgr, kLightGreenBgr}),
       Label(QStringLiteral("Label5"), QStringLiteral("模拟次数"), 1920, 7800, 1200, 240),
   };
   s.listPlace = {1440, 480, 13575, 6900};

@@ -13,8 +13,8 @@ namespace stochastic::queuesim_ui {
 const sim_ui::SimulationScreens& QueuesimScreens();
 
 // Adds the screens to `program` (named "QUEUESIM"); runs draw from `source`.
-void AddQueuesimScreens(shell::ShellProgram& program,
-                        std::shared_ptr<core::RandomSource> source =
-                            std::make_shared<core::MixedRandomSource>());
+void AddQueuesimScreens(
+    shell::ShellProgram& program,
+    std::shared_ptr<core::RandomSource> source = std::make_shared<core::MixedRandomSource>());
 
 }  // namespace stochastic::queuesim_ui

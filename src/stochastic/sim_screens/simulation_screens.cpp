@@ -41,10 +41,11 @@ struct ListScreenState {
     if (stored) {
       texts = std::move(stored->texts);
     } else {
-      readError = file ? error.message : std::string("没有打开数据文件");
+      readError.emplace(file ? error.message.c_str() : "没有打开数据文件");
     }
     for (size_t b = 0; b < parameterBoxes.size(); ++b) {
-      parameterBoxes[b]->setText(FromUtf8(texts.at(static_cast<size_t>(screens->listBoxes[b].index))));
+      parameterBoxes[b]->setText(
+          FromUtf8(texts.at(static_cast<size_t>(screens->listBoxes[b].index))));
     }
     totals->setReport(core::Report());
   }
@@ -92,7 +93,7 @@ shell::EntryScreenSpec EntryScreen(const SimulationScreens& s,
   spec.header = {shell::HeaderField{QStringLiteral("Text2_%1").arg(flagBox)}, shell::HeaderField{},
                  shell::HeaderField{}, shell::HeaderField{}, shell::HeaderField{}};
   spec.beforeSave = [](shell::EntryScreen&, core::Record& header) {
-    for (size_t f = 1; f < header.size(); ++f) header[f] = " ";
+    for (size_t f = 1; f < header.size(); ++f) header[f].assign(1, ' ');
   };
   shell::ButtonSpec simulate = shell::CustomButton(
       kSimulateButton, QStringLiteral("模拟计算"),
@@ -105,10 +106,10 @@ shell::EntryScreenSpec EntryScreen(const SimulationScreens& s,
         return true;
       },
       0, 0);
-  spec.buttons = {Placed(simulate, s.simulatePlace),
-                  Placed(shell::ExitButton(kEntryExit, 0, 0), s.exitPlace),
-                  Placed(shell::SolveButton(kSaveButton, QStringLiteral("存盘计算"), kPrintedRun, 0, 0),
-                         s.savePlace)};
+  spec.buttons = {
+      Placed(simulate, s.simulatePlace), Placed(shell::ExitButton(kEntryExit, 0, 0), s.exitPlace),
+      Placed(shell::SolveButton(kSaveButton, QStringLiteral("存盘计算"), kPrintedRun, 0, 0),
+             s.savePlace)};
   spec.buttons[1].caption = QStringLiteral("退 出");
   return spec;
 }
@@ -128,20 +129,23 @@ shell::ResultsScreenSpec PrintedRunScreen(const SimulationScreens& s,
   return spec;
 }
 
-shell::ScreenSpec ListRunScreen(const SimulationScreens& s, std::shared_ptr<ListScreenState> state) {
+shell::ScreenSpec ListRunScreen(const SimulationScreens& s,
+                                std::shared_ptr<ListScreenState> state) {
   shell::ScreenSpec spec;
   spec.caption = QStringLiteral("Form5");
   spec.width = s.listWidth;
   spec.labels = s.listLabels;
   spec.buttons = {
-      Placed(shell::CustomButton(s.startName, s.startCaption,
-                                 [state](shell::ShellScreen&) {
-                                   state->run();
-                                   return true;
-                                 },
-                                 0, 0),
+      Placed(shell::CustomButton(
+                 s.startName, s.startCaption,
+                 [state](shell::ShellScreen&) {
+                   state->run();
+                   return true;
+                 },
+                 0, 0),
              s.startPlace),
-      Placed(shell::ChangeButton(kListBack, QStringLiteral("返回"), kEntryScreen, 0, 0), s.backPlace),
+      Placed(shell::ChangeButton(kListBack, QStringLiteral("返回"), kEntryScreen, 0, 0),
+             s.backPlace),
   };
   spec.build = [&s, state](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, kListScreenBgr);

@@ -32,8 +32,8 @@ inline const QString kSaveButton = QStringLiteral("Command1");      // Form3 "�
 inline const QString kEntryExit = QStringLiteral("Command2");       // Form3 "退 出"
 inline const QString kResultsExit = QStringLiteral("Command2");     // Form4 "退出"
 inline const QString kListBox = QStringLiteral("List1");
-inline const QString kListBack = QStringLiteral("Command1");        // Form5 "返回"
-inline const QString kListTotals = QStringLiteral("Totals");        // Form5's printed totals
+inline const QString kListBack = QStringLiteral("Command1");  // Form5 "返回"
+inline const QString kListTotals = QStringLiteral("Totals");  // Form5's printed totals
 
 // What differs between the two programs' screens.
 struct SimulationScreens {

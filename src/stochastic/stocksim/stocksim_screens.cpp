@@ -17,23 +17,25 @@ sim_ui::SimulationScreens Make() {
   sim_ui::SimulationScreens s;
   s.program = &StockProgram();
   s.stem = QStringLiteral("STOCKSIM");
-  s.main = shell::StandardMainScreen(
-      QStringLiteral("库存模拟"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("库存方案模拟程序"), 2400, 1200, 10200, 900,
-             {"黑体", 26, true, 0xFF0000})},
-      sim_ui::kEntryScreen);
+  s.main =
+      shell::StandardMainScreen(QStringLiteral("库存模拟"),
+                                {Label(QStringLiteral("Label1"), QStringLiteral("库存方案模拟程序"),
+                                       2400, 1200, 10200, 900, {"黑体", 26, true, 0xFF0000})},
+                                sim_ui::kEntryScreen);
 
   s.entryWidth = 16395;
   s.entryLabels = {
       Label(QStringLiteral("Label10"), QStringLiteral("                     库存方案模拟"), 0, 120,
             16395, 600, {"宋体", 18, true, 0xFF}),
-      Label(QStringLiteral("Label2"), QStringLiteral(" 输入需求量 概率分布数据"), 2520, 1440, 3000, 480),
-      Label(QStringLiteral("Label4"), QStringLiteral("需求量概率分布表的组数"), 2280, 2000, 1080, 600,
-            {"宋体", 9}),
+      Label(QStringLiteral("Label2"), QStringLiteral(" 输入需求量 概率分布数据"), 2520, 1440, 3000,
+            480),
+      Label(QStringLiteral("Label4"), QStringLiteral("需求量概率分布表的组数"), 2280, 2000, 1080,
+            600, {"宋体", 9}),
       Label(QStringLiteral("Label21"), QStringLiteral("需求量     概率 %"), 2520, 2640, 2400, 240),
-      Label(QStringLiteral("Label3"), QStringLiteral("输入交货时间概率分布数据"), 5880, 1320, 3000, 480),
-      Label(QStringLiteral("Label1"), QStringLiteral("交货时间概率分布表的组数"), 5640, 2000, 1200, 600,
-            {"宋体", 9}),
+      Label(QStringLiteral("Label3"), QStringLiteral("输入交货时间概率分布数据"), 5880, 1320, 3000,
+            480),
+      Label(QStringLiteral("Label1"), QStringLiteral("交货时间概率分布表的组数"), 5640, 2000, 1200,
+            600, {"宋体", 9}),
       Label(QStringLiteral("Label23"), QStringLiteral("交货时间   概率 %"), 6000, 2640, 2400, 240),
       Label(QStringLiteral("Label6"), QStringLiteral("被模拟的库存方案"), 8400, 3000, 2400, 300),
       Label(QStringLiteral("Label7"), QStringLiteral("安全库存量"), 7920, 3720, 1200, 300),
@@ -66,8 +68,9 @@ sim_ui::SimulationScreens Make() {
   s.listWidth = 17355;
   s.listLabels = {
       Label(QStringLiteral("Label1"),
-            QStringLiteral("  序号  随机数     收货量    期初库存  需求量    库存节余  脱销量  交货天数"), 720,
-            240, 12375, 360, {"宋体", 10.5, false, kDarkRedBgr, kLightGreenBgr}),
+            QStringLiteral(
+                "  序号  随机数     收货量    期初库存  需求量    库存节余  脱销量  交货天数"),
+            720, 240, 12375, 360, {"宋体", 10.5, false, kDarkRedBgr, kLightGreenBgr}),
       Label(QStringLiteral("Label6"), QStringLiteral("被模拟的库存方案"), 480, 7800, 2400, 300),
       Label(QStringLiteral("Label7"), QStringLiteral("安全库存量"), 1800, 8160, 1200, 240),
       Label(QStringLiteral("Label8"), QStringLiteral("订货批量"), 3000, 8160, 1200, 240),

@@ -13,8 +13,8 @@ namespace stochastic::stocksim_ui {
 const sim_ui::SimulationScreens& StocksimScreens();
 
 // Adds the screens to `program` (named "STOCKSIM"); runs draw from `source`.
-void AddStocksimScreens(shell::ShellProgram& program,
-                        std::shared_ptr<core::RandomSource> source =
-                            std::make_shared<core::MixedRandomSource>());
+void AddStocksimScreens(
+    shell::ShellProgram& program,
+    std::shared_ptr<core::RandomSource> source = std::make_shared<core::MixedRandomSource>());
 
 }  // namespace stochastic::stocksim_ui
