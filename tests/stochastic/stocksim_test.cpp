@@ -1,5 +1,5 @@
 // STOCKSIM: the hand-worked scripted run (numbers and golden reports of both screens), the
-// mended day rules (same-day receipts add up, day 1 loses sales like any day, orders due
+// day rules (same-day receipts add up, day 1 loses sales like any day, orders due
 // after the last day reported), the ordering rules, and properties of many runs from the
 // clock-seeded source: the stock balances day by day and the totals add up.
 #include <gtest/gtest.h>
