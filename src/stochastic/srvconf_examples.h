@@ -13,9 +13,9 @@
 namespace stochastic {
 
 struct ConfigExample {
-  std::string name;  // test name and golden file stem
-  std::array<std::string, 4> queue;  // λ, μ, Cw, Cs (boxes 66..69)
-  std::array<std::string, 4> costs;  // u, d, h, n (boxes 1..4)
+  std::string name;                                  // test name and golden file stem
+  std::array<std::string, 4> queue;                  // λ, μ, Cw, Cs (boxes 66..69)
+  std::array<std::string, 4> costs;                  // u, d, h, n (boxes 1..4)
   std::vector<std::array<std::string, 3>> segments;  // N0, N1, percent
   std::optional<int> channels;  // the size recommended; empty: part 1 not solved
   std::optional<double> count;  // the equipment count; empty: none

@@ -21,7 +21,8 @@ ConfigLimitFault Fault(ConfigFault fault, const ConfigInput& input, int box) {
 }
 
 // The boxes' figures in single precision, or the first box that is not a number.
-std::optional<ConfigLimitFault> ReadFigures(const ConfigInput& input, std::initializer_list<int> boxes,
+std::optional<ConfigLimitFault> ReadFigures(const ConfigInput& input,
+                                            std::initializer_list<int> boxes,
                                             std::vector<float>& x) {
   for (int box : boxes) {
     const std::optional<double> v = Figure(core::BoxText(input.cells, box));
@@ -76,11 +77,16 @@ ChannelPart SolveChannels(const ConfigInput& input) {
   part.mu = x[kServiceBox];
   part.cw = x[kWaitingCostBox];
   part.cs = x[kChannelCostBox];
-  if (!(part.lambda > 0)) part.fault = Fault(ConfigFault::kRate, input, kArrivalBox);
-  else if (!(part.mu > 0)) part.fault = Fault(ConfigFault::kRate, input, kServiceBox);
-  else if (static_cast<double>(part.lambda) / part.mu > kMaxLoad) part.fault = Fault(ConfigFault::kLoad, input, kArrivalBox);
-  else if (part.cw < 0) part.fault = Fault(ConfigFault::kNegativeCost, input, kWaitingCostBox);
-  else if (part.cs < 0) part.fault = Fault(ConfigFault::kNegativeCost, input, kChannelCostBox);
+  if (!(part.lambda > 0))
+    part.fault = Fault(ConfigFault::kRate, input, kArrivalBox);
+  else if (!(part.mu > 0))
+    part.fault = Fault(ConfigFault::kRate, input, kServiceBox);
+  else if (static_cast<double>(part.lambda) / part.mu > kMaxLoad)
+    part.fault = Fault(ConfigFault::kLoad, input, kArrivalBox);
+  else if (part.cw < 0)
+    part.fault = Fault(ConfigFault::kNegativeCost, input, kWaitingCostBox);
+  else if (part.cs < 0)
+    part.fault = Fault(ConfigFault::kNegativeCost, input, kChannelCostBox);
   if (part.fault) return part;
   part.state = PartState::kSolved;
   part.c0 = static_cast<int>(core::IntegerPart(1 + static_cast<double>(part.lambda / part.mu)));
@@ -91,7 +97,8 @@ ChannelPart SolveChannels(const ConfigInput& input) {
     row.cost = part.cw * part.lambda * row.q.wq + static_cast<double>(part.cs) * m;
     part.rows.push_back(row);
     // Every size competes; a tie keeps the smaller size.
-    if (row.cost < part.rows[part.chosen].cost) part.chosen = static_cast<int>(part.rows.size()) - 1;
+    if (row.cost < part.rows[part.chosen].cost)
+      part.chosen = static_cast<int>(part.rows.size()) - 1;
   }
   return part;
 }
@@ -112,17 +119,23 @@ EquipmentPart SolveEquipment(const ConfigInput& input) {
   part.d = x[2];
   part.h = x[3];
   for (int k = 1; k <= *n; ++k) {
-    part.fault = ReadFigures(input, {SegmentStartBox(k), SegmentEndBox(k), SegmentPercentBox(k)}, x);
+    part.fault =
+        ReadFigures(input, {SegmentStartBox(k), SegmentEndBox(k), SegmentPercentBox(k)}, x);
     if (part.fault) return part;
     const Segment s{x[SegmentStartBox(k)], x[SegmentEndBox(k)], x[SegmentPercentBox(k)]};
-    if (s.p < 0) part.fault = Fault(ConfigFault::kPercent, input, SegmentPercentBox(k));
-    else if (s.n1 < s.n0) part.fault = Fault(ConfigFault::kSegmentEnds, input, SegmentEndBox(k));
+    if (s.p < 0)
+      part.fault = Fault(ConfigFault::kPercent, input, SegmentPercentBox(k));
+    else if (s.n1 < s.n0)
+      part.fault = Fault(ConfigFault::kSegmentEnds, input, SegmentEndBox(k));
     if (part.fault) return part;
     part.segments.push_back(s);
   }
-  if (part.h < part.u) part.fault = Fault(ConfigFault::kUseCost, input, 3);
-  else if (part.d < 0) part.fault = Fault(ConfigFault::kIdleCost, input, 2);
-  else if (!(static_cast<double>(part.h) + part.d - part.u > 0)) part.fault = Fault(ConfigFault::kFractile, input, 2);
+  if (part.h < part.u)
+    part.fault = Fault(ConfigFault::kUseCost, input, 3);
+  else if (part.d < 0)
+    part.fault = Fault(ConfigFault::kIdleCost, input, 2);
+  else if (!(static_cast<double>(part.h) + part.d - part.u > 0))
+    part.fault = Fault(ConfigFault::kFractile, input, 2);
   if (part.fault) return part;
   part.state = PartState::kSolved;
   const double h = part.h, d = part.d, u = part.u;
@@ -189,13 +202,14 @@ CalculatorOutcome Refuse(std::string message) {
   return out;
 }
 
-// λ and μ above 0 with λ/μ within the limit; empty when they are, else the refusal.
+// λ and μ from 1E-6 (every figure stays a finite number) with λ/μ within the limit; empty when they
+// are, else the refusal.
 std::optional<std::string> CheckRates(const std::string& lambda, const std::string& mu,
                                       CalculatorData& data) {
   const std::optional<double> l = Figure(lambda);
   const std::optional<double> m = Figure(mu);
-  if (!l || !(*l > 0)) return CalculatorFaultText("λ", lambda);
-  if (!m || !(*m > 0)) return CalculatorFaultText("μ", mu);
+  if (!l || !(*l >= kCalculatorMinRate)) return CalculatorFaultText("λ", lambda);
+  if (!m || !(*m >= kCalculatorMinRate)) return CalculatorFaultText("μ", mu);
   if (*l / *m > kMaxLoad) return CalculatorLoadText();
   data.lambda = *l;
   data.mu = *m;

@@ -109,9 +109,13 @@ std::string ConfigFaultMessage(const ConfigLimitFault& f) {
 std::string TooFewChannelsText() { return "通道太少!"; }
 
 std::string CalculatorFaultText(std::string_view name, const std::string& text) {
-  if (name == "M") return "通道数M必须是 1 到 " + std::to_string(kCalculatorMaxChannels) + " 的整数（“" + text + "”）";
-  if (name == "N") return "顾客数N必须是 0 到 " + std::to_string(kCalculatorMaxCustomers) + " 的整数（“" + text + "”）";
-  return std::string(name) + "必须是大于 0 的数（“" + text + "”）";
+  if (name == "M")
+    return "通道数M必须是 1 到 " + std::to_string(kCalculatorMaxChannels) + " 的整数（“" + text +
+           "”）";
+  if (name == "N")
+    return "顾客数N必须是 0 到 " + std::to_string(kCalculatorMaxCustomers) + " 的整数（“" + text +
+           "”）";
+  return std::string(name) + "必须是 1E-6 到 1E9 之间的数（“" + text + "”）";
 }
 
 std::string CalculatorLoadText() { return "λ/μ不能超过 500"; }

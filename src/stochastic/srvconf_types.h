@@ -23,8 +23,8 @@ inline constexpr int kArrivalBox = 66;
 inline constexpr int kServiceBox = 67;
 inline constexpr int kWaitingCostBox = 68;
 inline constexpr int kChannelCostBox = 69;
-inline constexpr int kChannelSizes = 10;    // the sizes compared, from the first above λ/μ
-inline constexpr double kMaxLoad = 500;     // λ/μ: the Erlang terms stay within a double
+inline constexpr int kChannelSizes = 10;  // the sizes compared, from the first above λ/μ
+inline constexpr double kMaxLoad = 500;   // λ/μ: the Erlang terms stay within a double
 inline constexpr double kConfigMaxValue = 1e9;
 
 inline int SegmentStartBox(int k) { return 3 * k + 3; }
@@ -44,16 +44,16 @@ struct QueueFigures {
 };
 
 enum class ConfigFault {
-  kValue,        // a box that is not a number within +-1E9
-  kRate,         // λ or μ not above 0
-  kLoad,         // λ/μ above 500
-  kNegativeCost, // Cw or Cs below 0
-  kSegments,     // n not a whole number 1..20
-  kPercent,      // a negative probability
-  kSegmentEnds,  // a segment that ends before it starts
-  kUseCost,      // renting costs less than using own equipment (h < u)
-  kIdleCost,     // a negative idle cost
-  kFractile,     // h + d - u not above 0
+  kValue,         // a box that is not a number within +-1E9
+  kRate,          // λ or μ not above 0
+  kLoad,          // λ/μ above 500
+  kNegativeCost,  // Cw or Cs below 0
+  kSegments,      // n not a whole number 1..20
+  kPercent,       // a negative probability
+  kSegmentEnds,   // a segment that ends before it starts
+  kUseCost,       // renting costs less than using own equipment (h < u)
+  kIdleCost,      // a negative idle cost
+  kFractile,      // h + d - u not above 0
 };
 
 struct ConfigLimitFault {
@@ -107,5 +107,6 @@ struct CalculatorOutcome {
 
 inline constexpr int kCalculatorMaxChannels = 999;
 inline constexpr int kCalculatorMaxCustomers = 99999;
+inline constexpr double kCalculatorMinRate = 1e-6;
 
 }  // namespace stochastic

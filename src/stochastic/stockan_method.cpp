@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "core/number_box.h"
 #include "core/cell_text.h"
+#include "core/number_box.h"
 #include "core/number_text.h"
 #include "stochastic/stockan_report.h"
 
@@ -69,7 +69,8 @@ SafetyResult SolveSafetyStock(const SafetyInput& input) {
   auto figure = [&](int box) { return static_cast<float>(*Figure(input.cells[box])); };
   const float holding = figure(kSafetyHoldingBox);
   const float shortageCost = figure(kSafetyShortageBox);
-  const float orders = static_cast<float>(*Count(input.cells[kSafetyOrdersBox], 0, kSafetyMaxOrders));
+  const float orders =
+      static_cast<float>(*Count(input.cells[kSafetyOrdersBox], 0, kSafetyMaxOrders));
   const int n = *Count(input.cells[kSafetyRowsBox], 1, kSafetyMaxRows);
 
   std::vector<UsageRow> rows;
@@ -103,7 +104,8 @@ SafetyResult SolveSafetyStock(const SafetyInput& input) {
     }
     c.total = c.shortage + c.holding;
     r.candidates.push_back(c);
-    if (c.total < r.candidates[r.chosen].total) r.chosen = static_cast<int>(r.candidates.size()) - 1;
+    if (c.total < r.candidates[r.chosen].total)
+      r.chosen = static_cast<int>(r.candidates.size()) - 1;
   }
   return r;
 }
@@ -120,9 +122,9 @@ BoxOutcome QuickEconomicOrder(const std::string& annualUsage, const std::string&
     v[i] = static_cast<float>(*x);
   }
   const double d = v[0], s = v[1], h = v[2];
-  return {std::nullopt,
-          {core::GeneralText(std::sqrt(d * h / 2 / s)),
-           core::GeneralText(std::sqrt(2 * d * s / h))}};
+  return {
+      std::nullopt,
+      {core::GeneralText(std::sqrt(d * h / 2 / s)), core::GeneralText(std::sqrt(2 * d * s / h))}};
 }
 
 int ModelOutputCount(OrderModel model) { return model == OrderModel::kModel3 ? 4 : 5; }
@@ -204,8 +206,7 @@ SinglePeriodResult SolveSinglePeriod(const SinglePeriodInput& input) {
   // ascending order of demand give the running sums.
   std::vector<int> order(*n);
   std::iota(order.begin(), order.end(), 1);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return demand[a] < demand[b]; });
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return demand[a] < demand[b]; });
   std::vector<double> cumulative(*n + 1);
   double sum = 0;
   for (size_t j = 0; j < order.size();) {
@@ -228,8 +229,8 @@ SinglePeriodResult SolveSinglePeriod(const SinglePeriodInput& input) {
       break;
     }
   }
-  r.recommendation = r.bestRow ? SinglePeriodAnswer(*r.bestRow, r.bestDemand)
-                               : SinglePeriodUndeterminedText();
+  r.recommendation =
+      r.bestRow ? SinglePeriodAnswer(*r.bestRow, r.bestDemand) : SinglePeriodUndeterminedText();
   return r;
 }
 

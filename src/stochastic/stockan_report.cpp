@@ -72,13 +72,9 @@ std::string SafetyFaultMessage(const SafetyLimitFault& f) {
   return {};
 }
 
-std::string FigureNotNumberText(std::string_view name) {
-  return std::string(name) + "不是数";
-}
+std::string FigureNotNumberText(std::string_view name) { return std::string(name) + "不是数"; }
 
-std::string FigureNotPositiveText(std::string_view name) {
-  return std::string(name) + "须大于0";
-}
+std::string FigureNotPositiveText(std::string_view name) { return std::string(name) + "须大于0"; }
 
 std::string NegativeText(std::string_view name) { return std::string(name) + "不能为负"; }
 
@@ -100,8 +96,6 @@ std::string SinglePeriodAnswer(int row, double demand) {
   return " 经营量应取序号" + core::NumberText(row) + " 的需求量" + core::NumberText(demand) + "。";
 }
 
-std::string SinglePeriodUndeterminedText() {
-  return " 累计概率达不到临界比,经营量无法确定。";
-}
+std::string SinglePeriodUndeterminedText() { return " 累计概率达不到临界比,经营量无法确定。"; }
 
 }  // namespace stochastic

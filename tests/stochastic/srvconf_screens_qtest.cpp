@@ -26,7 +26,9 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
     return c && c->isVisible() ? c : nullptr;
   }
 
-  static QLineEdit* Box(QWidget* s, int k) { return s->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(k)); }
+  static QLineEdit* Box(QWidget* s, int k) {
+    return s->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(k));
+  }
 
   static QStringList Texts(QWidget* s, int first) {
     QStringList texts;
@@ -35,7 +37,9 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
   }
 
  private slots:
-  void init() { start({QStringLiteral("SRVCONF"), QStringLiteral("SYSCONFIG"), ui::AddSrvconfScreens}); }
+  void init() {
+    start({QStringLiteral("SRVCONF"), QStringLiteral("SYSCONFIG"), ui::AddSrvconfScreens});
+  }
 
   void cleanup() { stop(); }
 
@@ -48,11 +52,14 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* e = openEntry({1});
     QVERIFY(e);
     QVERIFY(e->box(75) && !e->box(76));
-    const stochastic::ConfigInput input = stochastic::ConfigExampleInput(stochastic::ConfigExamples().front());
-    for (int k = 1; k <= stochastic::kConfigCells; ++k) Type(e->box(k), QString::fromStdString(input.cells[k]));
+    const stochastic::ConfigInput input =
+        stochastic::ConfigExampleInput(stochastic::ConfigExamples().front());
+    for (int k = 1; k <= stochastic::kConfigCells; ++k)
+      Type(e->box(k), QString::fromStdString(input.cells[k]));
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r && r->isVisible());
-    QVERIFY2(r->reportText().contains(QStringLiteral("  按总成本分析,设立 6 个通道比较适宜.")), qPrintable(r->reportText()));
+    QVERIFY2(r->reportText().contains(QStringLiteral("  按总成本分析,设立 6 个通道比较适宜.")),
+             qPrintable(r->reportText()));
     QVERIFY(r->reportText().contains(QStringLiteral("车辆配置的合理数量: 24.44444")));
     QCOMPARE(r->reportText(), QString::fromStdString(core::ReportToText(
                                   stochastic::ConfigResults(*program_->slotFile()).screen)));
@@ -62,7 +69,8 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void loadModeReportsTheStoredData() {
-    storeRecords(2, stochastic::ConfigRecords(stochastic::ConfigExampleInput(stochastic::ConfigExamples().front())));
+    storeRecords(2, stochastic::ConfigRecords(
+                        stochastic::ConfigExampleInput(stochastic::ConfigExamples().front())));
     shell::EntryScreen* e = openEntry({2, 5});
     QCOMPARE(e->box(66)->text(), QStringLiteral("4"));
     Type(e->box(66), QStringLiteral("30"));
@@ -85,13 +93,15 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
     Type(Box(c, 2), QStringLiteral("3"));
     Type(Box(c, 3), QStringLiteral("2"));
     Click(c, ui::kSingleCompute);
-    QCOMPARE(Texts(c, 4), (QStringList{"0.6667", "0.3333", "0.1481", "2.", "1.3333", "1.", "0.6667"}));
+    QCOMPARE(Texts(c, 4),
+             (QStringList{"0.6667", "0.3333", "0.1481", "2.", "1.3333", "1.", "0.6667"}));
     Type(Box(c, 11), QStringLiteral("3"));
     Type(Box(c, 12), QStringLiteral("2"));
     Type(Box(c, 13), QStringLiteral("2"));
     Type(Box(c, 14), QStringLiteral("4"));
     Click(c, ui::kMultiCompute);
-    QCOMPARE(Texts(c, 15), (QStringList{"0.75", "0.1429", "0.0904", "3.4286", "1.9286", "1.1429", "0.6429"}));
+    QCOMPARE(Texts(c, 15),
+             (QStringList{"0.75", "0.1429", "0.0904", "3.4286", "1.9286", "1.1429", "0.6429"}));
     QVERIFY(c->findChild<QLabel*>(ui::kMultiMessage)->text().isEmpty());
     // A refusal clears the figures of its half and says why; the other half keeps its own.
     Type(Box(c, 11), QString());
@@ -103,7 +113,8 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
     Type(Box(c, 1), QStringLiteral("5"));
     Type(Box(c, 2), QStringLiteral("4"));
     Click(c, ui::kSingleCompute);
-    QCOMPARE(Texts(c, 4), (QStringList{"1.25", "0.", "通道太少!", "通道太少!", "通道太少!", "通道太少!", "通道太少!"}));
+    QCOMPARE(Texts(c, 4), (QStringList{"1.25", "0.", "通道太少!", "通道太少!", "通道太少!",
+                                       "通道太少!", "通道太少!"}));
     Click(c, QStringLiteral("Command2"));
     QCOMPARE(exits_, 1);
   }

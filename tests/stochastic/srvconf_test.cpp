@@ -58,7 +58,8 @@ TEST(Queue, SingleChannelMatchesTheClosedForms) {
       EXPECT_NEAR(q.l, lambda / (mu - lambda), 1e-5 * q.l);
       EXPECT_NEAR(q.w, 1 / (mu - lambda), 1e-5 * q.w);
       EXPECT_NEAR(q.wq, lambda / (mu * (mu - lambda)), 1e-5 * q.w);
-      for (int n : {0, 1, 2, 7}) EXPECT_NEAR(MmcStateProbability(q, 1, n), (1 - rho) * std::pow(rho, n), 1e-12);
+      for (int n : {0, 1, 2, 7})
+        EXPECT_NEAR(MmcStateProbability(q, 1, n), (1 - rho) * std::pow(rho, n), 1e-12);
     }
   }
 }
@@ -136,7 +137,8 @@ TEST(Channels, WorkedExampleLetsEverySizeCompete) {
   EXPECT_EQ(p.rows[p.chosen].m, 6);
   core::Report out;
   WriteConfigReport({p, {}}, out);
-  EXPECT_NE(core::ReportToText(out).find("  按总成本分析,设立 6 个通道比较适宜."), std::string::npos);
+  EXPECT_NE(core::ReportToText(out).find("  按总成本分析,设立 6 个通道比较适宜."),
+            std::string::npos);
 }
 
 TEST(Channels, EqualCostsKeepTheSmallerSize) {
@@ -168,7 +170,8 @@ TEST(Channels, ChoiceIsTheCheapestSize) {
     }
     const size_t best = std::min_element(cost.begin(), cost.end()) - cost.begin();
     EXPECT_NEAR(cost[p.chosen], cost[best], 1e-9 * (1 + cost[best])) << "trial " << trial;
-    for (int i = 0; i < p.chosen; ++i) EXPECT_GT(cost[i], cost[p.chosen] - 1e-9) << "trial " << trial;
+    for (int i = 0; i < p.chosen; ++i)
+      EXPECT_GT(cost[i], cost[p.chosen] - 1e-9) << "trial " << trial;
   }
 }
 
@@ -255,13 +258,15 @@ TEST(Config, LimitsNameTheBoxAndSkipOnlyTheirPart) {
 TEST(Calculator, SingleChannelWorkedFigures) {
   const CalculatorOutcome o = SingleChannelCalculation("2", "3", "2");
   ASSERT_FALSE(o.fault);
-  EXPECT_EQ(o.texts, (std::vector<std::string>{"0.6667", "0.3333", "0.1481", "2.", "1.3333", "1.", "0.6667"}));
+  EXPECT_EQ(o.texts, (std::vector<std::string>{"0.6667", "0.3333", "0.1481", "2.", "1.3333", "1.",
+                                               "0.6667"}));
 }
 
 TEST(Calculator, SeveralChannelsWorkedFigures) {
   CalculatorOutcome o = MultiChannelCalculation("3", "2", "2", "1");
   ASSERT_FALSE(o.fault);
-  EXPECT_EQ(o.texts, (std::vector<std::string>{"0.75", "0.1429", "0.2143", "3.4286", "1.9286", "1.1429", "0.6429"}));
+  EXPECT_EQ(o.texts, (std::vector<std::string>{"0.75", "0.1429", "0.2143", "3.4286", "1.9286",
+                                               "1.1429", "0.6429"}));
   EXPECT_EQ(MultiChannelCalculation("3", "2", "2", "4").texts[2], "0.0904");
   // 2.95 is taken as 3 channels, 2.5 as 2.
   EXPECT_EQ(MultiChannelCalculation("3", "2", "2.95", "1").texts[0], "0.5");
@@ -280,9 +285,11 @@ TEST(Calculator, SmallRatesAreAccepted) {
 TEST(Calculator, TooFewChannelsShowTheRealLoad) {
   const CalculatorOutcome left = SingleChannelCalculation("5", "4", "1");
   ASSERT_FALSE(left.fault);
-  EXPECT_EQ(left.texts, (std::vector<std::string>{"1.25", "0.", "通道太少!", "通道太少!", "通道太少!", "通道太少!", "通道太少!"}));
+  EXPECT_EQ(left.texts, (std::vector<std::string>{"1.25", "0.", "通道太少!", "通道太少!",
+                                                  "通道太少!", "通道太少!", "通道太少!"}));
   const CalculatorOutcome exactlyOne = MultiChannelCalculation("4", "2", "2", "1");
-  EXPECT_EQ(exactlyOne.texts, (std::vector<std::string>{"1.", "0", "通道太少!", "通道太少!", "通道太少!", "通道太少!", "通道太少!"}));
+  EXPECT_EQ(exactlyOne.texts, (std::vector<std::string>{"1.", "0", "通道太少!", "通道太少!",
+                                                        "通道太少!", "通道太少!", "通道太少!"}));
 }
 
 TEST(Calculator, RefusalsClearEveryOutput) {
@@ -291,6 +298,7 @@ TEST(Calculator, RefusalsClearEveryOutput) {
   };
   for (const Case& c : std::vector<Case>{{"", "3", "2", "1", "λ"},
                                          {"2", "0", "2", "1", "μ"},
+                                         {"1E-9", "1E-9", "2", "1", "λ"},
                                          {"2", "3", "0", "1", "通道数M"},
                                          {"2", "3", "1000", "1", "通道数M"},
                                          {"2", "3", "2", "-1", "顾客数N"},

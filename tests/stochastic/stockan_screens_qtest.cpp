@@ -22,7 +22,8 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
   Q_OBJECT
 
   // The screen a main-screen button leads to, after ticking `ticks`.
-  shell::EntryScreen* open(const QString& button, const QString& screen, std::initializer_list<int> ticks) {
+  shell::EntryScreen* open(const QString& button, const QString& screen,
+                           std::initializer_list<int> ticks) {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     program_->show(ui::kMainScreen);
     for (int k : ticks) Tick(main, k);
@@ -38,14 +39,19 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
 
   static void TypeCells(shell::EntryScreen* e, const std::vector<std::string>& cells) {
     for (size_t k = 1; k < cells.size(); ++k) {
-      if (e->box(static_cast<int>(k))) Type(e->box(static_cast<int>(k)), QString::fromStdString(cells[k]));
+      if (e->box(static_cast<int>(k)))
+        Type(e->box(static_cast<int>(k)), QString::fromStdString(cells[k]));
     }
   }
 
-  static const stochastic::SafetyExample& ThreeRows() { return stochastic::SafetyExamples().front(); }
+  static const stochastic::SafetyExample& ThreeRows() {
+    return stochastic::SafetyExamples().front();
+  }
 
  private slots:
-  void init() { start({QStringLiteral("STOCKAN"), QStringLiteral("STOCKAN"), ui::AddStockanScreens}); }
+  void init() {
+    start({QStringLiteral("STOCKAN"), QStringLiteral("STOCKAN"), ui::AddStockanScreens});
+  }
 
   void cleanup() { stop(); }
 
@@ -66,11 +72,13 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     Type(e->box(100), QStringLiteral("7"));
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r && r->isVisible());
-    QVERIFY2(r->reportText().contains(QStringLiteral("安全库存量可取: 9")), qPrintable(r->reportText()));
+    QVERIFY2(r->reportText().contains(QStringLiteral("安全库存量可取: 9")),
+             qPrintable(r->reportText()));
     QCOMPARE(r->reportText(), QString::fromStdString(core::ReportToText(
                                   stochastic::SafetyResults(*program_->slotFile()).screen)));
     QCOMPARE(read(5, 1), (core::Record{" ", " ", " ", " ", " "}));
-    QCOMPARE(read(5, 2), (core::Record{"3600", "50", "10", "18.9736659610103", "189.736659610103"}));
+    QCOMPARE(read(5, 2),
+             (core::Record{"3600", "50", "10", "18.9736659610103", "189.736659610103"}));
     QCOMPARE(read(5, 21)[4], std::string("7"));
     QCOMPARE(QFileInfo(slotPath(5)).size(), 21 * 128);
     QVERIFY(recorded_.printed.empty());
@@ -120,9 +128,11 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     Click(e, ui::kGeneralButton);
     QVERIFY(e->isVisible());
     for (int i = 0; i < 5; ++i) {
-      QCOMPARE(e->box(26 + i)->text(), QString::fromStdString(stochastic::ModelExamples()[3].texts[i]));
+      QCOMPARE(e->box(26 + i)->text(),
+               QString::fromStdString(stochastic::ModelExamples()[3].texts[i]));
     }
-    QCOMPARE(readFile(QStringLiteral("STOCKANX5.dat"), 2), (core::Record{"100", "200", "2", "2", "400"}));
+    QCOMPARE(readFile(QStringLiteral("STOCKANX5.dat"), 2),
+             (core::Record{"100", "200", "2", "2", "400"}));
     QCOMPARE(QFileInfo(filePath(QStringLiteral("STOCKANX5.dat"))).size(), 6 * 128);
     // Supply not above demand: the reason in every box, no figure.
     Type(e->box(2), QStringLiteral("100"));
@@ -166,13 +176,15 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     }
     Click(form6, ui::kModel3Compute);
     QVERIFY(BoxText(form6, "Text13").toDouble() > 0);
-    QCOMPARE(readFile(QStringLiteral("STOCKANX5.dat"), 2), (core::Record{"6000", "12000", "0.10", "1", "1200"}));
+    QCOMPARE(readFile(QStringLiteral("STOCKANX5.dat"), 2),
+             (core::Record{"6000", "12000", "0.10", "1", "1200"}));
     Click(form6, QStringLiteral("Command2"));
     QCOMPARE(exits_, 1);
   }
 
   void loadModeComputesTheEditedBoxesAndSavesNothing() {
-    storeFile(QStringLiteral("STOCKANX5.dat"), stochastic::ModelRecords({"", "100", "200", "2", "2", "400"}));
+    storeFile(QStringLiteral("STOCKANX5.dat"),
+              stochastic::ModelRecords({"", "100", "200", "2", "2", "400"}));
     shell::EntryScreen* e = open(ui::kModelButton, ui::kModelEntry, {2});
     QCOMPARE(e->box(1)->text(), QStringLiteral("100"));
     Type(e->box(5), QStringLiteral("1600"));
@@ -189,7 +201,8 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     Type(e->box(26), QStringLiteral("70"));  // row 11 is saved with the rest
     Click(e, QStringLiteral("Command1"));
     for (int i = 1; i <= 6; ++i) {
-      QCOMPARE(BoxText(e, QStringLiteral("Text3_%1").arg(i)), QString::fromStdString(skates.cumulative[i - 1]));
+      QCOMPARE(BoxText(e, QStringLiteral("Text3_%1").arg(i)),
+               QString::fromStdString(skates.cumulative[i - 1]));
     }
     QCOMPARE(BoxText(e, "Text3_7"), QString());
     QCOMPARE(BoxText(e, "Text3_0"), QStringLiteral("0.636363636363636"));

@@ -67,7 +67,8 @@ TEST(Safety, ThreeRowsTableAsTheRowsGive) {
   WriteSafetyReport(r, out);
   const std::string text = core::ReportToText(out);
   EXPECT_NE(text.find("交货期间平均耗用量 21"), std::string::npos) << text;
-  EXPECT_NE(text.find("         0        54.00          0              54.00"), std::string::npos) << text;
+  EXPECT_NE(text.find("         0        54.00          0              54.00"), std::string::npos)
+      << text;
   EXPECT_NE(text.find("安全库存量可取: 9"), std::string::npos) << text;
 }
 
@@ -116,12 +117,13 @@ TEST(Safety, PrintFlag) {
     std::string flag;
     bool prints;
   };
-  for (const Case& c : std::vector<Case>{{"1", true}, {"1.0", true}, {" 1", true}, {"0", false},
-                                         {"", false}, {"2", false}}) {
+  for (const Case& c : std::vector<Case>{
+           {"1", true}, {"1.0", true}, {" 1", true}, {"0", false}, {"", false}, {"2", false}}) {
     SafetyInput input = SafetyExampleInput(Example("safety_three_rows"));
     input.cells[kSafetyPrintBox] = c.flag;
     SlotFolder folder;
-    const core::ResultsOutput out = SafetyResults(folder.Write("STOCKAN5.dat", SafetyRecords(input)));
+    const core::ResultsOutput out =
+        SafetyResults(folder.Write("STOCKAN5.dat", SafetyRecords(input)));
     EXPECT_EQ(out.printer.has_value(), c.prints) << "flag \"" << c.flag << "\"";
   }
 }
@@ -169,7 +171,8 @@ TEST(Safety, ChoiceIsTheCheapestOfAllLevels) {
   for (int trial = 0; trial < 300; ++trial) {
     const int n = 1 + static_cast<int>(rng() % 8);
     SafetyInput input;
-    const int h = static_cast<int>(rng() % 20), cs = static_cast<int>(rng() % 20), orders = 1 + static_cast<int>(rng() % 12);
+    const int h = static_cast<int>(rng() % 20), cs = static_cast<int>(rng() % 20),
+              orders = 1 + static_cast<int>(rng() % 12);
     input.cells[kSafetyHoldingBox] = std::to_string(h);
     input.cells[kSafetyShortageBox] = std::to_string(cs);
     input.cells[kSafetyOrdersBox] = std::to_string(orders);
@@ -189,7 +192,8 @@ TEST(Safety, ChoiceIsTheCheapestOfAllLevels) {
     for (int k = 0; k < n; ++k) mean += usage[k] * percent[k] / 100.0;
     auto cost = [&](double ss) {
       double shortage = 0;
-      for (int k = 0; k < n; ++k) shortage += percent[k] / 100.0 * std::max(0.0, usage[k] - mean - ss);
+      for (int k = 0; k < n; ++k)
+        shortage += percent[k] / 100.0 * std::max(0.0, usage[k] - mean - ss);
       return orders * cs * shortage + h * ss;
     };
     double best = cost(0);
@@ -229,9 +233,9 @@ TEST(QuickOrder, QuantityBeatsAFineSearch) {
   std::mt19937 rng(11);
   for (int trial = 0; trial < 50; ++trial) {
     const double d = 100 + rng() % 10000, s = 1 + rng() % 500, h = 1 + rng() % 50;
-    const BoxOutcome o = QuickEconomicOrder(std::to_string(static_cast<int>(d)),
-                                            std::to_string(static_cast<int>(s)),
-                                            std::to_string(static_cast<int>(h)));
+    const BoxOutcome o =
+        QuickEconomicOrder(std::to_string(static_cast<int>(d)), std::to_string(static_cast<int>(s)),
+                           std::to_string(static_cast<int>(h)));
     ASSERT_FALSE(o.error);
     const double q = std::stod(o.texts[1]);
     auto cost = [&](double x) { return d * s / x + h * x / 2; };
@@ -269,8 +273,14 @@ TEST(Models, PreconditionsGiveAnErrorTextInsteadOfAFigure) {
       {"blank holding cost", OrderModel::kModel1, {"", "6000", "", " ", "", "1200"}, "C1须大于0"},
       {"zero order cost", OrderModel::kModel3, {"", "100", "200", "2", "", "0"}, "C3须大于0"},
       {"no shortage cost", OrderModel::kModel2, {"", "6000", "", "0.1", "0", "1200"}, "C2须大于0"},
-      {"supply equal to demand", OrderModel::kModel3, {"", "100", "100", "2", "", "400"}, "供应能力P须大于需求速度R"},
-      {"supply below demand", OrderModel::kGeneral, {"", "100", "50", "2", "2", "400"}, "供应能力P须大于需求速度R"},
+      {"supply equal to demand",
+       OrderModel::kModel3,
+       {"", "100", "100", "2", "", "400"},
+       "供应能力P须大于需求速度R"},
+      {"supply below demand",
+       OrderModel::kGeneral,
+       {"", "100", "50", "2", "2", "400"},
+       "供应能力P须大于需求速度R"},
       {"letters", OrderModel::kModel2, {"", "6000", "", "0.1", "1元", "1200"}, "C2不是数"},
   };
   for (const Case& c : cases) {
@@ -291,26 +301,33 @@ struct ModelCost {
   double k() const { return finite ? 1 - r / p : 1.0; }
   double operator()(double q, double s) const {
     const double kq = k() * q;
-    return c3 * r / q + c1 * (kq - s) * (kq - s) / (2 * kq) + (shortage ? c2 * s * s / (2 * kq) : 0);
+    return c3 * r / q + c1 * (kq - s) * (kq - s) / (2 * kq) +
+           (shortage ? c2 * s * s / (2 * kq) : 0);
   }
 };
 
 TEST(Models, FiguresAgreeWithAFineSearch) {
   std::mt19937 rng(5);
-  for (OrderModel model : {OrderModel::kModel1, OrderModel::kModel2, OrderModel::kModel3,
-                           OrderModel::kGeneral}) {
+  for (OrderModel model :
+       {OrderModel::kModel1, OrderModel::kModel2, OrderModel::kModel3, OrderModel::kGeneral}) {
     for (int trial = 0; trial < 12; ++trial) {
       const int r = 10 + static_cast<int>(rng() % 200), p = r + 10 + static_cast<int>(rng() % 300);
       const int c1 = 1 + static_cast<int>(rng() % 9), c2 = 1 + static_cast<int>(rng() % 9);
       const int c3 = 50 + static_cast<int>(rng() % 500);
-      const std::vector<std::string> cells = {"", std::to_string(r), std::to_string(p),
-                                              std::to_string(c1), std::to_string(c2), std::to_string(c3)};
+      const std::vector<std::string> cells = {"",
+                                              std::to_string(r),
+                                              std::to_string(p),
+                                              std::to_string(c1),
+                                              std::to_string(c2),
+                                              std::to_string(c3)};
       const BoxOutcome o = SolveOrderModel(model, cells);
       ASSERT_FALSE(o.error);
       const bool shortage = model == OrderModel::kModel2 || model == OrderModel::kGeneral;
       const bool finite = model == OrderModel::kModel3 || model == OrderModel::kGeneral;
-      const ModelCost cost{double(r), double(p), double(c1), double(c2), double(c3), shortage, finite};
-      const double t = std::stod(o.texts[0]), q = std::stod(o.texts[1]), stock = std::stod(o.texts[2]);
+      const ModelCost cost{double(r),  double(p), double(c1), double(c2),
+                           double(c3), shortage,  finite};
+      const double t = std::stod(o.texts[0]), q = std::stod(o.texts[1]),
+                   stock = std::stod(o.texts[2]);
       const double least = std::stod(o.texts.back());
       const double s = model == OrderModel::kModel3 ? 0.0 : std::stod(o.texts[3]);
       EXPECT_NEAR(t * r, q, 1e-9 * q);
@@ -416,7 +433,8 @@ TEST(SinglePeriod, AnswerMaximisesTheExpectedProfit) {
     auto profit = [&](double q) {
       double e = 0;
       for (int i = 0; i < n; ++i) {
-        e += double(weight[i]) / total * (k * std::min(q, double(demand[i])) - h * std::max(q - demand[i], 0.0));
+        e += double(weight[i]) / total *
+             (k * std::min(q, double(demand[i])) - h * std::max(q - demand[i], 0.0));
       }
       return e;
     };

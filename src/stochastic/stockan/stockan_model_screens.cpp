@@ -74,8 +74,8 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
       Label(QStringLiteral("Label3"), QStringLiteral("(白色框)"), 1800, 840, 1500, 300),
       Label(QStringLiteral("Label20"), QStringLiteral("确定型模型"), 7200, 840, 3000, 300,
             {"宋体", 10.5, true}),
-      Label(QStringLiteral("Label21"), QStringLiteral("模型1：不允许缺货，可瞬时补充。"), 7200, 1200,
-            4800, 300),
+      Label(QStringLiteral("Label21"), QStringLiteral("模型1：不允许缺货，可瞬时补充。"), 7200,
+            1200, 4800, 300),
       Label(QStringLiteral("Label22"), QStringLiteral("模型2：允许缺货，可瞬时补充。"), 7200, 1560,
             4800, 300),
       Label(QStringLiteral("Label23"), QStringLiteral("模型3：不允许缺货，有限补充。"), 7200, 1920,
@@ -98,10 +98,11 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
                                 QString::fromUtf8(letters[i]), 3960, top, 600, 300));
     spec.boxes.push_back(Box(1 + i, 4560, top, 1800, 300, QStringLiteral(" ")));
   }
-  spec.boxes.push_back(Box(kModelTitleBox, 1440, 1200 + 5 * kRowHeight, 4920, 300, QStringLiteral(" ")));
+  spec.boxes.push_back(
+      Box(kModelTitleBox, 1440, 1200 + 5 * kRowHeight, 4920, 300, QStringLiteral(" ")));
   // The general model's figures, each beside what it is.
-  const char* results[] = {"周期 t =", "订货量 Q =", "最大存储量 S =", "最大缺货量 =",
-                           "最小费用(每天) C ="};
+  const char* results[] = {
+      "周期 t =", "订货量 Q =", "最大存储量 S =", "最大缺货量 =", "最小费用(每天) C ="};
   for (int i = 0; i < 5; ++i) {
     const double top = 3480 + kRowHeight * i;
     spec.labels.push_back(Label(QStringLiteral("LabelResult%1").arg(i + 1),
@@ -112,40 +113,51 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
   int slot = 0;
   for (int k = 6; k <= kModelCells; ++k) {
     if (k == kModelTitleBox) continue;
-    spec.boxes.push_back(Box(k, 240 + 600.0 * slot++, 10320, 495, 300, QStringLiteral(" "), kBlackBgr));
+    spec.boxes.push_back(
+        Box(k, 240 + 600.0 * slot++, 10320, 495, 300, QStringLiteral(" "), kBlackBgr));
   }
   spec.buttons = {
-      shell::CustomButton(kModel1Button, QStringLiteral("模型1"),
-                          [work](shell::ShellScreen& s) {
-                            if (!SaveAndHandOver(s, *work, kModel1)) return false;
-                            ShowData(*s.shell().screen(kModel1), *work, 6,
-                                     {{1, ""}, {2, ""}, {3, ""}, {4, "   0"}, {5, ""}});
-                            return true;
-                          },
-                          240, 6000, 2400, 600),
-      shell::CustomButton(kModels23Button, QStringLiteral("模型2、模型3"),
-                          [work](shell::ShellScreen& s) {
-                            if (!SaveAndHandOver(s, *work, kModels23)) return false;
-                            ShowData(*s.shell().screen(kModels23), *work, 1,
-                                     {{7, ""}, {8, ""}, {9, ""}, {10, ""}, {11, ""},
-                                      {12, ""}, {13, ""}, {14, ""}, {15, ""}});
-                            return true;
-                          },
-                          2880, 6000, 2400, 600),
-      shell::CustomButton(kGeneralButton, QStringLiteral("数据存盘本页计算"),
-                          [](shell::ShellScreen& s) {
-                            auto& e = static_cast<shell::EntryScreen&>(s);
-                            if (!e.save()) return false;
-                            std::vector<std::string> cells(6);
-                            for (int k = 1; k <= 5; ++k) cells[static_cast<size_t>(k)] = e.boxText(k);
-                            const BoxOutcome o = SolveOrderModel(OrderModel::kGeneral, cells);
-                            for (int i = 0; i < 5; ++i) {
-                              e.setBoxText(26 + i, QString::fromStdString(
-                                                       o.error ? *o.error : o.texts[static_cast<size_t>(i)]));
-                            }
-                            return true;
-                          },
-                          7200, 6000, 3000, 600),
+      shell::CustomButton(
+          kModel1Button, QStringLiteral("模型1"),
+          [work](shell::ShellScreen& s) {
+            if (!SaveAndHandOver(s, *work, kModel1)) return false;
+            ShowData(*s.shell().screen(kModel1), *work, 6,
+                     {{1, ""}, {2, ""}, {3, ""}, {4, "   0"}, {5, ""}});
+            return true;
+          },
+          240, 6000, 2400, 600),
+      shell::CustomButton(
+          kModels23Button, QStringLiteral("模型2、模型3"),
+          [work](shell::ShellScreen& s) {
+            if (!SaveAndHandOver(s, *work, kModels23)) return false;
+            ShowData(*s.shell().screen(kModels23), *work, 1,
+                     {{7, ""},
+                      {8, ""},
+                      {9, ""},
+                      {10, ""},
+                      {11, ""},
+                      {12, ""},
+                      {13, ""},
+                      {14, ""},
+                      {15, ""}});
+            return true;
+          },
+          2880, 6000, 2400, 600),
+      shell::CustomButton(
+          kGeneralButton, QStringLiteral("数据存盘本页计算"),
+          [](shell::ShellScreen& s) {
+            auto& e = static_cast<shell::EntryScreen&>(s);
+            if (!e.save()) return false;
+            std::vector<std::string> cells(6);
+            for (int k = 1; k <= 5; ++k) cells[static_cast<size_t>(k)] = e.boxText(k);
+            const BoxOutcome o = SolveOrderModel(OrderModel::kGeneral, cells);
+            for (int i = 0; i < 5; ++i) {
+              e.setBoxText(26 + i, QString::fromStdString(
+                                       o.error ? *o.error : o.texts[static_cast<size_t>(i)]));
+            }
+            return true;
+          },
+          7200, 6000, 3000, 600),
       shell::ExitButton(QStringLiteral("Command2"), 10440, 6000, 1800, 600),
   };
   return spec;
@@ -189,8 +201,10 @@ shell::ScreenSpec Models23Screen(std::shared_ptr<ModelWork> work) {
       Label(QStringLiteral("Label3"), QStringLiteral("模型3：不允许缺货，有限补充。"), 7800, 1920,
             6000, 300, {"宋体", 10.5, true}),
   };
-  for (const auto& l : ResultLabels(QStringLiteral("LabelLeft"), 240, 2400, true)) spec.labels.push_back(l);
-  for (const auto& l : ResultLabels(QStringLiteral("LabelRight"), 7800, 2400, false)) spec.labels.push_back(l);
+  for (const auto& l : ResultLabels(QStringLiteral("LabelLeft"), 240, 2400, true))
+    spec.labels.push_back(l);
+  for (const auto& l : ResultLabels(QStringLiteral("LabelRight"), 7800, 2400, false))
+    spec.labels.push_back(l);
   auto compute = [work](OrderModel model, int first) {
     return [work, model, first](shell::ShellScreen& s) {
       ShowOutcome(s, SolveOrderModel(model, work->cells), first, ModelOutputCount(model));
@@ -207,7 +221,8 @@ shell::ScreenSpec Models23Screen(std::shared_ptr<ModelWork> work) {
   spec.build = [](shell::ShellScreen& s) {
     AddBoxes(s, 1, 7, 5, 2400, 2760);
     for (int i = 0; i < 4; ++i) {
-      s.addTextBox(QStringLiteral("Text%1").arg(12 + i), QString(), 10320, 2400 + kRowHeight * i, 3000, 300);
+      s.addTextBox(QStringLiteral("Text%1").arg(12 + i), QString(), 10320, 2400 + kRowHeight * i,
+                   3000, 300);
     }
   };
   return spec;
@@ -219,23 +234,27 @@ shell::ScreenSpec Model1Screen(std::shared_ptr<ModelWork> work) {
   spec.labels = {
       Label(QStringLiteral("Label1"), QStringLiteral("原始数据:"), 240, 840, 1500, 300,
             {"宋体", 10.5, true}),
-      Label(QStringLiteral("Label2"), QStringLiteral("一"), 240, 1920, 600, 300, {"宋体", 10.5, true}),
+      Label(QStringLiteral("Label2"), QStringLiteral("一"), 240, 1920, 600, 300,
+            {"宋体", 10.5, true}),
       Label(QStringLiteral("Label3"),
-            QStringLiteral("  这是最常用的一种分析模型，它适用于供应能力很充分，不允许缺货的供应模式。"),
+            QStringLiteral(
+                "  这是最常用的一种分析模型，它适用于供应能力很充分，不允许缺货的供应模式。"),
             840, 1920, 12000, 300),
       Label(QStringLiteral("Label4"),
             QStringLiteral("例:某厂对扬声器的需求R=6000个/月,每次订货费C3=1200元,每个单价20元,"
                            "存储费C1=0.10元/个·月,不允许缺货。"),
             240, 5400, 14000, 300),
   };
-  for (const auto& l : ResultLabels(QStringLiteral("LabelResult"), 240, 2400, true)) spec.labels.push_back(l);
+  for (const auto& l : ResultLabels(QStringLiteral("LabelResult"), 240, 2400, true))
+    spec.labels.push_back(l);
   spec.buttons = {
-      shell::CustomButton(kModel1Compute, QStringLiteral("计算"),
-                          [work](shell::ShellScreen& s) {
-                            ShowOutcome(s, SolveOrderModel(OrderModel::kModel1, work->cells), 1, 5);
-                            return true;
-                          },
-                          6600, 2400, 1800, 600),
+      shell::CustomButton(
+          kModel1Compute, QStringLiteral("计算"),
+          [work](shell::ShellScreen& s) {
+            ShowOutcome(s, SolveOrderModel(OrderModel::kModel1, work->cells), 1, 5);
+            return true;
+          },
+          6600, 2400, 1800, 600),
       // Back to the entry screen, to change the data and compute again.
       shell::ChangeButton(kModel1Back, QStringLiteral("返回"), kModelEntry, 6600, 3240, 1800, 600),
   };

@@ -38,11 +38,9 @@ shell::MainScreenSpec MainScreen() {
 shell::ScreenSpec HelpScreen() {
   shell::ScreenSpec spec = shell::HintScreen(
       QStringLiteral("操作提示"), QStringLiteral("提示:"),
-      {QStringLiteral("四、数据文件:"),
-       QStringLiteral("1.安全库存量测算程序的数据文件为:STOCKAN?"),
+      {QStringLiteral("四、数据文件:"), QStringLiteral("1.安全库存量测算程序的数据文件为:STOCKAN?"),
        QStringLiteral("2.确定型模型1/2/3/4程序的数据文件为:STOCKANX?"),
-       QStringLiteral("3.随机型模型程序的数据文件为:STOCKANY?"),
-       QStringLiteral("例题:")},
+       QStringLiteral("3.随机型模型程序的数据文件为:STOCKANY?"), QStringLiteral("例题:")},
       kMainScreen);
   spec.build = [](shell::ShellScreen& screen) {
     auto* list = new QListWidget(&screen);
@@ -101,8 +99,8 @@ shell::EntryScreenSpec SafetyEntry() {
       Label(QStringLiteral("Label20"), QStringLiteral("交货期间耗用数量及概率统计表"), 6360, 840,
             6000, 300, {"宋体", 10.5, true}),
   };
-  const char* middle[] = {"全年耗用量", "库存费用", "缺货成本", "订货次数",
-                          "交货天数", "统计数据组数", "打印标志1-打印"};
+  const char* middle[] = {"全年耗用量", "库存费用",     "缺货成本",      "订货次数",
+                          "交货天数",   "统计数据组数", "打印标志1-打印"};
   for (int i = 0; i < 7; ++i) {
     spec.labels.push_back(Label(QStringLiteral("Label%1").arg(13 + i), QString::fromUtf8(middle[i]),
                                 3240, 1200 + kRowHeight * i, 1800, 300));
@@ -120,13 +118,14 @@ shell::EntryScreenSpec SafetyEntry() {
   }
   for (int row = 1; row <= kSafetyMaxRows; ++row) {
     const double left = GridLeft(row) + GridColumn(row);
-    spec.boxes.push_back(Box(UsageBox(row), left, GridTop(row), kBoxWidth, 300, QStringLiteral(" ")));
+    spec.boxes.push_back(
+        Box(UsageBox(row), left, GridTop(row), kBoxWidth, 300, QStringLiteral(" ")));
     spec.boxes.push_back(
         Box(PercentBox(row), left + kBoxWidth, GridTop(row), kBoxWidth, 300, QStringLiteral(" ")));
   }
   spec.buttons = {
-      shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"), kSafetyReport, 3240,
-                         4200, 1800, 480),
+      shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"), kSafetyReport,
+                         3240, 4200, 1800, 480),
       shell::CustomButton(
           kQuickOrderButton, QStringLiteral("订货计算(不存盘)"),
           [](shell::ShellScreen& screen) {

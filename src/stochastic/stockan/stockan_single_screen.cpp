@@ -32,7 +32,8 @@ bool SaveAndCompute(shell::ShellScreen& screen) {
     Output(screen, i)->setText(QString::fromStdString(r.cumulative[static_cast<size_t>(i)]));
   }
   Output(screen, 0)->setText(QString::fromStdString(r.ratioText));
-  screen.findChild<QLineEdit*>(kRecommendationBox)->setText(QString::fromStdString(r.recommendation));
+  screen.findChild<QLineEdit*>(kRecommendationBox)
+      ->setText(QString::fromStdString(r.recommendation));
   return true;
 }
 
@@ -52,29 +53,30 @@ shell::EntryScreenSpec SinglePeriodEntry() {
       Label(QStringLiteral("Label4"), QStringLiteral("数据段数"), 4080, 840, 1080, 300),
       Label(QStringLiteral("Label5"), QStringLiteral("序号 需求量   概率   累计概率(%)"), 240, 1560,
             4800, 300),
-      Label(QStringLiteral("Label6"), QStringLiteral("临界比 k/(k+h) ="), 240, kFirstRowTop + 12.5 * kRowHeight,
-            2160, 300),
-      Label(QStringLiteral("Label7"), QStringLiteral("结果分析:"), 240, kFirstRowTop + 13.5 * kRowHeight,
-            1440, 300, {"宋体", 10.5, true}),
+      Label(QStringLiteral("Label6"), QStringLiteral("临界比 k/(k+h) ="), 240,
+            kFirstRowTop + 12.5 * kRowHeight, 2160, 300),
+      Label(QStringLiteral("Label7"), QStringLiteral("结果分析:"), 240,
+            kFirstRowTop + 13.5 * kRowHeight, 1440, 300, {"宋体", 10.5, true}),
       Label(QStringLiteral("Label8"),
             QStringLiteral("一、报童问题:报童每售出一份报纸获利k,剩余一份损失h,已知需求量r的概率"
                            "P(r),问每天应订多少份报纸?"),
             7200, 1560, 7800, 600),
       Label(QStringLiteral("Label9"),
-            QStringLiteral("二、溜冰鞋问题:每双售价b,进价C,剩余时处理价d,则"), 7200, 2400, 7800, 300),
+            QStringLiteral("二、溜冰鞋问题:每双售价b,进价C,剩余时处理价d,则"), 7200, 2400, 7800,
+            300),
       Label(QStringLiteral("Label10"), QStringLiteral("  k＝b－C=5.6 ,  h＝d＋C=1.9 "), 7200, 2760,
             7800, 300),
       Label(QStringLiteral("Label11"),
-            QStringLiteral("最佳订货量Q:累计概率 F(Q) 首次达到 k/(k+h) 的需求量。"), 7200, 3360, 7800,
-            300),
+            QStringLiteral("最佳订货量Q:累计概率 F(Q) 首次达到 k/(k+h) 的需求量。"), 7200, 3360,
+            7800, 300),
   };
   spec.boxes = {Box(1, 720, 840, 1200, 300, QStringLiteral(" ")),
                 Box(2, 2640, 840, 1200, 300, QStringLiteral(" ")),
                 Box(kSingleRowsBox, 5160, 840, 960, 300, QStringLiteral(" "))};
   for (int i = 1; i <= kSingleMaxRows; ++i) {
     const double top = kFirstRowTop + kRowHeight * (i - 1);
-    spec.labels.push_back(Label(QStringLiteral("LabelRow%1").arg(i), QString::number(i), 240, top,
-                                480, 300));
+    spec.labels.push_back(
+        Label(QStringLiteral("LabelRow%1").arg(i), QString::number(i), 240, top, 480, 300));
     spec.boxes.push_back(Box(DemandBox(i), 720, top, 1200, 300, QStringLiteral(" ")));
     spec.boxes.push_back(Box(FractionBox(i), 1920, top, 1200, 300, QStringLiteral(" ")));
   }
@@ -89,9 +91,9 @@ shell::EntryScreenSpec SinglePeriodEntry() {
   };
   spec.build = [](shell::ShellScreen& s) {
     for (int i = 1; i <= kSingleMaxRows; ++i) {
-      QLineEdit* box = s.addTextBox(platform::ArrayElementName(kCumulativeArray, i),
-                                    QStringLiteral("自动计算"), 3120,
-                                    kFirstRowTop + kRowHeight * (i - 1), 1800, 300);
+      QLineEdit* box =
+          s.addTextBox(platform::ArrayElementName(kCumulativeArray, i), QStringLiteral("自动计算"),
+                       3120, kFirstRowTop + kRowHeight * (i - 1), 1800, 300);
       box->setReadOnly(true);
     }
     s.addTextBox(platform::ArrayElementName(kCumulativeArray, 0), QString(), 2400,
