@@ -1,6 +1,7 @@
 // SRVCONF walked through its screens under the offscreen platform: the configuration road
 // (entry, report, load mode), and the calculator (both buttons, refusals that clear the
 // figures, too few channels, exit).
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,27 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
                                        "通道太少!", "通道太少!"}));
     Click(c, QStringLiteral("Command2"));
     QCOMPARE(exits_, 1);
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    auto save = [&](const QString& name) {
+      QVERIFY(program_->form(name)->grab().save(
+          out.filePath(QStringLiteral("SRVCONF_%1.png").arg(name))));
+    };
+    storeRecords(5, stochastic::ConfigRecords(
+                        stochastic::ConfigExampleInput(stochastic::ConfigExamples().front())));
+    program_->show(ui::kMainScreen);
+    save(ui::kMainScreen);
+    shell::EntryScreen* e = openEntry({});
+    save(ui::kEntryScreen);
+    solve(e);
+    save(ui::kReportScreen);
+    program_->show(ui::kCalculator);
+    save(ui::kCalculator);
   }
 };
 

@@ -2,6 +2,7 @@
 // (entry, quick order, report, load mode with the stored print flag, a refused count), the
 // deterministic branch (Form5's general model, model 1 on Form7 and back, models 2 and 3 on
 // Form6, new data reaching the model screens), the single-period screen, and the help page.
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -226,6 +227,29 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(help->findChild<QListWidget*>("List1")->count(), 3);
     Click(help, QStringLiteral("Command1"));
     QVERIFY(main->isVisible());
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    auto save = [&](const QString& name) {
+      QVERIFY(program_->form(name)->grab().save(
+          out.filePath(QStringLiteral("STOCKAN_%1.png").arg(name))));
+    };
+    program_->show(ui::kMainScreen);
+    save(ui::kMainScreen);
+    Click(program_->mainScreen(ui::kMainScreen), ui::kHelpButton);
+    save(ui::kHelpScreen);
+    for (const QString& name :
+         {ui::kSafetyEntry, ui::kModelEntry, ui::kModels23, ui::kModel1, ui::kSinglePeriod}) {
+      program_->show(name);
+      save(name);
+    }
+    shell::EntryScreen* e = program_->entryScreen(ui::kSafetyEntry);
+    TypeCells(e, stochastic::SafetyExampleInput(ThreeRows()).cells);
+    save(solve(e)->formName());
   }
 };
 
