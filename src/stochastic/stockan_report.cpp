@@ -32,6 +32,7 @@ void WriteSafetyTable(const SafetyResult& r, core::Report& out) {
 }  // namespace
 
 void WriteSafetyReport(const SafetyResult& r, core::Report& out) {
+  out.bold(true);  // the report screen prints in bold type
   if (r.fault) {
     out.error(SafetyFaultMessage(*r.fault));
     return;
