@@ -16,13 +16,14 @@ QueueFigures MmcFigures(double lambda, double mu, int c);
 // The probability of n customers in the system.
 double MmcStateProbability(const QueueFigures& q, int c, int n);
 
-// The report's first part (boxes 66..69): every size from the first above λ/μ on, ten in all, competes; the
-// first least total cost Cw·λ·Wq + Cs·M is chosen. Blank when the four boxes are blank.
+// The report's first part (boxes 66..69): every size from the first above λ/μ on, ten in all,
+// competes; the first least total cost Cw·λ·Wq + Cs·M is chosen. Blank when the four boxes are
+// blank.
 ChannelPart SolveChannels(const ConfigInput& input);
 
-// The report's second part (boxes 1..65): the critical fractile r = (h-u)·100/(h+d-u) and the count where the
-// cumulative percentage of the segments reaches r, interpolated inside that segment. Blank
-// when box 4 is blank.
+// The report's second part (boxes 1..65): the critical fractile r = (h-u)·100/(h+d-u) and the count
+// where the cumulative percentage of the segments reaches r, interpolated inside that segment.
+// Blank when box 4 is blank.
 EquipmentPart SolveEquipment(const ConfigInput& input);
 
 ConfigResult SolveConfiguration(const ConfigInput& input);
