@@ -10,6 +10,8 @@
 #include "transport/assign_results.h"
 #include "transport/transport_results.h"
 #include "routes/tourplan_results.h"
+#include "stochastic/srvconf_results.h"
+#include "stochastic/stockan_results.h"
 #include "transport/sitesel_results.h"
 #include "transport/vehsched_results.h"
 #include "stochastic/simulation_results.h"
@@ -77,6 +79,12 @@ const std::vector<ListedProgram>& ListedPrograms() {
        {{"src/stochastic/stocksim/data/STOCKSIM5.txt", 16, false,
          {{"Form4", "tests/stochastic/stocksim_shipped_form4.txt"},
           {"Form5", "tests/stochastic/stocksim_shipped_form5.txt"}}}}},
+      {&stochastic::StockanPages,
+       {{"src/stochastic/stockan/data/STOCKAN5.txt", 21, false,
+         {{"Form4", "tests/stochastic/safety_three_rows.txt"}}}}},
+      {&stochastic::SrvconfPages,
+       {{"src/stochastic/srvconf/data/SYSCONFIG5.txt", 16, false,
+         {{"Form4", "tests/stochastic/config_worked_example.txt"}}}}},
   };
   return programs;
 }

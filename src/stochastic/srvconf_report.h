@@ -1,0 +1,22 @@
+// SRVCONF's texts: the configuration report (part 1, channels; part 2, equipment) and the
+// calculator's refusals and "通道太少!".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/report.h"
+#include "stochastic/srvconf_types.h"
+
+namespace stochastic {
+
+void WriteConfigReport(const ConfigResult& r, core::Report& out);
+
+std::string ConfigFaultMessage(const ConfigLimitFault& f);
+
+std::string TooFewChannelsText();
+// The calculator's refusal of box `name` (λ, μ, M or N) holding `text`.
+std::string CalculatorFaultText(std::string_view name, const std::string& text);
+std::string CalculatorLoadText();
+
+}  // namespace stochastic

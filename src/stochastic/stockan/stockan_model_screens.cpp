@@ -1,0 +1,277 @@
+// The deterministic branch of STOCKAN: the entry screen Form5 (general model into boxes
+// 26..30), Form6 (models 2 and 3) and Form7 (model 1). The model screens compute from the
+// boxes of Form5 as they stood when its button was pressed, in every data mode.
+#include <QLineEdit>
+#include <memory>
+
+#include "stochastic/stockan/stockan_screens.h"
+#include "stochastic/stockan_method.h"
+#include "stochastic/stockan_types.h"
+
+namespace stochastic::stockan_ui {
+namespace {
+
+using shell::Box;
+using shell::Label;
+
+// Form5's boxes 1..25, handed to the model screens by "模型1" and "模型2、模型3".
+struct ModelWork {
+  std::vector<std::string> cells = std::vector<std::string>(kModelCells + 1);
+};
+
+constexpr long long kBlackBgr = 0x000000;
+constexpr double kRowHeight = 480;
+
+QLineEdit* TextBox(shell::ShellScreen& screen, int k) {
+  return screen.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(k));
+}
+
+// A model's figures into the boxes Text<first>.. of `screen`, or its error text into each.
+void ShowOutcome(shell::ShellScreen& screen, const BoxOutcome& o, int first, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (QLineEdit* box = TextBox(screen, first + i)) {
+      box->setText(QString::fromStdString(o.error ? *o.error : o.texts[static_cast<size_t>(i)]));
+    }
+  }
+}
+
+// The data display "R=", "P=", "C1=", "C2=", "C3=", "T1=" with boxes 1..6, and the model's
+// output boxes set back to their defaults: new data, no stale figures.
+void ShowData(shell::ShellScreen& screen, const ModelWork& work, int firstDisplay,
+              std::initializer_list<std::pair<int, const char*>> outputs) {
+  const char* names[] = {"R=", "P=", "C1=", "C2=", "C3=", "T1="};
+  for (int i = 0; i < 6; ++i) {
+    if (QLineEdit* box = TextBox(screen, firstDisplay + i)) {
+      box->setText(QString::fromUtf8(names[i]) + QString::fromStdString(work.cells[1 + i]));
+    }
+  }
+  for (const auto& [k, text] : outputs) {
+    if (QLineEdit* box = TextBox(screen, k)) box->setText(QString::fromUtf8(text));
+  }
+}
+
+// Save Form5 (unless data mode 2), hand its boxes over and show `target`.
+bool SaveAndHandOver(shell::ShellScreen& screen, ModelWork& work, const QString& target) {
+  auto& entry = static_cast<shell::EntryScreen&>(screen);
+  if (!entry.save()) return false;
+  for (int k = 1; k <= kModelCells; ++k) work.cells[static_cast<size_t>(k)] = entry.boxText(k);
+  screen.program().change(&screen, target);
+  return true;
+}
+
+shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
+  shell::EntryScreenSpec spec;
+  spec.caption = QStringLiteral("确定型库存分析模型");
+  spec.stem = QStringLiteral("STOCKANX");
+  spec.lastRecord = kModelLastRecord;
+  spec.titleField = -1;
+  spec.beforeSave = [](shell::EntryScreen&, core::Record& header) { header.fill(" "); };
+  spec.labels = {
+      Label(QStringLiteral("Label1"), QStringLiteral("确定型库存分析模型数据录入修改"), 2400, 120,
+            9000, 480, {"宋体", 18, true, 0xFF}),
+      Label(QStringLiteral("Label2"), QStringLiteral("输入参数:"), 240, 840, 1500, 300,
+            {"宋体", 10.5, true}),
+      Label(QStringLiteral("Label3"), QStringLiteral("(白色框)"), 1800, 840, 1500, 300),
+      Label(QStringLiteral("Label20"), QStringLiteral("确定型模型"), 7200, 840, 3000, 300,
+            {"宋体", 10.5, true}),
+      Label(QStringLiteral("Label21"), QStringLiteral("模型1：不允许缺货，可瞬时补充。"), 7200,
+            1200, 4800, 300),
+      Label(QStringLiteral("Label22"), QStringLiteral("模型2：允许缺货，可瞬时补充。"), 7200, 1560,
+            4800, 300),
+      Label(QStringLiteral("Label23"), QStringLiteral("模型3：不允许缺货，有限补充。"), 7200, 1920,
+            4800, 300),
+      Label(QStringLiteral("Label24"), QStringLiteral("其它"), 7200, 2280, 4800, 300),
+      Label(QStringLiteral("Label25"), QStringLiteral("一般模型(允许缺货，有限补充):"), 7200, 3000,
+            6000, 300, {"宋体", 10.5, true}),
+      Label(QStringLiteral("Label11"), QStringLiteral("标题:"), 240, 1200 + 5 * kRowHeight, 1200,
+            300),
+  };
+  const char* inputs[] = {"需求速度R(物品单位/天)", "供应能力P(物品单位/天)",
+                          "存储费C1(元/物品单位.天)", "缺货费C2(元/物品单位.天)",
+                          "订货费C3(元/批)"};
+  const char* letters[] = {"R=", "P=", "C1=", "C2=", "C3="};
+  for (int i = 0; i < 5; ++i) {
+    const double top = 1200 + kRowHeight * i;
+    spec.labels.push_back(Label(QStringLiteral("Label%1").arg(4 + i), QString::fromUtf8(inputs[i]),
+                                240, top, 3600, 300));
+    spec.labels.push_back(Label(QStringLiteral("LabelLetter%1").arg(i + 1),
+                                QString::fromUtf8(letters[i]), 3960, top, 600, 300));
+    spec.boxes.push_back(Box(1 + i, 4560, top, 1800, 300, QStringLiteral(" ")));
+  }
+  spec.boxes.push_back(
+      Box(kModelTitleBox, 1440, 1200 + 5 * kRowHeight, 4920, 300, QStringLiteral(" ")));
+  // The general model's figures, each beside what it is.
+  const char* results[] = {
+      "周期 t =", "订货量 Q =", "最大存储量 S =", "最大缺货量 =", "最小费用(每天) C ="};
+  for (int i = 0; i < 5; ++i) {
+    const double top = 3480 + kRowHeight * i;
+    spec.labels.push_back(Label(QStringLiteral("LabelResult%1").arg(i + 1),
+                                QString::fromUtf8(results[i]), 7200, top, 2400, 300));
+    spec.boxes.push_back(Box(26 + i, 9720, top, 3000, 300, QStringLiteral(" ")));
+  }
+  // Boxes 6..10 and 12..25 carry no figure of the models; they travel with the file.
+  int slot = 0;
+  for (int k = 6; k <= kModelCells; ++k) {
+    if (k == kModelTitleBox) continue;
+    spec.boxes.push_back(
+        Box(k, 240 + 600.0 * slot++, 10320, 495, 300, QStringLiteral(" "), kBlackBgr));
+  }
+  spec.buttons = {
+      shell::CustomButton(
+          kModel1Button, QStringLiteral("模型1"),
+          [work](shell::ShellScreen& s) {
+            if (!SaveAndHandOver(s, *work, kModel1)) return false;
+            ShowData(*s.shell().screen(kModel1), *work, 6,
+                     {{1, ""}, {2, ""}, {3, ""}, {4, "   0"}, {5, ""}});
+            return true;
+          },
+          240, 6000, 2400, 600),
+      shell::CustomButton(
+          kModels23Button, QStringLiteral("模型2、模型3"),
+          [work](shell::ShellScreen& s) {
+            if (!SaveAndHandOver(s, *work, kModels23)) return false;
+            ShowData(*s.shell().screen(kModels23), *work, 1,
+                     {{7, ""},
+                      {8, ""},
+                      {9, ""},
+                      {10, ""},
+                      {11, ""},
+                      {12, ""},
+                      {13, ""},
+                      {14, ""},
+                      {15, ""}});
+            return true;
+          },
+          2880, 6000, 2400, 600),
+      shell::CustomButton(
+          kGeneralButton, QStringLiteral("数据存盘本页计算"),
+          [](shell::ShellScreen& s) {
+            auto& e = static_cast<shell::EntryScreen&>(s);
+            if (!e.save()) return false;
+            std::vector<std::string> cells(6);
+            for (int k = 1; k <= 5; ++k) cells[static_cast<size_t>(k)] = e.boxText(k);
+            const BoxOutcome o = SolveOrderModel(OrderModel::kGeneral, cells);
+            for (int i = 0; i < 5; ++i) {
+              e.setBoxText(26 + i, QString::fromStdString(
+                                       o.error ? *o.error : o.texts[static_cast<size_t>(i)]));
+            }
+            return true;
+          },
+          7200, 6000, 3000, 600),
+      shell::ExitButton(QStringLiteral("Command2"), 10440, 6000, 1800, 600),
+  };
+  return spec;
+}
+
+// Output boxes and read-only displays of a model screen.
+void AddBoxes(shell::ShellScreen& screen, int firstDisplay, int firstOutput, int outputs,
+              double outputTop, double outputLeft) {
+  for (int i = 0; i < 6; ++i) {
+    QLineEdit* box = screen.addTextBox(QStringLiteral("Text%1").arg(firstDisplay + i), QString(),
+                                       240 + 2040.0 * i, 1200, 1920, 300);
+    box->setReadOnly(true);
+  }
+  for (int i = 0; i < outputs; ++i) {
+    screen.addTextBox(QStringLiteral("Text%1").arg(firstOutput + i), QString(), outputLeft,
+                      outputTop + kRowHeight * i, 3000, 300);
+  }
+}
+
+std::vector<shell::LabelSpec> ResultLabels(const QString& prefix, double left, double top,
+                                           bool shortage) {
+  std::vector<const char*> names = {"周期 t =", "订货量 Q =", "最大存储量 S ="};
+  if (shortage) names.push_back("最大缺货量 =");
+  names.push_back("最小费用(每天) C =");
+  std::vector<shell::LabelSpec> labels;
+  for (size_t i = 0; i < names.size(); ++i) {
+    labels.push_back(Label(prefix + QString::number(i + 1), QString::fromUtf8(names[i]), left,
+                           top + kRowHeight * static_cast<double>(i), 2400, 300));
+  }
+  return labels;
+}
+
+shell::ScreenSpec Models23Screen(std::shared_ptr<ModelWork> work) {
+  shell::ScreenSpec spec;
+  spec.caption = QStringLiteral("模型2、模型3");
+  spec.labels = {
+      Label(QStringLiteral("Label1"), QStringLiteral("原始数据:"), 240, 840, 1500, 300,
+            {"宋体", 10.5, true}),
+      Label(QStringLiteral("Label2"), QStringLiteral("模型2：允许缺货，可瞬时补充。"), 240, 1920,
+            6000, 300, {"宋体", 10.5, true}),
+      Label(QStringLiteral("Label3"), QStringLiteral("模型3：不允许缺货，有限补充。"), 7800, 1920,
+            6000, 300, {"宋体", 10.5, true}),
+  };
+  for (const auto& l : ResultLabels(QStringLiteral("LabelLeft"), 240, 2400, true))
+    spec.labels.push_back(l);
+  for (const auto& l : ResultLabels(QStringLiteral("LabelRight"), 7800, 2400, false))
+    spec.labels.push_back(l);
+  auto compute = [work](OrderModel model, int first) {
+    return [work, model, first](shell::ShellScreen& s) {
+      ShowOutcome(s, SolveOrderModel(model, work->cells), first, ModelOutputCount(model));
+      return true;
+    };
+  };
+  spec.buttons = {
+      shell::CustomButton(kModel2Compute, QStringLiteral("计算"), compute(OrderModel::kModel2, 7),
+                          240, 5160, 1800, 600),
+      shell::CustomButton(kModel3Compute, QStringLiteral("计算"), compute(OrderModel::kModel3, 12),
+                          7800, 5160, 1800, 600),
+      shell::ExitButton(QStringLiteral("Command2"), 12600, 5160, 1800, 600),
+  };
+  spec.build = [](shell::ShellScreen& s) {
+    AddBoxes(s, 1, 7, 5, 2400, 2760);
+    for (int i = 0; i < 4; ++i) {
+      s.addTextBox(QStringLiteral("Text%1").arg(12 + i), QString(), 10320, 2400 + kRowHeight * i,
+                   3000, 300);
+    }
+  };
+  return spec;
+}
+
+shell::ScreenSpec Model1Screen(std::shared_ptr<ModelWork> work) {
+  shell::ScreenSpec spec;
+  spec.caption = QStringLiteral("模型1");
+  spec.labels = {
+      Label(QStringLiteral("Label1"), QStringLiteral("原始数据:"), 240, 840, 1500, 300,
+            {"宋体", 10.5, true}),
+      Label(QStringLiteral("Label2"), QStringLiteral("一"), 240, 1920, 600, 300,
+            {"宋体", 10.5, true}),
+      Label(QStringLiteral("Label3"),
+            QStringLiteral(
+                "  这是最常用的一种分析模型，它适用于供应能力很充分，不允许缺货的供应模式。"),
+            840, 1920, 12000, 300),
+      Label(QStringLiteral("Label4"),
+            QStringLiteral("例:某厂对扬声器的需求R=6000个/月,每次订货费C3=1200元,每个单价20元,"
+                           "存储费C1=0.10元/个·月,不允许缺货。"),
+            240, 5400, 14000, 300),
+  };
+  for (const auto& l : ResultLabels(QStringLiteral("LabelResult"), 240, 2400, true))
+    spec.labels.push_back(l);
+  spec.buttons = {
+      shell::CustomButton(
+          kModel1Compute, QStringLiteral("计算"),
+          [work](shell::ShellScreen& s) {
+            ShowOutcome(s, SolveOrderModel(OrderModel::kModel1, work->cells), 1, 5);
+            return true;
+          },
+          6600, 2400, 1800, 600),
+      // Back to the entry screen, to change the data and compute again.
+      shell::ChangeButton(kModel1Back, QStringLiteral("返回"), kModelEntry, 6600, 3240, 1800, 600),
+  };
+  spec.build = [](shell::ShellScreen& s) {
+    AddBoxes(s, 6, 1, 5, 2400, 2760);
+    if (QLineEdit* shortage = TextBox(s, 4)) shortage->setText(QStringLiteral("   0"));
+  };
+  return spec;
+}
+
+}  // namespace
+
+void AddModelScreens(shell::ShellProgram& program) {
+  auto work = std::make_shared<ModelWork>();
+  program.addEntryScreen(kModelEntry, ModelEntry(work));
+  program.addScreen(kModels23, Models23Screen(work));
+  program.addScreen(kModel1, Model1Screen(work));
+}
+
+}  // namespace stochastic::stockan_ui

@@ -1,0 +1,237 @@
+#include "stochastic/stockan_method.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "core/cell_text.h"
+#include "core/number_box.h"
+#include "core/number_text.h"
+#include "stochastic/stockan_report.h"
+
+namespace stochastic {
+
+namespace {
+
+// A figure of a box within +-1E9; a blank box reads 0.
+std::optional<double> Figure(const std::string& text) {
+  const std::optional<double> v = core::BoxNumber(text, core::BlankBox::kZero);
+  if (!v || std::fabs(*v) > kStockMaxValue) return std::nullopt;
+  return v;
+}
+
+// A count typed in a box, rounded (halves to the even neighbour), within lo..hi.
+std::optional<int> Count(const std::string& text, int lo, int hi) {
+  const std::optional<double> v = Figure(text);
+  if (!v) return std::nullopt;
+  const std::optional<int32_t> whole = core::WholeNumber(*v, core::WholeWidth::k32);
+  if (!whole || *whole < lo || *whole > hi) return std::nullopt;
+  return *whole;
+}
+
+struct UsageRow {
+  float usage = 0, p = 0;
+};
+
+}  // namespace
+
+std::optional<SafetyLimitFault> CheckSafetyLimits(const SafetyInput& input) {
+  const auto& cells = input.cells;
+  for (int box : {kSafetyHoldingBox, kSafetyShortageBox}) {
+    const std::optional<double> v = Figure(core::BoxText(cells, box));
+    if (!v) return SafetyLimitFault{SafetyFault::kValue, box, core::BoxText(cells, box)};
+    if (*v < 0) return SafetyLimitFault{SafetyFault::kNegative, box, core::BoxText(cells, box)};
+  }
+  if (!Count(core::BoxText(cells, kSafetyOrdersBox), 0, kSafetyMaxOrders)) {
+    return SafetyLimitFault{SafetyFault::kOrders, kSafetyOrdersBox,
+                            core::BoxText(cells, kSafetyOrdersBox)};
+  }
+  const std::optional<int> n = Count(core::BoxText(cells, kSafetyRowsBox), 1, kSafetyMaxRows);
+  if (!n) {
+    return SafetyLimitFault{SafetyFault::kRows, kSafetyRowsBox,
+                            core::BoxText(cells, kSafetyRowsBox)};
+  }
+  for (int k = 1; k <= *n; ++k) {
+    for (int box : {UsageBox(k), PercentBox(k)}) {
+      const std::optional<double> v = Figure(core::BoxText(cells, box));
+      if (!v) return SafetyLimitFault{SafetyFault::kValue, box, core::BoxText(cells, box)};
+      if (*v < 0) return SafetyLimitFault{SafetyFault::kNegative, box, core::BoxText(cells, box)};
+    }
+  }
+  return std::nullopt;
+}
+
+SafetyResult SolveSafetyStock(const SafetyInput& input) {
+  SafetyResult r;
+  r.printCopy = core::ParseNumber(core::BoxText(input.cells, kSafetyPrintBox)) == 1;
+  r.fault = CheckSafetyLimits(input);
+  if (r.fault) return r;
+  auto figure = [&](int box) { return static_cast<float>(*Figure(input.cells[box])); };
+  const float holding = figure(kSafetyHoldingBox);
+  const float shortageCost = figure(kSafetyShortageBox);
+  const float orders =
+      static_cast<float>(*Count(input.cells[kSafetyOrdersBox], 0, kSafetyMaxOrders));
+  const int n = *Count(input.cells[kSafetyRowsBox], 1, kSafetyMaxRows);
+
+  std::vector<UsageRow> rows;
+  for (int k = 1; k <= n; ++k) {
+    const float percent = figure(PercentBox(k));
+    r.percentSum += percent;
+    rows.push_back({figure(UsageBox(k)), percent / 100.0f});
+  }
+  r.sumWarning = std::fabs(r.percentSum - 100.0f) > 1e-3f;
+  // A candidate's shortage counts every level above it: the rows go in order of usage.
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const UsageRow& a, const UsageRow& b) { return a.usage < b.usage; });
+  for (const UsageRow& row : rows) r.mean += row.usage * row.p;
+  for (const UsageRow& row : rows) {
+    if (!(row.usage > r.mean)) continue;
+    ExcessRow x;
+    x.p = row.p;
+    x.e = row.usage - r.mean;
+    x.c = x.e * x.p * shortageCost * orders;
+    r.totalShortage += x.c;
+    r.excess.push_back(x);
+  }
+  // A safety stock of 0 competes first; a later candidate must be strictly cheaper.
+  r.candidates.push_back({0.0f, r.totalShortage, 0.0f, r.totalShortage});
+  for (size_t l = 0; l < r.excess.size(); ++l) {
+    SafetyCandidate c;
+    c.ss = r.excess[l].e;
+    c.holding = holding * c.ss;
+    for (size_t m = l; m < r.excess.size(); ++m) {
+      c.shortage += orders * shortageCost * r.excess[m].p * (r.excess[m].e - c.ss);
+    }
+    c.total = c.shortage + c.holding;
+    r.candidates.push_back(c);
+    if (c.total < r.candidates[r.chosen].total)
+      r.chosen = static_cast<int>(r.candidates.size()) - 1;
+  }
+  return r;
+}
+
+BoxOutcome QuickEconomicOrder(const std::string& annualUsage, const std::string& orderCost,
+                              const std::string& holdingCost) {
+  const char* names[] = {"全年耗用量", "每次订货费用", "库存费用"};
+  const std::string* texts[] = {&annualUsage, &orderCost, &holdingCost};
+  float v[3];
+  for (int i = 0; i < 3; ++i) {
+    const std::optional<double> x = Figure(*texts[i]);
+    if (!x) return {FigureNotNumberText(names[i]), {}};
+    if (!(*x > 0)) return {FigureNotPositiveText(names[i]), {}};
+    v[i] = static_cast<float>(*x);
+  }
+  const double d = v[0], s = v[1], h = v[2];
+  return {
+      std::nullopt,
+      {core::GeneralText(std::sqrt(d * h / 2 / s)), core::GeneralText(std::sqrt(2 * d * s / h))}};
+}
+
+int ModelOutputCount(OrderModel model) { return model == OrderModel::kModel3 ? 4 : 5; }
+
+BoxOutcome SolveOrderModel(OrderModel model, const std::vector<std::string>& cells) {
+  const char* names[] = {"", "R", "P", "C1", "C2", "C3"};
+  double x[6] = {};
+  for (int box = 1; box <= 5; ++box) {
+    const std::optional<double> v = Figure(core::BoxText(cells, box));
+    if (!v) return {FigureNotNumberText(names[box]), {}};
+    x[box] = static_cast<float>(*v);  // the boxes are held in single precision
+  }
+  const double r = x[1], p = x[2], c1 = x[3], c2 = x[4], c3 = x[5];
+  const bool shortage = model == OrderModel::kModel2 || model == OrderModel::kGeneral;
+  const bool finite = model == OrderModel::kModel3 || model == OrderModel::kGeneral;
+  for (int box : {1, 3, 5}) {
+    if (!(x[box] > 0)) return {FigureNotPositiveText(names[box]), {}};
+  }
+  if (shortage && !(c2 > 0)) return {FigureNotPositiveText(names[4]), {}};
+  if (finite && !(p > r)) return {SupplyNotAboveDemandText(), {}};
+
+  std::vector<double> out;
+  switch (model) {
+    case OrderModel::kModel1:
+      out = {std::sqrt(2 * c3 / (c1 * r)), std::sqrt(2 * r * c3 / c1), std::sqrt(2 * c3 * r / c1),
+             0.0, std::sqrt(2 * c1 * c3 * r)};
+      break;
+    case OrderModel::kModel2:
+      out = {std::sqrt(2 * c3 * (c1 + c2) / (c1 * c2 * r)),
+             std::sqrt(2 * r * c3 * (c1 + c2) / (c1 * c2)),
+             std::sqrt(2 * c3 * c2 * r / (c1 * (c1 + c2))),
+             std::sqrt(2 * c3 * c1 * r / (c2 * (c1 + c2))),
+             std::sqrt(2 * c1 * c2 * c3 * r / (c1 + c2))};
+      break;
+    case OrderModel::kModel3:
+      out = {std::sqrt(2 * c3 * p / (c1 * r * (p - r))), std::sqrt(2 * r * c3 * p / (c1 * (p - r))),
+             std::sqrt(2 * c3 * r * (p - r) / (c1 * p)), std::sqrt(2 * c1 * c3 * r * (p - r) / p)};
+      break;
+    case OrderModel::kGeneral:
+      out = {std::sqrt(2 * c3 * p * (c1 + c2) / (c1 * c2 * (p - r) * r)),
+             std::sqrt(2 * r * c3 * p * (c1 + c2) / (c1 * c2 * (p - r))),
+             std::sqrt(2 * c3 * c2 * r * (p - r) / (c1 * p * (c1 + c2))),
+             std::sqrt(2 * c3 * c1 * r * (p - r) / (c2 * p * (c1 + c2))),
+             std::sqrt(2 * c1 * c2 * c3 * r * (p - r) / (p * (c1 + c2)))};
+      break;
+  }
+  BoxOutcome outcome;
+  for (double v : out) outcome.texts.push_back(core::GeneralText(v));
+  return outcome;
+}
+
+SinglePeriodResult SolveSinglePeriod(const SinglePeriodInput& input) {
+  SinglePeriodResult r;
+  const auto& cells = input.cells;
+  auto refuse = [&r](const std::string& text) {
+    r.refused = true;
+    r.ratioText = r.recommendation = text;
+    return r;
+  };
+  const std::optional<double> k = Figure(core::BoxText(cells, 1));
+  const std::optional<double> h = Figure(core::BoxText(cells, 2));
+  if (!k) return refuse(FigureNotNumberText("k"));
+  if (!h) return refuse(FigureNotNumberText("h"));
+  if (*k < 0) return refuse(NegativeText("k"));
+  if (*h < 0) return refuse(NegativeText("h"));
+  const std::optional<int> n = Count(core::BoxText(cells, kSingleRowsBox), 1, kSingleMaxRows);
+  if (!n) return refuse(SingleRowsText());
+  std::vector<double> demand(*n + 1), p(*n + 1);
+  for (int i = 1; i <= *n; ++i) {
+    const std::optional<double> d = core::BoxNumber(core::BoxText(cells, DemandBox(i)));
+    const std::optional<double> q = core::BoxNumber(core::BoxText(cells, FractionBox(i)));
+    if (!d || std::fabs(*d) > kStockMaxValue) return refuse(RowNotNumberText(i, "需求量"));
+    if (!q || std::fabs(*q) > kStockMaxValue) return refuse(RowNotNumberText(i, "概率"));
+    if (*q < 0) return refuse(RowNegativeText(i));
+    demand[i] = *d;
+    p[i] = *q;
+  }
+  // F of a row: the probability that demand does not exceed the row's demand. Rows typed in
+  // ascending order of demand give the running sums.
+  std::vector<int> order(*n);
+  std::iota(order.begin(), order.end(), 1);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return demand[a] < demand[b]; });
+  std::vector<double> cumulative(*n + 1);
+  double sum = 0;
+  for (size_t j = 0; j < order.size();) {
+    size_t end = j;
+    while (end < order.size() && demand[order[end]] == demand[order[j]]) sum += p[order[end++]];
+    for (; j < end; ++j) cumulative[order[j]] = sum;
+  }
+  for (int i = 1; i <= *n; ++i) r.cumulative[i] = core::GeneralText(cumulative[i] * 100);
+  if (!(*k + *h > 0)) {
+    r.ratioText = r.recommendation = RatioUndefinedText();
+    return r;
+  }
+  r.ratio = *k / (*k + *h);
+  r.ratioText = core::GeneralText(*r.ratio);
+  constexpr double kSlack = 1e-12;  // sums of decimal fractions carry rounding noise
+  for (int i : order) {
+    if (cumulative[i] >= *r.ratio - kSlack) {
+      r.bestRow = i;
+      r.bestDemand = demand[i];
+      break;
+    }
+  }
+  r.recommendation =
+      r.bestRow ? SinglePeriodAnswer(*r.bestRow, r.bestDemand) : SinglePeriodUndeterminedText();
+  return r;
+}
+
+}  // namespace stochastic

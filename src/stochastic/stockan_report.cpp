@@ -1,0 +1,102 @@
+#include "stochastic/stockan_report.h"
+
+#include "core/number_text.h"
+#include "dp/box_note.h"
+
+namespace stochastic {
+
+namespace {
+
+constexpr const char* kTablePattern = "######.00";
+
+std::string Fmt(float v) { return core::FormatNumber(v, kTablePattern); }
+
+// Steps shared by the screen and the printer: the table of candidates and the choice.
+void WriteSafetyTable(const SafetyResult& r, core::Report& out) {
+  out.line("安全库存量分析表:");
+  out.line(std::string(61, '-'));
+  out.line("安全库存量取值   缺货成本   安全库存量的保管费   总成本");
+  out.line(std::string(61, '-'));
+  const SafetyCandidate& zero = r.candidates.front();
+  out.put("         0        ").put(Fmt(zero.total)).put("          0       ").put("       ");
+  out.put(Fmt(zero.total)).endl();
+  for (size_t l = 1; l < r.candidates.size(); ++l) {
+    const SafetyCandidate& c = r.candidates[l];
+    out.put("      ").put(Fmt(c.ss)).put("       ").put(Fmt(c.shortage)).put("          ");
+    out.put(Fmt(c.holding)).put("        ").put(Fmt(c.total)).endl();
+  }
+  out.line(std::string(62, '-'));
+  out.put("安全库存量可取:").numSingle(r.candidates[r.chosen].ss).endl();
+}
+
+}  // namespace
+
+void WriteSafetyReport(const SafetyResult& r, core::Report& out) {
+  out.bold(true);  // the report screen prints in bold type
+  if (r.fault) {
+    out.error(SafetyFaultMessage(*r.fault));
+    return;
+  }
+  out.endl();
+  out.put("交货期间平均耗用量").numSingle(r.mean).endl();
+  out.endl();
+  if (r.sumWarning) {
+    out.color(core::kRed);
+    out.put("注意:各耗用量的概率之和为").numSingle(r.percentSum).put("%,不是100%。").endl();
+    out.color(core::kBlack);
+  }
+  for (const ExcessRow& x : r.excess) {
+    out.put("当缺货量为").numSingle(x.e).put("时的缺货成本:").numSingle(x.c).endl();
+  }
+  out.put("                   缺货总成本:").numSingle(r.totalShortage).endl();
+  WriteSafetyTable(r, out);
+  out.line("  ");
+}
+
+void WriteSafetyPrinterCopy(const SafetyResult& r, core::Report& out) {
+  WriteSafetyTable(r, out);
+  out.endDoc();
+}
+
+std::string SafetyFaultMessage(const SafetyLimitFault& f) {
+  const std::string note = dp::BoxNote(f.box, f.text);
+  switch (f.fault) {
+    case SafetyFault::kValue:
+      return "数据必须是绝对值不超过 1E9 的数" + note;
+    case SafetyFault::kNegative:
+      return "费用、耗用量和概率不能为负" + note;
+    case SafetyFault::kOrders:
+      return "订货次数必须是 0 到 " + std::to_string(kSafetyMaxOrders) + " 的整数" + note;
+    case SafetyFault::kRows:
+      return "统计数据组数必须是 1 到 " + std::to_string(kSafetyMaxRows) + " 的整数" + note;
+  }
+  return {};
+}
+
+std::string FigureNotNumberText(std::string_view name) { return std::string(name) + "不是数"; }
+
+std::string FigureNotPositiveText(std::string_view name) { return std::string(name) + "须大于0"; }
+
+std::string NegativeText(std::string_view name) { return std::string(name) + "不能为负"; }
+
+std::string SupplyNotAboveDemandText() { return "供应能力P须大于需求速度R"; }
+
+std::string SingleRowsText() {
+  return "数据段数须为1到" + std::to_string(kSingleMaxRows) + "的整数";
+}
+
+std::string RowNotNumberText(int row, std::string_view what) {
+  return "序号" + std::to_string(row) + "的" + std::string(what) + "不是数";
+}
+
+std::string RowNegativeText(int row) { return "序号" + std::to_string(row) + "的概率不能为负"; }
+
+std::string RatioUndefinedText() { return "k+h须大于0"; }
+
+std::string SinglePeriodAnswer(int row, double demand) {
+  return " 经营量应取序号" + core::NumberText(row) + " 的需求量" + core::NumberText(demand) + "。";
+}
+
+std::string SinglePeriodUndeterminedText() { return " 累计概率达不到临界比,经营量无法确定。"; }
+
+}  // namespace stochastic

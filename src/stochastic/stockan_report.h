@@ -1,0 +1,33 @@
+// STOCKAN's texts: the safety-stock report (screen and printer copy) and the texts that the
+// box-only calculations write into their output boxes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/report.h"
+#include "stochastic/stockan_types.h"
+
+namespace stochastic {
+
+// The safety-stock report on the screen.
+void WriteSafetyReport(const SafetyResult& r, core::Report& out);
+
+// The printer copy: the analysis table and the choice, then the end of the document.
+void WriteSafetyPrinterCopy(const SafetyResult& r, core::Report& out);
+
+std::string SafetyFaultMessage(const SafetyLimitFault& f);
+
+// Output-box texts of the quick calculation, the models and the single-period model.
+std::string FigureNotNumberText(std::string_view name);
+std::string FigureNotPositiveText(std::string_view name);
+std::string NegativeText(std::string_view name);
+std::string SupplyNotAboveDemandText();
+std::string SingleRowsText();
+std::string RowNotNumberText(int row, std::string_view what);
+std::string RowNegativeText(int row);
+std::string RatioUndefinedText();
+std::string SinglePeriodAnswer(int row, double demand);
+std::string SinglePeriodUndeterminedText();
+
+}  // namespace stochastic

@@ -1,0 +1,146 @@
+// SRVCONF walked through its screens under the offscreen platform: the configuration road
+// (entry, report, load mode), and the calculator (both buttons, refusals that clear the
+// figures, too few channels, exit).
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/slot_file.h"
+#include "stochastic/srvconf/srvconf_screens.h"
+#include "stochastic/srvconf_examples.h"
+#include "stochastic/srvconf_results.h"
+#include "support/form_layout_check.h"
+#include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
+
+using namespace screenstest;
+namespace ui = stochastic::srvconf_ui;
+
+class SrvconfScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+  shell::ShellScreen* openCalculator() {
+    program_->show(ui::kMainScreen);
+    Click(program_->mainScreen(ui::kMainScreen), ui::kCalculatorButton);
+    shell::ShellScreen* c = program_->screen(ui::kCalculator);
+    return c && c->isVisible() ? c : nullptr;
+  }
+
+  static QLineEdit* Box(QWidget* s, int k) {
+    return s->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(k));
+  }
+
+  static QStringList Texts(QWidget* s, int first) {
+    QStringList texts;
+    for (int k = first; k < first + 7; ++k) texts << Box(s, k)->text();
+    return texts;
+  }
+
+ private slots:
+  void init() {
+    start({QStringLiteral("SRVCONF"), QStringLiteral("SYSCONFIG"), ui::AddSrvconfScreens});
+  }
+
+  void cleanup() { stop(); }
+
+  void everyScreenFitsAndReadsCleanly() {
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  void configurationTypedAndReported() {
+    shell::EntryScreen* e = openEntry({1});
+    QVERIFY(e);
+    QVERIFY(e->box(75) && !e->box(76));
+    const stochastic::ConfigInput input =
+        stochastic::ConfigExampleInput(stochastic::ConfigExamples().front());
+    for (int k = 1; k <= stochastic::kConfigCells; ++k)
+      Type(e->box(k), QString::fromStdString(input.cells[k]));
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r && r->isVisible());
+    QVERIFY2(r->reportText().contains(QStringLiteral("  按总成本分析,设立 6 个通道比较适宜.")),
+             qPrintable(r->reportText()));
+    QVERIFY(r->reportText().contains(QStringLiteral("车辆配置的合理数量: 24.44444")));
+    QCOMPARE(r->reportText(), QString::fromStdString(core::ReportToText(
+                                  stochastic::ConfigResults(*program_->slotFile()).screen)));
+    QCOMPARE(read(5, 1), (core::Record{" ", " ", " ", " ", " "}));
+    QCOMPARE(read(5, 15)[0], std::string("4"));  // box 66
+    QCOMPARE(QFileInfo(slotPath(5)).size(), 16 * 128);
+  }
+
+  void loadModeReportsTheStoredData() {
+    storeRecords(2, stochastic::ConfigRecords(
+                        stochastic::ConfigExampleInput(stochastic::ConfigExamples().front())));
+    shell::EntryScreen* e = openEntry({2, 5});
+    QCOMPARE(e->box(66)->text(), QStringLiteral("4"));
+    Type(e->box(66), QStringLiteral("30"));
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->reportText().contains(QStringLiteral("设立 6 个通道")));
+    QCOMPARE(read(2, 15)[0], std::string("4"));
+  }
+
+  void refusedRateNamesTheBox() {
+    shell::EntryScreen* e = openEntry({1});
+    Type(e->box(66), QStringLiteral("4"));
+    Type(e->box(67), QStringLiteral("0"));
+    expectOneRedLineNaming(solve(e), QStringLiteral("第67框“0”"));
+  }
+
+  void calculatorBothHalves() {
+    shell::ShellScreen* c = openCalculator();
+    QVERIFY(c);
+    Type(Box(c, 1), QStringLiteral("2"));
+    Type(Box(c, 2), QStringLiteral("3"));
+    Type(Box(c, 3), QStringLiteral("2"));
+    Click(c, ui::kSingleCompute);
+    QCOMPARE(Texts(c, 4),
+             (QStringList{"0.6667", "0.3333", "0.1481", "2.", "1.3333", "1.", "0.6667"}));
+    Type(Box(c, 11), QStringLiteral("3"));
+    Type(Box(c, 12), QStringLiteral("2"));
+    Type(Box(c, 13), QStringLiteral("2"));
+    Type(Box(c, 14), QStringLiteral("4"));
+    Click(c, ui::kMultiCompute);
+    QCOMPARE(Texts(c, 15),
+             (QStringList{"0.75", "0.1429", "0.0904", "3.4286", "1.9286", "1.1429", "0.6429"}));
+    QVERIFY(c->findChild<QLabel*>(ui::kMultiMessage)->text().isEmpty());
+    // A refusal clears the figures of its half and says why; the other half keeps its own.
+    Type(Box(c, 11), QString());
+    Click(c, ui::kMultiCompute);
+    for (const QString& t : Texts(c, 15)) QVERIFY(t.isEmpty());
+    QVERIFY(c->findChild<QLabel*>(ui::kMultiMessage)->text().contains(QStringLiteral("λ")));
+    QCOMPARE(Box(c, 4)->text(), QStringLiteral("0.6667"));
+    // Too few channels: the real load, and "通道太少!".
+    Type(Box(c, 1), QStringLiteral("5"));
+    Type(Box(c, 2), QStringLiteral("4"));
+    Click(c, ui::kSingleCompute);
+    QCOMPARE(Texts(c, 4), (QStringList{"1.25", "0.", "通道太少!", "通道太少!", "通道太少!",
+                                       "通道太少!", "通道太少!"}));
+    Click(c, QStringLiteral("Command2"));
+    QCOMPARE(exits_, 1);
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    auto save = [&](const QString& name) {
+      QVERIFY(program_->form(name)->grab().save(
+          out.filePath(QStringLiteral("SRVCONF_%1.png").arg(name))));
+    };
+    storeRecords(5, stochastic::ConfigRecords(
+                        stochastic::ConfigExampleInput(stochastic::ConfigExamples().front())));
+    program_->show(ui::kMainScreen);
+    save(ui::kMainScreen);
+    shell::EntryScreen* e = openEntry({});
+    save(ui::kEntryScreen);
+    solve(e);
+    save(ui::kReportScreen);
+    program_->show(ui::kCalculator);
+    save(ui::kCalculator);
+  }
+};
+
+ORC_QTEST_REGISTER(SrvconfScreensTest)
+#include "srvconf_screens_qtest.moc"

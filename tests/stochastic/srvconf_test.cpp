@@ -1,0 +1,316 @@
+// SRVCONF: the M/M/c figures against closed forms and the Erlang-B recurrence, the channel
+// analysis (the worked example, every size competing, ties, heavy loads, a search over the
+// sizes), the equipment analysis (interpolation, all twenty segments, a fractile that is
+// never reached), the configuration goldens, limits, and the calculator's two buttons.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/number_text.h"
+#include "core/report.h"
+#include "stochastic/srvconf_examples.h"
+#include "stochastic/srvconf_method.h"
+#include "stochastic/srvconf_report.h"
+#include "stochastic/srvconf_results.h"
+#include "support/slot_test_support.h"
+
+namespace stochastic {
+namespace {
+
+using slot_test::DumpText;
+using slot_test::ExpectGolden;
+using slot_test::RedLines;
+using slot_test::SlotFolder;
+
+// ---- Queue figures ----
+
+// M/M/c by the Erlang-B recurrence B(k) = aB(k-1)/(k + aB(k-1)), the Erlang-C probability of
+// waiting C = cB/(c - a(1 - B)), and P0 from the sum of a^n/n! through lgamma.
+struct Independent {
+  double p0, lq, wq, w, l;
+};
+
+Independent ErlangFigures(double lambda, double mu, int c, double rho) {
+  const double a = c * rho;
+  double b = 1;
+  for (int k = 1; k <= c; ++k) b = a * b / (k + a * b);
+  const double wait = c * b / (c - a * (1 - b));
+  const double lq = wait * rho / (1 - rho);
+  double sum = 0;
+  for (int n = 0; n < c; ++n) sum += std::exp(n * std::log(a) - std::lgamma(n + 1.0));
+  sum += std::exp(c * std::log(a) - std::lgamma(c + 1.0)) / (1 - rho);
+  const double wq = lq / lambda;
+  return {1 / sum, lq, wq, wq + 1 / mu, lambda * (wq + 1 / mu)};
+}
+
+TEST(Queue, SingleChannelMatchesTheClosedForms) {
+  for (double lambda : {0.5, 1.0, 2.0, 4.5, 9.0}) {
+    for (double mu : {1.0, 3.0, 5.0, 10.0}) {
+      if (lambda >= mu) continue;
+      const QueueFigures q = MmcFigures(lambda, mu, 1);
+      const double rho = q.rho;
+      EXPECT_FLOAT_EQ(q.rho, static_cast<float>(lambda / mu));
+      EXPECT_NEAR(q.p0, 1 - rho, 1e-12);
+      EXPECT_NEAR(q.lq, rho * rho / (1 - rho), 1e-9);
+      EXPECT_NEAR(q.l, lambda / (mu - lambda), 1e-5 * q.l);
+      EXPECT_NEAR(q.w, 1 / (mu - lambda), 1e-5 * q.w);
+      EXPECT_NEAR(q.wq, lambda / (mu * (mu - lambda)), 1e-5 * q.w);
+      for (int n : {0, 1, 2, 7})
+        EXPECT_NEAR(MmcStateProbability(q, 1, n), (1 - rho) * std::pow(rho, n), 1e-12);
+    }
+  }
+}
+
+TEST(Queue, SeveralChannelsMatchTheErlangRecurrence) {
+  for (int c : {2, 3, 5, 8, 20, 60, 200}) {
+    for (double load : {0.3, 0.7, 0.95}) {
+      const double mu = 1.5, lambda = load * c * mu;
+      const QueueFigures q = MmcFigures(lambda, mu, c);
+      const Independent x = ErlangFigures(lambda, mu, c, q.rho);
+      EXPECT_NEAR(q.p0, x.p0, 1e-9 * x.p0 + 1e-300) << c << " " << load;
+      EXPECT_NEAR(q.lq, x.lq, 1e-9 * (1 + x.lq)) << c << " " << load;
+      EXPECT_NEAR(q.wq, x.wq, 1e-9 * (1 + x.wq)) << c << " " << load;
+      EXPECT_NEAR(q.w, x.w, 1e-9 * x.w) << c << " " << load;
+      EXPECT_NEAR(q.l, x.l, 1e-9 * x.l) << c << " " << load;
+      const double a = c * static_cast<double>(q.rho);
+      for (int n : {0, 1, c - 1, c, c + 3}) {
+        const double pn = n <= c ? x.p0 * std::exp(n * std::log(a) - std::lgamma(n + 1.0))
+                                 : x.p0 * std::exp(c * std::log(a) - std::lgamma(c + 1.0)) *
+                                       std::pow(static_cast<double>(q.rho), n - c);
+        EXPECT_NEAR(MmcStateProbability(q, c, n), pn, 1e-9 * pn + 1e-300) << c << " n " << n;
+      }
+    }
+  }
+}
+
+TEST(Queue, LoadsOfTwentyFiveAndMoreStayFinite) {
+  // 34! and more overflow a float; the terms built one from the last do not.
+  for (double lambda : {25.0, 34.0, 100.0, 499.0}) {
+    const int c = static_cast<int>(lambda) + 2;
+    const QueueFigures q = MmcFigures(lambda, 1, c);
+    EXPECT_TRUE(std::isfinite(q.lq) && q.lq > 0) << lambda;
+    EXPECT_GT(q.p0, 0) << lambda;
+    const Independent x = ErlangFigures(lambda, 1, c, q.rho);
+    EXPECT_NEAR(q.lq, x.lq, 1e-7 * x.lq) << lambda;
+  }
+}
+
+// ---- Configuration report ----
+
+class ConfigExampleTest : public ::testing::TestWithParam<ConfigExample> {};
+
+TEST_P(ConfigExampleTest, AnswersAndGoldenReport) {
+  const ConfigExample& e = GetParam();
+  const ConfigResult r = SolveConfiguration(ConfigExampleInput(e));
+  if (e.channels) {
+    ASSERT_EQ(r.channels.state, PartState::kSolved);
+    EXPECT_EQ(r.channels.rows[r.channels.chosen].m, *e.channels);
+  } else {
+    EXPECT_NE(r.channels.state, PartState::kSolved);
+  }
+  if (e.count) {
+    ASSERT_TRUE(r.equipment.count);
+    EXPECT_NEAR(*r.equipment.count, *e.count, 1e-4);
+  } else {
+    EXPECT_FALSE(r.equipment.count);
+  }
+  SlotFolder folder;
+  const core::SlotFile file = folder.Write("SYSCONFIG5.dat", ConfigRecords(ConfigExampleInput(e)));
+  ExpectGolden(e.name, DumpText(ConfigResults(file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Srvconf, ConfigExampleTest, ::testing::ValuesIn(ConfigExamples()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Channels, WorkedExampleLetsEverySizeCompete) {
+  const ChannelPart p = SolveChannels(ConfigExampleInput(ConfigExamples().front()));
+  ASSERT_EQ(p.rows.size(), 10u);
+  EXPECT_EQ(p.c0, 5);
+  const std::vector<std::string> costs = {"52.16", "41.70", "43.80", "48.59"};
+  for (size_t i = 0; i < costs.size(); ++i) {
+    EXPECT_EQ(p.rows[i].m, static_cast<int>(5 + i));
+    EXPECT_EQ(core::FormatNumber(p.rows[i].cost, "#####.00"), costs[i]);
+  }
+  EXPECT_EQ(p.rows[p.chosen].m, 6);
+  core::Report out;
+  WriteConfigReport({p, {}}, out);
+  EXPECT_NE(core::ReportToText(out).find("  按总成本分析,设立 6 个通道比较适宜."),
+            std::string::npos);
+}
+
+TEST(Channels, EqualCostsKeepTheSmallerSize) {
+  const ChannelPart p = SolveChannels(ConfigExampleInput(ConfigExamples().at(2)));
+  for (const ChannelRow& row : p.rows) EXPECT_EQ(row.cost, 0);
+  EXPECT_EQ(p.chosen, 0);
+}
+
+// The named size is the first least cost Cw·Lq + Cs·M over the ten sizes, each costed
+// independently.
+TEST(Channels, ChoiceIsTheCheapestSize) {
+  std::mt19937 rng(9);
+  for (int trial = 0; trial < 200; ++trial) {
+    ConfigInput input;
+    const int lambda = 1 + static_cast<int>(rng() % 60), mu = 1 + static_cast<int>(rng() % 10);
+    const int cw = static_cast<int>(rng() % 50), cs = static_cast<int>(rng() % 50);
+    input.cells[kArrivalBox] = std::to_string(lambda);
+    input.cells[kServiceBox] = std::to_string(mu);
+    input.cells[kWaitingCostBox] = std::to_string(cw);
+    input.cells[kChannelCostBox] = std::to_string(cs);
+    const ChannelPart p = SolveChannels(input);
+    ASSERT_EQ(p.state, PartState::kSolved);
+    EXPECT_GT(p.rows.front().m * double(mu), double(lambda));
+    EXPECT_LE((p.rows.front().m - 1) * double(mu), double(lambda));
+    std::vector<double> cost;
+    for (const ChannelRow& row : p.rows) {
+      const Independent x = ErlangFigures(lambda, mu, row.m, row.q.rho);
+      cost.push_back(cw * lambda * x.wq + cs * row.m);
+    }
+    const size_t best = std::min_element(cost.begin(), cost.end()) - cost.begin();
+    EXPECT_NEAR(cost[p.chosen], cost[best], 1e-9 * (1 + cost[best])) << "trial " << trial;
+    for (int i = 0; i < p.chosen; ++i)
+      EXPECT_GT(cost[i], cost[p.chosen] - 1e-9) << "trial " << trial;
+  }
+}
+
+TEST(Equipment, WorkedExampleInterpolatesInTheThirdSegment) {
+  const EquipmentPart p = SolveEquipment(ConfigExampleInput(ConfigExamples().front()));
+  ASSERT_EQ(p.state, PartState::kSolved);
+  EXPECT_NEAR(p.r, 83.3333333, 1e-6);
+  ASSERT_TRUE(p.count);
+  EXPECT_NEAR(*p.count, 20 + 10 * (83.3333333 - 70) / 30, 1e-6);
+}
+
+TEST(Equipment, AllTwentySegmentsAreRead) {
+  ConfigInput input;
+  input.cells[1] = "100";
+  input.cells[2] = "100";
+  input.cells[3] = "200";  // r = 50 %
+  input.cells[kSegmentCountBox] = "20";
+  for (int k = 1; k <= 20; ++k) {
+    input.cells[SegmentStartBox(k)] = std::to_string(k - 1);
+    input.cells[SegmentEndBox(k)] = std::to_string(k);
+    input.cells[SegmentPercentBox(k)] = k == 20 ? "52" : "2";  // 38 % before the last
+  }
+  const EquipmentPart p = SolveEquipment(input);
+  ASSERT_EQ(p.segments.size(), 20u);
+  ASSERT_TRUE(p.count);
+  EXPECT_NEAR(*p.count, 19 + (50.0 - 38) / 52, 1e-5);
+  EXPECT_NEAR(p.reached, 90, 1e-9);
+}
+
+TEST(Equipment, FractileNeverReachedSaysSo) {
+  const EquipmentPart p = SolveEquipment(ConfigExampleInput(ConfigExamples().at(4)));
+  ASSERT_EQ(p.state, PartState::kSolved);
+  EXPECT_FALSE(p.count);
+  core::Report out;
+  WriteConfigReport({{}, p}, out);
+  EXPECT_NE(core::ReportToText(out).find("  车辆配置的合理数量:无法确定"), std::string::npos);
+}
+
+TEST(Config, LimitsNameTheBoxAndSkipOnlyTheirPart) {
+  struct Case {
+    const char* name;
+    int box;
+    std::string text;
+    ConfigFault fault;
+    bool channels;  // the fault is in part 1
+  };
+  const std::vector<Case> cases = {
+      {"no arrivals", kArrivalBox, "0", ConfigFault::kRate, true},
+      {"letters in μ", kServiceBox, "1个", ConfigFault::kValue, true},
+      {"no service", kServiceBox, " ", ConfigFault::kRate, true},
+      {"load beyond 500", kArrivalBox, "600", ConfigFault::kLoad, true},
+      {"negative channel cost", kChannelCostBox, "-6", ConfigFault::kNegativeCost, true},
+      {"21 segments", kSegmentCountBox, "21", ConfigFault::kSegments, false},
+      {"no segments", kSegmentCountBox, "0", ConfigFault::kSegments, false},
+      {"negative percent", SegmentPercentBox(2), "-50", ConfigFault::kPercent, false},
+      {"segment backwards", SegmentEndBox(3), "10", ConfigFault::kSegmentEnds, false},
+      {"renting cheaper than using", 3, "50", ConfigFault::kUseCost, false},
+      {"negative idle cost", 2, "-20", ConfigFault::kIdleCost, false},
+  };
+  for (const Case& c : cases) {
+    ConfigInput input = ConfigExampleInput(ConfigExamples().front());
+    input.cells[c.box] = c.text;
+    const ConfigResult r = SolveConfiguration(input);
+    const auto& fault = c.channels ? r.channels.fault : r.equipment.fault;
+    ASSERT_TRUE(fault) << c.name;
+    EXPECT_EQ(fault->fault, c.fault) << c.name;
+    EXPECT_EQ(fault->box, c.box) << c.name;
+    EXPECT_EQ(c.channels ? r.equipment.state : r.channels.state, PartState::kSolved) << c.name;
+    core::Report out;
+    WriteConfigReport(r, out);
+    const auto red = RedLines(out);
+    ASSERT_EQ(red.size(), 1u) << c.name;
+    EXPECT_NE(red[0].find("第" + std::to_string(c.box) + "框"), std::string::npos) << red[0];
+  }
+  // h + d - u = 0: u = h and d = 0.
+  ConfigInput input = ConfigExampleInput(ConfigExamples().front());
+  input.cells[2] = "0";
+  input.cells[3] = "100";
+  EXPECT_EQ(SolveEquipment(input).fault->fault, ConfigFault::kFractile);
+}
+
+// ---- Calculator ----
+
+TEST(Calculator, SingleChannelWorkedFigures) {
+  const CalculatorOutcome o = SingleChannelCalculation("2", "3", "2");
+  ASSERT_FALSE(o.fault);
+  EXPECT_EQ(o.texts, (std::vector<std::string>{"0.6667", "0.3333", "0.1481", "2.", "1.3333", "1.",
+                                               "0.6667"}));
+}
+
+TEST(Calculator, SeveralChannelsWorkedFigures) {
+  CalculatorOutcome o = MultiChannelCalculation("3", "2", "2", "1");
+  ASSERT_FALSE(o.fault);
+  EXPECT_EQ(o.texts, (std::vector<std::string>{"0.75", "0.1429", "0.2143", "3.4286", "1.9286",
+                                               "1.1429", "0.6429"}));
+  EXPECT_EQ(MultiChannelCalculation("3", "2", "2", "4").texts[2], "0.0904");
+  // 2.95 is taken as 3 channels, 2.5 as 2.
+  EXPECT_EQ(MultiChannelCalculation("3", "2", "2.95", "1").texts[0], "0.5");
+  EXPECT_EQ(MultiChannelCalculation("3", "2", "2.5", "1").texts[0], "0.75");
+}
+
+TEST(Calculator, SmallRatesAreAccepted) {
+  // λ·μ below 1 is an ordinary queue.
+  const CalculatorOutcome o = SingleChannelCalculation("0.5", "1.5", "0");
+  ASSERT_FALSE(o.fault);
+  EXPECT_EQ(o.texts[0], "0.3333");
+  EXPECT_EQ(o.texts[1], "0.6667");
+  EXPECT_EQ(o.texts[2], "0.6667");
+}
+
+TEST(Calculator, TooFewChannelsShowTheRealLoad) {
+  const CalculatorOutcome left = SingleChannelCalculation("5", "4", "1");
+  ASSERT_FALSE(left.fault);
+  EXPECT_EQ(left.texts, (std::vector<std::string>{"1.25", "0.", "通道太少!", "通道太少!",
+                                                  "通道太少!", "通道太少!", "通道太少!"}));
+  const CalculatorOutcome exactlyOne = MultiChannelCalculation("4", "2", "2", "1");
+  EXPECT_EQ(exactlyOne.texts, (std::vector<std::string>{"1.", "0", "通道太少!", "通道太少!",
+                                                        "通道太少!", "通道太少!", "通道太少!"}));
+}
+
+TEST(Calculator, RefusalsClearEveryOutput) {
+  struct Case {
+    std::string lambda, mu, m, n, says;
+  };
+  for (const Case& c : std::vector<Case>{{"", "3", "2", "1", "λ"},
+                                         {"2", "0", "2", "1", "μ"},
+                                         {"1E-9", "1E-9", "2", "1", "λ"},
+                                         {"2", "3", "0", "1", "通道数M"},
+                                         {"2", "3", "1000", "1", "通道数M"},
+                                         {"2", "3", "2", "-1", "顾客数N"},
+                                         {"2", "3", "2", "x", "顾客数N"},
+                                         {"2000", "3", "2", "1", "500"}}) {
+    const CalculatorOutcome o = MultiChannelCalculation(c.lambda, c.mu, c.m, c.n);
+    ASSERT_TRUE(o.fault) << c.says;
+    EXPECT_NE(o.fault->find(c.says), std::string::npos) << *o.fault;
+    for (const std::string& t : o.texts) EXPECT_EQ(t, "");
+  }
+  EXPECT_TRUE(SingleChannelCalculation("2", "", "1").fault);
+}
+
+}  // namespace
+}  // namespace stochastic

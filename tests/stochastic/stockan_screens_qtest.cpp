@@ -1,0 +1,257 @@
+// STOCKAN walked through its screens under the offscreen platform: the safety-stock branch
+// (entry, quick order, report, load mode with the stored print flag, a refused count), the
+// deterministic branch (Form5's general model, model 1 on Form7 and back, models 2 and 3 on
+// Form6, new data reaching the model screens), the single-period screen, and the help page.
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "core/slot_file.h"
+#include "stochastic/stockan/stockan_screens.h"
+#include "stochastic/stockan_examples.h"
+#include "stochastic/stockan_results.h"
+#include "support/form_layout_check.h"
+#include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
+
+using namespace screenstest;
+namespace ui = stochastic::stockan_ui;
+
+class StockanScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+  // The screen a main-screen button leads to, after ticking `ticks`.
+  shell::EntryScreen* open(const QString& button, const QString& screen,
+                           std::initializer_list<int> ticks) {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    for (int k : ticks) Tick(main, k);
+    Click(main, button);
+    shell::EntryScreen* entry = program_->entryScreen(screen);
+    return entry && entry->isVisible() ? entry : nullptr;
+  }
+
+  static QString BoxText(QWidget* screen, const QString& name) {
+    auto* box = screen->findChild<QLineEdit*>(name);
+    return box ? box->text() : QStringLiteral("<missing %1>").arg(name);
+  }
+
+  static void TypeCells(shell::EntryScreen* e, const std::vector<std::string>& cells) {
+    for (size_t k = 1; k < cells.size(); ++k) {
+      if (e->box(static_cast<int>(k)))
+        Type(e->box(static_cast<int>(k)), QString::fromStdString(cells[k]));
+    }
+  }
+
+  static const stochastic::SafetyExample& ThreeRows() {
+    return stochastic::SafetyExamples().front();
+  }
+
+ private slots:
+  void init() {
+    start({QStringLiteral("STOCKAN"), QStringLiteral("STOCKAN"), ui::AddStockanScreens});
+  }
+
+  void cleanup() { stop(); }
+
+  void everyScreenFitsAndReadsCleanly() {
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  void safetyTypedQuickOrderAndReport() {
+    shell::EntryScreen* e = open(ui::kSafetyButton, ui::kSafetyEntry, {1});
+    QVERIFY(e);
+    // Every row of both grids is offered and saved; nothing beyond box 100.
+    QVERIFY(e->box(100) && !e->box(101) && !e->box(0));
+    TypeCells(e, stochastic::SafetyExampleInput(ThreeRows()).cells);
+    Click(e, ui::kQuickOrderButton);
+    QCOMPARE(e->box(4)->text(), QStringLiteral("18.9736659610103"));
+    QCOMPARE(e->box(5)->text(), QStringLiteral("189.736659610103"));
+    Type(e->box(100), QStringLiteral("7"));
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r && r->isVisible());
+    QVERIFY2(r->reportText().contains(QStringLiteral("安全库存量可取: 9")),
+             qPrintable(r->reportText()));
+    QCOMPARE(r->reportText(), QString::fromStdString(core::ReportToText(
+                                  stochastic::SafetyResults(*program_->slotFile()).screen)));
+    QCOMPARE(read(5, 1), (core::Record{" ", " ", " ", " ", " "}));
+    QCOMPARE(read(5, 2),
+             (core::Record{"3600", "50", "10", "18.9736659610103", "189.736659610103"}));
+    QCOMPARE(read(5, 21)[4], std::string("7"));
+    QCOMPARE(QFileInfo(slotPath(5)).size(), 21 * 128);
+    QVERIFY(recorded_.printed.empty());
+  }
+
+  void quickOrderRefusesAZeroUsage() {
+    shell::EntryScreen* e = open(ui::kSafetyButton, ui::kSafetyEntry, {1});
+    Type(e->box(1), QStringLiteral("0"));
+    Type(e->box(2), QStringLiteral("50"));
+    Type(e->box(3), QStringLiteral("10"));
+    Click(e, ui::kQuickOrderButton);
+    QCOMPARE(e->box(4)->text(), QStringLiteral("全年耗用量须大于0"));
+    QCOMPARE(e->box(5)->text(), QStringLiteral("全年耗用量须大于0"));
+  }
+
+  void loadModeReportsTheStoredDataWithItsPrintFlag() {
+    stochastic::SafetyInput stored = stochastic::SafetyExampleInput(ThreeRows());
+    stored.cells[stochastic::kSafetyPrintBox] = "1";
+    storeRecords(3, stochastic::SafetyRecords(stored));
+    shell::EntryScreen* e = open(ui::kSafetyButton, ui::kSafetyEntry, {2, 6});
+    QVERIFY(e);
+    QCOMPARE(e->box(stochastic::kSafetyPrintBox)->text(), QStringLiteral("0"));
+    QCOMPARE(e->box(7)->text(), QStringLiteral("2"));
+    Type(e->box(7), QStringLiteral("100"));  // not saved: the report shows the stored data
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->reportText().contains(QStringLiteral("安全库存量可取: 9")));
+    QCOMPARE(recorded_.printed.size(), size_t{1});
+    QCOMPARE(read(3, 3)[1], std::string("2"));
+  }
+
+  void refusedRowCountNamesTheBox() {
+    shell::EntryScreen* e = open(ui::kSafetyButton, ui::kSafetyEntry, {1});
+    TypeCells(e, stochastic::SafetyExampleInput(ThreeRows()).cells);
+    Type(e->box(stochastic::kSafetyRowsBox), QStringLiteral("45"));
+    expectOneRedLineNaming(solve(e), QStringLiteral("第11框“45”"));
+  }
+
+  void enterMovesToTheNextBox() {
+    shell::EntryScreen* e = open(ui::kSafetyButton, ui::kSafetyEntry, {1});
+    expectEnterMoves(e, {{1, 2}, {13, 14}, {56, 57}});
+  }
+
+  void generalModelOnTheEntryScreen() {
+    shell::EntryScreen* e = open(ui::kModelButton, ui::kModelEntry, {1});
+    QVERIFY(e);
+    TypeCells(e, {"", "100", "200", "2", "2", "400"});
+    Click(e, ui::kGeneralButton);
+    QVERIFY(e->isVisible());
+    for (int i = 0; i < 5; ++i) {
+      QCOMPARE(e->box(26 + i)->text(),
+               QString::fromStdString(stochastic::ModelExamples()[3].texts[i]));
+    }
+    QCOMPARE(readFile(QStringLiteral("STOCKANX5.dat"), 2),
+             (core::Record{"100", "200", "2", "2", "400"}));
+    QCOMPARE(QFileInfo(filePath(QStringLiteral("STOCKANX5.dat"))).size(), 6 * 128);
+    // Supply not above demand: the reason in every box, no figure.
+    Type(e->box(2), QStringLiteral("100"));
+    Click(e, ui::kGeneralButton);
+    QCOMPARE(e->box(27)->text(), QStringLiteral("供应能力P须大于需求速度R"));
+  }
+
+  // New data reach the model screens; model 1's "返回" goes back to the entry screen.
+  void modelScreensComputeWhatWasTyped() {
+    shell::EntryScreen* e = open(ui::kModelButton, ui::kModelEntry, {1});
+    TypeCells(e, stochastic::ModelExamples()[0].cells);
+    Type(e->box(2), QStringLiteral("12000"));
+    Click(e, ui::kModel1Button);
+    shell::ShellScreen* form7 = program_->screen(ui::kModel1);
+    QVERIFY(form7->isVisible() && !e->isVisible());
+    QCOMPARE(BoxText(form7, "Text6"), QStringLiteral("R=6000"));
+    QCOMPARE(BoxText(form7, "Text4"), QStringLiteral("   0"));
+    Click(form7, ui::kModel1Compute);
+    for (int i = 0; i < 5; ++i) {
+      QCOMPARE(BoxText(form7, QStringLiteral("Text%1").arg(1 + i)),
+               QString::fromStdString(stochastic::ModelExamples()[0].texts[i]));
+    }
+    Click(form7, ui::kModel1Back);
+    QVERIFY(e->isVisible() && !form7->isVisible());
+    QCOMPARE(exits_, 0);
+    // Changed data, model 1 again: the old figures are gone until "计算".
+    Type(e->box(5), QStringLiteral("2400"));
+    Click(e, ui::kModel1Button);
+    QCOMPARE(BoxText(form7, "Text10"), QStringLiteral("C3=2400"));
+    QCOMPARE(BoxText(form7, "Text1"), QString());
+    Click(form7, ui::kModel1Back);
+    Type(e->box(5), QStringLiteral("1200"));
+    Click(e, ui::kModels23Button);
+    shell::ShellScreen* form6 = program_->screen(ui::kModels23);
+    QVERIFY(form6->isVisible());
+    QCOMPARE(BoxText(form6, "Text2"), QStringLiteral("P=12000"));
+    Click(form6, ui::kModel2Compute);
+    for (int i = 0; i < 5; ++i) {
+      QCOMPARE(BoxText(form6, QStringLiteral("Text%1").arg(7 + i)),
+               QString::fromStdString(stochastic::ModelExamples()[1].texts[i]));
+    }
+    Click(form6, ui::kModel3Compute);
+    QVERIFY(BoxText(form6, "Text13").toDouble() > 0);
+    QCOMPARE(readFile(QStringLiteral("STOCKANX5.dat"), 2),
+             (core::Record{"6000", "12000", "0.10", "1", "1200"}));
+    Click(form6, QStringLiteral("Command2"));
+    QCOMPARE(exits_, 1);
+  }
+
+  void loadModeComputesTheEditedBoxesAndSavesNothing() {
+    storeFile(QStringLiteral("STOCKANX5.dat"),
+              stochastic::ModelRecords({"", "100", "200", "2", "2", "400"}));
+    shell::EntryScreen* e = open(ui::kModelButton, ui::kModelEntry, {2});
+    QCOMPARE(e->box(1)->text(), QStringLiteral("100"));
+    Type(e->box(5), QStringLiteral("1600"));
+    Click(e, ui::kGeneralButton);
+    QCOMPARE(e->box(26)->text(), QStringLiteral("8"));
+    QCOMPARE(readFile(QStringLiteral("STOCKANX5.dat"), 2)[4], std::string("400"));
+  }
+
+  void singlePeriodComputesOnItsScreen() {
+    shell::EntryScreen* e = open(ui::kSingleButton, ui::kSinglePeriod, {1});
+    QVERIFY(e);
+    const auto& skates = stochastic::SinglePeriodExamples().front();
+    TypeCells(e, stochastic::SinglePeriodExampleInput(skates).cells);
+    Type(e->box(26), QStringLiteral("70"));  // row 11 is saved with the rest
+    Click(e, QStringLiteral("Command1"));
+    for (int i = 1; i <= 6; ++i) {
+      QCOMPARE(BoxText(e, QStringLiteral("Text3_%1").arg(i)),
+               QString::fromStdString(skates.cumulative[i - 1]));
+    }
+    QCOMPARE(BoxText(e, "Text3_7"), QString());
+    QCOMPARE(BoxText(e, "Text3_0"), QStringLiteral("0.636363636363636"));
+    QCOMPARE(BoxText(e, ui::kRecommendationBox), QString::fromStdString(skates.recommendation));
+    QCOMPARE(readFile(QStringLiteral("STOCKANY5.dat"), 7)[0], std::string("70"));
+    QCOMPARE(QFileInfo(filePath(QStringLiteral("STOCKANY5.dat"))).size(), 7 * 128);
+    // k + h = 0: the reason in the ratio and recommendation boxes.
+    Type(e->box(1), QStringLiteral("0"));
+    Type(e->box(2), QStringLiteral("0"));
+    Click(e, QStringLiteral("Command1"));
+    QCOMPARE(BoxText(e, "Text3_0"), QStringLiteral("k+h须大于0"));
+    QCOMPARE(BoxText(e, "Text3_4"), QStringLiteral("80"));
+  }
+
+  void helpPageAndBack() {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    Click(main, ui::kHelpButton);
+    shell::ShellScreen* help = program_->screen(ui::kHelpScreen);
+    QVERIFY(help->isVisible() && !main->isVisible());
+    QCOMPARE(help->findChild<QListWidget*>("List1")->count(), 3);
+    Click(help, QStringLiteral("Command1"));
+    QVERIFY(main->isVisible());
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    auto save = [&](const QString& name) {
+      QVERIFY(program_->form(name)->grab().save(
+          out.filePath(QStringLiteral("STOCKAN_%1.png").arg(name))));
+    };
+    program_->show(ui::kMainScreen);
+    save(ui::kMainScreen);
+    Click(program_->mainScreen(ui::kMainScreen), ui::kHelpButton);
+    save(ui::kHelpScreen);
+    for (const QString& name :
+         {ui::kSafetyEntry, ui::kModelEntry, ui::kModels23, ui::kModel1, ui::kSinglePeriod}) {
+      program_->show(name);
+      save(name);
+    }
+    shell::EntryScreen* e = program_->entryScreen(ui::kSafetyEntry);
+    TypeCells(e, stochastic::SafetyExampleInput(ThreeRows()).cells);
+    save(solve(e)->formName());
+  }
+};
+
+ORC_QTEST_REGISTER(StockanScreensTest)
+#include "stockan_screens_qtest.moc"

@@ -1,0 +1,454 @@
+// STOCKAN: the safety-stock analysis (numbers, goldens, the mended choice rules, limits, the
+// print flag), the quick economic order and the four order-quantity models (worked figures,
+// preconditions, and a fine search over the order quantity and the shortage), and the
+// single-period model (worked rows and a direct search over the expected profit).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/cell_text.h"
+#include "core/number_text.h"
+#include "core/report.h"
+#include "stochastic/stockan_examples.h"
+#include "stochastic/stockan_method.h"
+#include "stochastic/stockan_report.h"
+#include "stochastic/stockan_results.h"
+#include "support/slot_test_support.h"
+
+namespace stochastic {
+namespace {
+
+using slot_test::DumpText;
+using slot_test::ExpectGolden;
+using slot_test::RedLines;
+using slot_test::SlotFolder;
+
+// ---- Safety stock ----
+
+class SafetyExampleTest : public ::testing::TestWithParam<SafetyExample> {};
+
+TEST_P(SafetyExampleTest, FiguresAndGoldenReport) {
+  const SafetyExample& e = GetParam();
+  const SafetyResult r = SolveSafetyStock(SafetyExampleInput(e));
+  ASSERT_FALSE(r.fault);
+  EXPECT_FLOAT_EQ(r.mean, e.mean);
+  EXPECT_NEAR(r.totalShortage, e.totalShortage, 1e-3);
+  EXPECT_FLOAT_EQ(r.candidates[r.chosen].ss, e.chosenStock);
+  SlotFolder folder;
+  const core::SlotFile file = folder.Write("STOCKAN5.dat", SafetyRecords(SafetyExampleInput(e)));
+  ExpectGolden(e.name, DumpText(SafetyResults(file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stockan, SafetyExampleTest, ::testing::ValuesIn(SafetyExamples()),
+                         [](const auto& info) { return info.param.name; });
+
+const SafetyExample& Example(const std::string& name) {
+  for (const SafetyExample& e : SafetyExamples()) {
+    if (e.name == name) return e;
+  }
+  throw std::out_of_range(name);
+}
+
+TEST(Safety, ThreeRowsTableAsTheRowsGive) {
+  const SafetyResult r = SolveSafetyStock(SafetyExampleInput(Example("safety_three_rows")));
+  ASSERT_EQ(r.excess.size(), 1u);
+  EXPECT_FLOAT_EQ(r.excess[0].e, 9);
+  EXPECT_FLOAT_EQ(r.excess[0].c, 54);
+  ASSERT_EQ(r.candidates.size(), 2u);
+  EXPECT_FLOAT_EQ(r.candidates[1].shortage, 0);
+  EXPECT_FLOAT_EQ(r.candidates[1].holding, 18);
+  EXPECT_EQ(r.chosen, 1);
+  core::Report out;
+  WriteSafetyReport(r, out);
+  const std::string text = core::ReportToText(out);
+  EXPECT_NE(text.find("交货期间平均耗用量 21"), std::string::npos) << text;
+  EXPECT_NE(text.find("         0        54.00          0              54.00"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("安全库存量可取: 9"), std::string::npos) << text;
+}
+
+TEST(Safety, ZeroStockCompetesAndWinsWhenCheapest) {
+  const SafetyResult r = SolveSafetyStock(SafetyExampleInput(Example("safety_zero_cheapest")));
+  EXPECT_EQ(r.chosen, 0);
+  EXPECT_LT(r.candidates[0].total, r.candidates[1].total);
+}
+
+TEST(Safety, EqualTotalsKeepTheEarlierCandidate) {
+  const SafetyResult r = SolveSafetyStock(SafetyExampleInput(Example("safety_equal_totals")));
+  ASSERT_EQ(r.candidates.size(), 3u);
+  EXPECT_FLOAT_EQ(r.candidates[1].total, r.candidates[2].total);
+  EXPECT_EQ(r.chosen, 1);
+}
+
+TEST(Safety, RowOrderDoesNotMatter) {
+  SafetyExample sorted = Example("safety_unsorted_rows");
+  std::sort(sorted.rows.begin(), sorted.rows.end(),
+            [](const auto& a, const auto& b) { return std::stod(a.first) < std::stod(b.first); });
+  const SafetyResult a = SolveSafetyStock(SafetyExampleInput(Example("safety_unsorted_rows")));
+  const SafetyResult b = SolveSafetyStock(SafetyExampleInput(sorted));
+  ASSERT_EQ(a.candidates.size(), b.candidates.size());
+  for (size_t i = 0; i < a.candidates.size(); ++i) {
+    EXPECT_FLOAT_EQ(a.candidates[i].total, b.candidates[i].total);
+  }
+  // 8 units still pay for the shortage of the 40 level above them.
+  EXPECT_FLOAT_EQ(a.candidates[1].ss, 8);
+  EXPECT_FLOAT_EQ(a.candidates[1].shortage, 20);
+}
+
+TEST(Safety, ProbabilitiesNotAddingUpTo100Warn) {
+  const SafetyResult r = SolveSafetyStock(SafetyExampleInput(Example("safety_sum_warning")));
+  EXPECT_TRUE(r.sumWarning);
+  EXPECT_FLOAT_EQ(r.percentSum, 90);
+  core::Report out;
+  WriteSafetyReport(r, out);
+  const auto red = RedLines(out);
+  ASSERT_FALSE(red.empty());
+  EXPECT_NE(red[0].find("概率之和"), std::string::npos);
+  EXPECT_FALSE(SolveSafetyStock(SafetyExampleInput(Example("safety_three_rows"))).sumWarning);
+}
+
+TEST(Safety, PrintFlag) {
+  struct Case {
+    std::string flag;
+    bool prints;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"1", true}, {"1.0", true}, {" 1", true}, {"0", false}, {"", false}, {"2", false}}) {
+    SafetyInput input = SafetyExampleInput(Example("safety_three_rows"));
+    input.cells[kSafetyPrintBox] = c.flag;
+    SlotFolder folder;
+    const core::ResultsOutput out =
+        SafetyResults(folder.Write("STOCKAN5.dat", SafetyRecords(input)));
+    EXPECT_EQ(out.printer.has_value(), c.prints) << "flag \"" << c.flag << "\"";
+  }
+}
+
+TEST(Safety, LimitsNameTheBox) {
+  struct Case {
+    const char* name;
+    int box;
+    std::string text;
+    SafetyFault fault;
+  };
+  const std::vector<Case> cases = {
+      {"no rows", kSafetyRowsBox, "0", SafetyFault::kRows},
+      {"rows beyond the boxes", kSafetyRowsBox, "45", SafetyFault::kRows},
+      {"letters in the row count", kSafetyRowsBox, "3a", SafetyFault::kRows},
+      {"letters in a cost", kSafetyHoldingBox, "2元", SafetyFault::kValue},
+      {"negative shortage cost", kSafetyShortageBox, "-5", SafetyFault::kNegative},
+      {"orders beyond the limit", kSafetyOrdersBox, "200000", SafetyFault::kOrders},
+      {"negative percent", PercentBox(2), "-50", SafetyFault::kNegative},
+      {"huge usage", UsageBox(3), "1E20", SafetyFault::kValue},
+  };
+  for (const Case& c : cases) {
+    SafetyInput input = SafetyExampleInput(Example("safety_three_rows"));
+    input.cells[c.box] = c.text;
+    const SafetyResult r = SolveSafetyStock(input);
+    ASSERT_TRUE(r.fault) << c.name;
+    EXPECT_EQ(r.fault->fault, c.fault) << c.name;
+    EXPECT_EQ(r.fault->box, c.box) << c.name;
+    core::Report out;
+    WriteSafetyReport(r, out);
+    const auto red = RedLines(out);
+    ASSERT_EQ(red.size(), 1u) << c.name;
+    EXPECT_NE(red[0].find("第" + std::to_string(c.box) + "框"), std::string::npos) << red[0];
+  }
+  // 44 rows fit the boxes.
+  SafetyInput input = SafetyExampleInput(Example("safety_three_rows"));
+  input.cells[kSafetyRowsBox] = "44";
+  EXPECT_FALSE(SolveSafetyStock(input).fault);
+}
+
+// The chosen safety stock against every level tried independently: expected yearly
+// shortage N·Cs·Σ p·max(0, u - mean - SS) plus holding H·SS, in double.
+TEST(Safety, ChoiceIsTheCheapestOfAllLevels) {
+  std::mt19937 rng(7);
+  for (int trial = 0; trial < 300; ++trial) {
+    const int n = 1 + static_cast<int>(rng() % 8);
+    SafetyInput input;
+    const int h = static_cast<int>(rng() % 20), cs = static_cast<int>(rng() % 20),
+              orders = 1 + static_cast<int>(rng() % 12);
+    input.cells[kSafetyHoldingBox] = std::to_string(h);
+    input.cells[kSafetyShortageBox] = std::to_string(cs);
+    input.cells[kSafetyOrdersBox] = std::to_string(orders);
+    input.cells[kSafetyRowsBox] = std::to_string(n);
+    std::vector<int> usage(n), percent(n);
+    int left = 100;
+    for (int k = 0; k < n; ++k) {
+      usage[k] = static_cast<int>(rng() % 100);
+      percent[k] = k + 1 == n ? left : static_cast<int>(rng() % (left + 1));
+      left -= percent[k];
+      input.cells[UsageBox(k + 1)] = std::to_string(usage[k]);
+      input.cells[PercentBox(k + 1)] = std::to_string(percent[k]);
+    }
+    const SafetyResult r = SolveSafetyStock(input);
+    ASSERT_FALSE(r.fault);
+    double mean = 0;
+    for (int k = 0; k < n; ++k) mean += usage[k] * percent[k] / 100.0;
+    auto cost = [&](double ss) {
+      double shortage = 0;
+      for (int k = 0; k < n; ++k)
+        shortage += percent[k] / 100.0 * std::max(0.0, usage[k] - mean - ss);
+      return orders * cs * shortage + h * ss;
+    };
+    double best = cost(0);
+    for (int k = 0; k < n; ++k) {
+      if (usage[k] > mean + 1e-9) best = std::min(best, cost(usage[k] - mean));
+    }
+    const double chosen = cost(r.candidates[r.chosen].ss);
+    EXPECT_NEAR(chosen, best, 1e-3 * (1 + best)) << "trial " << trial;
+    EXPECT_NEAR(r.candidates[r.chosen].total, chosen, 1e-3 * (1 + chosen)) << "trial " << trial;
+  }
+}
+
+// ---- Quick economic order ----
+
+TEST(QuickOrder, WorkedFigures) {
+  const BoxOutcome o = QuickEconomicOrder("3600", "50", "10");
+  ASSERT_FALSE(o.error);
+  EXPECT_EQ(o.texts, (std::vector<std::string>{"18.9736659610103", "189.736659610103"}));
+}
+
+TEST(QuickOrder, PreconditionsGiveAnErrorText) {
+  struct Case {
+    std::string d, s, h, error;
+  };
+  for (const Case& c : std::vector<Case>{{"0", "50", "10", "全年耗用量须大于0"},
+                                         {"3600", "", "10", "每次订货费用须大于0"},
+                                         {"3600", "50", "-1", "库存费用须大于0"},
+                                         {"3600", "5o", "10", "每次订货费用不是数"}}) {
+    const BoxOutcome o = QuickEconomicOrder(c.d, c.s, c.h);
+    ASSERT_TRUE(o.error) << c.error;
+    EXPECT_EQ(*o.error, c.error);
+  }
+}
+
+// Total yearly cost D·S/Q + H·Q/2 at the reported quantity is the least over a fine grid.
+TEST(QuickOrder, QuantityBeatsAFineSearch) {
+  std::mt19937 rng(11);
+  for (int trial = 0; trial < 50; ++trial) {
+    const double d = 100 + rng() % 10000, s = 1 + rng() % 500, h = 1 + rng() % 50;
+    const BoxOutcome o =
+        QuickEconomicOrder(std::to_string(static_cast<int>(d)), std::to_string(static_cast<int>(s)),
+                           std::to_string(static_cast<int>(h)));
+    ASSERT_FALSE(o.error);
+    const double q = std::stod(o.texts[1]);
+    auto cost = [&](double x) { return d * s / x + h * x / 2; };
+    double best = std::numeric_limits<double>::infinity();
+    for (double x = 1; x < 20000; x += 0.25) best = std::min(best, cost(x));
+    EXPECT_LE(cost(q), best + 1e-9);
+    EXPECT_NEAR(std::stod(o.texts[0]), d / q, 1e-9 * d);
+  }
+}
+
+// ---- Order-quantity models ----
+
+class ModelExampleTest : public ::testing::TestWithParam<ModelExample> {};
+
+TEST_P(ModelExampleTest, WorkedFigures) {
+  const ModelExample& e = GetParam();
+  const BoxOutcome o = SolveOrderModel(e.model, e.cells);
+  ASSERT_FALSE(o.error) << *o.error;
+  EXPECT_EQ(o.texts, e.texts);
+  EXPECT_EQ(static_cast<int>(o.texts.size()), ModelOutputCount(e.model));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stockan, ModelExampleTest, ::testing::ValuesIn(ModelExamples()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Models, PreconditionsGiveAnErrorTextInsteadOfAFigure) {
+  struct Case {
+    const char* name;
+    OrderModel model;
+    std::vector<std::string> cells;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"zero demand", OrderModel::kModel1, {"", "0", "", "0.1", "", "1200"}, "R须大于0"},
+      {"blank holding cost", OrderModel::kModel1, {"", "6000", "", " ", "", "1200"}, "C1须大于0"},
+      {"zero order cost", OrderModel::kModel3, {"", "100", "200", "2", "", "0"}, "C3须大于0"},
+      {"no shortage cost", OrderModel::kModel2, {"", "6000", "", "0.1", "0", "1200"}, "C2须大于0"},
+      {"supply equal to demand",
+       OrderModel::kModel3,
+       {"", "100", "100", "2", "", "400"},
+       "供应能力P须大于需求速度R"},
+      {"supply below demand",
+       OrderModel::kGeneral,
+       {"", "100", "50", "2", "2", "400"},
+       "供应能力P须大于需求速度R"},
+      {"letters", OrderModel::kModel2, {"", "6000", "", "0.1", "1元", "1200"}, "C2不是数"},
+  };
+  for (const Case& c : cases) {
+    const BoxOutcome o = SolveOrderModel(c.model, c.cells);
+    ASSERT_TRUE(o.error) << c.name;
+    EXPECT_EQ(*o.error, c.error) << c.name;
+  }
+  // Model 1 needs neither C2 nor P.
+  EXPECT_FALSE(SolveOrderModel(OrderModel::kModel1, {"", "6000", "", "0.1", "", "1200"}).error);
+}
+
+// The least cost a day over a fine search of the order quantity Q and the largest shortage
+// S: ordering C3·R/Q, holding C1·(kQ - S)²/(2kQ), shortage C2·S²/(2kQ), with k = 1 - R/P
+// (k = 1 for instantaneous supply; S = 0 where no shortage is allowed).
+struct ModelCost {
+  double r, p, c1, c2, c3;
+  bool shortage, finite;
+  double k() const { return finite ? 1 - r / p : 1.0; }
+  double operator()(double q, double s) const {
+    const double kq = k() * q;
+    return c3 * r / q + c1 * (kq - s) * (kq - s) / (2 * kq) +
+           (shortage ? c2 * s * s / (2 * kq) : 0);
+  }
+};
+
+TEST(Models, FiguresAgreeWithAFineSearch) {
+  std::mt19937 rng(5);
+  for (OrderModel model :
+       {OrderModel::kModel1, OrderModel::kModel2, OrderModel::kModel3, OrderModel::kGeneral}) {
+    for (int trial = 0; trial < 12; ++trial) {
+      const int r = 10 + static_cast<int>(rng() % 200), p = r + 10 + static_cast<int>(rng() % 300);
+      const int c1 = 1 + static_cast<int>(rng() % 9), c2 = 1 + static_cast<int>(rng() % 9);
+      const int c3 = 50 + static_cast<int>(rng() % 500);
+      const std::vector<std::string> cells = {"",
+                                              std::to_string(r),
+                                              std::to_string(p),
+                                              std::to_string(c1),
+                                              std::to_string(c2),
+                                              std::to_string(c3)};
+      const BoxOutcome o = SolveOrderModel(model, cells);
+      ASSERT_FALSE(o.error);
+      const bool shortage = model == OrderModel::kModel2 || model == OrderModel::kGeneral;
+      const bool finite = model == OrderModel::kModel3 || model == OrderModel::kGeneral;
+      const ModelCost cost{double(r),  double(p), double(c1), double(c2),
+                           double(c3), shortage,  finite};
+      const double t = std::stod(o.texts[0]), q = std::stod(o.texts[1]),
+                   stock = std::stod(o.texts[2]);
+      const double least = std::stod(o.texts.back());
+      const double s = model == OrderModel::kModel3 ? 0.0 : std::stod(o.texts[3]);
+      EXPECT_NEAR(t * r, q, 1e-9 * q);
+      EXPECT_NEAR(stock, cost.k() * q - s, 1e-6 * q);
+      EXPECT_NEAR(cost(q, s), least, 1e-9 * least);
+      // No (Q, S) on a fine grid around the answer does better.
+      double best = std::numeric_limits<double>::infinity();
+      for (double x = 0.5 * q; x <= 1.5 * q; x += q / 400) {
+        const double top = shortage ? cost.k() * x : 0;
+        for (double y = 0; y <= top; y += std::max(top / 200, 1e-9)) {
+          best = std::min(best, cost(x, y));
+          if (!shortage) break;
+        }
+      }
+      EXPECT_LE(least, best * (1 + 1e-12));
+      EXPECT_GE(least, best * (1 - 1e-3));
+    }
+  }
+}
+
+// ---- Single-period model ----
+
+class SinglePeriodExampleTest : public ::testing::TestWithParam<SinglePeriodExample> {};
+
+TEST_P(SinglePeriodExampleTest, ColumnRatioAndRecommendation) {
+  const SinglePeriodExample& e = GetParam();
+  const SinglePeriodResult r = SolveSinglePeriod(SinglePeriodExampleInput(e));
+  EXPECT_FALSE(r.refused);
+  for (size_t i = 1; i <= kSingleMaxRows; ++i) {
+    EXPECT_EQ(r.cumulative[i], i <= e.cumulative.size() ? e.cumulative[i - 1] : "") << "row " << i;
+  }
+  EXPECT_EQ(r.ratioText, e.ratioText);
+  EXPECT_EQ(r.recommendation, e.recommendation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stockan, SinglePeriodExampleTest,
+                         ::testing::ValuesIn(SinglePeriodExamples()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(SinglePeriod, RefusalsSayWhyInTheOutputBoxes) {
+  struct Case {
+    const char* name;
+    int box;
+    std::string text, says;
+  };
+  const std::vector<Case> cases = {
+      {"thirteen rows", kSingleRowsBox, "13", "数据段数须为1到12的整数"},
+      {"no rows", kSingleRowsBox, " ", "数据段数须为1到12的整数"},
+      {"negative loss", 2, "-4", "h不能为负"},
+      {"letters in a demand", DemandBox(3), "3O", "序号3的需求量不是数"},
+      {"blank probability", FractionBox(2), "", "序号2的概率不是数"},
+      {"negative probability", FractionBox(5), "-0.15", "序号5的概率不能为负"},
+  };
+  for (const Case& c : cases) {
+    SinglePeriodInput input = SinglePeriodExampleInput(SinglePeriodExamples().front());
+    input.cells[c.box] = c.text;
+    const SinglePeriodResult r = SolveSinglePeriod(input);
+    EXPECT_TRUE(r.refused) << c.name;
+    EXPECT_EQ(r.recommendation, c.says) << c.name;
+    EXPECT_EQ(r.ratioText, c.says) << c.name;
+    EXPECT_EQ(r.cumulative[1], "") << c.name;
+  }
+  // Twelve rows fit.
+  SinglePeriodInput input;
+  input.cells[1] = "1";
+  input.cells[2] = "1";
+  input.cells[kSingleRowsBox] = "12";
+  for (int i = 1; i <= 12; ++i) {
+    input.cells[DemandBox(i)] = std::to_string(i);
+    input.cells[FractionBox(i)] = "0.0833333333333333";
+  }
+  const SinglePeriodResult r = SolveSinglePeriod(input);
+  EXPECT_FALSE(r.refused);
+  EXPECT_EQ(r.bestRow, 6);
+}
+
+// The named demand against a direct search: the expected profit
+// Σ p_i·(k·min(Q, d_i) - h·max(Q - d_i, 0)) is largest at it, and no smaller demand does as well.
+TEST(SinglePeriod, AnswerMaximisesTheExpectedProfit) {
+  std::mt19937 rng(3);
+  for (int trial = 0; trial < 400; ++trial) {
+    const int n = 1 + static_cast<int>(rng() % 12);
+    const int k = static_cast<int>(rng() % 10), h = static_cast<int>(rng() % 10);
+    if (k + h == 0) continue;
+    SinglePeriodInput input;
+    input.cells[1] = std::to_string(k);
+    input.cells[2] = std::to_string(h);
+    input.cells[kSingleRowsBox] = std::to_string(n);
+    std::vector<int> demand(n), weight(n);
+    int total = 0;
+    for (int i = 0; i < n; ++i) {
+      demand[i] = static_cast<int>(rng() % 60);
+      weight[i] = static_cast<int>(rng() % 5);
+      total += weight[i];
+    }
+    if (total == 0) continue;
+    for (int i = 0; i < n; ++i) {
+      input.cells[DemandBox(i + 1)] = std::to_string(demand[i]);
+      input.cells[FractionBox(i + 1)] = core::GeneralText(double(weight[i]) / total);
+    }
+    const SinglePeriodResult r = SolveSinglePeriod(input);
+    ASSERT_TRUE(r.bestRow) << "trial " << trial;
+    auto profit = [&](double q) {
+      double e = 0;
+      for (int i = 0; i < n; ++i) {
+        e += double(weight[i]) / total *
+             (k * std::min(q, double(demand[i])) - h * std::max(q - demand[i], 0.0));
+      }
+      return e;
+    };
+    double best = -std::numeric_limits<double>::infinity();
+    for (int d : demand) best = std::max(best, profit(d));
+    EXPECT_NEAR(profit(r.bestDemand), best, 1e-9) << "trial " << trial;
+    for (int d : demand) {
+      if (d < r.bestDemand) {
+        EXPECT_LT(profit(d), best - 1e-9) << "trial " << trial;
+      }
+    }
+    EXPECT_EQ(r.bestDemand, demand[*r.bestRow - 1]);
+  }
+}
+
+}  // namespace
+}  // namespace stochastic
