@@ -1,8 +1,10 @@
-// Numbers as text. Every conversion works on decimal digit strings taken from snprintf,
-// which rounds correctly, so the printed digits never depend on binary rounding tricks.
+// Numbers as text. Every conversion works on decimal digit strings taken from
+// std::to_chars, which rounds correctly (as printf's "%e" does, and many times faster), so
+// the printed digits never depend on binary rounding tricks.
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +25,11 @@ struct Decimal {
 
 Decimal ToDecimal(double magnitude, int significant) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", significant - 1, magnitude);
+  const auto end =
+      std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific,
+                    significant - 1)
+          .ptr;
+  *end = '\0';
   Decimal d;
   const char* p = buf;
   for (; *p && *p != 'e'; ++p) {

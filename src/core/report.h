@@ -164,6 +164,9 @@ class Report {
 // A partly printed line is written out before a marker, and the text after the marker starts
 // a new text line at column 0 (the cell model does not know the font's width in twips).
 std::string ReportToText(const Report& report);
+// The first `maxLines` lines of the text form of the ops from `firstOp` on, stopping there
+// (a long report's opening lines without rendering the rest).
+std::string ReportToText(const Report& report, size_t firstOp, size_t maxLines);
 
 // Every text item printed in `rgb`, in order (tests use it to find the red lines).
 std::vector<std::string> TextsInColor(const Report& report, Rgb rgb);

@@ -72,9 +72,11 @@ class TextRenderer {
     line_.clear();
     return std::move(out_);
   }
+  size_t lines() const { return lines_; }
 
  private:
   void Emit(std::string_view text) {
+    ++lines_;
     const auto end = text.find_last_not_of(' ');
     out_ += text.substr(0, end == std::string_view::npos ? 0 : end + 1);
     out_ += '\n';
@@ -90,6 +92,7 @@ class TextRenderer {
   std::string line_;
   int column_ = 0;
   bool open_ = false;  // the report line has items that no statement has ended yet
+  size_t lines_ = 0;
 };
 
 }  // namespace
@@ -127,6 +130,19 @@ std::string ReportToText(const Report& report) {
   TextRenderer renderer;
   report.forEachOp(renderer);
   return renderer.Finish();
+}
+
+std::string ReportToText(const Report& report, size_t firstOp, size_t maxLines) {
+  TextRenderer renderer;
+  for (size_t i = firstOp; i < report.opCount() && renderer.lines() < maxLines; ++i) {
+    std::visit(renderer, report.op(i));
+  }
+  std::string text = renderer.Finish();
+  // Finish may write out a last partial line: keep at most maxLines.
+  size_t end = 0;
+  for (size_t n = 0; n < maxLines && end < text.size(); ++n) end = text.find('\n', end) + 1;
+  text.resize(end);
+  return text;
 }
 
 std::vector<std::string> TextsInColor(const Report& report, Rgb rgb) {

@@ -49,6 +49,19 @@ float CostAt(const std::vector<LotState>& states, long long q) {
   return states[static_cast<size_t>(q)].cost;
 }
 
+// floor[j]: the least cost of the states j, j+1, ... of a period. Single-precision rounding
+// is monotone, so for X > 0 the sum held + K + p*X + floor[left] never exceeds the total of
+// any X' >= X: p*X grows with X and floor grows with the leftover stock.
+std::vector<float> SuffixMinimum(const std::vector<LotState>& states) {
+  std::vector<float> floor(states.size());
+  float least = kLotInfeasible;
+  for (size_t j = states.size(); j-- > 0;) {
+    least = std::min(least, states[j].cost);
+    floor[j] = least;
+  }
+  return floor;
+}
+
 }  // namespace
 
 std::optional<LotSizeLimitFault> CheckLimits(const LotSizeInput& input) {
@@ -141,12 +154,21 @@ LotSizeResult SolveLotSizeModel(const LotSizeModel& m) {
     const long long demandBefore = static_cast<long long>(rest[1]) - rest[k];
     const long long qmax = std::min<long long>(rest[k], madeBefore - demandBefore);
     auto& states = costs[k];
+    const std::vector<float> floor = SuffixMinimum(costs[k + 1]);
     for (long long q = 0; q <= qmax; ++q) {
       LotState s;
       s.q = static_cast<int>(q);
       const float held = h * static_cast<float>(q);
       for (long long x = std::max<long long>(0, d[k] - q); x <= cap && q + x <= rest[k]; ++x) {
-        const float next = CostAt(costs[k + 1], q + x - d[k]);
+        const long long left = q + x - d[k];
+        if (left >= static_cast<long long>(floor.size())) break;  // beyond every state: infeasible
+        // Every later X costs at least this much (see SuffixMinimum), and an equal total
+        // keeps the smaller X, so no later X can win once the bound reaches the best.
+        if (x > 0 && held + K + p * static_cast<float>(x) + floor[static_cast<size_t>(left)] >=
+                         s.cost) {
+          break;
+        }
+        const float next = CostAt(costs[k + 1], left);
         if (next == kLotInfeasible) continue;
         const float total = x > 0 ? held + K + p * static_cast<float>(x) + next : held + next;
         if (total < s.cost) {

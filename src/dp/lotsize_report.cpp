@@ -1,6 +1,7 @@
 #include "dp/lotsize_report.h"
 
-#include <sstream>
+#include <cmath>
+#include <string_view>
 
 #include "core/number_text.h"
 #include "dp/box_note.h"
@@ -162,19 +163,34 @@ std::string LotSizeInfeasibleMessage(const LotSizeResult& r) {
          "超过生产能力之和" + std::to_string(made);
 }
 
+namespace {
+
+// Whether a listing line beside the summary's band (a line of room above and below it)
+// reaches into the summary's column. The listing's ops start at `firstOp` of `listing`.
+bool ListingReachesSummary(const LotSizeResult& r, const core::Report& listing, size_t firstOp) {
+  const double bandTop = kSummaryTop - kLineTwips;
+  const double bandBottom = kSummaryTop + (SummaryLines(r) + 1) * kLineTwips;
+  const auto linesAbove = static_cast<size_t>(std::ceil(bandBottom / kLineTwips));
+  const std::string text = core::ReportToText(listing, firstOp, linesAbove);
+  std::string_view rest = text;
+  for (int i = 0; !rest.empty(); ++i) {
+    const size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    const double top = i * kLineTwips;
+    if (top >= bandBottom) break;
+    if (top + kLineTwips <= bandTop) continue;
+    if (core::CellWidth(line) * kCellTwips > kSummaryLeft) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool LotSizeSummaryBelowListing(const LotSizeResult& r) {
   core::Report listing;
   WriteListing(r, listing);
-  const double bandTop = kSummaryTop - kLineTwips;  // a line of room above and below
-  const double bandBottom = kSummaryTop + (SummaryLines(r) + 1) * kLineTwips;
-  std::istringstream lines(core::ReportToText(listing));
-  std::string text;
-  for (int i = 0; std::getline(lines, text); ++i) {
-    const double top = i * kLineTwips;
-    if (top + kLineTwips <= bandTop || top >= bandBottom) continue;
-    if (core::CellWidth(text) * kCellTwips > kSummaryLeft) return true;
-  }
-  return false;
+  return ListingReachesSummary(r, listing, 0);
 }
 
 void WriteLotSizeReport(const LotSizeResult& r, core::Report& out) {
@@ -185,8 +201,9 @@ void WriteLotSizeReport(const LotSizeResult& r, core::Report& out) {
     out.line(" ");
     return;
   }
+  const size_t listingStart = out.opCount();
   WriteListing(r, out);
-  WriteSummary(r, LotSizeSummaryBelowListing(r), out);
+  WriteSummary(r, ListingReachesSummary(r, out, listingStart), out);
 }
 
 void WriteLotSizePrinterReport(const LotSizeResult& r, core::Report& out) {

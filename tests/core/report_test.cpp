@@ -107,6 +107,22 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"EmptyReport", [](Report&) {}, ""}),
     CaseName);
 
+// The opening lines of a report, from a given op on: the same text as the whole report's
+// form, cut after maxLines lines, including a last line that no statement has ended.
+TEST(ReportTest, OpeningLinesFromAnOp) {
+  Report report;
+  report.line("skipped");
+  const size_t start = report.opCount();
+  report.put("a").zone().put("b").endl().setX(1200).line("c").put("open");
+  const std::string whole = "a             b\n@x 1200\nc\nopen\n";
+  EXPECT_EQ(ReportToText(report, 0, 100), "skipped\n" + whole);
+  for (size_t lines = 0; lines <= 5; ++lines) {
+    size_t end = 0;
+    for (size_t n = 0; n < lines && end < whole.size(); ++n) end = whole.find('\n', end) + 1;
+    EXPECT_EQ(ReportToText(report, start, lines), whole.substr(0, end)) << lines << " lines";
+  }
+}
+
 TEST(ReportTest, NumberItemsCarryBlanks) {
   Report report;
   report.num(22).num(-1.5).numInt(-3).numSingle(0.5f);

@@ -193,7 +193,8 @@ void CoursemenuExtrasTest::titlePictureRotatesEveryTick() {
     QVERIFY(shown(coursemenu::kTitlePictureB) == i4);
     QVERIFY(shown(coursemenu::kTitlePictureSpare) == i5);
   };
-  expect(pictureA_, pictureB_, pictureA_);
+  // The covered pink picture is painted at the first turn, not at start-up.
+  expect(pictureA_, QImage(), pictureA_);
   clock_->fire();
   expect(pictureB_, pictureA_, pictureA_);
   clock_->fire();

@@ -48,10 +48,12 @@ Form1Extras::Form1Extras(platform::Form& form, const ExtrasServices& services)
 Form1Extras::~Form1Extras() = default;
 
 void Form1Extras::buildControls() {
-  // Image5 at the bottom, Image4 over it, Image3 on top: only Image3 is seen.
+  // Image5 at the bottom, Image4 over it, Image3 on top: only Image3 is seen. The pink
+  // picture is first seen at the first turn of the rotation, so it is painted then, not
+  // while the launcher starts.
   const QRect place = platform::TwipsRect(14400, 960, 9195, 10650);
-  const QPixmap a = TitlePicture(TitleLetters::kSilver, place.size());
-  const QPixmap b = TitlePicture(TitleLetters::kPink, place.size());
+  titlePictureSize_ = place.size();
+  const QPixmap a = TitlePicture(TitleLetters::kSilver, titlePictureSize_);
   const auto picture = [this](const char* name, const QRect& at, const QPixmap& pixmap) {
     auto* label = new QLabel(&form_);
     label->setObjectName(QString::fromLatin1(name));
@@ -61,7 +63,7 @@ void Form1Extras::buildControls() {
     return label;
   };
   image5_ = picture(kTitlePictureSpare, place, a);
-  image4_ = picture(kTitlePictureB, platform::TwipsRect(14400, 960, 9180, 10650), b);
+  image4_ = picture(kTitlePictureB, platform::TwipsRect(14400, 960, 9180, 10650), QPixmap());
   image3_ = picture(kTitlePicture, place, a);
 
   image6_ = new platform::ClickPicture(&form_);
@@ -165,6 +167,9 @@ void Form1Extras::restoreCursor() {
 }
 
 void Form1Extras::rotatePictures() {
+  if (image4_->pixmap().isNull()) {
+    image4_->setPixmap(TitlePicture(TitleLetters::kPink, titlePictureSize_));
+  }
   image5_->setPixmap(image3_->pixmap());
   image3_->setPixmap(image4_->pixmap());
   image4_->setPixmap(image5_->pixmap());

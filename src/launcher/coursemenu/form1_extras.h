@@ -72,6 +72,7 @@ class Form1Extras : public QObject {
   QLabel* image3_ = nullptr;
   QLabel* image4_ = nullptr;
   QLabel* image5_ = nullptr;
+  QSize titlePictureSize_;  // the size both title pictures are painted at
   platform::ClickPicture* image6_ = nullptr;
   PlayerBar* player1_ = nullptr;
   PlayerBar* player2_ = nullptr;
