@@ -51,8 +51,8 @@ void WriteGoldenStart(const GoldenState& s, core::Report& out) {
 void WriteGoldenRow(const GoldenState& s, core::Report& out) { WriteRow(s, false, out); }
 
 GoldenTexts GoldenBoxTexts(const GoldenState& s) {
-  return {core::NumberTextSingle(s.f1), core::NumberTextSingle(s.f2),
-          core::NumberTextSingle(s.t1), core::NumberTextSingle(s.t2)};
+  return {core::NumberTextSingle(s.f1), core::NumberTextSingle(s.f2), core::NumberTextSingle(s.t1),
+          core::NumberTextSingle(s.t2)};
 }
 
 std::string GoldenFaultMessage(const GoldenLimitFault& f) {
@@ -69,7 +69,8 @@ std::string GoldenFaultMessage(const GoldenLimitFault& f) {
 
 std::string GoldenDropRefusal(const GoldenState& s) {
   if (!s.started) return "请先输入区间，点击“开始”。";
-  return "已画到第" + std::to_string(kGoldenVisibleRows) + "行，屏幕上没有地方了；请点击“开始”重新演示。";
+  return "已画到第" + std::to_string(kGoldenVisibleRows) +
+         "行，屏幕上没有地方了；请点击“开始”重新演示。";
 }
 
 void WriteEqEcho(const EqSystem& s, core::Report& out) {
@@ -91,12 +92,17 @@ void WriteDirectBlock(const EqSystem& s, const DirectSolution& d, core::Report& 
   out.line("  ");
   out.line("  直接分解法计算结果:");
   if (d.zeroPivot) {
-    out.error("    第" + std::to_string(*d.zeroPivot) + "步的主元为 0，直接分解法无法继续，请用高斯消去法。");
+    out.error("    第" + std::to_string(*d.zeroPivot) +
+              "步的主元为 0，直接分解法无法继续，请用高斯消去法。");
   } else if (d.overflow) {
     out.error("    计算结果超出单精度数的范围，请用高斯消去法。");
   } else {
     for (int j = 1; j <= s.n; ++j) {
-      out.put("    X(").numInt(j).put(")=").put(core::FormatNumber(d.values[j - 1], "#####.000")).endl();
+      out.put("    X(")
+          .numInt(j)
+          .put(")=")
+          .put(core::FormatNumber(d.values[j - 1], "#####.000"))
+          .endl();
     }
   }
   out.line(kEquals);
@@ -110,7 +116,11 @@ void WriteGaussBlock(const GaussSolution& g, core::Report& out) {
   }
   out.line("  高斯消去法计算结果:");
   for (size_t l = 0; l < g.order.size(); ++l) {
-    out.put("    X(").numInt(g.order[l]).put(")=").put(core::FormatNumber(g.values[l], "####.000")).zone();
+    out.put("    X(")
+        .numInt(g.order[l])
+        .put(")=")
+        .put(core::FormatNumber(g.values[l], "####.000"))
+        .zone();
     if ((l + 1) % kGaussPerLine == 0) out.endl();
   }
   out.endl();

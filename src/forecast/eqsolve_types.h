@@ -63,8 +63,8 @@ struct DirectSolution {
 
 struct GaussSolution {
   bool singular = false;
-  std::vector<int> order;       // the unknowns (1-based) in the order of the pivot steps
-  std::vector<double> values;   // the value of order[l] at values[l]
+  std::vector<int> order;      // the unknowns (1-based) in the order of the pivot steps
+  std::vector<double> values;  // the value of order[l] at values[l]
 };
 
 }  // namespace forecast

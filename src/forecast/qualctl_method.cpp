@@ -62,8 +62,7 @@ QualResult SolveQualityChart(const QualInput& input) {
   // spread evenly over the same width, so every value is drawn.
   const int fit = static_cast<int>((kQualRight - kQualFirstPointX) / kQualPointStep) + 1;
   r.spread = r.n > fit;
-  const double step =
-      r.spread ? (kQualRight - kQualFirstPointX) / (r.n - 1) : kQualPointStep;
+  const double step = r.spread ? (kQualRight - kQualFirstPointX) / (r.n - 1) : kQualPointStep;
   for (int k = 1; k <= r.n; ++k) {
     QualPoint p;
     p.x = RoundEven(kQualFirstPointX + step * (k - 1));

@@ -49,7 +49,8 @@ inline const std::vector<StatExample>& StatExamples() {
 inline StatInput StatExampleInput(const StatExample& e) {
   StatInput input;
   input.cells[kStatSizeBox] = e.size;
-  for (int k = 2; k <= 5; ++k) input.cells[k] = " ";
+  for (int k = 2; k <= 5; ++k)
+    input.cells[k] = std::string(1, ' ');  // the unused boxes keep their start blank
   for (size_t j = 1; j <= e.values.size() && j <= static_cast<size_t>(kStatMaxValues); ++j) {
     input.cells[StatValueBox(static_cast<int>(j))] = e.values[j - 1];
   }

@@ -68,7 +68,8 @@ StatResult SummariseSample(const StatInput& input) {
   std::sort(r.sorted.begin(), r.sorted.end());
   const double limit = static_cast<double>(r.sd) * kStatOutlierFactor;
   for (const double v : r.sorted) {
-    if (std::fabs(v - static_cast<double>(r.mean)) > limit) r.outliers.push_back(static_cast<float>(v));
+    if (std::fabs(v - static_cast<double>(r.mean)) > limit)
+      r.outliers.push_back(static_cast<float>(v));
   }
   return r;
 }

@@ -73,7 +73,7 @@ struct ClassLimitFault {
 
 struct ClassTable {
   std::optional<ClassLimitFault> fault;
-  int n = 0;                  // inner bounds beyond the first: bounds B(1..n+1)
+  int n = 0;                   // inner bounds beyond the first: bounds B(1..n+1)
   std::vector<double> bounds;  // B(1..n+1) at bounds[0..n]
   std::vector<int> counts;     // classes 1..n+2 at counts[0..n+1]
 };

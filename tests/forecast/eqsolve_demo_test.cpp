@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuadraticTextTest, ::testing::Values(
 
 TEST(QuadraticScreen, TheNoteNamesTheRefusedBox) {
   EXPECT_EQ(QuadraticBoxTexts(SolveQuadratic({"1", "b", "1"})).note, "B必须是数（B=“b”）");
-  EXPECT_NE(QuadraticBoxTexts(SolveQuadratic({"0", "2", "-3"})).note.find("A=0"), std::string::npos);
+  EXPECT_NE(QuadraticBoxTexts(SolveQuadratic({"0", "2", "-3"})).note.find("A=0"),
+            std::string::npos);
 }
 
 TEST(GoldenSection, StartOnZeroToThree) {
@@ -97,11 +98,14 @@ TEST(GoldenSection, RefusedIntervalsLeaveTheStateAlone) {
   ASSERT_FALSE(StartGolden("0", "3", s).has_value());
   const GoldenState before = s;
   for (const auto& [a, b, named] : std::vector<std::tuple<std::string, std::string, std::string>>{
-           {"3", "3", "区间终点必须大于区间起点"}, {"3", "0", "区间终点必须大于区间起点"},
-           {"x", "3", "区间起点“x”"}, {"0", "3q", "区间终点“3q”"}}) {
+           {"3", "3", "区间终点必须大于区间起点"},
+           {"3", "0", "区间终点必须大于区间起点"},
+           {"x", "3", "区间起点“x”"},
+           {"0", "3q", "区间终点“3q”"}}) {
     const auto fault = StartGolden(a, b, s);
     ASSERT_TRUE(fault.has_value()) << a << " " << b;
-    EXPECT_NE(GoldenFaultMessage(*fault).find(named), std::string::npos) << GoldenFaultMessage(*fault);
+    EXPECT_NE(GoldenFaultMessage(*fault).find(named), std::string::npos)
+        << GoldenFaultMessage(*fault);
     EXPECT_EQ(s.k, before.k);
     EXPECT_EQ(s.a, before.a);
   }

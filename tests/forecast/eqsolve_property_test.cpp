@@ -23,7 +23,7 @@ namespace {
 struct BuiltSystem {
   EqInput input;
   std::vector<double> x;
-  double normA = 0;     // infinity norm
+  double normA = 0;        // infinity norm
   double normInverse = 0;  // Varah's bound on the inverse's infinity norm
 };
 
@@ -165,7 +165,8 @@ TEST(EqSolveProperty, RandomQuadraticsAgainstTheirRoots) {
 TEST(EqSolveProperty, SmallRootSurvivesBSquaredFarAboveFourAC) {
   std::mt19937 random(11);
   std::uniform_real_distribution<double> mantissa(1, 10);
-  std::uniform_int_distribution<int> exponent(6, 14);  // AC / B² below 1E-10: the series below is exact to double
+  std::uniform_int_distribution<int> exponent(
+      6, 14);  // AC / B² below 1E-10: the series below is exact to double
   for (int trial = 0; trial < 500; ++trial) {
     const double a = mantissa(random), c = mantissa(random);
     const double b = (trial % 2 ? 1 : -1) * mantissa(random) * std::pow(10.0, exponent(random));

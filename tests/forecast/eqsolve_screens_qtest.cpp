@@ -22,8 +22,12 @@ namespace ui = forecast::eqsolve_ui;
 class EqsolveScreensTest : public QObject, public ProgramScreensTest {
   Q_OBJECT
 
-  static QLineEdit* Box(QWidget* screen, const QString& name) { return screen->findChild<QLineEdit*>(name); }
-  static QString Note(QWidget* screen, const QString& name) { return screen->findChild<QLabel*>(name)->text(); }
+  static QLineEdit* Box(QWidget* screen, const QString& name) {
+    return screen->findChild<QLineEdit*>(name);
+  }
+  static QString Note(QWidget* screen, const QString& name) {
+    return screen->findChild<QLabel*>(name)->text();
+  }
 
   shell::ShellScreen* fromMain(const QString& button, const QString& screen) {
     program_->show(ui::kMainScreen);
@@ -41,7 +45,9 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
   }
 
  private slots:
-  void init() { start({QStringLiteral("EQSOLVE"), QStringLiteral("Eqsolve"), ui::AddEqsolveScreens}); }
+  void init() {
+    start({QStringLiteral("EQSOLVE"), QStringLiteral("Eqsolve"), ui::AddEqsolveScreens});
+  }
 
   void cleanup() { stop(); }
 
@@ -53,12 +59,14 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     typeExample(e, forecast::EqExamples()[0]);
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r && r->isVisible());
-    QVERIFY2(r->reportText().contains(QStringLiteral("   1    3    10\n")), qPrintable(r->reportText()));
+    QVERIFY2(r->reportText().contains(QStringLiteral("   1    3    10\n")),
+             qPrintable(r->reportText()));
     QVERIFY(!r->reportText().contains(QStringLiteral("计算结果")));
     Click(r, ui::kGaussButton);
     Click(r, ui::kDirectButton);
     const QString text = r->reportText();
-    QVERIFY2(text.indexOf(QStringLiteral("高斯消去法计算结果")) < text.indexOf(QStringLiteral("直接分解法计算结果")),
+    QVERIFY2(text.indexOf(QStringLiteral("高斯消去法计算结果")) <
+                 text.indexOf(QStringLiteral("直接分解法计算结果")),
              qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("    X( 2 )=3.000                X( 1 )=1.000\n")));
     QVERIFY(text.contains(QStringLiteral("    X( 1 )=1.000\n    X( 2 )=3.000\n")));
@@ -75,7 +83,8 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
       Click(e, QStringLiteral("Command1"));
       QVERIFY(e->isVisible());
       QCOMPARE(recorded_.messages.size(), 1);
-      QVERIFY2(recorded_.messages[0].contains(QStringLiteral("变量个数")), qPrintable(recorded_.messages[0]));
+      QVERIFY2(recorded_.messages[0].contains(QStringLiteral("变量个数")),
+               qPrintable(recorded_.messages[0]));
     }
     // The title is stored twice in record 1: sixty characters do not fit.
     recorded_.messages.clear();
@@ -84,7 +93,8 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     Click(e, QStringLiteral("Command1"));
     QVERIFY(e->isVisible());
     QCOMPARE(recorded_.messages.size(), 1);
-    QVERIFY2(recorded_.messages[0].contains(QStringLiteral("标题太长")), qPrintable(recorded_.messages[0]));
+    QVERIFY2(recorded_.messages[0].contains(QStringLiteral("标题太长")),
+             qPrintable(recorded_.messages[0]));
     QCOMPARE(QFileInfo(slotPath(5)).size(), 0);
   }
 
@@ -103,7 +113,8 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     Type(e->box(1), QStringLiteral("7"));
     shell::ResultsScreen* r = solve(e);
     Click(r, ui::kDirectButton);
-    QVERIFY2(r->reportText().contains(QStringLiteral("    X( 1 )=2.000\n    X( 2 )=-1.000\n    X( 3 )=3.000\n")),
+    QVERIFY2(r->reportText().contains(
+                 QStringLiteral("    X( 1 )=2.000\n    X( 2 )=-1.000\n    X( 3 )=3.000\n")),
              qPrintable(r->reportText()));
     QCOMPARE(read(5, 2)[0], std::string("2"));
   }
@@ -154,7 +165,8 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(Box(g, ui::kT2Box)->text(), QStringLiteral(" 1.854"));
     QVERIFY(dropLeft->isEnabled());
     Click(g, ui::kDropLeftButton);
-    const QString drawing = g->findChild<platform::ReportView*>(ui::kGoldenDrawing)->canvas()->text();
+    const QString drawing =
+        g->findChild<platform::ReportView*>(ui::kGoldenDrawing)->canvas()->text();
     QVERIFY2(drawing.contains(QStringLiteral("操作提示")), qPrintable(drawing));
     QVERIFY(drawing.contains(QStringLiteral("@line 3919.6181640625 3900 10099 3900")));
     QCOMPARE(Box(g, ui::kT1Box)->text(), QStringLiteral(" 1.854228"));  // 1.146 + 1.854 x 0.382

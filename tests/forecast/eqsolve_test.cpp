@@ -36,12 +36,14 @@ TEST_P(EqExampleTest, BothMethodsAndGolden) {
   for (size_t l = 0; l < gauss.order.size(); ++l) {
     const double expected = e.solution[static_cast<size_t>(gauss.order[l] - 1)];
     // The system is read in single precision: its solution moves by about 1E-7.
-    EXPECT_NEAR(gauss.values[l], expected, 1e-6 * (1 + std::fabs(expected))) << "x" << gauss.order[l];
+    EXPECT_NEAR(gauss.values[l], expected, 1e-6 * (1 + std::fabs(expected)))
+        << "x" << gauss.order[l];
   }
   if (!direct.zeroPivot) {
     ASSERT_EQ(direct.values.size(), e.solution.size());
     for (size_t j = 0; j < e.solution.size(); ++j) {
-      EXPECT_NEAR(direct.values[j], e.solution[j], 1e-4 * (1 + std::fabs(e.solution[j]))) << "x" << j + 1;
+      EXPECT_NEAR(direct.values[j], e.solution[j], 1e-4 * (1 + std::fabs(e.solution[j])))
+          << "x" << j + 1;
     }
   }
   SlotFolder folder;
@@ -61,10 +63,16 @@ std::string Report(const EqExample& e, std::vector<EqMethod> presses) {
 
 TEST(EqSolve, TwoEquationsPrintAsStated) {
   const std::string text = Report(EqExamples()[0], {EqMethod::kDirect, EqMethod::kGauss});
-  EXPECT_NE(text.find("  线性方程组系数矩阵:\n   2    1    5\n   1    3    10\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("  直接分解法计算结果:\n    X( 1 )=1.000\n    X( 2 )=3.000\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  线性方程组系数矩阵:\n   2    1    5\n   1    3    10\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("  直接分解法计算结果:\n    X( 1 )=1.000\n    X( 2 )=3.000\n"),
+            std::string::npos)
+      << text;
   // Consecutive print zones: x2 first, then x1, on one line.
-  EXPECT_NE(text.find("  高斯消去法计算结果:\n    X( 2 )=3.000                X( 1 )=1.000\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  高斯消去法计算结果:\n    X( 2 )=3.000                X( 1 )=1.000\n"),
+            std::string::npos)
+      << text;
   EXPECT_NE(text.find(std::string(96, '-')), std::string::npos);
   EXPECT_NE(text.find(std::string(96, '=')), std::string::npos);
 }
@@ -80,9 +88,12 @@ TEST(EqSolve, DirectMethodRefusesAZeroPivotAndPointsToTheGaussMethod) {
   // A pivot that vanishes only relative to its row: 1 - 1e-9 x 1e9 leaves 0 in step 2.
   EqInput input;
   input.count = "2";
-  for (const auto& [box, text] : std::vector<std::pair<int, std::string>>{
-           {EqBox(1, 1), "1"}, {EqBox(1, 2), "1E9"}, {EqBox(1, 3), "1"},
-           {EqBox(2, 1), "1E-9"}, {EqBox(2, 2), "1"}, {EqBox(2, 3), "1"}}) {
+  for (const auto& [box, text] : std::vector<std::pair<int, std::string>>{{EqBox(1, 1), "1"},
+                                                                          {EqBox(1, 2), "1E9"},
+                                                                          {EqBox(1, 3), "1"},
+                                                                          {EqBox(2, 1), "1E-9"},
+                                                                          {EqBox(2, 2), "1"},
+                                                                          {EqBox(2, 3), "1"}}) {
     input.cells[box] = text;
   }
   EXPECT_EQ(SolveDirect(ReadEqSystem(input)).zeroPivot, 2);
@@ -115,7 +126,8 @@ TEST(EqSolve, ValuesBelowOneHundredThousandthShowAsZeroInTheDirectMethod) {
   input.cells[EqBox(1, 2)] = "-0.5";
   const std::string text = [&] {
     SlotFolder folder;
-    return core::ReportToText(EqResults(folder.Write("Eqsolve5.dat", EqRecords(input)), {EqMethod::kDirect}).screen);
+    return core::ReportToText(
+        EqResults(folder.Write("Eqsolve5.dat", EqRecords(input)), {EqMethod::kDirect}).screen);
   }();
   EXPECT_NE(text.find("    X( 1 )=-.500\n"), std::string::npos) << text;
 }
@@ -136,8 +148,8 @@ TEST_P(EqRefusalTest, OneRedLineNamingTheBox) {
   input.count = c.count;
   if (c.box > 0) input.cells[c.box] = c.text;
   SlotFolder folder;
-  const core::ResultsOutput output =
-      EqResults(folder.Write("Eqsolve5.dat", EqRecords(input)), {EqMethod::kDirect, EqMethod::kGauss});
+  const core::ResultsOutput output = EqResults(folder.Write("Eqsolve5.dat", EqRecords(input)),
+                                               {EqMethod::kDirect, EqMethod::kGauss});
   const std::vector<std::string> red = RedLines(output.screen);
   ASSERT_EQ(red.size(), 1u);
   EXPECT_NE(red[0].find(c.named), std::string::npos) << red[0];

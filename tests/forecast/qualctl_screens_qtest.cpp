@@ -36,7 +36,8 @@ class QualctlScreensTest : public QObject, public ProgramScreensTest {
     Type(e->box(131), QStringLiteral("99"));  // shown, never stored
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r && r->isVisible());
-    QVERIFY2(r->reportText().contains(QStringLiteral("    样本标准差: 1.58113883008419")), qPrintable(r->reportText()));
+    QVERIFY2(r->reportText().contains(QStringLiteral("    样本标准差: 1.58113883008419")),
+             qPrintable(r->reportText()));
     QVERIFY(r->reportText().contains(QStringLiteral("@circle 1400 4377 30")));
     QCOMPARE(read(3, 1), (core::Record{"5", "", "五个数", "", ""}));
     QCOMPARE(read(3, 2), (core::Record{"1", "2", "3", "4", "5"}));
@@ -53,7 +54,8 @@ class QualctlScreensTest : public QObject, public ProgramScreensTest {
       Click(e, QStringLiteral("Command1"));
       QVERIFY(e->isVisible());
       QCOMPARE(recorded_.messages.size(), 1);
-      QVERIFY2(recorded_.messages[0].contains(QStringLiteral("数据个数")), qPrintable(recorded_.messages[0]));
+      QVERIFY2(recorded_.messages[0].contains(QStringLiteral("数据个数")),
+               qPrintable(recorded_.messages[0]));
     }
     QCOMPARE(QFileInfo(slotPath(5)).size(), 0);
   }
@@ -73,7 +75,8 @@ class QualctlScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(e->box(forecast::kQualCountBox)->text(), QStringLiteral("5"));
     Type(e->box(1), QStringLiteral("100"));
     shell::ResultsScreen* r = solve(e);
-    QVERIFY2(r->reportText().contains(QStringLiteral("    样本均值: 3\n")), qPrintable(r->reportText()));
+    QVERIFY2(r->reportText().contains(QStringLiteral("    样本均值: 3\n")),
+             qPrintable(r->reportText()));
     QCOMPARE(read(5, 2)[0], std::string("1"));
   }
 
@@ -83,7 +86,8 @@ class QualctlScreensTest : public QObject, public ProgramScreensTest {
     Click(main, ui::kHelpButton);
     shell::ShellScreen* help = program_->screen(ui::kHelpScreen);
     QVERIFY(help->isVisible() && !main->isVisible());
-    QCOMPARE(help->findChild<QLabel*>(QStringLiteral("Label4"))->text(), QStringLiteral("四、计算任务"));
+    QCOMPARE(help->findChild<QLabel*>(QStringLiteral("Label4"))->text(),
+             QStringLiteral("四、计算任务"));
     Click(help, QStringLiteral("Command1"));
     QVERIFY(main->isVisible());
   }

@@ -62,9 +62,9 @@ TEST(QualityChart, FiveValuesGiveTheStatedLimitsAndPoints) {
   core::Report out;
   WriteQualReport(r, out);
   const std::string text = core::ReportToText(out);
-  for (const char* expected : {"    样本均值: 3", "    样本标准差: 1.58113883008419", "中心线:X0=3.",
-                               "上控制限:X=7.74", "下控制限:X=-1.74", "上预警限:X=6.16",
-                               "下预警限:X=-.16"}) {
+  for (const char* expected :
+       {"    样本均值: 3", "    样本标准差: 1.58113883008419", "中心线:X0=3.", "上控制限:X=7.74",
+        "下控制限:X=-1.74", "上预警限:X=6.16", "下预警限:X=-.16"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
   ASSERT_EQ(r.points.size(), 5u);
@@ -106,7 +106,9 @@ TEST(QualityChart, EqualValuesDrawOnlyTheCentreLineWithANote) {
   core::Report out;
   WriteQualReport(r, out);
   for (const core::op::Line& l : Lines(out)) {
-    if (l.rgb != core::kBlack) EXPECT_TRUE(l.y1 == 5600 || l.y1 == 5610) << l.y1;
+    if (l.rgb != core::kBlack) {
+      EXPECT_TRUE(l.y1 == 5600 || l.y1 == 5610) << l.y1;
+    }
   }
   ASSERT_EQ(RedLines(out).size(), 1u);
   EXPECT_NE(RedLines(out)[0].find("样本标准差为 0"), std::string::npos);

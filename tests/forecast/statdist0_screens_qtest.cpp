@@ -42,11 +42,13 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
     const forecast::StatExample& example = forecast::StatExamples()[0];
     Type(e->box(1), QString::fromStdString(example.size));
     for (size_t j = 1; j <= example.values.size(); ++j) {
-      Type(e->box(forecast::StatValueBox(static_cast<int>(j))), QString::fromStdString(example.values[j - 1]));
+      Type(e->box(forecast::StatValueBox(static_cast<int>(j))),
+           QString::fromStdString(example.values[j - 1]));
     }
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r && r->isVisible());
-    QVERIFY2(r->reportText().contains(QStringLiteral("      平均值: 15 样本差: 13.22876")), qPrintable(r->reportText()));
+    QVERIFY2(r->reportText().contains(QStringLiteral("      平均值: 15 样本差: 13.22876")),
+             qPrintable(r->reportText()));
     QVERIFY(r->reportText().contains(QStringLiteral("例如: 50")));
     QVERIFY(!r->reportText().contains(QStringLiteral("数据区间")));
     Click(r, ui::kClassButton);
@@ -77,7 +79,8 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
       Click(e, QStringLiteral("Command1"));
       QVERIFY(e->isVisible());
       QCOMPARE(recorded_.messages.size(), 1);
-      QVERIFY2(recorded_.messages[0].contains(QStringLiteral("数据个数")), qPrintable(recorded_.messages[0]));
+      QVERIFY2(recorded_.messages[0].contains(QStringLiteral("数据个数")),
+               qPrintable(recorded_.messages[0]));
     }
     QCOMPARE(QFileInfo(slotPath(5)).size(), 0);
   }
@@ -87,7 +90,8 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* e = openEntry({2});
     Type(e->box(1), QStringLiteral("3"));
     shell::ResultsScreen* r = solve(e);
-    QVERIFY2(r->reportText().contains(QStringLiteral("    原始数据:  M= 16")), qPrintable(r->reportText()));
+    QVERIFY2(r->reportText().contains(QStringLiteral("    原始数据:  M= 16")),
+             qPrintable(r->reportText()));
     QCOMPARE(read(5, 2)[0], std::string("16"));
   }
 

@@ -36,7 +36,8 @@ std::vector<core::op::Line> Lines(const core::Report& report) {
 StatResult Sample(const std::vector<std::string>& values) {
   StatInput input;
   input.cells[kStatSizeBox] = std::to_string(values.size());
-  for (size_t j = 1; j <= values.size(); ++j) input.cells[StatValueBox(static_cast<int>(j))] = values[j - 1];
+  for (size_t j = 1; j <= values.size(); ++j)
+    input.cells[StatValueBox(static_cast<int>(j))] = values[j - 1];
   return SummariseSample(input);
 }
 
@@ -89,7 +90,8 @@ TEST(StatSummary, WithoutOutliersTheMeanLineIsFollowedByTwoEmptyLines) {
   core::Report out;
   WriteStatSummary(r, out);
   const std::string text = core::ReportToText(out);
-  EXPECT_NE(text.find("      平均值: 3 样本差: 0\n\n\n    填写右边分段数据"), std::string::npos) << text;
+  EXPECT_NE(text.find("      平均值: 3 样本差: 0\n\n\n    填写右边分段数据"), std::string::npos)
+      << text;
 }
 
 struct ClassCase {
@@ -169,8 +171,8 @@ TEST(StatClasses, OnlyTheLastAcceptedPressIsDrawn) {
   const core::SlotFile file =
       folder.Write("statdist5.dat", StatRecords(StatExampleInput(StatExamples()[0])));
   // Twelve classes, then five: the chart shows five rectangles (four lines each).
-  const core::ResultsOutput two =
-      StatResults(file, {ClassSettings{}, ClassSettings{"10", "40", "10"}, ClassSettings{"1", "0", "1"}});
+  const core::ResultsOutput two = StatResults(
+      file, {ClassSettings{}, ClassSettings{"10", "40", "10"}, ClassSettings{"1", "0", "1"}});
   const std::vector<core::op::Line> lines = Lines(two.screen);
   ASSERT_EQ(lines.size(), 5u * 4);
   EXPECT_EQ(lines.front().x1, 500);
@@ -179,7 +181,8 @@ TEST(StatClasses, OnlyTheLastAcceptedPressIsDrawn) {
   EXPECT_EQ(lines[4].y1, 7800 - 4375);
   EXPECT_EQ(RedLines(two.screen).size(), 1u);  // the refused third press
   const std::string text = core::ReportToText(two.screen);
-  EXPECT_NE(text.find("    出现次数:   0      7      0      0      1\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("    出现次数:   0      7      0      0      1\n"), std::string::npos)
+      << text;
 }
 
 struct StatRefusal {
@@ -195,7 +198,8 @@ TEST_P(StatRefusalTest, OneRedLineNamingTheBox) {
   const StatRefusal& c = GetParam();
   StatInput input;
   input.cells[kStatSizeBox] = c.size;
-  for (size_t j = 1; j <= c.values.size(); ++j) input.cells[StatValueBox(static_cast<int>(j))] = c.values[j - 1];
+  for (size_t j = 1; j <= c.values.size(); ++j)
+    input.cells[StatValueBox(static_cast<int>(j))] = c.values[j - 1];
   SlotFolder folder;
   const core::SlotFile file = folder.Write("statdist5.dat", StatRecords(input));
   const core::ResultsOutput output = StatResults(file, {ClassSettings{}});

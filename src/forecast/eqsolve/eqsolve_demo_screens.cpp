@@ -59,7 +59,8 @@ void ShowGolden(shell::ShellScreen& screen, const GoldenSession& session) {
   EnableDrops(screen, session.state);
 }
 
-std::function<bool(shell::ShellScreen&)> Drop(std::shared_ptr<GoldenSession> session, GoldenDrop drop) {
+std::function<bool(shell::ShellScreen&)> Drop(std::shared_ptr<GoldenSession> session,
+                                              GoldenDrop drop) {
   return [session, drop](shell::ShellScreen& screen) {
     if (!DropGoldenEnd(session->state, drop)) {
       Show(screen, kGoldenNote, GoldenDropRefusal(session->state));
@@ -83,10 +84,12 @@ shell::ScreenSpec QuadraticScreen() {
   spec.labels = {
       Label(QStringLiteral("Label1"), QStringLiteral("解一元二次方程"), 1800, 240, 10170, 720,
             {"黑体", 24, true, 0x800000}),
-      Label(QStringLiteral("Label2"), QStringLiteral("AX² + BX + C = 0"), 1800, 1320, 10170, 600, figure),
-      Label(QStringLiteral("Label3"), QStringLiteral("X1,2 = (-B ± √(B² - 4AC)) / 2A"), 1800, 2280, 10170,
-            600, figure),
-      Label(QStringLiteral("Label4"), QString(), 1800, 4440, 10170, 120, {"宋体", 9, false, -1, kBlueBgr}),
+      Label(QStringLiteral("Label2"), QStringLiteral("AX² + BX + C = 0"), 1800, 1320, 10170, 600,
+            figure),
+      Label(QStringLiteral("Label3"), QStringLiteral("X1,2 = (-B ± √(B² - 4AC)) / 2A"), 1800, 2280,
+            10170, 600, figure),
+      Label(QStringLiteral("Label4"), QString(), 1800, 4440, 10170, 120,
+            {"宋体", 9, false, -1, kBlueBgr}),
       Label(QStringLiteral("Label5"), QStringLiteral("输入数据："), 1800, 5040, 1800, 360, text),
       Label(QStringLiteral("Label6"), QStringLiteral("A="), 3720, 5040, 480, 360, text),
       Label(QStringLiteral("Label7"), QStringLiteral("B="), 6240, 5040, 480, 360, text),
@@ -97,15 +100,16 @@ shell::ScreenSpec QuadraticScreen() {
       Label(kQuadraticNote, QString(), 1800, 6720, 11400, 720, {"宋体", 12, false, kRedText}),
       Label(QStringLiteral("Label12"), QStringLiteral("中间结果："), 1800, 8160, 1800, 360, text),
       Label(QStringLiteral("Label13"), QStringLiteral("B² - 4AC ="), 3480, 8160, 1440, 360, text),
-      Label(QStringLiteral("Label14"), QStringLiteral("√(B² - 4AC) ="), 7440, 8280, 1680, 360, text),
+      Label(QStringLiteral("Label14"), QStringLiteral("√(B² - 4AC) ="), 7440, 8280, 1680, 360,
+            text),
   };
   spec.buttons = {
       shell::CustomButton(
           kComputeButton, QStringLiteral("计算"),
           [](shell::ShellScreen& screen) {
             // Every box and the note are rewritten, so nothing of an earlier press stays.
-            const QuadraticTexts t = QuadraticBoxTexts(SolveQuadratic(
-                {Text(screen, kABox), Text(screen, kBBox), Text(screen, kCBox)}));
+            const QuadraticTexts t = QuadraticBoxTexts(
+                SolveQuadratic({Text(screen, kABox), Text(screen, kBBox), Text(screen, kCBox)}));
             Show(screen, kX1Box, t.x1);
             Show(screen, kX2Box, t.x2);
             Show(screen, kDBox, t.d);
@@ -138,20 +142,23 @@ shell::ScreenSpec GoldenScreen() {
   spec.labels = {
       Label(QStringLiteral("Label1"), QStringLiteral(" 《优选法》演示程序"), 0, 0, 6000, 540,
             {"楷体_GB2312", 21.75, true, 0x0000FF, 0xFFFFC0}),
-      Label(QStringLiteral("Label2"), QStringLiteral("输入: 区间起点     区间终点"), 0, 600, 3000, 240, text),
-      Label(QStringLiteral("Label3"), QStringLiteral("做区间试验时可以不考虑右下方的试验函数值."), 3240, 720,
-            2880, 600, text),
+      Label(QStringLiteral("Label2"), QStringLiteral("输入: 区间起点     区间终点"), 0, 600, 3000,
+            240, text),
+      Label(QStringLiteral("Label3"), QStringLiteral("做区间试验时可以不考虑右下方的试验函数值."),
+            3240, 720, 2880, 600, text),
       Label(kGoldenNote, QString(), 3240, 1440, 9000, 300, {"宋体", 10.5, false, kRedText}),
-      Label(QStringLiteral("Label4"), QStringLiteral("例：寻找函数Y=X(4-X)  在[0,3]中的最大值."), 11160, 6360,
-            3960, 600, text),
-      Label(QStringLiteral("Label5"), QStringLiteral("函数在两个试点的取值:"), 11520, 6960, 3600, 300, text),
+      Label(QStringLiteral("Label4"), QStringLiteral("例：寻找函数Y=X(4-X)  在[0,3]中的最大值."),
+            11160, 6360, 3960, 600, text),
+      Label(QStringLiteral("Label5"), QStringLiteral("函数在两个试点的取值:"), 11520, 6960, 3600,
+            300, text),
       Label(QStringLiteral("Label6"), QStringLiteral(" 自变量值:"), 12000, 7680, 2400, 300, text),
   };
   spec.buttons = {
       shell::CustomButton(
           kStartButton, QStringLiteral("开始"),
           [session](shell::ShellScreen& screen) {
-            if (const auto fault = StartGolden(Text(screen, kStartBox), Text(screen, kEndBox), session->state)) {
+            if (const auto fault =
+                    StartGolden(Text(screen, kStartBox), Text(screen, kEndBox), session->state)) {
               Show(screen, kGoldenNote, GoldenFaultMessage(*fault));
               return true;
             }
@@ -161,11 +168,12 @@ shell::ScreenSpec GoldenScreen() {
             return true;
           },
           6240, 120, 1560, 480),
-      shell::ChangeButton(kGoldenBackButton, QStringLiteral("返回"), kMainScreen, 7920, 120, 1560, 480),
-      shell::CustomButton(kDropLeftButton, QStringLiteral("去掉左端点"), Drop(session, GoldenDrop::kLeft),
-                          6240, 720, 1560, 480),
-      shell::CustomButton(kDropRightButton, QStringLiteral("去掉右端点"), Drop(session, GoldenDrop::kRight),
-                          7920, 720, 1560, 480),
+      shell::ChangeButton(kGoldenBackButton, QStringLiteral("返回"), kMainScreen, 7920, 120, 1560,
+                          480),
+      shell::CustomButton(kDropLeftButton, QStringLiteral("去掉左端点"),
+                          Drop(session, GoldenDrop::kLeft), 6240, 720, 1560, 480),
+      shell::CustomButton(kDropRightButton, QStringLiteral("去掉右端点"),
+                          Drop(session, GoldenDrop::kRight), 7920, 720, 1560, 480),
   };
   spec.build = [session](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, kGoldenBgr);

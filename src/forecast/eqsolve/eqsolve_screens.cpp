@@ -28,8 +28,8 @@ struct MethodPresses {
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec = shell::StandardMainScreen(
       QStringLiteral("解方程组"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("解方程组和优选法演示程序"), 2400, 1080, 10800, 900,
-             {"黑体", 26, true, 0xFF0000})},
+      {Label(QStringLiteral("Label1"), QStringLiteral("解方程组和优选法演示程序"), 2400, 1080,
+             10800, 900, {"黑体", 26, true, 0xFF0000})},
       kEntryScreen);
   spec.modeLeft = 4320;
   spec.slotLeft = 8400;
@@ -41,8 +41,8 @@ shell::MainScreenSpec MainScreen() {
   spec.buttons[1].left = 6480;
   spec.buttons[1].top = 4800;
   spec.buttons[1].width = 1800;
-  spec.buttons.push_back(shell::ChangeButton(kGoldenButton, QStringLiteral("优选法演示"), kGoldenScreen,
-                                             8400, 4800, 1800, 720));
+  spec.buttons.push_back(shell::ChangeButton(kGoldenButton, QStringLiteral("优选法演示"),
+                                             kGoldenScreen, 8400, 4800, 1800, 720));
   spec.buttons.push_back(shell::ChangeButton(kQuadraticButton, QStringLiteral("解一元二次方程"),
                                              kQuadraticScreen, 5880, 6480, 2400, 720));
   return spec;
@@ -66,8 +66,9 @@ shell::EntryScreenSpec EntryScreen() {
       Label(QStringLiteral("Label3"), QStringLiteral("题目"), 3240, 990, 600, 300, text),
       Label(QStringLiteral("Label4"), QStringLiteral("方程矩阵系数"), 480, 1560, 2400, 300,
             {"宋体", 10.5, true}),
-      Label(QStringLiteral("Label5"), QStringLiteral("（每一行填一个方程的系数和常数项，变量个数小于15）"),
-            3000, 1560, 9000, 300, text),
+      Label(QStringLiteral("Label5"),
+            QStringLiteral("（每一行填一个方程的系数和常数项，变量个数小于15）"), 3000, 1560, 9000,
+            300, text),
       Label(QStringLiteral("Label6"),
             QStringLiteral("a11x1 + a12x2 + … + a1nxn = b1\na21x1 + a22x2 + … + a2nxn = b2\n"
                            "  ……\nam1x1 + am2x2 + … + amnxn = bm"),
@@ -82,8 +83,8 @@ shell::EntryScreenSpec EntryScreen() {
                                box >= kBlankStartBox ? QStringLiteral(" ") : QString()));
     }
   }
-  shell::ButtonSpec save = shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"),
-                                              kResultsScreen, 6360, 0, 1800, 600);
+  shell::ButtonSpec save = shell::SolveButton(
+      QStringLiteral("Command1"), QStringLiteral("存盘计算"), kResultsScreen, 6360, 0, 1800, 600);
   spec.buttons = {save, shell::ExitButton(QStringLiteral("Command2"), 8280, 0, 1800, 600)};
   spec.build = [](shell::ShellScreen& screen) {
     screen.addTextBox(kCountBox, QString(), 1320, 960, 975, 300);
@@ -108,15 +109,16 @@ shell::ResultsScreenSpec ResultsScreen(std::shared_ptr<MethodPresses> presses) {
   };
   spec.buttons = {
       shell::ExitButton(QStringLiteral("Command2"), kColumnLeft, 240, 2160, 600),
-      shell::CustomButton(kDirectButton, QStringLiteral("直接分解法"), press(EqMethod::kDirect), kColumnLeft,
-                          1080, 2160, 600),
-      shell::CustomButton(kGaussButton, QStringLiteral("高斯消去法"), press(EqMethod::kGauss), kColumnLeft,
-                          1920, 2160, 600),
+      shell::CustomButton(kDirectButton, QStringLiteral("直接分解法"), press(EqMethod::kDirect),
+                          kColumnLeft, 1080, 2160, 600),
+      shell::CustomButton(kGaussButton, QStringLiteral("高斯消去法"), press(EqMethod::kGauss),
+                          kColumnLeft, 1920, 2160, 600),
   };
-  spec.labels = {Label(QStringLiteral("Label1"),
-                       QStringLiteral("两种求解程序可相互弥补，计算时如果出现不一致的情况，可代入方程组进行检查"
-                                      "验证，以选择正确的结果。"),
-                       kColumnLeft, 2880, 2160, 3600, {"宋体", 10.5, false, kRedText})};
+  spec.labels = {Label(
+      QStringLiteral("Label1"),
+      QStringLiteral("两种求解程序可相互弥补，计算时如果出现不一致的情况，可代入方程组进行检查"
+                     "验证，以选择正确的结果。"),
+      kColumnLeft, 2880, 2160, 3600, {"宋体", 10.5, false, kRedText})};
   spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, kWhiteBgr); };
   return spec;
 }
@@ -131,7 +133,8 @@ void AddEqsolveScreens(shell::ShellProgram& program) {
   // starts with the system alone.
   entry.buttons[0].custom = [presses](shell::ShellScreen& screen) {
     EqInput input;
-    if (const auto* box = screen.findChild<QLineEdit*>(kCountBox)) input.count = box->text().toStdString();
+    if (const auto* box = screen.findChild<QLineEdit*>(kCountBox))
+      input.count = box->text().toStdString();
     const std::optional<EqLimitFault> fault = CheckEqLimits(input);
     if (fault && fault->fault == EqFault::kCount) {
       screen.program().messages().warn(&screen, QString::fromStdString(EqFaultMessage(*fault)));

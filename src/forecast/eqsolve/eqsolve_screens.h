@@ -1,6 +1,6 @@
 // EQSOLVE's screens on the shell: Form1 main screen "解方程组和优选法演示程序" with "解方程组"
 // (data mode and slot, then Form3), "解一元二次方程" (Form5) and "优选法演示" (Form2);
-// Form3 the entry screen (count Text3, title Text4, equation i in boxes 15(i-1)+1..; 
+// Form3 the entry screen (count Text3, title Text4, equation i in boxes 15(i-1)+1..;
 // Eqsolve<n>.dat); Form4 the system with "直接分解法" and "高斯消去法" appending their blocks;
 // Form5 the quadratic equation; Form2 the golden-section demonstration.
 #pragma once

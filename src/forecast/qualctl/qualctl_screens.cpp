@@ -1,9 +1,9 @@
 #include "forecast/qualctl/qualctl_screens.h"
 
-#include "forecast/qualctl_report.h"
 #include "forecast/qualctl_method.h"
-#include "forecast/qualctl_types.h"
+#include "forecast/qualctl_report.h"
 #include "forecast/qualctl_results.h"
+#include "forecast/qualctl_types.h"
 
 namespace forecast::qualctl_ui {
 namespace {
@@ -31,27 +31,29 @@ shell::MainScreenSpec MainScreen() {
       kEntryScreen);
   spec.buttons[0].left = 2400;
   spec.buttons[1].left = 6480;
-  spec.buttons.push_back(shell::ChangeButton(kHelpButton, QStringLiteral("提示"), kHelpScreen, 10560,
-                                             8400, 2400, 720));
+  spec.buttons.push_back(shell::ChangeButton(kHelpButton, QStringLiteral("提示"), kHelpScreen,
+                                             10560, 8400, 2400, 720));
   // Four dark red bars frame the screen.
   const platform::TextStyle bar = {"宋体", 9, false, -1, kDarkRedBgr};
-  spec.labels.push_back(Label(QStringLiteral("LabelTop"), QString(), 0, 0, shell::kScreenWidth, 240, bar));
-  spec.labels.push_back(Label(QStringLiteral("LabelBottom"), QString(), 0, shell::kScreenHeight - 240,
-                              shell::kScreenWidth, 240, bar));
-  spec.labels.push_back(Label(QStringLiteral("LabelLeft"), QString(), 0, 0, 240, shell::kScreenHeight, bar));
-  spec.labels.push_back(Label(QStringLiteral("LabelRight"), QString(), shell::kScreenWidth - 240, 0, 240,
-                              shell::kScreenHeight, bar));
+  spec.labels.push_back(
+      Label(QStringLiteral("LabelTop"), QString(), 0, 0, shell::kScreenWidth, 240, bar));
+  spec.labels.push_back(Label(QStringLiteral("LabelBottom"), QString(), 0,
+                              shell::kScreenHeight - 240, shell::kScreenWidth, 240, bar));
+  spec.labels.push_back(
+      Label(QStringLiteral("LabelLeft"), QString(), 0, 0, 240, shell::kScreenHeight, bar));
+  spec.labels.push_back(Label(QStringLiteral("LabelRight"), QString(), shell::kScreenWidth - 240, 0,
+                              240, shell::kScreenHeight, bar));
   spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, kWhiteBgr); };
   return spec;
 }
 
 shell::ScreenSpec HelpScreen() {
-  shell::ScreenSpec spec = shell::HintScreen(
-      QStringLiteral("Form2"), QStringLiteral("提示:"),
-      {QStringLiteral("四、计算任务"),
-       QStringLiteral("    1.根据统计数据计算数据的特征值; 2.制定质量控制图."),
-       QStringLiteral(" 五、原磁盘文件的数据内容")},
-      kMainScreen);
+  shell::ScreenSpec spec =
+      shell::HintScreen(QStringLiteral("Form2"), QStringLiteral("提示:"),
+                        {QStringLiteral("四、计算任务"),
+                         QStringLiteral("    1.根据统计数据计算数据的特征值; 2.制定质量控制图."),
+                         QStringLiteral(" 五、原磁盘文件的数据内容")},
+                        kMainScreen);
   spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, kHelpBgr); };
   return spec;
 }
@@ -86,24 +88,29 @@ shell::EntryScreenSpec EntryScreen() {
   };
   const char* leftNumbers[] = {"1", "11", " 21", "31", "41", "51", "61", "71"};
   for (int i = 0; i < 8; ++i) {
-    spec.labels.push_back(Label(QStringLiteral("LabelLine%1").arg(i + 1), QString::fromUtf8(leftNumbers[i]),
-                                1080, 1560 + 720.0 * i, 480, kBoxHeight, text));
+    spec.labels.push_back(Label(QStringLiteral("LabelLine%1").arg(i + 1),
+                                QString::fromUtf8(leftNumbers[i]), 1080, 1560 + 720.0 * i, 480,
+                                kBoxHeight, text));
   }
-  spec.labels.push_back(Label(QStringLiteral("LabelLine9"), QStringLiteral("81"), 7080, 3000, 480, kBoxHeight, text));
-  spec.labels.push_back(Label(QStringLiteral("LabelLine10"), QStringLiteral("91"), 7080, 3720, 480, kBoxHeight, text));
+  spec.labels.push_back(
+      Label(QStringLiteral("LabelLine9"), QStringLiteral("81"), 7080, 3000, 480, kBoxHeight, text));
+  spec.labels.push_back(Label(QStringLiteral("LabelLine10"), QStringLiteral("91"), 7080, 3720, 480,
+                              kBoxHeight, text));
   // Boxes 131..138 continue the right block; they are shown but neither stored nor used.
   for (int k = 1; k <= 138; ++k) {
     const auto [x, y] = ValuePlace(k);
     spec.boxes.push_back(Box(k, x, y, 975, kBoxHeight, QStringLiteral(" ")));
   }
   spec.boxes.push_back(Box(kQualCountBox, 1680, 960, 1095, kBoxHeight, QStringLiteral(" ")));
-  shell::BoxSpec title = Box(kQualTitleBox, 4320, 960, 2415, kBoxHeight, QStringLiteral(" "), 0xFFFFFF);
+  shell::BoxSpec title =
+      Box(kQualTitleBox, 4320, 960, 2415, kBoxHeight, QStringLiteral(" "), 0xFFFFFF);
   title.foreBgr = kTitleTextBgr;
   spec.boxes.push_back(title);
   spec.boxes.push_back(Box(0, 10560, 6960, 1935, kBoxHeight, QString()));
 
-  shell::ButtonSpec save = shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"),
-                                              kResultsScreen, 13200, 960, 1800, 600);
+  shell::ButtonSpec save =
+      shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"), kResultsScreen,
+                         13200, 960, 1800, 600);
   // A count the file cannot hold is refused before anything is saved.
   save.custom = [](shell::ShellScreen& screen) {
     auto& entry = static_cast<shell::EntryScreen&>(screen);
@@ -122,7 +129,8 @@ shell::EntryScreenSpec EntryScreen() {
 }
 
 shell::ResultsScreenSpec ResultsScreen() {
-  shell::ResultsScreenSpec spec = shell::StandardResultsScreen(QStringLiteral("Form4"), &QualResults);
+  shell::ResultsScreenSpec spec =
+      shell::StandardResultsScreen(QStringLiteral("Form4"), &QualResults);
   spec.width = kResultsWidth;
   spec.canvasWidth = 17400;
   spec.canvasHeight = shell::kScreenHeight;
