@@ -88,15 +88,18 @@ TEST(QualityChart, WarningLinesStandOnThePointsScale) {
     if (l.rgb == 0x00FF00) green.push_back(l.y1);
   }
   EXPECT_EQ(green, (std::vector<double>{3667, 7533}));
-  // Values 0 and 6 of the sample 0, 3, 3, 3, 6 ... stand 2s from the mean only when s fits;
-  // check directly: a point at mean + 2s has the upper warning line's y.
-  QualInput input;
-  input.count = "2";
-  input.cells[1] = "-1";
-  input.cells[2] = "1";  // mean 0, s = sqrt(2): 2s = 2.828...
-  const QualResult two = SolveQualityChart(input);
-  const double twoSigmaY = std::nearbyint(kQualCentreY - 2 * two.sd * 2900 / 3 / two.sd);
-  EXPECT_EQ(twoSigmaY, QualLineY(2));
+  // Every point stands where the warning lines' scale puts it: its distance from the centre
+  // line is (x - mean) / 2s times the warning line's, within the rounding of both.
+  for (const QualExample& e : QualExamples()) {
+    const QualResult sample = SolveQualityChart(QualExampleInput(e));
+    if (sample.sd == 0) continue;
+    for (int k = 0; k < sample.n; ++k) {
+      const double ratio = (sample.values[k] - sample.mean) / (2 * sample.sd);
+      EXPECT_NEAR(kQualCentreY - sample.points[k].y, ratio * (kQualCentreY - QualLineY(2)),
+                  1 + std::fabs(ratio))
+          << e.name << " value " << k + 1;
+    }
+  }
 }
 
 TEST(QualityChart, EqualValuesDrawOnlyTheCentreLineWithANote) {
