@@ -2,6 +2,7 @@
 // solved by both methods, the count and the title refused at save, a letter named in red, the
 // load mode, the quadratic screen (roots, the linear case, boxes cleared on each press, "返回"
 // ending the program) and the golden-section screen (start, drops, their limits, back).
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +178,33 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void enterMovesToTheNextBox() { expectEnterMoves(openEntry({}), {{1, 2}, {15, 16}, {209, 210}}); }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    storeRecords(5, forecast::EqRecords(forecast::EqExampleInput(forecast::EqExamples()[5])));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("EQSOLVE_Form1.png")));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("EQSOLVE_Form3.png")));
+    shell::ResultsScreen* r = solve(e);
+    Click(r, ui::kDirectButton);
+    Click(r, ui::kGaussButton);
+    QVERIFY(r->grab().save(out.filePath("EQSOLVE_Form4.png")));
+    shell::ShellScreen* q = fromMain(ui::kQuadraticButton, ui::kQuadraticScreen);
+    Type(Box(q, ui::kABox), QStringLiteral("1"));
+    Type(Box(q, ui::kBBox), QStringLiteral("-3"));
+    Type(Box(q, ui::kCBox), QStringLiteral("2"));
+    Click(q, ui::kComputeButton);
+    QVERIFY(q->grab().save(out.filePath("EQSOLVE_Form5.png")));
+    shell::ShellScreen* g = fromMain(ui::kGoldenButton, ui::kGoldenScreen);
+    Click(g, ui::kStartButton);
+    Click(g, ui::kDropLeftButton);
+    Click(g, ui::kDropRightButton);
+    QVERIFY(g->grab().save(out.filePath("EQSOLVE_Form2.png")));
+  }
 
   void everyScreenFitsAndReadsCleanly() {
     const QStringList problems = layouttest::ProgramLayoutProblems(*program_);

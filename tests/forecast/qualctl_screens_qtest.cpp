@@ -1,6 +1,7 @@
 // QUALCTL walked through its screens under the offscreen platform: main screen, help screen
 // and back, the entry grid with its record layout, the count refused at save, the chart on
 // the results screen, a letter in a value box, and the load mode computing from the file.
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -96,6 +97,19 @@ class QualctlScreensTest : public QObject, public ProgramScreensTest {
     program_->show(ui::kMainScreen);
     Click(program_->screen(ui::kMainScreen), QStringLiteral("Command2"));
     QCOMPARE(exits_, 1);
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    storeRecords(5, forecast::QualRecords(forecast::QualExampleInput(forecast::QualExamples()[4])));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("QUALCTL_Form1.png")));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("QUALCTL_Form3.png")));
+    QVERIFY(solve(e)->grab().save(out.filePath("QUALCTL_Form4.png")));
   }
 
   void everyScreenFitsAndReadsCleanly() {

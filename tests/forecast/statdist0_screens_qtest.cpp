@@ -2,6 +2,7 @@
 // back, the entry grid of 120 values and its records, the sample size refused at save, the
 // summary, "划分区间" pressed twice (two tables, one chart), a refused class width, and the
 // load mode computing from the file.
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,6 +107,21 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(help->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("提示:"));
     Click(help, QStringLiteral("Command1"));
     QVERIFY(main->isVisible());
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    storeRecords(5, forecast::StatRecords(forecast::StatExampleInput(forecast::StatExamples()[4])));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("STATDIST0_Form1.png")));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("STATDIST0_Form3.png")));
+    shell::ResultsScreen* r = solve(e);
+    Click(r, ui::kClassButton);
+    QVERIFY(r->grab().save(out.filePath("STATDIST0_Form4.png")));
   }
 
   void everyScreenFitsAndReadsCleanly() {
