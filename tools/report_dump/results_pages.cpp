@@ -4,6 +4,9 @@
 #include "dp/dynprog_results.h"
 #include "dp/investalloc_results.h"
 #include "dp/lotsize_results.h"
+#include "forecast/eqsolve_results.h"
+#include "forecast/qualctl_results.h"
+#include "forecast/statdist_results.h"
 #include "ip/gomory_results.h"
 #include "ip/intprog_old_results.h"
 #include "lp/linprog_results.h"
@@ -85,6 +88,17 @@ const std::vector<ListedProgram>& ListedPrograms() {
       {&stochastic::SrvconfPages,
        {{"src/stochastic/srvconf/data/SYSCONFIG5.txt", 16, false,
          {{"Form4", "tests/stochastic/config_worked_example.txt"}}}}},
+      {&forecast::QualctlPages,
+       {{"src/forecast/qualctl/data/QUALCTL5.txt", 27, false,
+         {{"Form4", "tests/forecast/qualctl_shaft_diameters.txt"}}}}},
+      {&forecast::StatdistPages,
+       {{"src/forecast/statdist0/data/statdist5.txt", 26, false,
+         {{"Form4_classes", "tests/forecast/statdist_examination_marks.txt"}, {"Form4", ""}}}}},
+      {&forecast::EqsolvePages,
+       {{"src/forecast/eqsolve/data/Eqsolve5.txt", 43, false,
+         {{"Form4", "tests/forecast/eqsolve_echo.txt"},
+          {"Form4_direct", "tests/forecast/eqsolve_direct.txt"},
+          {"Form4_gauss", "tests/forecast/eqsolve_gauss.txt"}}}}},
   };
   return programs;
 }

@@ -1,0 +1,55 @@
+// EQSOLVE's golden-section demonstration: the maximum of f(x) = x(4 - x) on a typed
+// interval [a, b], one drawn row per step while the user decides which end to drop.
+//
+// The values a, t1, t2, b, a0, f1 and f2 are single-precision numbers; the trial points are
+// t1 = b - 0.618(b - a) (after a drop: a + 0.382(b - a)) and t2 = a + 0.618(b - a), both
+// computed anew from the current interval. Places are twips on the screen: value v stands at
+// X(v) = (v - a0) s + 100, row k at y = 700k + 2500, where a0 is the first interval's left
+// end and s the scale that fits the first interval into 10000 twips.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace forecast {
+
+inline constexpr int kGoldenVisibleRows = 11;  // rows below the 11th lie under the screen's edge
+inline constexpr double kGoldenMaxValue = 1e15;
+
+struct GoldenState {
+  float a = 0, t1 = 0, t2 = 0, b = 0, a0 = 0, f1 = 0, f2 = 0;
+  int k = 0;     // the current row, 1 for the first interval
+  double s = 0;  // twips per unit of x
+  bool started = false;
+};
+
+enum class GoldenFault {
+  kStart,  // the start of the interval is not a number within ±1E15
+  kEnd,    // the end of the interval is not a number within ±1E15
+  kOrder,  // the end is not above the start
+};
+
+struct GoldenLimitFault {
+  GoldenFault fault = GoldenFault::kStart;
+  std::string text;
+};
+
+enum class GoldenDrop { kLeft, kRight };
+
+double GoldenFunction(float x);
+
+// "开始": checks the interval and sets the first row; the state is left unchanged on a fault.
+std::optional<GoldenLimitFault> StartGolden(const std::string& start, const std::string& end,
+                                            GoldenState& state);
+
+// True when a drop button may act: after "开始", while the next row is still on the screen.
+bool CanDrop(const GoldenState& state);
+
+// "去掉左端点" or "去掉右端点": the next row; false (state unchanged) when CanDrop is false.
+bool DropGoldenEnd(GoldenState& state, GoldenDrop drop);
+
+// X(v) on the current scale, and the y of row k.
+double GoldenX(const GoldenState& state, float v);
+double GoldenRowY(int k);
+
+}  // namespace forecast

@@ -1,0 +1,113 @@
+#include "forecast/statdist_report.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+#include "dp/box_note.h"
+
+namespace forecast {
+
+namespace {
+
+constexpr int kPerLine = 15;
+constexpr double kBarWidth = 500;
+constexpr double kBaseLine = 7800;
+constexpr double kFullBar = 5000;
+
+// "  " and the values in the default number form, 15 to a line; the last line stays open.
+void WriteValues(const std::vector<double>& values, core::Report& out) {
+  out.put("  ");
+  for (size_t i = 0; i < values.size(); ++i) {
+    out.num(values[i]);
+    if ((i + 1) % kPerLine == 0) out.endl().put("  ");
+  }
+}
+
+void Rectangle(double left, double top, double right, double bottom, core::Report& out) {
+  out.drawLine(left, top, right, top, core::kBlack);
+  out.drawLine(right, top, right, bottom, core::kBlack);
+  out.drawLine(right, bottom, left, bottom, core::kBlack);
+  out.drawLine(left, bottom, left, top, core::kBlack);
+}
+
+}  // namespace
+
+void WriteStatSummary(const StatResult& r, core::Report& out) {
+  if (r.fault) {
+    out.error(StatFaultMessage(*r.fault));
+    return;
+  }
+  out.endl().endl();
+  out.put("    原始数据:  M=").numInt(r.m).endl();
+  WriteValues(r.raw, out);
+  out.endl().endl();
+  out.line("    递升序列:");
+  WriteValues(r.sorted, out);
+  out.endl();
+  out.line("    " + std::string(83, '='));
+  out.endl();
+  out.put("      平均值:").numSingle(r.mean).put("样本差:").numSingle(r.sd).endl();
+  if (!r.outliers.empty()) {
+    out.endl();
+    out.put("    经检验分析,存在误差太大(概率小于0.01)的数据,例如:");
+    for (const float v : r.outliers) out.numSingle(v);
+  }
+  out.endl().endl();
+  out.line("    填写右边分段数据,绘制分布图 " + std::string(55, '='));
+  out.endl();
+}
+
+void WriteClassTable(const StatResult& r, const ClassTable& t, core::Report& out) {
+  if (t.fault) {
+    out.error(ClassFaultMessage(*t.fault));
+    return;
+  }
+  out.put("    数据区间: ");
+  for (const double bound : t.bounds) out.put("---").num(bound);
+  out.put("---").endl();
+  out.put("    出现次数:  ");
+  for (const int count : t.counts) out.numInt(count).put("    ");
+  out.endl();
+  out.put("    概率分布: ");
+  for (const int count : t.counts) {
+    out.put("  ").put(core::FormatNumber(static_cast<double>(count) / r.m, "#.##0")).put(" ");
+  }
+  out.endl();
+  out.line("    " + std::string(95, '-'));
+}
+
+void DrawClassBars(const StatResult& r, const ClassTable& t, core::Report& out) {
+  for (size_t i = 1; i <= t.counts.size(); ++i) {
+    const double height = std::floor(t.counts[i - 1] * kFullBar / r.m);
+    Rectangle(kBarWidth * i, kBaseLine - height, kBarWidth * i + kBarWidth, kBaseLine, out);
+  }
+}
+
+std::string StatFaultMessage(const StatLimitFault& f) {
+  switch (f.fault) {
+    case StatFault::kSize:
+      return "数据个数不合理!? 数据个数必须是 1 到 " + std::to_string(kStatMaxValues) + " 的整数" +
+             dp::BoxNote(f.box, f.text);
+    case StatFault::kValue:
+      return "统计数据不合理!? 第" + std::to_string(f.box - 5) + "个数据必须是数" +
+             dp::BoxNote(f.box, f.text);
+  }
+  return {};
+}
+
+std::string ClassFaultMessage(const ClassLimitFault& f) {
+  switch (f.fault) {
+    case ClassFault::kFirstRight:
+      return "首段右值不合理!? 必须是数（首段右值“" + f.text + "”）";
+    case ClassFault::kLastLeft:
+      return "末段左值不合理!? 必须是不小于首段右值的数（末段左值“" + f.text + "”）";
+    case ClassFault::kWidth:
+      return "间隔值不合理!? 必须是大于 0 的数（间隔值“" + f.text + "”）";
+    case ClassFault::kTooMany:
+      return "区间太多!? 最多 " + std::to_string(kStatMaxInnerBounds + 2) +
+             " 个区间，请加大间隔值（间隔值“" + f.text + "”）";
+  }
+  return {};
+}
+
+}  // namespace forecast

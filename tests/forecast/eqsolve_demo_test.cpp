@@ -1,0 +1,146 @@
+// EQSOLVE's quadratic screen (the texts its boxes show, the linear and degenerate cases, the
+// boxes cleared on every press) and the golden-section demonstration (scale, trial points,
+// rows, the refused interval and the drop buttons' limits), with a golden drawing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/report.h"
+#include "forecast/eqsolve_golden.h"
+#include "forecast/eqsolve_quadratic.h"
+#include "forecast/eqsolve_report.h"
+#include "support/slot_test_support.h"
+
+namespace forecast {
+namespace {
+
+using slot_test::ExpectGolden;
+
+struct QuadraticCaseRow {
+  std::string name;
+  QuadraticInput input;
+  QuadraticTexts shown;  // x1, x2, d, root; the note only checked for being empty or not
+  bool note = false;
+};
+
+class QuadraticTextTest : public ::testing::TestWithParam<QuadraticCaseRow> {};
+
+TEST_P(QuadraticTextTest, BoxesShow) {
+  const QuadraticCaseRow& c = GetParam();
+  const QuadraticTexts t = QuadraticBoxTexts(SolveQuadratic(c.input));
+  EXPECT_EQ(t.x1, c.shown.x1);
+  EXPECT_EQ(t.x2, c.shown.x2);
+  EXPECT_EQ(t.d, c.shown.d);
+  EXPECT_EQ(t.root, c.shown.root);
+  EXPECT_EQ(!t.note.empty(), c.note) << t.note;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, QuadraticTextTest, ::testing::Values(
+    QuadraticCaseRow{"two_roots", {"1", "-3", "2"}, {"2", "1", "1", "1", ""}},
+    QuadraticCaseRow{"double_root", {"1", "2", "1"}, {"-1", "-1", "0", "0", ""}},
+    QuadraticCaseRow{"no_real_root", {"1", "0", "1"}, {"无解！", "无解！", "-4", "", ""}},
+    QuadraticCaseRow{"half", {"2", "-1", "-1"}, {"1", "-0.5", "9", "3", ""}},
+    QuadraticCaseRow{"negative_a", {"-1", "0", "4"}, {"-2", "2", "16", "4", ""}},
+    QuadraticCaseRow{"zero_roots", {"3", "0", "0"}, {"0", "0", "0", "0", ""}},
+    QuadraticCaseRow{"linear", {"0", "2", "-3"}, {"1.5", "1.5", "", "", ""}, true},
+    QuadraticCaseRow{"blank_a_is_linear", {"", "4", "2"}, {"-0.5", "-0.5", "", "", ""}, true},
+    QuadraticCaseRow{"no_unknown", {"0", "0", "5"}, {"无解！", "无解！", "", "", ""}, true},
+    QuadraticCaseRow{"every_number", {"0", "0", "0"}, {"", "", "", "", ""}, true},
+    QuadraticCaseRow{"letters", {"1", "b", "1"}, {"", "", "", "", ""}, true},
+    QuadraticCaseRow{"beyond_range", {"1", "1", "1E16"}, {"", "", "", "", ""}, true},
+    // B² ≫ 4AC: the small root keeps its digits (the plain formula gives 0).
+    QuadraticCaseRow{"small_root_kept", {"1", "1E8", "1"}, {"-1E-08", "-100000000", "1E+16", "100000000", ""}}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
+TEST(QuadraticScreen, TheNoteNamesTheRefusedBox) {
+  EXPECT_EQ(QuadraticBoxTexts(SolveQuadratic({"1", "b", "1"})).note, "B必须是数（B=“b”）");
+  EXPECT_NE(QuadraticBoxTexts(SolveQuadratic({"0", "2", "-3"})).note.find("A=0"),
+            std::string::npos);
+}
+
+TEST(GoldenSection, StartOnZeroToThree) {
+  GoldenState s;
+  ASSERT_FALSE(StartGolden("0", "3", s).has_value());
+  EXPECT_EQ(s.s, 3333);
+  EXPECT_EQ(s.t1, 1.146f);
+  EXPECT_EQ(s.t2, 1.854f);
+  EXPECT_EQ(GoldenX(s, s.b), 10099);
+  EXPECT_EQ(GoldenRowY(s.k), 3200);
+  const GoldenTexts t = GoldenBoxTexts(s);
+  EXPECT_EQ(t.f1, " 3.270684");
+  EXPECT_EQ(t.f2, " 3.978684");
+  EXPECT_EQ(t.t1, " 1.146");
+  EXPECT_EQ(t.t2, " 1.854");
+  ASSERT_TRUE(DropGoldenEnd(s, GoldenDrop::kLeft));
+  EXPECT_EQ(s.a, 1.146f);
+  EXPECT_EQ(s.b, 3.0f);
+  EXPECT_EQ(GoldenRowY(s.k), 3900);
+  EXPECT_NEAR(s.t1, 1.854, 1e-3);
+  EXPECT_NEAR(s.t2, 2.292, 1e-3);
+}
+
+TEST(GoldenSection, ScaleOfShortAndLongIntervals) {
+  GoldenState s;
+  ASSERT_FALSE(StartGolden("2", "5.5", s).has_value());
+  EXPECT_EQ(s.s, 3333);  // Int(3.5) = 3
+  ASSERT_FALSE(StartGolden("0", "0.5", s).has_value());
+  EXPECT_EQ(s.s, 20000);  // shorter than one unit: its own length
+  EXPECT_EQ(GoldenX(s, s.b), 10100);
+  ASSERT_FALSE(StartGolden("0", "100000", s).has_value());
+  EXPECT_EQ(GoldenX(s, s.b), 10100);  // 10000 / 100000 rounds to 0: scaled by the length
+}
+
+TEST(GoldenSection, RefusedIntervalsLeaveTheStateAlone) {
+  GoldenState s;
+  ASSERT_FALSE(StartGolden("0", "3", s).has_value());
+  const GoldenState before = s;
+  for (const auto& [a, b, named] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"3", "3", "区间终点必须大于区间起点"},
+           {"3", "0", "区间终点必须大于区间起点"},
+           {"x", "3", "区间起点“x”"},
+           {"0", "3q", "区间终点“3q”"}}) {
+    const auto fault = StartGolden(a, b, s);
+    ASSERT_TRUE(fault.has_value()) << a << " " << b;
+    EXPECT_NE(GoldenFaultMessage(*fault).find(named), std::string::npos)
+        << GoldenFaultMessage(*fault);
+    EXPECT_EQ(s.k, before.k);
+    EXPECT_EQ(s.a, before.a);
+  }
+}
+
+TEST(GoldenSection, DropsOnlyAfterStartAndWithinTheVisibleRows) {
+  GoldenState s;
+  EXPECT_FALSE(CanDrop(s));
+  EXPECT_FALSE(DropGoldenEnd(s, GoldenDrop::kLeft));
+  EXPECT_EQ(s.k, 0);
+  EXPECT_NE(GoldenDropRefusal(s).find("开始"), std::string::npos);
+  ASSERT_FALSE(StartGolden("0", "3", s).has_value());
+  for (int row = 2; row <= kGoldenVisibleRows; ++row) {
+    // The better trial point stays: drop the end beyond the worse one.
+    ASSERT_TRUE(DropGoldenEnd(s, s.f1 > s.f2 ? GoldenDrop::kRight : GoldenDrop::kLeft));
+  }
+  EXPECT_EQ(s.k, kGoldenVisibleRows);
+  EXPECT_FALSE(DropGoldenEnd(s, GoldenDrop::kRight));
+  EXPECT_EQ(s.k, kGoldenVisibleRows);
+  // The interval shrank around the maximum at 2.
+  EXPECT_LT(s.a, 2.0f);
+  EXPECT_GT(s.b, 2.0f);
+}
+
+TEST(GoldenSection, DrawingOfAStartAndTwoDrops) {
+  GoldenState s;
+  core::Report out;
+  ASSERT_FALSE(StartGolden("0", "3", s).has_value());
+  WriteGoldenStart(s, out);
+  ASSERT_TRUE(DropGoldenEnd(s, GoldenDrop::kLeft));
+  WriteGoldenRow(s, out);
+  ASSERT_TRUE(DropGoldenEnd(s, GoldenDrop::kRight));
+  WriteGoldenRow(s, out);
+  ExpectGolden("eqsolve_golden_section", core::ReportToText(out));
+}
+
+}  // namespace
+}  // namespace forecast

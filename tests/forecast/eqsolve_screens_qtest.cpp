@@ -1,0 +1,216 @@
+// EQSOLVE walked through its screens under the offscreen platform: the system typed and
+// solved by both methods, the count and the title refused at save, a letter named in red, the
+// load mode, the quadratic screen (roots, the linear case, boxes cleared on each press, "返回"
+// ending the program) and the golden-section screen (start, drops, their limits, back).
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/slot_file.h"
+#include "forecast/eqsolve/eqsolve_screens.h"
+#include "forecast/eqsolve_examples.h"
+#include "forecast/eqsolve_results.h"
+#include "platform/report_canvas.h"
+#include "support/form_layout_check.h"
+#include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
+
+using namespace screenstest;
+namespace ui = forecast::eqsolve_ui;
+
+class EqsolveScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+  static QLineEdit* Box(QWidget* screen, const QString& name) {
+    return screen->findChild<QLineEdit*>(name);
+  }
+  static QString Note(QWidget* screen, const QString& name) {
+    return screen->findChild<QLabel*>(name)->text();
+  }
+
+  shell::ShellScreen* fromMain(const QString& button, const QString& screen) {
+    program_->show(ui::kMainScreen);
+    Click(program_->screen(ui::kMainScreen), button);
+    return program_->screen(screen);
+  }
+
+  void typeExample(shell::EntryScreen* e, const forecast::EqExample& example) {
+    const forecast::EqInput input = forecast::EqExampleInput(example);
+    Type(Box(e, ui::kCountBox), QString::fromStdString(input.count));
+    Type(Box(e, ui::kTitleBox), QString::fromStdString(input.title));
+    for (int b = 1; b <= forecast::kEqCells; ++b) {
+      if (!input.cells[b].empty()) Type(e->box(b), QString::fromStdString(input.cells[b]));
+    }
+  }
+
+ private slots:
+  void init() {
+    start({QStringLiteral("EQSOLVE"), QStringLiteral("Eqsolve"), ui::AddEqsolveScreens});
+  }
+
+  void cleanup() { stop(); }
+
+  void typedSystemByBothMethods() {
+    shell::EntryScreen* e = openEntry({1});
+    QVERIFY(e);
+    QCOMPARE(e->box(202)->text(), QString());
+    QCOMPARE(e->box(203)->text(), QStringLiteral(" "));
+    typeExample(e, forecast::EqExamples()[0]);
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r && r->isVisible());
+    QVERIFY2(r->reportText().contains(QStringLiteral("   1    3    10\n")),
+             qPrintable(r->reportText()));
+    QVERIFY(!r->reportText().contains(QStringLiteral("计算结果")));
+    Click(r, ui::kGaussButton);
+    Click(r, ui::kDirectButton);
+    const QString text = r->reportText();
+    QVERIFY2(text.indexOf(QStringLiteral("高斯消去法计算结果")) <
+                 text.indexOf(QStringLiteral("直接分解法计算结果")),
+             qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("    X( 2 )=3.000                X( 1 )=1.000\n")));
+    QVERIFY(text.contains(QStringLiteral("    X( 1 )=1.000\n    X( 2 )=3.000\n")));
+    QCOMPARE(read(5, 1), (core::Record{"2", "二元方程组", "二元方程组", "2", "2"}));
+    QCOMPARE(read(5, 5)[0], std::string("1"));  // box 16: equation 2, column 1
+    QCOMPARE(QFileInfo(slotPath(5)).size(), forecast::kEqLastRecord * 128);
+  }
+
+  void countsOutsideTheGridAndLongTitlesAreRefusedAtSave() {
+    shell::EntryScreen* e = openEntry({1});
+    for (const QString& count : {QStringLiteral("0"), QStringLiteral("15"), QStringLiteral("")}) {
+      recorded_.messages.clear();
+      Type(Box(e, ui::kCountBox), count);
+      Click(e, QStringLiteral("Command1"));
+      QVERIFY(e->isVisible());
+      QCOMPARE(recorded_.messages.size(), 1);
+      QVERIFY2(recorded_.messages[0].contains(QStringLiteral("变量个数")),
+               qPrintable(recorded_.messages[0]));
+    }
+    // The title is stored twice in record 1: sixty characters do not fit.
+    recorded_.messages.clear();
+    Type(Box(e, ui::kCountBox), QStringLiteral("2"));
+    Box(e, ui::kTitleBox)->setText(QString(60, QLatin1Char('t')));
+    Click(e, QStringLiteral("Command1"));
+    QVERIFY(e->isVisible());
+    QCOMPARE(recorded_.messages.size(), 1);
+    QVERIFY2(recorded_.messages[0].contains(QStringLiteral("标题太长")),
+             qPrintable(recorded_.messages[0]));
+    QCOMPARE(QFileInfo(slotPath(5)).size(), 0);
+  }
+
+  void aLetterInACoefficientIsNamedInRed() {
+    shell::EntryScreen* e = openEntry({1});
+    typeExample(e, forecast::EqExamples()[0]);
+    Type(e->box(17), QStringLiteral("3a"));
+    expectOneRedLineNaming(solve(e), QStringLiteral("第17框“3a”"));
+  }
+
+  void loadModeComputesFromTheFile() {
+    storeRecords(5, forecast::EqRecords(forecast::EqExampleInput(forecast::EqExamples()[5])));
+    shell::EntryScreen* e = openEntry({2});
+    QCOMPARE(Box(e, ui::kCountBox)->text(), QStringLiteral("3"));
+    QCOMPARE(Box(e, ui::kTitleBox)->text(), QStringLiteral("三元一次方程组"));
+    Type(e->box(1), QStringLiteral("7"));
+    shell::ResultsScreen* r = solve(e);
+    Click(r, ui::kDirectButton);
+    QVERIFY2(r->reportText().contains(
+                 QStringLiteral("    X( 1 )=2.000\n    X( 2 )=-1.000\n    X( 3 )=3.000\n")),
+             qPrintable(r->reportText()));
+    QCOMPARE(read(5, 2)[0], std::string("2"));
+  }
+
+  void quadraticScreen() {
+    shell::ShellScreen* q = fromMain(ui::kQuadraticButton, ui::kQuadraticScreen);
+    QVERIFY(q && q->isVisible());
+    Type(Box(q, ui::kABox), QStringLiteral("1"));
+    Type(Box(q, ui::kBBox), QStringLiteral("-3"));
+    Type(Box(q, ui::kCBox), QStringLiteral("2"));
+    Click(q, ui::kComputeButton);
+    QCOMPARE(Box(q, ui::kX1Box)->text(), QStringLiteral("2"));
+    QCOMPARE(Box(q, ui::kX2Box)->text(), QStringLiteral("1"));
+    QCOMPARE(Box(q, ui::kDBox)->text(), QStringLiteral("1"));
+    QCOMPARE(Box(q, ui::kRootBox)->text(), QStringLiteral("1"));
+    // No real root: √D of the last press does not stay.
+    Type(Box(q, ui::kBBox), QStringLiteral("0"));
+    Type(Box(q, ui::kCBox), QStringLiteral("1"));
+    Click(q, ui::kComputeButton);
+    QCOMPARE(Box(q, ui::kX1Box)->text(), QStringLiteral("无解！"));
+    QCOMPARE(Box(q, ui::kDBox)->text(), QStringLiteral("-4"));
+    QCOMPARE(Box(q, ui::kRootBox)->text(), QString());
+    // A = 0: the linear equation, said in the note.
+    Type(Box(q, ui::kABox), QStringLiteral("0"));
+    Type(Box(q, ui::kBBox), QStringLiteral("2"));
+    Type(Box(q, ui::kCBox), QStringLiteral("-3"));
+    Click(q, ui::kComputeButton);
+    QCOMPARE(Box(q, ui::kX1Box)->text(), QStringLiteral("1.5"));
+    QCOMPARE(Box(q, ui::kDBox)->text(), QString());
+    QVERIFY(Note(q, ui::kQuadraticNote).contains(QStringLiteral("A=0")));
+    Click(q, ui::kQuadraticBackButton);  // "返回" ends the program
+    QCOMPARE(exits_, 1);
+  }
+
+  void goldenSectionScreen() {
+    shell::ShellScreen* g = fromMain(ui::kGoldenButton, ui::kGoldenScreen);
+    QVERIFY(g && g->isVisible());
+    auto* dropLeft = g->findChild<QPushButton*>(ui::kDropLeftButton);
+    QVERIFY(!dropLeft->isEnabled());  // nothing to drop before "开始"
+    Type(Box(g, ui::kEndBox), QStringLiteral("0"));
+    Click(g, ui::kStartButton);
+    QVERIFY(Note(g, ui::kGoldenNote).contains(QStringLiteral("区间终点必须大于区间起点")));
+    QVERIFY(!dropLeft->isEnabled());
+    Type(Box(g, ui::kEndBox), QStringLiteral("3"));
+    Click(g, ui::kStartButton);
+    QCOMPARE(Note(g, ui::kGoldenNote), QString());
+    QCOMPARE(Box(g, ui::kF1Box)->text(), QStringLiteral(" 3.270684"));
+    QCOMPARE(Box(g, ui::kT2Box)->text(), QStringLiteral(" 1.854"));
+    QVERIFY(dropLeft->isEnabled());
+    Click(g, ui::kDropLeftButton);
+    const QString drawing =
+        g->findChild<platform::ReportView*>(ui::kGoldenDrawing)->canvas()->text();
+    QVERIFY2(drawing.contains(QStringLiteral("操作提示")), qPrintable(drawing));
+    QVERIFY(drawing.contains(QStringLiteral("@line 3919.6181640625 3900 10099 3900")));
+    QCOMPARE(Box(g, ui::kT1Box)->text(), QStringLiteral(" 1.854228"));  // 1.146 + 1.854 x 0.382
+    for (int row = 3; row <= 11; ++row) Click(g, ui::kDropRightButton);
+    QVERIFY(!dropLeft->isEnabled());  // the eleventh row is the last on the screen
+    Click(g, ui::kGoldenBackButton);
+    QVERIFY(program_->screen(ui::kMainScreen)->isVisible());
+  }
+
+  void enterMovesToTheNextBox() { expectEnterMoves(openEntry({}), {{1, 2}, {15, 16}, {209, 210}}); }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    storeRecords(5, forecast::EqRecords(forecast::EqExampleInput(forecast::EqExamples()[5])));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("EQSOLVE_Form1.png")));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("EQSOLVE_Form3.png")));
+    shell::ResultsScreen* r = solve(e);
+    Click(r, ui::kDirectButton);
+    Click(r, ui::kGaussButton);
+    QVERIFY(r->grab().save(out.filePath("EQSOLVE_Form4.png")));
+    shell::ShellScreen* q = fromMain(ui::kQuadraticButton, ui::kQuadraticScreen);
+    Type(Box(q, ui::kABox), QStringLiteral("1"));
+    Type(Box(q, ui::kBBox), QStringLiteral("-3"));
+    Type(Box(q, ui::kCBox), QStringLiteral("2"));
+    Click(q, ui::kComputeButton);
+    QVERIFY(q->grab().save(out.filePath("EQSOLVE_Form5.png")));
+    shell::ShellScreen* g = fromMain(ui::kGoldenButton, ui::kGoldenScreen);
+    Click(g, ui::kStartButton);
+    Click(g, ui::kDropLeftButton);
+    Click(g, ui::kDropRightButton);
+    QVERIFY(g->grab().save(out.filePath("EQSOLVE_Form2.png")));
+  }
+
+  void everyScreenFitsAndReadsCleanly() {
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+};
+
+ORC_QTEST_REGISTER(EqsolveScreensTest)
+#include "eqsolve_screens_qtest.moc"

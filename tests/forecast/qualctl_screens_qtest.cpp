@@ -1,0 +1,122 @@
+// QUALCTL walked through its screens under the offscreen platform: main screen, help screen
+// and back, the entry grid with its record layout, the count refused at save, the chart on
+// the results screen, a letter in a value box, and the load mode computing from the file.
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "core/slot_file.h"
+#include "forecast/qualctl/qualctl_screens.h"
+#include "forecast/qualctl_examples.h"
+#include "forecast/qualctl_results.h"
+#include "support/form_layout_check.h"
+#include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
+
+using namespace screenstest;
+namespace ui = forecast::qualctl_ui;
+
+class QualctlScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    start({QStringLiteral("QUALCTL"), QStringLiteral("QUALCTL"), ui::AddQualctlScreens});
+  }
+
+  void cleanup() { stop(); }
+
+  void typedValuesGiveTheChart() {
+    shell::EntryScreen* e = openEntry({1, 6});
+    QVERIFY(e);
+    QCOMPARE(e->box(1)->text(), QString());
+    QCOMPARE(e->box(0)->text(), QString());
+    Type(e->box(forecast::kQualCountBox), QStringLiteral("5"));
+    Type(e->box(forecast::kQualTitleBox), QStringLiteral("五个数"));
+    for (int k = 1; k <= 5; ++k) Type(e->box(k), QString::number(k));
+    Type(e->box(131), QStringLiteral("99"));  // shown, never stored
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r && r->isVisible());
+    QVERIFY2(r->reportText().contains(QStringLiteral("    样本标准差: 1.58113883008419")),
+             qPrintable(r->reportText()));
+    QVERIFY(r->reportText().contains(QStringLiteral("@circle 1400 4377 30")));
+    QCOMPARE(read(3, 1), (core::Record{"5", "", "五个数", "", ""}));
+    QCOMPARE(read(3, 2), (core::Record{"1", "2", "3", "4", "5"}));
+    QCOMPARE(QFileInfo(slotPath(3)).size(), forecast::kQualLastRecord * 128);
+  }
+
+  void enterMovesToTheNextBox() { expectEnterMoves(openEntry({}), {{1, 2}, {20, 21}, {80, 81}}); }
+
+  void countsTheFileCannotHoldAreRefusedAtSave() {
+    shell::EntryScreen* e = openEntry({1});
+    for (const QString& count : {QStringLiteral("1"), QStringLiteral("131"), QStringLiteral("a")}) {
+      recorded_.messages.clear();
+      Type(e->box(forecast::kQualCountBox), count);
+      Click(e, QStringLiteral("Command1"));
+      QVERIFY(e->isVisible());
+      QCOMPARE(recorded_.messages.size(), 1);
+      QVERIFY2(recorded_.messages[0].contains(QStringLiteral("数据个数")),
+               qPrintable(recorded_.messages[0]));
+    }
+    QCOMPARE(QFileInfo(slotPath(5)).size(), 0);
+  }
+
+  void aLetterInAValueIsNamedInRed() {
+    shell::EntryScreen* e = openEntry({1});
+    Type(e->box(forecast::kQualCountBox), QStringLiteral("3"));
+    Type(e->box(1), QStringLiteral("1"));
+    Type(e->box(2), QStringLiteral("2x"));
+    Type(e->box(3), QStringLiteral("3"));
+    expectOneRedLineNaming(solve(e), QStringLiteral("第2框“2x”"));
+  }
+
+  void loadModeComputesFromTheFile() {
+    storeRecords(5, forecast::QualRecords(forecast::QualExampleInput(forecast::QualExamples()[0])));
+    shell::EntryScreen* e = openEntry({2});
+    QCOMPARE(e->box(forecast::kQualCountBox)->text(), QStringLiteral("5"));
+    Type(e->box(1), QStringLiteral("100"));
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY2(r->reportText().contains(QStringLiteral("    样本均值: 3\n")),
+             qPrintable(r->reportText()));
+    QCOMPARE(read(5, 2)[0], std::string("1"));
+  }
+
+  void helpScreenAndBack() {
+    program_->show(ui::kMainScreen);
+    shell::ShellScreen* main = program_->screen(ui::kMainScreen);
+    Click(main, ui::kHelpButton);
+    shell::ShellScreen* help = program_->screen(ui::kHelpScreen);
+    QVERIFY(help->isVisible() && !main->isVisible());
+    QCOMPARE(help->findChild<QLabel*>(QStringLiteral("Label4"))->text(),
+             QStringLiteral("四、计算任务"));
+    Click(help, QStringLiteral("Command1"));
+    QVERIFY(main->isVisible());
+  }
+
+  void exitEndsTheProgram() {
+    program_->show(ui::kMainScreen);
+    Click(program_->screen(ui::kMainScreen), QStringLiteral("Command2"));
+    QCOMPARE(exits_, 1);
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    storeRecords(5, forecast::QualRecords(forecast::QualExampleInput(forecast::QualExamples()[4])));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("QUALCTL_Form1.png")));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("QUALCTL_Form3.png")));
+    QVERIFY(solve(e)->grab().save(out.filePath("QUALCTL_Form4.png")));
+  }
+
+  void everyScreenFitsAndReadsCleanly() {
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+};
+
+ORC_QTEST_REGISTER(QualctlScreensTest)
+#include "qualctl_screens_qtest.moc"
