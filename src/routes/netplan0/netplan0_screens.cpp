@@ -46,6 +46,7 @@ shell::ScreenSpec HelpPage(const QString& caption, int number, std::vector<shell
                            shell::ButtonSpec second) {
   shell::ScreenSpec spec;
   spec.caption = caption;
+  spec.width = kWideScreen;
   spec.labels = std::move(lines);
   spec.labels.push_back(Label(QStringLiteral("LabelPage"), QStringLiteral("提示第%1页").arg(number),
                               12600, 10080, 1800, 360, {"宋体", 12, true, kGreenBgr}));
