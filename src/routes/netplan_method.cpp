@@ -11,7 +11,7 @@
 namespace routes {
 namespace {
 
-constexpr float kShortestStart = 999999;   // no candidate reaches it: 31 arcs of 32767
+constexpr float kShortestStart = 999999;  // no candidate reaches it: 31 arcs of 32767
 constexpr float kLongestStart = -999999;
 
 // Full-width dash and comma, as a Chinese input method types them.
@@ -83,10 +83,10 @@ std::optional<std::vector<NetArc>> ReadSuccessorList(std::string_view text, int 
     if (comma == std::string::npos || dash == std::string::npos || dash > comma) {
       return std::nullopt;
     }
-    const std::optional<int> node = Whole(std::string_view(rest).substr(0, dash),
-                                          core::BlankBox::kRefused);
-    const std::optional<int> length = Whole(
-        std::string_view(rest).substr(dash + 1, comma - dash - 1), core::BlankBox::kRefused);
+    const std::optional<int> node =
+        Whole(std::string_view(rest).substr(0, dash), core::BlankBox::kRefused);
+    const std::optional<int> length =
+        Whole(std::string_view(rest).substr(dash + 1, comma - dash - 1), core::BlankBox::kRefused);
     if (!node || !length) return std::nullopt;
     arcs.push_back(NetArc{*node, *length});
     rest.erase(0, comma + 1);
@@ -141,7 +141,8 @@ NetResult ReadNetwork(const NetInput& input) {
     }
     row.arcs = std::move(*arcs);
     const std::optional<int> place = Whole(text(k, 4), core::BlankBox::kRefused);
-    if (!InRange(place, 1, kNetPlaces)) return Fault(std::move(result), NetFault::kPlace, k, row.node);
+    if (!InRange(place, 1, kNetPlaces))
+      return Fault(std::move(result), NetFault::kPlace, k, row.node);
     row.place = *place;
   }
   if (result.rows[1].arcs.empty()) {

@@ -17,7 +17,8 @@ std::string Num(int value) { return std::to_string(value); }
 // The row of each node number (node numbers are 1..N, checked before labelling).
 std::vector<int> RowsOfNodes(const std::vector<NetRow>& rows) {
   std::vector<int> rowOf(rows.size(), 0);
-  for (size_t k = 1; k < rows.size(); ++k) rowOf[static_cast<size_t>(rows[k].node)] = static_cast<int>(k);
+  for (size_t k = 1; k < rows.size(); ++k)
+    rowOf[static_cast<size_t>(rows[k].node)] = static_cast<int>(k);
   return rowOf;
 }
 
@@ -80,7 +81,9 @@ void WriteNetworkReport(const NetResult& result, core::Report& report) {
   const int n = result.count;
   for (int k = 1; k <= n; ++k) {
     const double x = PlaceX(rows[k].place), y = PlaceY(rows[k].place);
-    report.drawCircle(x, y, 70, kRingBlue).drawCircle(x, y, 40, kRingRed).drawCircle(x, y, 20, core::kBlack);
+    report.drawCircle(x, y, 70, kRingBlue)
+        .drawCircle(x, y, 40, kRingRed)
+        .drawCircle(x, y, 20, core::kBlack);
     report.numInt(rows[k].node).endl();  // at the centre, where the circles left the position
   }
   const std::vector<int> rowOf = RowsOfNodes(rows);
@@ -113,7 +116,8 @@ void WritePathReport(const NetResult& result, NetButton button, core::Report& re
   const core::Rgb colour = critical ? core::kRed : core::kBlue;
   for (size_t i = 0; i + 1 < path.nodes.size(); ++i) {
     const NetRow& u = result.rows[static_cast<size_t>(rowOf[static_cast<size_t>(path.nodes[i])])];
-    const NetRow& w = result.rows[static_cast<size_t>(rowOf[static_cast<size_t>(path.nodes[i + 1])])];
+    const NetRow& w =
+        result.rows[static_cast<size_t>(rowOf[static_cast<size_t>(path.nodes[i + 1])])];
     report.drawDots(PlaceX(u.place), PlaceY(u.place), PlaceX(w.place), PlaceY(w.place), steps,
                     kTraceDotRadius, colour);
   }

@@ -18,7 +18,8 @@ std::optional<NetInput> ReadNetInput(const core::SlotFile& file, core::SlotError
   return input;
 }
 
-core::ResultsOutput NetPlanResults(const core::SlotFile& file, const std::vector<NetButton>& presses) {
+core::ResultsOutput NetPlanResults(const core::SlotFile& file,
+                                   const std::vector<NetButton>& presses) {
   core::ResultsOutput output;
   core::SlotError error;
   const std::optional<NetInput> input = ReadNetInput(file, &error);

@@ -16,7 +16,8 @@ namespace routes {
 std::optional<NetInput> ReadNetInput(const core::SlotFile& file, core::SlotError* error);
 
 // Form4 after its load and the given button presses, in order.
-core::ResultsOutput NetPlanResults(const core::SlotFile& file, const std::vector<NetButton>& presses);
+core::ResultsOutput NetPlanResults(const core::SlotFile& file,
+                                   const std::vector<NetButton>& presses);
 
 // The records the entry screen writes for `input` (record 1: N, box 140 empty, title, N, N;
 // records 2..lastRecord: boxes five a record). Tests of more than 25 rows write to record 26.

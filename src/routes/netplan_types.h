@@ -13,10 +13,10 @@
 
 namespace routes {
 
-inline constexpr int kNetEntryRows = 25;         // node rows on the entry screen
-inline constexpr int kNetStoredLastRecord = 21;  // the entry screen writes records 1..21
-inline constexpr int kNetReadLastRecord = 26;    // the results screen reads records 1..26
-inline constexpr int kNetTexts = 125;            // texts 1..125 of records 2..26
+inline constexpr int kNetEntryRows = 25;           // node rows on the entry screen
+inline constexpr int kNetStoredLastRecord = 21;    // the entry screen writes records 1..21
+inline constexpr int kNetReadLastRecord = 26;      // the results screen reads records 1..26
+inline constexpr int kNetTexts = 125;              // texts 1..125 of records 2..26
 inline constexpr int kNetMaxRows = kNetTexts / 4;  // 31 rows fit in the texts read
 inline constexpr int kNetPlaces = 30;
 inline constexpr int kNetMaxSuccessors = 64;
@@ -47,23 +47,23 @@ struct NetRow {
 // What the network breaks of the entry conventions, found before any labelling.
 enum class NetFault {
   kNone,
-  kCount,          // N is not a whole number 2..31 (box 139)
-  kNodeNumber,     // a row's node number is not a whole number 1..N (names the row)
-  kDuplicateNode,  // two rows hold the same node number
-  kSuccessorCount, // a successor count is not a whole number 0..64
-  kSuccessorText,  // a successor list lacks a dash or comma or has fewer pairs than its count
-  kSuccessorNode,  // a successor number is not 1..N
-  kLength,         // an arc length is not a 16-bit whole number
-  kPlace,          // a place is not a whole number 1..30
-  kNoStart,        // the start row has no successor, so no path leaves it
-  kNoPath,         // the start row reaches no end row (guard of the path walk)
+  kCount,           // N is not a whole number 2..31 (box 139)
+  kNodeNumber,      // a row's node number is not a whole number 1..N (names the row)
+  kDuplicateNode,   // two rows hold the same node number
+  kSuccessorCount,  // a successor count is not a whole number 0..64
+  kSuccessorText,   // a successor list lacks a dash or comma or has fewer pairs than its count
+  kSuccessorNode,   // a successor number is not 1..N
+  kLength,          // an arc length is not a 16-bit whole number
+  kPlace,           // a place is not a whole number 1..30
+  kNoStart,         // the start row has no successor, so no path leaves it
+  kNoPath,          // the start row reaches no end row (guard of the path walk)
 };
 
 struct NetFaultInfo {
   NetFault fault = NetFault::kNone;
-  int row = 0;   // the row at fault
-  int node = 0;  // its node number, where it has one
-  int other = 0; // the successor named, for kSuccessorNode and kLength
+  int row = 0;    // the row at fault
+  int node = 0;   // its node number, where it has one
+  int other = 0;  // the successor named, for kSuccessorNode and kLength
 };
 
 enum class NetOutcome {

@@ -22,7 +22,8 @@ platform::LayoutTarget Screen() {
 }
 
 const platform::ReportDrawItem* Find(const std::vector<platform::ReportDrawItem>& items,
-                                     platform::ReportDrawItem::Kind kind, const char* text = nullptr) {
+                                     platform::ReportDrawItem::Kind kind,
+                                     const char* text = nullptr) {
   for (const auto& item : items) {
     if (item.kind == kind && (!text || item.text == text)) return &item;
   }
@@ -36,7 +37,8 @@ QImage Blank() {
 }
 
 bool Inked(const QImage& image, int x, int y) {
-  return x >= 0 && y >= 0 && x < image.width() && y < image.height() && image.pixel(x, y) != qRgb(255, 255, 255);
+  return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+         image.pixel(x, y) != qRgb(255, 255, 255);
 }
 
 // Pixels inked in `a` with no inked pixel of `b` within one pixel of them.
@@ -95,8 +97,10 @@ class ReportDrawingTest : public QObject {
     r.drawDots(150, 5800, 2400, 2500, 19000, 6, core::kRed).put("dot").endl();
     const auto items = platform::ReportLayout(r, Screen()).items();
     QCOMPARE(Find(items, platform::ReportDrawItem::Kind::kText, "end")->topLeft, QPointF(100, 200));
-    QCOMPARE(Find(items, platform::ReportDrawItem::Kind::kText, "centre")->topLeft, QPointF(50, 30));
-    QCOMPARE(Find(items, platform::ReportDrawItem::Kind::kText, "dot")->topLeft, QPointF(160, 2500.0 / 15));
+    QCOMPARE(Find(items, platform::ReportDrawItem::Kind::kText, "centre")->topLeft,
+             QPointF(50, 30));
+    QCOMPARE(Find(items, platform::ReportDrawItem::Kind::kText, "dot")->topLeft,
+             QPointF(160, 2500.0 / 15));
   }
 
   void drawingsWithoutAColourTakeTheCurrentOne() {
@@ -126,10 +130,10 @@ class ReportDrawingTest : public QObject {
     core::Report r;
     r.drawDots(0, 1500, 4500, 1500, 3, 30, core::kBlue);
     const QImage image = AsLaidOut(r);
-    QVERIFY(Inked(image, 100 + 2, 100));   // the first dot's ring, radius 2 px, at x 100
-    QVERIFY(!Inked(image, 125, 100));      // halfway to the second
+    QVERIFY(Inked(image, 100 + 2, 100));  // the first dot's ring, radius 2 px, at x 100
+    QVERIFY(!Inked(image, 125, 100));     // halfway to the second
     QVERIFY(Inked(image, 300 - 2, 100));  // the last dot, at the end
-    QVERIFY(!Inked(image, 0, 100));        // no dot at the start: dot k is at k / steps
+    QVERIFY(!Inked(image, 0, 100));       // no dot at the start: dot k is at k / steps
   }
 
   void printerCopyKeepsTheTrace() {

@@ -48,7 +48,8 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(!results->reportText().contains(kCriticalLine));
     Click(results, ui::kCriticalButton);
     QVERIFY(results->reportText().contains(kCriticalLine));
-    QVERIFY(results->reportText().contains(QStringLiteral("@dots 150 5800 4800 7900 19000 6 #FF0000")));
+    QVERIFY(
+        results->reportText().contains(QStringLiteral("@dots 150 5800 4800 7900 19000 6 #FF0000")));
     Click(results, ui::kShortestButton);
     Click(results, ui::kCriticalButton);
     const QString text = results->reportText();
@@ -62,13 +63,18 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
 
   void helpPagesChain() {
     program_->show(ui::kMainScreen);
-    const std::pair<QString, QString> steps[] = {
-        {ui::kHelpButton, ui::kHelpPage1},          {QStringLiteral("Command2"), ui::kHelpPage2},
-        {QStringLiteral("Command2"), ui::kHelpPage3}, {QStringLiteral("Command2"), ui::kHelpPage4},
-        {QStringLiteral("Command2"), ui::kHelpPage3}, {QStringLiteral("Command1"), ui::kHelpPage2},
-        {QStringLiteral("Command1"), ui::kHelpPage1}, {QStringLiteral("Command2"), ui::kHelpPage2},
-        {QStringLiteral("Command2"), ui::kHelpPage3}, {QStringLiteral("Command2"), ui::kHelpPage4},
-        {QStringLiteral("Command1"), ui::kHelpPage1}, {QStringLiteral("Command1"), ui::kMainScreen}};
+    const std::pair<QString, QString> steps[] = {{ui::kHelpButton, ui::kHelpPage1},
+                                                 {QStringLiteral("Command2"), ui::kHelpPage2},
+                                                 {QStringLiteral("Command2"), ui::kHelpPage3},
+                                                 {QStringLiteral("Command2"), ui::kHelpPage4},
+                                                 {QStringLiteral("Command2"), ui::kHelpPage3},
+                                                 {QStringLiteral("Command1"), ui::kHelpPage2},
+                                                 {QStringLiteral("Command1"), ui::kHelpPage1},
+                                                 {QStringLiteral("Command2"), ui::kHelpPage2},
+                                                 {QStringLiteral("Command2"), ui::kHelpPage3},
+                                                 {QStringLiteral("Command2"), ui::kHelpPage4},
+                                                 {QStringLiteral("Command1"), ui::kHelpPage1},
+                                                 {QStringLiteral("Command1"), ui::kMainScreen}};
     QString at = ui::kMainScreen;
     for (const auto& [button, target] : steps) {
       Click(program_->form(at), button);
@@ -86,7 +92,8 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(entry->box(89)->text(), QStringLiteral(" "));
     QCOMPARE(entry->box(routes::kNetTitleBox)->text(), QStringLiteral("  "));
     QVERIFY(entry->box(100));
-    for (int b = 101; b <= 104; ++b) QVERIFY(!entry->findChild<QLineEdit*>(QStringLiteral("Text2_%1").arg(b)));
+    for (int b = 101; b <= 104; ++b)
+      QVERIFY(!entry->findChild<QLineEdit*>(QStringLiteral("Text2_%1").arg(b)));
     entry->box(routes::kNetCountBox)->setText(QStringLiteral("1"));
     shell::ResultsScreen* results = solve(entry);
     expectOneRedLineNaming(results, QStringLiteral("结点总数"));
@@ -102,7 +109,8 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     entry->box(routes::NetBox(1, 3))->setText(QStringLiteral("2-50,"));
     shell::ResultsScreen* results = solve(entry);
     Click(results, ui::kShortestButton);
-    QVERIFY(results->reportText().contains(QStringLiteral("最短路径(兰色线):  1 → 2      总长度: 9")));
+    QVERIFY(
+        results->reportText().contains(QStringLiteral("最短路径(兰色线):  1 → 2      总长度: 9")));
     QCOMPARE(read(5, 2)[2], std::string("2-9,"));
   }
 
@@ -113,8 +121,10 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QDir out(QString::fromLocal8Bit(dirName));
     QVERIFY(out.mkpath("."));
     storeRecords(5, routes::NetRecords(routes::HelpNetwork()));
-    for (const QString& name : {ui::kMainScreen, ui::kHelpPage1, ui::kHelpPage2, ui::kHelpPage3, ui::kHelpPage4}) {
-      QVERIFY(program_->show(name)->grab().save(out.filePath(QStringLiteral("NETPLAN0_%1.png").arg(name))));
+    for (const QString& name :
+         {ui::kMainScreen, ui::kHelpPage1, ui::kHelpPage2, ui::kHelpPage3, ui::kHelpPage4}) {
+      QVERIFY(program_->show(name)->grab().save(
+          out.filePath(QStringLiteral("NETPLAN0_%1.png").arg(name))));
     }
     shell::EntryScreen* entry = openEntry({});
     QVERIFY(entry);

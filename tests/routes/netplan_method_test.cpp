@@ -21,7 +21,8 @@ struct ListCase {
   std::optional<std::vector<std::pair<int, int>>> arcs;  // empty: the row is refused
 };
 
-std::optional<std::vector<std::pair<int, int>>> Pairs(const std::optional<std::vector<NetArc>>& arcs) {
+std::optional<std::vector<std::pair<int, int>>> Pairs(
+    const std::optional<std::vector<NetArc>>& arcs) {
   if (!arcs) return std::nullopt;
   std::vector<std::pair<int, int>> pairs;
   for (const NetArc& a : *arcs) pairs.emplace_back(a.to, a.length);
@@ -110,8 +111,8 @@ TEST(NetSolve, LongChainsKeepTheirWholePathsAndTotals) {
 TEST(NetSolve, ThirtyOneRowsFromRecordsBeyondTheEntryScreen) {
   std::vector<NetRowText> rows;
   for (int k = 1; k <= 31; ++k) {
-    rows.push_back({std::to_string(k), k < 31 ? "1" : "0", k < 31 ? std::to_string(k + 1) + "-2," : "",
-                    std::to_string((k - 1) % 30 + 1)});
+    rows.push_back({std::to_string(k), k < 31 ? "1" : "0",
+                    k < 31 ? std::to_string(k + 1) + "-2," : "", std::to_string((k - 1) % 30 + 1)});
   }
   const NetResult r = SolveNetwork(NetNetwork("31", rows));
   ASSERT_EQ(r.outcome, NetOutcome::kSolved);
@@ -121,8 +122,8 @@ TEST(NetSolve, ThirtyOneRowsFromRecordsBeyondTheEntryScreen) {
 
 // A negative label is a label: arcs of negative length do not read as an order error.
 TEST(NetSolve, NegativeLengthsLabelNormally) {
-  const NetResult r = SolveNetwork(
-      NetNetwork("3", {{"1", "2", "2--5,3-1,", "3"}, {"2", "1", "3--4,", "13"}, {"3", "0", "", "23"}}));
+  const NetResult r = SolveNetwork(NetNetwork(
+      "3", {{"1", "2", "2--5,3-1,", "3"}, {"2", "1", "3--4,", "13"}, {"3", "0", "", "23"}}));
   ASSERT_EQ(r.outcome, NetOutcome::kSolved);
   EXPECT_EQ(r.shortest.nodes, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(r.shortest.total, -9);
@@ -131,8 +132,10 @@ TEST(NetSolve, NegativeLengthsLabelNormally) {
 }
 
 TEST(NetSolve, UnnamedMiddleRowWithoutSuccessorsDoesNotStop) {
-  const NetResult r = SolveNetwork(NetNetwork(
-      "4", {{"1", "1", "4-3,", "3"}, {"2", "0", " ", "8"}, {"3", "1", "4-1,", "13"}, {"4", "0", " ", "23"}}));
+  const NetResult r = SolveNetwork(NetNetwork("4", {{"1", "1", "4-3,", "3"},
+                                                    {"2", "0", " ", "8"},
+                                                    {"3", "1", "4-1,", "13"},
+                                                    {"4", "0", " ", "23"}}));
   ASSERT_EQ(r.outcome, NetOutcome::kSolved);
   EXPECT_EQ(r.shortest.nodes, (std::vector<int>{1, 4}));
   EXPECT_EQ(r.shortestLabels.labels[2], -1);
@@ -149,8 +152,10 @@ TEST(NetOrder, SuccessorInAnEarlierRowNamesTheNode) {
 // Rows not in node order: the message names the node of the row being labelled (node 2 in
 // row 3), not its row index nor the row that holds node 3.
 TEST(NetOrder, NamesTheNodeNotTheRow) {
-  const NetResult r = SolveNetwork(NetNetwork(
-      "4", {{"1", "1", "4-1,", "3"}, {"4", "1", "3-1,", "8"}, {"2", "1", "1-1,", "13"}, {"3", "0", "", "23"}}));
+  const NetResult r = SolveNetwork(NetNetwork("4", {{"1", "1", "4-1,", "3"},
+                                                    {"4", "1", "3-1,", "8"},
+                                                    {"2", "1", "1-1,", "13"},
+                                                    {"3", "0", "", "23"}}));
   EXPECT_EQ(r.outcome, NetOutcome::kOrderError);
   EXPECT_EQ(r.orderNode, 2);
 }
@@ -163,8 +168,8 @@ TEST(NetOrder, NamedMiddleRowWithoutSuccessorsIsAnOrderError) {
 }
 
 TEST(NetOrder, SuccessorInTheSameRow) {
-  const NetResult r = SolveNetwork(
-      NetNetwork("3", {{"1", "1", "2-3,", "3"}, {"2", "2", "2-1,3-1,", "13"}, {"3", "0", "", "23"}}));
+  const NetResult r = SolveNetwork(NetNetwork(
+      "3", {{"1", "1", "2-3,", "3"}, {"2", "2", "2-1,3-1,", "13"}, {"3", "0", "", "23"}}));
   EXPECT_EQ(r.outcome, NetOutcome::kOrderError);
   EXPECT_EQ(r.orderNode, 2);
 }

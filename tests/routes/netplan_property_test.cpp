@@ -21,7 +21,7 @@ namespace {
 
 struct RandomNetwork {
   NetInput input;
-  int start = 0, end = 0;                            // node numbers
+  int start = 0, end = 0;                                // node numbers
   std::map<int, std::vector<std::pair<int, int>>> arcs;  // node -> (successor node, length)
 };
 

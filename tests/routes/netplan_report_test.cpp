@@ -43,9 +43,9 @@ TEST_P(NetGoldenTest, MatchesItsGolden) {
 // Rows with the successor-list forms: blanks around the parts, "3--5," as -5, a full-width
 // dash and comma.
 NetInput SuccessorForms() {
-  return NetNetwork("3", {{"1", "2", " 2 - 25 , 3-125,", "3"}, {"2", "1", "3--5，", "13"},
-                          {"3", "0", " ", "23"}},
-                    "连点格式");
+  return NetNetwork(
+      "3", {{"1", "2", " 2 - 25 , 3-125,", "3"}, {"2", "1", "3--5，", "13"}, {"3", "0", " ", "23"}},
+      "连点格式");
 }
 
 using B = NetButton;
@@ -139,8 +139,8 @@ TEST(NetReport, FaultMessagesNameTheNodeOrRow) {
 TEST(NetReport, ReadsRowsFromRecordsBeyondTheEntryScreen) {
   std::vector<NetRowText> rows;
   for (int k = 1; k <= 27; ++k) {
-    rows.push_back({std::to_string(k), k < 27 ? "1" : "0", k < 27 ? std::to_string(k + 1) + "-1," : "",
-                    std::to_string(k)});
+    rows.push_back({std::to_string(k), k < 27 ? "1" : "0",
+                    k < 27 ? std::to_string(k + 1) + "-1," : "", std::to_string(k)});
   }
   const std::string text =
       DumpText(Results(NetNetwork("27", rows), {NetButton::kCritical}, kNetReadLastRecord));

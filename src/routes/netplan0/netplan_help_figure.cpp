@@ -16,8 +16,8 @@ struct FigureArc {
 };
 // The help example: node k at place kPlaces[k], its arcs with their lengths.
 constexpr std::array<int, 7> kPlaces = {0, 3, 6, 14, 21, 24, 23};
-constexpr std::array<FigureArc, 7> kArcs = {{{1, 2, 7}, {1, 3, 8}, {2, 4, 8}, {3, 4, 8}, {3, 5, 6},
-                                             {4, 6, 5}, {5, 6, 6}}};
+constexpr std::array<FigureArc, 7> kArcs = {
+    {{1, 2, 7}, {1, 3, 8}, {2, 4, 8}, {3, 4, 8}, {3, 5, 6}, {4, 6, 5}, {5, 6, 6}}};
 // Shortest lengths from the start node to node k: what the forward way writes at each node.
 constexpr std::array<int, 7> kFromStart = {0, 0, 7, 8, 15, 14, 20};
 

@@ -11,11 +11,11 @@ class NetHelpFigure : public QWidget {
   Q_OBJECT
  public:
   enum class Kind {
-    kNetwork,         // the example network (figure 5-2)
-    kPlaces,          // the 30 drawing places, numbered (figure 5-4)
-    kFromEnd,         // shortest lengths to the end node, labelled from the end backward
-    kFromStart,       // shortest lengths from the start node, labelled from the start forward
-    kPaths,           // the shortest path in blue and the critical path in red
+    kNetwork,    // the example network (figure 5-2)
+    kPlaces,     // the 30 drawing places, numbered (figure 5-4)
+    kFromEnd,    // shortest lengths to the end node, labelled from the end backward
+    kFromStart,  // shortest lengths from the start node, labelled from the start forward
+    kPaths,      // the shortest path in blue and the critical path in red
   };
   NetHelpFigure(Kind kind, QWidget* parent = nullptr);
 
