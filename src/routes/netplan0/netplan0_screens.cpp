@@ -1,8 +1,10 @@
 #include "routes/netplan0/netplan0_screens.h"
 
+#include <QPushButton>
 #include <memory>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "platform/twips.h"
 #include "routes/netplan0/netplan_help_figure.h"
 #include "routes/netplan_results.h"
@@ -258,7 +260,13 @@ shell::ResultsScreenSpec ResultsScreen(std::shared_ptr<Presses> presses) {
                           15480, 1080, 1335, 375),
   };
   spec.buttons[0].caption = QStringLiteral("退 出");
-  spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0xFFFFFF); };
+  spec.build = [](shell::ShellScreen& screen) {
+    platform::Form::SetBackBgr(&screen, 0xFFFFFF);
+    for (const QString& name : {kExitButton, kCriticalButton, kShortestButton}) {
+      if (auto* button = screen.findChild<QPushButton*>(name))
+        button->setFont(platform::FontFor(platform::kSong, 9));
+    }
+  };
   return spec;
 }
 
