@@ -1,10 +1,11 @@
 // NETPLAN0's results screen when "最短路径" traces a path of 24 arcs: 24 x 25 000 = 600 000
-// dots. From the solved network to the shown window: the report of the load and the press,
-// the canvas laid out and painted once (the trace is 24 ops, painted off-screen in one
-// repaint, never a repaint per dot). For comparison, the same dots painted one circle each.
+// dots, kept as 24 ops. From the press to the window showing the whole trace, drawn over
+// frames of a few tens of milliseconds (never a repaint per dot); the same report painted at
+// once; and, for comparison, the 600 000 dots painted one circle each.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -36,21 +37,50 @@ core::Report PressedShortest() {
   return report;
 }
 
-// The press of "最短路径" to the window showing the traced path.
+// The press of "最短路径" to the window showing the whole traced path: the report handed
+// to the canvas, the trace drawn over its frames (the event loop running), the last frame
+// painted. Counters: the canvas's repaints during the trace and the time between them.
 void TraceShown(benchmark::State& state) {
+  double paints = 0;
+  double traces = 0;
   for (auto _ : state) {
     state.PauseTiming();
     platform::ReportView view;
     view.resize(kViewWidth, kViewHeight);
     view.canvas()->setBaseFont(platform::FontFor(platform::kSong, 14.25));
+    view.show();
+    QCoreApplication::processEvents();
+    const int before = view.canvas()->paintCount();
     state.ResumeTiming();
     view.setReport(PressedShortest());
+    while (view.canvas()->tracing()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    state.PauseTiming();
+    paints += view.canvas()->paintCount() - before;
+    traces += 1;
+    state.ResumeTiming();
+  }
+  state.counters["dots"] = 24.0 * routes::kShortestTraceSteps;
+  state.counters["repaints"] = paints / traces;
+}
+BENCHMARK(TraceShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The report laid out and painted once, without showing the trace being drawn.
+void TracePaintedAtOnce(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::ReportView view;
+    view.resize(kViewWidth, kViewHeight);
+    view.canvas()->setBaseFont(platform::FontFor(platform::kSong, 14.25));
+    core::Report report = PressedShortest();
+    report.setX(0);  // a report that does not end in a trace shows at once
+    state.ResumeTiming();
+    view.setReport(std::move(report));
     const QPixmap shot = view.viewport()->grab();
     benchmark::DoNotOptimize(shot.cacheKey());
   }
-  state.counters["dots"] = 24.0 * routes::kShortestTraceSteps;
 }
-BENCHMARK(TraceShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(TracePaintedAtOnce)->Unit(benchmark::kMillisecond);
 
 // The same 600 000 dots painted one circle each on an off-screen image.
 void EveryDotPainted(benchmark::State& state) {

@@ -231,6 +231,7 @@ void ReportLayout::forEachItemIn(const QRectF& area,
     Stepper stepper(self, run.start);
     for (size_t i = run.firstOp; i < run.endOp; ++i) {
       if (!stepper.step(report_->op(i), item)) continue;
+      item.op = i;
       if (area.isValid() && !item.bounds.intersects(area)) continue;
       visit(item);
     }
@@ -278,6 +279,14 @@ double LineHeight(const QFont& font, QPaintDevice* device) {
   // let Chinese lines touch; a line is never less than the font's height.
   const QFontMetricsF fm = Metrics(font, device);
   return std::max(fm.height(), fm.lineSpacing());
+}
+
+ReportDrawItem FirstDots(const ReportDrawItem& item, int count) {
+  ReportDrawItem first = item;
+  first.dots = std::clamp(count, 1, std::max(1, item.dots));
+  const double t = item.dots > 1 ? static_cast<double>(first.dots - 1) / (item.dots - 1) : 0;
+  first.line = QLineF(item.line.p1(), item.line.pointAt(t));
+  return first;
 }
 
 void PaintDots(QPainter& painter, const ReportDrawItem& item, double yOffset) {

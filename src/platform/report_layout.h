@@ -71,6 +71,7 @@ struct ReportDrawItem {
   double radius = 0;       // circle, dots
   int dots = 0;            // dots: how many
   QRectF bounds;  // what the item covers, device pixels
+  size_t op = 0;  // the index of the op that drew it in the report
 };
 
 struct LayoutTarget {
@@ -137,6 +138,9 @@ double LineHeight(const QFont& font, QPaintDevice* device);
 
 // Centre of dot k (1..steps) of a dotted trace, in twips.
 QPointF DotCentre(const core::op::Dots& dots, int k);
+
+// The first `count` dots of a dotted trace item (count 1..item.dots), as an item of its own.
+ReportDrawItem FirstDots(const ReportDrawItem& item, int count);
 
 // Paints a dotted trace item (every dot, or one band where the dots merge).
 void PaintDots(QPainter& painter, const ReportDrawItem& item, double yOffset = 0);

@@ -10,6 +10,7 @@
 #include "core/report.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
+#include "platform/report_canvas.h"
 #include "platform/report_layout.h"
 #include "support/qtest_registry.h"
 
@@ -134,6 +135,50 @@ class ReportDrawingTest : public QObject {
     QVERIFY(!Inked(image, 125, 100));     // halfway to the second
     QVERIFY(Inked(image, 300 - 2, 100));  // the last dot, at the end
     QVERIFY(!Inked(image, 0, 100));       // no dot at the start: dot k is at k / steps
+  }
+
+  void firstDotsEndAtTheirLastDot() {
+    platform::ReportDrawItem item;
+    item.kind = platform::ReportDrawItem::Kind::kDots;
+    item.line = QLineF(0, 0, 100, 0);
+    item.dots = 101;
+    const platform::ReportDrawItem part = platform::FirstDots(item, 51);
+    QCOMPARE(part.dots, 51);
+    QCOMPARE(part.line, QLineF(0, 0, 50, 0));
+    QCOMPARE(platform::FirstDots(item, 500).line, item.line);
+    QCOMPARE(platform::FirstDots(item, 0).dots, 1);
+  }
+
+  // A report that ends in 600 000 dots shows them being drawn over a few frames, each one
+  // repaint (never one per dot), and ends with the same picture as one painted at once.
+  void aTrailingTraceIsDrawnOverFramesNotDots() {
+    core::Report traced;
+    traced.line("路径");
+    for (int k = 0; k < 24; ++k)
+      traced.drawDots(150 + 200 * k, 1500, 350 + 200 * k, 3000, 25000, 6, core::kBlue);
+    core::Report atOnce = traced;
+    atOnce.setX(0);  // not ending in a trace: shown at once
+
+    platform::ReportView view;
+    view.resize(600, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    platform::ReportCanvas* canvas = view.canvas();
+    const int before = canvas->paintCount();
+    view.setReport(core::Report(traced));
+    QVERIFY(canvas->tracing());
+    QTRY_VERIFY_WITH_TIMEOUT(!canvas->tracing(), 5000);
+    QCoreApplication::processEvents();
+    const int paints = canvas->paintCount() - before;
+    QVERIFY(paints >= 1);
+    QVERIFY2(paints < 200, qPrintable(QString::number(paints)));
+    const QImage traceEnd = view.viewport()->grab().toImage();
+
+    view.setReport(core::Report(atOnce));
+    QVERIFY(!canvas->tracing());
+    QCoreApplication::processEvents();
+    QCOMPARE(traceEnd, view.viewport()->grab().toImage());
+    QCOMPARE(canvas->text(), QString::fromStdString(core::ReportToText(atOnce)));
   }
 
   void printerCopyKeepsTheTrace() {

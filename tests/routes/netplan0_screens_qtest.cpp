@@ -132,6 +132,7 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     shell::ResultsScreen* results = solve(entry);
     Click(results, ui::kShortestButton);
     Click(results, ui::kCriticalButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!results->canvas()->tracing(), 5000);
     QVERIFY(results->grab().save(out.filePath(QStringLiteral("NETPLAN0_Form4.png"))));
   }
 
