@@ -74,6 +74,21 @@ Report& Report::drawCircle(double x, double y, double radius, Rgb rgb) {
   return push(Kind::kCircle, rgb, offset);
 }
 
+Report& Report::drawLine(double x1, double y1, double x2, double y2) {
+  return drawLine(x1, y1, x2, y2, kForeground);
+}
+
+Report& Report::drawCircle(double x, double y, double radius) {
+  return drawCircle(x, y, radius, kForeground);
+}
+
+Report& Report::drawDots(double x1, double y1, double x2, double y2, int32_t steps,
+                         double radius, Rgb rgb) {
+  const uint64_t offset = shapes_.size();
+  shapes_.insert(shapes_.end(), {x1, y1, x2, y2, static_cast<double>(steps), radius});
+  return push(Kind::kDots, rgb, offset);
+}
+
 Report& Report::endDoc() { return push(Kind::kEndDoc, 0, 0); }
 
 Report& Report::error(std::string_view message) {
@@ -111,6 +126,10 @@ ReportOp Report::op(size_t index) const {
     case Kind::kCircle: {
       const double* f = shapes_.data() + p.offset;
       return op::Circle{f[0], f[1], f[2], p.size};
+    }
+    case Kind::kDots: {
+      const double* f = shapes_.data() + p.offset;
+      return op::Dots{f[0], f[1], f[2], f[3], static_cast<int32_t>(f[4]), f[5], p.size};
     }
     case Kind::kEndDoc:
       break;

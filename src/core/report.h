@@ -5,6 +5,11 @@
 // statement is a run of items each followed by ";" (put: continue on the line), "," (zone:
 // next 14-column print zone) or nothing (endl: end of line). Positions are twips from the
 // top-left of the target (1440 to the inch). Colours are 0xRRGGBB. No Qt here.
+//
+// Drawings: a line, a circle and a dotted trace are drawn in their own colour, or in the
+// report's current colour (the screen's foreground colour, set by color()) when drawn
+// without one. A line leaves the current position at its end point, a circle at its
+// centre, a dotted trace at its last dot: text printed next starts there.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +27,8 @@ using Rgb = uint32_t;  // 0xRRGGBB
 inline constexpr Rgb kBlack = 0x000000;
 inline constexpr Rgb kRed = 0xFF0000;
 inline constexpr Rgb kBlue = 0x0000FF;
+// Not a colour: a drawing in the report's current colour (the foreground colour).
+inline constexpr Rgb kForeground = 0xFF000000;
 
 // Colours are written as &HBBGGRR literals (blue in the high byte); this turns one into 0xRRGGBB.
 constexpr Rgb RgbFromBgr(uint32_t bgr) {
@@ -41,6 +48,10 @@ struct FontName { std::string_view name; };  // e.g. "宋体", "黑体", "楷体
 struct Clear {};
 struct Line { double x1, y1, x2, y2; Rgb rgb; };
 struct Circle { double x, y, radius; Rgb rgb; };
+// A dotted trace from (x1, y1) to (x2, y2): `steps` circles of `radius`, circle k
+// (k = 1..steps) centred at (1-t)(x1, y1) + t(x2, y2), t = k / steps. One op however many
+// dots: a trace of 25 000 dots is as cheap to keep, lay out and paint as one line.
+struct Dots { double x1, y1, x2, y2; int32_t steps; double radius; Rgb rgb; };
 struct EndDoc {};                            // printer only: the document is released here
 }  // namespace op
 
@@ -48,7 +59,7 @@ struct EndDoc {};                            // printer only: the document is re
 // stay valid while the report lives and nothing is appended to it.
 using ReportOp = std::variant<op::Text, op::Zone, op::EndLine, op::SetX, op::SetY, op::Color,
                               op::FontSize, op::Bold, op::FontName, op::Clear, op::Line,
-                              op::Circle, op::EndDoc>;
+                              op::Circle, op::Dots, op::EndDoc>;
 
 class Report;
 
@@ -112,6 +123,12 @@ class Report {
   Report& clear();
   Report& drawLine(double x1, double y1, double x2, double y2, Rgb rgb);
   Report& drawCircle(double x, double y, double radius, Rgb rgb);
+  // In the current colour (kForeground).
+  Report& drawLine(double x1, double y1, double x2, double y2);
+  Report& drawCircle(double x, double y, double radius);
+  // A dotted trace (op::Dots); `steps` below 1 draws nothing but is kept as written.
+  Report& drawDots(double x1, double y1, double x2, double y2, int32_t steps, double radius,
+                   Rgb rgb);
   Report& endDoc();
 
   // A red message line (a refused input, a damaged file), then black again. A line left
@@ -132,7 +149,7 @@ class Report {
  private:
   enum class Kind : uint8_t {
     kText, kZone, kEndLine, kSetX, kSetY, kColor, kFontSize, kBold, kFontName, kClear,
-    kLine, kCircle, kEndDoc
+    kLine, kCircle, kDots, kEndDoc
   };
   // One op in 16 bytes: a text or font name is `size` bytes of texts_ from `offset`; a
   // number is `value`; a line or circle keeps its figures in shapes_ from `offset` and its
@@ -151,16 +168,20 @@ class Report {
 
   BlockVector<Packed> ops_;
   TextStore texts_;             // every text and font name
-  std::vector<double> shapes_;  // line ends and circle figures
+  std::vector<double> shapes_;  // line ends, circle and dotted-trace figures
   bool lineOpen_ = false;  // a statement ended by ";" or "," left the line open
 };
 
 // Plain-text form for tests and report-dump: one text line per report line, each ended by
 // "\n", print zones expanded with blanks on a character-cell model (ASCII one column, CJK and
 // full-width two; "," goes to the next multiple of 14 columns), trailing blanks of a line
-// removed. Colour, font and bold are not shown; an explicit move, a line, a circle, a clear
-// and an end of document each appear as a marker line starting with "@":
-//   "@x 1200", "@y 300", "@line 0 0 100 100", "@circle 500 500 200", "@clear", "@enddoc".
+// removed. The colour of text, font and bold are not shown; an explicit move, a line, a
+// circle, a dotted trace, a clear and an end of document each appear as a marker line
+// starting with "@":
+//   "@x 1200", "@y 300", "@line 0 0 100 100", "@circle 500 500 200", "@clear", "@enddoc",
+//   "@dots 150 5800 2400 2500 19000 6" (ends, steps, radius).
+// A drawing that is not black carries its colour last, as "#RRGGBB" ("@circle 150 5800 70
+// #0000FF"); a drawing in the current colour shows the colour it is drawn in.
 // A partly printed line is written out before a marker, and the text after the marker starts
 // a new text line at column 0 (the cell model does not know the font's width in twips).
 std::string ReportToText(const Report& report);

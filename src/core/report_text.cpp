@@ -52,17 +52,26 @@ class TextRenderer {
   void operator()(const op::SetX& m) { Marker("@x " + Twips(m.twips)); }
   void operator()(const op::SetY& m) { Marker("@y " + Twips(m.twips)); }
   void operator()(const op::Line& m) {
-    Marker("@line " + Twips(m.x1) + " " + Twips(m.y1) + " " + Twips(m.x2) + " " + Twips(m.y2));
+    Marker("@line " + Twips(m.x1) + " " + Twips(m.y1) + " " + Twips(m.x2) + " " + Twips(m.y2) +
+           ColourSuffix(m.rgb));
   }
   void operator()(const op::Circle& m) {
-    Marker("@circle " + Twips(m.x) + " " + Twips(m.y) + " " + Twips(m.radius));
+    Marker("@circle " + Twips(m.x) + " " + Twips(m.y) + " " + Twips(m.radius) +
+           ColourSuffix(m.rgb));
+  }
+  void operator()(const op::Dots& m) {
+    Marker("@dots " + Twips(m.x1) + " " + Twips(m.y1) + " " + Twips(m.x2) + " " + Twips(m.y2) +
+           " " + std::to_string(m.steps) + " " + Twips(m.radius) + ColourSuffix(m.rgb));
   }
   void operator()(const op::Clear&) {
     Marker("@clear");
     open_ = false;
   }
-  void operator()(const op::EndDoc&) { Marker("@enddoc"); }
-  void operator()(const op::Color&) {}
+  void operator()(const op::EndDoc&) {
+    Marker("@enddoc");
+    colour_ = kBlack;  // a new document starts in black, as the printer's layout does
+  }
+  void operator()(const op::Color& c) { colour_ = c.rgb; }
   void operator()(const op::FontSize&) {}
   void operator()(const op::Bold&) {}
   void operator()(const op::FontName&) {}
@@ -88,8 +97,18 @@ class TextRenderer {
     Emit(marker);
   }
 
+  // " #RRGGBB" for a drawing that is not black; a drawing in the current colour shows it.
+  std::string ColourSuffix(Rgb rgb) const {
+    if (rgb == kForeground) rgb = colour_;
+    if (rgb == kBlack) return {};
+    char buf[16];
+    std::snprintf(buf, sizeof buf, " #%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return buf;
+  }
+
   std::string out_;
   std::string line_;
+  Rgb colour_ = kBlack;  // the current colour, for drawings in it
   int column_ = 0;
   bool open_ = false;  // the report line has items that no statement has ended yet
   size_t lines_ = 0;

@@ -108,6 +108,9 @@ void AppendOp(core::Report& r, const core::ReportOp& op) {
                  [&](const core::op::Clear&) { r.clear(); },
                  [&](const core::op::Line& o) { r.drawLine(o.x1, o.y1, o.x2, o.y2, o.rgb); },
                  [&](const core::op::Circle& o) { r.drawCircle(o.x, o.y, o.radius, o.rgb); },
+                 [&](const core::op::Dots& o) {
+                   r.drawDots(o.x1, o.y1, o.x2, o.y2, o.steps, o.radius, o.rgb);
+                 },
                  [&](const core::op::EndDoc&) { r.endDoc(); },
              },
              op);

@@ -5,6 +5,7 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -21,6 +22,8 @@ ReportCanvas::ReportCanvas(QWidget* parent) : QWidget(parent) {
   pal.setColor(QPalette::Window, Qt::white);
   setPalette(pal);
   setFont(FontFor(kSong, 9));
+  traceTimer_.setInterval(kTraceFrameMs);
+  connect(&traceTimer_, &QTimer::timeout, this, &ReportCanvas::advanceTrace);
 }
 
 void ReportCanvas::setBaseFont(const QFont& font) {
@@ -34,6 +37,50 @@ void ReportCanvas::setReport(core::Report&& report) {
   layout_ = ReportLayout();  // it points into the report it replaces
   report_ = std::move(report);
   layOut();
+  startTrace();
+}
+
+void ReportCanvas::startTrace() {
+  traceTimer_.stop();
+  dotsBefore_.clear();
+  traceDots_ = 0;
+  traceBounds_ = QRectF();
+  // The trailing run of dotted traces: the ops after the last op that is not one.
+  size_t first = report_.opCount();
+  while (first > 0 && std::holds_alternative<core::op::Dots>(report_.op(first - 1))) --first;
+  traceFirstOp_ = first;
+  for (size_t i = first; i < report_.opCount(); ++i) {
+    dotsBefore_.push_back(traceDots_);
+    traceDots_ += std::max(0, std::get<core::op::Dots>(report_.op(i)).steps);
+  }
+  if (traceDots_ == 0) return;
+  layout_.forEachItem([&](const ReportDrawItem& item) {
+    if (item.op >= traceFirstOp_) traceBounds_ = traceBounds_.united(item.bounds);
+  });
+  traceMs_ =
+      std::clamp(static_cast<double>(traceDots_) / kTraceDotsPerMs, kTraceMinMs, kTraceMaxMs);
+  revealed_ = 0;
+  traceClock_.start();
+  traceTimer_.start();
+}
+
+void ReportCanvas::advanceTrace() {
+  const double share = std::min(1.0, static_cast<double>(traceClock_.elapsed()) / traceMs_);
+  revealed_ =
+      share >= 1.0 ? traceDots_ : static_cast<long long>(share * static_cast<double>(traceDots_));
+  if (revealed_ >= traceDots_) traceTimer_.stop();
+  // One repaint of what the shown dots cover (the whole trace area at most).
+  QRectF area;
+  layout_.forEachItemIn(traceBounds_, [&](const ReportDrawItem& item) {
+    if (item.op < traceFirstOp_ || item.kind != ReportDrawItem::Kind::kDots) return;
+    const long long shown = revealed_ - dotsBefore_[item.op - traceFirstOp_];
+    if (shown <= 0) return;
+    const ReportDrawItem part =
+        FirstDots(item, static_cast<int>(std::min<long long>(shown, item.dots)));
+    const double r = part.radius + 1;
+    area = area.united(QRectF(part.line.p1(), part.line.p2()).normalized().adjusted(-r, -r, r, r));
+  });
+  update(area.translated(0, topInset_).toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
 void ReportCanvas::layOut() {
@@ -67,7 +114,22 @@ void ReportCanvas::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   // Only the runs of the report that meet the exposed area are laid out again and painted.
   painter.translate(0, topInset_);
-  layout_.paint(painter, QRectF(event->rect()).translated(0, -topInset_));
+  ++paintCount_;
+  const QRectF area = QRectF(event->rect()).translated(0, -topInset_);
+  if (!tracing()) {
+    layout_.paint(painter, area);
+    return;
+  }
+  // While the trace is drawn, each of its dotted ops shows its first dots only.
+  layout_.forEachItemIn(area, [&](const ReportDrawItem& item) {
+    if (item.op < traceFirstOp_ || item.kind != ReportDrawItem::Kind::kDots) {
+      PaintItem(painter, item);
+      return;
+    }
+    const long long shown = revealed_ - dotsBefore_[item.op - traceFirstOp_];
+    if (shown <= 0) return;
+    PaintItem(painter, FirstDots(item, static_cast<int>(std::min<long long>(shown, item.dots))));
+  });
 }
 
 ReportView::ReportView(QWidget* parent) : QScrollArea(parent), canvas_(new ReportCanvas) {

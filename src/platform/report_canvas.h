@@ -2,12 +2,21 @@
 // on its form, but grows to the report's extent and sits in a scroll area, so no line is
 // lost past the window's edge. The report is kept, so covering and uncovering the window
 // repaints it.
+//
+// A report that ends in dotted traces (core::op::Dots) shows them being drawn: the dots
+// appear from the first to the last over a short time, however many there are (600 000 in
+// well under a second), revealed on a timer that asks for one repaint of the area the new
+// dots cover every few tens of milliseconds, never one per dot. Everything else of the
+// report shows at once; so does the text form.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QScrollArea>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <vector>
 
 #include "core/report.h"
 #include "platform/report_layout.h"
@@ -35,14 +44,38 @@ class ReportCanvas : public QWidget {
 
   QSize sizeHint() const override;
 
+  // True while the trailing dotted traces are still being drawn.
+  bool tracing() const { return traceTimer_.isActive(); }
+  // Times the canvas has been painted since it was made (tests and benchmarks).
+  int paintCount() const { return paintCount_; }
+
+  // How often the trace is advanced and repainted, and how long a whole trace takes.
+  static constexpr int kTraceFrameMs = 30;
+  static constexpr double kTraceDotsPerMs = 1000;
+  static constexpr double kTraceMinMs = 300;
+  static constexpr double kTraceMaxMs = 800;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void layOut();
+  void startTrace();
+  void advanceTrace();
   core::Report report_;
   ReportLayout layout_;  // refers to report_
   double topInset_ = 0;  // device pixels the report is moved down (ReportLayout::inkAboveTop)
+  int paintCount_ = 0;
+  // The trailing dotted traces: their first op, the dots before each of them, how many dots
+  // are shown so far, and the area they cover (device pixels, before the inset).
+  size_t traceFirstOp_ = 0;
+  std::vector<long long> dotsBefore_;
+  long long traceDots_ = 0;
+  long long revealed_ = 0;
+  double traceMs_ = 0;
+  QRectF traceBounds_;
+  QElapsedTimer traceClock_;
+  QTimer traceTimer_;
 };
 
 // A canvas in a scroll area; the canvas is at least as large as the visible area.

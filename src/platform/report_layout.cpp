@@ -14,12 +14,23 @@ constexpr int kZoneColumns = 14;
 // A run of ops ends at the first line end after this many ops: small enough that painting
 // one screenful replays little, large enough that a long report keeps few runs.
 constexpr size_t kRunOps = 48;
+// Dots closer than this many device pixels are painted as one band.
+constexpr double kDenseDotSpacing = 0.5;
 
 QFontMetricsF Metrics(const QFont& font, QPaintDevice* device) {
   return device ? QFontMetricsF(font, device) : QFontMetricsF(font);
 }
 
 }  // namespace
+
+QPointF DotCentre(const core::op::Dots& dots, int k) {
+  // t in single precision and each coordinate rounded to a whole twip, as the trace is
+  // specified; the end points are whole twips in every report that draws one.
+  const float t = static_cast<float>(k) / static_cast<float>(dots.steps);
+  const float x = (1 - t) * static_cast<float>(dots.x1) + t * static_cast<float>(dots.x2);
+  const float y = (1 - t) * static_cast<float>(dots.y1) + t * static_cast<float>(dots.y2);
+  return QPointF(std::nearbyint(x), std::nearbyint(y));
+}
 
 ReportFace::ReportFace(const QFont& font, QPaintDevice* device)
     : font_(font), metrics_(Metrics(font, device)) {
@@ -125,7 +136,7 @@ class ReportLayout::Stepper {
     ReportDrawItem& item = *item_;
     item.kind = ReportDrawItem::Kind::kLine;
     item.line = QLineF(toPx(o.x1), toPx(o.y1), toPx(o.x2), toPx(o.y2));
-    item.color = ColorFromRgb(o.rgb);
+    item.color = ColorOf(o.rgb);
     item.bounds = QRectF(item.line.p1(), item.line.p2()).normalized().adjusted(-1, -1, 1, 1);
     // As on a form, a line leaves the current position at its end.
     cursor_.x = o.x2;
@@ -137,14 +148,34 @@ class ReportLayout::Stepper {
     item.kind = ReportDrawItem::Kind::kCircle;
     item.center = QPointF(toPx(o.x), toPx(o.y));
     item.radius = toPx(o.radius);
-    item.color = ColorFromRgb(o.rgb);
+    item.color = ColorOf(o.rgb);
     item.bounds = QRectF(item.center.x() - item.radius, item.center.y() - item.radius,
                          2 * item.radius, 2 * item.radius).adjusted(-1, -1, 1, 1);
     cursor_.x = o.x;
     cursor_.y = o.y;
     drew_ = true;
   }
+  void apply(const core::op::Dots& o) {
+    if (o.steps < 1) return;
+    ReportDrawItem& item = *item_;
+    item.kind = ReportDrawItem::Kind::kDots;
+    const QPointF first = DotCentre(o, 1), last = DotCentre(o, o.steps);
+    item.line = QLineF(toPx(first.x()), toPx(first.y()), toPx(last.x()), toPx(last.y()));
+    item.radius = toPx(o.radius);
+    item.dots = o.steps;
+    item.color = ColorOf(o.rgb);
+    const double r = item.radius + 1;
+    item.bounds = QRectF(item.line.p1(), item.line.p2()).normalized().adjusted(-r, -r, r, r);
+    // Each dot is a circle, which leaves the position at its centre: the last dot's.
+    cursor_.x = last.x();
+    cursor_.y = last.y();
+    drew_ = true;
+  }
   void apply(const core::op::EndDoc&) { cursor_ = Cursor{}; }
+
+  QColor ColorOf(core::Rgb rgb) const {
+    return ColorFromRgb(rgb == core::kForeground ? cursor_.rgb : rgb);
+  }
 
   ReportLayout& layout_;
   Cursor cursor_;
@@ -200,6 +231,7 @@ void ReportLayout::forEachItemIn(const QRectF& area,
     Stepper stepper(self, run.start);
     for (size_t i = run.firstOp; i < run.endOp; ++i) {
       if (!stepper.step(report_->op(i), item)) continue;
+      item.op = i;
       if (area.isValid() && !item.bounds.intersects(area)) continue;
       visit(item);
     }
@@ -249,6 +281,35 @@ double LineHeight(const QFont& font, QPaintDevice* device) {
   return std::max(fm.height(), fm.lineSpacing());
 }
 
+ReportDrawItem FirstDots(const ReportDrawItem& item, int count) {
+  ReportDrawItem first = item;
+  first.dots = std::clamp(count, 1, std::max(1, item.dots));
+  const double t = item.dots > 1 ? static_cast<double>(first.dots - 1) / (item.dots - 1) : 0;
+  first.line = QLineF(item.line.p1(), item.line.pointAt(t));
+  return first;
+}
+
+void PaintDots(QPainter& painter, const ReportDrawItem& item, double yOffset) {
+  const QLineF line = item.line.translated(0, -yOffset);
+  const double spacing = item.dots > 1 ? line.length() / (item.dots - 1) : 0;
+  painter.setBrush(Qt::NoBrush);
+  if (item.dots > 1 && spacing > 0 && spacing < kDenseDotSpacing) {
+    // Dots closer than half a device pixel merge: their outlines cover a band as wide as a
+    // dot (its radius either side, plus the outline's pen) with round ends, which is what
+    // one wide stroke paints, at the cost of one line however many dots there are.
+    QPen band(item.color, 2 * item.radius + 1, Qt::SolidLine, Qt::RoundCap);
+    painter.setPen(band);
+    painter.drawLine(line);
+    return;
+  }
+  painter.setPen(item.color);
+  const int count = spacing > 0 ? item.dots : 1;  // dots all in one place are one dot
+  for (int k = 1; k <= count; ++k) {
+    const double t = count > 1 ? static_cast<double>(k - 1) / (count - 1) : 0;
+    painter.drawEllipse(line.pointAt(t), item.radius, item.radius);
+  }
+}
+
 void PaintItem(QPainter& painter, const ReportDrawItem& item, double yOffset) {
   switch (item.kind) {
     case ReportDrawItem::Kind::kText: {
@@ -267,6 +328,9 @@ void PaintItem(QPainter& painter, const ReportDrawItem& item, double yOffset) {
       painter.setBrush(Qt::NoBrush);
       painter.drawEllipse(QPointF(item.center.x(), item.center.y() - yOffset), item.radius,
                           item.radius);
+      break;
+    case ReportDrawItem::Kind::kDots:
+      PaintDots(painter, item, yOffset);
       break;
   }
 }

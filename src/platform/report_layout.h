@@ -60,16 +60,18 @@ class ReportFace {
 
 // One item as it is drawn; texts and faces are views into the report and its layout.
 struct ReportDrawItem {
-  enum class Kind { kText, kLine, kCircle };
+  enum class Kind { kText, kLine, kCircle, kDots };
   Kind kind = Kind::kText;
   QPointF topLeft;         // text: top-left of the text, device pixels
   std::string_view text;   // text: UTF-8
   const ReportFace* face = nullptr;  // text
   QColor color;
-  QLineF line;
+  QLineF line;             // line; dots: from the first dot's centre to the last's
   QPointF center;
-  double radius = 0;
+  double radius = 0;       // circle, dots
+  int dots = 0;            // dots: how many
   QRectF bounds;  // what the item covers, device pixels
+  size_t op = 0;  // the index of the op that drew it in the report
 };
 
 struct LayoutTarget {
@@ -133,6 +135,15 @@ double ColumnWidth(const QFont& font, QPaintDevice* device);
 
 // Height of one report line of `font` on `device`, in device pixels.
 double LineHeight(const QFont& font, QPaintDevice* device);
+
+// Centre of dot k (1..steps) of a dotted trace, in twips.
+QPointF DotCentre(const core::op::Dots& dots, int k);
+
+// The first `count` dots of a dotted trace item (count 1..item.dots), as an item of its own.
+ReportDrawItem FirstDots(const ReportDrawItem& item, int count);
+
+// Paints a dotted trace item (every dot, or one band where the dots merge).
+void PaintDots(QPainter& painter, const ReportDrawItem& item, double yOffset = 0);
 
 // Paints one item, shifted up by `yOffset` device pixels (for pages after the first).
 void PaintItem(QPainter& painter, const ReportDrawItem& item, double yOffset = 0);

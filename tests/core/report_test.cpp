@@ -95,11 +95,25 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"MarkerThenEndOfOpenLine", [](Report& r) { r.put("a").setY(300).endl().line("c"); },
                  "a\n@y 300\nc\n"},
         TextCase{"MarkerThenEmptyStatement", [](Report& r) { r.setY(300).endl(); }, "@y 300\n\n"},
-        TextCase{"Drawings",
+        TextCase{"DrawingsCarryTheirColourUnlessBlack",
                  [](Report& r) {
                    r.drawLine(0, 0, 100, 100, kBlue).drawCircle(500, 500, 200, kRed);
+                   r.drawLine(1, 2, 3, 4, kBlack).drawCircle(5, 6, 7, kBlack);
                  },
-                 "@line 0 0 100 100\n@circle 500 500 200\n"},
+                 "@line 0 0 100 100 #0000FF\n@circle 500 500 200 #FF0000\n@line 1 2 3 4\n"
+                 "@circle 5 6 7\n"},
+        TextCase{"DrawingsInTheCurrentColour",
+                 [](Report& r) {
+                   r.drawLine(0, 0, 10, 10).color(0x00C000).drawCircle(5, 5, 3).drawLine(1, 1, 2, 2);
+                   r.endDoc().drawCircle(1, 1, 1);
+                 },
+                 "@line 0 0 10 10\n@circle 5 5 3 #00C000\n@line 1 1 2 2 #00C000\n@enddoc\n"
+                 "@circle 1 1 1\n"},
+        TextCase{"DottedTrace",
+                 [](Report& r) {
+                   r.put("a").drawDots(150, 5800, 2400, 2500, 19000, 6, kRed).line("b");
+                 },
+                 "a\n@dots 150 5800 2400 2500 19000 6 #FF0000\nb\n"},
         TextCase{"ClearAndEndDoc", [](Report& r) { r.put("old").clear().line("new").endDoc(); },
                  "old\n@clear\nnew\n@enddoc\n"},
         TextCase{"ErrorOnOpenLine", [](Report& r) { r.put("a").zone().error("bad").line("c"); },

@@ -12,6 +12,7 @@
 #include "lp/linprog_results.h"
 #include "transport/assign_results.h"
 #include "transport/transport_results.h"
+#include "routes/netplan_results.h"
 #include "routes/tourplan_results.h"
 #include "stochastic/srvconf_results.h"
 #include "stochastic/stockan_results.h"
@@ -71,6 +72,11 @@ const std::vector<ListedProgram>& ListedPrograms() {
         {"src/transport/sitesel/data/LOCATOR5.txt", 54, false,
          {{"Form6", "tests/transport/sitesel_cost_first_form.txt"},
           {"Form7", "tests/transport/sitesel_cost_second_form.txt"}}}}},
+      {&routes::NetPlanPages,
+       {{"src/routes/netplan0/data/TC5.txt", 21, false,
+         {{"Form4", "tests/routes/netplan_help_network.txt"},
+          {"Form4_Command1", "tests/routes/netplan_help_critical.txt"},
+          {"Form4_Command3", "tests/routes/netplan_help_shortest.txt"}}}}},
       {&transport::VehSchedPages,
        {{"src/transport/vehsched0/data/CLDD5.txt", 88, false,
          {{"Form5", "tests/transport/vehsched_veh_no_customer_twice.txt"}}}}},

@@ -1,0 +1,36 @@
+// NETPLAN0's method: read the node rows (SuccessorList texts included), check the network,
+// label it backward from the end node for the shortest and for the longest path, and keep
+// both paths. The drawing places of the PositionGrid live here too: the report draws at them.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "routes/netplan_types.h"
+
+namespace routes {
+
+// Arcs of a successor list: `count` pairs "node-length," in turn; blanks around the parts do
+// not matter, the first dash separates ("3--5," is length -5), full-width "－" and "，" read
+// as "-" and ",". Empty when a pair lacks its dash or its comma (fewer pairs than `count`),
+// or a part is not a number; a value beyond 16 bits is returned as it rounds, for the caller
+// to check.
+std::optional<std::vector<NetArc>> ReadSuccessorList(std::string_view text, int count);
+
+// PositionGrid: the twips of place 1..30 (x to the right, y downward).
+double PlaceX(int place);
+double PlaceY(int place);
+
+// The rows and their faults, before any labelling: N from box 139, then every row.
+NetResult ReadNetwork(const NetInput& input);
+
+// Labels `result.rows` for the shortest or the longest path; on an order error returns the
+// row being labelled.
+std::optional<int> LabelNetwork(const std::vector<NetRow>& rows, bool longest,
+                                NetLabelling& labelling);
+
+// Reads, checks, labels twice and walks both paths.
+NetResult SolveNetwork(const NetInput& input);
+
+}  // namespace routes

@@ -1,0 +1,126 @@
+#include "routes/netplan_report.h"
+
+#include <string>
+#include <vector>
+
+#include "routes/netplan_method.h"
+
+namespace routes {
+namespace {
+
+constexpr core::Rgb kRingBlue = core::kBlue;
+constexpr core::Rgb kRingRed = core::kRed;
+constexpr double kFaultX = 100, kFaultY = 400;
+
+std::string Num(int value) { return std::to_string(value); }
+
+// The row of each node number (node numbers are 1..N, checked before labelling).
+std::vector<int> RowsOfNodes(const std::vector<NetRow>& rows) {
+  std::vector<int> rowOf(rows.size(), 0);
+  for (size_t k = 1; k < rows.size(); ++k)
+    rowOf[static_cast<size_t>(rows[k].node)] = static_cast<int>(k);
+  return rowOf;
+}
+
+// The fault line and the empty line after it, at the current position.
+void WriteFault(const NetResult& result, core::Report& report) {
+  if (result.outcome == NetOutcome::kOrderError) {
+    // The Part's own line, in the screen's fore colour.
+    report.put("结点数据顺序错误:结点").numInt(result.orderNode).put("应往后排列.").endl();
+  } else {
+    report.error(NetFaultMessage(result));
+  }
+  report.line(" ");
+}
+
+}  // namespace
+
+std::string NetFaultMessage(const NetResult& result) {
+  if (result.outcome == NetOutcome::kOrderError) {
+    return "结点数据顺序错误:结点 " + Num(result.orderNode) + " 应往后排列.";
+  }
+  const NetFaultInfo& f = result.fault;
+  const std::string node = "结点" + Num(f.node);
+  const std::string prefix = "结点数据错误:";
+  switch (f.fault) {
+    case NetFault::kNone:
+      break;
+    case NetFault::kCount:
+      return prefix + "结点总数应是2到" + Num(kNetMaxRows) + "的整数.";
+    case NetFault::kNodeNumber:
+      return prefix + "第" + Num(f.row) + "行的结点号应是1到" + Num(result.count) + "的整数.";
+    case NetFault::kDuplicateNode:
+      return prefix + node + "在第" + Num(f.row) + "行重复出现.";
+    case NetFault::kSuccessorCount:
+      return prefix + node + "的链数应是0到" + Num(kNetMaxSuccessors) + "的整数.";
+    case NetFault::kSuccessorText:
+      return prefix + "第" + Num(f.row) + "行的连点应写成“结点号-长度,”，减号和逗号不能省略，" +
+             "个数不能少于链数.";
+    case NetFault::kSuccessorNode:
+      return prefix + node + "的连点" + Num(f.other) + "不在1到" + Num(result.count) + "之间.";
+    case NetFault::kLength:
+      return prefix + node + "到结点" + Num(f.other) + "的长度应是-32768到32767的整数.";
+    case NetFault::kPlace:
+      return prefix + node + "的图位应是1到" + Num(kNetPlaces) + "的整数.";
+    case NetFault::kNoStart:
+      return prefix + "起点" + node + "没有连点.";
+    case NetFault::kNoPath:
+      return prefix + "从起点" + node + "到不了终点.";
+  }
+  return prefix;
+}
+
+void WriteNetworkReport(const NetResult& result, core::Report& report) {
+  report.fontName("宋体").fontSize(14.25).bold(true).color(core::kBlack);
+  report.setX(kFaultX).setY(kFaultY);
+  if (result.outcome != NetOutcome::kSolved) {
+    WriteFault(result, report);
+    return;
+  }
+  const std::vector<NetRow>& rows = result.rows;
+  const int n = result.count;
+  for (int k = 1; k <= n; ++k) {
+    const double x = PlaceX(rows[k].place), y = PlaceY(rows[k].place);
+    report.drawCircle(x, y, 70, kRingBlue)
+        .drawCircle(x, y, 40, kRingRed)
+        .drawCircle(x, y, 20, core::kBlack);
+    report.numInt(rows[k].node).endl();  // at the centre, where the circles left the position
+  }
+  const std::vector<int> rowOf = RowsOfNodes(rows);
+  for (int v = 1; v <= n; ++v) {
+    const NetRow& from = rows[static_cast<size_t>(rowOf[static_cast<size_t>(v)])];
+    for (const NetArc& arc : from.arcs) {
+      const NetRow& to = rows[static_cast<size_t>(rowOf[static_cast<size_t>(arc.to)])];
+      const double x1 = PlaceX(from.place), y1 = PlaceY(from.place);
+      const double x2 = PlaceX(to.place), y2 = PlaceY(to.place);
+      report.drawLine(x1, y1, x2, y2, core::kBlack);
+      report.setX((x1 + x2) / 2).setY((y1 + y2) / 2).numInt(arc.length).endl();
+    }
+  }
+  report.setX(20).setY(2000).line(std::string(135, '=')).line(" 网络示意图").line(" ");
+}
+
+void WritePathReport(const NetResult& result, NetButton button, core::Report& report) {
+  const bool critical = button == NetButton::kCritical;
+  report.setX(120).setY(critical ? 400 : 1100);
+  if (result.outcome != NetOutcome::kSolved) {
+    WriteFault(result, report);
+    return;
+  }
+  const NetPath& path = critical ? result.critical : result.shortest;
+  report.put(critical ? "主要矛盾线(红色): " : "最短路径(兰色线): ");
+  for (size_t i = 0; i + 1 < path.nodes.size(); ++i) report.numInt(path.nodes[i]).put("→");
+  report.numInt(path.nodes.back()).put("     总长度:").numSingle(path.total).endl();
+  const std::vector<int> rowOf = RowsOfNodes(result.rows);
+  const int steps = critical ? kCriticalTraceSteps : kShortestTraceSteps;
+  const core::Rgb colour = critical ? core::kRed : core::kBlue;
+  for (size_t i = 0; i + 1 < path.nodes.size(); ++i) {
+    const NetRow& u = result.rows[static_cast<size_t>(rowOf[static_cast<size_t>(path.nodes[i])])];
+    const NetRow& w =
+        result.rows[static_cast<size_t>(rowOf[static_cast<size_t>(path.nodes[i + 1])])];
+    report.drawDots(PlaceX(u.place), PlaceY(u.place), PlaceX(w.place), PlaceY(w.place), steps,
+                    kTraceDotRadius, colour);
+  }
+}
+
+}  // namespace routes
