@@ -4,6 +4,8 @@
 #include "dp/dynprog_results.h"
 #include "dp/investalloc_results.h"
 #include "dp/lotsize_results.h"
+#include "forecast/forecast_results.h"
+#include "forecast/theofcst_results.h"
 #include "ip/gomory_results.h"
 #include "ip/intprog_old_results.h"
 #include "lp/linprog_results.h"
@@ -68,6 +70,13 @@ const std::vector<ListedProgram>& ListedPrograms() {
       {&transport::VehSchedPages,
        {{"src/transport/vehsched0/data/CLDD5.txt", 88, false,
          {{"Form5", "tests/transport/vehsched_veh_no_customer_twice.txt"}}}}},
+      {&forecast::ForecastPages,
+       {{"src/forecast/forecast0/data/SJNH5.txt", 27, false,
+         {{"Form4", "tests/forecast/forecast_worked_example.txt"}}}}},
+      {&forecast::TheofcstPages,
+       {{"src/forecast/theofcst/data/THEOFCST5.txt", 27, false,
+         {{"Form4", "tests/forecast/theofcst_worked_example_form4.txt"},
+          {"Form5", "tests/forecast/theofcst_worked_example_form5.txt"}}}}},
   };
   return programs;
 }
