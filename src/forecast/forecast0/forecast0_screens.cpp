@@ -16,8 +16,6 @@ constexpr double kBoxWidth = 975;
 constexpr double kBoxHeight = 300;
 constexpr double kRowPitch = 360;
 
-QString BoxName(int index) { return QStringLiteral("Text2_%1").arg(index); }
-
 // A label whose characters stand one under another.
 shell::LabelSpec Upright(const QString& name, const QString& text, double left, double top) {
   QString lines;
@@ -117,11 +115,11 @@ shell::EntryScreenSpec EntryScreen() {
   // New data: the 130 boxes empty, the count two blanks; flag, title and switch stay.
   spec.clearRanges = {{1, kForecastStoredBoxes}};
   spec.blankBoxes = {kForecastCountBox};
-  spec.header = {shell::HeaderField{BoxName(kForecastCountBox)},
-                 shell::HeaderField{BoxName(kForecastFlagBox)},
-                 shell::HeaderField{BoxName(kForecastTitleBox)},
-                 shell::HeaderField{BoxName(kForecastPrintBox)},
-                 shell::HeaderField{BoxName(kForecastCountBox), false}};
+  spec.header = {shell::HeaderField{QStringLiteral("Text2_139")},
+                 shell::HeaderField{QStringLiteral("Text2_140")},
+                 shell::HeaderField{QStringLiteral("Text2_141")},
+                 shell::HeaderField{QStringLiteral("Text2_142")},
+                 shell::HeaderField{QStringLiteral("Text2_139"), false}};
   spec.lastRecord = kForecastLastRecord;
   spec.buttons = {shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen,
                                      12000, 1560, 1455, 495),

@@ -16,8 +16,6 @@ constexpr double kBoxHeight = 300;
 constexpr double kRowPitch = 360;
 constexpr long long kPanelBgr = 0x80FF80;
 
-QString BoxName(int index) { return QStringLiteral("Text2_%1").arg(index); }
-
 shell::MainScreenSpec MainScreen() {
   return shell::StandardMainScreen(
       QStringLiteral("理论预测程序"),
@@ -68,11 +66,11 @@ void AddValueBoxes(shell::EntryScreenSpec& spec) {
 }
 
 void AddRightPanel(shell::EntryScreenSpec& spec) {
-  spec.labels.push_back(Label(QStringLiteral("LabelPanel"), QString(), 15360, 480, 3495, 3000,
+  spec.labels.push_back(Label(QStringLiteral("LabelPanel"), QString(), 15360, 360, 3495, 3120,
                               {"宋体", 10.5, false, -1, kPanelBgr}));
   spec.labels.push_back(Label(QStringLiteral("Label21"),
-                              QStringLiteral("经验估计与定量分析\n相结合的预测方法"), 15480, 600,
-                              3255, 720, {"楷体_GB2312", 15.75, true, 0xC000C0, kPanelBgr}));
+                              QStringLiteral("经验估计与定量分析\n相结合的预测方法"), 15480, 400,
+                              3255, 900, {"楷体_GB2312", 15.75, true, 0xC000C0, kPanelBgr}));
   spec.labels.push_back(Label(QStringLiteral("Label19"), QStringLiteral("前期数量"), 15480, 1320,
                               1860, kBoxHeight, {"宋体", 10.5, false, -1, kPanelBgr}));
   spec.labels.push_back(Label(QStringLiteral("Label20"), QStringLiteral("速度曲线拐点序号"), 15480,
@@ -102,7 +100,7 @@ shell::EntryScreenSpec EntryScreen() {
       Label(QStringLiteral("Label22"), QStringLiteral("题目"), 5640, 1440, 570, kBoxHeight),
       Label(QStringLiteral("Label8"), QStringLiteral("打印标志"), 6720, 2520, 1020, kBoxHeight,
             {"宋体", 10.5, false, -1, 0xFFC0FF}),
-      Label(QStringLiteral("Label9"), QStringLiteral("统\n计\n数\n据"), 120, 3600, 420, 1500,
+      Label(QStringLiteral("Label9"), QStringLiteral("统\n计\n数\n据"), 120, 3600, 420, 1900,
             {"宋体", 15.75, true}),
       Label(
           QStringLiteral("Label6"),
@@ -123,10 +121,11 @@ shell::EntryScreenSpec EntryScreen() {
   AddRightPanel(spec);
   // New data: boxes 1..139 empty; coefficient, title and print flag stay.
   spec.clearRanges = {{1, kTheoCountBox}};
-  spec.header = {
-      shell::HeaderField{BoxName(kTheoCountBox)}, shell::HeaderField{BoxName(kTheoCoefficientBox)},
-      shell::HeaderField{BoxName(kTheoTitleBox)}, shell::HeaderField{BoxName(kTheoPrintBox)},
-      shell::HeaderField{BoxName(kTheoCountBox), false}};
+  spec.header = {shell::HeaderField{QStringLiteral("Text2_139")},
+                 shell::HeaderField{QStringLiteral("Text2_140")},
+                 shell::HeaderField{QStringLiteral("Text2_141")},
+                 shell::HeaderField{QStringLiteral("Text2_142")},
+                 shell::HeaderField{QStringLiteral("Text2_139"), false}};
   spec.lastRecord = kTheoLastRecord;
   spec.buttons = {
       shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kEstimatedStockScreen, 8640,
