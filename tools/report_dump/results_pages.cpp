@@ -7,6 +7,8 @@
 #include "forecast/eqsolve_results.h"
 #include "forecast/qualctl_results.h"
 #include "forecast/statdist_results.h"
+#include "forecast/forecast_results.h"
+#include "forecast/theofcst_results.h"
 #include "ip/gomory_results.h"
 #include "ip/intprog_old_results.h"
 #include "lp/linprog_results.h"
@@ -105,6 +107,13 @@ const std::vector<ListedProgram>& ListedPrograms() {
          {{"Form4", "tests/forecast/eqsolve_echo.txt"},
           {"Form4_direct", "tests/forecast/eqsolve_direct.txt"},
           {"Form4_gauss", "tests/forecast/eqsolve_gauss.txt"}}}}},
+      {&forecast::ForecastPages,
+       {{"src/forecast/forecast0/data/SJNH5.txt", 27, false,
+         {{"Form4", "tests/forecast/forecast_worked_example.txt"}}}}},
+      {&forecast::TheofcstPages,
+       {{"src/forecast/theofcst/data/THEOFCST5.txt", 27, false,
+         {{"Form4", "tests/forecast/theofcst_worked_example_form4.txt"},
+          {"Form5", "tests/forecast/theofcst_worked_example_form5.txt"}}}}},
   };
   return programs;
 }

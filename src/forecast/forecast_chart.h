@@ -1,0 +1,38 @@
+// Chart drawing shared by the forecasting programs: values are kept in double precision up
+// to the screen, where a point becomes whole twips (halves to even) and a line is clipped to
+// the chart's frame, so a curve extrapolated far off the chart is cut at its edge instead of
+// wrapping round a 16-bit coordinate.
+#pragma once
+
+#include "core/report.h"
+
+namespace forecast {
+
+// A rectangle of the screen, in twips (y grows downwards).
+struct ChartFrame {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  bool contains(double x, double y) const {
+    return x >= left && x <= right && y >= top && y <= bottom;
+  }
+};
+
+struct ChartPoint {
+  double x = 0, y = 0;
+};
+
+// A coordinate as whole twips, halves to the even neighbour.
+double ScreenTwips(double value);
+
+// Draws the part of the line (x1, y1)-(x2, y2) inside `frame`, its ends in whole twips;
+// nothing for a line wholly outside or with a coordinate that is not finite. True when a
+// part was drawn.
+bool DrawClippedLine(core::Report& out, const ChartFrame& frame, ChartPoint from, ChartPoint to,
+                     core::Rgb rgb);
+
+// The point held inside `frame` and rounded to whole twips (a label's place).
+ChartPoint HeldInFrame(const ChartFrame& frame, ChartPoint p);
+
+// Moves the print position to `p` (whole twips).
+void MoveTo(core::Report& out, ChartPoint p);
+
+}  // namespace forecast

@@ -1,0 +1,205 @@
+// Least-squares trend fits through the normal equations in the centred and scaled variable
+// u = (x - mean x) / max |x - mean x|. Powers of u stay within [-1, 1], so the sums of the
+// normal equations keep their digits whatever the x values are (years, thousands); the
+// normal equations in raw powers of years lose every digit of a cubic in double precision.
+// The report's coefficients of powers of x are expanded from the fit in u afterwards, and
+// the fitted values and forecasts are taken from the fit in u.
+#include "forecast/forecast_method.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/gauss_jordan.h"
+#include "core/number_box.h"
+#include "core/number_text.h"
+
+namespace forecast {
+
+namespace {
+
+int CoefficientCount(TrendModel model) {
+  switch (model) {
+    case TrendModel::kLinear:
+      return 2;
+    case TrendModel::kQuadratic:
+      return 3;
+    case TrendModel::kCubic:
+      return 4;
+    case TrendModel::kExponential:
+      return 2;
+  }
+  return 2;
+}
+
+std::optional<double> NumberIn(const std::string& text) {
+  const std::optional<double> v = core::BoxNumber(text, core::BlankBox::kZero);
+  if (!v || std::fabs(*v) > kForecastMaxMagnitude) return std::nullopt;
+  return v;
+}
+
+ForecastLimitFault Fault(ForecastFault kind, int index, int box, const std::string& text) {
+  return ForecastLimitFault{kind, index, box, text};
+}
+
+std::optional<int> CountOf(const std::string& text) {
+  const std::optional<double> v = core::BoxNumber(text);
+  if (!v) return std::nullopt;
+  const std::optional<int32_t> n = core::WholeNumber(*v, core::WholeWidth::k16);
+  if (!n || *n < 1 || *n > kForecastMaxCount) return std::nullopt;
+  return *n;
+}
+
+bool EqualIntervals(const std::string& flag) {
+  const std::optional<int32_t> f =
+      core::WholeNumber(core::ParseNumber(flag), core::WholeWidth::k16);
+  return f && *f == 1;
+}
+
+double Binomial(int k, int j) {
+  double b = 1;
+  for (int i = 1; i <= j; ++i) b = b * (k - j + i) / i;
+  return b;
+}
+
+// c_j, the coefficient of x^j, of sum over k of g_k ((x - m) / s)^k.
+std::array<double, 4> PowerCoefficients(const std::vector<double>& g, double m, double s) {
+  std::array<double, 4> c = {0, 0, 0, 0};
+  const int n = static_cast<int>(g.size());
+  for (int j = 0; j < n; ++j) {
+    for (int k = j; k < n; ++k) {
+      c[j] += g[k] / std::pow(s, k) * Binomial(k, j) * std::pow(-m, k - j);
+    }
+  }
+  return c;
+}
+
+bool AllFinite(const TrendFit& fit) {
+  for (double c : fit.coefficients) {
+    if (!std::isfinite(c)) return false;
+  }
+  for (size_t i = 1; i < fit.values.size(); ++i) {
+    if (!std::isfinite(fit.values[i])) return false;
+  }
+  return std::isfinite(fit.deviation);
+}
+
+}  // namespace
+
+std::optional<ForecastLimitFault> CheckLimits(const ForecastInput& input) {
+  const std::string& countText = input.count;
+  const std::optional<int> n = CountOf(countText);
+  if (!n) return Fault(ForecastFault::kCount, 0, kForecastCountBox, countText);
+  for (int i = 1; i <= *n; ++i) {
+    const std::string& text = core::BoxText(input.cells, i);
+    if (!NumberIn(text)) return Fault(ForecastFault::kValue, i, i, text);
+  }
+  if (!EqualIntervals(input.flag)) {
+    for (int i = 1; i <= *n + kForecastAhead; ++i) {
+      const int box = kForecastXBoxBase + i;
+      const std::string& text = core::BoxText(input.cells, box);
+      if (!NumberIn(text)) return Fault(ForecastFault::kAbscissa, i, box, text);
+    }
+  }
+  return std::nullopt;
+}
+
+ForecastProblem ForecastProblemOf(const ForecastInput& input) {
+  ForecastProblem p;
+  p.n = CountOf(input.count).value_or(0);
+  p.equalIntervals = EqualIntervals(input.flag);
+  p.x.assign(static_cast<size_t>(p.n + kForecastAhead) + 1, 0.0);
+  p.y.assign(static_cast<size_t>(p.n) + 1, 0.0);
+  for (int i = 1; i <= p.n; ++i) p.y[i] = NumberIn(core::BoxText(input.cells, i)).value_or(0);
+  for (int i = 1; i <= p.n + kForecastAhead; ++i) {
+    p.x[i] = p.equalIntervals
+                 ? i
+                 : NumberIn(core::BoxText(input.cells, kForecastXBoxBase + i)).value_or(0);
+  }
+  return p;
+}
+
+double TrendValue(const TrendFit& fit, double x) {
+  const double u = (x - fit.centre) / fit.scale;
+  if (fit.model == TrendModel::kExponential) {
+    return std::exp(fit.centred[0] + fit.centred[1] * u);
+  }
+  double v = 0;
+  for (size_t k = fit.centred.size(); k-- > 0;) v = v * u + fit.centred[k];
+  return v;
+}
+
+TrendFit FitTrend(TrendModel model, const ForecastProblem& p) {
+  TrendFit fit;
+  fit.model = model;
+  const int n = CoefficientCount(model);
+  if (p.n < n) {
+    fit.status = TrendStatus::kTooFewPoints;
+    return fit;
+  }
+  const bool exponential = model == TrendModel::kExponential;
+  if (exponential) {
+    for (int i = 1; i <= p.n; ++i) {
+      if (p.y[i] <= 0) {
+        fit.status = TrendStatus::kNonPositive;
+        return fit;
+      }
+    }
+  }
+  double centre = 0;
+  for (int i = 1; i <= p.n; ++i) centre += p.x[i];
+  centre /= p.n;
+  double scale = 0;
+  for (int i = 1; i <= p.n; ++i) scale = std::max(scale, std::fabs(p.x[i] - centre));
+  fit.centre = centre;
+  fit.scale = scale > 0 ? scale : 1.0;  // all x equal: the system is singular anyway
+
+  core::AugmentedMatrix normal(n);
+  for (int i = 1; i <= p.n; ++i) {
+    const double u = (p.x[i] - fit.centre) / fit.scale;
+    const double target = exponential ? std::log(p.y[i]) : p.y[i];
+    std::vector<double> power(static_cast<size_t>(2 * n), 1.0);
+    for (size_t k = 1; k < power.size(); ++k) power[k] = power[k - 1] * u;
+    for (int r = 0; r < n; ++r) {
+      for (int c = 0; c < n; ++c) normal.at(r, c) += power[r + c];
+      normal.at(r, n) += power[r] * target;
+    }
+  }
+  const core::GaussJordanSolution solution = core::SolveGaussJordan(normal);
+  fit.pivotColumns = solution.pivotColumns;
+  if (solution.singular) {
+    fit.status = TrendStatus::kSingular;
+    return fit;
+  }
+  fit.centred = solution.values;
+  if (exponential) {
+    const double b = fit.centred[1] / fit.scale;
+    fit.coefficients = {std::exp(fit.centred[0] - b * fit.centre), b, 0, 0};
+  } else {
+    fit.coefficients = PowerCoefficients(fit.centred, fit.centre, fit.scale);
+  }
+  fit.values.assign(p.x.size(), 0.0);
+  for (size_t i = 1; i < p.x.size(); ++i) fit.values[i] = TrendValue(fit, p.x[i]);
+  double squares = 0;
+  for (int i = 1; i <= p.n; ++i) squares += (fit.values[i] - p.y[i]) * (fit.values[i] - p.y[i]);
+  fit.deviation = std::sqrt(squares / (p.n - 1));
+  fit.status = AllFinite(fit) ? TrendStatus::kFitted : TrendStatus::kOverflow;
+  return fit;
+}
+
+ForecastResult SolveForecast(const ForecastInput& input) {
+  ForecastResult result;
+  result.input = input;
+  result.fault = CheckLimits(input);
+  if (result.fault) return result;
+  result.problem = ForecastProblemOf(input);
+  const TrendModel models[kTrendModels] = {TrendModel::kLinear, TrendModel::kQuadratic,
+                                           TrendModel::kCubic, TrendModel::kExponential};
+  for (int m = 0; m < kTrendModels; ++m) result.fits[m] = FitTrend(models[m], result.problem);
+  return result;
+}
+
+bool ForecastWantsPrinterCopy(const ForecastInput& input) {
+  return core::ParseNumber(input.printFlag) == 1.0;
+}
+
+}  // namespace forecast

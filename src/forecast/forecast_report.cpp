@@ -1,0 +1,181 @@
+#include "forecast/forecast_report.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_text.h"
+#include "dp/box_note.h"
+#include "forecast/forecast_method.h"
+
+namespace forecast {
+
+namespace {
+
+constexpr const char* kFont = "宋体";
+constexpr double kFontPoints = 12;
+constexpr double kReportTop = 100;
+
+constexpr const char* kHeadPattern = "#####.000";
+constexpr const char* kPowerPattern = "00000.000";
+constexpr const char* kForecastPattern = "#####.00";
+
+// A model's number by `pattern`, or what stands in its place when the model has no fit.
+std::string Item(const TrendFit& fit, double value, const char* pattern) {
+  return fit.fitted() ? core::FormatNumber(value, pattern) : TrendStatusText(fit.status);
+}
+
+// Items of the four models, joined by the given separators (the first stands before model 1).
+void PutModels(const ForecastResult& r, const char* const separators[kTrendModels],
+               double (*value)(const TrendFit&, int), int k, const char* pattern,
+               core::Report& out) {
+  for (int m = 0; m < kTrendModels; ++m) {
+    out.put(separators[m]).put(Item(r.fits[m], value(r.fits[m], k), pattern));
+  }
+  out.endl();
+}
+
+double Coefficient(const TrendFit& fit, int k) { return fit.coefficients[k - 1]; }
+double Deviation(const TrendFit& fit, int) { return fit.deviation; }
+double Forecast(const TrendFit& fit, int j) {
+  return j < static_cast<int>(fit.values.size()) ? fit.values[j] : 0.0;
+}
+
+void WriteNonPositiveNote(const ForecastResult& r, core::Report& out) {
+  if (r.fits[3].status == TrendStatus::kNonPositive) {
+    out.line("  指数曲线要求全部观测数据大于0,此组数据不能拟合指数曲线.");
+  }
+}
+
+// The chart of the observations and the four fitted curves, x_t = t.
+void WriteChart(const ForecastResult& r, core::Report& out) {
+  const ForecastProblem& p = r.problem;
+  const ChartFrame& frame = kForecastChartFrame;
+  double ymin = p.y[1], ymax = p.y[1];
+  for (int i = 1; i <= p.n; ++i) {
+    ymin = std::min(ymin, p.y[i]);
+    ymax = std::max(ymax, p.y[i]);
+  }
+  if (ymax - ymin < 0.01) ymax += 1;
+  const core::Rgb ink = core::kBlack;
+  out.drawLine(200, 8000, 12000, 8000, ink).drawLine(200, 8000, 200, 4500, ink);
+  out.setX(10500).setY(7700).line("t");
+  out.setX(200).setY(4600).line(" Y(t)");
+  out.drawLine(7000, 3900, 7000, 100, ink).drawLine(7000, 3900, 5800, 4300, ink);
+
+  const double sx = 11000.0 / (p.n + 5);
+  double sy = 3500.0 / (ymax - ymin);
+  if (ymax * sy > 3500) sy = 3500.0 / ymax;
+  auto point = [&](double t, double v) { return ChartPoint{t * sx, 8000 - sy * v}; };
+
+  for (int i = 1; i <= p.n; ++i) {
+    const ChartPoint c = point(i, p.y[i]);
+    if (!frame.contains(c.x, c.y)) continue;
+    out.drawCircle(ScreenTwips(c.x), ScreenTwips(c.y), 60, core::kRed);
+  }
+  const char* const names[kTrendModels] = {"一次曲线", "二次曲线", "三次曲线", "指数曲线"};
+  const int last = p.n + 4;
+  for (int m = 0; m < kTrendModels; ++m) {
+    const TrendFit& fit = r.fits[m];
+    if (!fit.fitted()) continue;
+    auto at = [&](int t) { return point(t, TrendValue(fit, t)); };
+    if (fit.model == TrendModel::kLinear) {
+      DrawClippedLine(out, frame, at(1), at(last), ink);
+    } else {
+      for (int t = 1; t < last; ++t) DrawClippedLine(out, frame, at(t), at(t + 1), ink);
+    }
+    // The exponential curve's name stands at the start of its last segment, the others'
+    // at the end.
+    const int labelAt = fit.model == TrendModel::kExponential ? last - 1 : last;
+    MoveTo(out, HeldInFrame(frame, at(labelAt)));
+    out.line(names[m]);
+  }
+  out.endl();
+}
+
+}  // namespace
+
+std::string TrendStatusText(TrendStatus status) {
+  switch (status) {
+    case TrendStatus::kFitted:
+      return "";
+    case TrendStatus::kTooFewPoints:
+      return "数据不足";
+    case TrendStatus::kSingular:
+      return "无有界解";
+    case TrendStatus::kNonPositive:
+      return "不可用";
+    case TrendStatus::kOverflow:
+      return "数值溢出";
+  }
+  return "";
+}
+
+std::string ForecastFaultMessage(const ForecastLimitFault& f) {
+  const std::string where = dp::BoxNote(f.box, f.text);
+  switch (f.fault) {
+    case ForecastFault::kCount:
+      return "数据个数 N 必须是 1 到 " + std::to_string(kForecastMaxCount) + " 的整数" + where;
+    case ForecastFault::kValue:
+      return "第" + std::to_string(f.index) + "个观测数据必须是绝对值不超过 1E15 的数" + where;
+    case ForecastFault::kAbscissa:
+      return "第" + std::to_string(f.index) + "个自变量数据必须是绝对值不超过 1E15 的数" + where;
+  }
+  return "数据超出程序的范围";
+}
+
+void WriteForecastReport(const ForecastResult& r, core::Report& out) {
+  out.fontName(kFont).fontSize(kFontPoints);
+  out.setY(kReportTop);
+  if (r.fault) {
+    out.error(ForecastFaultMessage(*r.fault));
+    return;
+  }
+  out.line("预测模型: 一次曲线    二次曲线    三次曲线    指数曲线");
+  const char* const first[] = {"模型参数: ", "/  ", "/  ", "/   "};
+  PutModels(r, first, &Coefficient, 1, kHeadPattern, out);
+  const char* const powers[] = {"         ", "/  ", "/  ", "/   "};
+  for (int k = 2; k <= 4; ++k) PutModels(r, powers, &Coefficient, k, kPowerPattern, out);
+  const char* const deviations[] = {"拟合偏差:  ", "    ", "    ", "   "};
+  PutModels(r, deviations, &Deviation, 0, kHeadPattern, out);
+  out.line("10个预测值:");
+  const char* const forecasts[] = {"  ", "     ", "     ", "    "};
+  for (int j = r.problem.n + 1; j <= r.problem.n + kForecastAhead; ++j) {
+    out.put("  ").numInt(j);
+    PutModels(r, forecasts, &Forecast, j, kForecastPattern, out);
+  }
+  out.line("  " + std::string(47, '-'));
+  WriteNonPositiveNote(r, out);
+  if (!r.problem.equalIntervals) {
+    out.endl();
+    out.line("  自变量是非等间隔采样,不绘曲线图,");
+    out.line(
+        "  回归计算只提供模型参数和三个预测值(数据输入时在自变量后面填入三个待预测的自变量数据)!");
+    out.endl();
+    return;
+  }
+  WriteChart(r, out);
+}
+
+void WriteForecastPrinterReport(const ForecastResult& r, core::Report& out) {
+  if (r.fault) return;
+  out.line("预测计算结果:");
+  out.line(std::string(104, '-'));
+  out.line("预测模型:   一次曲线         二次曲线      三次曲线       指数曲线");
+  out.line("模型参数:");
+  const char* const columns[] = {"            ", "         ", "        ", "          "};
+  for (int k = 1; k <= 4; ++k) PutModels(r, columns, &Coefficient, k, kHeadPattern, out);
+  out.line("拟合偏差:");
+  const char* const deviations[] = {"            ", "            ", "           ", "          "};
+  PutModels(r, deviations, &Deviation, 0, kHeadPattern, out);
+  out.line("10个预测值:");
+  const char* const forecasts[] = {"     ", "          ", "          ", "          "};
+  for (int j = r.problem.n + 1; j <= r.problem.n + kForecastAhead; ++j) {
+    out.put("   ").numInt(j);
+    PutModels(r, forecasts, &Forecast, j, kForecastPattern, out);
+  }
+  out.line(std::string(108, '='));
+  WriteNonPositiveNote(r, out);
+  out.endDoc();
+}
+
+}  // namespace forecast

@@ -1,0 +1,31 @@
+// THEOFCST's method: the limits of the boxes, the cumulative series, and the logistic fit
+// whose every failure (a logarithm of a value not above 0, a division by zero, a singular
+// system, no convergence, a diverging parameter) is checked for and named.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "forecast/theofcst_types.h"
+
+namespace forecast {
+
+// The first limit the input breaks: the count (box 139), the iteration coefficient (box
+// 140), the values of boxes 1..N, then for Form5 boxes 129 and 130. Empty boxes read 0.
+std::optional<TheoLimitFault> CheckLimits(const TheoInput& input, TheoForm form);
+
+// Checks the limits, builds the cumulative series and fits the curve.
+TheoResult SolveTheofcst(const TheoInput& input, TheoForm form);
+
+// The logistic fit to cumulative[1..n] (cumulative[0] unused). `inflection` ties
+// B = e^(inflection C) for kGivenStock and is not read for kEstimatedStock.
+LogisticFit FitLogistic(const std::vector<double>& cumulative, double coefficient, TheoForm form,
+                        double inflection);
+
+// A / (1 + B e^(-C t)).
+double LogisticValue(double a, double b, double c, double t);
+
+// The print flag asks for a printer copy when it reads 1.
+bool TheoWantsPrinterCopy(const TheoInput& input);
+
+}  // namespace forecast

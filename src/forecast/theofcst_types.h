@@ -1,0 +1,102 @@
+// THEOFCST: the logistic growth curve X(t) = A / (1 + B e^(-C t)) fitted to the cumulative
+// sum of a series of single-period values, with forecasts for the 40 periods after the data.
+//
+// Conventions: periods t = 1..N (1-based), the value of period t in box t. Form4 starts the
+// cumulative sum with an estimated prior stock of 5.8 times the first value; Form5 takes the
+// prior stock (box 129) and the inflection period k (box 130) from the user and ties
+// B = e^(k C). The fit is a log-linear start followed by damped Gauss-Newton steps, every
+// linear system solved by the core Gauss-Jordan kernel. No Qt.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace forecast {
+
+inline constexpr int kTheoLastRecord = 27;  // records 2..27 hold boxes 1..130
+inline constexpr int kTheoStoredBoxes = 130;
+inline constexpr int kTheoMinCount = 21;
+inline constexpr int kTheoMaxCount = 49;  // N + 41 fitted periods fit the table of 90
+inline constexpr int kTheoAhead = 40;     // forecast periods in the table
+inline constexpr int kTheoPriorStockBox = 129;
+inline constexpr int kTheoInflectionBox = 130;
+inline constexpr int kTheoCountBox = 139;
+inline constexpr int kTheoCoefficientBox = 140;
+inline constexpr int kTheoTitleBox = 141;
+inline constexpr int kTheoPrintBox = 142;
+inline constexpr double kTheoPriorFactor = 5.8;  // Form4's estimate of the prior stock
+inline constexpr double kTheoDamping = 0.1;      // each step moves a tenth of its increment
+inline constexpr int kTheoMaxIterations = 1000;
+inline constexpr double kTheoMaxMagnitude = 1e15;
+
+// What the results screens read from the slot file.
+struct TheoInput {
+  std::string count;        // record 1 sy1 (box 139)
+  std::string coefficient;  // sy2 (box 140): the iteration coefficient
+  std::string title;        // sy3 (box 141)
+  std::string printFlag;    // sy4 (box 142)
+  std::vector<std::string> cells = std::vector<std::string>(kTheoStoredBoxes + 1);
+};
+
+// Form4: prior stock estimated, B free. Form5: prior stock and inflection period given.
+enum class TheoForm { kEstimatedStock, kGivenStock };
+
+enum class TheoFault {
+  kCount,        // N not a number that rounds to 21..49
+  kCoefficient,  // the iteration coefficient not a number above 0
+  kValue,        // a single value not a number within the magnitude limit
+  kPriorStock,   // Form5: box 129 not a number within the limit
+  kInflection,   // Form5: box 130 not a number within the limit
+};
+
+struct TheoLimitFault {
+  TheoFault fault = TheoFault::kCount;
+  int index = 0;  // kValue: the period
+  int box = 0;
+  std::string text;
+};
+
+// Why a fit that began ends in the failure report.
+enum class TheoFailure {
+  kNone,
+  kNotPositive,    // a cumulative value is 0 or less: no logarithm
+  kStartValues,    // the start values give no curve through the data (A0 <= X(t), 0/0)
+  kSingular,       // a system of normal equations has no usable pivot ("无有界解")
+  kNoConvergence,  // the increments stay large for kTheoMaxIterations steps
+  kDiverged,       // the fit ends with A <= X(N), B <= 0 or C <= 0
+  kOverflow,       // a parameter or curve value beyond the double range
+};
+
+enum class TheoOutcome { kFitted, kRefused, kFailed };
+
+// One iteration's increments, as Form5 traces them.
+struct TheoStep {
+  double dA = 0, dB = 0, dC = 0;
+};
+
+struct LogisticFit {
+  TheoFailure failure = TheoFailure::kNone;
+  double a = 0, b = 0, c = 0;
+  int iterations = 0;  // 1 when the first stop test already ends them
+  std::vector<TheoStep> trace;
+};
+
+struct TheoResult {
+  TheoInput input;
+  TheoForm form = TheoForm::kEstimatedStock;
+  TheoOutcome outcome = TheoOutcome::kRefused;
+  std::optional<TheoLimitFault> fault;
+  int n = 0;
+  double coefficient = 0;
+  double priorStock = 0;           // the stock before period 1
+  double inflection = 0;           // Form5's k
+  std::vector<double> values;      // values[t], t = 1..N
+  std::vector<double> cumulative;  // X(t), t = 1..N
+  LogisticFit fit;
+  std::vector<double> curve;   // fitted cumulative value of period j, j = 0..N+41
+  std::vector<double> single;  // period j's own increase curve[j] - curve[j-1], j = 1..N+41
+  double deviation = 0;        // Form5's S
+};
+
+}  // namespace forecast

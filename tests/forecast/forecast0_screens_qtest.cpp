@@ -1,0 +1,138 @@
+// FORECAST0 walked through its screens under the offscreen platform: main screen -> entry
+// screen -> results (report and chart) -> exit, new data saved and computed, the print switch
+// loaded back and kept by a modify-save, the typed file number, and a refused count named
+// in red.
+#include <QLineEdit>
+
+#include "core/slot_file.h"
+#include "forecast/forecast0/forecast0_screens.h"
+#include "forecast/forecast_examples.h"
+#include "forecast/forecast_results.h"
+#include "forecast/forecast_types.h"
+#include "support/form_layout_check.h"
+#include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
+
+using namespace screenstest;
+namespace ui = forecast::forecast0_ui;
+
+namespace {
+
+std::vector<std::pair<int, core::Record>> Stored(const std::string& example,
+                                                 const std::string& printFlag = "0") {
+  forecast::ForecastInput input =
+      forecast::ForecastExampleInput(forecast::ForecastExampleNamed(example));
+  input.printFlag = printFlag;
+  return forecast::ForecastRecords(input);
+}
+
+}  // namespace
+
+class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+  shell::EntryScreen* openWithTyped(const QString& typed) {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    Type(main->typedBox(), typed);
+    Click(main, ui::kOkButton);
+    shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
+    return entry && entry->isVisible() ? entry : nullptr;
+  }
+
+ private slots:
+  void init() {
+    start({QStringLiteral("FORECAST0"), QStringLiteral("SJNH"), ui::AddForecast0Screens});
+  }
+  void cleanup() { stop(); }
+
+  // Every screen fits 1280 x 800 and 1024 x 768 (scrolling where it is larger) with its
+  // buttons in reach, and its texts lie inside their controls without touching.
+  void everyScreenFitsAndReadsCleanly() {
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  // OK -> entry (loaded) -> "存盘计算" -> report, chart and printer copy -> "退出".
+  void walkToTheResultsAndTheChart() {
+    storeRecords(5, Stored("straight_line", "1"));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    QCOMPARE(entry->box(forecast::kForecastCountBox)->text(), QStringLiteral("10"));
+    QCOMPARE(entry->box(3)->text(), QStringLiteral("9"));
+    QCOMPARE(entry->box(forecast::kForecastPrintBox)->text(), QStringLiteral("1"));  // loaded back
+    shell::ResultsScreen* results = solve(entry);
+    QVERIFY(results && results->isVisible() && !entry->isVisible());
+    const QString report = results->reportText();
+    QVERIFY2(report.contains(QStringLiteral("模型参数: 3.000/  3.000/  3.000/   ")),
+             qPrintable(report));
+    QVERIFY(report.contains(QStringLiteral("\n   11   25.00     25.00     25.00    ")));
+    // The chart: axes, one red circle per observation, the straight line from t = 1 to 14.
+    QVERIFY(report.contains(QStringLiteral("@line 200 8000 12000 8000\n")));
+    QCOMPARE(report.count(QStringLiteral("@circle")), 10);
+    QVERIFY(
+        report.contains(QStringLiteral("@circle 733 7239 60\n")));  // t = 1: 8000 - 5 * 3500 / 23
+    QVERIFY(report.contains(QStringLiteral("一次曲线")));
+    QCOMPARE(recorded_.printed.size(), size_t{1});
+    QVERIFY(EndsWithEndDoc(recorded_.printed[0]));
+    Click(results, ui::kExitButton);
+    QCOMPARE(exits_, 1);
+  }
+
+  void newDataIsSavedAndComputed() {
+    shell::EntryScreen* entry = openEntry({1});
+    QVERIFY(entry);
+    QCOMPARE(entry->box(forecast::kForecastCountBox)->text(), QStringLiteral("  "));
+    QCOMPARE(entry->box(forecast::kForecastFlagBox)->text(), QStringLiteral(" 1"));
+    QCOMPARE(entry->box(1)->text(), QString());
+    Type(entry->box(forecast::kForecastCountBox), QStringLiteral("3"));
+    Type(entry->box(1), QStringLiteral("2"));
+    Type(entry->box(2), QStringLiteral("5"));
+    Type(entry->box(3), QStringLiteral("4"));
+    shell::ResultsScreen* results = solve(entry);
+    QVERIFY(results);
+    QVERIFY2(results->reportText().contains(QStringLiteral("数据不足")),
+             qPrintable(results->reportText()));
+    QCOMPARE(read(5, 1)[0], std::string("3"));
+    QCOMPARE(read(5, 2)[2], std::string("4"));
+    QVERIFY(recorded_.printed.empty());
+  }
+
+  void modifySaveKeepsThePrintSwitch() {
+    storeRecords(5, Stored("straight_line", "1"));
+    shell::EntryScreen* entry = openEntry({3});
+    QVERIFY(entry);
+    Type(entry->box(2), QStringLiteral("7.5"));
+    QVERIFY(solve(entry));
+    QCOMPARE(read(5, 1)[3], std::string("1"));
+    QCOMPARE(read(5, 2)[1], std::string("7.5"));
+  }
+
+  void loadModeComputesFromTheFile() {
+    storeRecords(5, Stored("straight_line"));
+    shell::EntryScreen* entry = openEntry({2});
+    QVERIFY(entry);
+    Type(entry->box(1), QStringLiteral("100"));
+    shell::ResultsScreen* results = solve(entry);
+    QVERIFY(results->reportText().contains(QStringLiteral("模型参数: 3.000/")));
+    QCOMPARE(read(5, 2)[0], std::string("5"));
+  }
+
+  void typedFileNumberNamesTheFile() {
+    storeFile(QStringLiteral("SJNH12.dat"), Stored("years"));
+    shell::EntryScreen* entry = openWithTyped(QStringLiteral("12"));
+    QVERIFY(entry);
+    QCOMPARE(entry->box(61)->text(), QStringLiteral("2001"));
+    QVERIFY(solve(entry)->reportText().contains(QStringLiteral("   21   205.00")));
+  }
+
+  void aCountBeyondTheTablesIsNamedInRed() {
+    shell::EntryScreen* entry = openEntry({1});
+    QVERIFY(entry);
+    Type(entry->box(forecast::kForecastCountBox), QStringLiteral("51"));
+    expectOneRedLineNaming(solve(entry), QStringLiteral("第139框“51”"));
+  }
+};
+
+ORC_QTEST_REGISTER(Forecast0ScreensTest)
+#include "forecast0_screens_qtest.moc"

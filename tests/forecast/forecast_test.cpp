@@ -1,0 +1,356 @@
+// FORECAST0: the worked examples (numbers and golden reports), the sound fits with years as
+// x, each model's own outcome (too few points, no bounded solution, not available), the
+// chart in screen coordinates clipped to its frame, the limits checked before the fit, and a
+// property test of random polynomials with years as x.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/report.h"
+#include "core/slot_file.h"
+#include "forecast/forecast_examples.h"
+#include "forecast/forecast_method.h"
+#include "forecast/forecast_report.h"
+#include "forecast/forecast_results.h"
+#include "support/slot_test_support.h"
+
+namespace forecast {
+namespace {
+
+using slot_test::DumpText;
+using slot_test::ExpectGolden;
+using slot_test::RedLines;
+using slot_test::SlotFolder;
+
+ForecastResult Solve(const std::string& example) {
+  return SolveForecast(ForecastExampleInput(ForecastExampleNamed(example)));
+}
+
+std::string ScreenText(const ForecastResult& r) {
+  core::Report screen;
+  WriteForecastReport(r, screen);
+  return core::ReportToText(screen);
+}
+
+const TrendFit& Fit(const ForecastResult& r, TrendModel m) { return r.fits[static_cast<int>(m)]; }
+
+// ---- Worked examples: golden reports through the slot file ----
+
+class ForecastExampleTest : public ::testing::TestWithParam<ForecastExample> {};
+
+TEST_P(ForecastExampleTest, ReportMatchesGolden) {
+  const ForecastExample& e = GetParam();
+  SlotFolder folder;
+  const core::SlotFile file = folder.Write("SJNH5.dat", ForecastRecords(ForecastExampleInput(e)));
+  const core::ResultsOutput output = ForecastResults(file);
+  const bool refused = SolveForecast(ForecastExampleInput(e)).fault.has_value();
+  EXPECT_EQ(RedLines(output.screen).size(), refused ? 1u : 0u);
+  EXPECT_EQ(output.printer.has_value(), !refused && e.printFlag == " 1");
+  ExpectGolden("forecast_" + e.name, DumpText(output));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ForecastExampleTest, ::testing::ValuesIn(ForecastExamples()),
+                         [](const auto& info) { return info.param.name; });
+
+// ---- Numbers of the examples ----
+
+TEST(ForecastFit, StraightLineAtEqualIntervals) {
+  const ForecastResult r = Solve("straight_line");
+  ASSERT_FALSE(r.fault);
+  for (const TrendFit& fit : r.fits) {
+    if (fit.model == TrendModel::kExponential) continue;
+    ASSERT_TRUE(fit.fitted());
+    EXPECT_NEAR(fit.coefficients[0], 3, 1e-9);
+    EXPECT_NEAR(fit.coefficients[1], 2, 1e-9);
+    EXPECT_NEAR(fit.coefficients[2], 0, 1e-9);
+    EXPECT_NEAR(fit.coefficients[3], 0, 1e-9);
+    EXPECT_NEAR(fit.deviation, 0, 1e-9);
+    for (int j = 11; j <= 20; ++j) EXPECT_NEAR(fit.values[j], 2 * j + 3, 1e-9);
+  }
+  const std::string text = ScreenText(r);
+  EXPECT_NE(text.find("模型参数: 3.000/  3.000/  3.000/   "), std::string::npos) << text;
+  EXPECT_NE(text.find("\n         00002.000/  00002.000/  00002.000/   "), std::string::npos);
+  EXPECT_NE(text.find("拟合偏差:  .000    .000    .000   "), std::string::npos) << text;
+  EXPECT_NE(text.find("\n   11   25.00     25.00     25.00    "), std::string::npos) << text;
+  EXPECT_NE(text.find("\n   20   43.00     43.00     43.00    "), std::string::npos) << text;
+}
+
+TEST(ForecastFit, YearsAsXFitExactlyLinearDataSoundly) {
+  const ForecastResult r = Solve("years");
+  ASSERT_FALSE(r.fault);
+  EXPECT_FALSE(r.problem.equalIntervals);
+  for (TrendModel m : {TrendModel::kLinear, TrendModel::kQuadratic, TrendModel::kCubic}) {
+    const TrendFit& fit = Fit(r, m);
+    ASSERT_TRUE(fit.fitted());
+    EXPECT_NEAR(fit.deviation, 0, 1e-9);
+    EXPECT_NEAR(fit.values[21], 205, 1e-9);  // x = 2021
+    EXPECT_NEAR(fit.values[30], 250, 1e-9);  // x = 2030
+  }
+  EXPECT_NEAR(Fit(r, TrendModel::kLinear).coefficients[0], -9900, 1e-7);
+  EXPECT_NEAR(Fit(r, TrendModel::kLinear).coefficients[1], 5, 1e-10);
+  const std::string text = ScreenText(r);
+  EXPECT_NE(text.find("拟合偏差:  .000    .000    .000"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n   21   205.00     205.00     205.00"), std::string::npos) << text;
+}
+
+struct StatusCase {
+  const char* example;
+  TrendStatus linear, quadratic, cubic, exponential;
+};
+
+TEST(ForecastFit, EachModelHasItsOwnOutcome) {
+  using S = TrendStatus;
+  // clang-format off
+  const StatusCase cases[] = {
+      {"one_point",          S::kTooFewPoints, S::kTooFewPoints, S::kTooFewPoints, S::kTooFewPoints},
+      {"three_points",       S::kFitted,       S::kFitted,       S::kTooFewPoints, S::kFitted},
+      {"repeated_abscissas", S::kFitted,       S::kSingular,     S::kSingular,     S::kFitted},
+      {"zero_observation",   S::kFitted,       S::kFitted,       S::kFitted,       S::kNonPositive},
+      {"worked_example",     S::kFitted,       S::kFitted,       S::kFitted,       S::kFitted},
+  };
+  // clang-format on
+  for (const StatusCase& c : cases) {
+    SCOPED_TRACE(c.example);
+    const ForecastResult r = Solve(c.example);
+    ASSERT_FALSE(r.fault);
+    EXPECT_EQ(Fit(r, TrendModel::kLinear).status, c.linear);
+    EXPECT_EQ(Fit(r, TrendModel::kQuadratic).status, c.quadratic);
+    EXPECT_EQ(Fit(r, TrendModel::kCubic).status, c.cubic);
+    EXPECT_EQ(Fit(r, TrendModel::kExponential).status, c.exponential);
+  }
+}
+
+TEST(ForecastReport, AModelWithoutAFitShowsWhyInItsOwnColumn) {
+  const std::string repeated = ScreenText(Solve("repeated_abscissas"));
+  // The linear column keeps its number; the next two say "无有界解".
+  EXPECT_NE(repeated.find("模型参数: -.500/  无有界解/  无有界解/   "), std::string::npos)
+      << repeated;
+  const std::string few = ScreenText(Solve("three_points"));
+  EXPECT_NE(few.find("/  数据不足/   "), std::string::npos) << few;
+  const std::string zero = ScreenText(Solve("zero_observation"));
+  EXPECT_NE(zero.find("/   不可用\n"), std::string::npos) << zero;
+  EXPECT_NE(zero.find("指数曲线要求全部观测数据大于0"), std::string::npos);
+}
+
+TEST(ForecastFit, ExponentialModelRecoversItsCurve) {
+  ForecastInput input;
+  input.count = "15";
+  input.flag = "1";
+  for (int i = 1; i <= 15; ++i) input.cells[i] = std::to_string(2.5 * std::exp(0.2 * i));
+  const ForecastResult r = SolveForecast(input);
+  const TrendFit& fit = Fit(r, TrendModel::kExponential);
+  ASSERT_TRUE(fit.fitted());
+  EXPECT_NEAR(fit.coefficients[0], 2.5, 1e-5);
+  EXPECT_NEAR(fit.coefficients[1], 0.2, 1e-6);
+  EXPECT_NEAR(fit.values[25], 2.5 * std::exp(5.0), 1e-3);
+}
+
+// ---- The chart ----
+
+std::vector<core::op::Circle> Circles(const core::Report& report) {
+  std::vector<core::op::Circle> circles;
+  for (const core::ReportOp& op : report.ops()) {
+    if (const auto* c = std::get_if<core::op::Circle>(&op)) circles.push_back(*c);
+  }
+  return circles;
+}
+
+std::vector<core::op::Line> Lines(const core::Report& report) {
+  std::vector<core::op::Line> lines;
+  for (const core::ReportOp& op : report.ops()) {
+    if (const auto* l = std::get_if<core::op::Line>(&op)) lines.push_back(*l);
+  }
+  return lines;
+}
+
+TEST(ForecastChart, EqualObservationsStandAtOneHeight) {
+  core::Report screen;
+  WriteForecastReport(Solve("all_equal"), screen);
+  const auto circles = Circles(screen);
+  ASSERT_EQ(circles.size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(circles[i].y, 5083);                              // 8000 - 5 * 3500 / 6
+    EXPECT_EQ(circles[i].x, std::nearbyint((i + 1) * 1100.0));  // 11000 / (5 + 5)
+    EXPECT_EQ(circles[i].radius, 60);
+    EXPECT_EQ(circles[i].rgb, core::kRed);
+  }
+}
+
+TEST(ForecastChart, CurvesAreWholeTwipsInsideTheFrame) {
+  for (const char* name : {"worked_example", "steep_cubic", "zero_observation"}) {
+    SCOPED_TRACE(name);
+    core::Report screen;
+    WriteForecastReport(Solve(name), screen);
+    const auto lines = Lines(screen);
+    ASSERT_FALSE(lines.empty());
+    for (const core::op::Line& l : lines) {
+      for (double v : {l.x1, l.y1, l.x2, l.y2}) EXPECT_EQ(v, std::nearbyint(v));
+      // The axes and pointer are fixed; every curve segment lies in the frame.
+      if (l.y1 == 3900 || l.y2 == 100) continue;
+      EXPECT_TRUE(kForecastChartFrame.contains(l.x1, l.y1)) << l.x1 << "," << l.y1;
+      EXPECT_TRUE(kForecastChartFrame.contains(l.x2, l.y2)) << l.x2 << "," << l.y2;
+    }
+  }
+}
+
+TEST(ForecastChart, ASteepCurveIsCutAtTheFrame) {
+  const ForecastResult r = Solve("steep_cubic");
+  const TrendFit& cubic = Fit(r, TrendModel::kCubic);
+  ASSERT_TRUE(cubic.fitted());
+  // The cubic at t = N + 4 lies far above the chart (beyond a 16-bit coordinate).
+  const double sy = 3500.0 / 30;
+  ASSERT_LT(8000 - sy * TrendValue(cubic, 10), -32768);
+  core::Report screen;
+  WriteForecastReport(r, screen);
+  int onTopEdge = 0;
+  for (const core::op::Line& l : Lines(screen)) {
+    if (l.y1 == kForecastChartFrame.top || l.y2 == kForecastChartFrame.top) ++onTopEdge;
+  }
+  EXPECT_GE(onTopEdge, 1);
+}
+
+TEST(ForecastChart, UnequalIntervalsDrawNoChart) {
+  core::Report screen;
+  WriteForecastReport(Solve("unequal_intervals"), screen);
+  EXPECT_TRUE(Circles(screen).empty());
+  EXPECT_TRUE(Lines(screen).empty());
+  EXPECT_NE(core::ReportToText(screen).find("  自变量是非等间隔采样,不绘曲线图,"),
+            std::string::npos);
+}
+
+// ---- Limits ----
+
+struct LimitCase {
+  const char* name;
+  std::string count, flag;
+  int box;  // a box to fill with `text`, 0: none
+  std::string text;
+  std::optional<ForecastFault> fault;
+  int faultBox;
+};
+
+TEST(ForecastLimits, CheckedBeforeTheFit) {
+  using F = ForecastFault;
+  // clang-format off
+  const LimitCase cases[] = {
+      {"count 0",              "0",    "1", 0,  "",     F::kCount,    kForecastCountBox},
+      {"count 51",             "51",   "1", 0,  "",     F::kCount,    kForecastCountBox},
+      {"count blank",          "  ",   "1", 0,  "",     F::kCount,    kForecastCountBox},
+      {"count letters",        "5a",   "1", 0,  "",     F::kCount,    kForecastCountBox},
+      {"count beyond double",  "1E400","1", 0,  "",     F::kCount,    kForecastCountBox},
+      {"count 50.5 rounds",    "50.5", "1", 0,  "",     std::nullopt, 0},
+      {"count 4.5 rounds to 4","4.5",  "1", 5,  "x",    std::nullopt, 0},
+      {"value letters",        "5",    "1", 3,  "3,5",  F::kValue,    3},
+      {"value too large",      "5",    "1", 5,  "2E15", F::kValue,    5},
+      {"empty value is 0",     "5",    "1", 4,  "",     std::nullopt, 0},
+      {"x ignored when equal", "5",    "1", 62, "abc",  std::nullopt, 0},
+      {"x letters",            "5",    "2", 62, "abc",  F::kAbscissa, 62},
+      {"forecast x letters",   "5",    "0", 75, "?",    F::kAbscissa, 75},
+  };
+  // clang-format on
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ForecastInput input;
+    input.count = c.count;
+    input.flag = c.flag;
+    for (int i = 1; i <= 130; ++i) input.cells[i] = std::to_string(i);
+    if (c.box > 0) input.cells[c.box] = c.text;
+    const std::optional<ForecastLimitFault> fault = CheckLimits(input);
+    ASSERT_EQ(fault.has_value(), c.fault.has_value());
+    if (!fault) continue;
+    EXPECT_EQ(fault->fault, *c.fault);
+    EXPECT_EQ(fault->box, c.faultBox);
+    core::Report screen;
+    WriteForecastReport(SolveForecast(input), screen);
+    const auto red = RedLines(screen);
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_NE(red[0].find("第" + std::to_string(c.faultBox) + "框"), std::string::npos) << red[0];
+  }
+}
+
+TEST(ForecastResultsPage, PrinterCopyOnlyWhenTheSwitchReadsOne) {
+  for (const auto& [flag, wanted] : std::vector<std::pair<std::string, bool>>{
+           {" 1", true}, {"1.0", true}, {"0", false}, {"", false}, {"2", false}}) {
+    SCOPED_TRACE(flag);
+    ForecastInput input = ForecastExampleInput(ForecastExampleNamed("straight_line"));
+    input.printFlag = flag;
+    SlotFolder folder;
+    const core::ResultsOutput output =
+        ForecastResults(folder.Write("SJNH5.dat", ForecastRecords(input)));
+    ASSERT_EQ(output.printer.has_value(), wanted);
+    if (wanted) {
+      EXPECT_TRUE(std::holds_alternative<core::op::EndDoc>(output.printer->ops().back()));
+    }
+  }
+}
+
+// ---- Property: random polynomials with years as x ----
+
+double Choose(int k, int j) {
+  double b = 1;
+  for (int i = 1; i <= j; ++i) b = b * (k - j + i) / i;
+  return b;
+}
+
+TEST(ForecastProperty, RandomPolynomialsWithYearsAsXAreRecovered) {
+  std::mt19937 random(2026);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  std::uniform_int_distribution<int> startYear(1950, 2020);
+  const TrendModel models[] = {TrendModel::kLinear, TrendModel::kQuadratic, TrendModel::kCubic};
+  for (int trial = 0; trial < 300; ++trial) {
+    const int degree = 1 + trial % 3;
+    const int n = std::uniform_int_distribution<int>(4, kForecastMaxCount)(random);
+    const int first = startYear(random);
+    const double base = first + n / 2.0;
+    // y = sum a_k (x - base)^k, with terms of comparable size over the series.
+    std::vector<double> a(static_cast<size_t>(degree) + 1);
+    for (int k = 0; k <= degree; ++k) a[k] = 100 * unit(random) / std::pow(n / 2.0, k);
+    auto truth = [&](double x) {
+      double v = 0;
+      for (int k = degree; k >= 0; --k) v = v * (x - base) + a[k];
+      return v;
+    };
+    // Years, mostly one apart, some gaps; at least four points, so every model fits.
+    ForecastProblem p;
+    p.n = n;
+    p.equalIntervals = false;
+    p.x.assign(static_cast<size_t>(n + kForecastAhead) + 1, 0);
+    p.y.assign(static_cast<size_t>(n) + 1, 0);
+    double year = first;
+    for (int i = 1; i <= n + kForecastAhead; ++i) {
+      p.x[i] = year;
+      year += (random() % 4 == 0) ? 2 : 1;
+    }
+    for (int i = 1; i <= n; ++i) p.y[i] = truth(p.x[i]);
+    SCOPED_TRACE(testing::Message() << "trial " << trial << ", degree " << degree << ", n " << n
+                                    << ", from " << first);
+    for (int m = degree - 1; m < 3; ++m) {
+      const TrendFit fit = FitTrend(models[m], p);
+      ASSERT_TRUE(fit.fitted());
+      double size = 0;
+      for (int i = 1; i <= n; ++i) size = std::max(size, std::fabs(p.y[i]));
+      EXPECT_LE(fit.deviation, 1e-9 * (1 + size));
+      for (int i = 1; i <= n + kForecastAhead; ++i) {
+        EXPECT_NEAR(fit.values[i], truth(p.x[i]), 1e-8 * (1 + size)) << "point " << i;
+      }
+      // Coefficients of the powers of x, expanded from the truth; the tolerance follows
+      // the size of the terms that make up each coefficient.
+      for (int j = 0; j <= 3; ++j) {
+        double expected = 0, scale = 0;
+        for (int k = j; k <= degree; ++k) {
+          const double term = a[k] * Choose(k, j) * std::pow(-base, k - j);
+          expected += term;
+          scale += std::fabs(term);
+        }
+        EXPECT_NEAR(fit.coefficients[j], expected, 1e-7 * (1 + scale)) << "power " << j;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace forecast

@@ -1,0 +1,127 @@
+// THEOFCST walked through its screens under the offscreen platform: main screen -> entry
+// screen -> Form4 (report and chart) or, through the right-hand panel, Form5 -> the button
+// that ends the run; new data; the print flag loaded back and kept; the failure report; a
+// refused count named in red.
+#include <QLineEdit>
+
+#include "core/slot_file.h"
+#include "forecast/theofcst/theofcst_screens.h"
+#include "forecast/theofcst_examples.h"
+#include "forecast/theofcst_results.h"
+#include "forecast/theofcst_types.h"
+#include "support/form_layout_check.h"
+#include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
+
+using namespace screenstest;
+namespace ui = forecast::theofcst_ui;
+
+namespace {
+
+std::vector<std::pair<int, core::Record>> Stored(const std::string& example,
+                                                 const std::string& printFlag = "0") {
+  forecast::TheoInput input = forecast::TheoExampleInput(forecast::TheoExampleNamed(example));
+  input.printFlag = printFlag;
+  return forecast::TheofcstRecords(input);
+}
+
+}  // namespace
+
+class TheofcstScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+  shell::ResultsScreen* solveGivenStock(shell::EntryScreen* entry) {
+    Click(entry, ui::kGivenStockSolveButton);
+    shell::ResultsScreen* results = program_->resultsScreen(ui::kGivenStockScreen);
+    return results && results->isVisible() && !entry->isVisible() ? results : nullptr;
+  }
+
+ private slots:
+  void init() {
+    ProgramUnderTest p{QStringLiteral("THEOFCST"), QStringLiteral("THEOFCST"),
+                       ui::AddTheofcstScreens};
+    p.resultsScreen = ui::kEstimatedStockScreen;
+    start(p);
+  }
+  void cleanup() { stop(); }
+
+  // Every screen fits 1280 x 800 and 1024 x 768 (scrolling where it is larger) with its
+  // buttons in reach, and its texts lie inside their controls without touching.
+  void everyScreenFitsAndReadsCleanly() {
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  void walkToTheEstimatedStockFitAndItsChart() {
+    storeRecords(5, Stored("worked_example", "1"));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    QCOMPARE(entry->box(forecast::kTheoCountBox)->text(), QStringLiteral("30"));
+    QCOMPARE(entry->box(forecast::kTheoPriorStockBox)->text(), QStringLiteral("4.95"));
+    QCOMPARE(entry->box(forecast::kTheoPrintBox)->text(), QStringLiteral("1"));
+    shell::ResultsScreen* results = solve(entry);
+    QVERIFY(results && results->isVisible());
+    const QString report = results->reportText();
+    QVERIFY2(report.contains(QStringLiteral("  迭代次数: 100     生长理论曲线参数:")),
+             qPrintable(report));
+    QVERIFY(report.contains(QStringLiteral("A= 500.00900817")));
+    // The chart: its heading, the axes, two circles per period from period 1 on.
+    QVERIFY(report.contains(QStringLiteral("生长理论曲线示意图")));
+    QVERIFY(report.contains(QStringLiteral("@line 200 4200 200 9000\n")));
+    QCOMPARE(report.count(QStringLiteral("@circle")), 60);
+    QVERIFY(report.contains(QStringLiteral("@circle 271 ")));  // x(1) = 200 + 5000 / 70
+    QCOMPARE(recorded_.printed.size(), size_t{1});
+    Click(results, ui::kExitButton);
+    QCOMPARE(exits_, 1);
+  }
+
+  void rightHandPanelFitsWithTheGivenStock() {
+    storeRecords(5, Stored("worked_example"));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    shell::ResultsScreen* results = solveGivenStock(entry);
+    QVERIFY(results);
+    const QString report = results->reportText();
+    QVERIFY2(report.contains(QStringLiteral("(前期数量:4.95  速度拐点:23 )")), qPrintable(report));
+    QVERIFY(report.contains(QStringLiteral("拟合差 S=")));
+    QVERIFY(report.startsWith(QStringLiteral("A=")));
+    Click(results, ui::kExitButton);  // "返回" ends the run
+    QCOMPARE(exits_, 1);
+  }
+
+  void newDataIsSavedAndANonFittingSeriesGetsTheFailureReport() {
+    shell::EntryScreen* entry = openEntry({1});
+    QVERIFY(entry);
+    QCOMPARE(entry->box(forecast::kTheoCountBox)->text(), QString());
+    QCOMPARE(entry->box(forecast::kTheoCoefficientBox)->text(), QStringLiteral(" 0.00001"));
+    QCOMPARE(entry->box(forecast::kTheoPrintBox)->text(), QStringLiteral("0"));
+    Type(entry->box(forecast::kTheoCountBox), QStringLiteral("21"));
+    for (int t = 1; t <= 21; ++t) Type(entry->box(t), QStringLiteral("0"));
+    shell::ResultsScreen* results = solve(entry);
+    QVERIFY(results);
+    QVERIFY(results->reportText().contains(
+        QStringLiteral("此组统计数据不适合生长理论曲线模型,数据太少或拟合偏差太大!")));
+    QVERIFY(!results->reportText().contains(QStringLiteral("迭代次数")));
+    QCOMPARE(read(5, 1)[0], std::string("21"));
+  }
+
+  void modifySaveKeepsThePrintFlag() {
+    storeRecords(5, Stored("worked_example", "1"));
+    shell::EntryScreen* entry = openEntry({3});
+    QVERIFY(entry);
+    Type(entry->box(forecast::kTheoTitleBox), QStringLiteral("新题目"));
+    QVERIFY(solve(entry));
+    QCOMPARE(read(5, 1)[3], std::string("1"));
+    QCOMPARE(read(5, 1)[2], std::string("新题目"));
+  }
+
+  void aCountOutsideTheTableIsNamedInRed() {
+    storeRecords(5, Stored("count_20"));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    expectOneRedLineNaming(solve(entry), QStringLiteral("第139框“20”"));
+  }
+};
+
+ORC_QTEST_REGISTER(TheofcstScreensTest)
+#include "theofcst_screens_qtest.moc"
