@@ -34,35 +34,45 @@ LinearModel WithNonNegativeRhs(const LinearModel& model) {
   return turned;
 }
 
-Tableau BuildBigMTableau(const LinearModel& entered, const BigMCosts& costs) {
+Tableau BuildBigMTableau(const LinearModel& entered, const BigMCosts& costs, const BigMForm& form) {
   const LinearModel model = WithNonNegativeRhs(entered);
   const int n = model.n;
   const int m = model.m;
   const int nk = model.SlackEnd();
   Tableau t(m, nk + m);
-  for (int j = 1; j <= n; ++j) t.a(0, j) = costs.decision[j];
+  t.setCellRule(form.cells);
+  for (int j = 1; j <= n; ++j) t.store(0, j, costs.decision[j]);
   int slack = n;
   for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= n; ++j) t.a(i, j) = model.a[i][j];
+    for (int j = 1; j <= n; ++j) t.store(i, j, model.a[i][j]);
     if (model.relation[i] != Relation::kEqual) {
       ++slack;
-      t.a(i, slack) = model.relation[i] == Relation::kLess ? 1.0 : -1.0;
-      t.a(0, slack) = costs.slack;
+      t.store(i, slack, model.relation[i] == Relation::kLess ? 1.0 : -1.0);
+      t.store(0, slack, costs.slack);
     }
-    t.a(i, nk + m + 1) = model.rhs[i];
-    t.a(i, nk + i) = 1.0;
-    t.a(0, nk + i) = costs.artificial;
+    t.store(i, nk + m + 1, model.rhs[i]);
+    t.store(i, nk + i, 1.0);
+    t.store(0, nk + i, costs.artificial);
     t.p(i) = nk + i;
-    t.a(i, 0) = costs.artificial;
+    t.store(i, 0, costs.artificial);
   }
   t.RecomputeCheckRow(1, nk + m + 1);
   return t;
 }
 
-double ArtificialTolerance(const LinearModel& model) {
+double ArtificialTolerance(const LinearModel& model, const BigMForm& form) {
   double scale = 1.0;
-  for (int i = 1; i <= model.m; ++i) scale = std::max(scale, std::fabs(model.rhs[i]));
-  return 1e-7 * scale;
+  double sum = 0.0;
+  for (int i = 1; i <= model.m; ++i) {
+    scale = std::max(scale, std::fabs(model.rhs[i]));
+    sum += std::fabs(model.rhs[i]);
+  }
+  if (form.toleranceScale == RhsScale::kSum) scale = std::max(1.0, sum);
+  return form.toleranceFactor * scale;
+}
+
+int UnsatisfiedRow(const Tableau& t, const LinearModel& model, const BigMForm& form) {
+  return FirstArtificialAboveZero(t, model.Artificial(), ArtificialTolerance(model, form));
 }
 
 std::optional<bool> Feasible(const LinearModel& model) {
@@ -82,8 +92,7 @@ std::optional<bool> Feasible(const LinearModel& model) {
 
 BigMVerdict UnboundedVerdict(const Tableau& t, int column, const LinearModel& model) {
   const ColumnRange artificial = model.Artificial();
-  bool doubtful = artificial.Contains(column) ||
-                  ArtificialAboveZero(t, artificial, ArtificialTolerance(model));
+  bool doubtful = artificial.Contains(column) || UnsatisfiedRow(t, model) != 0;
   for (int i = 1; i <= t.rows(); ++i) {
     if (artificial.Contains(t.p(i)) && t.a(i, column) < 0.0) doubtful = true;
   }
