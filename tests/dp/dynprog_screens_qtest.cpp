@@ -67,12 +67,12 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     QCOMPARE(main->windowTitle(), QStringLiteral("动态规划"));
     QCOMPARE(main->size(), QSize(1016, 734));
-    QCOMPARE(main->findChild<QLabel*>("Label1")->text(), QStringLiteral("非线性规划求解程序"));
-    QCOMPARE(main->findChild<QCheckBox*>("Check2")->text(), QStringLiteral("调用磁盘数据"));
-    QCOMPARE(main->findChild<QCheckBox*>("Check8")->text(), QStringLiteral("第5个文件"));
+    QCOMPARE(main->findChild<QLabel*>(ui::kTitleLabel)->text(), QStringLiteral("非线性规划求解程序"));
+    QCOMPARE(main->findChild<QCheckBox*>(shell::DataCheckName(2))->text(), QStringLiteral("调用磁盘数据"));
+    QCOMPARE(main->findChild<QCheckBox*>(shell::DataCheckName(8))->text(), QStringLiteral("第5个文件"));
     shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
-    QCOMPARE(entry->findChild<QLabel*>("Label1")->text(), QStringLiteral("用动态规划方法解非线型规划问题的整数解"));
-    QCOMPARE(entry->findChild<QLabel*>("LabelX19")->text(), QStringLiteral("X19"));
+    QCOMPARE(entry->findChild<QLabel*>(ui::kTitleLabel)->text(), QStringLiteral("用动态规划方法解非线型规划问题的整数解"));
+    QCOMPARE(entry->findChild<QLabel*>(ui::XLabelName(19))->text(), QStringLiteral("X19"));
     // Boxes 0..126 and 139..142, no others.
     QCOMPARE(entry->boxes().items().size(), size_t{127 + 4});
     QVERIFY(!entry->box(127) && !entry->box(138) && entry->box(0) && entry->box(126));

@@ -65,7 +65,7 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state) {
       Label(QStringLiteral("Label4"), QStringLiteral("标题"), 4560, 240, 600, 300, {"宋体", 10.5}, true),
       Label(QStringLiteral("Label5"), QStringLiteral("目标函数系数"), 360, 780, 2400, 300, {"宋体", 10.5, true}, true),
       Label(QStringLiteral("Label6"), QStringLiteral("约束条件数据"), 360, 1740, 2400, 300, {"宋体", 10.5, true}, true),
-      Label(QStringLiteral("Label7"), QStringLiteral("大Ｍ标志"), 240, kFlagRowTop + 30, 1080, 300),
+      Label(kBigMLabel, QStringLiteral("大Ｍ标志"), 240, kFlagRowTop + 30, 1080, 300),
       Label(QStringLiteral("Label8"), QStringLiteral("0辅助变量的价值系数取0，正值时取大M。"), 2160,
             kFlagRowTop + 30, 5400, 300),
       Label(kGridMessage, QString(), 7800, kFlagRowTop + 30, 7200, 300, {"宋体", 10.5, true, 0xFF}),
