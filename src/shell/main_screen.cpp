@@ -6,8 +6,10 @@
 namespace shell {
 namespace {
 
+// clang-format off
 const char* const kCheckCaptions[8] = {"输入新数据", "调用磁盘数据", "修改磁盘数据", "第1个文件",
                                        "第2个文件",  "第3个文件",   "第4个文件",   "第5个文件"};
+// clang-format on
 constexpr double kCheckWidth = 2400;
 constexpr double kCheckHeight = 375;
 constexpr double kCheckStep = 480;

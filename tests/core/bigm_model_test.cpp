@@ -102,6 +102,7 @@ TEST_P(Verdicts, FeasibleAndUnboundedVerdict) {
   EXPECT_EQ(core::UnboundedVerdict(t, run.column, c.model), c.verdict);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Models, Verdicts,
     testing::Values(
@@ -118,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"artificial_left", Model({0, 2000}, {{{1, 0}, Relation::kEqual, 1}}), true,
                     core::BigMVerdict::kArtificialLeft}),
     [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
+// clang-format on
 
 // A column that no row stops proves nothing when it is an artificial one.
 TEST(BigMModel, ArtificialColumnWithoutPartnerIsNoProof) {

@@ -31,6 +31,7 @@ TEST_P(ReportToTextTest, RendersOnCharacterCells) {
 
 const std::string kBlanks13(13, ' ');
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Statements, ReportToTextTest,
     testing::Values(
@@ -106,6 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "a\nbad\nc\n"},
         TextCase{"EmptyReport", [](Report&) {}, ""}),
     CaseName);
+// clang-format on
 
 TEST(ReportTest, NumberItemsCarryBlanks) {
   Report report;

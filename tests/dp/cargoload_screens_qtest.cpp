@@ -84,9 +84,11 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
   void newDataByValueTypedAndSolved() {
     shell::EntryScreen* e = openEntry({1});
     QVERIFY(e);
+    // clang-format off
     const std::pair<int, const char*> boxes[] = {{139, "3"}, {140, "10"}, {141, "按价值"}, {16, "1"},
                                                  {21, "3"},  {22, "4"},   {23, "4"},      {24, "5"},
                                                  {25, "5"},  {26, "7"},   {142, "1"}};
+    // clang-format on
     for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r->isVisible());

@@ -42,9 +42,11 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void typeWorkedExample(shell::EntryScreen* e) {
+    // clang-format off
     const std::pair<int, const char*> boxes[] = {{139, "3"}, {141, "例题"}, {1, "2"}, {2, "4"},
                                                  {3, "3"},   {4, "10"},    {21, "4"}, {22, "1"},
                                                  {23, "9"},  {24, "1"},    {25, "2"}, {26, "2"}};
+    // clang-format on
     for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
   }
 

@@ -124,10 +124,12 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
   void screensCarryTheirCaptions() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     QCOMPARE(main->windowTitle(), QStringLiteral("整数规划"));
+    // clang-format off
     const std::pair<QString, QString> buttons[] = {
         {ui::kSolveProgramButton, QStringLiteral("求解程序")}, {ui::kOldProgramButton, QStringLiteral("旧版程序")},
         {ui::kToolboxButton, QStringLiteral("运筹学工具箱")},   {ui::kNotesButton, QStringLiteral("补充说明")},
         {ui::kExitButton, QStringLiteral("退出")}};
+    // clang-format on
     for (const auto& [name, caption] : buttons) {
       QCOMPARE(main->findChild<QPushButton*>(name)->text(), caption);
     }
@@ -205,8 +207,10 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     Type(named(e, lpui::kTitleBox), QStringLiteral("例题"));
     Click(e, ui::kNewColourButton);
     QCOMPARE(Back(e->box(64)), platform::ColorFromBgr(0xC0E0FF));
+    // clang-format off
     const std::pair<int, const char*> boxes[] = {{1, "5"},  {2, "8"},  {31, "1"}, {32, "1"}, {33, "<"},
                                                  {34, "6"}, {61, "5"}, {62, "9"}, {63, "<"}, {64, "45"}};
+    // clang-format on
     for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
     check(e, lpui::kMaximiseCheck)->setChecked(true);
     const QString report = solve(e, ui::kAlgorithm2Button, ui::kSecondRuleScreen);
@@ -260,9 +264,11 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
       QCOMPARE(e->box(k)->text(), QString());
     }
     QCOMPARE(e->box(ui::kOldPrintBox)->text(), QStringLiteral(" 0"));
+    // clang-format off
     const std::pair<int, const char*> boxes[] = {
         {ui::kOldVariablesBox, "3"}, {ui::kOldRowsBox, "1"}, {ui::kOldN0Box, "2"}, {ui::kOldTitleBox, "例2"},
         {1, "1"}, {2, "1"}, {3, "0"}, {21, "2"}, {22, "2"}, {23, "1"}, {24, "5"}};
+    // clang-format on
     for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
     const QString report = solve(e, ui::kBranchingButton, ui::kBranchingScreen);
     QVERIFY2(!report.isEmpty() && report != QStringLiteral("<not shown>"), qPrintable(report));

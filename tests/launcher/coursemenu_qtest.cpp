@@ -102,6 +102,7 @@ struct ExpectedText {
   const char* text;
 };
 
+// clang-format off
 const ExpectedText kHelpItems[] = {
     {"Label8_1", "    1.Marovek精简版以计算软件为主体，删除了教学课件，保留了编程平台和运筹学例题部分。"},
     {"Label8_2", "    2.计算软件补充了VB-EXCEL计算程序，对于一些数据量较大的问题，可用VB-EXCEL软件。例如大型线性规划、整数规划、预测计算等，可用此软件求解。"},
@@ -111,6 +112,7 @@ const ExpectedText kHelpItems[] = {
     {"Label10_3", "    3.“WIN2000控件”用于Windows2000系统，“windows控件”用于其它系统。"},
     {"Label2", "4.屏幕的保存和打印也可手工进行。按键盘“print screen sys Rq”键，用鼠标点击开始--程序--附件--画图--编辑--粘贴--另存于（或预览打印）"},
 };
+// clang-format on
 
 }  // namespace
 

@@ -231,8 +231,10 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(e->box(34)->palette().color(QPalette::Base), QColor(0xFF, 0xE0, 0xC0));
     QCOMPARE(e->box(33)->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xFF));
     QVERIFY(e->box(35)->palette().color(QPalette::Base) != QColor(0xFF, 0xE0, 0xC0));
+    // clang-format off
     const std::pair<int, const char*> boxes[] = {{1, "3"},  {2, "2"},  {31, "1"}, {32, "1"}, {33, "<"},
                                                  {34, "4"}, {61, "1"}, {62, "3"}, {63, "<"}, {64, "6"}};
+    // clang-format on
     for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
     check(e, ui::kMaximiseCheck)->setChecked(true);
     const QString report = solve(e, ui::kTableauSolveButton, ui::kTableauScreen);

@@ -20,6 +20,7 @@ namespace report_dump {
 // above, link the family's library in CMakeLists.txt, and list it here with the examples the
 // program ships and the golden report of each page on them.
 const std::vector<ListedProgram>& ListedPrograms() {
+  // clang-format off
   static const std::vector<ListedProgram> programs = {
       {&dp::DynprogPages,
        {{"src/dp/dynprog/data/DT5.txt", 15, false,
@@ -69,6 +70,7 @@ const std::vector<ListedProgram>& ListedPrograms() {
        {{"src/transport/vehsched0/data/CLDD5.txt", 88, false,
          {{"Form5", "tests/transport/vehsched_veh_no_customer_twice.txt"}}}}},
   };
+  // clang-format on
   return programs;
 }
 

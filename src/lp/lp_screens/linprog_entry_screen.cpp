@@ -52,9 +52,11 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state) {
   spec.stem = QStringLiteral("gh");
   // The bar stands between the grid's frame and the big-M flag's row; its arrows move the
   // grid by one column.
+  // clang-format off
   spec.panel = shell::GridPanelSpec{0, kFrameTop, shell::kScreenWidth, kFrameHeight, 19200, 10200,
                                     0, kFrameTop + kFrameHeight + 30, shell::kScreenWidth - 200, 255,
                                     kColumnPitch};
+  // clang-format on
   spec.labels = {
       Label(QStringLiteral("Label1"),
             QStringLiteral("操作顺序：输入变量个数、约束条件个数 -- 文本框标色           -- "
