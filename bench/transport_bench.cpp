@@ -13,7 +13,6 @@
 
 #include "core/cell_text.h"
 #include "core/tableau_simplex.h"
-#include "transport/equality_bigm.h"
 #include "transport/transport_method.h"
 #include "transport/transport_types.h"
 
@@ -63,13 +62,15 @@ void RunEngine(benchmark::State& state, core::CellRule rule) {
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n; ++j) cost[i][j] = std::strtod(input.boxes[transport::CostBox(i, j)].c_str(), nullptr);
   }
-  const transport::EqualityProgramme p = transport::BuildProgramme(m, n, cost, supply, demand);
+  const core::LinearModel p = transport::BuildProgramme(m, n, cost, supply, demand);
   const double bigM = transport::BigMFor(p);
   core::PrimalRule rule0 = transport::EqualityRule(p, bigM, core::SenseForm::kMinimise, 1e-9);
   rule0.ratioPrecision = core::Precision::kSingle;
   for (auto _ : state) {
-    core::Tableau t = transport::BigMTableau(p, bigM);
-    t.setCellRule(rule);
+    core::BigMForm form = transport::kTextCellForm;
+    form.cells = rule;
+    core::Tableau t = core::BuildBigMTableau(
+        p, transport::TableauCosts(p, core::SenseForm::kMinimise, bigM), form);
     const core::RunResult run = core::RunPrimal(t, rule0, transport::StepCapFor(p));
     benchmark::DoNotOptimize(run.pivots);
   }

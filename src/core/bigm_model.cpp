@@ -22,47 +22,79 @@ int LinearModel::Inequalities() const {
   return count;
 }
 
+namespace {
+
+// Row i of WithNonNegativeRhs(model): a row with a right-hand side below 0 is multiplied by
+// -1 and its inequality turned round.
+bool Turned(const LinearModel& model, int i) { return model.rhs[i] < 0; }
+
+double TurnedValue(bool turned, double x) { return turned ? -1.0 * x : x; }
+
+Relation TurnedRelation(bool turned, Relation relation) {
+  if (!turned || relation == Relation::kEqual) return relation;
+  return relation == Relation::kLess ? Relation::kGreater : Relation::kLess;
+}
+
+}  // namespace
+
 LinearModel WithNonNegativeRhs(const LinearModel& model) {
   LinearModel turned = model;
   for (int i = 1; i <= model.m; ++i) {
-    if (!(model.rhs[i] < 0)) continue;
-    for (int j = 1; j <= model.n; ++j) turned.a[i][j] = -1.0 * model.a[i][j];
-    turned.rhs[i] = -1.0 * model.rhs[i];
-    if (model.relation[i] == Relation::kLess) turned.relation[i] = Relation::kGreater;
-    if (model.relation[i] == Relation::kGreater) turned.relation[i] = Relation::kLess;
+    if (!Turned(model, i)) continue;
+    for (int j = 1; j <= model.n; ++j) turned.a[i][j] = TurnedValue(true, model.a[i][j]);
+    turned.rhs[i] = TurnedValue(true, model.rhs[i]);
+    turned.relation[i] = TurnedRelation(true, model.relation[i]);
   }
   return turned;
 }
 
-Tableau BuildBigMTableau(const LinearModel& entered, const BigMCosts& costs) {
-  const LinearModel model = WithNonNegativeRhs(entered);
+// The rows are read through WithNonNegativeRhs's rule row by row rather than from a turned
+// copy: a transportation model holds 51 dense rows of 638 columns, and copying it on every
+// build cost more than the simplex run on text cells.
+Tableau BuildBigMTableau(const LinearModel& model, const BigMCosts& costs, const BigMForm& form) {
   const int n = model.n;
   const int m = model.m;
   const int nk = model.SlackEnd();
   Tableau t(m, nk + m);
-  for (int j = 1; j <= n; ++j) t.a(0, j) = costs.decision[j];
+  t.setCellRule(form.cells);
+  for (int j = 1; j <= n; ++j) t.store(0, j, costs.decision[j]);
   int slack = n;
   for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= n; ++j) t.a(i, j) = model.a[i][j];
-    if (model.relation[i] != Relation::kEqual) {
-      ++slack;
-      t.a(i, slack) = model.relation[i] == Relation::kLess ? 1.0 : -1.0;
-      t.a(0, slack) = costs.slack;
+    const bool turned = Turned(model, i);
+    const Relation relation = TurnedRelation(turned, model.relation[i]);
+    for (int j = 1; j <= n; ++j) {
+      // The cells start at +0: a +0 coefficient needs no store (a -0 of a turned row does).
+      const double value = TurnedValue(turned, model.a[i][j]);
+      if (value != 0.0 || std::signbit(value)) t.store(i, j, value);
     }
-    t.a(i, nk + m + 1) = model.rhs[i];
-    t.a(i, nk + i) = 1.0;
-    t.a(0, nk + i) = costs.artificial;
+    if (relation != Relation::kEqual) {
+      ++slack;
+      t.store(i, slack, relation == Relation::kLess ? 1.0 : -1.0);
+      t.store(0, slack, costs.slack);
+    }
+    t.store(i, nk + m + 1, TurnedValue(turned, model.rhs[i]));
+    t.store(i, nk + i, 1.0);
+    t.store(0, nk + i, costs.artificial);
     t.p(i) = nk + i;
-    t.a(i, 0) = costs.artificial;
+    t.store(i, 0, costs.artificial);
   }
   t.RecomputeCheckRow(1, nk + m + 1);
   return t;
 }
 
-double ArtificialTolerance(const LinearModel& model) {
+double ArtificialTolerance(const LinearModel& model, const BigMForm& form) {
   double scale = 1.0;
-  for (int i = 1; i <= model.m; ++i) scale = std::max(scale, std::fabs(model.rhs[i]));
-  return 1e-7 * scale;
+  double sum = 0.0;
+  for (int i = 1; i <= model.m; ++i) {
+    scale = std::max(scale, std::fabs(model.rhs[i]));
+    sum += std::fabs(model.rhs[i]);
+  }
+  if (form.toleranceScale == RhsScale::kSum) scale = std::max(1.0, sum);
+  return form.toleranceFactor * scale;
+}
+
+int UnsatisfiedRow(const Tableau& t, const LinearModel& model, const BigMForm& form) {
+  return FirstArtificialAboveZero(t, model.Artificial(), ArtificialTolerance(model, form));
 }
 
 std::optional<bool> Feasible(const LinearModel& model) {
@@ -82,8 +114,7 @@ std::optional<bool> Feasible(const LinearModel& model) {
 
 BigMVerdict UnboundedVerdict(const Tableau& t, int column, const LinearModel& model) {
   const ColumnRange artificial = model.Artificial();
-  bool doubtful = artificial.Contains(column) ||
-                  ArtificialAboveZero(t, artificial, ArtificialTolerance(model));
+  bool doubtful = artificial.Contains(column) || UnsatisfiedRow(t, model) != 0;
   for (int i = 1; i <= t.rows(); ++i) {
     if (artificial.Contains(t.p(i)) && t.a(i, column) < 0.0) doubtful = true;
   }

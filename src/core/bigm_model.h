@@ -1,7 +1,7 @@
 // From a linear programme to its big-M tableau and, when the simplex finds a column that no
 // row stops, to the verdict on what that means. One module for every program that solves a
-// general model on the tableau engine: LINPROG0's four solvers and INTPROG0's cutting
-// planes now, the transport, assignment, game and spreadsheet programs next.
+// general model on the tableau engine: LINPROG0's four solvers, INTPROG0's cutting planes,
+// TRANSPORT0 and ASSIGN now, the game and spreadsheet programs next.
 //
 // Conventions (1-based as the tableau): variables j = 1..n, rows i = 1..m, element 0 unused.
 // Tableau layout: decision columns 1..n, one slack (+1, "<" row) or surplus (-1, ">" row)
@@ -48,12 +48,27 @@ struct BigMCosts {
   double artificial = 0.0;
 };
 
-// The initial tableau of WithNonNegativeRhs(model): the artificial basis, a(i, 0) the
-// artificial cost, the check row computed.
-Tableau BuildBigMTableau(const LinearModel& model, const BigMCosts& costs);
+// How a program holds its big-M tableau and how large an artificial value may be and still
+// count as 0 (the rounding of the pivots): toleranceFactor times the larger of 1 and the
+// right-hand sides' scale. The defaults are LINPROG0's exact cells and 1e-7 of the largest
+// right-hand side.
+enum class RhsScale { kLargest, kSum };  // the largest |rhs(i)|, or the sum of them
+struct BigMForm {
+  CellRule cells = CellRule::kExact;
+  double toleranceFactor = 1e-7;
+  RhsScale toleranceScale = RhsScale::kLargest;
+};
 
-// How large an artificial value may be and still count as 0: the rounding of the pivots.
-double ArtificialTolerance(const LinearModel& model);
+// The initial tableau of WithNonNegativeRhs(model): the artificial basis, a(i, 0) the
+// artificial cost, the check row computed; every cell held as form.cells says.
+Tableau BuildBigMTableau(const LinearModel& model, const BigMCosts& costs, const BigMForm& form = {});
+
+double ArtificialTolerance(const LinearModel& model, const BigMForm& form = {});
+
+// The verdict on the basis an optimal run ended on: the first row whose basic column is
+// artificial and whose value is above ArtificialTolerance (an equation the basis does not
+// satisfy), or 0 when the basis is a solution of the model.
+int UnsatisfiedRow(const Tableau& t, const LinearModel& model, const BigMForm& form = {});
 
 // Pivot cap of the first phase below.
 inline constexpr int kPhaseOneCap = 1000;

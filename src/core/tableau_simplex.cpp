@@ -251,11 +251,11 @@ RunResult RunPrimal(Tableau& t, const PrimalRule& rule, int cap, const PivotObse
   }
 }
 
-bool ArtificialAboveZero(const Tableau& t, ColumnRange artificial, double tolerance) {
+int FirstArtificialAboveZero(const Tableau& t, ColumnRange artificial, double tolerance) {
   for (int i = 1; i <= t.rows(); ++i) {
-    if (artificial.Contains(t.p(i)) && t.a(i, t.rhsColumn()) > tolerance) return true;
+    if (artificial.Contains(t.p(i)) && t.a(i, t.rhsColumn()) > tolerance) return i;
   }
-  return false;
+  return 0;
 }
 
 RunResult DriveOutArtificials(Tableau& t, ColumnRange artificial, double tolerance,

@@ -210,8 +210,12 @@ DualRunResult RunDual(Tableau& t, const DualRule& rule, int cap);
 
 // ---- The first phase on the artificial columns ----------------------------------------------
 
-// True when a row whose basic column is in `artificial` holds more than `tolerance`.
-bool ArtificialAboveZero(const Tableau& t, ColumnRange artificial, double tolerance);
+// The first row whose basic column is in `artificial` and that holds more than `tolerance`,
+// or 0 when there is none.
+int FirstArtificialAboveZero(const Tableau& t, ColumnRange artificial, double tolerance);
+inline bool ArtificialAboveZero(const Tableau& t, ColumnRange artificial, double tolerance) {
+  return FirstArtificialAboveZero(t, artificial, tolerance) != 0;
+}
 
 // Each row whose basic column is in `artificial` (its value within `tolerance` of 0 set to
 // 0) pivots on its largest entry above `tolerance` outside `artificial`; a row without one

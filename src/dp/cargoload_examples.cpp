@@ -3,6 +3,7 @@
 namespace dp {
 
 const std::vector<CargoLoadExample>& CargoLoadExamples() {
+  // clang-format off
   static const std::vector<CargoLoadExample> examples = {
       // By weight: 3 stages, 11 states, load 10 with x = 2, 1, 0.
       {"by_weight", "按重量装载", "10", "0", {{"3", "2"}, {"4", "1"}, {"5", "1"}}, "0", false,
@@ -32,6 +33,7 @@ const std::vector<CargoLoadExample>& CargoLoadExamples() {
       {"printer_copy", "打印副本", "10", "0", {{"3", "2"}, {"4", "1"}, {"5", "1"}}, "1", false,
        10.0f, {2, 1, 0}},
   };
+  // clang-format on
   return examples;
 }
 

@@ -1,8 +1,8 @@
 #include "dp/cargoload_report.h"
 
+#include "core/box_note.h"
 #include "core/number_box.h"
 #include "core/number_text.h"
-#include "dp/box_note.h"
 
 namespace dp {
 
@@ -59,7 +59,7 @@ void WriteStageLines(const core::StageTableResult& engine, core::Report& out) {
 }  // namespace
 
 std::string CargoLoadFaultMessage(const CargoLoadLimitFault& f) {
-  const std::string where = BoxNote(f.box, f.text);
+  const std::string where = core::BoxNote(f.box, f.text);
   const std::string kind = std::to_string(f.kind);
   switch (f.fault) {
     case CargoLoadFault::kKinds:

@@ -3,6 +3,7 @@
 namespace dp {
 
 const std::vector<DynprogExample>& DynprogExamples() {
+  // clang-format off
   static const std::vector<DynprogExample> examples = {
       // The worked example: 3 stages, 11 states, maximum 22 at x = 1, 2, 0.
       {"worked_example", "非线性整数规划例题", {"2", "4", "3"}, "10",
@@ -28,6 +29,7 @@ const std::vector<DynprogExample>& DynprogExamples() {
       {"printer_copy", "打印副本", {"2", "4", "3"}, "10", {{"4", "1"}, {"9", "1"}, {"2", "2"}},
        "1", 22.0f, {1, 2, 0}},
   };
+  // clang-format on
   return examples;
 }
 

@@ -1,8 +1,8 @@
 #include "dp/dynprog_report.h"
 
+#include "core/box_note.h"
 #include "core/number_box.h"
 #include "core/number_text.h"
-#include "dp/box_note.h"
 
 namespace dp {
 
@@ -57,7 +57,7 @@ void WriteStageLines(const DynprogResult& result, core::Report& out) {
 }  // namespace
 
 std::string DynprogFaultMessage(const DynprogLimitFault& f) {
-  const std::string where = BoxNote(f.box, f.text);
+  const std::string where = core::BoxNote(f.box, f.text);
   switch (f.fault) {
     case DynprogFault::kCount:
       return "变量个数 n 必须是 1 到 19 的整数" + where;
@@ -70,8 +70,8 @@ std::string DynprogFaultMessage(const DynprogLimitFault& f) {
     case DynprogFault::kExponent:
       return "幂指数 " + Variable("p", f.j) + " 必须在 0 到 32767 之间" + where;
     case DynprogFault::kValueRange:
-      return "目标函数值超出单精度数的范围（" + BoxName(f.box, f.text) + "，" +
-             BoxName(f.secondBox, f.secondText) + "）";
+      return "目标函数值超出单精度数的范围（" + core::BoxName(f.box, f.text) + "，" +
+             core::BoxName(f.secondBox, f.secondText) + "）";
   }
   return "数据超出程序的范围";
 }

@@ -8,6 +8,7 @@ std::vector<std::vector<std::string>> InvestAllocRepeatedRows(
 }
 
 const std::vector<InvestAllocExample>& InvestAllocExamples() {
+  // clang-format off
   static const std::vector<InvestAllocExample> examples = {
       // The worked example: 4 projects, 5 states, best profit 42 at x = 1, 2, 1, 0.
       {"worked_example", "投资分配例题", "4", "4",
@@ -40,6 +41,7 @@ const std::vector<InvestAllocExample>& InvestAllocExamples() {
         {"0", "5", "12", "19", "25"}},
        "1", 42.0f, {1, 2, 1, 0}},
   };
+  // clang-format on
   return examples;
 }
 

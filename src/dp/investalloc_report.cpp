@@ -1,7 +1,7 @@
 #include "dp/investalloc_report.h"
 
+#include "core/box_note.h"
 #include "core/number_text.h"
-#include "dp/box_note.h"
 
 namespace dp {
 
@@ -41,16 +41,16 @@ std::string InvestAllocFaultMessage(const InvestAllocLimitFault& f) {
   switch (f.fault) {
     case InvestAllocFault::kProjects:
       return "项目个数 N 必须是 0 到 " + std::to_string(kInvestAllocCells) + " 的整数" +
-             BoxNote(f.box, f.text);
+             core::BoxNote(f.box, f.text);
     case InvestAllocFault::kUnits:
       return "投资总额 M 必须是 0 到 " + std::to_string(kInvestAllocMaxUnits) + " 的整数" +
-             BoxNote(f.box, f.text);
+             core::BoxNote(f.box, f.text);
     case InvestAllocFault::kTableSize:
       return "利润表有 N×(M+1) = " + std::to_string(f.size) + " 个数，超过磁盘文件能存的 " +
              std::to_string(kInvestAllocCells) + " 个（第139框项目个数，第140框投资总额）";
     case InvestAllocFault::kProfit:
       return "项目" + std::to_string(f.project) + "投资" + std::to_string(f.units) +
-             "的利润必须是绝对值不超过 1E15 的数" + BoxNote(f.box, f.text);
+             "的利润必须是绝对值不超过 1E15 的数" + core::BoxNote(f.box, f.text);
   }
   return "数据超出程序的范围";
 }

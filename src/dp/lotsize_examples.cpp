@@ -3,6 +3,7 @@
 namespace dp {
 
 const std::vector<LotSizeExample>& LotSizeExamples() {
+  // clang-format off
   static const std::vector<LotSizeExample> examples = {
       // The worked example: produce 3, 4, 0 at least cost 20.
       {"worked_example", "分批生产例题", "3", "4", "1", "1", "5", {"2", "3", "2"}, "0", true,
@@ -35,6 +36,7 @@ const std::vector<LotSizeExample>& LotSizeExamples() {
       {"printer_copy", "打印副本", "3", "4", "1", "1", "5", {"2", "3", "2"}, "1", true, 20.0f,
        {3, 4, 0}},
   };
+  // clang-format on
   return examples;
 }
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/box_note.h"
 #include "core/number_text.h"
-#include "dp/box_note.h"
 
 namespace dp {
 
@@ -130,7 +130,7 @@ void WriteSummary(const LotSizeResult& r, bool below, core::Report& out) {
 }  // namespace
 
 std::string LotSizeFaultMessage(const LotSizeLimitFault& f) {
-  const std::string where = BoxNote(f.box, f.text);
+  const std::string where = core::BoxNote(f.box, f.text);
   const std::string costRange =
       "必须是 0 到 " + std::to_string(static_cast<long long>(kLotSizeMaxCost)) + " 之间的数";
   switch (f.fault) {

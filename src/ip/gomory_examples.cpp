@@ -33,6 +33,7 @@ const std::vector<GomoryExample>& GomoryExamples() {
   const std::vector<GomoryRowText> oneCutRows = {{{"1", "1"}, "<", "6"}, {{"5", "9"}, "<", "45"}};
   // x1 <= 2 and x1 >= 3: no point at all.
   const std::vector<GomoryRowText> clashRows = {{{"1"}, "<", "2"}, {{"1"}, ">", "3"}};
+  // clang-format off
   static const std::vector<GomoryExample> examples = {
       // ---- Form9 (求解算法1) ----------------------------------------------------------------
       {"form9_worked_example", S::kForm9, "整数规划例题", true, "0", workedObjective, workedRows,
@@ -115,6 +116,7 @@ const std::vector<GomoryExample>& GomoryExamples() {
       {"form11_check_fails", S::kForm11, "矛盾约束", true, "0", {"1"}, clashRows, L::kCheckFailed,
        I::kCheckFailed, {{1, 2}}, 2, 0},
   };
+  // clang-format on
   return examples;
 }
 

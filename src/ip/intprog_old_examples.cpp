@@ -22,6 +22,7 @@ OldIpInput MakeOldIpInput(const std::string& title, const std::string& n0,
 }
 
 std::vector<OldIpExample> OldIpExamples() {
+  // clang-format off
   return {
       // Maximise 3x1 + 2x2, 2x1 + 2x2 <= 9, 3x1 + x2 <= 11 (slacks x3, x4).
       {"two_rows",
@@ -57,6 +58,7 @@ std::vector<OldIpExample> OldIpExamples() {
        CutOutcome::kLinearWhole, 15.0f, {{3, 5}}, 0.0f, {},
        BranchOutcome::kFound, 15.0f, {{3, 5}}},
   };
+  // clang-format on
 }
 
 void PrintTo(const OldIpExample& e, std::ostream* os) { *os << e.name; }

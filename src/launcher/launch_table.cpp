@@ -87,6 +87,13 @@ const LaunchButton* FindLaunchButton(std::string_view control) {
   return nullptr;
 }
 
+std::string_view LaunchControlFor(std::string_view file) {
+  for (const LaunchButton& button : kLaunchTable) {
+    if (button.file == file) return button.control;
+  }
+  return {};
+}
+
 TwipsRect ButtonPlace(const LaunchButton& button) {
   const int row = button.row - 1;
   const int column = button.column - 1;

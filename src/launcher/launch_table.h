@@ -34,6 +34,9 @@ const LaunchButton& GoalProgrammingButton();
 // The entry whose control name is `control`, or nullptr.
 const LaunchButton* FindLaunchButton(std::string_view control);
 
+// The control name of the button that starts `file` (as the table names the file), or "".
+std::string_view LaunchControlFor(std::string_view file);
+
 struct TwipsRect {
   int left;
   int top;

@@ -5,6 +5,7 @@ namespace lp {
 const std::vector<LinprogExample>& LinprogExamples() {
   using S = Solver;
   using O = Outcome;
+  // clang-format off
   static const std::vector<LinprogExample> examples = {
       // ---- Form9, the tableau program --------------------------------------------------
       // The worked example: four pivots; only X(1) = 4 is in the basis; objective 12.
@@ -119,6 +120,7 @@ const std::vector<LinprogExample>& LinprogExamples() {
       {"corrected_check_fails", S::kCorrected, "矛盾约束", false, "0", {"1"},
        {{{"1"}, ">", "5"}, {{"1"}, "<", "3"}}, false, O::kCheckFailed, {{1, 3}}, 3, 1},
   };
+  // clang-format on
   return examples;
 }
 

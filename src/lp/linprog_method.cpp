@@ -382,8 +382,7 @@ LinprogResult SolveLinprog(const LinprogInput& input, Solver solver, int cap) {
   if (result.checkRow > 0) {
     result.checkLhs = result.rowLhs[result.checkRow];
     result.outcome = Outcome::kCheckFailed;
-  } else if (core::ArtificialAboveZero(t, model.normalised.Artificial(),
-                                       core::ArtificialTolerance(model.normalised))) {
+  } else if (core::UnsatisfiedRow(t, model.normalised) != 0) {
     result.outcome = Outcome::kArtificialLeft;
   } else if (solver == Solver::kCorrected) {
     result.outcome = CorrectedVerdict(t, model, nk);

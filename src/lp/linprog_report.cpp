@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/box_note.h"
 #include "core/number_text.h"
 #include "core/tableau_simplex.h"
 
@@ -55,9 +56,9 @@ std::string LinprogFaultMessage(const LinprogLimitFault& f) {
     case LinprogFault::kBigMFlag:
       return "大Ｍ标志必须是一个数（现为“" + f.text + "”），无法求解。";
     case LinprogFault::kNumber:
-      return "第" + std::to_string(f.box) + "框“" + f.text + "”的数值超出范围，无法求解。";
+      return core::BoxName(f.box, f.text) + "的数值超出范围，无法求解。";
     case LinprogFault::kNotNumber:
-      return "第" + std::to_string(f.box) + "框“" + f.text + "”不是一个数，无法求解。";
+      return core::BoxName(f.box, f.text) + "不是一个数，无法求解。";
   }
   return "数据超出程序的范围，无法求解。";
 }

@@ -64,6 +64,7 @@ struct TourExample {
 inline void PrintTo(const TourExample& e, std::ostream* os) { *os << e.name; }
 
 inline const std::vector<TourExample>& TourExamples() {
+  // clang-format off
   static const std::vector<TourExample> examples = {
       // The worked example: 4 3 2 beats 2 3 4 (both 11) as the later one.
       {"closed_worked_example", TourKind::kClosed, WorkedTour("1"), TourOutcome::kSolved, 6,
@@ -117,6 +118,7 @@ inline const std::vector<TourExample>& TourExamples() {
        TourOutcome::kSolved, 6, {3, 4, 2}, 20000000,
        {{2, 3, 4}, {3, 2, 4}, {2, 4, 3}, {4, 2, 3}, {4, 3, 2}}},
   };
+  // clang-format on
   return examples;
 }
 

@@ -90,11 +90,13 @@ std::vector<int> CodeDigits(int code) {
 
 std::vector<int> OldRouteCodes(int m) {
   switch (m) {
+    // clang-format off
     case 4: return Orders24();
     case 5: return Orders120();
     case 6: return InsertDigit(Orders120(), 7);
     case 7: return InsertDigit(InsertDigit(Orders120(), 7), 8);
     default: return {};
+    // clang-format on
   }
 }
 

@@ -15,17 +15,21 @@ std::string Rule(int length) { return std::string(length, '='); }
 // The route list's rules by m (4..7): screen and printer, before the result lines.
 int ScreenRule(const OldTourResult& r) {
   switch (r.m) {
+    // clang-format off
     case 4: return 80;
     case 5: return 90;
     case 6: return 67;
     default: return 79;
+    // clang-format on
   }
 }
 int PrinterRule(int m) {
   switch (m) {
+    // clang-format off
     case 4: return 91;
     case 6: return 81;
     default: return 71;
+    // clang-format on
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "shell/shell_program.h"
+#include "shell/control_names.h"
 
 namespace shell {
 namespace {
@@ -45,13 +46,13 @@ void EntryScreen::buildOwn() {
   if (spec_.panel) {
     const GridPanelSpec& p = *spec_.panel;
     frame_ = new QWidget(this);
-    frame_->setObjectName(QStringLiteral("Picture1"));
+    frame_->setObjectName(kGridFrame);
     frame_->setGeometry(platform::TwipsRect(p.left, p.top, p.width, p.height));
     panel_ = new QWidget(frame_);
-    panel_->setObjectName(QStringLiteral("Picture2"));
+    panel_->setObjectName(kGridPanel);
     panel_->setGeometry(0, 0, platform::Px(p.panelWidth), platform::Px(p.panelHeight));
     scrollBar_ = new QScrollBar(Qt::Horizontal, this);
-    scrollBar_->setObjectName(QStringLiteral("HScroll1"));
+    scrollBar_->setObjectName(kGridScrollBar);
     scrollBar_->setGeometry(platform::TwipsRect(p.barLeft, p.barTop, p.barWidth, p.barHeight));
     // The bar's value is in twips; the panel moves left as the bar moves right.
     scrollBar_->setRange(0, static_cast<int>(std::max(0.0, p.panelWidth - p.width)));

@@ -1,12 +1,15 @@
 #include "shell/main_screen.h"
 
 #include "shell/shell_program.h"
+#include "shell/control_names.h"
 
 namespace shell {
 namespace {
 
+// clang-format off
 const char* const kCheckCaptions[8] = {"输入新数据", "调用磁盘数据", "修改磁盘数据", "第1个文件",
                                        "第2个文件",  "第3个文件",   "第4个文件",   "第5个文件"};
+// clang-format on
 constexpr double kCheckWidth = 2400;
 constexpr double kCheckHeight = 375;
 constexpr double kCheckStep = 480;
@@ -18,16 +21,16 @@ MainScreen::MainScreen(ShellProgram& program, const QString& name, const MainScr
 
 void MainScreen::buildOwn() {
   const platform::TextStyle groupStyle{"宋体", 12, true};
-  addLabel(QStringLiteral("LabelMode"), QStringLiteral("选择数据处理方式"), spec_.modeLeft,
+  addLabel(kModeLabel, QStringLiteral("选择数据处理方式"), spec_.modeLeft,
            spec_.modeTop, 3600, 400, groupStyle);
-  addLabel(QStringLiteral("LabelSlot"), QStringLiteral("选择磁盘文件"), spec_.slotLeft,
+  addLabel(kSlotLabel, QStringLiteral("选择磁盘文件"), spec_.slotLeft,
            spec_.slotTop, 3600, 400, groupStyle);
   for (int k = 1; k <= 8; ++k) {
     const bool mode = k <= 3;
     const int row = mode ? k : k - 3;
     QString caption = QString::fromUtf8(kCheckCaptions[k - 1]);
     if ((k == 3 || k == 8) && !spec_.defaultMark.isEmpty()) caption += spec_.defaultMark;
-    QCheckBox* box = addCheck(QStringLiteral("Check%1").arg(k), caption,
+    QCheckBox* box = addCheck(DataCheckName(k), caption,
                               (mode ? spec_.modeLeft : spec_.slotLeft) + 240,
                               (mode ? spec_.modeTop : spec_.slotTop) + row * kCheckStep,
                               kCheckWidth + 600, kCheckHeight);

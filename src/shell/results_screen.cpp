@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "shell/shell_program.h"
+#include "shell/control_names.h"
 
 namespace shell {
 
@@ -19,7 +20,7 @@ void ResultsScreen::buildOwn() {
   view_->setGeometry(platform::TwipsRect(spec_.canvasLeft, spec_.canvasTop, spec_.canvasWidth,
                                          spec_.canvasHeight));
   view_->canvas()->setBaseFont(platform::FontFor(spec_.fontName, spec_.points));
-  printStatus_ = addLabel(QStringLiteral("LabelPrint"), QString(), 240,
+  printStatus_ = addLabel(kPrintStatusLabel, QString(), 240,
                           spec_.canvasTop + spec_.canvasHeight + 120, 9000, 600, {"宋体", 9});
 }
 

@@ -36,6 +36,7 @@
 // an exit handler (platform/program.h).
 #pragma once
 
+#include "shell/control_names.h"
 #include "shell/data_choice.h"
 #include "shell/entry_screen.h"
 #include "shell/main_screen.h"

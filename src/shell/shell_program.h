@@ -11,6 +11,7 @@
 #include "platform/program.h"
 #include "shell/data_choice.h"
 #include "shell/screen_spec.h"
+#include "shell/control_names.h"
 
 namespace shell {
 
@@ -53,7 +54,7 @@ class ShellProgram : public platform::Program {
   void solve(platform::Form* from, const QString& results);
 
   // Shows the first screen and runs the event loop until the program ends.
-  int run(const QString& first = QStringLiteral("Form1"));
+  int run(const QString& first = kFirstScreen);
 
  private:
   std::vector<std::shared_ptr<const void>> specs_;  // screens keep references into these

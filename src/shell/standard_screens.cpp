@@ -1,4 +1,5 @@
 #include "shell/standard_screens.h"
+#include "shell/control_names.h"
 
 namespace shell {
 namespace {
@@ -82,9 +83,8 @@ MainScreenSpec StandardMainScreen(const QString& caption, std::vector<LabelSpec>
   MainScreenSpec spec;
   spec.caption = caption;
   spec.labels = std::move(titleLines);
-  spec.buttons = {ChooseButton(QStringLiteral("Command1"), QStringLiteral("确定"), entryScreen,
-                               3600, 8400, 2400, 720),
-                  ExitButton(QStringLiteral("Command2"), 9000, 8400, 2400, 720)};
+  spec.buttons = {ChooseButton(kMainOkButton, QStringLiteral("确定"), entryScreen, 3600, 8400, 2400, 720),
+                  ExitButton(kMainExitButton, 9000, 8400, 2400, 720)};
   return spec;
 }
 
@@ -99,7 +99,7 @@ ScreenSpec HintScreen(const QString& caption, const QString& heading, const QStr
   ScreenSpec spec;
   spec.caption = caption;
   LabelSpec head;
-  head.name = QStringLiteral("Label1");
+  head.name = kHintHeading;
   head.text = heading;
   head.left = 600;
   head.top = 480;
@@ -112,7 +112,7 @@ ScreenSpec HintScreen(const QString& caption, const QString& heading, const QStr
   int n = 2;
   for (const QString& line : lines) {
     LabelSpec l;
-    l.name = QStringLiteral("Label%1").arg(n++);
+    l.name = HintLineName(n++);
     l.text = line;
     l.left = 600;
     l.top = top;
@@ -122,8 +122,7 @@ ScreenSpec HintScreen(const QString& caption, const QString& heading, const QStr
     spec.labels.push_back(l);
     top += 480;
   }
-  spec.buttons = {ChangeButton(QStringLiteral("Command1"), QStringLiteral("返回"), backTo, 6600,
-                               kButtonTop)};
+  spec.buttons = {ChangeButton(kHintBackButton, QStringLiteral("返回"), backTo, 6600, kButtonTop)};
   return spec;
 }
 
@@ -135,10 +134,10 @@ ResultsScreenSpec StandardResultsScreen(const QString& caption, ResultsFunction 
   spec.compute = std::move(compute);
   spec.fontName = std::move(fontName);
   spec.points = points;
-  spec.buttons.push_back(ExitButton(QStringLiteral("Command2"), 12600, kButtonTop));
+  spec.buttons.push_back(ExitButton(kResultsExitButton, 12600, kButtonTop));
   if (backTo) {
     spec.buttons.push_back(
-        ChangeButton(QStringLiteral("Command1"), QStringLiteral("返回"), *backTo, 10200, kButtonTop));
+        ChangeButton(kResultsBackButton, QStringLiteral("返回"), *backTo, 10200, kButtonTop));
   }
   return spec;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "shell/screen_spec.h"
+#include "shell/control_names.h"
 
 namespace shell {
 
@@ -38,7 +39,7 @@ ButtonSpec CustomButton(const QString& name, const QString& caption,
 // The plain main screen: caption, the program's title lines (labels), Command1 "确定"
 // (read mode and slot, show `entryScreen`) and Command2 "退出".
 MainScreenSpec StandardMainScreen(const QString& caption, std::vector<LabelSpec> titleLines,
-                                  const QString& entryScreen = QStringLiteral("Form3"));
+                                  const QString& entryScreen = kDefaultEntryScreen);
 
 // The two standard hint lines; with a typed file number the second names its box too.
 QStringList StandardHintLines(bool typedFileNumber = false);

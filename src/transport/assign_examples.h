@@ -26,6 +26,7 @@ inline void PrintTo(const AssignExample& e, std::ostream* os) { *os << e.name; }
 
 inline const std::vector<AssignExample>& AssignExamples() {
   using O = AssignOutcome;
+  // clang-format off
   static const std::vector<AssignExample> examples = {
       // The worked example: x(1,3), x(2,1), x(3,2), x(4,4); eight basis rows in four lines.
       {"assign_worked_example", "指派问题例题",
@@ -38,6 +39,7 @@ inline const std::vector<AssignExample>& AssignExamples() {
       // One assignee, one task.
       {"assign_one", "一个任务", {{"7"}}, O::kOptimal, 7, {{1, 1}}},
   };
+  // clang-format on
   return examples;
 }
 

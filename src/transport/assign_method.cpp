@@ -131,13 +131,9 @@ std::optional<AssignLimitFault> CheckLimits(const AssignInput& input) {
   return std::nullopt;
 }
 
-EqualityProgramme BuildAssignProgramme(int n, const std::vector<std::vector<double>>& cost) {
-  std::vector<std::vector<double>> negated(cost);
-  for (auto& row : negated) {
-    for (double& c : row) c = -c;
-  }
+core::LinearModel BuildAssignProgramme(int n, const std::vector<std::vector<double>>& cost) {
   const std::vector<double> ones(static_cast<size_t>(n) + 1, 1.0);
-  return BuildProgramme(n, n, negated, ones, ones);
+  return BuildProgramme(n, n, cost, ones, ones);
 }
 
 CutEnd RunCutPhase(CutTableau& cut, int passCap, int* dualPivots) {
@@ -183,12 +179,13 @@ AssignResult SolveAssign(const AssignInput& input, int cap) {
                        .value_or(0.0);
     }
   }
-  const EqualityProgramme programme = BuildAssignProgramme(n, cost);
+  const core::LinearModel programme = BuildAssignProgramme(n, cost);
   r.bigM = BigMFor(programme);
   const core::PrimalRule rule = EqualityRule(programme, r.bigM, core::SenseForm::kMaximise, 0.00001);
   r.cap = cap > 0 ? cap : StepCapFor(programme);
-  r.final.t = BigMTableau(programme, -r.bigM);
-  r.final.variables = programme.variables;
+  r.final.t = core::BuildBigMTableau(
+      programme, TableauCosts(programme, core::SenseForm::kMaximise, r.bigM), kTextCellForm);
+  r.final.variables = programme.n;
   const core::RunResult run = core::RunPrimal(r.final.t, rule, r.cap);
   r.pivots = run.pivots;
   if (run.end == core::RunEnd::kUnbounded) {
@@ -199,7 +196,7 @@ AssignResult SolveAssign(const AssignInput& input, int cap) {
     r.outcome = AssignOutcome::kStepCap;
     return r;
   }
-  if (ArtificialAboveZero(r.final.t, programme.variables, ArtificialTolerance(programme))) {
+  if (core::UnsatisfiedRow(r.final.t, programme, kTextCellForm) != 0) {
     r.outcome = AssignOutcome::kInfeasible;
     return r;
   }

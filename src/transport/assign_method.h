@@ -6,16 +6,17 @@
 
 #include <optional>
 
+#include "core/bigm_model.h"
 #include "transport/assign_types.h"
-#include "transport/equality_bigm.h"
 
 namespace transport {
 
 // The first limit the input breaks: N (box 139), then the cost boxes in index order.
 std::optional<AssignLimitFault> CheckLimits(const AssignInput& input);
 
-// The programme of a checked input: maximise minus the total cost.
-EqualityProgramme BuildAssignProgramme(int n, const std::vector<std::vector<double>>& cost);
+// The programme of a checked input: minimise the total cost, every row of the N × N table
+// and every column taking one 1 (the tableau maximises minus the total cost).
+core::LinearModel BuildAssignProgramme(int n, const std::vector<std::vector<double>>& cost);
 
 // The cutting-plane phase on the optimal tableau of the simplex: the artificial columns'
 // costs become 0, then passes of clean, snap, source row, stop test, pending repair and a new

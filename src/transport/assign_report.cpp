@@ -1,5 +1,6 @@
 #include "transport/assign_report.h"
 
+#include "core/box_note.h"
 #include "core/cell_text.h"
 #include "core/number_box.h"
 #include "transport/equality_report.h"
@@ -44,10 +45,10 @@ void WriteSolution(const AssignResult& r, Report& out) {
 std::string AssignFaultMessage(const AssignLimitFault& f) {
   switch (f.fault) {
     case AssignFault::kCount:
-      return "任务数目必须是 1 到 " + std::to_string(kMaxAssignees) + " 的整数（第" + std::to_string(f.box) +
-             "框“" + f.text + "”），无法求解。";
+      return "任务数目必须是 1 到 " + std::to_string(kMaxAssignees) + " 的整数" +
+             core::BoxNote(f.box, f.text) + "，无法求解。";
     case AssignFault::kCost:
-      return "第" + std::to_string(f.box) + "框“" + f.text + "”不是数或超出范围，无法求解。";
+      return core::BoxName(f.box, f.text) + "不是数或超出范围，无法求解。";
   }
   return "数据超出程序的范围，无法求解。";
 }

@@ -1,6 +1,6 @@
 // ASSIGN: the N × N assignment problem in its minimum form, solved as a linear programme in
 // maximum form (maximise the negated total cost) by the big-M tableau simplex on text cells
-// (equality_bigm.h), followed by a fractional cutting-plane phase.
+// (transport_method.h), followed by a fractional cutting-plane phase.
 //
 // Conventions: assignees i = 1..N and tasks j = 1..N are 1-based. The cost of assignee i for
 // task j is box 30 + (i-1)N + j (boxes 31..130, in index order); box 139 holds N, box 141
@@ -36,7 +36,7 @@ struct AssignInput {
 
 enum class AssignFault {
   kCount,  // N not a whole number 1..10 (box 139)
-  kCost,   // a cost box holds no number, or one beyond kMaxDataMagnitude (equality_bigm.h)
+  kCost,   // a cost box holds no number, or one beyond kMaxDataMagnitude (transport_method.h)
 };
 
 struct AssignLimitFault {

@@ -64,6 +64,7 @@ struct CostExample {
 inline void PrintTo(const CostExample& e, std::ostream* os) { *os << e.name; }
 
 inline const std::vector<CostExample>& CostExamples() {
+  // clang-format off
   static const std::vector<CostExample> examples = {
       // Totals 140 and 100: candidate 2.
       {"cost_first_form", CostForm::kFirst, "2", "3", {"10", "20", "30"},
@@ -79,6 +80,7 @@ inline const std::vector<CostExample>& CostExamples() {
       {"cost_large_totals", CostForm::kFirst, "2", "1", {"1000"}, {"20000", "30000"}, {},
        {20000000, 30000000}, 1},
   };
+  // clang-format on
   return examples;
 }
 

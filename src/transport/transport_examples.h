@@ -39,6 +39,7 @@ inline std::vector<std::vector<std::string>> PatternCosts(int m, int n) {
 inline const std::vector<TransportExample>& TransportExamples() {
   using O = Outcome;
   using K = ProblemKind;
+  // clang-format off
   static const std::vector<TransportExample> examples = {
       // The worked example: six routes in the order of the basis rows; the seventh row holds
       // the artificial of the fourth demand equation at 0 and is not listed.
@@ -74,6 +75,7 @@ inline const std::vector<TransportExample>& TransportExamples() {
        {{"4", "8", "7", "9"}, {"3", "6", "7", "8"}, {"2", "0", "3", "7"}, {"3", "3", "5", "6"}},
        {}, {}, O::kOptimal, 16, {}},
   };
+  // clang-format on
   return examples;
 }
 

@@ -1,5 +1,6 @@
 #include "transport/transport_method.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_box.h"
@@ -53,25 +54,54 @@ std::optional<TransportLimitFault> CheckLimits(const TransportInput& input) {
   return std::nullopt;
 }
 
-EqualityProgramme BuildProgramme(int m, int n, const std::vector<std::vector<double>>& cost,
+core::LinearModel BuildProgramme(int m, int n, const std::vector<std::vector<double>>& cost,
                                  const std::vector<double>& supply, const std::vector<double>& demand) {
-  EqualityProgramme p;
-  p.variables = m * n;
-  p.cost.assign(static_cast<size_t>(p.variables) + 1, 0.0);
-  p.rows.assign(static_cast<size_t>(m + n) + 1, {});
-  p.rhs.assign(static_cast<size_t>(m + n) + 1, 0.0);
+  core::LinearModel p = core::LinearModel::Sized(m * n, m + n);
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n; ++j) {
       const int column = (i - 1) * n + j;
-      p.cost[column] = cost[i][j];
-      p.rows[i].push_back(column);
-      p.rows[m + j].push_back(column);
+      p.c[column] = cost[i][j];
+      p.a[i][column] = 1.0;
+      p.a[m + j][column] = 1.0;
     }
     p.rhs[i] = supply[i];
   }
   for (int j = 1; j <= n; ++j) p.rhs[m + j] = demand[j];
   return p;
 }
+
+double BigMFor(const core::LinearModel& programme) {
+  double largest = 0.0;
+  for (int c = 1; c <= programme.n; ++c) largest = std::max(largest, std::fabs(programme.c[c]));
+  const double bound = std::ceil(2.0 * programme.m * largest) + 1.0;
+  return std::max(kBaseBigM, bound);
+}
+
+core::BigMCosts TableauCosts(const core::LinearModel& programme, core::SenseForm form, double bigM) {
+  const double sign = form == core::SenseForm::kMinimise ? 1.0 : -1.0;
+  core::BigMCosts costs;
+  costs.decision = programme.c;
+  if (sign < 0) {
+    for (double& c : costs.decision) c = -c;
+  }
+  costs.artificial = sign * bigM;
+  return costs;
+}
+
+core::PrimalRule EqualityRule(const core::LinearModel& programme, double bigM, core::SenseForm form,
+                              double pivotTolerance) {
+  core::PrimalRule rule;
+  rule.form = form;
+  rule.enterable = programme.n;
+  rule.enterTolerance = 0.0001;
+  rule.enterPrecision = bigM > kBaseBigM ? core::Precision::kDouble : core::Precision::kSingle;
+  rule.ratioStart = core::kInfinity;
+  rule.pivotTolerance = pivotTolerance;
+  rule.update = core::CheckRowUpdate::kRecomputeEnterableAndRhs;
+  return rule;
+}
+
+int StepCapFor(const core::LinearModel& programme) { return 20 * (programme.n + programme.m) + 100; }
 
 TransportResult SolveTransport(const TransportInput& input, int cap) {
   TransportResult r;
@@ -111,12 +141,13 @@ TransportResult SolveTransport(const TransportInput& input, int cap) {
     return r;
   }
 
-  const EqualityProgramme programme = BuildProgramme(m, n, cost, supply, demand);
+  const core::LinearModel programme = BuildProgramme(m, n, cost, supply, demand);
   r.bigM = BigMFor(programme);
   core::PrimalRule rule = EqualityRule(programme, r.bigM, core::SenseForm::kMinimise, 1e-9);
   rule.ratioPrecision = core::Precision::kSingle;
   r.cap = cap > 0 ? cap : StepCapFor(programme);
-  r.final = BigMTableau(programme, r.bigM);
+  r.final = core::BuildBigMTableau(
+      programme, TableauCosts(programme, core::SenseForm::kMinimise, r.bigM), kTextCellForm);
   const core::RunResult run = core::RunPrimal(r.final, rule, r.cap);
   r.pivots = run.pivots;
   const int g = r.final.rhsColumn();
@@ -132,14 +163,14 @@ TransportResult SolveTransport(const TransportInput& input, int cap) {
     case core::RunEnd::kOptimal:
       break;
   }
-  r.artificialRow = ArtificialAboveZero(r.final, programme.variables, ArtificialTolerance(programme));
+  r.artificialRow = core::UnsatisfiedRow(r.final, programme, kTextCellForm);
   if (r.artificialRow) {
     r.outcome = Outcome::kInfeasible;
     return r;
   }
   for (int row = 1; row <= r.final.rows(); ++row) {
     const int q = r.final.p(row);
-    if (q < 1 || q > programme.variables) continue;  // artificial columns are no routes
+    if (q < 1 || q > programme.n) continue;  // artificial columns are no routes
     r.routes.push_back(Route{(q - 1) / n + 1, (q - 1) % n + 1, r.final.a(row, g)});
   }
   r.outcome = Outcome::kOptimal;

@@ -1,14 +1,48 @@
-// TRANSPORT0's method: the table becomes an equality programme, the programme a big-M
-// tableau of text cells, and the shared engine solves it. Pure functions; conventions in
+// TRANSPORT0's method: the table becomes an equality programme (core/bigm_model.h), the
+// programme a big-M tableau of text cells, and the shared engine solves it. ASSIGN solves its
+// table through the same programme and rules. Pure functions; conventions in
 // transport_types.h.
 #pragma once
 
 #include <optional>
 
-#include "transport/equality_bigm.h"
+#include "core/bigm_model.h"
 #include "transport/transport_types.h"
 
 namespace transport {
+
+// The big-M cost that the programs start from.
+inline constexpr double kBaseBigM = 100000.0;
+// Costs and amounts beyond this magnitude are outside the data model of both programs: the
+// big-M cost must stay far above them within the 15 digits of a text cell.
+inline constexpr double kMaxDataMagnitude = 1e9;
+
+// How TRANSPORT0 and ASSIGN hold their tableau: every cell a text cell; an artificial value
+// counts as 0 up to 1e-9 of the right-hand sides' sum, as the rounding of the pivots leaves
+// about 1e-12 of their size where exact arithmetic has 0.
+inline constexpr core::BigMForm kTextCellForm{core::CellRule::kText15, 1e-9, core::RhsScale::kSum};
+
+// A big-M cost that no cost of the model can beat: at least kBaseBigM, and above every dual
+// value of the model. A transportation or assignment basis is a spanning tree of its rows, so
+// a dual value is a sum of at most m costs: 2·m·(largest |cost|) + 1 is above all of them, and
+// then no optimum of the big-M model keeps an artificial above 0 unless the model has no
+// feasible point.
+double BigMFor(const core::LinearModel& programme);
+
+// The tableau's costs for a programme that minimises c: kMinimise keeps c and charges the
+// artificial columns +bigM; kMaximise maximises -c and charges them -bigM.
+core::BigMCosts TableauCosts(const core::LinearModel& programme, core::SenseForm form, double bigM);
+
+// Engine rules shared by both programs: the check row is recomputed for the decision columns
+// and the right-hand side only; artificial columns never enter; the ratio search starts at
+// infinity, so a long step is never taken for an unbounded problem. The entering test reads
+// the check row in single precision as long as the big-M cost is the base one (its entries
+// are then whole numbers below 2^24 for whole-number data); a larger big-M is read in double.
+core::PrimalRule EqualityRule(const core::LinearModel& programme, double bigM, core::SenseForm form,
+                              double pivotTolerance);
+
+// A pivot cap that no run of a sound model reaches: a guard against a degenerate cycle.
+int StepCapFor(const core::LinearModel& programme);
 
 // M (sy1) or N (sy2) as the method reads them: a number (blanks aside) rounded to the
 // nearest whole number, halves to the even neighbour; empty when the text is no number.
@@ -19,8 +53,9 @@ std::optional<int> ReadCount(const std::string& text);
 // empty when every limit holds.
 std::optional<TransportLimitFault> CheckLimits(const TransportInput& input);
 
-// The programme of a checked input: x(i,j) in column (i-1)N+j, supply rows then demand rows.
-EqualityProgramme BuildProgramme(int m, int n, const std::vector<std::vector<double>>& cost,
+// The programme of a checked input: minimise the total cost, x(i,j) in column (i-1)N+j,
+// supply rows then demand rows, every row an equation.
+core::LinearModel BuildProgramme(int m, int n, const std::vector<std::vector<double>>& cost,
                                  const std::vector<double>& supply, const std::vector<double>& demand);
 
 // Checks the limits and the balance, then solves. `cap` replaces the pivot cap when above 0

@@ -1,5 +1,6 @@
 #include "transport/transport_report.h"
 
+#include "core/box_note.h"
 #include "core/cell_text.h"
 #include "core/number_text.h"
 #include "transport/equality_report.h"
@@ -93,9 +94,9 @@ std::string TransportFaultMessage(const TransportLimitFault& f) {
       return "列数必须是 1 到 " + std::to_string(kMaxDestinations) + " 的整数（现为“" + f.text +
              "”），无法求解。";
     case TransportFault::kNumber:
-      return "第" + std::to_string(f.box) + "框“" + f.text + "”不是数或超出范围，无法求解。";
+      return core::BoxName(f.box, f.text) + "不是数或超出范围，无法求解。";
     case TransportFault::kNegative:
-      return "第" + std::to_string(f.box) + "框“" + f.text + "”：供应量和需求量不能为负数，无法求解。";
+      return core::BoxName(f.box, f.text) + "：供应量和需求量不能为负数，无法求解。";
   }
   return "数据超出程序的范围，无法求解。";
 }

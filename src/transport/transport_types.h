@@ -1,6 +1,6 @@
 // TRANSPORT0: a balanced transportation problem (M sources, N destinations) or an assignment
 // problem on the same table, solved as a linear programme by the big-M tableau simplex on
-// text cells (equality_bigm.h).
+// text cells (core/bigm_model.h, transport_method.h).
 //
 // Conventions: sources i = 1..M and destinations j = 1..N are 1-based. The table arrives as
 // the 690 box texts of the entry grid (boxes[k], boxes[0] unused), 30 boxes a grid row: the
@@ -49,7 +49,7 @@ struct TransportInput {
 enum class TransportFault {
   kRows,      // M not a whole number 1..22 (Text1)
   kColumns,   // N not a whole number 1..29 (Text3)
-  kNumber,    // a box of the table holds no number, or one beyond kMaxDataMagnitude (equality_bigm.h)
+  kNumber,    // a box of the table holds no number, or one beyond kMaxDataMagnitude (transport_method.h)
   kNegative,  // a supply or demand below 0
 };
 

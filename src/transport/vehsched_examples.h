@@ -24,6 +24,7 @@ struct VehExample {
 inline void PrintTo(const VehExample& e, std::ostream* os) { *os << e.name; }
 
 inline const std::vector<VehExample>& VehExamples() {
+  // clang-format off
   static const std::vector<VehExample> examples = {
       // Two customers: the seed (2, 1) is the last pair at once; mileage 6 + 4 + 5.
       {"veh_three_nodes", "两个用户", {{"5"}, {"6", "4"}}, {"1", "1"}, "5", {{2, 1}}, {}},
@@ -44,6 +45,7 @@ inline const std::vector<VehExample>& VehExamples() {
        {{"8"}, {"9", "3"}, {"7", "6", "5"}},
        {"2", "3", "12"}, "10", {{1, 2}}, {3}},
   };
+  // clang-format on
   return examples;
 }
 

@@ -1,8 +1,8 @@
 #include "transport/vehsched_report.h"
 
+#include "core/box_note.h"
 #include "core/number_box.h"
 #include "core/number_text.h"
-#include "dp/box_note.h"
 
 namespace transport {
 
@@ -88,12 +88,12 @@ std::string VehFaultMessage(const VehLimitFault& f) {
              std::to_string(kVehMaxNodes) + " 的整数（结点个数“" + f.text + "”）";
     case VehFault::kDistance:
       return "距离不合理!? 用户" + std::to_string(f.customer) + "到结点" + std::to_string(f.node) +
-             "的距离必须是数" + dp::BoxNote(f.box, f.text);
+             "的距离必须是数" + core::BoxNote(f.box, f.text);
     case VehFault::kDemand:
       return "货运量不合理!? 用户" + std::to_string(f.customer) + "的货运量必须是不小于 0 的数" +
-             dp::BoxNote(f.box, f.text);
+             core::BoxNote(f.box, f.text);
     case VehFault::kCapacity:
-      return "车载重量不合理!? 车载重量必须是不小于 0 的数" + dp::BoxNote(f.box, f.text);
+      return "车载重量不合理!? 车载重量必须是不小于 0 的数" + core::BoxNote(f.box, f.text);
   }
   return {};
 }

@@ -102,6 +102,7 @@ TEST_P(Verdicts, FeasibleAndUnboundedVerdict) {
   EXPECT_EQ(core::UnboundedVerdict(t, run.column, c.model), c.verdict);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Models, Verdicts,
     testing::Values(
@@ -118,6 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"artificial_left", Model({0, 2000}, {{{1, 0}, Relation::kEqual, 1}}), true,
                     core::BigMVerdict::kArtificialLeft}),
     [](const testing::TestParamInfo<VerdictCase>& info) { return info.param.name; });
+// clang-format on
 
 // A column that no row stops proves nothing when it is an artificial one.
 TEST(BigMModel, ArtificialColumnWithoutPartnerIsNoProof) {
@@ -134,6 +136,49 @@ TEST(BigMModel, ArtificialColumnWithoutPartnerIsNoProof) {
 TEST(BigMModel, ToleranceScalesWithTheLargestRightHandSide) {
   EXPECT_DOUBLE_EQ(core::ArtificialTolerance(Model({1}, {{{1}, Relation::kLess, 0.5}})), 1e-7);
   EXPECT_DOUBLE_EQ(core::ArtificialTolerance(Model({1}, {{{1}, Relation::kLess, -3000}})), 3e-4);
+}
+
+TEST(BigMModel, ToleranceCanScaleWithTheSumOfTheRightHandSides) {
+  const core::BigMForm sum{core::CellRule::kExact, 1e-9, core::RhsScale::kSum};
+  const LinearModel model =
+      Model({1, 1}, {{{1, 0}, Relation::kEqual, -300}, {{0, 1}, Relation::kEqual, 200}});
+  EXPECT_DOUBLE_EQ(core::ArtificialTolerance(model, sum), 5e-7);
+  EXPECT_DOUBLE_EQ(core::ArtificialTolerance(Model({1}, {{{1}, Relation::kEqual, 0.25}}), sum), 1e-9);
+}
+
+// Text cells hold each stored cost, coefficient and right-hand side rounded to 15 significant
+// digits, and the check row is computed from the rounded cells; exact cells keep the double.
+TEST(BigMModel, TextCellFormRoundsEveryStoredCell) {
+  const double longCost = 0.12345678901234567;
+  const LinearModel model = Model({longCost, 1}, {{{1, 1}, Relation::kEqual, 2.0000000000000004}});
+  core::BigMCosts costs{{0, longCost, 1}, 0, 100000};
+  const core::BigMForm text{core::CellRule::kText15, 1e-9, core::RhsScale::kSum};
+  const Tableau rounded = core::BuildBigMTableau(model, costs, text);
+  const Tableau exact = core::BuildBigMTableau(model, costs);
+  EXPECT_EQ(rounded.cellRule(), core::CellRule::kText15);
+  EXPECT_EQ(rounded.a(0, 1), 0.123456789012346);
+  EXPECT_EQ(exact.a(0, 1), longCost);
+  EXPECT_EQ(rounded.a(1, rounded.rhsColumn()), 2.0);
+  EXPECT_NE(exact.a(1, exact.rhsColumn()), 2.0);
+  EXPECT_EQ(rounded.a(rounded.checkRow(), 1), 99999.876543211);  // 15 digits again
+}
+
+// The verdict on an optimal basis names the first row that keeps an artificial above the
+// tolerance, and none when every artificial left is within it.
+TEST(BigMModel, UnsatisfiedRowIsTheFirstArtificialAboveTheTolerance) {
+  const LinearModel model = Model({1, 1}, {{{1, 0}, Relation::kEqual, 1},
+                                           {{0, 1}, Relation::kEqual, 1},
+                                           {{1, 1}, Relation::kEqual, 3}});
+  Tableau t = Start(model);  // every row still artificial
+  EXPECT_EQ(core::UnsatisfiedRow(t, model), 1);
+  t.p(1) = 1;
+  EXPECT_EQ(core::UnsatisfiedRow(t, model), 2);
+  t.a(2, t.rhsColumn()) = 1e-8;  // rounding noise: 1e-7 · max(1, 3) allows it
+  EXPECT_EQ(core::UnsatisfiedRow(t, model), 3);
+  t.a(3, t.rhsColumn()) = 2e-7;
+  EXPECT_EQ(core::UnsatisfiedRow(t, model), 0);
+  const core::BigMForm tight{core::CellRule::kExact, 1e-9, core::RhsScale::kSum};
+  EXPECT_EQ(core::UnsatisfiedRow(t, model, tight), 2);
 }
 
 }  // namespace

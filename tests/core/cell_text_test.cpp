@@ -24,6 +24,7 @@ TEST_P(GeneralText, WritesTheGeneralForm) {
   EXPECT_EQ(core::GeneralText(GetParam().value), GetParam().text);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, GeneralText,
                          testing::Values(TextCase{0, "0"}, TextCase{-0.0, "0"}, TextCase{1, "1"},
                                          TextCase{100000, "100000"}, TextCase{-3, "-3"},
@@ -33,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Values, GeneralText,
                                          TextCase{123456789012345.0, "123456789012345"},
                                          TextCase{1e15, "1E+15"}, TextCase{0.0001, "0.0001"},
                                          TextCase{0.00001, "1E-05"}, TextCase{0.99999999999999989, "1"}));
+// clang-format on
 
 // The value read back is the value rounded to 15 significant digits, as printf's "%.15g" and
 // strtod give it.

@@ -30,6 +30,7 @@ TEST_P(BoxNumberTest, ReadsANumberOrRefuses) {
   EXPECT_EQ(BoxNumber(c.text, BlankBox::kZero), c.blankZero) << "text: \"" << c.text << "\"";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, BoxNumberTest,
     testing::Values(
@@ -54,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"ChineseDigit", "三", kRefused, kRefused},
         BoxCase{"FullWidthDigit", "１", kRefused, kRefused}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 struct WholeCase {
   const char* name;
@@ -71,6 +73,7 @@ TEST_P(BoxWholeNumberTest, ReadsAWholeNumberInRange) {
   EXPECT_EQ(BoxWholeNumber(c.text, c.lo, c.hi, c.blank), c.expected) << "text: \"" << c.text << "\"";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, BoxWholeNumberTest,
     testing::Values(
@@ -89,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         WholeCase{"BlankAsZero", " ", 0, 10, BlankBox::kZero, 0},
         WholeCase{"BlankAsZeroBelowRange", "", 1, 10, BlankBox::kZero, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(BoxTextTest, OutsideTheListReadsEmpty) {
   const std::vector<std::string> cells = {"zero", "one", "two"};

@@ -40,6 +40,7 @@ TEST_P(ParseNumberTest, ReadsLeadingNumber) {
   EXPECT_EQ(ParseNumber(c.text), c.expected) << "text: \"" << c.text << "\"";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseNumberTest,
     testing::Values(
@@ -65,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"TinyExponentIsZero", "1E-400", 0},
         ParseCase{"VeryLongExponent", "1E99999999999999999999", kInf}),
     CaseName<ParseCase>);
+// clang-format on
 
 TEST(ParseNumberTest, PrintFlagComparesExactly) {
   EXPECT_EQ(ParseNumber("1"), 1.0);
@@ -99,6 +101,7 @@ TEST_P(WholeNumberTest, RoundsHalfToEvenWithinRange) {
 constexpr auto k16 = WholeWidth::k16;
 constexpr auto k32 = WholeWidth::k32;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Values, WholeNumberTest,
     testing::Values(
@@ -121,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         WholeCase{"Infinity", kInf, k32, std::nullopt},
         WholeCase{"MinusInfinity", -kInf, k16, std::nullopt}),
     CaseName<WholeCase>);
+// clang-format on
 
 TEST(WholeNumberTest, ParsedOverflowIsRefused) {
   EXPECT_EQ(WholeNumber(ParseNumber("1E400"), k32), std::nullopt);
@@ -140,6 +144,7 @@ TEST_P(IntegerPartTest, RoundsDown) {
   EXPECT_EQ(IntegerPart(GetParam().value), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Values, IntegerPartTest,
     testing::Values(IntegerPartCase{"PositiveFraction", 2.9, 2},
@@ -148,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerPartCase{"Whole", 3, 3}, IntegerPartCase{"NegativeWhole", -3, -3},
                     IntegerPartCase{"Zero", 0, 0}, IntegerPartCase{"Large", 1e15 + 0.5, 1e15}),
     CaseName<IntegerPartCase>);
+// clang-format on
 
 // ---- NumberText -------------------------------------------------------------------
 
@@ -165,6 +171,7 @@ TEST_P(NumberTextTest, PrintsLikeThePrograms) {
   EXPECT_EQ(NumberText(GetParam().value), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Doubles, NumberTextTest,
     testing::Values(
@@ -186,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Infinity", kInf, " Inf"}, TextCase{"MinusInfinity", -kInf, "-Inf"},
         TextCase{"NotANumber", kNaN, " NaN"}),
     CaseName<TextCase>);
+// clang-format on
 
 struct SingleCase {
   const char* name;
@@ -201,6 +209,7 @@ TEST_P(NumberTextSingleTest, PrintsSevenDigits) {
   EXPECT_EQ(NumberTextSingle(GetParam().value), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Singles, NumberTextSingleTest,
     testing::Values(SingleCase{"TenMillion", 1e7f, " 1E+07"},
@@ -211,6 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SingleCase{"Negative", -2.5f, "-2.5"}, SingleCase{"MinusZero", -0.0f, " 0"},
                     SingleCase{"Small", 0.00001f, " 1E-05"}),
     CaseName<SingleCase>);
+// clang-format on
 
 TEST(NumberTextIntegerTest, AllDigitsWithSignPosition) {
   EXPECT_EQ(NumberTextInteger(0), " 0");
@@ -268,6 +278,7 @@ TEST_P(FormatNumberTest, FollowsThePicture) {
       << c.value << " with \"" << c.pattern << "\"";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Patterns, FormatNumberTest,
     testing::Values(
@@ -317,6 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"EmptyPatternIsPlainText", 2.5, "", "2.5"},
         FormatCase{"Infinity", kInf, "##0.00", "Inf"}),
     CaseName<FormatCase>);
+// clang-format on
 
 // Thousandths typed as text are rounded to hundredths exactly as decimal arithmetic does,
 // halves away from zero: checked against integer arithmetic on the digits.

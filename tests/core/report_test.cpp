@@ -31,6 +31,7 @@ TEST_P(ReportToTextTest, RendersOnCharacterCells) {
 
 const std::string kBlanks13(13, ' ');
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Statements, ReportToTextTest,
     testing::Values(
@@ -120,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "a\nbad\nc\n"},
         TextCase{"EmptyReport", [](Report&) {}, ""}),
     CaseName);
+// clang-format on
 
 // The opening lines of a report, from a given op on: the same text as the whole report's
 // form, cut after maxLines lines, including a last line that no statement has ended.

@@ -92,6 +92,7 @@ TEST_P(SlotTextTest, StoresAndReadsBack) {
   EXPECT_EQ(back[4], "1");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, SlotTextTest,
     testing::Values(
@@ -105,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"InvalidUtf8BecomesQuestionMark", "x\xC3(y", "0400 783f2879", "x?(y"},
         TextCase{"CutUtf8AtEnd", "ab\xE5\x8A", "0300 61623f", "ab?"}),
     [](const testing::TestParamInfo<TextCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST(SlotRecord, FieldsFillingExactly128BytesFit) {
   Record r{std::string(118, 'x'), "", "", "", ""};
@@ -140,6 +142,7 @@ std::string Chinese(int count) {
   return s;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Records, SlotOversizeTest,
     testing::Values(OversizeCase{"FirstFieldOneByteTooMany", {std::string(119, 'x'), "", "", "", ""}, "sy1"},
@@ -150,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "sy5"},
                     OversizeCase{"HugeText", {"", "", "", std::string(70000, 'z'), ""}, "sy4"}),
     [](const testing::TestParamInfo<OversizeCase>& info) { return info.param.name; });
+// clang-format on
 
 struct DamagedCase {
   std::string name;
@@ -176,6 +180,7 @@ TEST_P(SlotDamagedTest, IsReportedNeverReadPast) {
   EXPECT_EQ(out, Record{});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Records, SlotDamagedTest,
     testing::Values(DamagedCase{"CountFFFF", "ffff", 128, "sy1"},
@@ -186,6 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedCase{"CutOffInsideCount", "0100 33 00", 4, "sy2"},
                     DamagedCase{"EmptyBuffer", "", 0, "sy1"}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST(SlotRecord, ShortBufferWithEveryCountInsideDecodes) {
   Bytes bytes = Hex("0100 33 0000 0300 616263 0100 30 0100 33");  // 19 bytes, no padding
@@ -290,6 +296,7 @@ TEST_P(TypedFileNumberTest, AcceptsOnlyWholeNumbersOneTo99) {
   EXPECT_EQ(TypedFileNumber(GetParam().typed), GetParam().expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, TypedFileNumberTest,
     testing::Values(TypedCase{"One", "1", "1"}, TypedCase{"BlanksAround", " 12 ", "12"},
@@ -307,6 +314,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"FullWidthDigit", "１", std::nullopt},
                     TypedCase{"Backslash", "1\\", std::nullopt}),
     [](const testing::TestParamInfo<TypedCase>& info) { return info.param.name; });
+// clang-format on
 
 // ---------------------------------------------------------------- files
 
@@ -550,6 +558,7 @@ TEST_P(SlotOpenFailureTest, GivesAClearMessageNamingTheFile) {
   EXPECT_FALSE(SlotFile::Open(path, nullptr).has_value());  // no error slot: no crash
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Paths, SlotOpenFailureTest,
     testing::Values(
@@ -572,6 +581,7 @@ INSTANTIATE_TEST_SUITE_P(
                           return dir / "ro" / "DT1.dat";
                         }}),
     [](const testing::TestParamInfo<OpenFailureCase>& info) { return info.param.name; });
+// clang-format on
 
 }  // namespace
 }  // namespace core

@@ -126,6 +126,7 @@ TEST_P(Entering, ChoosesTheRulesColumn) {
   EXPECT_EQ(core::ChooseEntering(t, rule).value_or(0), c.want);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rules, Entering,
     testing::Values(
@@ -146,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnterCase{"double_precision_no_tie", SenseForm::kMinimise, {999999999.0, 999999999.5}, 0, 0,
                   Precision::kDouble, 2}),
     [](const testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
+// clang-format on
 
 // ---- Leaving row ---------------------------------------------------------------------------
 
@@ -174,6 +176,7 @@ TEST_P(Leaving, ChoosesTheRulesRow) {
   EXPECT_EQ(core::ChooseLeaving(t, rule, 1).value_or(0), c.want);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rules, Leaving,
     testing::Values(
@@ -200,6 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"single_precision_tie", {3, 1}, {1, 0.33333334}, core::kInfinity, Precision::kSingle, 1},
         LeaveCase{"double_precision_no_tie", {3, 1}, {1, 0.33333332}, core::kInfinity, Precision::kDouble, 2}),
     [](const testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
+// clang-format on
 
 // ---- Check-row updates ---------------------------------------------------------------------
 
@@ -273,6 +277,7 @@ TEST_P(DualLeavingRow, ChoosesTheRulesRow) {
   EXPECT_EQ(core::ChooseDualLeaving(t, rule).value_or(0), c.want);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rules, DualLeavingRow,
     testing::Values(
@@ -282,6 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         DualLeavingCase{"noise_is_no_row_to_repair", core::DualLeaving::kLastNegative, {-2, -0.00005}, 0.0001, 1},
         DualLeavingCase{"none_negative", core::DualLeaving::kMostNegative, {0, 1}, 0, 0}),
     [](const testing::TestParamInfo<DualLeavingCase>& info) { return info.param.name; });
+// clang-format on
 
 // The entering column skips the barred columns, and with checkTolerance kInfinity also takes
 // a column whose check-row entry is below 0.
@@ -416,6 +422,7 @@ TEST_P(PhaseOneEnds, EndAsTheModelSays) {
             c.want);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Models, PhaseOneEnds,
     testing::Values(
@@ -424,6 +431,7 @@ INSTANTIATE_TEST_SUITE_P(
         PhaseCase{"no_leaving_row", {1, 0, 0}, {{1, -1, 1, 1}}, 100, core::SolveEnd::kUnbounded},
         PhaseCase{"cap", {3, 2, 0, 0}, {{2, 2, 1, 0, 9}, {3, 1, 0, 1, 11}}, 0, core::SolveEnd::kStepCap}),
     [](const testing::TestParamInfo<PhaseCase>& info) { return info.param.name; });
+// clang-format on
 
 // An artificial at 0 leaves for the largest other entry of its row; a row that has no other
 // column (a repeated equation) keeps it.

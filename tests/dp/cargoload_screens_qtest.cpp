@@ -30,7 +30,8 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
 
  private slots:
   void init() {
-    start({QStringLiteral("CARGOLOAD"), QStringLiteral("CARGOLOAD"), ui::AddCargoLoadScreens});
+    start({QStringLiteral("CARGOLOAD"), QStringLiteral("CARGOLOAD"), ui::AddCargoLoadScreens, ui::kMainScreen, ui::kEntryScreen,
+           ui::kResultsScreen, ui::kOkButton, ui::kSolveButton});
   }
 
   void cleanup() { stop(); }
@@ -44,11 +45,11 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
 
   void screensCarryTheirCaptionsAndLayout() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
-    QCOMPARE(main->findChild<QLabel*>("Label1")->text(), QStringLiteral("货物配装程序"));
-    QCOMPARE(main->findChild<QPushButton*>("Command5")->text(), QStringLiteral("提示"));
+    QCOMPARE(main->findChild<QLabel*>(ui::kTitleLabel)->text(), QStringLiteral("货物配装程序"));
+    QCOMPARE(main->findChild<QPushButton*>(ui::kHintButton)->text(), QStringLiteral("提示"));
     shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
-    QCOMPARE(entry->findChild<QLabel*>("Label1")->text(), QStringLiteral("运用动态规划方法解货物配装问题"));
-    QCOMPARE(entry->findChild<QLabel*>("Label7")->text(), QStringLiteral("(1表示按价值优化)"));
+    QCOMPARE(entry->findChild<QLabel*>(ui::kTitleLabel)->text(), QStringLiteral("运用动态规划方法解货物配装问题"));
+    QCOMPARE(entry->findChild<QLabel*>(ui::kModeNote)->text(), QStringLiteral("(1表示按价值优化)"));
     // Boxes 1..100 and 139..142: kinds 41..51 are not offered, the file cannot keep them.
     QCOMPARE(entry->boxes().items().size(), size_t{100 + 4});
     QVERIFY(entry->box(100) && !entry->box(101) && !entry->box(122));
@@ -75,17 +76,19 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
     shell::ResultsScreen* results = program_->resultsScreen(ui::kResultsScreen);
     QCOMPARE(results->width(), 1062);  // 15930 twips
     shell::ShellScreen* hints = program_->screen(ui::kHintScreen);
-    QCOMPARE(hints->findChild<QLabel*>("Label1")->text(), QStringLiteral("提示:"));
-    QCOMPARE(hints->findChild<QLabel*>("Label4")->text(), QStringLiteral("三、动态规划软件数据标准格式"));
-    QCOMPARE(hints->findChild<QLabel*>("Label5")->text(), QStringLiteral("    目标函数为求极大."));
+    QCOMPARE(hints->findChild<QLabel*>(shell::kHintHeading)->text(), QStringLiteral("提示:"));
+    QCOMPARE(hints->findChild<QLabel*>(shell::HintLineName(4))->text(), QStringLiteral("三、动态规划软件数据标准格式"));
+    QCOMPARE(hints->findChild<QLabel*>(shell::HintLineName(5))->text(), QStringLiteral("    目标函数为求极大."));
   }
 
   void newDataByValueTypedAndSolved() {
     shell::EntryScreen* e = openEntry({1});
     QVERIFY(e);
+    // clang-format off
     const std::pair<int, const char*> boxes[] = {{139, "3"}, {140, "10"}, {141, "按价值"}, {16, "1"},
                                                  {21, "3"},  {22, "4"},   {23, "4"},      {24, "5"},
                                                  {25, "5"},  {26, "7"},   {142, "1"}};
+    // clang-format on
     for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r->isVisible());
@@ -113,10 +116,10 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
   void hintThenBackUsesSlotFileZero() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     program_->show(ui::kMainScreen);
-    Click(main, "Command5");
+    Click(main, ui::kHintButton);
     shell::ShellScreen* hints = program_->screen(ui::kHintScreen);
     QVERIFY(hints->isVisible());
-    Click(hints, "Command1");
+    Click(hints, shell::kHintBackButton);
     shell::EntryScreen* e = program_->entryScreen(ui::kEntryScreen);
     QVERIFY(e->isVisible());
     QCOMPARE(program_->dataMode(), 0);

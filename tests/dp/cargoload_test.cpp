@@ -170,6 +170,7 @@ TEST_P(CargoLoadModeTest, IntegerPartOneMeansByValue) {
   EXPECT_EQ(r.engine.maximum, GetParam().byValue ? 12.0f : 10.0f);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Flags, CargoLoadModeTest,
                          ::testing::Values(ModeCase{"one", "1", true},
                                            ModeCase{"one_and_a_half", "1.5", true},
@@ -178,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, CargoLoadModeTest,
                                            ModeCase{"empty", "", false},
                                            ModeCase{"blanks", "  ", false}),
                          [](const auto& info) { return info.param.name; });
+// clang-format on
 
 // ---- Limits, checked before the engine runs ----
 
@@ -206,6 +208,7 @@ TEST_P(CargoLoadLimitTest, RedMessageNamesTheBox) {
   EXPECT_FALSE(output.printer.has_value());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boxes, CargoLoadLimitTest,
     ::testing::Values(
@@ -228,6 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"count_letters", 22, "two", "第1种货物的件数必须是绝对值不超过 1E15 的数（第22框“two”）"},
         LimitCase{"count_empty", 26, "", "第3种货物的件数必须是绝对值不超过 1E15 的数（第26框“”）"}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(CargoLoadLimits, ValueBoxIsNamedAsAValueByValue) {
   CargoLoadInput input = CargoLoadExampleInput(Example("by_value"));

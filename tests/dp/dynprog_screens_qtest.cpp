@@ -42,9 +42,11 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void typeWorkedExample(shell::EntryScreen* e) {
+    // clang-format off
     const std::pair<int, const char*> boxes[] = {{139, "3"}, {141, "例题"}, {1, "2"}, {2, "4"},
                                                  {3, "3"},   {4, "10"},    {21, "4"}, {22, "1"},
                                                  {23, "9"},  {24, "1"},    {25, "2"}, {26, "2"}};
+    // clang-format on
     for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
   }
 
@@ -67,12 +69,12 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     QCOMPARE(main->windowTitle(), QStringLiteral("动态规划"));
     QCOMPARE(main->size(), QSize(1016, 734));
-    QCOMPARE(main->findChild<QLabel*>("Label1")->text(), QStringLiteral("非线性规划求解程序"));
-    QCOMPARE(main->findChild<QCheckBox*>("Check2")->text(), QStringLiteral("调用磁盘数据"));
-    QCOMPARE(main->findChild<QCheckBox*>("Check8")->text(), QStringLiteral("第5个文件"));
+    QCOMPARE(main->findChild<QLabel*>(ui::kTitleLabel)->text(), QStringLiteral("非线性规划求解程序"));
+    QCOMPARE(main->findChild<QCheckBox*>(shell::DataCheckName(2))->text(), QStringLiteral("调用磁盘数据"));
+    QCOMPARE(main->findChild<QCheckBox*>(shell::DataCheckName(8))->text(), QStringLiteral("第5个文件"));
     shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
-    QCOMPARE(entry->findChild<QLabel*>("Label1")->text(), QStringLiteral("用动态规划方法解非线型规划问题的整数解"));
-    QCOMPARE(entry->findChild<QLabel*>("LabelX19")->text(), QStringLiteral("X19"));
+    QCOMPARE(entry->findChild<QLabel*>(ui::kTitleLabel)->text(), QStringLiteral("用动态规划方法解非线型规划问题的整数解"));
+    QCOMPARE(entry->findChild<QLabel*>(ui::XLabelName(19))->text(), QStringLiteral("X19"));
     // Boxes 0..126 and 139..142, no others.
     QCOMPARE(entry->boxes().items().size(), size_t{127 + 4});
     QVERIFY(!entry->box(127) && !entry->box(138) && entry->box(0) && entry->box(126));

@@ -122,6 +122,7 @@ TEST_P(InvestAllocLimitTest, RedMessageNamesTheBox) {
   EXPECT_FALSE(output.printer.has_value());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boxes, InvestAllocLimitTest,
     ::testing::Values(
@@ -141,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"profit_empty", 20, "", "项目4投资4的利润必须是绝对值不超过 1E15 的数（第20框“”）"},
         LimitCase{"profit_huge", 1, "-1E16", "项目1投资0的利润必须是绝对值不超过 1E15 的数（第1框“-1E16”）"}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(InvestAllocLimits, BoxesAfterTheTableAreNotRead) {
   InvestAllocInput input = InvestAllocExampleInput(Example("worked_example"));

@@ -30,7 +30,8 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
 
  private slots:
   void init() {
-    start({QStringLiteral("LOTSIZE"), QStringLiteral("LOTSIZE"), ui::AddLotSizeScreens});
+    start({QStringLiteral("LOTSIZE"), QStringLiteral("LOTSIZE"), ui::AddLotSizeScreens, ui::kMainScreen, ui::kEntryScreen,
+           ui::kResultsScreen, ui::kOkButton, ui::kSolveButton});
   }
 
   void cleanup() { stop(); }
@@ -44,12 +45,12 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
 
   void screensCarryTheirCaptionsAndLayout() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
-    QCOMPARE(main->findChild<QLabel*>("Label1")->text(), QStringLiteral("产品分批程序"));
-    QCOMPARE(main->findChild<QPushButton*>("Command5")->text(), QStringLiteral("提示"));
+    QCOMPARE(main->findChild<QLabel*>(ui::kTitleLabel)->text(), QStringLiteral("产品分批程序"));
+    QCOMPARE(main->findChild<QPushButton*>(ui::kHintButton)->text(), QStringLiteral("提示"));
     shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
-    QCOMPARE(entry->findChild<QLabel*>("Label1")->text(),
+    QCOMPARE(entry->findChild<QLabel*>(ui::kTitleLabel)->text(),
              QStringLiteral("            分批经营程序数据输入和修改"));
-    QCOMPARE(entry->findChild<QLabel*>("Label3")->text(), QStringLiteral("每期生产能力"));
+    QCOMPARE(entry->findChild<QLabel*>(ui::BoxLabelName(2))->text(), QStringLiteral("每期生产能力"));
     // Boxes 1..100 and 139..142: periods after 95 are not offered, the file cannot keep them.
     QCOMPARE(entry->boxes().items().size(), size_t{100 + 4});
     QVERIFY(entry->box(100) && !entry->box(101) && !entry->box(125));
@@ -63,8 +64,8 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
     shell::ResultsScreen* results = program_->resultsScreen(ui::kResultsScreen);
     QCOMPARE(results->width(), 1084);  // 16260 twips
     shell::ShellScreen* hints = program_->screen(ui::kHintScreen);
-    QCOMPARE(hints->findChild<QLabel*>("Label1")->text(), QStringLiteral("数据管理提示:"));
-    QCOMPARE(hints->findChild<QLabel*>("Label2")->text(),
+    QCOMPARE(hints->findChild<QLabel*>(shell::kHintHeading)->text(), QStringLiteral("数据管理提示:"));
+    QCOMPARE(hints->findChild<QLabel*>(shell::HintLineName(2))->text(),
              QStringLiteral("一、数据处理方式从三种方式中选择一种（如果不选，默认最后一种）。"));
   }
 
@@ -103,10 +104,10 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
     store(0, Example("over_production"));
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     program_->show(ui::kMainScreen);
-    Click(main, "Command5");
+    Click(main, ui::kHintButton);
     shell::ShellScreen* hints = program_->screen(ui::kHintScreen);
     QVERIFY(hints->isVisible());
-    Click(hints, "Command1");
+    Click(hints, shell::kHintBackButton);
     shell::EntryScreen* e = program_->entryScreen(ui::kEntryScreen);
     QVERIFY(e->isVisible());
     QCOMPARE(e->box(2)->text(), QStringLiteral("10"));  // loaded as in data mode 3

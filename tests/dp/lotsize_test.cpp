@@ -225,6 +225,7 @@ TEST_P(BoxTextTest, ParseNumberStrictTakesOnlyWholeNumberTexts) {
   EXPECT_EQ(core::ParseNumberStrict(GetParam().text), GetParam().value);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, BoxTextTest,
     ::testing::Values(BoxTextCase{"plain", "12", 12.0}, BoxTextCase{"blanks", " 4 5\t", 45.0},
@@ -240,6 +241,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxTextCase{"overflow", "1E999", std::nullopt},
                       BoxTextCase{"chinese", "五", std::nullopt}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 // ---- Limits, checked before the method runs ----
 

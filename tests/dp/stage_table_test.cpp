@@ -189,6 +189,7 @@ StageTableProblem With(StageTableProblem p, void (*change)(StageTableProblem&)) 
   return p;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Inputs, StageTableRefuses,
     ::testing::Values(
@@ -206,5 +207,6 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"TooFewValueStages",
                     With(Separable(5, {1}, {{1, 1}}), [](StageTableProblem& p) { p.n = 2; p.weights = {0, 1, 1}; })}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace

@@ -181,6 +181,7 @@ TEST_P(CuttingPlaneManyCutsTest, ReachesTheOptimum) {
   EXPECT_TRUE(AllRowsHold(r.check));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, CuttingPlaneManyCutsTest,
     ::testing::Values(
@@ -199,6 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"-3", "4", "4", "-2", "0", "5"}}),
                      3.0f}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Testing the cut limit first would give up on a tableau that the last cut had
 // made whole.

@@ -170,11 +170,13 @@ TEST_P(GomoryProperty, ListedSolutionsAreFeasibleAndOptimal) {
   EXPECT_GE(solvedCount * 10, feasibleCount * 9);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Screens, GomoryProperty,
                          ::testing::Values(GomoryScreen::kForm9, GomoryScreen::kForm11),
                          [](const ::testing::TestParamInfo<GomoryScreen>& info) {
                            return info.param == GomoryScreen::kForm9 ? std::string("Form9")
                                                                       : std::string("Form11");
                          });
+// clang-format on
 
 }  // namespace

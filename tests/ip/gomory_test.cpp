@@ -97,6 +97,7 @@ TEST_P(TidyTest, RoundsOnlyNearWholeNumbers) {
   EXPECT_EQ(ip::TidyCell(GetParam().x), GetParam().tidied);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Values, TidyTest,
     ::testing::Values(TidyCase{"just_below_three", 2.9999995, 3.0},
@@ -108,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TidyCase{"fraction_0_96_stays", 1.96, 1.96},
                       TidyCase{"fraction_0_999985_stays", 0.999985, 0.999985}),
     [](const ::testing::TestParamInfo<TidyCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(WholeValue, OnlyWithinAMillionthAfterTidying) {
   EXPECT_TRUE(ip::IsWholeAfterTidying(3.0));
@@ -184,6 +186,7 @@ TEST_P(RefusalTest, SaysWhyInRedBeforeAnythingRuns) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Limits, RefusalTest,
     ::testing::Values(
@@ -198,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "第1个约束条件的系数和右端常数乘以 1 到 1000 的整数都不能全部化为整数，"
                     "割平面法无法求整数解。"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- The mends of the integer phase -------------------------------------------------------
 

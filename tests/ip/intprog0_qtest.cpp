@@ -11,6 +11,8 @@
 
 #include "core/slot_file.h"
 #include "ip/intprog0/intprog0_screens.h"
+#include "lp/lp_screens/linprog_entry_screen.h"
+#include "lp/lp_screens/toolbox_guide.h"
 #include "platform/colors.h"
 #include "support/form_layout_check.h"
 #include "support/screens_test_support.h"
@@ -18,6 +20,7 @@
 
 using namespace screenstest;
 namespace ui = ip::intprog0_ui;
+namespace lpui = lp::linprog0_ui;  // Form8 names its controls as LINPROG0's entry screen
 
 namespace {
 
@@ -105,7 +108,8 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
   void init() {
     starter_ = std::make_shared<platform::RecordingStarter>();
     start({QStringLiteral("INTPROG0"), QStringLiteral("Zgh"),
-           [this](shell::ShellProgram& p) { ui::AddIntprog0Screens(p, starter_); }});
+           [this](shell::ShellProgram& p) { ui::AddIntprog0Screens(p, starter_); }, ui::kMainScreen,
+           ui::kEntryScreen, ui::kGomoryScreen, ui::kSolveProgramButton, ui::kAlgorithm1Button});
   }
 
   void cleanup() { stop(); }
@@ -120,10 +124,12 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
   void screensCarryTheirCaptions() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     QCOMPARE(main->windowTitle(), QStringLiteral("整数规划"));
+    // clang-format off
     const std::pair<QString, QString> buttons[] = {
         {ui::kSolveProgramButton, QStringLiteral("求解程序")}, {ui::kOldProgramButton, QStringLiteral("旧版程序")},
         {ui::kToolboxButton, QStringLiteral("运筹学工具箱")},   {ui::kNotesButton, QStringLiteral("补充说明")},
         {ui::kExitButton, QStringLiteral("退出")}};
+    // clang-format on
     for (const auto& [name, caption] : buttons) {
       QCOMPARE(main->findChild<QPushButton*>(name)->text(), caption);
     }
@@ -138,7 +144,7 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(form8->findChild<QPushButton*>(ui::kNewColourButton)->text(), QStringLiteral("文本框标色"));
     QCOMPARE(form8->boxes().items().size(), size_t{691});
     // The big-M flag moves with the grid.
-    QCOMPARE(named(form8, QStringLiteral("Text5"))->parentWidget(), form8->panel());
+    QCOMPARE(named(form8, lpui::kBigMBox)->parentWidget(), form8->panel());
 
     shell::EntryScreen* form3 = program_->entryScreen(ui::kOldEntryScreen);
     QCOMPARE(form3->windowTitle(), QStringLiteral("元"));
@@ -152,7 +158,7 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(form6->findChild<QPushButton*>(ui::kEliminationButton)->text(), QStringLiteral("序列消元法"));
     QCOMPARE(program_->resultsScreen(ui::kGomoryScreen)->findChild<QPushButton*>(ui::kBackButton)->text(),
              QStringLiteral("返回"));
-    QCOMPARE(program_->resultsScreen(ui::kDisplayScreen)->findChild<QPushButton*>(QStringLiteral("Command1"))->text(),
+    QCOMPARE(program_->resultsScreen(ui::kDisplayScreen)->findChild<QPushButton*>(ui::kOnlyExitButton)->text(),
              QStringLiteral("退出"));
   }
 
@@ -163,15 +169,15 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* e = open(ui::kSolveProgramButton, ui::kEntryScreen, {});
     QVERIFY(e);
     QCOMPARE(program_->dataMode(), 3);
-    QCOMPARE(named(e, QStringLiteral("Text1"))->text(), QStringLiteral("2"));
-    QCOMPARE(named(e, QStringLiteral("Text4"))->text(), QStringLiteral("整数规划例题"));
-    QCOMPARE(named(e, QStringLiteral("Text5"))->text(), QStringLiteral("0"));
+    QCOMPARE(named(e, lpui::kVariablesBox)->text(), QStringLiteral("2"));
+    QCOMPARE(named(e, lpui::kTitleBox)->text(), QStringLiteral("整数规划例题"));
+    QCOMPARE(named(e, lpui::kBigMBox)->text(), QStringLiteral("0"));
     QCOMPARE(e->box(62)->text(), QStringLiteral("-1"));
-    QVERIFY(check(e, QStringLiteral("Check2"))->isChecked());
+    QVERIFY(check(e, lpui::kMaximiseCheck)->isChecked());
     QCOMPARE(Back(e->box(62)), platform::ColorFromBgr(0xC0E0FF));  // coloured on loading
     QCOMPARE(Back(e->box(63)), platform::ColorFromBgr(0xFFFFC0));
 
-    Type(named(e, QStringLiteral("Text4")), QStringLiteral("改过的标题"));
+    Type(named(e, lpui::kTitleBox), QStringLiteral("改过的标题"));
     QString report = solve(e, ui::kAlgorithm1Button, ui::kGomoryScreen);
     QVERIFY2(report.contains(QStringLiteral("整数最优解:")), qPrintable(report));
     QVERIFY(report.contains(QStringLiteral("Ｘ( 2 )= 2   Ｘ( 1 )= 2")));
@@ -195,16 +201,18 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     QCOMPARE(program_->dataMode(), 1);
     QCOMPARE(e->box(1)->text(), QString());
-    QVERIFY(!check(e, QStringLiteral("Check2"))->isChecked());
-    Type(named(e, QStringLiteral("Text1")), QStringLiteral("2"));
-    Type(named(e, QStringLiteral("Text3")), QStringLiteral("2"));
-    Type(named(e, QStringLiteral("Text4")), QStringLiteral("例题"));
+    QVERIFY(!check(e, lpui::kMaximiseCheck)->isChecked());
+    Type(named(e, lpui::kVariablesBox), QStringLiteral("2"));
+    Type(named(e, lpui::kConstraintsBox), QStringLiteral("2"));
+    Type(named(e, lpui::kTitleBox), QStringLiteral("例题"));
     Click(e, ui::kNewColourButton);
     QCOMPARE(Back(e->box(64)), platform::ColorFromBgr(0xC0E0FF));
+    // clang-format off
     const std::pair<int, const char*> boxes[] = {{1, "5"},  {2, "8"},  {31, "1"}, {32, "1"}, {33, "<"},
                                                  {34, "6"}, {61, "5"}, {62, "9"}, {63, "<"}, {64, "45"}};
+    // clang-format on
     for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
-    check(e, QStringLiteral("Check2"))->setChecked(true);
+    check(e, lpui::kMaximiseCheck)->setChecked(true);
     const QString report = solve(e, ui::kAlgorithm2Button, ui::kSecondRuleScreen);
     QVERIFY2(report.contains(QStringLiteral("Ｘ( 1 )= 0   Ｘ( 2 )= 5 目标函数值： 40")), qPrintable(report));
     QCOMPARE(readFile(QStringLiteral("Zgh12.dat"), 1), (core::Record{"2", "2", "例题", "0", "-1"}));
@@ -216,14 +224,14 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     storeFile(QStringLiteral("Zgh5.dat"), WorkedExample());
     shell::EntryScreen* e = open(ui::kSolveProgramButton, ui::kEntryScreen, {});
     QVERIFY(e);
-    Type(named(e, QStringLiteral("Text1")), QStringLiteral("29"));
+    Type(named(e, lpui::kVariablesBox), QStringLiteral("29"));
     const QString report = solve(e, ui::kDisplayButton, ui::kDisplayScreen);
     QVERIFY2(report.contains(QStringLiteral("变量个数必须是 1 到 28 的整数（现为“29”），无法求解。")),
              qPrintable(report));
     QCOMPARE(readFile(QStringLiteral("Zgh5.dat"), 1)[0], std::string("29"));
     // Form10 offers only "退出".
     shell::ResultsScreen* display = program_->resultsScreen(ui::kDisplayScreen);
-    Click(display, QStringLiteral("Command1"));
+    Click(display, ui::kOnlyExitButton);
     QCOMPARE(exits_, 1);
   }
 
@@ -256,9 +264,11 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
       QCOMPARE(e->box(k)->text(), QString());
     }
     QCOMPARE(e->box(ui::kOldPrintBox)->text(), QStringLiteral(" 0"));
+    // clang-format off
     const std::pair<int, const char*> boxes[] = {
         {ui::kOldVariablesBox, "3"}, {ui::kOldRowsBox, "1"}, {ui::kOldN0Box, "2"}, {ui::kOldTitleBox, "例2"},
         {1, "1"}, {2, "1"}, {3, "0"}, {21, "2"}, {22, "2"}, {23, "1"}, {24, "5"}};
+    // clang-format on
     for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
     const QString report = solve(e, ui::kBranchingButton, ui::kBranchingScreen);
     QVERIFY2(!report.isEmpty() && report != QStringLiteral("<not shown>"), qPrintable(report));
@@ -316,8 +326,8 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     Click(main, ui::kNotesButton);
     shell::ShellScreen* notes = program_->screen(ui::kNotesScreen);
     QVERIFY(notes->isVisible() && !main->isVisible());
-    QCOMPARE(notes->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("一、旧版程序数据标准格式:"));
-    Click(notes, QStringLiteral("Command1"));
+    QCOMPARE(notes->findChild<QLabel*>(ui::NotesLineName(2))->text(), QStringLiteral("一、旧版程序数据标准格式:"));
+    Click(notes, ui::kNotesBackButton);
     QVERIFY(main->isVisible());
 
     Click(main, ui::kToolboxButton);
@@ -338,7 +348,7 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(starter_->starts[0].arguments.isEmpty());
     QCOMPARE(recorded_.messages.size(), 1);
     QVERIFY(guide->isVisible());
-    Click(guide, QStringLiteral("Command1"));
+    Click(guide, lp::guide::kBackButton);
     QVERIFY(main->isVisible());
     QCOMPARE(exits_, 0);
   }

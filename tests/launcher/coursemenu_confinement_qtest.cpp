@@ -49,8 +49,8 @@ class CoursemenuConfinementTest : public QObject {
     program_ = std::make_unique<platform::Program>(QStringLiteral("COURSEMENU"), dir_.path());
     program_->setExitHandler([] {});
     coursemenu::AddCoursemenuForms(*program_, starter_, {}, services_.get());
-    program_->show(QStringLiteral("Form1"));
-    form_ = program_->existingForm(QStringLiteral("Form1"));
+    program_->show(coursemenu::kForm1);
+    form_ = program_->existingForm(coursemenu::kForm1);
     QVERIFY(form_);
     QTRY_VERIFY_WITH_TIMEOUT(Framed(form_), 5000);
     // The window manager places the window away from the screen's corner.

@@ -26,6 +26,7 @@
 #include "launcher/coursemenu/form1_extras.h"
 #include "launcher/coursemenu/player_bar.h"
 #include "launcher/coursemenu/title_pictures.h"
+#include "launcher/launch_table.h"
 #include "platform/click_picture.h"
 #include "platform/messages.h"
 #include "platform/program.h"
@@ -105,7 +106,7 @@ class CoursemenuExtrasTest : public QObject {
   // Makes the launcher with the fakes (or `cursor` in place of the fake cursor) and shows
   // its main screen.
   void start(platform::CursorService* cursor = nullptr);
-  platform::Form* form1() { return program_->existingForm(QStringLiteral("Form1")); }
+  platform::Form* form1() { return program_->existingForm(coursemenu::kForm1); }
   template <typename T = QWidget>
   T* control(const char* name) {
     T* found = form1()->findChild<T*>(QString::fromUtf8(name));
@@ -149,7 +150,7 @@ void CoursemenuExtrasTest::start(platform::CursorService* cursor) {
   program_->setMessageService(std::make_unique<RecordingMessages>(&messages_));
   program_->setExitHandler([this] { ++exits_; });
   coursemenu::AddCoursemenuForms(*program_, starter_, {}, services_.get());
-  program_->show(QStringLiteral("Form1"));
+  program_->show(coursemenu::kForm1);
   QCoreApplication::processEvents();  // the confinement waits for the window to be shown
   const QSize size = control<QLabel>(coursemenu::kTitlePicture)->size();
   pictureA_ = coursemenu::TitlePicture(coursemenu::TitleLetters::kSilver, size).toImage();
@@ -375,7 +376,7 @@ void CoursemenuExtrasTest::installButtonsWriteNothingOutsideTheProgramFolder() {
   QCOMPARE(message->pos(), QPoint(587, 60));  // (8800, 900) twips
   QVERIFY(messages_.isEmpty());
   // Afterwards the launch buttons still start their programs from the program folder.
-  QTest::mouseClick(control<QPushButton>("Command16"), Qt::LeftButton);
+  QTest::mouseClick(control<QPushButton>(launcher::LaunchControlFor("LINPROG0.EXE").data()), Qt::LeftButton);
   QCOMPARE(starter_.starts.size(), size_t(1));
   QCOMPARE(starter_.starts[0].program, dir_->filePath(QStringLiteral("LINPROG0")));
 }
@@ -394,7 +395,7 @@ void CoursemenuExtrasTest::realAnimatedCursorStepsOnEveryScreenAndGoes() {
   QTest::mouseClick(control<QPushButton>(coursemenu::kHelpButton), Qt::LeftButton);
   QTRY_VERIFY_WITH_TIMEOUT(real.currentStep() >= 2, 3000);
   QVERIFY(QGuiApplication::overrideCursor() != nullptr);
-  program_->change(program_->existingForm(QStringLiteral("Form2")), QStringLiteral("Form1"));
+  program_->change(program_->existingForm(coursemenu::kForm2), coursemenu::kForm1);
   QTest::mouseClick(control<QPushButton>(coursemenu::kRestoreCursorButton), Qt::LeftButton);
   QVERIFY(QGuiApplication::overrideCursor() == nullptr);
   QCOMPARE(real.loadedCount(), 0);

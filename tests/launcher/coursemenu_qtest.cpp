@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <string_view>
 
 #include "launcher/coursemenu/coursemenu_forms.h"
 #include "launcher/coursemenu/coursemenu_names.h"
@@ -32,6 +33,10 @@ class RecordingMessages : public platform::MessageService {
  private:
   QStringList* texts_;
 };
+
+// The object names the launch table declares: the button that starts `file`, and "目标规划".
+const char* LaunchControl(std::string_view file) { return launcher::LaunchControlFor(file).data(); }
+const char* GoalControl() { return launcher::GoalProgrammingButton().control.data(); }
 
 struct ExpectedLaunch {
   const char* control;
@@ -97,6 +102,7 @@ struct ExpectedText {
   const char* text;
 };
 
+// clang-format off
 const ExpectedText kHelpItems[] = {
     {"Label8_1", "    1.Marovek精简版以计算软件为主体，删除了教学课件，保留了编程平台和运筹学例题部分。"},
     {"Label8_2", "    2.计算软件补充了VB-EXCEL计算程序，对于一些数据量较大的问题，可用VB-EXCEL软件。例如大型线性规划、整数规划、预测计算等，可用此软件求解。"},
@@ -106,6 +112,7 @@ const ExpectedText kHelpItems[] = {
     {"Label10_3", "    3.“WIN2000控件”用于Windows2000系统，“windows控件”用于其它系统。"},
     {"Label2", "4.屏幕的保存和打印也可手工进行。按键盘“print screen sys Rq”键，用鼠标点击开始--程序--附件--画图--编辑--粘贴--另存于（或预览打印）"},
 };
+// clang-format on
 
 }  // namespace
 
@@ -200,8 +207,8 @@ void CoursemenuTest::launchButtonStartsItsProgramWithNoArgument() {
 }
 
 void CoursemenuTest::twoClicksStartTwoProcesses() {
-  click(coursemenu::kForm1, "Command34");
-  click(coursemenu::kForm1, "Command34");
+  click(coursemenu::kForm1, LaunchControl("SITESEL.exe"));
+  click(coursemenu::kForm1, LaunchControl("SITESEL.exe"));
   QCOMPARE(starter_.starts.size(), size_t{2});
   for (const auto& start : starter_.starts) {
     QCOMPARE(start.program, folder_.path() + QStringLiteral("/SITESEL"));
@@ -210,7 +217,7 @@ void CoursemenuTest::twoClicksStartTwoProcesses() {
 }
 
 void CoursemenuTest::goalProgrammingStartsNothing() {
-  QPushButton* goal = control(coursemenu::kForm1, "Command32");
+  QPushButton* goal = control(coursemenu::kForm1, GoalControl());
   QVERIFY(goal);
   QCOMPARE(goal->text(), QStringLiteral("目标规划"));
   QTest::mouseClick(goal, Qt::LeftButton);
@@ -231,7 +238,7 @@ void CoursemenuTest::otherButtonsStartNothing() {
     }
   }
   others.removeAll(QString::fromLatin1(coursemenu::kExitButton));
-  QVERIFY(others.contains(QStringLiteral("Command32")));
+  QVERIFY(others.contains(QString::fromLatin1(GoalControl())));
   for (const QString& name : others) {
     program_->show(QString::fromLatin1(coursemenu::kForm1));
     auto* button = form(coursemenu::kForm1)->findChild<QPushButton*>(name);
@@ -242,7 +249,7 @@ void CoursemenuTest::otherButtonsStartNothing() {
 
 void CoursemenuTest::failedStartNamesTheProgramAndTheLauncherGoesOn() {
   starter_.result = {platform::StartStatus::kMissing, QStringLiteral("找不到程序文件")};
-  click(coursemenu::kForm1, "Command39");
+  click(coursemenu::kForm1, LaunchControl("SMOOTH0.EXE"));
   QCOMPARE(messages_.size(), 1);
   QVERIFY2(messages_[0].contains(QStringLiteral("SMOOTH0.EXE")), qPrintable(messages_[0]));
   QVERIFY(messages_[0].contains(QStringLiteral("找不到程序文件")));
@@ -250,15 +257,15 @@ void CoursemenuTest::failedStartNamesTheProgramAndTheLauncherGoesOn() {
   QCOMPARE(exits_, 0);
 
   starter_.result = {};
-  click(coursemenu::kForm1, "Command16");
+  click(coursemenu::kForm1, LaunchControl("LINPROG0.EXE"));
   QCOMPARE(messages_.size(), 1);
   QCOMPARE(starter_.starts.size(), size_t{2});
   QCOMPARE(starter_.starts[1].program, folder_.path() + QStringLiteral("/LINPROG0"));
 }
 
 void CoursemenuTest::exitButtonEndsTheLauncher() {
-  click(coursemenu::kForm1, "Command3");  // the help screen exists too
-  click(coursemenu::kForm2, "Command2");
+  click(coursemenu::kForm1, coursemenu::kHelpButton);  // the help screen exists too
+  click(coursemenu::kForm2, coursemenu::kHelpBackButton);
   QCOMPARE(control(coursemenu::kForm1, coursemenu::kExitButton)->text(), QStringLiteral("退出"));
   click(coursemenu::kForm1, coursemenu::kExitButton);
   QCOMPARE(exits_, 1);
@@ -317,11 +324,11 @@ void CoursemenuTest::closingAHelpScreenReturnsToTheMainScreen() {
 }
 
 void CoursemenuTest::launchesAreUnchangedAfterAVisitToTheHelpScreen() {
-  click(coursemenu::kForm1, "Command18");
+  click(coursemenu::kForm1, LaunchControl("DYNPROG.EXE"));
   click(coursemenu::kForm1, coursemenu::kHelpButton);
   click(coursemenu::kForm2, coursemenu::kDeveloperButton);
   click(coursemenu::kForm6, coursemenu::kDeveloperBackButton);
-  click(coursemenu::kForm1, "Command18");
+  click(coursemenu::kForm1, LaunchControl("DYNPROG.EXE"));
   QCOMPARE(starter_.starts.size(), size_t{2});
   QCOMPARE(starter_.starts[0].program, folder_.path() + QStringLiteral("/DYNPROG"));
   QCOMPARE(starter_.starts[1].program, starter_.starts[0].program);
@@ -361,9 +368,11 @@ void CoursemenuTest::mainScreenTexts() {
   const struct {
     const char* name;
     const char* caption;
-  } kExtras[] = {{"Command57", "恢复光标"}, {"Command33", "美好祝福"},
-                 {"Command46", "windows 控件"}, {"Command47", "win2000 控件"},
-                 {"Command58", "古典音乐：春江花月夜"}, {"Command59", "广东音乐：仙女牧羊  "}};
+  } kExtras[] = {{coursemenu::kRestoreCursorButton, "恢复光标"}, {coursemenu::kWishesButton, "美好祝福"},
+                 {coursemenu::kInstallWindowsButton, "windows 控件"},
+                 {coursemenu::kInstallWin2000Button, "win2000 控件"},
+                 {coursemenu::kMusic1Button, "古典音乐：春江花月夜"},
+                 {coursemenu::kMusic2Button, "广东音乐：仙女牧羊  "}};
   for (const auto& e : kExtras) {
     QPushButton* button = control(coursemenu::kForm1, e.name);
     QVERIFY2(button, e.name);
@@ -374,7 +383,7 @@ void CoursemenuTest::mainScreenTexts() {
 void CoursemenuTest::helpScreenTexts_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("text");
-  QTest::newRow("Label3") << QStringLiteral("Label3") << QStringLiteral("操作提示");
+  QTest::newRow("title") << QString::fromLatin1(coursemenu::kHelpTitle) << QStringLiteral("操作提示");
   QTest::newRow("Label7_1") << QStringLiteral("Label7_1") << QStringLiteral("一、软件的组成");
   QTest::newRow("Label7_3") << QStringLiteral("Label7_3") << QStringLiteral("二、屏幕内容保存和打印");
   for (const ExpectedText& item : kHelpItems) {
@@ -421,14 +430,14 @@ void CoursemenuTest::layoutPlacesAndColours() {
     const char* name;
     QRect pixels;
   } kPlaces[] = {
-      {"Command3", QRect(624, 16, 105, 25)},   // (9360, 240, 1575, 375)
-      {"Command2", QRect(752, 16, 65, 25)},    // (11280, 240, 975, 375)
-      {"Command16", QRect(32, 176, 97, 25)},   // (480, 2640, 1455, 375)
-      {"Command41", QRect(272, 464, 97, 25)},  // (4080, 6960, 1455, 375)
-      {"Command32", QRect(664, 400, 105, 33)}, // (9960, 6000, 1575, 495)
-      {"Command55", QRect(880, 392, 57, 41)},  // (13200, 5880, 855, 615)
-      {"Command53", QRect(888, 336, 49, 43)},  // (13320, 5040, 735, 645)
-      {"Command56", QRect(816, 488, 121, 19)}, // (12240, 7320, 1815, 285)
+      {coursemenu::kHelpButton, QRect(624, 16, 105, 25)},         // (9360, 240, 1575, 375)
+      {coursemenu::kExitButton, QRect(752, 16, 65, 25)},          // (11280, 240, 975, 375)
+      {LaunchControl("LINPROG0.EXE"), QRect(32, 176, 97, 25)},    // (480, 2640, 1455, 375)
+      {LaunchControl("QUALCTL1.EXE"), QRect(272, 464, 97, 25)},   // (4080, 6960, 1455, 375)
+      {GoalControl(), QRect(664, 400, 105, 33)},                  // (9960, 6000, 1575, 495)
+      {LaunchControl("AHPEVAL.EXE"), QRect(880, 392, 57, 41)},    // (13200, 5880, 855, 615)
+      {LaunchControl("SMOOTH.EXE"), QRect(888, 336, 49, 43)},     // (13320, 5040, 735, 645)
+      {coursemenu::kOperationHelpButton, QRect(816, 488, 121, 19)}, // (12240, 7320, 1815, 285)
   };
   for (const auto& p : kPlaces) {
     QPushButton* button = control(coursemenu::kForm1, p.name);
@@ -440,10 +449,10 @@ void CoursemenuTest::layoutPlacesAndColours() {
   const QColor lightGreen(0xC0, 0xFF, 0xC0);
   const QColor lightRed(0xFF, 0xC0, 0xC0);
   const QColor lightCyan(0xC0, 0xFF, 0xFF);
-  QCOMPARE(control(coursemenu::kForm1, "Command16")->palette().color(QPalette::Button), lightGreen);
-  QCOMPARE(control(coursemenu::kForm1, "Command4")->palette().color(QPalette::Button), lightRed);
-  QCOMPARE(control(coursemenu::kForm1, "Command1")->palette().color(QPalette::Button), lightGreen);
-  QCOMPARE(control(coursemenu::kForm1, "Command43")->palette().color(QPalette::Button), lightCyan);
+  QCOMPARE(control(coursemenu::kForm1, LaunchControl("LINPROG0.EXE"))->palette().color(QPalette::Button), lightGreen);
+  QCOMPARE(control(coursemenu::kForm1, LaunchControl("LINPROG1.EXE"))->palette().color(QPalette::Button), lightRed);
+  QCOMPARE(control(coursemenu::kForm1, LaunchControl("USERPROG.EXE"))->palette().color(QPalette::Button), lightGreen);
+  QCOMPARE(control(coursemenu::kForm1, LaunchControl("LINPROG.exe"))->palette().color(QPalette::Button), lightCyan);
   QCOMPARE(control<QLineEdit>(coursemenu::kForm1, coursemenu::kDateLine)->palette().color(QPalette::Text),
            QColor(0x00, 0x00, 0xFF));
 
@@ -464,10 +473,13 @@ void CoursemenuTest::chineseCaptionsHaveAFontThatDrawsThem() {
     double points;
     bool bold;
   } kFonts[] = {
-      {"Command16", platform::kKai, 15, true},   {"Command44", platform::kKai, 14.25, true},
-      {"Command18", platform::kHei, 12, false},  {"Command12", platform::kKai, 12, true},
-      {"Command42", platform::kSong, 10.5, true}, {"Command54", platform::kSong, 10.5, false},
-      {"Command3", platform::kKai, 14.25, true},
+      {LaunchControl("LINPROG0.EXE"), platform::kKai, 15, true},
+      {LaunchControl("INTPROG0.EXE"), platform::kKai, 14.25, true},
+      {LaunchControl("DYNPROG.EXE"), platform::kHei, 12, false},
+      {LaunchControl("NLPROG1.EXE"), platform::kKai, 12, true},
+      {LaunchControl("WORKEDEX.exe"), platform::kSong, 10.5, true},
+      {LaunchControl("STATDIST.EXE"), platform::kSong, 10.5, false},
+      {coursemenu::kHelpButton, platform::kKai, 14.25, true},
   };
   for (const auto& f : kFonts) {
     QPushButton* button = control(coursemenu::kForm1, f.name);

@@ -17,6 +17,7 @@
 
 #include "launcher/coursemenu/coursemenu_forms.h"
 #include "launcher/coursemenu/coursemenu_names.h"
+#include "launcher/launch_table.h"
 #include "platform/messages.h"
 #include "platform/program.h"
 #include "platform/program_starter.h"
@@ -147,7 +148,7 @@ void CoursemenuRealStartTest::buttonStartsTheProgramBesideTheLauncher() {
   // The probe stands in for DYNPROG in the launcher's folder; "非线性规划" starts it.
   QVERIFY(QFile::copy(QStringLiteral(ORC_START_PROBE), folder_->filePath(QStringLiteral("DYNPROG"))));
   openLauncher(folder_->path());
-  click("Command18");
+  click(launcher::LaunchControlFor("DYNPROG.EXE").data());
   QVERIFY(messages_.isEmpty());
   QVERIFY2(waitForReport(QStringLiteral("shown=Form1")), qPrintable(report()));
   const QStringList lines = report().split(QLatin1Char('\n'));
@@ -168,16 +169,16 @@ void CoursemenuRealStartTest::missingOrUnrunnableProgramGivesAMessageAndTheLaunc
   text.close();
   openLauncher(folder_->path());
 
-  click("Command39");  // "数据平滑": another edition's SMOOTH0.EXE, not in the folder
+  click(launcher::LaunchControlFor("SMOOTH0.EXE").data());  // "数据平滑": another edition's, not in the folder
   QCOMPARE(messages_.size(), 1);
   QVERIFY2(messages_[0].contains(QStringLiteral("SMOOTH0.EXE")), qPrintable(messages_[0]));
-  click("Command21");  // "分批经营": LOTSIZE.EXE, here a plain text file
+  click(launcher::LaunchControlFor("LOTSIZE.EXE").data());  // "分批经营": a plain text file here
   QCOMPARE(messages_.size(), 2);
   QVERIFY2(messages_[1].contains(QStringLiteral("LOTSIZE.EXE")), qPrintable(messages_[1]));
   QVERIFY(program_->form(QString::fromLatin1(coursemenu::kForm1))->isVisible());
   QVERIFY(!program_->isEnding());
 
-  click("Command18");  // and the next button still starts its program
+  click(launcher::LaunchControlFor("DYNPROG.EXE").data());  // and the next button still starts its program
   QCOMPARE(messages_.size(), 2);
   QVERIFY2(waitForReport(QStringLiteral("shown=Form1")), qPrintable(report()));
 }
@@ -188,7 +189,7 @@ void CoursemenuRealStartTest::builtDynprogStartsFromTheProgramFolder() {
   if (!QFileInfo(dynprog).isExecutable()) QSKIP("DYNPROG is not built in the program folder");
   const std::set<qint64> before = ProcessesRunning(dynprog);
   openLauncher(programFolder);
-  click("Command18");
+  click(launcher::LaunchControlFor("DYNPROG.EXE").data());
   QVERIFY2(messages_.isEmpty(), qPrintable(messages_.join(QLatin1Char('\n'))));
 
   qint64 started = 0;

@@ -137,6 +137,7 @@ TEST_P(ButtonPlaceTest, StandsAtItsListedPlace) {
   EXPECT_EQ(got.height, want.height);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Corners, ButtonPlaceTest,
     testing::Values(PlaceCase{"Command16", {480, 2640, 1455, 375}},   // left, first
@@ -149,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceCase{"Command53", {13320, 5040, 735, 645}},  // taller
                     PlaceCase{"Command55", {13200, 5880, 855, 615}}), // wider, further left
     [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.control); });
+// clang-format on
 
 TEST(LaunchTableTest, ColoursFollowTheBlocks) {
   EXPECT_EQ(ButtonColor(*FindLaunchButton("Command16")), 0xC0FFC0u);

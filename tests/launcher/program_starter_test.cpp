@@ -26,6 +26,7 @@ TEST_P(ExecutableNameTest, DropsAnExeExtensionInAnyCase) {
   EXPECT_EQ(ExecutableName(QString::fromUtf8(GetParam().file)).toStdString(), GetParam().executable);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Names, ExecutableNameTest,
     testing::Values(NameCase{"Upper", "LINPROG0.EXE", "LINPROG0"},
@@ -37,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"ExtensionAlone", ".EXE", ".EXE"},
                     NameCase{"Chinese", "程序.EXE", "程序"}),
     [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.label); });
+// clang-format on
 
 TEST(ExecutablePathTest, JoinsTheFolderAndTheExecutable) {
   EXPECT_EQ(ExecutablePath(QStringLiteral("/suite/bin"), QStringLiteral("LINPROG0.EXE")),

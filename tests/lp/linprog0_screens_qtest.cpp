@@ -9,6 +9,7 @@
 
 #include "core/slot_file.h"
 #include "lp/linprog0/linprog0_screens.h"
+#include "lp/linprog0/teaching_screens.h"
 #include "lp/linprog_types.h"
 #include "platform/speech.h"
 #include "support/form_layout_check.h"
@@ -113,11 +114,11 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     program_->show(ui::kMainScreen);
     QVERIFY(!main->findChild<QPushButton*>(ui::kToolboxButton)->isVisible());
-    QVERIFY(!main->findChild<QLabel*>(QStringLiteral("Image2"))->isVisible());
+    QVERIFY(!main->findChild<QLabel*>(ui::kChart1)->isVisible());
     Click(main, ui::kShowChartsButton);
     QVERIFY(main->findChild<QPushButton*>(ui::kToolboxButton)->isVisible());
     QVERIFY(main->findChild<QPushButton*>(ui::kListingButton)->isVisible());
-    QVERIFY(main->findChild<QLabel*>(QStringLiteral("Image2"))->isVisible());
+    QVERIFY(main->findChild<QLabel*>(ui::kChart1)->isVisible());
   }
 
   // OK -> grid -> each solve button -> "返回" -> changed data -> solve again.
@@ -230,8 +231,10 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(e->box(34)->palette().color(QPalette::Base), QColor(0xFF, 0xE0, 0xC0));
     QCOMPARE(e->box(33)->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xFF));
     QVERIFY(e->box(35)->palette().color(QPalette::Base) != QColor(0xFF, 0xE0, 0xC0));
+    // clang-format off
     const std::pair<int, const char*> boxes[] = {{1, "3"},  {2, "2"},  {31, "1"}, {32, "1"}, {33, "<"},
                                                  {34, "4"}, {61, "1"}, {62, "3"}, {63, "<"}, {64, "6"}};
+    // clang-format on
     for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
     check(e, ui::kMaximiseCheck)->setChecked(true);
     const QString report = solve(e, ui::kTableauSolveButton, ui::kTableauScreen);
@@ -248,12 +251,12 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QScrollBar* bar = e->scrollBar();
     const QRect barPlace = bar->geometry();
     for (const QWidget* w : {static_cast<QWidget*>(header(e, ui::kBigMBox)),
-                             static_cast<QWidget*>(e->findChild<QLabel*>(QStringLiteral("Label7"))),
+                             static_cast<QWidget*>(e->findChild<QLabel*>(ui::kBigMLabel)),
                              static_cast<QWidget*>(e->findChild<QLabel*>(ui::kGridMessage))}) {
       QVERIFY(w->isVisible());
       QVERIFY2(!barPlace.intersects(w->geometry()), qPrintable(w->objectName()));
     }
-    QVERIFY(!barPlace.intersects(e->findChild<QWidget*>(QStringLiteral("Picture1"))->geometry()));
+    QVERIFY(!barPlace.intersects(e->findChild<QWidget*>(shell::kGridFrame)->geometry()));
     const int pitch = e->box(2)->x() - e->box(1)->x();
     QCOMPARE(bar->singleStep(), pitch * 15);
     const int before = e->box(1)->mapTo(e, QPoint(0, 0)).x();
@@ -269,7 +272,7 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
     e->activateWindow();
-    QWidget* frame = e->findChild<QWidget*>(QStringLiteral("Picture1"));
+    QWidget* frame = e->findChild<QWidget*>(shell::kGridFrame);
     auto inView = [frame](QWidget* box) {
       const QRect place(box->mapTo(frame, QPoint(0, 0)), box->size());
       return frame->rect().contains(place);

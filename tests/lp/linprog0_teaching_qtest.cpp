@@ -30,7 +30,8 @@ namespace teaching = lp::teaching;
 namespace {
 
 // The controls of page 1 whose visibility the reveal changes.
-const char* const kPage1Parts[] = {"Label2", "Label4", "Image3", "Image4"};
+const QString kPage1Parts[] = {lp::linprog0_ui::kPivotLoopLabel, lp::linprog0_ui::kDcxfBodyLabel,
+                               lp::linprog0_ui::kLoopPicture, lp::linprog0_ui::kStepPicture};
 
 // Problems that would show as text or controls cut off: a visible control reaching past the
 // window's edge, a label whose text needs more room than it has, a button whose caption does
@@ -146,7 +147,7 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
   // Visibility of page 1's changing parts.
   std::vector<bool> page1State() {
     std::vector<bool> state;
-    for (const char* name : kPage1Parts) state.push_back(shown(ui::kListingPage1, QString::fromLatin1(name)));
+    for (const QString& name : kPage1Parts) state.push_back(shown(ui::kListingPage1, name));
     return state;
   }
   QString labelText(const QString& form, const QString& name) {
@@ -203,35 +204,37 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
   void page1BeforeAndAfterReadingAll() {
     shell::ShellScreen* page = openPage1();
     QVERIFY(page && page->isVisible());
-    QCOMPARE(labelText(ui::kListingPage1, QStringLiteral("Label9")), QStringLiteral("线性规划求解VB程序代码"));
-    QCOMPARE(labelText(ui::kListingPage1, QStringLiteral("Label10")), QStringLiteral("仅供参考！！！"));
-    QCOMPARE(labelText(ui::kListingPage1, QStringLiteral("Label5")), QStringLiteral("主程序"));
-    QCOMPARE(labelText(ui::kListingPage1, QStringLiteral("Label6")), QStringLiteral("单纯形法子程序"));
+    QCOMPARE(labelText(ui::kListingPage1, ui::kPage1Title), QStringLiteral("线性规划求解VB程序代码"));
+    QCOMPARE(labelText(ui::kListingPage1, ui::kPage1Caution), QStringLiteral("仅供参考！！！"));
+    QCOMPARE(labelText(ui::kListingPage1, ui::kMainProgramHeading), QStringLiteral("主程序"));
+    QCOMPARE(labelText(ui::kListingPage1, ui::kSubroutineHeading), QStringLiteral("单纯形法子程序"));
     // At first: headings, declarations, both remarks, the data layout and four pictures.
-    for (const char* name : {"Label9", "Label10", "Label5", "Label7", "Label3_0", "Label6", "Label11", "Label1",
-                             "Image1", "Image2", "Image3", "Image4"}) {
-      QVERIFY2(shown(ui::kListingPage1, QString::fromLatin1(name)), name);
+    for (const QString& name : {ui::kPage1Title, ui::kPage1Caution, ui::kMainProgramHeading, ui::kPage1HeadLabel,
+                                ui::kBuildRemarkLabel, ui::kSubroutineHeading, ui::kDcxfHeadLabel, ui::kDataLayoutLabel,
+                                ui::kTableauLayoutPicture, ui::kEntryLayoutPicture, ui::kLoopPicture,
+                                ui::kStepPicture}) {
+      QVERIFY2(shown(ui::kListingPage1, name), qPrintable(name));
     }
     QCOMPARE(page1State(), (std::vector<bool>{false, false, true, true}));
-    QVERIFY(labelText(ui::kListingPage1, QStringLiteral("Label11")).contains(QStringLiteral("极小问题单纯形表变换程序")));
-    QVERIFY(labelText(ui::kListingPage1, QStringLiteral("Label1")).startsWith(QStringLiteral("数据排列位置：")));
+    QVERIFY(labelText(ui::kListingPage1, ui::kDcxfHeadLabel).contains(QStringLiteral("极小问题单纯形表变换程序")));
+    QVERIFY(labelText(ui::kListingPage1, ui::kDataLayoutLabel).startsWith(QStringLiteral("数据排列位置：")));
     // The pictures stand where the hidden parts are.
-    QCOMPARE(placeOf(ui::kListingPage1, QStringLiteral("Image3")), placeOf(ui::kListingPage1, QStringLiteral("Label2")));
-    QCOMPARE(placeOf(ui::kListingPage1, QStringLiteral("Image4")), placeOf(ui::kListingPage1, QStringLiteral("Label4")));
-    for (const char* name : {"Image1", "Image2", "Image3", "Image4"}) {
-      QVERIFY2(!page->findChild<QLabel*>(QString::fromLatin1(name))->pixmap().isNull(), name);
+    QCOMPARE(placeOf(ui::kListingPage1, ui::kLoopPicture), placeOf(ui::kListingPage1, ui::kPivotLoopLabel));
+    QCOMPARE(placeOf(ui::kListingPage1, ui::kStepPicture), placeOf(ui::kListingPage1, ui::kDcxfBodyLabel));
+    for (const QString& name : {ui::kTableauLayoutPicture, ui::kEntryLayoutPicture, ui::kLoopPicture, ui::kStepPicture}) {
+      QVERIFY2(!page->findChild<QLabel*>(name)->pixmap().isNull(), qPrintable(name));
     }
 
-    Click(page, QStringLiteral("Command3"));
-    QCOMPARE(page->findChild<QPushButton*>(QStringLiteral("Command3"))->text(), QStringLiteral("阅读全部程序代码"));
+    Click(page, ui::kRevealButton);
+    QCOMPARE(page->findChild<QPushButton*>(ui::kRevealButton)->text(), QStringLiteral("阅读全部程序代码"));
     QCOMPARE(page1State(), (std::vector<bool>{true, true, false, false}));
-    const QString loop = labelText(ui::kListingPage1, QStringLiteral("Label2"));
+    const QString loop = labelText(ui::kListingPage1, ui::kPivotLoopLabel);
     for (const char* text : {"Call DCXF(nk, m, p, a)", "C(p(i) + 50)", "最优解：", "目标函数值：", "无解！！！！\""}) {
       QVERIFY2(loop.contains(QString::fromUtf8(text)), text);
     }
-    QVERIFY(labelText(ui::kListingPage1, QStringLiteral("Label4")).contains(QStringLiteral("\"无解！！！！！\"")));
+    QVERIFY(labelText(ui::kListingPage1, ui::kDcxfBodyLabel).contains(QStringLiteral("\"无解！！！！！\"")));
     // A second press changes nothing.
-    Click(page, QStringLiteral("Command3"));
+    Click(page, ui::kRevealButton);
     QCOMPARE(page1State(), (std::vector<bool>{true, true, false, false}));
   }
 
@@ -243,41 +246,42 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
   void pagingBringsPage1BackAsLeft() {
     QFETCH(bool, readAll);
     shell::ShellScreen* page1 = openPage1();
-    if (readAll) Click(page1, QStringLiteral("Command3"));
+    if (readAll) Click(page1, ui::kRevealButton);
     const std::vector<bool> before = page1State();
 
-    Click(page1, QStringLiteral("Command2"));  // "（见下页）"
+    Click(page1, ui::kPageButton);  // "（见下页）"
     shell::ShellScreen* page2 = screen(ui::kListingPage2);
     QVERIFY(page2->isVisible() && !page1->isVisible());
-    QCOMPARE(page1->findChild<QPushButton*>(QStringLiteral("Command2"))->text(), QStringLiteral("（见下页）"));
+    QCOMPARE(page1->findChild<QPushButton*>(ui::kPageButton)->text(), QStringLiteral("（见下页）"));
     QVERIFY(!shown(ui::kListingPage2, ui::kInequalityLabel));
-    for (const char* name : {"Label7", "Label1", "Label2", "Label3", "Label6", "Label5"}) {
-      QVERIFY2(shown(ui::kListingPage2, QString::fromLatin1(name)), name);
+    for (const QString& name : {ui::kPage2Note, ui::kPage2Remark, ui::kReadEchoLabel, ui::kBigMRowsLabel,
+                                ui::kDcxbHeading, ui::kDcxbLabel}) {
+      QVERIFY2(shown(ui::kListingPage2, name), qPrintable(name));
     }
-    Click(page2, QStringLiteral("Command3"));  // "显示全部内容"
-    QCOMPARE(page2->findChild<QPushButton*>(QStringLiteral("Command3"))->text(), QStringLiteral("显示全部内容"));
+    Click(page2, ui::kRevealButton);  // "显示全部内容"
+    QCOMPARE(page2->findChild<QPushButton*>(ui::kRevealButton)->text(), QStringLiteral("显示全部内容"));
     QVERIFY(shown(ui::kListingPage2, ui::kInequalityLabel));
 
-    Click(page2, QStringLiteral("Command2"));  // "返前页"
-    QCOMPARE(page2->findChild<QPushButton*>(QStringLiteral("Command2"))->text(), QStringLiteral("返前页"));
+    Click(page2, ui::kPageButton);  // "返前页"
+    QCOMPARE(page2->findChild<QPushButton*>(ui::kPageButton)->text(), QStringLiteral("返前页"));
     QVERIFY(page1->isVisible() && !page2->isVisible());
     QCOMPARE(page1State(), before);
     // And page 2 keeps what it revealed.
-    Click(page1, QStringLiteral("Command2"));
+    Click(page1, ui::kPageButton);
     QVERIFY(shown(ui::kListingPage2, ui::kInequalityLabel));
     QVERIFY(!screen(ui::kMainScreen)->isVisible());
   }
 
   void page2CarriesItsTexts() {
-    Click(openPage1(), QStringLiteral("Command2"));
-    QCOMPARE(labelText(ui::kListingPage2, QStringLiteral("Label7")),
+    Click(openPage1(), ui::kPageButton);
+    QCOMPARE(labelText(ui::kListingPage2, ui::kPage2Note),
              QStringLiteral("（接上页）说明：这里采用数据文件方式。先把文本框的数据存入文件，然后再读出，放在变量sb(j)中。"
                             "  当然，也可以采用表格形式，程序先形成一组表格，操作人员可新建或打开表格，然后填写或修改数据。"));
-    QCOMPARE(labelText(ui::kListingPage2, QStringLiteral("Label6")), QStringLiteral("显示单纯形表子程序"));
-    QCOMPARE(labelText(ui::kListingPage2, QStringLiteral("Label1")), teaching::ListingText(teaching::Stretch::kBuildRemark));
-    QVERIFY(labelText(ui::kListingPage1, QStringLiteral("Label3_0")).startsWith(teaching::ListingText(teaching::Stretch::kBuildRemark)));
-    QVERIFY(labelText(ui::kListingPage2, QStringLiteral("Label5")).startsWith(QStringLiteral("Sub dcxb(")));
-    QVERIFY(labelText(ui::kListingPage2, QStringLiteral("Label3")).contains(QStringLiteral("C(98) = 1000 * bb")));
+    QCOMPARE(labelText(ui::kListingPage2, ui::kDcxbHeading), QStringLiteral("显示单纯形表子程序"));
+    QCOMPARE(labelText(ui::kListingPage2, ui::kPage2Remark), teaching::ListingText(teaching::Stretch::kBuildRemark));
+    QVERIFY(labelText(ui::kListingPage1, ui::kBuildRemarkLabel).startsWith(teaching::ListingText(teaching::Stretch::kBuildRemark)));
+    QVERIFY(labelText(ui::kListingPage2, ui::kDcxbLabel).startsWith(QStringLiteral("Sub dcxb(")));
+    QVERIFY(labelText(ui::kListingPage2, ui::kBigMRowsLabel).contains(QStringLiteral("C(98) = 1000 * bb")));
     QVERIFY(labelText(ui::kListingPage2, ui::kInequalityLabel).contains(QStringLiteral("p(i) = nk + i")));
   }
 
@@ -290,11 +294,11 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
     QFETCH(bool, secondPage);
     shell::ShellScreen* page = openPage1();
     if (secondPage) {
-      Click(page, QStringLiteral("Command2"));
+      Click(page, ui::kPageButton);
       page = screen(ui::kListingPage2);
     }
     QCOMPARE(exits_, 0);
-    Click(page, QStringLiteral("Command1"));
+    Click(page, ui::kPageExitButton);
     QCOMPARE(exits_, 1);
   }
 
@@ -387,15 +391,15 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
     Click(main, ui::kNotesButton);
     shell::ShellScreen* notes = screen(ui::kNotesScreen);
     QVERIFY(notes->isVisible() && !main->isVisible());
-    QCOMPARE(labelText(ui::kNotesScreen, QStringLiteral("Label1")), QStringLiteral("补充说明"));
+    QCOMPARE(labelText(ui::kNotesScreen, ui::kNotesHeading), QStringLiteral("补充说明"));
     const QStringList paragraphs = ui::NotesParagraphs();
     QCOMPARE(paragraphs.size(), 5);
     for (int k = 0; k < paragraphs.size(); ++k) {
-      QCOMPARE(labelText(ui::kNotesScreen, QStringLiteral("Label%1").arg(k + 2)), paragraphs[k]);
+      QCOMPARE(labelText(ui::kNotesScreen, ui::NotesParagraphName(k + 1)), paragraphs[k]);
     }
     QVERIFY(paragraphs[0].startsWith(QStringLiteral("（1）")));
     QVERIFY(paragraphs[2].contains(QStringLiteral("框图、源程序代码和求解过程的演示")));
-    Click(notes, QStringLiteral("Command1"));
+    Click(notes, ui::kNotesBackButton);
     QVERIFY(main->isVisible() && !notes->isVisible());
   }
 
@@ -405,12 +409,12 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
     Click(main, ui::kAboutButton);
     shell::ShellScreen* about = screen(ui::kAboutScreen);
     QVERIFY(about->isVisible());
-    for (const char* name : {"Image1", "Image2"}) {
-      auto* picture = about->findChild<QLabel*>(QString::fromLatin1(name));
-      QVERIFY2(picture && picture->isVisible() && !picture->pixmap().isNull(), name);
+    for (const QString& name : {ui::kWorkedExamplePicture, ui::kProgramCardPicture}) {
+      auto* picture = about->findChild<QLabel*>(name);
+      QVERIFY2(picture && picture->isVisible() && !picture->pixmap().isNull(), qPrintable(name));
     }
-    QCOMPARE(about->findChild<QPushButton*>(QStringLiteral("Command1"))->text(), QStringLiteral("退出"));
-    Click(about, QStringLiteral("Command1"));
+    QCOMPARE(about->findChild<QPushButton*>(ui::kAboutExitButton)->text(), QStringLiteral("退出"));
+    Click(about, ui::kAboutExitButton);
     QCOMPARE(exits_, 1);
   }
 
@@ -498,24 +502,25 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
     other.setMessageService(std::make_unique<FakeMessages>(recorded));
     shell::ScreenSpec main;
     main.caption = QStringLiteral("整数规划");
-    other.addScreen(QStringLiteral("Form1"), main);
-    other.addScreen(QStringLiteral("Form7"),
+    const QString kGuideScreen = QStringLiteral("Form7");  // where INTPROG0 puts the guide
+    other.addScreen(shell::kFirstScreen, main);
+    other.addScreen(kGuideScreen,
                     lp::guide::ToolboxGuideScreen(
                         lp::guide::IntegerProgrammingGuide(),
-                        shell::ChangeButton(lp::guide::kBackButton, QStringLiteral("返回"), QStringLiteral("Form1"),
+                        shell::ChangeButton(lp::guide::kBackButton, QStringLiteral("返回"), shell::kFirstScreen,
                                             2400, 10080),
                         starter_));
-    other.show(QStringLiteral("Form7"));
-    shell::ShellScreen* guide = other.screen(QStringLiteral("Form7"));
-    QCOMPARE(guide->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+    other.show(kGuideScreen);
+    shell::ShellScreen* guide = other.screen(kGuideScreen);
+    QCOMPARE(guide->findChild<QLabel*>(lp::guide::GuideLineName(2))->text(),
              QStringLiteral("运筹学工具箱包含整数规划求解程序，可供大家参考使用。"));
-    QCOMPARE(guide->findChild<QLabel*>(QStringLiteral("Label5"))->text(),
+    QCOMPARE(guide->findChild<QLabel*>(lp::guide::GuideLineName(5))->text(),
              QStringLiteral("2.点击“继续”，选择4，整数规划程序(integral linear programming ）。"));
-    QCOMPARE(guide->findChild<QLabel*>(QStringLiteral("Label7"))->text(), QStringLiteral("4.输入整数规划问题的参数"));
-    QCOMPARE(guide->findChild<QLabel*>(QStringLiteral("Label16"))->text(), QStringLiteral("整数规划"));
+    QCOMPARE(guide->findChild<QLabel*>(lp::guide::GuideLineName(7))->text(), QStringLiteral("4.输入整数规划问题的参数"));
+    QCOMPARE(guide->findChild<QLabel*>(lp::guide::SketchLabelName(6))->text(), QStringLiteral("整数规划"));
     QVERIFY2(CutOff(guide).isEmpty(), qPrintable(CutOff(guide).join('\n')));
     Click(guide, lp::guide::kBackButton);
-    QVERIFY(other.screen(QStringLiteral("Form1"))->isVisible() && !guide->isVisible());
+    QVERIFY(other.screen(shell::kFirstScreen)->isVisible() && !guide->isVisible());
   }
 
   void nothingIsCutOff_data() {
@@ -536,7 +541,7 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
     QFETCH(bool, revealed);
     program_->show(form);
     shell::ShellScreen* s = screen(form);
-    if (revealed) Click(s, form == ui::kMainScreen ? ui::kShowChartsButton : QStringLiteral("Command3"));
+    if (revealed) Click(s, form == ui::kMainScreen ? ui::kShowChartsButton : ui::kRevealButton);
     const QStringList problems = CutOff(s);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     // A listing longer than its frame scrolls.
@@ -568,11 +573,11 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
     save(ui::kToolboxScreen, QStringLiteral("LINPROG0_Form10.png"));
     program_->show(ui::kListingPage1);
     save(ui::kListingPage1, QStringLiteral("LINPROG0_Form13.png"));
-    Click(screen(ui::kListingPage1), QStringLiteral("Command3"));
+    Click(screen(ui::kListingPage1), ui::kRevealButton);
     save(ui::kListingPage1, QStringLiteral("LINPROG0_Form13_all.png"));
-    Click(screen(ui::kListingPage1), QStringLiteral("Command2"));
+    Click(screen(ui::kListingPage1), ui::kPageButton);
     save(ui::kListingPage2, QStringLiteral("LINPROG0_Form14.png"));
-    Click(screen(ui::kListingPage2), QStringLiteral("Command3"));
+    Click(screen(ui::kListingPage2), ui::kRevealButton);
     save(ui::kListingPage2, QStringLiteral("LINPROG0_Form14_all.png"));
   }
 };

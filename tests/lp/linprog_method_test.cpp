@@ -269,6 +269,7 @@ TEST_P(Limits, RefusedWithARedMessage) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     DataModel, Limits,
     testing::Values(LimitCase{"n_29", "29", "2", 0, lp::LinprogFault::kVariables, "变量个数必须是 1 到 28"},
@@ -279,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"m_negative", "2", "-1", 0, lp::LinprogFault::kConstraints, "-1"},
                     LimitCase{"number_too_large", "2", "2", 34, lp::LinprogFault::kNumber, "第34框"}),
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST(Limits, LargestProgrammeUsesBox690) {
   LinprogInput input;

@@ -207,6 +207,7 @@ TEST_P(LinprogProperty, ReportedOptimaAreFeasibleAndOptimal) {
   RecordProperty("non_answers", nonAnswers);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Solvers, LinprogProperty,
     testing::Values(Case{Solver::kTableau, false, "Form9"}, Case{Solver::kTableau, true, "Form9_slack_charged"},
@@ -214,5 +215,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{Solver::kDisplay, true, "Form12_slack_charged"},
                     Case{Solver::kBigM, false, "Form4"}, Case{Solver::kCorrected, false, "Form5"}),
     Name);
+// clang-format on
 
 }  // namespace

@@ -90,6 +90,7 @@ std::string NotNumber(int box, const std::string& text) {
 
 const int kRhs2 = lp::RhsBox(2, 2);  // 64
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boxes, StrictBox,
     testing::Values(
@@ -108,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"big_m_flag_letters", 0, "x", "大Ｍ标志必须是一个数（现为“x”），无法求解。", ""},
         BoxCase{"big_m_flag_blank", 0, " ", "", "0"}),
     [](const testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
+// clang-format on
 
 struct CountCase {
   std::string name;
@@ -131,6 +133,7 @@ TEST_P(StrictCount, RefusedOnEveryResultsPage) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Counts, StrictCount,
     testing::Values(
@@ -139,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"constraints_digit_and_letter_o", "2", "1o",
                   "约束条件个数必须是 1 到 22 的整数（现为“1o”），无法求解。"}),
     [](const testing::TestParamInfo<CountCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST(StrictCount, BlanksAroundACountAreIgnored) {
   LinprogInput input = Worked();

@@ -247,6 +247,7 @@ QByteArray WithParts(const std::function<void(AniParts&)>& change) {
   return Ani(parts);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedFiles,
     ::testing::Values(
@@ -322,6 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                  });
                }}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Whatever the reader returns from damaged bytes must hold together.
 void ExpectSound(const AniCursor& cursor) {

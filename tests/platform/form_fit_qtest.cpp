@@ -25,13 +25,19 @@ namespace {
 
 constexpr int kBar = 16;
 
+// The test's forms and the controls it finds on them.
+const QString kTallForm = kTallForm;
+const QString kPlainForm = kPlainForm;
+const QString kTitleLabel = QStringLiteral("Label1");
+const QString kSolveButton = QStringLiteral("Command1");
+
 // A form of 1016 x 880 pixels with a button in its lower right corner and a label.
 class TallForm : public platform::Form {
  public:
-  explicit TallForm(platform::Program& program) : platform::Form(program, QStringLiteral("Form3")) {
+  explicit TallForm(platform::Program& program) : platform::Form(program, kTallForm) {
     setSizeTwips(15240, 13200);
-    addLabel(QStringLiteral("Label1"), QStringLiteral("标题"), 120, 120, 3000, 400);
-    addButton(QStringLiteral("Command1"), QStringLiteral("求解"), 13000, 12500, 1800, 600);
+    addLabel(kTitleLabel, QStringLiteral("标题"), 120, 120, 3000, 400);
+    addButton(kSolveButton, QStringLiteral("求解"), 13000, 12500, 1800, 600);
   }
 };
 
@@ -72,14 +78,14 @@ class FormFitTest : public QObject {
   void largeFormScrollsInAWindowThatFits() {
     QTemporaryDir dir;
     platform::Program program(QStringLiteral("TEST"), dir.path());
-    program.addForm(QStringLiteral("Form3"), [](platform::Program& p) { return std::make_unique<TallForm>(p); });
+    program.addForm(kTallForm, [](platform::Program& p) { return std::make_unique<TallForm>(p); });
     platform::SetAvailableScreenSizeForTesting(QSize(1280, 800));
-    platform::Form* form = program.show(QStringLiteral("Form3"));
+    platform::Form* form = program.show(kTallForm);
     QCOMPARE(form->contentSize(), QSize(1016, 880));
     QVERIFY(form->height() + platform::kFrameEstimate.height() <= 800);
     QVERIFY(form->scroller()->verticalScrollBar()->maximum() > 0);
     QCOMPARE(form->scroller()->horizontalScrollBar()->maximum(), 0);
-    auto* solve = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* solve = form->findChild<QPushButton*>(kSolveButton);
     QVERIFY(solve);
     QCOMPARE(solve->parentWidget(), form->content());
     QCOMPARE(solve->geometry(), platform::TwipsRect(13000, 12500, 1800, 600));
@@ -94,14 +100,14 @@ class FormFitTest : public QObject {
   void windowMadeSmallerKeepsItsButtonsReachable() {
     QTemporaryDir dir;
     platform::Program program(QStringLiteral("TEST"), dir.path());
-    program.addForm(QStringLiteral("Form3"), [](platform::Program& p) { return std::make_unique<TallForm>(p); });
-    platform::Form* form = program.show(QStringLiteral("Form3"));
+    program.addForm(kTallForm, [](platform::Program& p) { return std::make_unique<TallForm>(p); });
+    platform::Form* form = program.show(kTallForm);
     QCOMPARE(form->size(), QSize(1016, 880));  // no limit offscreen
     QCOMPARE(form->scroller()->verticalScrollBar()->maximum(), 0);
     form->resize(500, 400);  // by the user
     QVERIFY(form->scroller()->verticalScrollBar()->maximum() > 0);
     QVERIFY(form->scroller()->horizontalScrollBar()->maximum() > 0);
-    auto* solve = form->findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* solve = form->findChild<QPushButton*>(kSolveButton);
     form->scroller()->ensureWidgetVisible(solve, 0, 0);
     QVERIFY(form->scroller()->viewport()->rect().contains(
         QRect(solve->mapTo(form->scroller()->viewport(), QPoint(0, 0)), solve->size())));
@@ -110,16 +116,16 @@ class FormFitTest : public QObject {
   void controlsMadeOnTheFormMoveOntoItsContent() {
     QTemporaryDir dir;
     platform::Program program(QStringLiteral("TEST"), dir.path());
-    program.addForm(QStringLiteral("Form1"), [](platform::Program& p) {
-      return std::make_unique<platform::Form>(p, QStringLiteral("Form1"));
+    program.addForm(kPlainForm, [](platform::Program& p) {
+      return std::make_unique<platform::Form>(p, kPlainForm);
     });
-    platform::Form* form = program.form(QStringLiteral("Form1"));
+    platform::Form* form = program.form(kPlainForm);
     auto* below = new QLabel(QStringLiteral("下"), form);
     auto* hidden = new QLabel(QStringLiteral("藏"), form);
     hidden->hide();
     auto* above = new QLabel(QStringLiteral("上"), form);
     below->move(30, 40);
-    program.show(QStringLiteral("Form1"));
+    program.show(kPlainForm);
     for (QWidget* w : {static_cast<QWidget*>(below), static_cast<QWidget*>(hidden), static_cast<QWidget*>(above)}) {
       QCOMPARE(w->parentWidget(), form->content());
     }
@@ -178,8 +184,8 @@ class FormFitTest : public QObject {
   void layoutCheckFindsTextAndReachFaults() {
     QTemporaryDir dir;
     platform::Program program(QStringLiteral("TEST"), dir.path());
-    program.addForm(QStringLiteral("Form1"), [](platform::Program& p) {
-      auto form = std::make_unique<platform::Form>(p, QStringLiteral("Form1"));
+    program.addForm(kPlainForm, [](platform::Program& p) {
+      auto form = std::make_unique<platform::Form>(p, kPlainForm);
       form->setSizeTwips(9000, 6000);
       form->addLabel(QStringLiteral("Clean"), QStringLiteral("数据处理方式"), 120, 120, 3000, 300);
       // Two lines of text in the height of one.
@@ -192,14 +198,14 @@ class FormFitTest : public QObject {
       form->addButton(QStringLiteral("Lost"), QStringLiteral("退出"), 120, 7000, 900, 375);
       return form;
     });
-    platform::Form* form = program.show(QStringLiteral("Form1"));
+    platform::Form* form = program.show(kPlainForm);
     const QString text = layouttest::TextProblems(form).join(QLatin1Char('\n'));
     QVERIFY2(!text.contains(QStringLiteral("Clean")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Short: \"")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Left \"目标函数系数\" overlaps Right")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Narrow: \"存盘计算并打印\" reaches outside")), qPrintable(text));
     const QString reach =
-        layouttest::FitProblems(program, QStringLiteral("Form1"), QSize(1024, 768)).join(QLatin1Char('\n'));
+        layouttest::FitProblems(program, kPlainForm, QSize(1024, 768)).join(QLatin1Char('\n'));
     QVERIFY2(reach.contains(QStringLiteral("Lost cannot be scrolled into view")), qPrintable(reach));
     QVERIFY2(!reach.contains(QStringLiteral("Narrow")), qPrintable(reach));
   }

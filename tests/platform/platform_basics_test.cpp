@@ -36,6 +36,7 @@ TEST_P(BgrColor, TurnsABgrLiteralIntoRgb) {
   EXPECT_EQ(color.blue(), c.b);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Literals, BgrColor,
     ::testing::Values(ColorCase{"Red", 0xFF, 255, 0, 0}, ColorCase{"Blue", 0xFF0000, 0, 0, 255},
@@ -43,6 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColorCase{"PaleCyan", 0xFFFFC0, 0xC0, 0xFF, 0xFF},
                       ColorCase{"Yellowish", 0x80FFFF, 0xFF, 0xFF, 0x80}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ReportColor, RgbIsTakenAsItIs) {
   EXPECT_EQ(platform::ColorFromRgb(core::kRed), QColor(255, 0, 0));

@@ -162,13 +162,14 @@ class ReportCanvasTest : public QObject {
     platform::Program program(QStringLiteral("TEST"), QDir::tempPath());
     int exits = 0;
     program.setExitHandler([&] { ++exits; });
-    program.addForm("Form1", [](platform::Program& p) { return std::make_unique<TestForm>(p, "Form1"); });
-    program.addForm("Form2", [](platform::Program& p) { return std::make_unique<TestForm>(p, "Form2"); });
-    QVERIFY(program.existingForm("Form2") == nullptr);  // created at first showing
-    auto* one = static_cast<TestForm*>(program.show("Form1"));
-    auto* two = static_cast<TestForm*>(program.change(one, "Form2"));
-    program.change(two, "Form1");
-    program.change(one, "Form2");
+    const QString first = QStringLiteral("Form1"), second = QStringLiteral("Form2");
+    program.addForm(first, [first](platform::Program& p) { return std::make_unique<TestForm>(p, first); });
+    program.addForm(second, [second](platform::Program& p) { return std::make_unique<TestForm>(p, second); });
+    QVERIFY(program.existingForm(second) == nullptr);  // created at first showing
+    auto* one = static_cast<TestForm*>(program.show(first));
+    auto* two = static_cast<TestForm*>(program.change(one, second));
+    program.change(two, first);
+    program.change(one, second);
     QCOMPARE(one->loads, 1);
     QCOMPARE(two->loads, 1);
     QVERIFY(two->isVisible());
@@ -185,9 +186,10 @@ class ReportCanvasTest : public QObject {
   void formControlsAreInTwipsWithTheirNames() {
     platform::Program program(QStringLiteral("TEST"), QDir::tempPath());
     TestForm form(program, "Form3");
-    QLineEdit* box = form.addTextBox("Text2_5", " ", 600, 2400, 735, 300);
+    const QString name = QStringLiteral("Text2_5");
+    QLineEdit* box = form.addTextBox(name, " ", 600, 2400, 735, 300);
     QCOMPARE(box->geometry(), QRect(40, 160, 49, 20));
-    QCOMPARE(form.findChild<QLineEdit*>("Text2_5"), box);
+    QCOMPARE(form.findChild<QLineEdit*>(name), box);
     platform::Form::SetBackBgr(box, 0xFF);
     QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::red));
   }

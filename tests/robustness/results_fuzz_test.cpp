@@ -307,6 +307,7 @@ struct Regression {
 void PrintTo(const Regression& c, std::ostream* os) { *os << c.name; }
 
 std::vector<Regression> Regressions() {
+  // clang-format off
   return {
       // The old integer grid took any finite number: 1E308 as a cost printed "Inf" as the
       // optimum, -1E308 in a row "NaN".
@@ -321,6 +322,7 @@ std::vector<Regression> Regressions() {
       {"old_grid_single_range_cost_branching", "INTPROG0", "Form5", {{2, 1, "3.4E38"}},
        "   第1号文本框的数值超出范围！"},
   };
+  // clang-format on
 }
 
 class ResultsRegression : public testing::TestWithParam<Regression> {};

@@ -48,6 +48,7 @@ inline std::string Describe(const Records& records) {
 
 // Texts that every number reader must survive: letters, blanks, lone signs, values beyond
 // double, single and 16/32-bit ranges, NaN, Chinese text.
+// clang-format off
 inline const std::vector<std::string> kNastyTexts = {
     "a",       "x1",     "abc",        "",          " ",         "-",          "+",
     ".",       "1E400",  "-1E400",     "1E-400",    "NaN",       "nan",        "inf",
@@ -58,13 +59,16 @@ inline const std::vector<std::string> kNastyTexts = {
     "1E15",    "1E16",   "0.0000001",  "<",         ">",         "=",          "<=",
     "9.99999E14", "123456789012345678901234567890",
 };
+// clang-format on
 
 // Counts for the header: beyond every limit, just beyond, at it, fractions, letters.
+// clang-format off
 inline const std::vector<std::string> kCountTexts = {
     "99999", "1E9", "2147483648", "65536", "32768", "-1", "0", "1", "2", "3", "5", "18",
     "19",    "20",  "21",         "22",    "23",    "27", "28", "29", "30", "31", "64",
     "65",    "95",  "96",         "100",   "139",   "400", "690", "1E400", "NaN", "2.5",
     "abc",   "",    " ",          "-0",    "0.4",   "五"};
+// clang-format on
 
 // Numbers that are valid but awkward: tiny, fractional, large within the limits.
 inline const std::vector<std::string> kOddNumbers = {
@@ -85,6 +89,7 @@ class Maker {
   // A plausible number text: a small whole number, a decimal, or a relation sign.
   std::string SmallNumber() {
     switch (Int(0, 6)) {
+      // clang-format off
       case 0: return std::to_string(Int(-3, 3));
       case 1: return std::to_string(Int(0, 12));
       case 2: return std::to_string(Int(-20, 40));
@@ -92,6 +97,7 @@ class Maker {
       case 4: return std::string(1, "<>="[Int(0, 2)]);
       case 5: return Pick(kOddNumbers);
       default: return "";
+      // clang-format on
     }
   }
 
@@ -166,8 +172,10 @@ class Maker {
   // The example's header with counts at, near and beyond the programs' limits, and every
   // box filled densely with small numbers: big problems that the methods really solve.
   std::pair<Records, std::string> Dense(const Records& example, bool relations) {
+    // clang-format off
     static const std::vector<int> kCounts = {1,  2,  3,  4,  5,  8,  13, 14, 15, 18,
                                              19, 20, 21, 22, 23, 28, 29, 40, 41, 64, 65, 95, 96};
+    // clang-format on
     Records records = example;
     const int n = Chance(0.5) ? Pick(kCounts) : Int(1, 8);
     const int m = Chance(0.5) ? Pick(kCounts) : Int(1, 8);
@@ -183,10 +191,12 @@ class Maker {
     for (size_t r = 1; r < records.size(); ++r) {
       for (int f = 0; f < 5; ++f) {
         std::string& box = records[r].second[f];
+        // clang-format off
         box = !Chance(density) ? ""
               : wide           ? (Chance(0.85) ? std::to_string(Int(-1000, 1000)) : Pick(kOddNumbers))
               : spread == 0    ? std::to_string(Int(-2, 2))
                                : std::to_string(Int(Chance(0.2) ? -5 : 0, 9));
+        // clang-format on
       }
     }
     if (relations) {

@@ -19,16 +19,21 @@ namespace {
 
 ProgramUnderTest Current() {
   ProgramUnderTest p{QStringLiteral("TOURPLAN0"), QStringLiteral("LX"), ui::AddTourPlan0Screens};
+  p.mainScreen = ui::kMainScreen;
   p.entryScreen = ui::kEntryScreen;
   p.resultsScreen = ui::kClosedScreen;
+  p.okButton = shell::kMainOkButton;
+  p.solveButton = ui::kClosedSolveButton;
   return p;
 }
 
 ProgramUnderTest Old() {
   ProgramUnderTest p{QStringLiteral("TOURPLAN0"), QStringLiteral("TRIPROUTE"), ui::AddTourPlan0Screens};
+  p.mainScreen = ui::kMainScreen;
   p.entryScreen = ui::kOldEntryScreen;
   p.resultsScreen = ui::kOldOpenScreen;
-  p.okButton = QStringLiteral("Command3");
+  p.okButton = ui::kOldProgramButton;
+  p.solveButton = ui::kOldOpenSolveButton;
   return p;
 }
 
@@ -61,7 +66,7 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(!entry->isVisible());
     QVERIFY(results->reportText().contains(QStringLiteral("    最短路线：1→  4 →  3 →  2 → 1   路程： 11")));
     QVERIFY(recorded_.printed.empty());
-    Click(results, QStringLiteral("Command2"));
+    Click(results, ui::kClosedExitButton);
     QCOMPARE(exits_, 1);
   }
 
@@ -82,7 +87,7 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(Coloured(entry, routes::GridBox(4, 5)));
     Own(entry, ui::kCountBox)->setText(QStringLiteral("24"));
     Click(entry, ui::kColourButton);
-    QVERIFY(entry->findChild<QLabel*>(ui::kGridMessage)->text().contains(QStringLiteral("Text1")));
+    QVERIFY(entry->findChild<QLabel*>(ui::kGridMessage)->text().contains(ui::kCountBox));
   }
 
   void openRouteAndABadCellNamedInRed() {
@@ -96,7 +101,7 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     storeRecords(5, routes::TourRecords(input));
     shell::EntryScreen* entry = openEntry({});
     QVERIFY(entry);
-    Click(entry, QStringLiteral("Command6"));
+    Click(entry, ui::kOpenSolveButton);
     shell::ResultsScreen* results = program_->resultsScreen(ui::kOpenScreen);
     expectOneRedLineNaming(results, QStringLiteral("Text2(123)"));
   }
@@ -136,7 +141,7 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     entry->box(139)->setText(QStringLiteral("5"));
     for (int k = 1; k <= 25; ++k) entry->box(k)->setText(QStringLiteral("1"));
     entry->box(3)->setText(QStringLiteral("x"));
-    Click(entry, QStringLiteral("Command3"));
+    Click(entry, ui::kOldClosedSolveButton);
     expectOneRedLineNaming(program_->resultsScreen(ui::kOldClosedScreen), QStringLiteral("Text2(3)"));
   }
 
@@ -163,7 +168,7 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* old = openEntry({});
     QVERIFY(old);
     save(old, ui::kOldEntryScreen);
-    Click(old, QStringLiteral("Command3"));
+    Click(old, ui::kOldClosedSolveButton);
     save(program_->form(ui::kOldClosedScreen), ui::kOldClosedScreen);
   }
 };

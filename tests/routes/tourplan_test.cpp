@@ -189,6 +189,7 @@ TEST_P(TourLimitTest, RefusesTheBoxWithARedLine) {
   EXPECT_NE(red[0].find(c.box), std::string::npos) << red[0];
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Limits, TourLimitTest,
     ::testing::Values(
@@ -203,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"unequal_upper_empty", TourKind::kClosed, "4", "1", "1", 0, 0, "", TourFault::kCellEmpty, "Text2(2)"},
         LimitCase{"open_unequal_upper_empty", TourKind::kOpen, "5", "1", "1", 0, 0, "", TourFault::kCellEmpty, "Text2(2)"}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(TourMethod, OpenNeedsFiveStationsAndCountIsRoundedHalfToEven) {
   // "4.5" reads 4: the open route refuses it as too few, "5.5" reads 6.

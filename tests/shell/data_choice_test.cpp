@@ -46,6 +46,7 @@ constexpr auto kPlain = TypedNumberRule::kNone;
 constexpr auto kTyped = TypedNumberRule::kWhenNoSlotTicked;
 constexpr auto kWins = TypedNumberRule::kWins;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, DataChoiceRule,
     ::testing::Values(
@@ -74,5 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"WinningTypedZeroKeepsTicked", "5", kWins, "0", 3, 2, "2"},
         ChoiceCase{"WinningTypedBadRefused", "5", kWins, "99x", 0, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 }  // namespace

@@ -16,22 +16,39 @@ using namespace shelltest;
 
 namespace {
 
+// The test program's own screens and controls; the shell's standard ones come from
+// shell/control_names.h.
+const QString kHintScreen = QStringLiteral("Form2");
+const QString kSecondHintScreen = QStringLiteral("Form5");
+const QString kEntryScreen = shell::kDefaultEntryScreen;
+const QString kResultsScreen = QStringLiteral("Form4");
+const QString kSecondResultsScreen = QStringLiteral("Form9");
+const QString kNotesButton = QStringLiteral("Command5");     // main screen: to the hints
+const QString kNextPageButton = QStringLiteral("Command2");  // first hint screen: "转下页"
+const QString kCountBox = QStringLiteral("Text1");
+const QString kTitleBox = QStringLiteral("Text4");
+const QString kSenseCheck = QStringLiteral("Check2");
+const QString kSolveButton = QStringLiteral("Command1");
+const QString kExitButton = QStringLiteral("Command2");
+const QString kColourButton = QStringLiteral("Command3");
+const QString kSecondSolveButton = QStringLiteral("Command4");
+
 constexpr uint32_t kPeach = 0xC0E0FF;
 
-QCheckBox* SenseBox(shell::ShellScreen& s) { return s.findChild<QCheckBox*>("Check2"); }
+QCheckBox* SenseBox(shell::ShellScreen& s) { return s.findChild<QCheckBox*>(kSenseCheck); }
 
 void AddTestScreens(shell::ShellProgram& p) {
-  shell::MainScreenSpec main = shell::StandardMainScreen("测试", {}, "Form3");
+  shell::MainScreenSpec main = shell::StandardMainScreen("测试", {}, kEntryScreen);
   main.typedNumber = shell::TypedNumberRule::kWhenNoSlotTicked;
-  main.buttons.push_back(shell::ChangeButton("Command5", "补充说明", "Form2", 600, 9600));
-  p.addMainScreen("Form1", main);
+  main.buttons.push_back(shell::ChangeButton(kNotesButton, "补充说明", kHintScreen, 600, 9600));
+  p.addMainScreen(shell::kFirstScreen, main);
 
-  shell::ScreenSpec hint = shell::HintScreen("Form2", "提示:", {"三、测试。"}, "Form1");
-  hint.buttons.push_back(shell::ChangeButton("Command2", "转下页", "Form5", 9000, 10080));
-  p.addScreen("Form2", hint);
-  shell::ScreenSpec second = shell::HintScreen("Form5", "提示", {}, "Form2");
+  shell::ScreenSpec hint = shell::HintScreen("Form2", "提示:", {"三、测试。"}, shell::kFirstScreen);
+  hint.buttons.push_back(shell::ChangeButton(kNextPageButton, "转下页", kSecondHintScreen, 9000, 10080));
+  p.addScreen(kHintScreen, hint);
+  shell::ScreenSpec second = shell::HintScreen("Form5", "提示", {}, kHintScreen);
   second.buttons[0].caption = "返前页";
-  p.addScreen("Form5", second);
+  p.addScreen(kSecondHintScreen, second);
 
   shell::EntryScreenSpec entry;
   entry.caption = "Form3";
@@ -48,13 +65,13 @@ void AddTestScreens(shell::ShellProgram& p) {
     entry.boxes.push_back(b);
   }
   entry.clearRanges = {{1, 10}};
-  entry.header = {shell::HeaderField{"Text1"}, shell::HeaderField{}, shell::HeaderField{"Text4"},
+  entry.header = {shell::HeaderField{kCountBox}, shell::HeaderField{}, shell::HeaderField{kTitleBox},
                   shell::HeaderField{}, shell::HeaderField{}};
   entry.lastRecord = 3;
   entry.build = [](shell::ShellScreen& s) {
-    s.addTextBox("Text1", "", 1200, 240, 735, 315, s.panel());
-    s.addTextBox("Text4", "", 3000, 240, 2400, 315, s.panel());
-    s.addCheck("Check2", "求极大", 6000, 240, 1200, 315, s.panel());
+    s.addTextBox(kCountBox, "", 1200, 240, 735, 315, s.panel());
+    s.addTextBox(kTitleBox, "", 3000, 240, 2400, 315, s.panel());
+    s.addCheck(kSenseCheck, "求极大", 6000, 240, 1200, 315, s.panel());
   };
   entry.beforeSave = [](shell::EntryScreen& e, core::Record& header) {
     header[4] = SenseBox(e)->isChecked() ? "-1" : "1";
@@ -63,21 +80,21 @@ void AddTestScreens(shell::ShellProgram& p) {
     if (core::ParseNumber(header[4]) < 0) SenseBox(e)->setChecked(true);
   };
   entry.buttons = {
-      shell::SolveButton("Command1", "线性规划求解", "Form4", 600, 10080),
-      shell::SolveButton("Command4", "LP程序2", "Form9", 3000, 10080),
-      shell::CustomButton("Command3", "文本框标色",
+      shell::SolveButton(kSolveButton, "线性规划求解", kResultsScreen, 600, 10080),
+      shell::SolveButton(kSecondSolveButton, "LP程序2", kSecondResultsScreen, 3000, 10080),
+      shell::CustomButton(kColourButton, "文本框标色",
                           [](shell::ShellScreen& s) {
                             auto& e = static_cast<shell::EntryScreen&>(s);
                             const int n = static_cast<int>(core::ParseNumber(
-                                e.findChild<QLineEdit*>("Text1")->text().toStdString()));
+                                e.findChild<QLineEdit*>(kCountBox)->text().toStdString()));
                             for (int k = 1; k <= n; ++k) e.setBoxBackBgr(k, kPeach);
                             return true;
                           },
                           5400, 10080),
-      shell::ExitButton("Command2", 12000, 10080)};
-  p.addEntryScreen("Form3", entry);
+      shell::ExitButton(kExitButton, 12000, 10080)};
+  p.addEntryScreen(kEntryScreen, entry);
 
-  p.addResultsScreen("Form4", shell::StandardResultsScreen(
+  p.addResultsScreen(kResultsScreen, shell::StandardResultsScreen(
                                   "Form4",
                                   [](const core::SlotFile& file) {
                                     core::ResultsOutput out;
@@ -86,8 +103,8 @@ void AddTestScreens(shell::ShellProgram& p) {
                                     out.screen.put("box1=").num(core::ParseNumber(r ? (*r)[0] : "")).endl();
                                     return out;
                                   },
-                                  QString("Form3")));
-  p.addResultsScreen("Form9", shell::StandardResultsScreen("Form9", [](const core::SlotFile&) {
+                                  kEntryScreen));
+  p.addResultsScreen(kSecondResultsScreen, shell::StandardResultsScreen("Form9", [](const core::SlotFile&) {
                        core::ResultsOutput out;
                        out.screen.line("second");
                        return out;
@@ -109,16 +126,16 @@ class ShellOptionsTest : public QObject {
     program_->setPrinterService(std::make_unique<FakePrinter>(recorded_));
     program_->setExitHandler([] {});
     AddTestScreens(*program_);
-    program_->show("Form1");
+    program_->show(shell::kFirstScreen);
   }
 
-  shell::MainScreen* main() { return program_->mainScreen("Form1"); }
+  shell::MainScreen* main() { return program_->mainScreen(shell::kFirstScreen); }
 
   shell::EntryScreen* ok(std::initializer_list<int> ticks, const QString& typed = {}) {
     for (int k : ticks) Tick(main(), k);
     if (!typed.isEmpty()) Type(main()->typedBox(), typed);
-    Click(main(), "Command1");
-    auto* e = qobject_cast<shell::EntryScreen*>(program_->existingForm("Form3"));
+    Click(main(), shell::kMainOkButton);
+    auto* e = qobject_cast<shell::EntryScreen*>(program_->existingForm(kEntryScreen));
     return e && e->isVisible() ? e : nullptr;
   }
 
@@ -154,7 +171,7 @@ class ShellOptionsTest : public QObject {
     QCOMPARE(recorded_.messages.size(), 4);
     QVERIFY(recorded_.messages[0].contains("7x"));
     QVERIFY(dataFiles().isEmpty());
-    QVERIFY(!program_->existingForm("Form3"));
+    QVERIFY(!program_->existingForm(kEntryScreen));
     // Corrected, it goes on.
     QVERIFY(ok({}, "3"));
     QCOMPARE(dataFiles(), QStringList{"T3.dat"});
@@ -171,43 +188,43 @@ class ShellOptionsTest : public QObject {
   void backFromResultsAndSolveAgainComputesAfresh() {
     shell::EntryScreen* e = ok({});
     Type(e->box(1), "5");
-    Click(e, "Command1");
-    shell::ResultsScreen* r = program_->resultsScreen("Form4");
+    Click(e, kSolveButton);
+    shell::ResultsScreen* r = program_->resultsScreen(kResultsScreen);
     QCOMPARE(r->reportText().trimmed(), QStringLiteral("box1= 5"));
-    Click(r, "Command1");  // 返回
+    Click(r, shell::kResultsBackButton);
     QVERIFY(e->isVisible() && !r->isVisible());
     Type(e->box(1), "7");
-    Click(e, "Command1");
+    Click(e, kSolveButton);
     QVERIFY(r->isVisible());
     QCOMPARE(r->reportText().trimmed(), QStringLiteral("box1= 7"));
   }
 
   void eachSolveButtonHasItsOwnResultsScreen() {
     shell::EntryScreen* e = ok({});
-    Click(e, "Command4");
-    QVERIFY(program_->resultsScreen("Form9")->isVisible());
-    QCOMPARE(program_->resultsScreen("Form9")->reportText().trimmed(), QStringLiteral("second"));
-    QVERIFY(!program_->existingForm("Form4"));
+    Click(e, kSecondSolveButton);
+    QVERIFY(program_->resultsScreen(kSecondResultsScreen)->isVisible());
+    QCOMPARE(program_->resultsScreen(kSecondResultsScreen)->reportText().trimmed(), QStringLiteral("second"));
+    QVERIFY(!program_->existingForm(kResultsScreen));
   }
 
   void headerFieldsComeFromTheProgramsOwnControls() {
     shell::EntryScreen* e = ok({});
-    Type(e->findChild<QLineEdit*>("Text1"), "3");
-    Type(e->findChild<QLineEdit*>("Text4"), "标题");
+    Type(e->findChild<QLineEdit*>(kCountBox), "3");
+    Type(e->findChild<QLineEdit*>(kTitleBox), "标题");
     SenseBox(*e)->setChecked(true);
-    Click(e, "Command1");
+    Click(e, kSolveButton);
     // A second run loads what the first saved.
     start();
     shell::EntryScreen* again = ok({2});
-    QCOMPARE(again->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("3"));
-    QCOMPARE(again->findChild<QLineEdit*>("Text4")->text(), QStringLiteral("标题"));
+    QCOMPARE(again->findChild<QLineEdit*>(kCountBox)->text(), QStringLiteral("3"));
+    QCOMPARE(again->findChild<QLineEdit*>(kTitleBox)->text(), QStringLiteral("标题"));
     QVERIFY(SenseBox(*again)->isChecked());
   }
 
   void theColouringButtonColoursBoxes() {
     shell::EntryScreen* e = ok({});
-    Type(e->findChild<QLineEdit*>("Text1"), "3");
-    Click(e, "Command3");
+    Type(e->findChild<QLineEdit*>(kCountBox), "3");
+    Click(e, kColourButton);
     const QColor peach(0xFF, 0xE0, 0xC0);
     for (int k = 1; k <= 3; ++k) QCOMPARE(e->box(k)->palette().color(QPalette::Base), peach);
     QVERIFY(e->box(4)->palette().color(QPalette::Base) != peach);
@@ -215,7 +232,7 @@ class ShellOptionsTest : public QObject {
 
   void theScrollBarMovesTheGridPanel() {
     shell::EntryScreen* e = ok({});
-    QWidget* panel = e->findChild<QWidget*>("Picture2");
+    QWidget* panel = e->findChild<QWidget*>(shell::kGridPanel);
     QVERIFY(panel && e->box(1)->parentWidget() == panel);
     QVERIFY(e->scrollBar()->maximum() > 0);
     e->scrollBar()->setValue(1500);
@@ -225,16 +242,16 @@ class ShellOptionsTest : public QObject {
   }
 
   void hintScreensChainAndGoBack() {
-    Click(main(), "Command5");
-    auto* hint = program_->screen("Form2");
+    Click(main(), kNotesButton);
+    auto* hint = program_->screen(kHintScreen);
     QVERIFY(hint->isVisible() && !main()->isVisible());
-    QCOMPARE(hint->findChild<QLabel*>("Label4")->text(), QStringLiteral("三、测试。"));
-    Click(hint, "Command2");
-    auto* next = program_->screen("Form5");
+    QCOMPARE(hint->findChild<QLabel*>(shell::HintLineName(4))->text(), QStringLiteral("三、测试。"));
+    Click(hint, kNextPageButton);
+    auto* next = program_->screen(kSecondHintScreen);
     QVERIFY(next->isVisible());
-    Click(next, "Command1");
+    Click(next, shell::kHintBackButton);
     QVERIFY(hint->isVisible() && !next->isVisible());
-    Click(hint, "Command1");
+    Click(hint, shell::kHintBackButton);
     QVERIFY(main()->isVisible());
   }
 };

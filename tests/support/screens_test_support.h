@@ -24,15 +24,17 @@ namespace screenstest {
 using namespace shelltest;
 
 // A program under test: its name, the stem of its slot files (<stem><slot>.dat), how it
-// adds its screens, and the names of the screens and buttons the walk uses.
+// adds its screens, and the names of the screens and buttons the walk uses. A test passes
+// the names its program's screens declare; the defaults are the shell's standard main
+// screen and the usual Form4 / Command1 of a results screen and its "存盘计算".
 struct ProgramUnderTest {
   QString name;
   QString stem;
   std::function<void(shell::ShellProgram&)> addScreens;
-  QString mainScreen = QStringLiteral("Form1");
-  QString entryScreen = QStringLiteral("Form3");
+  QString mainScreen = shell::kFirstScreen;
+  QString entryScreen = shell::kDefaultEntryScreen;
   QString resultsScreen = QStringLiteral("Form4");
-  QString okButton = QStringLiteral("Command1");     // main screen: "确定"
+  QString okButton = shell::kMainOkButton;           // main screen: "确定"
   QString solveButton = QStringLiteral("Command1");  // entry screen: "存盘计算"
 };
 

@@ -43,8 +43,10 @@ TEST_P(AssignExamples, ReachesTheExpectedAnswer) {
   EXPECT_EQ(ones, expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, AssignExamples, testing::ValuesIn(transport::AssignExamples()),
                          [](const testing::TestParamInfo<AssignExample>& info) { return info.param.name; });
+// clang-format on
 
 TEST(AssignLimits, TenAssigneesSolve) {
   transport::AssignInput input;
@@ -85,6 +87,7 @@ TEST_P(AssignLimits, RefusedWithARedLineNamingTheBox) {
   EXPECT_NE(red[0].find("第" + std::to_string(c.faultBox) + "框"), std::string::npos) << red[0];
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     DataModel, AssignLimits,
     testing::Values(AssignLimitCase{"count_zero", "0", 0, "", transport::AssignFault::kCount, 139},
@@ -94,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AssignLimitCase{"cost_letters", "4", 36, "six", transport::AssignFault::kCost, 36},
                     AssignLimitCase{"cost_huge", "4", 46, "1E300", transport::AssignFault::kCost, 46}),
     [](const testing::TestParamInfo<AssignLimitCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST(AssignBasis, LabelsDecodeAsTheReportShowsThem) {
   core::Tableau t(4, 6);

@@ -17,7 +17,8 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
 
  private slots:
   void init() {
-    start({QStringLiteral("ASSIGN"), QStringLiteral("ASSIGN"), [](shell::ShellProgram& p) { ui::AddAssignScreens(p); }});
+    start({QStringLiteral("ASSIGN"), QStringLiteral("ASSIGN"), [](shell::ShellProgram& p) { ui::AddAssignScreens(p); },
+           ui::kMainScreen, ui::kEntryScreen, ui::kResultsScreen, ui::kOkButton, ui::kSolveButton});
   }
   void cleanup() { stop(); }
 

@@ -24,7 +24,7 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     program_->show(ui::kMainScreen);
     for (int k : ticks) Tick(main, k);
-    Click(main, QStringLiteral("Command5"));
+    Click(main, ui::kCostButton);
     shell::EntryScreen* entry = program_->entryScreen(ui::kCostEntry);
     return entry && entry->isVisible() ? entry : nullptr;
   }
@@ -36,7 +36,8 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
 
  private slots:
   void init() {
-    start({QStringLiteral("SITESEL"), QStringLiteral("LOCATOR1"), ui::AddSiteselScreens});
+    start({QStringLiteral("SITESEL"), QStringLiteral("LOCATOR1"), ui::AddSiteselScreens, ui::kMainScreen,
+           ui::kGravityEntry, ui::kGravityResults, shell::kMainOkButton, ui::kGravitySolveButton});
   }
 
   void cleanup() { stop(); }
@@ -59,9 +60,9 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY2(r->reportText().contains(QStringLiteral("第 1 次计算的选址的坐标为：X=5.16  Y=5.18")),
              qPrintable(r->reportText()));
     QVERIFY(!r->reportText().contains(QStringLiteral("第 2 次")));
-    Click(r, QStringLiteral("Command1"));
+    Click(r, ui::kIterateButton);
     QVERIFY(r->reportText().contains(QStringLiteral("第 2 次计算的选址的坐标为：X=5.03769  Y=5.05659")));
-    for (int press = 0; press < 3; ++press) Click(r, QStringLiteral("Command1"));
+    for (int press = 0; press < 3; ++press) Click(r, ui::kIterateButton);
     QVERIFY(r->reportText().contains(QStringLiteral("第 5 次计算的选址的坐标为：X=4.95093")));
     QVERIFY(!r->reportText().contains(QStringLiteral("第 6 次")));
     // What the results screen shows is what report-dump shows after the same presses.
@@ -77,12 +78,12 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
   void helpPageAndBack() {
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    Click(e, QStringLiteral("Command4"));
+    Click(e, ui::kHelpButton);
     shell::ShellScreen* help = program_->screen(ui::kHelpScreen);
     QVERIFY(help->isVisible() && !e->isVisible());
-    QCOMPARE(help->findChild<QLabel*>("Label1")->text(), QStringLiteral(" 重心法解单选址问题"));
-    QVERIFY(help->findChild<QWidget*>("Picture1"));
-    Click(help, QStringLiteral("Command2"));
+    QCOMPARE(help->findChild<QLabel*>(ui::kHelpHeading)->text(), QStringLiteral(" 重心法解单选址问题"));
+    QVERIFY(help->findChild<QWidget*>(ui::kHelpFigure));
+    Click(help, ui::kHelpBackButton);
     QVERIFY(e->isVisible() && !help->isVisible());
   }
 
@@ -93,7 +94,7 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     QCOMPARE(e->box(139)->text(), QStringLiteral("5"));
     QCOMPARE(e->box(17)->text(), QStringLiteral("8"));
-    Click(e, QStringLiteral("Command3"));
+    Click(e, ui::kClearButton);
     for (int k : {1, 80, 139, 141}) QCOMPARE(e->box(k)->text(), QStringLiteral(" "));
     // Data mode 2: the file as stored, whatever the boxes show.
     shell::ResultsScreen* r = solve(e);
@@ -106,7 +107,7 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     Type(e->box(139), QStringLiteral("0"));
     shell::ResultsScreen* r = solve(e);
     expectOneRedLineNaming(r, QStringLiteral("第139框“0”"));
-    Click(r, QStringLiteral("Command1"));  // pressing on adds nothing
+    Click(r, ui::kIterateButton);  // pressing on adds nothing
     QCOMPARE(redLines(r).size(), 1);
   }
 
@@ -121,7 +122,7 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     typeFirstFormExample(e);
     const transport::CostInput second = transport::CostExampleInput(transport::CostExamples()[1]);
     for (int k = 116; k <= 127; ++k) Type(e->box(k), QString::fromStdString(second.cells[k]));
-    Click(e, QStringLiteral("Command1"));
+    Click(e, ui::kFirstFormButton);
     shell::ResultsScreen* first = program_->resultsScreen(ui::kFirstFormResults);
     QVERIFY(first->isVisible());
     QVERIFY2(first->reportText().contains(QStringLiteral("140.0")) &&
@@ -132,7 +133,7 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(QFileInfo(filePath(QStringLiteral("LOCATOR5.dat"))).size(), 54 * 128);
     // The second button from the same entry screen.
     program_->show(ui::kCostEntry);
-    Click(e, QStringLiteral("Command3"));
+    Click(e, ui::kSecondFormButton);
     shell::ResultsScreen* secondForm = program_->resultsScreen(ui::kSecondFormResults);
     QVERIFY(secondForm->isVisible());
     QVERIFY(secondForm->reportText().contains(QStringLiteral("10×0.1 , 20×0.1 , 30×0.1 ,")));
@@ -144,19 +145,19 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     typeFirstFormExample(e);
     Type(e->box(1), QStringLiteral("4"));
     Type(e->box(2), QStringLiteral("19"));  // 76 pairs: the first form holds them, not the second
-    Click(e, QStringLiteral("Command3"));
+    Click(e, ui::kSecondFormButton);
     QVERIFY(e->isVisible());
     QCOMPARE(recorded_.messages.size(), 1);
     QVERIFY2(recorded_.messages[0].contains(QStringLiteral("75")), qPrintable(recorded_.messages[0]));
     QCOMPARE(QFileInfo(filePath(QStringLiteral("LOCATOR5.dat"))).size(), 0);
-    Click(e, QStringLiteral("Command1"));
+    Click(e, ui::kFirstFormButton);
     QVERIFY(program_->resultsScreen(ui::kFirstFormResults)->isVisible());
   }
 
   void costEmptyPriceNamesThePair() {
     shell::EntryScreen* e = openCostEntry({1});
     typeFirstFormExample(e);
-    Click(e, QStringLiteral("Command3"));  // no pairs typed at all
+    Click(e, ui::kSecondFormButton);  // no pairs typed at all
     expectOneRedLineNaming(program_->resultsScreen(ui::kSecondFormResults),
                            QStringLiteral("第1候选地到第1结点"));
   }
@@ -172,11 +173,11 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("SITESEL_Form1.png")));
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e->grab().save(out.filePath("SITESEL_Form3.png")));
-    Click(e, QStringLiteral("Command4"));
+    Click(e, ui::kHelpButton);
     QVERIFY(program_->screen(ui::kHelpScreen)->grab().save(out.filePath("SITESEL_Form2.png")));
-    Click(program_->screen(ui::kHelpScreen), QStringLiteral("Command2"));
+    Click(program_->screen(ui::kHelpScreen), ui::kHelpBackButton);
     shell::ResultsScreen* r = solve(e);
-    for (int press = 0; press < 19; ++press) Click(r, QStringLiteral("Command1"));
+    for (int press = 0; press < 19; ++press) Click(r, ui::kIterateButton);
     QVERIFY(r->grab().save(out.filePath("SITESEL_Form4.png")));
   }
 };

@@ -54,7 +54,8 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
  private slots:
   void init() {
     start({QStringLiteral("TRANSPORT0"), QStringLiteral("Ty"),
-           [](shell::ShellProgram& p) { ui::AddTransport0Screens(p); }});
+           [](shell::ShellProgram& p) { ui::AddTransport0Screens(p); }, ui::kMainScreen,
+           ui::kEntryScreen, ui::kResultsScreen, ui::kOkButton, ui::kTransportButton});
   }
   void cleanup() { stop(); }
 
@@ -87,7 +88,7 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY2(report.contains(QStringLiteral("运输总成本值: F=85")), qPrintable(report));
     QCOMPARE(recorded_.printed.size(), size_t{1});
     QVERIFY(EndsWithEndDoc(recorded_.printed[0]));
-    Click(program_->resultsScreen(ui::kResultsScreen), QStringLiteral("Command2"));
+    Click(program_->resultsScreen(ui::kResultsScreen), shell::kResultsExitButton);
     QCOMPARE(exits_, 1);
   }
 

@@ -19,10 +19,12 @@ TEST_P(TransportGolden, ReportMatchesGolden) {
   slot_test::ExpectGolden(e.name, slot_test::DumpText(transport::TransportResultsFor(transport::TransportExampleInput(e))));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, TransportGolden, testing::ValuesIn(transport::TransportExamples()),
                          [](const testing::TestParamInfo<transport::TransportExample>& info) {
                            return info.param.name;
                          });
+// clang-format on
 
 class AssignGolden : public testing::TestWithParam<transport::AssignExample> {};
 
@@ -31,10 +33,12 @@ TEST_P(AssignGolden, ReportMatchesGolden) {
   slot_test::ExpectGolden(e.name, slot_test::DumpText(transport::AssignResultsFor(transport::AssignExampleInput(e))));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, AssignGolden, testing::ValuesIn(transport::AssignExamples()),
                          [](const testing::TestParamInfo<transport::AssignExample>& info) {
                            return info.param.name;
                          });
+// clang-format on
 
 }  // namespace
 

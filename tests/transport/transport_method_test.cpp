@@ -74,8 +74,10 @@ TEST_P(TransportExamples, ReachesTheExpectedAnswer) {
   }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, TransportExamples, testing::ValuesIn(transport::TransportExamples()),
                          [](const testing::TestParamInfo<TransportExample>& info) { return info.param.name; });
+// clang-format on
 
 // ---- The balance test ---------------------------------------------------------------------
 
@@ -240,6 +242,7 @@ TEST_P(Limits, RefusedWithARedLineNamingTheBox) {
   EXPECT_NE(red[0].find(c.message), std::string::npos) << red[0];
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     DataModel, Limits,
     testing::Values(LimitCase{"rows_zero", "0", "2", 0, "", transport::TransportFault::kRows, 0, "行数"},
@@ -253,6 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"supply_negative", "2", "2", 33, "-5", transport::TransportFault::kNegative, 33, "第33框"},
                     LimitCase{"demand_letters", "2", "2", 62, "six", transport::TransportFault::kNumber, 62, "第62框"}),
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST(Limits, CountsRoundHalvesToEvenAndTheCornerIsNoData) {
   TransportInput input = Problem({{"1", "2"}, {"3", "4"}}, {"5", "5"}, {"4", "6"});

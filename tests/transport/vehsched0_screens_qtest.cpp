@@ -27,14 +27,14 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
   }
 
   shell::ResultsScreen* press(shell::EntryScreen* e) {
-    Click(e, QStringLiteral("Command3"));
+    Click(e, ui::kPlanButton);
     return program_->resultsScreen(ui::kResultsScreen);
   }
 
  private slots:
   void init() {
     start({QStringLiteral("VEHSCHED0"), QStringLiteral("CLDD"), ui::AddVehSchedScreens,
-           ui::kMainScreen, QStringLiteral("Form3"), ui::kResultsScreen});
+           ui::kMainScreen, ui::kEntryScreen, ui::kResultsScreen, shell::kMainOkButton, ui::kPlanButton});
   }
 
   void cleanup() { stop(); }
@@ -79,12 +79,12 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* e = openEntry({1});
     for (const QString& count : {QStringLiteral("2"), QStringLiteral("21")}) {
       Type(countBox(e), count);
-      Click(e, QStringLiteral("Command3"));
+      Click(e, ui::kPlanButton);
       QVERIFY(e->isVisible());
       QCOMPARE(countBox(e)->text(), ui::kNodeCountRefused);
       QVERIFY(!program_->resultsScreen(ui::kResultsScreen)->isVisible());
     }
-    Click(e, QStringLiteral("Command3"));  // the message itself reads 0
+    Click(e, ui::kPlanButton);  // the message itself reads 0
     QVERIFY(e->isVisible());
     QCOMPARE(QFileInfo(slotPath(5)).size(), 0);
   }
@@ -98,8 +98,8 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
     program_->show(ui::kMainScreen);
     Tick(main, 3);
     Type(main->findChild<QLineEdit*>(ui::kTypedNumberBox), QStringLiteral("12"));
-    Click(main, QStringLiteral("Command1"));
-    shell::EntryScreen* e = program_->entryScreen(QStringLiteral("Form3"));
+    Click(main, shell::kMainOkButton);
+    shell::EntryScreen* e = program_->entryScreen(ui::kEntryScreen);
     QVERIFY(e->isVisible());
     QCOMPARE(countBox(e)->text(), QStringLiteral("5"));
     QCOMPARE(e->box(399)->text(), QStringLiteral("CLDD12.dat"));
@@ -112,12 +112,12 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
   void helpScreenAndBack() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     program_->show(ui::kMainScreen);
-    Click(main, QStringLiteral("Command5"));
+    Click(main, ui::kHelpButton);
     shell::ShellScreen* help = program_->screen(ui::kHelpScreen);
     QVERIFY(help->isVisible() && !main->isVisible());
-    QCOMPARE(help->findChild<QLabel*>("Label6")->text(), QStringLiteral("注意：本程序要求结点个数不大于20。"));
-    QVERIFY(help->findChild<QWidget*>("Picture1"));
-    Click(help, QStringLiteral("Command1"));
+    QCOMPARE(help->findChild<QLabel*>(ui::kHelpNote)->text(), QStringLiteral("注意：本程序要求结点个数不大于20。"));
+    QVERIFY(help->findChild<QWidget*>(ui::kHelpFigure));
+    Click(help, ui::kHelpBackButton);
     QVERIFY(main->isVisible());
   }
 
@@ -139,9 +139,9 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
     storeRecords(5, transport::VehRecords(transport::VehExampleInput(transport::VehExamples()[1])));
     program_->show(ui::kMainScreen);
     QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("VEHSCHED0_Form1.png")));
-    Click(program_->form(ui::kMainScreen), QStringLiteral("Command5"));
+    Click(program_->form(ui::kMainScreen), ui::kHelpButton);
     QVERIFY(program_->screen(ui::kHelpScreen)->grab().save(out.filePath("VEHSCHED0_Form2.png")));
-    Click(program_->screen(ui::kHelpScreen), QStringLiteral("Command1"));
+    Click(program_->screen(ui::kHelpScreen), ui::kHelpBackButton);
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e->grab().save(out.filePath("VEHSCHED0_Form3.png")));
     QVERIFY(press(e)->grab().save(out.filePath("VEHSCHED0_Form5.png")));

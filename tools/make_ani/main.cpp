@@ -40,8 +40,10 @@ struct Rgba {
 
 // The classic pointer as a polygon, tip at (1, 1): the left edge, the notch, the tail.
 bool InArrow(int x, int y) {
+  // clang-format off
   static const double kPoints[][2] = {{1, 1},   {1, 23},  {6.5, 18}, {10, 26.5},
                                       {13.5, 25}, {10, 17.5}, {17, 17.5}};
+  // clang-format on
   const double px = x + 0.5, py = y + 0.5;
   bool inside = false;
   const int n = sizeof kPoints / sizeof kPoints[0];
@@ -60,10 +62,12 @@ bool OnEdge(int x, int y) {
 
 std::vector<Rgba> Frame(int frame) {
   // Fill colours from gold to red and back.
+  // clang-format off
   static const Rgba kFill[kFrames] = {{255, 215, 0, 255},  {255, 180, 0, 255},
                                       {255, 140, 0, 255},  {255, 100, 20, 255},
                                       {240, 60, 40, 255},  {255, 100, 20, 255},
                                       {255, 140, 0, 255},  {255, 180, 0, 255}};
+  // clang-format on
   std::vector<Rgba> pixels(kSide * kSide, Rgba{0, 0, 0, 0});
   const int glintRow = 1 + frame * 25 / kFrames;
   for (int y = 0; y < kSide; ++y) {

@@ -29,6 +29,7 @@ namespace report_dump {
 // above, link the family's library in CMakeLists.txt, and list it here with the examples the
 // program ships and the golden report of each page on them.
 const std::vector<ListedProgram>& ListedPrograms() {
+  // clang-format off
   static const std::vector<ListedProgram> programs = {
       {&dp::DynprogPages,
        {{"src/dp/dynprog/data/DT5.txt", 15, false,
@@ -115,6 +116,7 @@ const std::vector<ListedProgram>& ListedPrograms() {
          {{"Form4", "tests/forecast/theofcst_worked_example_form4.txt"},
           {"Form5", "tests/forecast/theofcst_worked_example_form5.txt"}}}}},
   };
+  // clang-format on
   return programs;
 }
 

@@ -40,7 +40,7 @@ shell::EntryScreenSpec EntryScreen() {
       Label(QStringLiteral("Label4"), QStringLiteral("题目"), 5200, 1140, 600, 330),
       Label(QStringLiteral("Label5"), QStringLiteral("打印标志 "), 12000, 1140, 1100, 330),
       Label(QStringLiteral("Label6"), QStringLiteral("标志"), 600, 1740, 600, 330),
-      Label(QStringLiteral("Label7"), QStringLiteral("(1表示按价值优化)"), 1900, 1740, 2400, 330),
+      Label(kModeNote, QStringLiteral("(1表示按价值优化)"), 1900, 1740, 2400, 330),
       // Stands beside the grid, one character under another.
       Label(QStringLiteral("Label9"), QStringLiteral("各种货物的重量与件数"), 480, kGridTop, 330,
             4800, {"宋体", 12, true}),

@@ -22,6 +22,7 @@ using namespace dp::screens;  // the family's names of screens, buttons and boxe
 
 inline constexpr int kLimitBox = 140;
 inline constexpr int kModeBox = 16;
+inline const QString kModeNote = QStringLiteral("Label7");  // "(1表示按价值优化)" by box 16
 
 // Adds the four screens to `program` (named "CARGOLOAD").
 void AddCargoLoadScreens(shell::ShellProgram& program);

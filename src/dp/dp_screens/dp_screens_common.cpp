@@ -13,12 +13,12 @@ shell::BoxSpec PrintFlagBox(double left, double top, double height) {
 }
 
 shell::LabelSpec MainTitle(const QString& text, double left, double top) {
-  return shell::Label(QStringLiteral("Label1"), text, left, top, 9600, 900,
+  return shell::Label(kTitleLabel, text, left, top, 9600, 900,
                       {"黑体", 26, true, kBlue});
 }
 
 shell::LabelSpec EntryTitle(const QString& text, double left, double width) {
-  return shell::Label(QStringLiteral("Label1"), text, left, 240, width, 600, {"黑体", 18, true});
+  return shell::Label(kTitleLabel, text, left, 240, width, 600, {"黑体", 18, true});
 }
 
 shell::MainScreenSpec MainScreenWithHints(const QString& caption, const shell::LabelSpec& title,
@@ -28,7 +28,7 @@ shell::MainScreenSpec MainScreenWithHints(const QString& caption, const shell::L
   spec.slotLeft = 8400;
   spec.buttons[0].left = 2400;
   spec.buttons[1].left = 10200;
-  spec.buttons.push_back(shell::ChangeButton(QStringLiteral("Command5"), QStringLiteral("提示"),
+  spec.buttons.push_back(shell::ChangeButton(kHintButton, QStringLiteral("提示"),
                                              hintScreen, 6300, 8400, 2400, 720));
   return spec;
 }
@@ -49,9 +49,9 @@ shell::EntryScreenSpec EntryScreenFrame(const QString& stem, int lastDataBox, in
                  shell::HeaderField{BoxName(kPrintFlagBox)},
                  shell::HeaderField{BoxName(kFirstHeaderBox), false}};
   spec.lastRecord = lastRecord;
-  spec.buttons = {shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"),
+  spec.buttons = {shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"),
                                      resultsScreen, solveLeft, buttonTop, 2400, 600),
-                  shell::ExitButton(QStringLiteral("Command2"), exitLeft, buttonTop, 2400, 600)};
+                  shell::ExitButton(kExitButton, exitLeft, buttonTop, 2400, 600)};
   return spec;
 }
 

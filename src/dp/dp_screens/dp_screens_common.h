@@ -37,6 +37,10 @@ inline const QString kOkButton = QStringLiteral("Command1");
 inline const QString kSolveButton = QStringLiteral("Command1");
 inline const QString kBackButton = QStringLiteral("Command1");
 inline const QString kExitButton = QStringLiteral("Command2");
+// Form1 "提示" to the hints.
+inline const QString kHintButton = QStringLiteral("Command5");
+// Label1: the main screen's title and the entry screen's heading.
+inline const QString kTitleLabel = QStringLiteral("Label1");
 
 inline constexpr int kCountBox = kFirstHeaderBox;
 inline constexpr int kLastDataBox = 100;  // the last box the slot file keeps

@@ -54,7 +54,7 @@ shell::EntryScreenSpec EntryScreen() {
             3270, 6600, 330),
   };
   for (int j = 1; j <= 19; ++j) {
-    LabelSpec x = Label(QStringLiteral("LabelX%1").arg(j), QStringLiteral("X%1").arg(j),
+    LabelSpec x = Label(XLabelName(j), QStringLiteral("X%1").arg(j),
                         kMargin + kColumn * (j - 1) + 120, 2220, 500, 300);
     spec.labels.push_back(x);
   }

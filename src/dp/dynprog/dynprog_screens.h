@@ -21,6 +21,9 @@ inline constexpr int kSpareBox = 140;
 inline constexpr int kLastDataBox = 125;
 inline constexpr int kLastRecord = 15;  // the entry screen writes records 1..15
 
+// The label "Xj" over box j of the entry grid.
+inline QString XLabelName(int j) { return QStringLiteral("LabelX%1").arg(j); }
+
 // Adds the four screens to `program` (named "DYNPROG").
 void AddDynprogScreens(shell::ShellProgram& program);
 

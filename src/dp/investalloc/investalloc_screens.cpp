@@ -42,7 +42,7 @@ shell::EntryScreenSpec EntryScreen() {
       Label(QStringLiteral("Label4"), QStringLiteral("题目"), 5200, 1140, 600, 330),
       Label(QStringLiteral("Label5"), QStringLiteral("打印"), 12600, 1140, 600, 330),
       // Stands beside the grid, one character under another.
-      Label(QStringLiteral("Label6"), QStringLiteral("投资利润数据表  || 按项目"), 480, kGridTop, 330,
+      Label(kTableHeading, QStringLiteral("投资利润数据表  || 按项目"), 480, kGridTop, 330,
             7200, {"宋体", 12, true}),
   };
 

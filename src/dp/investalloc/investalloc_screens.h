@@ -18,6 +18,7 @@ namespace dp::investalloc_ui {
 using namespace dp::screens;  // the family's names of screens, buttons and boxes
 
 inline constexpr int kUnitsBox = 140;
+inline const QString kTableHeading = QStringLiteral("Label6");  // "投资利润数据表  || 按项目"
 
 // Adds the four screens to `program` (named "INVESTALLOC").
 void AddInvestAllocScreens(shell::ShellProgram& program);

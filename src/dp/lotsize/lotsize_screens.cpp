@@ -38,7 +38,7 @@ shell::EntryScreenSpec EntryScreen() {
                            QStringLiteral("每批固定成本")};
   for (int k = 1; k <= 5; ++k) {
     const double top = 1200 + 900 * (k - 1);
-    spec.labels.push_back(Label(QStringLiteral("Label%1").arg(k + 1), names[k - 1], 600, top, 1800, 330));
+    spec.labels.push_back(Label(BoxLabelName(k), names[k - 1], 600, top, 1800, 330));
     spec.boxes.push_back(Box(k, 600, top + 330, 1100, 360, QStringLiteral(" ")));
   }
   // Demands of periods 1..95: boxes 6..100, ten a row.

@@ -20,6 +20,8 @@ namespace dp::lotsize_ui {
 
 using namespace dp::screens;  // the family's names of screens, buttons and boxes
 
+// The label over box k = 1..5 of the entry screen (分期数 ... 每批固定成本).
+inline QString BoxLabelName(int k) { return QStringLiteral("Label%1").arg(k + 1); }
 
 // Adds the four screens to `program` (named "LOTSIZE").
 void AddLotSizeScreens(shell::ShellProgram& program);

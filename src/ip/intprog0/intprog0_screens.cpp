@@ -113,10 +113,10 @@ shell::ScreenSpec NotesScreen() {
   double top = 1200;
   int n = 2;
   for (const QString& line : lines) {
-    spec.labels.push_back(Label(QStringLiteral("Label%1").arg(n++), line, 600, top, 14000, 600, {"宋体", 11}));
+    spec.labels.push_back(Label(NotesLineName(n++), line, 600, top, 14000, 600, {"宋体", 11}));
     top += 720;
   }
-  spec.buttons = {shell::ChangeButton(QStringLiteral("Command1"), QStringLiteral("返回"), kMainScreen, 6600,
+  spec.buttons = {shell::ChangeButton(kNotesBackButton, QStringLiteral("返回"), kMainScreen, 6600,
                                       kFootTop)};
   return spec;
 }
@@ -156,18 +156,18 @@ void AddIntprog0Screens(shell::ShellProgram& program,
 
   program.addEntryScreen(kEntryScreen, NewEntryScreen());
   program.addResultsScreen(kGomoryScreen, Results(QStringLiteral("Form9"), &IntprogForm9Results,
-                                                  QStringLiteral("Command2"), true, 10.5));
+                                                  kResultsExitButton, true, 10.5));
   program.addResultsScreen(kDisplayScreen, Results(QStringLiteral("Form10"), &IntprogForm10Results,
-                                                   QStringLiteral("Command1"), false, 10.5));
+                                                   kOnlyExitButton, false, 10.5));
   program.addResultsScreen(kSecondRuleScreen, Results(QStringLiteral("Form11"), &IntprogForm11Results,
-                                                      QStringLiteral("Command1"), false, 10.5));
+                                                      kOnlyExitButton, false, 10.5));
 
   program.addEntryScreen(kOldEntryScreen, OldEntryScreen());
   program.addEntryScreen(kSecondOldEntryScreen, SecondOldEntryScreen());
   program.addResultsScreen(kCuttingPlaneScreen, Results(QStringLiteral("Form4"), &IntprogForm4Results,
-                                                        QStringLiteral("Command2"), false, 12));
+                                                        kResultsExitButton, false, 12));
   shell::ResultsScreenSpec branching =
-      Results(QStringLiteral("Form5"), &IntprogForm5Results, QStringLiteral("Command1"), false, 12);
+      Results(QStringLiteral("Form5"), &IntprogForm5Results, kOnlyExitButton, false, 12);
   branching.build = [](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, 0xC0E0FF);
   };

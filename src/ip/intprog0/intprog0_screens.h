@@ -69,9 +69,15 @@ inline constexpr uint32_t kOldValueBgr = 0x80FFFF;  // coefficients
 inline constexpr uint32_t kOldRhsBgr = 0xC0E0FF;    // right-hand sides
 inline constexpr uint32_t kRedBgr = 0xFF;
 
+// Form2: line n of the notes (n = 2 up, under the heading) and "返回".
+inline QString NotesLineName(int n) { return QStringLiteral("Label%1").arg(n); }
+inline const QString kNotesBackButton = QStringLiteral("Command1");
+
 // Results screens: Form9 "返回" (Command1) and "退出" (Command2); Form4 "退出" is Command2;
 // Form5, Form10 and Form11 "退出" is Command1.
 inline const QString kBackButton = QStringLiteral("Command1");
+inline const QString kResultsExitButton = QStringLiteral("Command2");  // Form4, Form9
+inline const QString kOnlyExitButton = QStringLiteral("Command1");     // Form5, Form10, Form11
 
 // Form7 (LINPROG0's toolbox guide): "工具箱" starts or.EXE from the program folder.
 inline const QString kStartToolboxButton = QStringLiteral("Command2");

@@ -58,6 +58,7 @@ std::vector<PageSpec> MakePages() {
       {{"Command2", "退出", 14160, 10200, kButtonWidth, kButtonHeight},
        {"Command1", "下页", 15960, 10200, kButtonWidth, kButtonHeight}},
   });
+  // clang-format off
   pages.push_back(PageSpec{
       2, "Form2", kPageWidth, kPageHeight, kWhite, {},
       {{"Image1", Shot::kMainScreen, 480, 840, 8400, 4200},
@@ -67,6 +68,7 @@ std::vector<PageSpec> MakePages() {
       {{"Label2", "⑤", 9120, 1080}, {"Label3", "⑥", 12720, 5520}},
       Buttons("返回", "下页"),
   });
+  // clang-format on
   pages.push_back(PageSpec{
       3, "Form3", kPageWidth, kPageHeight, kWhite, {},
       {{"Image1", Shot::kDataScreen, 480, 840, 8400, 4200},
@@ -78,6 +80,7 @@ std::vector<PageSpec> MakePages() {
       {{"Label3", "⑦", 9120, 1080}, {"Label4", "⑧", 12720, 5520}},
       Buttons("上页", "下页"),
   });
+  // clang-format off
   pages.push_back(PageSpec{
       4, "Form4", kPageWidth, kPageHeight, kWhite, {},
       {{"Image1", Shot::kCodeWindow, 480, 840, 9960, 4560},
@@ -87,6 +90,8 @@ std::vector<PageSpec> MakePages() {
       {{"Label2", "⑨", 10680, 1080}, {"Label3", "⑩", 12720, 5880}},
       Buttons("上页", "下页"),
   });
+  // clang-format on
+  // clang-format off
   pages.push_back(PageSpec{
       5, "Form5", kPageWidth, kPageHeight, kWhite, {},
       {{"Image1", Shot::kRunMenu, 480, 840, 9960, 4200},
@@ -98,6 +103,7 @@ std::vector<PageSpec> MakePages() {
       {{"Label4", "⑾", 10680, 1080}, {"Label5", "⑿", 9720, 5520}},
       Buttons("上页", "下页"),
   });
+  // clang-format on
   pages.push_back(PageSpec{
       6, "Form6", kPageWidth, kPageHeight, kPeach,
       {{"Panel1", kWhite, 480, 6720, 16800, 2880}},

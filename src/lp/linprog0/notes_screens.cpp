@@ -39,15 +39,15 @@ QStringList NotesParagraphs() {
 shell::ScreenSpec NotesScreen(const QString& backTo) {
   shell::ScreenSpec spec;
   spec.caption = QStringLiteral("补充说明");
-  spec.labels.push_back(Text(QStringLiteral("Label1"), QStringLiteral("补充说明"), 480, 600,
+  spec.labels.push_back(Text(kNotesHeading, QStringLiteral("补充说明"), 480, 600,
                              {"黑体", 18, true, 0x800000}));
   double top = 1500;
-  int n = 2;
+  int k = 1;
   for (const QString& paragraph : NotesParagraphs()) {
-    spec.labels.push_back(Text(QStringLiteral("Label%1").arg(n++), paragraph, top, 1020));
+    spec.labels.push_back(Text(NotesParagraphName(k++), paragraph, top, 1020));
     top += 1200;
   }
-  spec.buttons = {shell::ChangeButton(QStringLiteral("Command1"), QStringLiteral("返回"), backTo, 6720,
+  spec.buttons = {shell::ChangeButton(kNotesBackButton, QStringLiteral("返回"), backTo, 6720,
                                       10080)};
   return spec;
 }
@@ -55,10 +55,10 @@ shell::ScreenSpec NotesScreen(const QString& backTo) {
 shell::ScreenSpec AboutScreen() {
   shell::ScreenSpec spec;
   spec.caption = QStringLiteral("关于本程序");
-  spec.buttons = {shell::ExitButton(QStringLiteral("Command1"), 6720, 10080)};
+  spec.buttons = {shell::ExitButton(kAboutExitButton, 6720, 10080)};
   spec.build = [](shell::ShellScreen& screen) {
-    AddPicture(&screen, QStringLiteral("Image1"), 480, 480, 6960, 9240, &WorkedExamplePicture);
-    AddPicture(&screen, QStringLiteral("Image2"), 7800, 480, 6960, 9240, &ProgramCardPicture);
+    AddPicture(&screen, kWorkedExamplePicture, 480, 480, 6960, 9240, &WorkedExamplePicture);
+    AddPicture(&screen, kProgramCardPicture, 7800, 480, 6960, 9240, &ProgramCardPicture);
   };
   return spec;
 }

@@ -70,12 +70,12 @@ shell::ScreenSpec ListingPage1Screen() {
   spec.caption = QStringLiteral("线性规划求解VB程序代码");
   spec.width = kPageWidth;
   spec.labels = {
-      Heading(QStringLiteral("Label9"), QStringLiteral("线性规划求解VB程序代码"), kMidLeft, 150, 5640,
+      Heading(kPage1Title, QStringLiteral("线性规划求解VB程序代码"), kMidLeft, 150, 5640,
               480, {"黑体", 16, true, 0x800000}),
-      Heading(QStringLiteral("Label10"), QStringLiteral("仅供参考！！！"), kRightLeft, 210, 3600, 420,
+      Heading(kPage1Caution, QStringLiteral("仅供参考！！！"), kRightLeft, 210, 3600, 420,
               {"黑体", 12, true, 0xFF}),
-      Heading(QStringLiteral("Label5"), QStringLiteral("主程序"), kMidLeft, kTop, 2400, 330),
-      Heading(QStringLiteral("Label6"), QStringLiteral("单纯形法子程序"), kRightLeft, kTop, 3000, 330),
+      Heading(kMainProgramHeading, QStringLiteral("主程序"), kMidLeft, kTop, 2400, 330),
+      Heading(kSubroutineHeading, QStringLiteral("单纯形法子程序"), kRightLeft, kTop, 3000, 330),
   };
   spec.buttons = {
       shell::CustomButton(
@@ -93,13 +93,13 @@ shell::ScreenSpec ListingPage1Screen() {
       shell::ExitButton(kPageExitButton, kExitLeft, kButtonTop, 1800, 600),
   };
   spec.build = [](shell::ShellScreen& screen) {
-    AddPicture(&screen, QStringLiteral("Image1"), kPicLeft, kTop, kPicWidth, 4440,
+    AddPicture(&screen, kTableauLayoutPicture, kPicLeft, kTop, kPicWidth, 4440,
                &teaching::TableauLayoutPicture);
-    AddPicture(&screen, QStringLiteral("Image2"), kPicLeft, kTop + 4560, kPicWidth,
+    AddPicture(&screen, kEntryLayoutPicture, kPicLeft, kTop + 4560, kPicWidth,
                kBottom - kTop - 4560, &teaching::EntryLayoutPicture);
-    AddListing(&screen, QStringLiteral("Label7"), ListingText(Stretch::kPage1Head), kMidLeft,
+    AddListing(&screen, kPage1HeadLabel, ListingText(Stretch::kPage1Head), kMidLeft,
                kHeadTop, kMidWidth, kHeadHeight);
-    AddListing(&screen, QStringLiteral("Label3_0"),
+    AddListing(&screen, kBuildRemarkLabel,
                ListingText(Stretch::kBuildRemark) +
                    QStringLiteral("\n'  ……建立单纯形表的语句见下页……"),
                kMidLeft, kRemarkTop, kMidWidth, kRemarkHeight);
@@ -107,13 +107,13 @@ shell::ScreenSpec ListingPage1Screen() {
                kMidWidth, kBottom - kLoopTop);
     AddPicture(&screen, kLoopPicture, kMidLeft, kLoopTop, kMidWidth, kBottom - kLoopTop,
                Chart(&teaching::DisplayPivotLoopChart));
-    AddListing(&screen, QStringLiteral("Label11"), ListingText(Stretch::kPage1DcxfHead), kRightLeft,
+    AddListing(&screen, kDcxfHeadLabel, ListingText(Stretch::kPage1DcxfHead), kRightLeft,
                kHeadTop, kRightWidth, kDcxfHeadHeight);
     AddListing(&screen, kDcxfBodyLabel, ListingText(Stretch::kPage1DcxfBody), kRightLeft,
                kDcxfBodyTop, kRightWidth, kDcxfBodyHeight);
     AddPicture(&screen, kStepPicture, kRightLeft, kDcxfBodyTop, kRightWidth, kDcxfBodyHeight,
                Chart(&teaching::DisplayStepChart));
-    AddListing(&screen, QStringLiteral("Label1"), ListingText(Stretch::kPage1DataLayout), kRightLeft,
+    AddListing(&screen, kDataLayoutLabel, ListingText(Stretch::kPage1DataLayout), kRightLeft,
                kLayoutTop, kRightWidth, kBottom - kLayoutTop);
     // The page's Load: the long parts wait for "阅读全部程序代码".
     SetControlShown(&screen, kPivotLoopLabel, false);
@@ -129,9 +129,9 @@ shell::ScreenSpec ListingPage2Screen() {
   spec.caption = QStringLiteral("线性规划求解VB程序代码（续）");
   spec.width = kPageWidth;
   spec.labels = {
-      Heading(QStringLiteral("Label7"), teaching::Page2Note(), kLeft, 150, kPageWidth - 2 * kLeft, 780,
+      Heading(kPage2Note, teaching::Page2Note(), kLeft, 150, kPageWidth - 2 * kLeft, 780,
               {"宋体", 10.5}),
-      Heading(QStringLiteral("Label6"), QStringLiteral("显示单纯形表子程序"), kRight, 7380, 3600, 330),
+      Heading(kDcxbHeading, QStringLiteral("显示单纯形表子程序"), kRight, 7380, 3600, 330),
   };
   spec.buttons = {
       shell::CustomButton(
@@ -146,15 +146,15 @@ shell::ScreenSpec ListingPage2Screen() {
       shell::ExitButton(kPageExitButton, kExitLeft, kButtonTop, 1800, 600),
   };
   spec.build = [=](shell::ShellScreen& screen) {
-    AddListing(&screen, QStringLiteral("Label1"), ListingText(Stretch::kBuildRemark), kLeft, kRowTop,
+    AddListing(&screen, kPage2Remark, ListingText(Stretch::kBuildRemark), kLeft, kRowTop,
                kWidth, 1800);
-    AddListing(&screen, QStringLiteral("Label2"), ListingText(Stretch::kPage2ReadEcho), kLeft,
+    AddListing(&screen, kReadEchoLabel, ListingText(Stretch::kPage2ReadEcho), kLeft,
                kRowTop + 1860, kWidth, kBottom - kRowTop - 1860);
-    AddListing(&screen, QStringLiteral("Label3"), ListingText(Stretch::kPage2BigMRows), kRight, kRowTop,
+    AddListing(&screen, kBigMRowsLabel, ListingText(Stretch::kPage2BigMRows), kRight, kRowTop,
                kWidth, 3540);
     AddListing(&screen, kInequalityLabel, ListingText(Stretch::kPage2InequalityRows), kRight,
                kRowTop + 3600, kWidth, 2700);
-    AddListing(&screen, QStringLiteral("Label5"), ListingText(Stretch::kPage2Dcxb), kRight, 7740,
+    AddListing(&screen, kDcxbLabel, ListingText(Stretch::kPage2Dcxb), kRight, 7740,
                kWidth, kBottom - 7740);
     // The page's Load: the rest of the tableau build waits for "显示全部内容".
     SetControlShown(&screen, kInequalityLabel, false);

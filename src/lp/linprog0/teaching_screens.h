@@ -32,11 +32,28 @@ inline const QString kMainBackLabel = QStringLiteral("Label7");
 inline const QString kRevealButton = QStringLiteral("Command3");  // "阅读全部程序代码" / "显示全部内容"
 inline const QString kPageButton = QStringLiteral("Command2");    // "（见下页）" / "返前页"
 inline const QString kPageExitButton = QStringLiteral("Command1");
-inline const QString kPivotLoopLabel = QStringLiteral("Label2");   // page 1
-inline const QString kDcxfBodyLabel = QStringLiteral("Label4");    // page 1
-inline const QString kLoopPicture = QStringLiteral("Image3");      // page 1
-inline const QString kStepPicture = QStringLiteral("Image4");      // page 1
-inline const QString kInequalityLabel = QStringLiteral("Label4");  // page 2
+inline const QString kPage1Title = QStringLiteral("Label9");
+inline const QString kPage1Caution = QStringLiteral("Label10");
+inline const QString kMainProgramHeading = QStringLiteral("Label5");
+inline const QString kSubroutineHeading = QStringLiteral("Label6");
+inline const QString kPage1HeadLabel = QStringLiteral("Label7");
+inline const QString kBuildRemarkLabel = QStringLiteral("Label3_0");
+inline const QString kPivotLoopLabel = QStringLiteral("Label2");
+inline const QString kDcxfHeadLabel = QStringLiteral("Label11");
+inline const QString kDcxfBodyLabel = QStringLiteral("Label4");
+inline const QString kDataLayoutLabel = QStringLiteral("Label1");
+inline const QString kTableauLayoutPicture = QStringLiteral("Image1");
+inline const QString kEntryLayoutPicture = QStringLiteral("Image2");
+inline const QString kLoopPicture = QStringLiteral("Image3");
+inline const QString kStepPicture = QStringLiteral("Image4");
+// Page 2.
+inline const QString kPage2Note = QStringLiteral("Label7");
+inline const QString kPage2Remark = QStringLiteral("Label1");
+inline const QString kReadEchoLabel = QStringLiteral("Label2");
+inline const QString kBigMRowsLabel = QStringLiteral("Label3");
+inline const QString kInequalityLabel = QStringLiteral("Label4");
+inline const QString kDcxbHeading = QStringLiteral("Label6");
+inline const QString kDcxbLabel = QStringLiteral("Label5");
 
 // Main screen size: wide enough for the second chart at 12000 twips. The listing pages are
 // as wide, so that a line of the listing fits across its frame.

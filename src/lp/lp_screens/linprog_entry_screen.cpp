@@ -52,9 +52,11 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state) {
   spec.stem = QStringLiteral("gh");
   // The bar stands between the grid's frame and the big-M flag's row; its arrows move the
   // grid by one column.
+  // clang-format off
   spec.panel = shell::GridPanelSpec{0, kFrameTop, shell::kScreenWidth, kFrameHeight, 19200, 10200,
                                     0, kFrameTop + kFrameHeight + 30, shell::kScreenWidth - 200, 255,
                                     kColumnPitch};
+  // clang-format on
   spec.labels = {
       Label(QStringLiteral("Label1"),
             QStringLiteral("操作顺序：输入变量个数、约束条件个数 -- 文本框标色           -- "
@@ -65,7 +67,7 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state) {
       Label(QStringLiteral("Label4"), QStringLiteral("标题"), 4560, 240, 600, 300, {"宋体", 10.5}, true),
       Label(QStringLiteral("Label5"), QStringLiteral("目标函数系数"), 360, 780, 2400, 300, {"宋体", 10.5, true}, true),
       Label(QStringLiteral("Label6"), QStringLiteral("约束条件数据"), 360, 1740, 2400, 300, {"宋体", 10.5, true}, true),
-      Label(QStringLiteral("Label7"), QStringLiteral("大Ｍ标志"), 240, kFlagRowTop + 30, 1080, 300),
+      Label(kBigMLabel, QStringLiteral("大Ｍ标志"), 240, kFlagRowTop + 30, 1080, 300),
       Label(QStringLiteral("Label8"), QStringLiteral("0辅助变量的价值系数取0，正值时取大M。"), 2160,
             kFlagRowTop + 30, 5400, 300),
       Label(kGridMessage, QString(), 7800, kFlagRowTop + 30, 7200, 300, {"宋体", 10.5, true, 0xFF}),

@@ -44,6 +44,7 @@ inline const QString kTableauSolveButton = QStringLiteral("Command4");  // "LP�
 inline const QString kDisplaySolveButton = QStringLiteral("Command5");  // "过程显示"
 inline const QString kGridMessage = QStringLiteral("Label9");           // red: a refused colouring
 inline const QString kPrintLabel = QStringLiteral("LabelPrint");      // "打印" beside Check3
+inline const QString kBigMLabel = QStringLiteral("Label7");            // "大Ｍ标志" beside Text5
 
 // Results screens: "返回" (Form9, Form12), "修正求解" (Form4), "退出".
 inline const QString kBackButton = QStringLiteral("Command1");

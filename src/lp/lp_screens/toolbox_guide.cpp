@@ -145,14 +145,14 @@ shell::ScreenSpec ToolboxGuideScreen(const ToolboxGuideTexts& texts, shell::Butt
   shell::ScreenSpec spec;
   spec.caption = texts.caption;
   const QStringList lines = GuideLines(texts);
-  spec.labels.push_back(Text(QStringLiteral("Label1"), lines[0], 240, kTextWidth, 660, {"宋体", 11, true}));
-  spec.labels.push_back(Text(QStringLiteral("Label2"), lines[1], 960, kTextWidth, 660, {"宋体", 11}));
-  spec.labels.push_back(Text(QStringLiteral("Label3"), lines[2], 1740, kTextWidth, 360, {"宋体", 11, true}));
+  spec.labels.push_back(Text(GuideLineName(1), lines[0], 240, kTextWidth, 660, {"宋体", 11, true}));
+  spec.labels.push_back(Text(GuideLineName(2), lines[1], 960, kTextWidth, 660, {"宋体", 11}));
+  spec.labels.push_back(Text(GuideLineName(3), lines[2], 1740, kTextWidth, 360, {"宋体", 11, true}));
   double top = 2220;
   for (int k = 3; k < lines.size(); ++k) {
     const double width = k == 3 ? kStepWidth : kTextWidth;
     const double height = k == 5 ? 1020 : 660;
-    spec.labels.push_back(Text(QStringLiteral("Label%1").arg(k + 1), lines[k], top, width, height));
+    spec.labels.push_back(Text(GuideLineName(k + 1), lines[k], top, width, height));
     top += height + 120;
   }
   spec.buttons = {std::move(back),
@@ -175,7 +175,7 @@ shell::ScreenSpec ToolboxGuideScreen(const ToolboxGuideTexts& texts, shell::Butt
     auto* arrows = new SketchArrows(&screen, places);
     arrows->setObjectName(QStringLiteral("Lines"));
     arrows->setGeometry(area);
-    int tip = 11;
+    int tip = 1;
     for (size_t k = 0; k < pictures.size(); ++k) {
       auto* image = new QLabel(&screen);
       image->setObjectName(QStringLiteral("Image%1").arg(k + 1));
@@ -183,7 +183,7 @@ shell::ScreenSpec ToolboxGuideScreen(const ToolboxGuideTexts& texts, shell::Butt
       image->setPixmap(pictures[k].pixmap);
       for (const GuideCallout& c : pictures[k].callouts) {
         auto* label = new QLabel(c.text, &screen);
-        label->setObjectName(QStringLiteral("Label%1").arg(tip++));
+        label->setObjectName(SketchLabelName(tip++));
         label->setTextFormat(Qt::PlainText);
         label->setFont(platform::FontFor(platform::kSong, kCalloutPoints));
         label->setAlignment(Qt::AlignCenter);

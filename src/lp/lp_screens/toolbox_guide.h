@@ -26,6 +26,9 @@ namespace lp::guide {
 inline const QString kToolboxFile = QStringLiteral("or.EXE");
 inline const QString kStartButton = QStringLiteral("Command2");  // "工具箱"
 inline const QString kBackButton = QStringLiteral("Command1");   // "返回"
+// Line k = 1..10 of GuideLines, and small label k = 1.. of SketchLabels (numbered on from 11).
+inline QString GuideLineName(int k) { return QStringLiteral("Label%1").arg(k); }
+inline QString SketchLabelName(int k) { return QStringLiteral("Label%1").arg(10 + k); }
 
 struct ToolboxGuideTexts {
   QString caption;            // the window's title

@@ -30,10 +30,12 @@ const QColor kLabel(0xB0, 0x1E, 0x1E);
 
 QColor Fill(NodeShape shape) {
   switch (shape) {
+    // clang-format off
     case NodeShape::kTerminal: return QColor(0xDD, 0xF0, 0xDA);
     case NodeShape::kProcess: return QColor(0xE2, 0xEC, 0xFA);
     case NodeShape::kInOut: return QColor(0xFF, 0xF2, 0xCF);
     case NodeShape::kDecision: return QColor(0xFC, 0xE1, 0xCC);
+    // clang-format on
   }
   return Qt::white;
 }
@@ -41,9 +43,11 @@ QColor Fill(NodeShape shape) {
 // The part of a node's width that its text may take.
 double TextWidth(NodeShape shape, double width) {
   switch (shape) {
+    // clang-format off
     case NodeShape::kDecision: return width * 0.58;
     case NodeShape::kInOut: return width - 20;
     default: return width - 8;
+    // clang-format on
   }
 }
 

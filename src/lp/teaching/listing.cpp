@@ -11,6 +11,7 @@ namespace {
 
 const char* FileName(Stretch stretch) {
   switch (stretch) {
+    // clang-format off
     case Stretch::kMainStart: return "main_start.txt";
     case Stretch::kPage1Head: return "page1_head.txt";
     case Stretch::kBuildRemark: return "build_remark.txt";
@@ -22,6 +23,7 @@ const char* FileName(Stretch stretch) {
     case Stretch::kPage2BigMRows: return "page2_bigm_rows.txt";
     case Stretch::kPage2InequalityRows: return "page2_inequality_rows.txt";
     case Stretch::kPage2Dcxb: return "page2_dcxb.txt";
+    // clang-format on
   }
   return "";
 }
@@ -40,11 +42,13 @@ QString ListingText(Stretch stretch) {
 }
 
 QString DisplayProgramListing() {
+  // clang-format off
   const Stretch order[] = {Stretch::kPage1Head,      Stretch::kBuildRemark,
                            Stretch::kPage2ReadEcho,  Stretch::kPage2BigMRows,
                            Stretch::kPage2InequalityRows, Stretch::kPage1PivotLoop,
                            Stretch::kPage1DcxfHead,  Stretch::kPage1DcxfBody,
                            Stretch::kPage2Dcxb};
+  // clang-format on
   QStringList parts;
   for (Stretch s : order) parts << ListingText(s);
   return parts.join(QLatin1Char('\n'));

@@ -106,10 +106,10 @@ shell::EntryScreenSpec CurrentEntryScreen() {
   };
   spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) { ColourEntryCells(entry, false); };
   spec.buttons = {
-      shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("配送路线规划求解（起点终点合一）"), kClosedScreen,
+      shell::SolveButton(kClosedSolveButton, QStringLiteral("配送路线规划求解（起点终点合一）"), kClosedScreen,
                          10080, 0, 1695, 495),
       shell::ExitButton(QStringLiteral("Command2"), 12240, 0, 855, 495),
-      shell::SolveButton(QStringLiteral("Command6"), QStringLiteral("旅游路线规划求解（起点终点分离）"), kOpenScreen,
+      shell::SolveButton(kOpenSolveButton, QStringLiteral("旅游路线规划求解（起点终点分离）"), kOpenScreen,
                          13560, 0, 1575, 495),
       shell::CustomButton(
           kColourButton, QStringLiteral("文本框标色"),

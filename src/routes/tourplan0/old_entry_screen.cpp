@@ -64,8 +64,8 @@ shell::EntryScreenSpec OldEntryScreen() {
                  shell::HeaderField{QStringLiteral("Text2_139"), false}};
   spec.lastRecord = kOldLastRecord;
   spec.buttons = {
-      shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"), kOldOpenScreen, 6720, 1080, 1575, 375),
-      shell::SolveButton(QStringLiteral("Command3"), QStringLiteral("存盘计算"), kOldClosedScreen, 8520, 1080, 1575, 375),
+      shell::SolveButton(kOldOpenSolveButton, QStringLiteral("存盘计算"), kOldOpenScreen, 6720, 1080, 1575, 375),
+      shell::SolveButton(kOldClosedSolveButton, QStringLiteral("存盘计算"), kOldClosedScreen, 8520, 1080, 1575, 375),
       shell::ExitButton(QStringLiteral("Command2"), 10320, 1080, 975, 375),
   };
   return spec;

@@ -38,7 +38,7 @@ shell::MainScreenSpec MainScreen() {
   spec.buttons[0].caption = QStringLiteral("求解程序");
   spec.buttons[0].left = 2400;
   spec.buttons[1].left = 10800;
-  spec.buttons.push_back(shell::ChooseButton(QStringLiteral("Command3"), QStringLiteral("旧版程序"),
+  spec.buttons.push_back(shell::ChooseButton(kOldProgramButton, QStringLiteral("旧版程序"),
                                              kOldEntryScreen, 6600, 8400, 2400, 720));
   return spec;
 }
@@ -93,7 +93,7 @@ void AddTourPlan0Screens(shell::ShellProgram& program) {
       CurrentResultsScreen(QStringLiteral("Form7"), &ClosedTourResults,
                            {Label(QStringLiteral("Label1"), QStringLiteral("配送路线规划"), 600, 0, 4575, 615,
                                   {"宋体", 24, true, kTitleBgr})},
-                           QStringLiteral("Command2"), 6720, 4320));
+                           kClosedExitButton, 6720, 4320));
   program.addResultsScreen(
       kOpenScreen,
       CurrentResultsScreen(QStringLiteral("Form8"), &OpenRouteResults,
@@ -101,7 +101,7 @@ void AddTourPlan0Screens(shell::ShellProgram& program) {
                                   {"宋体", 24, true, kTitleBgr}),
                             Label(QStringLiteral("Label2"), QStringLiteral("（起点与终点分离）"), 3720, 120,
                                   3000, 330, {"宋体", 12})},
-                           QStringLiteral("Command1"), 6840, 4200));
+                           kOpenExitButton, 6840, 4200));
   program.addResultsScreen(
       kOldOpenScreen,
       OldResultsScreen(QStringLiteral("Form4"), &OldOpenRouteResults, 15120,

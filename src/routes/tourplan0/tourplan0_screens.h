@@ -19,6 +19,18 @@ inline const QString kEntryScreen = QStringLiteral("Form6");
 inline const QString kClosedScreen = QStringLiteral("Form7");
 inline const QString kOpenScreen = QStringLiteral("Form8");
 
+// Form1 "旧版程序" to Form3.
+inline const QString kOldProgramButton = QStringLiteral("Command3");
+// Form3's two "存盘计算": the open route (Form4) and the closed tour (Form5).
+inline const QString kOldOpenSolveButton = QStringLiteral("Command1");
+inline const QString kOldClosedSolveButton = QStringLiteral("Command3");
+// Form6's solve buttons: the closed tour (Form7) and the open route (Form8).
+inline const QString kClosedSolveButton = QStringLiteral("Command1");
+inline const QString kOpenSolveButton = QStringLiteral("Command6");
+// "退出" of Form7 and of Form8.
+inline const QString kClosedExitButton = QStringLiteral("Command2");
+inline const QString kOpenExitButton = QStringLiteral("Command1");
+
 // Form6's own boxes and buttons.
 inline const QString kCountBox = QStringLiteral("Text1");
 inline const QString kFlagBox = QStringLiteral("Text3");

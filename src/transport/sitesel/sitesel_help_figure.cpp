@@ -3,10 +3,12 @@
 #include <QPainter>
 #include <QStringList>
 
+#include "transport/sitesel/sitesel_screens.h"
+
 namespace transport::sitesel_ui {
 
 GravityHelpFigure::GravityHelpFigure(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Picture1"));
+  setObjectName(kHelpFigure);
 }
 
 void GravityHelpFigure::paintEvent(QPaintEvent*) {

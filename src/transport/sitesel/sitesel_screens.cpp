@@ -34,7 +34,7 @@ shell::MainScreenSpec MainScreen() {
       kGravityEntry);
   spec.buttons[0].caption = QStringLiteral("重心法分析");
   spec.buttons[0].left = 1800;
-  spec.buttons.push_back(shell::ChooseButton(QStringLiteral("Command5"), QStringLiteral("成本比较法"),
+  spec.buttons.push_back(shell::ChooseButton(kCostButton, QStringLiteral("成本比较法"),
                                              kCostEntry, 5400, 8400, 2400, 720));
   spec.buttons[1].left = 9000;
   return spec;
@@ -88,7 +88,7 @@ shell::EntryScreenSpec GravityEntry(std::shared_ptr<GravityPresses> presses) {
   spec.boxes.push_back(hint);
 
   shell::ButtonSpec compute =
-      shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("计算"), kGravityResults, 5400,
+      shell::SolveButton(kGravitySolveButton, QStringLiteral("计算"), kGravityResults, 5400,
                          1560, 1800, 480);
   // A new computation starts from the first centre again.
   compute.custom = [presses](shell::ShellScreen&) {
@@ -98,7 +98,7 @@ shell::EntryScreenSpec GravityEntry(std::shared_ptr<GravityPresses> presses) {
   spec.buttons = {
       compute,
       shell::CustomButton(
-          QStringLiteral("Command3"), QStringLiteral("清屏幕"),
+          kClearButton, QStringLiteral("清屏幕"),
           [](shell::ShellScreen& screen) {
             auto& entry = static_cast<shell::EntryScreen&>(screen);
             for (int k = 1; k <= kGravityStoredCells; ++k) entry.setBoxText(k, QStringLiteral(" "));
@@ -107,7 +107,7 @@ shell::EntryScreenSpec GravityEntry(std::shared_ptr<GravityPresses> presses) {
             return true;
           },
           5400, 2280, 1800, 480),
-      shell::ChangeButton(QStringLiteral("Command4"), QStringLiteral("重心法简介"), kHelpScreen, 5400,
+      shell::ChangeButton(kHelpButton, QStringLiteral("重心法简介"), kHelpScreen, 5400,
                           3000, 1800, 480),
       shell::ExitButton(QStringLiteral("Command2"), 5400, 3720, 1800, 480),
   };
@@ -118,7 +118,7 @@ shell::ScreenSpec HelpScreen() {
   shell::ScreenSpec spec;
   spec.caption = QStringLiteral("Form2");
   spec.labels = {
-      Label(QStringLiteral("Label1"), QStringLiteral(" 重心法解单选址问题"), 600, 240, 6000, 480,
+      Label(kHelpHeading, QStringLiteral(" 重心法解单选址问题"), 600, 240, 6000, 480,
             {"黑体", 16, true}),
       Label(QStringLiteral("Label2"),
             QStringLiteral("例: 五个结点的坐标、流通量和费率\n"
@@ -134,7 +134,7 @@ shell::ScreenSpec HelpScreen() {
                            "wi = 流通量 × 费率，di 为结点 i 到 (X,Y) 的距离。"),
             600, 3600, 14000, 480, {"宋体", 11}),
   };
-  spec.buttons = {shell::ChangeButton(QStringLiteral("Command2"), QStringLiteral("返回"), kGravityEntry,
+  spec.buttons = {shell::ChangeButton(kHelpBackButton, QStringLiteral("返回"), kGravityEntry,
                                       12600, 240, 1800, 480)};
   spec.build = [](shell::ShellScreen& screen) {
     auto* figure = new GravityHelpFigure(&screen);
@@ -153,7 +153,7 @@ shell::ResultsScreenSpec GravityResultsScreen(std::shared_ptr<GravityPresses> pr
   spec.buttons = {
       shell::ExitButton(QStringLiteral("Command2"), 6360, 120, 1095, 375),
       shell::CustomButton(
-          QStringLiteral("Command1"), QStringLiteral("迭代计算"),
+          kIterateButton, QStringLiteral("迭代计算"),
           [presses](shell::ShellScreen& screen) {
             // The report is the load and every press so far, computed again from the file.
             ++presses->count;
@@ -222,9 +222,9 @@ shell::EntryScreenSpec CostEntry() {
     spec.boxes.push_back(Box(b, pairX[k % 8], 3480 + 360.0 * (k / 8), 975, 300, QStringLiteral(" ")));
   }
   spec.buttons = {
-      shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算1"), kFirstFormResults,
+      shell::SolveButton(kFirstFormButton, QStringLiteral("存盘计算1"), kFirstFormResults,
                          3000, 2880, 1800, 420),
-      shell::SolveButton(QStringLiteral("Command3"), QStringLiteral("存盘计算2"), kSecondFormResults,
+      shell::SolveButton(kSecondFormButton, QStringLiteral("存盘计算2"), kSecondFormResults,
                          12000, 2400, 1800, 420),
       shell::ExitButton(QStringLiteral("Command2"), 13440, 120, 1800, 420),
   };

@@ -51,7 +51,7 @@ shell::MainScreenSpec MainScreen() {
   spec.buttons[0].top = 6000;
   spec.buttons[1].left = 3300;
   spec.buttons[1].top = 6000;
-  spec.buttons.push_back(shell::ChangeButton(QStringLiteral("Command5"), QStringLiteral("数据格式说明"),
+  spec.buttons.push_back(shell::ChangeButton(kHelpButton, QStringLiteral("数据格式说明"),
                                              kHelpScreen, 6000, 6000, 2400, 720));
   spec.labels.push_back(Label(QStringLiteral("Label3"),
                               QStringLiteral(" 1.选择输入新数据时，请输入结点个数。"), 600, 7200,
@@ -88,14 +88,14 @@ shell::ScreenSpec HelpScreen() {
       Label(QStringLiteral("Label5"),
             QStringLiteral("可以只输入绿色方格中的数据。“0”表示配送中心，“1”、“2”、“3”......、“N”表示用户。"),
             600, 2100, 17000, 360, text),
-      Label(QStringLiteral("Label6"), QStringLiteral("注意：本程序要求结点个数不大于20。"), 600, 7200,
+      Label(kHelpNote, QStringLiteral("注意：本程序要求结点个数不大于20。"), 600, 7200,
             17000, 360, {"宋体", 11, true, 0x0000FF}),
       Label(QStringLiteral("Label7"),
             QStringLiteral("四、车辆调度程序假设结点之间的距离（成本）与方向无关，即Dij=Dji。"
                            "对于与方向有关的问题，可使用Marovek中的“旅行路线程序”。"),
             600, 7680, 17000, 720, text),
   };
-  spec.buttons = {shell::ChangeButton(QStringLiteral("Command1"), QStringLiteral("返回"), kMainScreen,
+  spec.buttons = {shell::ChangeButton(kHelpBackButton, QStringLiteral("返回"), kMainScreen,
                                       8400, 9000, 1800, 600)};
   spec.build = [](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, 0xC0FFFF);
@@ -188,7 +188,7 @@ shell::EntryScreenSpec EntryScreen() {
   }
   spec.boxes.push_back(Box(kVehCapacityBox, 1680, 7200, 1095, 285, QString()));
 
-  shell::ButtonSpec plan = shell::SolveButton(QStringLiteral("Command3"), QStringLiteral("多车路线规划"),
+  shell::ButtonSpec plan = shell::SolveButton(kPlanButton, QStringLiteral("多车路线规划"),
                                               kResultsScreen, 13200, 7200, 2400, 600);
   // A node count outside 3..20 stays on the screen, said in the red count box.
   plan.custom = [](shell::ShellScreen& screen) {
@@ -223,7 +223,7 @@ shell::ResultsScreenSpec ResultsScreen() {
       QStringLiteral("Form5"), &VehSchedResults, std::nullopt, "宋体", 14.25);
   spec.width = kWidth;
   spec.canvasWidth = kWidth;
-  spec.buttons[0].name = QStringLiteral("Command1");
+  spec.buttons[0].name = kResultsExitButton;
   spec.buttons[0].left = 16800;
   spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0xFFFFC0); };
   return spec;

@@ -2,10 +2,12 @@
 
 #include <QPainter>
 
+#include "transport/vehsched0/vehsched0_screens.h"
+
 namespace transport::vehsched0_ui {
 
 DistanceGridFigure::DistanceGridFigure(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Picture1"));
+  setObjectName(kHelpFigure);
 }
 
 void DistanceGridFigure::paintEvent(QPaintEvent*) {

@@ -1,10 +1,10 @@
-// How the red messages of the dynamic-programming programs name the box that breaks a
-// limit: 第k框“text”, the text as typed, in full-width parentheses after the message.
+// How a red message names the box that breaks a limit: 第k框“text”, the text as typed;
+// BoxNote puts it in full-width parentheses after the message. No Qt.
 #pragma once
 
 #include <string>
 
-namespace dp {
+namespace core {
 
 inline std::string BoxName(int box, const std::string& text) {
   return "第" + std::to_string(box) + "框“" + text + "”";
@@ -14,4 +14,4 @@ inline std::string BoxNote(int box, const std::string& text) {
   return "（" + BoxName(box, text) + "）";
 }
 
-}  // namespace dp
+}  // namespace core
