@@ -1,7 +1,7 @@
 #include "forecast/eqsolve_report.h"
 
 #include "core/number_text.h"
-#include "dp/box_note.h"
+#include "core/box_note.h"
 
 namespace forecast {
 
@@ -134,7 +134,7 @@ std::string EqFaultMessage(const EqLimitFault& f) {
              " 的整数（变量个数“" + f.text + "”）";
     case EqFault::kValue:
       return "方程系数不合理!? 第" + std::to_string(f.equation) + "个方程第" +
-             std::to_string(f.column) + "列必须是数" + dp::BoxNote(f.box, f.text);
+             std::to_string(f.column) + "列必须是数" + core::BoxNote(f.box, f.text);
   }
   return {};
 }

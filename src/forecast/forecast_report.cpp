@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "dp/box_note.h"
+#include "core/box_note.h"
 #include "forecast/forecast_method.h"
 
 namespace forecast {
@@ -111,7 +111,7 @@ std::string TrendStatusText(TrendStatus status) {
 }
 
 std::string ForecastFaultMessage(const ForecastLimitFault& f) {
-  const std::string where = dp::BoxNote(f.box, f.text);
+  const std::string where = core::BoxNote(f.box, f.text);
   switch (f.fault) {
     case ForecastFault::kCount:
       return "数据个数 N 必须是 1 到 " + std::to_string(kForecastMaxCount) + " 的整数" + where;

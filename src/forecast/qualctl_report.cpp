@@ -1,7 +1,7 @@
 #include "forecast/qualctl_report.h"
 
 #include "core/number_text.h"
-#include "dp/box_note.h"
+#include "core/box_note.h"
 #include "forecast/qualctl_method.h"
 
 namespace forecast {
@@ -75,10 +75,10 @@ std::string QualFaultMessage(const QualLimitFault& f) {
   switch (f.fault) {
     case QualFault::kCount:
       return "数据个数不合理!? 数据个数必须是 " + std::to_string(kQualMinValues) + " 到 " +
-             std::to_string(kQualMaxValues) + " 的整数" + dp::BoxNote(f.box, f.text);
+             std::to_string(kQualMaxValues) + " 的整数" + core::BoxNote(f.box, f.text);
     case QualFault::kValue:
       return "采样数据不合理!? 第" + std::to_string(f.box) + "个数据必须是数" +
-             dp::BoxNote(f.box, f.text);
+             core::BoxNote(f.box, f.text);
   }
   return {};
 }

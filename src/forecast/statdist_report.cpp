@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "dp/box_note.h"
+#include "core/box_note.h"
 
 namespace forecast {
 
@@ -87,10 +87,10 @@ std::string StatFaultMessage(const StatLimitFault& f) {
   switch (f.fault) {
     case StatFault::kSize:
       return "数据个数不合理!? 数据个数必须是 1 到 " + std::to_string(kStatMaxValues) + " 的整数" +
-             dp::BoxNote(f.box, f.text);
+             core::BoxNote(f.box, f.text);
     case StatFault::kValue:
       return "统计数据不合理!? 第" + std::to_string(f.box - 5) + "个数据必须是数" +
-             dp::BoxNote(f.box, f.text);
+             core::BoxNote(f.box, f.text);
   }
   return {};
 }

@@ -2,7 +2,7 @@
 
 #include "core/number_box.h"
 #include "core/number_text.h"
-#include "dp/box_note.h"
+#include "core/box_note.h"
 #include "forecast/forecast_chart.h"
 
 namespace forecast {
@@ -99,7 +99,7 @@ void WriteGivenStock(const TheoResult& r, core::Report& out) {
 }  // namespace
 
 std::string TheofcstFaultMessage(const TheoLimitFault& f) {
-  const std::string where = dp::BoxNote(f.box, f.text);
+  const std::string where = core::BoxNote(f.box, f.text);
   switch (f.fault) {
     case TheoFault::kCount:
       return "数据个数 N 必须是 " + std::to_string(kTheoMinCount) + " 到 " +

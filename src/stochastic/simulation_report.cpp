@@ -1,13 +1,13 @@
 #include "stochastic/simulation_report.h"
 
 #include "core/number_text.h"
-#include "dp/box_note.h"
+#include "core/box_note.h"
 #include "stochastic/simulation_method.h"
 
 namespace stochastic {
 
 std::string SimulationFaultMessage(const SimulationLimitFault& f) {
-  const std::string note = dp::BoxNote(f.box, f.text);
+  const std::string note = core::BoxNote(f.box, f.text);
   switch (f.fault) {
     case SimulationFault::kSteps:
       return "模拟次数必须是 1 到 " + std::to_string(kMaxSteps) + " 的整数" + note;

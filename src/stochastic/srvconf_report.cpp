@@ -1,7 +1,7 @@
 #include "stochastic/srvconf_report.h"
 
 #include "core/number_text.h"
-#include "dp/box_note.h"
+#include "core/box_note.h"
 
 namespace stochastic {
 
@@ -80,7 +80,7 @@ void WriteConfigReport(const ConfigResult& r, core::Report& out) {
 }
 
 std::string ConfigFaultMessage(const ConfigLimitFault& f) {
-  const std::string note = dp::BoxNote(f.box, f.text);
+  const std::string note = core::BoxNote(f.box, f.text);
   switch (f.fault) {
     case ConfigFault::kValue:
       return "数据必须是绝对值不超过 1E9 的数" + note;

@@ -1,7 +1,7 @@
 #include "stochastic/stockan_report.h"
 
 #include "core/number_text.h"
-#include "dp/box_note.h"
+#include "core/box_note.h"
 
 namespace stochastic {
 
@@ -59,7 +59,7 @@ void WriteSafetyPrinterCopy(const SafetyResult& r, core::Report& out) {
 }
 
 std::string SafetyFaultMessage(const SafetyLimitFault& f) {
-  const std::string note = dp::BoxNote(f.box, f.text);
+  const std::string note = core::BoxNote(f.box, f.text);
   switch (f.fault) {
     case SafetyFault::kValue:
       return "数据必须是绝对值不超过 1E9 的数" + note;
