@@ -1,10 +1,11 @@
 // report-dump PROGRAM SCREEN SLOTFILE
 //
 // Prints the text form (core::ReportToText) of the report that a results screen would show
-// for a slot file, and, after a line "@printer", the printer copy when the data ask for
-// one. No display and no Qt. An unknown program or screen, a missing or unreadable file and
-// a wrong argument list are reported on stderr with exit code 2; a damaged record is the
-// report's own red message, as on the screen.
+// for a slot file, the texts of the screen's own boxes ("@box NAME|TEXT" lines), and, after a
+// line "@printer", the printer copy when the data ask for one. No display and no Qt. An
+// unknown program or screen, a missing or unreadable file and a wrong argument list are
+// reported on stderr with exit code 2; a damaged record is the report's own red message, as
+// on the screen.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
 
   const core::ResultsOutput output = page->compute(*file);
   PrintReport(output.screen);
+  std::cout << core::BoxLines(output);
   if (output.printer) {
     std::cout << "@printer\n";
     PrintReport(*output.printer);

@@ -1,5 +1,6 @@
 #include "results_pages.h"
 
+#include "decision/inveval_results.h"
 #include "dp/cargoload_results.h"
 #include "dp/dynprog_results.h"
 #include "dp/investalloc_results.h"
@@ -68,6 +69,9 @@ const std::vector<ListedProgram>& ListedPrograms() {
       {&transport::VehSchedPages,
        {{"src/transport/vehsched0/data/CLDD5.txt", 88, false,
          {{"Form5", "tests/transport/vehsched_veh_no_customer_twice.txt"}}}}},
+      {&decision::InvevalPages,
+       {{"src/decision/inveval/data/LSE5.txt", 21, false,
+         {{"Form4", "tests/decision/inveval_worked_example.txt"}}}}},
   };
   return programs;
 }
