@@ -1,5 +1,6 @@
 #include "results_pages.h"
 
+#include "decision/gamean_results.h"
 #include "decision/inveval_results.h"
 #include "dp/cargoload_results.h"
 #include "dp/dynprog_results.h"
@@ -72,6 +73,9 @@ const std::vector<ListedProgram>& ListedPrograms() {
       {&decision::InvevalPages,
        {{"src/decision/inveval/data/LSE5.txt", 21, false,
          {{"Form4", "tests/decision/inveval_worked_example.txt"}}}}},
+      {&decision::GameanPages,
+       {{"src/decision/gamean/data/GAMEAN5.txt", 21, false,
+         {{"Form4", "tests/decision/gamean_worked_example.txt"}}}}},
   };
   return programs;
 }
