@@ -1,5 +1,6 @@
 #include "results_pages.h"
 
+#include "decision/eqreplace_results.h"
 #include "decision/gamean_results.h"
 #include "decision/inveval_results.h"
 #include "dp/cargoload_results.h"
@@ -76,6 +77,9 @@ const std::vector<ListedProgram>& ListedPrograms() {
       {&decision::GameanPages,
        {{"src/decision/gamean/data/GAMEAN5.txt", 21, false,
          {{"Form4", "tests/decision/gamean_worked_example.txt"}}}}},
+      {&decision::EqreplacePages,
+       {{"src/decision/eqreplace/data/RENEWAL5.txt", 10, false,
+         {{"Form4", "tests/decision/eqreplace_worked_example.txt"}}}}},
   };
   return programs;
 }
