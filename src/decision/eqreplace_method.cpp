@@ -28,7 +28,8 @@ std::optional<int> BoxCount(const std::vector<std::string>& cells, int box, int 
 std::optional<RenewalLimitFault> CheckRenewalLimits(const RenewalInput& input) {
   const auto& cells = input.cells;
   for (const int box : {kRenewalCostBox, kRenewalRateBox}) {
-    if (!BoxValue(cells, box)) return RenewalLimitFault{RenewalFault::kValue, box, core::BoxText(cells, box)};
+    if (!BoxValue(cells, box))
+      return RenewalLimitFault{RenewalFault::kValue, box, core::BoxText(cells, box)};
   }
   if (!(*BoxValue(cells, kRenewalRateBox) > -100)) {
     return RenewalLimitFault{RenewalFault::kRate, kRenewalRateBox,

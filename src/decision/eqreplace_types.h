@@ -44,9 +44,9 @@ struct RenewalLimitFault {
 
 struct RenewalResult {
   std::optional<RenewalLimitFault> fault;
-  double cost = 0;   // C
-  double rate = 0;   // alpha, the fraction
-  int years = 0;     // N0
+  double cost = 0;  // C
+  double rate = 0;  // alpha, the fraction
+  int years = 0;    // N0
   // The rate leaves the capital-recovery factor without a value ((1+alpha)^n = 1): the
   // annual cost is the plain average (C - S_n + C_1 + ... + C_n) / n.
   bool plainAverage = false;

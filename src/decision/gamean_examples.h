@@ -11,7 +11,7 @@
 namespace decision {
 
 struct GameanExample {
-  std::string name;  // test name and golden file stem
+  std::string name;                               // test name and golden file stem
   std::vector<std::vector<std::string>> payoffs;  // rows: alternatives
   std::vector<std::string> probabilities;         // states 1.. (may be shorter than n)
   std::string printFlag;

@@ -93,7 +93,8 @@ GameanResult SolveGamean(const GameanInput& input) {
     }
     for (int i = 1; i <= r.m; ++i) {
       float e = 0;
-      for (int j = 1; j <= r.n; ++j) e += static_cast<float>(r.payoffs[i - 1][j - 1]) * p[j - 1] / 100;
+      for (int j = 1; j <= r.n; ++j)
+        e += static_cast<float>(r.payoffs[i - 1][j - 1]) * p[j - 1] / 100;
       r.expected.push_back(e);
     }
     r.bestExpected = FirstBest(r.expected, [](float a, float b) { return a > b; });

@@ -11,7 +11,9 @@ namespace {
 
 using core::FormatNumber;
 
-std::string Dashes(int blanks, int count) { return std::string(blanks, ' ') + std::string(count, '-'); }
+std::string Dashes(int blanks, int count) {
+  return std::string(blanks, ' ') + std::string(count, '-');
+}
 
 // The payoff rows: `indent`, then "  " and each payoff as a plain number.
 void WritePayoffRows(const GameanResult& r, const std::string& indent, core::Report& out) {
@@ -37,7 +39,9 @@ void WriteChoices(const GameanResult& r, core::Report& out, Place place) {
   place(4300);
   out.put("  三、最小遗憾原则：选择第").numInt(r.leastRegret).endl();
   place(4600);
-  out.put("      方案,最大遗憾值:").numSingle(static_cast<float>(r.largestRegret[i(r.leastRegret)])).endl();
+  out.put("      方案,最大遗憾值:")
+      .numSingle(static_cast<float>(r.largestRegret[i(r.leastRegret)]))
+      .endl();
   place(4900);
   out.put("  四、平均原则:选择第").numInt(r.average).line("方案,");
   place(5200);

@@ -35,8 +35,7 @@ core::ResultsOutput GameanResults(const core::SlotFile& file) {
 
 std::vector<std::pair<int, core::Record>> GameanRecords(const GameanInput& input) {
   const std::string& flag = core::BoxText(input.cells, kGameanPrintFlagBox);
-  return core::CellRecords(core::Record{flag, " ", " ", " ", " "}, input.cells,
-                           kGameanLastRecord);
+  return core::CellRecords(core::Record{flag, " ", " ", " ", " "}, input.cells, kGameanLastRecord);
 }
 
 std::vector<core::ResultsPage> GameanPages() {

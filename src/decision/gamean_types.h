@@ -32,11 +32,11 @@ struct GameanInput {
 };
 
 enum class GameanFault {
-  kAlternatives,   // m not a whole number 1..20
-  kStates,         // n not a whole number 1..30
-  kTooMany,        // m x n beyond the 75 payoff boxes
-  kPayoff,         // a payoff that is not a number within +-1E15
-  kProbability,    // a probability that is not a number 0..100 (blank allowed)
+  kAlternatives,      // m not a whole number 1..20
+  kStates,            // n not a whole number 1..30
+  kTooMany,           // m x n beyond the 75 payoff boxes
+  kPayoff,            // a payoff that is not a number within +-1E15
+  kProbability,       // a probability that is not a number 0..100 (blank allowed)
   kNoProbabilityBox,  // probabilities given for more than the 22 states that have a box
 };
 
@@ -61,9 +61,9 @@ struct GameanResult {
 
   // Under uncertainty.
   std::vector<float> minimum, maximum, mean;
-  std::vector<double> columnMax;              // per state
-  std::vector<std::vector<double>> regrets;   // [i-1][j-1]
-  std::vector<double> largestRegret;          // per alternative
+  std::vector<double> columnMax;             // per state
+  std::vector<std::vector<double>> regrets;  // [i-1][j-1]
+  std::vector<double> largestRegret;         // per alternative
   int pessimistic = 0, optimistic = 0, leastRegret = 0, average = 0;
 };
 

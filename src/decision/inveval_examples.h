@@ -18,7 +18,7 @@ struct InvestExample {
   std::map<int, std::string> inflows, outflows;  // by year; other years empty
   RateOutcome outcome;
   int passes;                  // k of the last pass
-  double rateFound;           // the last pass's rate
+  double rateFound;            // the last pass's rate
   std::optional<int> payback;  // empty: never recovered
   double averageReturn;        // per cent
 };
@@ -91,9 +91,10 @@ inline std::vector<std::string> RatioCells(const std::string& count, const std::
 // The operating example: two years of a listed firm. The second year's figures are those of
 // the examples screen; the first year's assets follow from the second year's average assets.
 inline std::vector<std::string> RatioExampleCells() {
-  return RatioCells("2", "上市公司运营效益分析",
-                    {{"2001", "41235.6", "652318.9", "131254", "387688.1", "238713.5", "365020.4"},
-                     {"2002", "53162.5", "747153.4", "159656", "464754.1", "272666.6", "426221.1"}});
+  return RatioCells(
+      "2", "上市公司运营效益分析",
+      {{"2001", "41235.6", "652318.9", "131254", "387688.1", "238713.5", "365020.4"},
+       {"2002", "53162.5", "747153.4", "159656", "464754.1", "272666.6", "426221.1"}});
 }
 
 }  // namespace decision

@@ -238,8 +238,9 @@ RatioResult ComputeRatios(const std::vector<std::string>& cells) {
         multiplier = text.front() == ' ' ? text.substr(1) : text;
       }
     }
-    row.ratios = {Ratio(profit, equity),  multiplier,           Ratio(liabilities, assets),
-                  Ratio(profit, average), Ratio(profit, revenue), Ratio(revenue, average)};
+    row.ratios = {Ratio(profit, equity),      multiplier,
+                  Ratio(liabilities, assets), Ratio(profit, average),
+                  Ratio(profit, revenue),     Ratio(revenue, average)};
     result.rows.push_back(std::move(row));
   }
   return result;

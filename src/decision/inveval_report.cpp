@@ -35,7 +35,8 @@ void WriteInvestReport(const InvestResult& r, core::Report& out) {
   out.put("  项目运营年数:").numInt(r.n).put("  投资总额:").numSingle(r.amount);
   out.put("  贴现率初值:").put(FormatNumber(r.firstRate, "0.###")).endl();
   if (r.amountNotAFlow) {
-    out.line("  注意:投资总额没有作为现金流出量输入,净现值、内部报酬率和回收期的计算不包括这笔投资。");
+    out.line(
+        "  注意:投资总额没有作为现金流出量输入,净现值、内部报酬率和回收期的计算不包括这笔投资。");
   }
   out.line(Hyphens());
   out.line("  年序      现金流入量       现金流出量     现金净流量");
@@ -65,7 +66,11 @@ void WriteInvestReport(const InvestResult& r, core::Report& out) {
       out.put("贴现率已降至0,无法达到误差范围:").numSingle(r.toleranceShare).endl();
       break;
     case RateOutcome::kNotReached:
-      out.put("迭代").numInt(r.last.k).put("次后仍无法达到误差范围:").numSingle(r.toleranceShare).endl();
+      out.put("迭代")
+          .numInt(r.last.k)
+          .put("次后仍无法达到误差范围:")
+          .numSingle(r.toleranceShare)
+          .endl();
       break;
     case RateOutcome::kNoSignChange:
       out.line("各年现金净流量没有正负变化,不存在内部报酬率。");
@@ -74,9 +79,11 @@ void WriteInvestReport(const InvestResult& r, core::Report& out) {
 }
 
 std::vector<std::pair<std::string, std::string>> InvestBoxes(const InvestResult& r) {
-  std::vector<std::pair<std::string, std::string>> boxes = {
-      {kRateBoxName, ""}, {kNpvBoxName, ""}, {kIrrBoxName, ""}, {kPaybackBoxName, ""},
-      {kArrBoxName, ""}};
+  std::vector<std::pair<std::string, std::string>> boxes = {{kRateBoxName, ""},
+                                                            {kNpvBoxName, ""},
+                                                            {kIrrBoxName, ""},
+                                                            {kPaybackBoxName, ""},
+                                                            {kArrBoxName, ""}};
   if (r.fault || r.firstPasses.empty()) return boxes;
   boxes[0].second = FormatNumber(100 * r.firstRate, "##0.0##") + " %";
   boxes[1].second = FormatNumber(r.firstPasses.front().npv, "#######.0#");

@@ -28,7 +28,7 @@ inline constexpr int kInvestAmountBox = 2;
 inline constexpr int kInvestNameBox = 98;
 inline constexpr int kInvestRateBox = 99;
 inline constexpr int kInvestToleranceBox = 100;
-inline constexpr int kInvestHeaderBox = 78;  // record 1's first field
+inline constexpr int kInvestHeaderBox = 78;   // record 1's first field
 inline constexpr double kInvestStep = 0.001;  // the rate's step per pass
 // Passes of the rate search at most (the rate can climb to about 100, i.e. 10000 %).
 inline constexpr int kInvestMaxPasses = 100000;
@@ -72,14 +72,14 @@ enum class RateOutcome {
 struct InvestResult {
   std::optional<InvestLimitFault> fault;
   int n = 0;
-  float amount = 0;          // I
-  float firstRate = 0;       // r0
-  float toleranceShare = 0;  // box 100
-  double tolerance = 0;      // T = I x box 100
+  float amount = 0;                           // I
+  float firstRate = 0;                        // r0
+  float toleranceShare = 0;                   // box 100
+  double tolerance = 0;                       // T = I x box 100
   std::vector<float> inflows, outflows, net;  // year t at [t-1]
-  bool amountNotAFlow = false;  // I > 0 typed in box 2 but no outflow among the flows
-  std::vector<RatePass> firstPasses;  // passes 1..3
-  RatePass last;                      // the pass the search ended with
+  bool amountNotAFlow = false;                // I > 0 typed in box 2 but no outflow among the flows
+  std::vector<RatePass> firstPasses;          // passes 1..3
+  RatePass last;                              // the pass the search ended with
   // The stepping search crossed a change of sign between these rates; the rate was then
   // halved in on that step until the value came within the tolerance.
   std::optional<std::pair<double, double>> bracket;

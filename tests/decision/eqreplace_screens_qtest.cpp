@@ -18,7 +18,9 @@ class EqreplaceScreensTest : public QObject, public ProgramScreensTest {
   Q_OBJECT
 
  private slots:
-  void init() { start({QStringLiteral("EQREPLACE"), QStringLiteral("RENEWAL"), ui::AddEqreplaceScreens}); }
+  void init() {
+    start({QStringLiteral("EQREPLACE"), QStringLiteral("RENEWAL"), ui::AddEqreplaceScreens});
+  }
   void cleanup() { stop(); }
 
   void everyScreenFitsAndReadsCleanly() {
@@ -30,17 +32,19 @@ class EqreplaceScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* e = openEntry({1});
     QVERIFY(e);
     QVERIFY(e->box(1)->text().isEmpty());
-    const decision::RenewalInput input = decision::RenewalExampleInput(decision::RenewalExamples().front());
+    const decision::RenewalInput input =
+        decision::RenewalExampleInput(decision::RenewalExamples().front());
     for (int k = 1; k <= 18; ++k) Type(e->box(k), QString::fromStdString(input.cells[k]));
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r && r->isVisible());
     QVERIFY2(r->reportText().contains(QStringLiteral("4583.082")), qPrintable(r->reportText()));
-    QVERIFY(r->reportText().contains(QStringLiteral("    分析结果:设备在第 3 年底进行更新最为适宜。")));
+    QVERIFY(
+        r->reportText().contains(QStringLiteral("    分析结果:设备在第 3 年底进行更新最为适宜。")));
     QCOMPARE(read(5, 1), (core::Record{"10000", "10000", "10000", "10000", "10000"}));
     QCOMPARE(read(5, 2), (core::Record{"10000", "10", "5", "1", "6000"}));
     QCOMPARE(QFileInfo(slotPath(5)).size(), 10 * 128);
-    QCOMPARE(r->reportText(),
-             QString::fromStdString(core::ReportToText(decision::RenewalResults(*program_->slotFile()).screen)));
+    QCOMPARE(r->reportText(), QString::fromStdString(core::ReportToText(
+                                  decision::RenewalResults(*program_->slotFile()).screen)));
     Click(r, ui::kExitButton);
     QCOMPARE(exits_, 1);
   }
@@ -66,7 +70,9 @@ class EqreplaceScreensTest : public QObject, public ProgramScreensTest {
     expectOneRedLineNaming(solve(e), QStringLiteral("第3框“15”"));
   }
 
-  void enterMovesToTheNextBox() { expectEnterMoves(openEntry({1}), {{1, 2}, {3, 4}, {6, 7}, {44, 45}}); }
+  void enterMovesToTheNextBox() {
+    expectEnterMoves(openEntry({1}), {{1, 2}, {3, 4}, {6, 7}, {44, 45}});
+  }
 };
 
 ORC_QTEST_REGISTER(EqreplaceScreensTest)

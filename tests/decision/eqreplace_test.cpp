@@ -31,7 +31,8 @@ TEST_P(RenewalExampleTest, AnnualCostsBestLifeAndGoldenReport) {
   const RenewalResult r = SolveRenewal(RenewalExampleInput(e));
   ASSERT_FALSE(r.fault);
   ASSERT_EQ(r.annual.size(), e.annual.size());
-  for (size_t n = 0; n < e.annual.size(); ++n) EXPECT_NEAR(r.annual[n], e.annual[n], 0.0006) << n + 1;
+  for (size_t n = 0; n < e.annual.size(); ++n)
+    EXPECT_NEAR(r.annual[n], e.annual[n], 0.0006) << n + 1;
   EXPECT_EQ(r.best, e.best);
   EXPECT_EQ(r.plainAverage, e.rate == "0");
   SlotFolder folder;
@@ -51,7 +52,8 @@ TEST(Renewal, WorkedExamplePrintsThePartsFigures) {
     EXPECT_NE(text.find(figure), std::string::npos) << figure;
   }
   EXPECT_NE(text.find("    分析结果:设备在第 3 年底进行更新最为适宜。"), std::string::npos);
-  EXPECT_NE(text.find("    设备初购置成本C= 10000 ,  使用年限N0= 5 ,  年利率 .1"), std::string::npos);
+  EXPECT_NE(text.find("    设备初购置成本C= 10000 ,  使用年限N0= 5 ,  年利率 .1"),
+            std::string::npos);
 }
 
 TEST(Renewal, YearColumnShowsWhatWasTypedAndTheResultCountsByPosition) {

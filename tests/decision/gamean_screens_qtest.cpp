@@ -30,7 +30,8 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
   void typedWithProbabilitiesAndPrinted() {
     shell::EntryScreen* e = openEntry({1, 4});
     QVERIFY(e);
-    const decision::GameanInput input = decision::GameanExampleInput(decision::GameanExamples().at(1));
+    const decision::GameanInput input =
+        decision::GameanExampleInput(decision::GameanExamples().at(1));
     for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 78, 79, 80, 81}) {
       Type(e->box(k), QString::fromStdString(input.cells[k]));
     }
@@ -45,8 +46,8 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(read(1, 1), (core::Record{"1", " ", " ", " ", " "}));
     QCOMPARE(read(1, 21)[4], std::string("备注"));  // box 100 is stored
     QCOMPARE(QFileInfo(slotPath(1)).size(), 21 * 128);
-    QCOMPARE(r->reportText(),
-             QString::fromStdString(core::ReportToText(decision::GameanResults(*program_->slotFile()).screen)));
+    QCOMPARE(r->reportText(), QString::fromStdString(core::ReportToText(
+                                  decision::GameanResults(*program_->slotFile()).screen)));
   }
 
   void storedDataLoadedWithThePrintFlagFromItsRecord() {
@@ -70,7 +71,9 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
     expectOneRedLineNaming(solve(e), QStringLiteral("第2框“10”"));
   }
 
-  void enterMovesToTheNextBox() { expectEnterMoves(openEntry({1}), {{1, 2}, {2, 3}, {77, 78}, {79, 80}, {99, 100}}); }
+  void enterMovesToTheNextBox() {
+    expectEnterMoves(openEntry({1}), {{1, 2}, {2, 3}, {77, 78}, {79, 80}, {99, 100}});
+  }
 };
 
 ORC_QTEST_REGISTER(GameanScreensTest)

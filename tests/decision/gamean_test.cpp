@@ -181,8 +181,8 @@ TEST(GameanProperty, CriteriaMatchADirectEnumeration) {
     }
     // The chosen alternative is a best one, and no earlier alternative is as good.
     auto check = [&](int chosen, const std::vector<double>& v, bool larger, const char* what) {
-      const double target = larger ? *std::max_element(v.begin(), v.end())
-                                   : *std::min_element(v.begin(), v.end());
+      const double target =
+          larger ? *std::max_element(v.begin(), v.end()) : *std::min_element(v.begin(), v.end());
       EXPECT_NEAR(v[chosen - 1], target, 1e-4) << what << " trial " << trial;
       for (int i = 0; i < chosen - 1; ++i) {
         EXPECT_GT(std::fabs(v[i] - target), 1e-4) << what << " trial " << trial;

@@ -60,7 +60,8 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     Click(investScreen(), ui::kSolveButton);
     shell::ResultsScreen* r = program_->resultsScreen(ui::kResultsScreen);
     QVERIFY(r->isVisible());
-    QVERIFY2(r->reportText().contains(QStringLiteral("项目运营年数: 16")), qPrintable(r->reportText()));
+    QVERIFY2(r->reportText().contains(QStringLiteral("项目运营年数: 16")),
+             qPrintable(r->reportText()));
     QCOMPARE(resultBox("Text2"), QStringLiteral("   21.9 %"));
     QCOMPARE(resultBox("Text4"), QStringLiteral("   6.0"));
     QCOMPARE(resultBox("Text6"), QStringLiteral("   15.14 %"));
@@ -84,8 +85,10 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
   void eachDataScreenWritesOnlyItsOwnFile() {
     choose({4}, ui::kInvestButton);  // modify, slot 1
     shell::EntryScreen* invest = investScreen();
-    const decision::InvestInput input = decision::InvestExampleInput(decision::InvestExamples().at(1));
-    for (int k : {1, 2, 4, 5, 43, 99, 100}) Type(invest->box(k), QString::fromStdString(input.cells[k]));
+    const decision::InvestInput input =
+        decision::InvestExampleInput(decision::InvestExamples().at(1));
+    for (int k : {1, 2, 4, 5, 43, 99, 100})
+      Type(invest->box(k), QString::fromStdString(input.cells[k]));
     // Through the examples screen to the ratio screen (which opens JJXY1) and back.
     Click(invest, ui::kInvestExamplesButton);
     Click(program_->screen(ui::kExamplesScreen), ui::kBackToRatioButton);
@@ -95,7 +98,8 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(invest->isVisible());
     Click(invest, ui::kSolveButton);
     QCOMPARE(resultBox("Text2"), QStringLiteral("   13.0 %"));
-    QCOMPARE(readFile(QStringLiteral("LSE1.dat"), 2), (core::Record{"3", "1000", "", "600", "600"}));
+    QCOMPARE(readFile(QStringLiteral("LSE1.dat"), 2),
+             (core::Record{"3", "1000", "", "600", "600"}));
     QCOMPARE(readFile(QStringLiteral("JJXY1.dat"), 2), (core::Record{"", "", "", "", ""}));
     QCOMPARE(QFileInfo(filePath(QStringLiteral("JJXY1.dat"))).size(), 0);
   }
@@ -105,8 +109,10 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* e = ratioScreen();
     QVERIFY(e && e->isVisible());
     QCOMPARE(e->box(43)->text(), QStringLiteral("  "));
-    const std::vector<std::string> cells = decision::RatioCells(
-        "2", "", {{"2020", "100", "1000", "600", "1000", "400", "800"}, {"2021", "10", "0", "5", "0", "", "8"}});
+    const std::vector<std::string> cells =
+        decision::RatioCells("2", "",
+                             {{"2020", "100", "1000", "600", "1000", "400", "800"},
+                              {"2021", "10", "0", "5", "0", "", "8"}});
     for (int k = 1; k <= 18; ++k) Type(e->box(k), QString::fromStdString(cells[k]));
     Click(e, ui::kComputeButton);
     QCOMPARE(e->box(43)->text(), QStringLiteral("2020"));
@@ -172,7 +178,8 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     auto* invest = examples->findChild<platform::ReportView*>(ui::kInvestExampleTable);
     auto* ratios = examples->findChild<platform::ReportView*>(ui::kRatioExampleTable);
     QVERIFY(invest && ratios);
-    QVERIFY2(invest->canvas()->text().contains(QStringLiteral("(i=0.219)")), qPrintable(invest->canvas()->text()));
+    QVERIFY2(invest->canvas()->text().contains(QStringLiteral("(i=0.219)")),
+             qPrintable(invest->canvas()->text()));
     QVERIFY(ratios->canvas()->text().contains(QStringLiteral("2002  0.1949")));
   }
 

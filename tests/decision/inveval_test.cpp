@@ -150,7 +150,8 @@ TEST(Invest, YearsRoundHalfToEvenWithinTheLimits) {
 std::optional<double> RootBetween(const std::vector<float>& net, double lo, double hi) {
   auto npv = [&](double r) {
     double v = 0;
-    for (size_t t = 0; t < net.size(); ++t) v += net[t] * std::pow(1 + r, -static_cast<double>(t + 1));
+    for (size_t t = 0; t < net.size(); ++t)
+      v += net[t] * std::pow(1 + r, -static_cast<double>(t + 1));
     return v;
   };
   double vlo = npv(lo);
@@ -229,7 +230,8 @@ TEST(Ratios, OneRowOfTheEdgeCase) {
   ASSERT_FALSE(r.fault);
   ASSERT_EQ(r.rows.size(), 1u);
   EXPECT_EQ(r.rows[0].year, "2020");
-  EXPECT_EQ(r.rows[0].ratios, (std::vector<std::string>{"0.25", "2.5", "0.6", "0.125", "0.1", "1.25"}));
+  EXPECT_EQ(r.rows[0].ratios,
+            (std::vector<std::string>{"0.25", "2.5", "0.6", "0.125", "0.1", "1.25"}));
 }
 
 TEST(Ratios, OperatingExampleSecondYear) {
@@ -244,7 +246,8 @@ TEST(Ratios, OperatingExampleSecondYear) {
 TEST(Ratios, ZeroDivisorsShowADashAndTheRestGoesOn) {
   // Row 1: equity, assets and average assets 0; row 2: liabilities equal to assets, revenue 0.
   const RatioResult r = ComputeRatios(RatioCells(
-      "2", "", {{"甲", "10", "50", "5", "", "0", ""}, {"乙", "10", "0", "200", "200", "20", "100"}}));
+      "2", "",
+      {{"甲", "10", "50", "5", "", "0", ""}, {"乙", "10", "0", "200", "200", "20", "100"}}));
   ASSERT_FALSE(r.fault);
   EXPECT_EQ(r.rows[0].ratios, (std::vector<std::string>{"—", "—", "—", "—", "0.2", "—"}));
   EXPECT_EQ(r.rows[1].ratios, (std::vector<std::string>{"0.5", "—", "1.", "0.1", "—", "0."}));
@@ -263,8 +266,9 @@ TEST(Ratios, RowCountAndFiguresAreChecked) {
   ASSERT_TRUE(letters.fault);
   EXPECT_EQ(letters.fault->box, 5);
   // A row after n is not read: letters there do not matter.
-  EXPECT_FALSE(ComputeRatios(RatioCells("1", "", {{"2020", "1", "1", "1", "1", "1", "1"},
-                                                  {"2021", "x", "x", "x", "x", "x", "x"}}))
+  EXPECT_FALSE(ComputeRatios(RatioCells("1", "",
+                                        {{"2020", "1", "1", "1", "1", "1", "1"},
+                                         {"2021", "x", "x", "x", "x", "x", "x"}}))
                    .fault);
 }
 

@@ -17,8 +17,8 @@ constexpr double kColumnPitch = 1500;
 shell::MainScreenSpec MainScreen() {
   return shell::StandardMainScreen(
       QStringLiteral("设备更新"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("设备更新优化计算程序"), 3600, 1200, 8400, 840,
-             {"黑体", 26, true, 0xFF0000})},
+      {Label(QStringLiteral("Label1"), QStringLiteral("设备更新优化计算程序"), 3600, 1200, 8400,
+             840, {"黑体", 26, true, 0xFF0000})},
       kEntryScreen);
 }
 
@@ -26,12 +26,14 @@ shell::EntryScreenSpec EntryScreen() {
   shell::EntryScreenSpec spec;
   spec.stem = QStringLiteral("RENEWAL");
   spec.labels = {
-      Label(QStringLiteral("Label1"), QStringLiteral("                 设备更新程序数据录入修改"), 0, 240,
-            12000, 600, {"宋体", 18, true}),
+      Label(QStringLiteral("Label1"), QStringLiteral("                 设备更新程序数据录入修改"),
+            0, 240, 12000, 600, {"宋体", 18, true}),
       Label(QStringLiteral("Label2"), QStringLiteral("购置成本"), 600, 1140, 1200, 330),
       Label(QStringLiteral("Label3"), QStringLiteral("年利率(%)"), 3600, 1140, 1200, 330),
-      Label(QStringLiteral("Label4"), QStringLiteral(" 使用年限(n的最大值)"), 6300, 1140, 2400, 330),
-      Label(QStringLiteral("Label5"), QStringLiteral("  年限    设备残值  操作成本"), kGridLeft, 2220, 4500, 330),
+      Label(QStringLiteral("Label4"), QStringLiteral(" 使用年限(n的最大值)"), 6300, 1140, 2400,
+            330),
+      Label(QStringLiteral("Label5"), QStringLiteral("  年限    设备残值  操作成本"), kGridLeft,
+            2220, 4500, 330),
       Label(QStringLiteral("Label6"), QStringLiteral("年平均成本计算公式："), 7200, 2640, 4000, 330,
             {"宋体", 12, true}),
       Label(QStringLiteral("Label7"),
@@ -48,8 +50,10 @@ shell::EntryScreenSpec EntryScreen() {
   for (int i = 1; i <= kRenewalMaxYears; ++i) {
     const double top = kGridTop + kLinePitch * (i - 1);
     spec.boxes.push_back(Box(YearNumberBox(i), kGridLeft, top, 1000, 360, QStringLiteral(" ")));
-    spec.boxes.push_back(Box(SalvageBox(i), kGridLeft + kColumnPitch, top, 1300, 360, QStringLiteral(" ")));
-    spec.boxes.push_back(Box(OperatingBox(i), kGridLeft + 2 * kColumnPitch, top, 1300, 360, QStringLiteral(" ")));
+    spec.boxes.push_back(
+        Box(SalvageBox(i), kGridLeft + kColumnPitch, top, 1300, 360, QStringLiteral(" ")));
+    spec.boxes.push_back(
+        Box(OperatingBox(i), kGridLeft + 2 * kColumnPitch, top, 1300, 360, QStringLiteral(" ")));
   }
   spec.clearRanges = {{1, kRenewalBoxes}};
   // Record 1: box 1 in every field, never read back into a box.
@@ -57,8 +61,9 @@ shell::EntryScreenSpec EntryScreen() {
   for (shell::HeaderField& field : spec.header) field = shell::HeaderField{cost, false};
   spec.titleField = -1;
   spec.lastRecord = kRenewalLastRecord;
-  spec.buttons = {shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 8400, 9600),
-                  shell::ExitButton(kExitButton, 11400, 9600)};
+  spec.buttons = {
+      shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 8400, 9600),
+      shell::ExitButton(kExitButton, 11400, 9600)};
   return spec;
 }
 

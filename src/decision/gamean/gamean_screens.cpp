@@ -18,10 +18,10 @@ constexpr double kProbabilityLeft = 9000;
 shell::MainScreenSpec MainScreen() {
   return shell::StandardMainScreen(
       QStringLiteral("对策分析"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("不确定情况下决策分析程序"), 3000, 1200, 9600, 840,
-             {"黑体", 26, true, 0xFF0000}),
-       Label(QStringLiteral("Label2"), QStringLiteral("      通用科学计算工具:Marovek"), 4800, 2400, 6000, 400,
-             {"宋体", 12})},
+      {Label(QStringLiteral("Label1"), QStringLiteral("不确定情况下决策分析程序"), 3000, 1200, 9600,
+             840, {"黑体", 26, true, 0xFF0000}),
+       Label(QStringLiteral("Label2"), QStringLiteral("      通用科学计算工具:Marovek"), 4800, 2400,
+             6000, 400, {"宋体", 12})},
       kEntryScreen);
 }
 
@@ -30,23 +30,23 @@ shell::EntryScreenSpec EntryScreen() {
   spec.stem = QStringLiteral("GAMEAN");
   spec.labels = {
       Label(QStringLiteral("Label1"),
-            QStringLiteral("                   不确定情况下的决策分析程序数据输入修改"), 0, 240, 14400, 600,
-            {"宋体", 16, true}),
+            QStringLiteral("                   不确定情况下的决策分析程序数据输入修改"), 0, 240,
+            14400, 600, {"宋体", 16, true}),
       Label(QStringLiteral("Label2"), QStringLiteral("方案（行）数"), 600, 1140, 1500, 330),
       Label(QStringLiteral("Label3"), QStringLiteral("状态（列）数"), 3600, 1140, 1500, 330),
       Label(QStringLiteral("Label4"), QStringLiteral("打印标志"), 6600, 1140, 1100, 330),
-      Label(QStringLiteral("Label5"), QStringLiteral("决策收益表数据(按行,即按方案输入)"), kPayoffLeft, 1980,
-            5400, 330),
-      Label(QStringLiteral("Label6"), QStringLiteral("各状态对应的概率(％) （可空）"), kProbabilityLeft, 1980,
-            4800, 330),
+      Label(QStringLiteral("Label5"), QStringLiteral("决策收益表数据(按行,即按方案输入)"),
+            kPayoffLeft, 1980, 5400, 330),
+      Label(QStringLiteral("Label6"), QStringLiteral("各状态对应的概率(％) （可空）"),
+            kProbabilityLeft, 1980, 4800, 330),
   };
   spec.boxes.push_back(Box(1, 2100, 1080, 800, 360, QStringLiteral(" ")));
   spec.boxes.push_back(Box(2, 5100, 1080, 800, 360, QStringLiteral(" ")));
   spec.boxes.push_back(Box(kGameanPrintFlagBox, 7700, 1080, 600, 360, QStringLiteral(" ")));
   for (int k = 3; k <= 2 + kGameanPayoffBoxes; ++k) {
     const int line = (k - 3) / 5, column = (k - 3) % 5;
-    spec.boxes.push_back(Box(k, kPayoffLeft + kColumnPitch * column, kGridTop + kLinePitch * line, 1050,
-                             360, QStringLiteral(" ")));
+    spec.boxes.push_back(Box(k, kPayoffLeft + kColumnPitch * column, kGridTop + kLinePitch * line,
+                             1050, 360, QStringLiteral(" ")));
   }
   for (int j = 1; j <= kGameanMaxProbabilities; ++j) {
     const int line = (j - 1) / 3, column = (j - 1) % 3;
@@ -63,8 +63,9 @@ shell::EntryScreenSpec EntryScreen() {
   };
   spec.titleField = -1;
   spec.lastRecord = kGameanLastRecord;
-  spec.buttons = {shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 9600, 9600),
-                  shell::ExitButton(kExitButton, 12000, 9600)};
+  spec.buttons = {
+      shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 9600, 9600),
+      shell::ExitButton(kExitButton, 12000, 9600)};
   spec.buttons[1].caption = QStringLiteral("退 出");
   return spec;
 }

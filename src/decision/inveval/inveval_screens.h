@@ -23,21 +23,21 @@ inline const QString kExamplesScreen = QStringLiteral("Form6");
 // Form1.
 inline const QString kInvestButton = QStringLiteral("Command1");  // "投资效益分析"
 inline const QString kMainExitButton = QStringLiteral("Command2");
-inline const QString kRatioButton = QStringLiteral("Command3");   // "经营效益分析"
+inline const QString kRatioButton = QStringLiteral("Command3");  // "经营效益分析"
 // Form3.
-inline const QString kSolveButton = QStringLiteral("Command1");     // "存盘计算"
-inline const QString kInvestExitButton = QStringLiteral("Command2");  // "退 出"
+inline const QString kSolveButton = QStringLiteral("Command1");           // "存盘计算"
+inline const QString kInvestExitButton = QStringLiteral("Command2");      // "退 出"
 inline const QString kInvestExamplesButton = QStringLiteral("Command3");  // "查看例题"
 // Form4: "退出" back to the main screen.
 inline const QString kResultsBackButton = QStringLiteral("Command2");
 // Form2.
-inline const QString kComputeButton = QStringLiteral("Command1");   // "参数计算"
-inline const QString kSaveExitButton = QStringLiteral("Command2");  // "存盘退出"
+inline const QString kComputeButton = QStringLiteral("Command1");        // "参数计算"
+inline const QString kSaveExitButton = QStringLiteral("Command2");       // "存盘退出"
 inline const QString kRatioExamplesButton = QStringLiteral("Command3");  // "查看例题"
-inline const QString kRatioMessage = QStringLiteral("LabelMessage");  // refused figures, in red
+inline const QString kRatioMessage = QStringLiteral("LabelMessage");     // refused figures, in red
 // Form6.
 inline const QString kBackToInvestButton = QStringLiteral("Command1");  // "返回投资效益分析"
-inline const QString kBackToRatioButton = QStringLiteral("Command2");   // "返回运营效益分析"
+inline const QString kBackToRatioButton = QStringLiteral("Command2");  // "返回运营效益分析"
 inline const QString kInvestExampleTable = QStringLiteral("Picture1");
 inline const QString kRatioExampleTable = QStringLiteral("Picture2");
 
