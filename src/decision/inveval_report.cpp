@@ -124,6 +124,11 @@ std::string RatioFaultMessage(const RatioLimitFault& f) {
 }
 
 void WriteInvestExampleTable(const InvestResult& e, double rate, core::Report& out) {
+  // Right-aligned columns: a number's sign stays beside its digits.
+  const auto column = [](double value, const char* pattern, size_t width) {
+    const std::string text = FormatNumber(value, pattern);
+    return std::string(width > text.size() ? width - text.size() : 0, ' ') + text;
+  };
   out.put(" 年序   现金流出量   现金流入量   现金净流量   净流量/(1+i)^年序  (i=");
   out.put(FormatNumber(rate, "0.0##")).line(")");
   double divisor = 1, sum = 0;
@@ -131,12 +136,11 @@ void WriteInvestExampleTable(const InvestResult& e, double rate, core::Report& o
     divisor *= 1 + rate;
     const double discounted = e.net[t - 1] / divisor;
     sum += discounted;
-    out.put(FormatNumber(t, "  ##0")).put(FormatNumber(e.outflows[t - 1], "  ########0.0"));
-    out.put(FormatNumber(e.inflows[t - 1], "   ########0.0"));
-    out.put(FormatNumber(e.net[t - 1], "   ########0.0"));
-    out.put(FormatNumber(discounted, "     ###########0.00")).endl();
+    out.put(column(t, "0", 4)).put(column(e.outflows[t - 1], "0.0", 13));
+    out.put(column(e.inflows[t - 1], "0.0", 13)).put(column(e.net[t - 1], "0.0", 13));
+    out.put(column(discounted, "0.00", 19)).endl();
   }
-  out.put("  合计").put(std::string(39, ' ')).put(FormatNumber(sum, "###########0.00")).endl();
+  out.put("  合计").put(column(sum, "0.00", 56)).endl();
 }
 
 void WriteRatioExampleTable(const std::vector<std::string>& cells, const RatioResult& ratios,

@@ -3,6 +3,7 @@
 // whatever screen was shown in between, the ratio screen (ratios, dashes for zero divisors,
 // a refused row count, stored boxes kept on loading, "存盘退出" in every mode) and the
 // worked-examples screen.
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -180,7 +181,30 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(invest && ratios);
     QVERIFY2(invest->canvas()->text().contains(QStringLiteral("(i=0.219)")),
              qPrintable(invest->canvas()->text()));
+    // The net flows discounted at the rate found sum to the value within the tolerance.
+    QVERIFY(invest->canvas()->text().contains(QStringLiteral("-4922.07")));
+    QVERIFY(invest->canvas()->text().contains(QStringLiteral("11.23")));
     QVERIFY(ratios->canvas()->text().contains(QStringLiteral("2002  0.1949")));
+  }
+
+  // Set ORC_SCREENSHOT_DIR to save a picture of every screen.
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    storeInvestment(5, decision::InvestExamples().front());
+    storeFile(QStringLiteral("JJXY5.dat"), decision::InvevalRecords(decision::RatioExampleCells()));
+    choose({}, ui::kInvestButton);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("INVEVAL_Form1.png")));
+    QVERIFY(investScreen()->grab().save(out.filePath("INVEVAL_Form3.png")));
+    Click(investScreen(), ui::kSolveButton);
+    QVERIFY(program_->form(ui::kResultsScreen)->grab().save(out.filePath("INVEVAL_Form4.png")));
+    choose({}, ui::kRatioButton);
+    Click(ratioScreen(), ui::kComputeButton);
+    QVERIFY(ratioScreen()->grab().save(out.filePath("INVEVAL_Form2.png")));
+    Click(ratioScreen(), ui::kRatioExamplesButton);
+    QVERIFY(program_->form(ui::kExamplesScreen)->grab().save(out.filePath("INVEVAL_Form6.png")));
   }
 
   void enterMovesToTheNextBox() {
