@@ -82,6 +82,11 @@ RenewalResult SolveRenewal(const RenewalInput& input) {
       annual = present * r.rate * d / (d - 1);
     }
     r.annual.push_back(static_cast<float>(annual));
+    if (!std::isfinite(r.annual.back())) {
+      r.fault = RenewalLimitFault{RenewalFault::kRange, kRenewalRateBox,
+                                  core::BoxText(cells, kRenewalRateBox)};
+      return r;
+    }
   }
   r.best = 1;
   for (int n = 2; n <= r.years; ++n) {

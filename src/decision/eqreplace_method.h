@@ -13,7 +13,8 @@ namespace decision {
 std::optional<RenewalLimitFault> CheckRenewalLimits(const RenewalInput& input);
 
 // Checks the limits, then A(n) = (C - S_n/d + P(n)) * alpha d / (d - 1) with d = (1+alpha)^n
-// and P(n) the operating costs discounted to the start; the plain average where d = 1.
+// and P(n) the operating costs discounted to the start; the plain average where d = 1. An
+// annual cost beyond single precision is refused (kRange) rather than printed.
 RenewalResult SolveRenewal(const RenewalInput& input);
 
 }  // namespace decision

@@ -54,6 +54,8 @@ std::string RenewalFaultMessage(const RenewalLimitFault& f) {
       return "年利率(%)必须大于-100,否则贴现因子没有意义" + where;
     case RenewalFault::kYears:
       return "使用年限N0必须是1至14的整数" + where;
+    case RenewalFault::kRange:
+      return "年平均成本超出单精度数的范围,请检查年利率和各项金额" + where;
   }
   return where;
 }

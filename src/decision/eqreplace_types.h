@@ -34,6 +34,7 @@ enum class RenewalFault {
   kValue,  // a box in use that is not a number within +-1E15
   kRate,   // a rate of -100 per cent or below: the discount factor has no value
   kYears,  // N0 not a whole number 1..14
+  kRange,  // an annual cost beyond single precision (a rate close to -100 per cent)
 };
 
 struct RenewalLimitFault {

@@ -189,6 +189,10 @@ InvestResult SolveInvestment(const InvestInput& input) {
   float mean = 0;
   for (const float c : r.net) mean += c / static_cast<float>(r.n);
   r.averageReturn = 100 * mean / r.amount;
+  if (!std::isfinite(r.averageReturn)) {
+    r.fault = InvestLimitFault{InvestFault::kRange, kInvestAmountBox,
+                               core::BoxText(cells, kInvestAmountBox)};
+  }
   return r;
 }
 

@@ -23,6 +23,7 @@ double NetPresentValue(const std::vector<float>& net, double rate);
 // double; the rate steps by 0.001 up while the value is >= 0 and down while it is < 0, and
 // the search ends within the tolerance, at a change of sign (then the step is halved in
 // until the value is within the tolerance), when the rate falls to 0, or at the pass cap.
+// An average rate of return beyond single precision (a tiny I) is refused as kRange.
 InvestResult SolveInvestment(const InvestInput& input);
 
 // The first limit the ratio figures break: n (box 1), then every figure of rows 1..n.

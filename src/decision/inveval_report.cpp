@@ -108,6 +108,8 @@ std::string InvestFaultMessage(const InvestLimitFault& f) {
       return "贴现率初值不能为负" + where;
     case InvestFault::kTolerance:
       return "误差范围必须大于0,否则贴现率的搜索不会结束" + where;
+    case InvestFault::kRange:
+      return "平均报酬率超出单精度数的范围,请检查投资总额" + where;
   }
   return where;
 }

@@ -47,6 +47,7 @@ enum class InvestFault {
   kAmount,     // I not above 0: no tolerance and no average rate of return
   kRate,       // a negative first rate
   kTolerance,  // a tolerance fraction not above 0: the search could not end
+  kRange,      // the average rate of return beyond single precision (I too small)
 };
 
 struct InvestLimitFault {

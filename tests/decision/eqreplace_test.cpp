@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenewalRefusedTest, testing::Values(
     RenewalRefused{"years_15", 3, "15", RenewalFault::kYears},
     RenewalRefused{"years_minus_2", 3, "-2", RenewalFault::kYears},
     RenewalRefused{"rate_minus_100", 2, "-100", RenewalFault::kRate},
+    RenewalRefused{"rate_close_to_minus_100", 2, "-99.9999999", RenewalFault::kRange},
     RenewalRefused{"cost_letters", 1, "一万", RenewalFault::kValue},
     RenewalRefused{"salvage_letters", SalvageBox(2), "4500元", RenewalFault::kValue}),
     [](const auto& info) { return info.param.name; });

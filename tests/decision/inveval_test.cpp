@@ -106,7 +106,7 @@ TEST_P(InvestRefusedTest, NamesTheBoxInRed) {
   const RefusedCase& c = GetParam();
   InvestInput input = InvestExampleInput(InvestExamples().at(1));
   input.cells[c.box] = c.text;
-  const std::optional<InvestLimitFault> fault = CheckInvestLimits(input);
+  const std::optional<InvestLimitFault> fault = SolveInvestment(input).fault;
   ASSERT_TRUE(fault);
   EXPECT_EQ(fault->fault, c.fault);
   EXPECT_EQ(fault->box, c.box);
@@ -127,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvestRefusedTest, testing::Values(
     RefusedCase{"inflow_letters", InflowBox(2), "6oo", InvestFault::kValue},
     RefusedCase{"outflow_huge", OutflowBox(1), "1E16", InvestFault::kValue},
     RefusedCase{"no_amount", 2, "", InvestFault::kAmount},
+    RefusedCase{"tiny_amount", 2, "1E-40", InvestFault::kRange},
     RefusedCase{"negative_rate", 99, "-0.05", InvestFault::kRate},
     RefusedCase{"no_tolerance", 100, "", InvestFault::kTolerance},
     RefusedCase{"zero_tolerance", 100, "0", InvestFault::kTolerance}),
