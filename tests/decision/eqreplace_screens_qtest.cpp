@@ -1,6 +1,7 @@
 // EQREPLACE walked through its screens under the offscreen platform: typed data solved and
 // saved (record 1 holds box 1 five times), stored data loaded, a refused life, Enter-to-next
 // and the exit.
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/slot_file.h"
@@ -72,6 +73,21 @@ class EqreplaceScreensTest : public QObject, public ProgramScreensTest {
 
   void enterMovesToTheNextBox() {
     expectEnterMoves(openEntry({1}), {{1, 2}, {3, 4}, {6, 7}, {44, 45}});
+  }
+
+  // Set ORC_SCREENSHOT_DIR to save a picture of every screen.
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    storeRecords(5, decision::RenewalRecords(
+                        decision::RenewalExampleInput(decision::RenewalExamples().front())));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("EQREPLACE_Form1.png")));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("EQREPLACE_Form3.png")));
+    QVERIFY(solve(e)->grab().save(out.filePath("EQREPLACE_Form4.png")));
   }
 };
 

@@ -2,6 +2,7 @@
 // probabilities and the print flag (report, printer copy, the records saved, boxes 96..100
 // stored), stored data loaded with the print flag from its own record, the payoff boxes
 // refused beyond 75, Enter-to-next.
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/slot_file.h"
@@ -73,6 +74,21 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
 
   void enterMovesToTheNextBox() {
     expectEnterMoves(openEntry({1}), {{1, 2}, {2, 3}, {77, 78}, {79, 80}, {99, 100}});
+  }
+
+  // Set ORC_SCREENSHOT_DIR to save a picture of every screen.
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    storeRecords(
+        5, decision::GameanRecords(decision::GameanExampleInput(decision::GameanExamples().at(1))));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("GAMEAN_Form1.png")));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("GAMEAN_Form3.png")));
+    QVERIFY(solve(e)->grab().save(out.filePath("GAMEAN_Form4.png")));
   }
 };
 
