@@ -96,12 +96,12 @@ bool EntryScreen::openFile() {
   const std::filesystem::path path = core::SlotFilePath(
       p.folder().toStdString(), spec_.stem.toStdString(), slotText);
   core::SlotError error;
-  std::optional<core::SlotFile> file = core::SlotFile::Open(path, &error);
-  if (!file) {
+  file_ = core::SlotFile::Open(path, &error);
+  shell().setSlotFile(file_);
+  if (!file_) {
     program().messages().warn(this, FromUtf8(error.message));
     return false;
   }
-  shell().setSlotFile(std::move(file));
   return true;
 }
 
@@ -133,7 +133,7 @@ void EntryScreen::load() {
     return;
   }
   if (!opened) return;
-  const core::SlotFile& file = *shell().slotFile();
+  const core::SlotFile& file = *file_;
   QStringList problems;
   core::SlotError error;
   std::optional<core::Record> header = file.Read(1, &error);
@@ -172,7 +172,7 @@ core::Record EntryScreen::recordOne() {
 
 bool EntryScreen::save() {
   if (shell().dataMode() == kModeLoad) return true;  // loading never writes
-  if (!shell().slotFile() && !openFile()) return false;
+  if (!file_ && !openFile()) return false;
   std::vector<std::pair<int, core::Record>> records;
   core::Record header = recordOne();
   if (QLineEdit* title = titleBox()) {
@@ -189,7 +189,7 @@ bool EntryScreen::save() {
     for (int f = 0; f < 5; ++f) record[static_cast<size_t>(f)] = boxText(5 * n - 9 + f);
     records.emplace_back(n, std::move(record));
   }
-  if (std::optional<core::SlotError> error = shell().slotFile()->Write(records)) {
+  if (std::optional<core::SlotError> error = file_->Write(records)) {
     program().messages().warn(this, FromUtf8(error->message));
     return false;
   }
@@ -198,6 +198,7 @@ bool EntryScreen::save() {
 
 void EntryScreen::solve(const QString& resultsScreen) {
   if (!save()) return;  // the screen stays, with everything typed
+  shell().setSlotFile(file_);  // the results are this screen's data
   shell().solve(this, resultsScreen);
 }
 

@@ -10,6 +10,8 @@
 // takes no more than record 1 has room for. A file that cannot be opened, a damaged record,
 // a title too long for record 1 and a record too long to save are said in a message;
 // nothing typed is lost and nothing is half written.
+// Each entry screen keeps the slot file it opened: its saves and its results screens use that
+// file, whatever file another entry screen of the program opened in between.
 #pragma once
 
 #include <QLabel>
@@ -51,6 +53,12 @@ class EntryScreen : public ShellScreen {
   // A solve button's whole action: save, then the results screen.
   void solve(const QString& resultsScreen);
 
+  // The slot file this screen opened; nullptr when none.
+  const core::SlotFile* file() const { return file_ ? &*file_ : nullptr; }
+  // Opens the file of the program's present data mode and slot again and fills the boxes as
+  // the first showing does (a screen reached anew from the main screen with a new choice).
+  void reload() { load(); }
+
   QWidget* panel() override { return panel_ ? panel_ : this; }
   QScrollBar* scrollBar() const { return scrollBar_; }
   // Moves the grid so that `control`, a control on the scrolled panel, is in view.
@@ -69,6 +77,7 @@ class EntryScreen : public ShellScreen {
   void limitTitle();
 
   const EntryScreenSpec& spec_;
+  std::optional<core::SlotFile> file_;
   platform::ControlArray<QLineEdit> boxes_;
   QWidget* frame_ = nullptr;  // Picture1
   QWidget* panel_ = nullptr;  // Picture2

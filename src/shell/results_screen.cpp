@@ -1,6 +1,7 @@
 #include "shell/results_screen.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <variant>
 
@@ -38,6 +39,11 @@ void ResultsScreen::showAndCompute() {
     output = spec_.compute(*file);
   }
   view_->setReport(std::move(output.screen));
+  for (const auto& [name, text] : output.boxes) {
+    if (auto* box = findChild<QLineEdit*>(QString::fromStdString(name))) {
+      box->setText(QString::fromStdString(text));
+    }
+  }
   // A failed check's warning is spoken where speech is installed; nothing waits for it.
   if (output.speech) program().speech().say(QString::fromStdString(*output.speech));
   view_->horizontalScrollBar()->setValue(0);

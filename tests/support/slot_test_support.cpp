@@ -40,6 +40,7 @@ core::SlotFile SlotFolder::Write(const std::string& name,
 std::string DumpText(const core::ResultsOutput& output) {
   std::string text = core::ReportToText(output.screen);
   if (!text.empty() && text.back() != '\n') text += '\n';
+  text += core::BoxLines(output);
   if (output.printer) {
     text += "@printer\n";
     text += core::ReportToText(*output.printer);

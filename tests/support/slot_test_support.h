@@ -40,7 +40,8 @@ class SlotFolder {
   fs::path folder_;
 };
 
-// What report-dump prints: the screen, then "@printer" and the printer copy when present.
+// What report-dump prints: the screen, the screen's own boxes ("@box" lines), then "@printer"
+// and the printer copy when present.
 std::string DumpText(const core::ResultsOutput& output);
 
 std::string ReadText(const fs::path& path);

@@ -1,12 +1,13 @@
 // report-dump [--seed N] PROGRAM SCREEN SLOTFILE
 //
 // Prints the text form (core::ReportToText) of the report that a results screen would show
-// for a slot file, and, after a line "@printer", the printer copy when the data ask for
-// one. No display and no Qt. An unknown program or screen, a missing or unreadable file and
-// a wrong argument list are reported on stderr with exit code 2; a damaged record is the
-// report's own red message, as on the screen. Pages that simulate draw their random numbers
-// from a fixed seed (core::kDefaultPageSeed), so a dump repeats; --seed N, a whole number,
-// draws another run that the same N repeats.
+// for a slot file, the texts of the screen's own boxes ("@box NAME|TEXT" lines), and, after a
+// line "@printer", the printer copy when the data ask for one. No display and no Qt. An
+// unknown program or screen, a missing or unreadable file and a wrong argument list are
+// reported on stderr with exit code 2; a damaged record is the report's own red message, as
+// on the screen. Pages that simulate draw their random numbers from a fixed seed
+// (core::kDefaultPageSeed), so a dump repeats; --seed N, a whole number, draws another run
+// that the same N repeats.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
 
   const core::ResultsOutput output = page->compute(*file);
   PrintReport(output.screen);
+  std::cout << core::BoxLines(output);
   if (output.printer) {
     std::cout << "@printer\n";
     PrintReport(*output.printer);

@@ -1,5 +1,8 @@
 #include "results_pages.h"
 
+#include "decision/eqreplace_results.h"
+#include "decision/gamean_results.h"
+#include "decision/inveval_results.h"
 #include "dp/cargoload_results.h"
 #include "dp/dynprog_results.h"
 #include "dp/investalloc_results.h"
@@ -115,6 +118,15 @@ const std::vector<ListedProgram>& ListedPrograms() {
        {{"src/forecast/theofcst/data/THEOFCST5.txt", 27, false,
          {{"Form4", "tests/forecast/theofcst_worked_example_form4.txt"},
           {"Form5", "tests/forecast/theofcst_worked_example_form5.txt"}}}}},
+      {&decision::InvevalPages,
+       {{"src/decision/inveval/data/LSE5.txt", 21, false,
+         {{"Form4", "tests/decision/inveval_worked_example.txt"}}}}},
+      {&decision::GameanPages,
+       {{"src/decision/gamean/data/GAMEAN5.txt", 21, false,
+         {{"Form4", "tests/decision/gamean_worked_example.txt"}}}}},
+      {&decision::EqreplacePages,
+       {{"src/decision/eqreplace/data/RENEWAL5.txt", 10, false,
+         {{"Form4", "tests/decision/eqreplace_worked_example.txt"}}}}},
   };
   // clang-format on
   return programs;

@@ -1,0 +1,137 @@
+#include "decision/gamean_report.h"
+
+#include <cmath>
+
+#include "core/number_text.h"
+#include "core/box_note.h"
+
+namespace decision {
+
+namespace {
+
+using core::FormatNumber;
+
+std::string Dashes(int blanks, int count) {
+  return std::string(blanks, ' ') + std::string(count, '-');
+}
+
+// The payoff rows: `indent`, then "  " and each payoff as a plain number.
+void WritePayoffRows(const GameanResult& r, const std::string& indent, core::Report& out) {
+  for (const std::vector<double>& row : r.payoffs) {
+    out.put(indent);
+    for (const double x : row) out.put("  ").num(x);
+    out.endl();
+  }
+}
+
+// The eight lines of the four choices; `place` puts each at its height on the right.
+template <typename Place>
+void WriteChoices(const GameanResult& r, core::Report& out, Place place) {
+  const auto i = [](int k) { return static_cast<size_t>(k - 1); };
+  place(3100);
+  out.put("  一、悲观原则:选择第").numInt(r.pessimistic).line("方案,");
+  place(3400);
+  out.put("      期望收益值:").numSingle(r.minimum[i(r.pessimistic)]).endl();
+  place(3700);
+  out.put("  二、乐观原则:选择第").numInt(r.optimistic).line("方案,");
+  place(4000);
+  out.put("      期望收益值:").numSingle(r.maximum[i(r.optimistic)]).endl();
+  place(4300);
+  out.put("  三、最小遗憾原则：选择第").numInt(r.leastRegret).endl();
+  place(4600);
+  out.put("      方案,最大遗憾值:")
+      .numSingle(static_cast<float>(r.largestRegret[i(r.leastRegret)]))
+      .endl();
+  place(4900);
+  out.put("  四、平均原则:选择第").numInt(r.average).line("方案,");
+  place(5200);
+  out.put("      期望收益值:").numSingle(r.mean[i(r.average)]).endl();
+}
+
+}  // namespace
+
+void WriteGameanReport(const GameanResult& r, core::Report& out) {
+  if (r.fault) {
+    out.error(GameanFaultMessage(*r.fault));
+    return;
+  }
+  out.line("    原始数据:");
+  out.line(Dashes(4, 46));
+  WritePayoffRows(r, "    ", out);
+  out.line(Dashes(4, 46));
+
+  if (r.risk) {
+    out.line("风险(已知概率)情况下的决策:");
+    out.numInt(r.n).put("种状态对应的概率为:");
+    for (const std::string& p : r.probabilityTexts) out.put(p).put("％，");
+    out.endl();
+    if (std::fabs(r.probabilitySum - 100) > 1e-4) {
+      out.put("注意:各状态的概率之和为").numSingle(r.probabilitySum).line("％,不等于100％。");
+    }
+    out.numInt(r.m).put("种方案的期望收益为:");
+    for (const float e : r.expected) out.numSingle(e);
+    out.endl();
+    out.put("最优方案为:第").numInt(r.bestExpected).put("种方案, 期望收益为:");
+    out.numSingle(r.expected[static_cast<size_t>(r.bestExpected - 1)]).endl();
+  }
+
+  out.endl();
+  out.line("    决策分析表");
+  out.line(Dashes(4, 44));
+  out.line("      方案    最小收益     最大收益     平均收益");
+  out.line(Dashes(4, 44));
+  for (int i = 1; i <= r.m; ++i) {
+    const size_t k = static_cast<size_t>(i - 1);
+    out.put("     方案").numInt(i);
+    out.put("      ").put(FormatNumber(r.minimum[k], "#####0.##"));
+    out.put("      ").put(FormatNumber(r.maximum[k], "#####0.##"));
+    out.put("      ").put(FormatNumber(r.mean[k], "#####0.##")).endl();
+  }
+  out.line(Dashes(3, 44));
+
+  out.endl();
+  out.line("   遗憾值表");
+  out.line(Dashes(3, 44));
+  for (size_t i = 0; i < r.regrets.size(); ++i) {
+    out.put("    ");
+    for (const double x : r.regrets[i]) out.put("  ").put(FormatNumber(x, "###000.##"));
+    out.put("  最大值:").put(FormatNumber(r.largestRegret[i], "######.##")).endl();
+  }
+  out.line(Dashes(3, 43));
+
+  out.setX(8000).setY(2800).line("不同决策原则下的决策方案:");
+  WriteChoices(r, out, [&out](double y) { out.setX(8000).setY(y); });
+  out.line("  ");
+}
+
+void WriteGameanPrinterReport(const GameanResult& r, core::Report& out) {
+  out.line("原始数据:");
+  out.line(std::string(46, '-'));
+  WritePayoffRows(r, "", out);
+  out.line(std::string(46, '-'));
+  out.line(std::string(53, '-'));
+  out.line("不同决策原则下的决策方案:");
+  WriteChoices(r, out, [](double) {});
+  out.endDoc();
+}
+
+std::string GameanFaultMessage(const GameanLimitFault& f) {
+  const std::string where = core::BoxNote(f.box, f.text);
+  switch (f.fault) {
+    case GameanFault::kAlternatives:
+      return "方案（行）数必须是1至20的整数" + where;
+    case GameanFault::kStates:
+      return "状态（列）数必须是1至30的整数" + where;
+    case GameanFault::kTooMany:
+      return "方案数×状态数不能超过收益表的75个文本框" + where;
+    case GameanFault::kPayoff:
+      return "收益必须是绝对值不超过 1E15 的数" + where;
+    case GameanFault::kProbability:
+      return "概率必须是0至100之间的数(％)，也可以空着" + where;
+    case GameanFault::kNoProbabilityBox:
+      return "给出概率时状态数不能超过22(概率文本框的个数)" + where;
+  }
+  return where;
+}
+
+}  // namespace decision

@@ -1,0 +1,35 @@
+// INVEVAL's methods: the investment appraisal (net present value, the stepping search for
+// the internal rate of return, static payback, average rate of return) and the operating
+// ratios. Pure functions; conventions in inveval_types.h.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "decision/inveval_types.h"
+
+namespace decision {
+
+// The first limit the investment data break: n (box 1), then the boxes in use (2, the
+// flows of years 1..n, 99, 100), then I > 0, r0 >= 0 and a tolerance fraction > 0. Blank
+// boxes read 0, letters are refused.
+std::optional<InvestLimitFault> CheckInvestLimits(const InvestInput& input);
+
+// The net present value of `net` (year t at [t-1]) at `rate`, in double; the divisor is
+// built by multiplying by (1 + rate) year after year.
+double NetPresentValue(const std::vector<float>& net, double rate);
+
+// Checks the limits, then appraises. Pass 1 computes in single precision, later passes in
+// double; the rate steps by 0.001 up while the value is >= 0 and down while it is < 0, and
+// the search ends within the tolerance, at a change of sign (then the step is halved in
+// until the value is within the tolerance), when the rate falls to 0, or at the pass cap.
+// An average rate of return beyond single precision (a tiny I) is refused as kRange.
+InvestResult SolveInvestment(const InvestInput& input);
+
+// The first limit the ratio figures break: n (box 1), then every figure of rows 1..n.
+std::optional<RatioLimitFault> CheckRatioLimits(const std::vector<std::string>& cells);
+
+// The ratios of rows 1..n in single precision, as the pink boxes show them.
+RatioResult ComputeRatios(const std::vector<std::string>& cells);
+
+}  // namespace decision

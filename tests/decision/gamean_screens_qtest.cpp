@@ -1,0 +1,96 @@
+// GAMEAN walked through its screens under the offscreen platform: a table typed with
+// probabilities and the print flag (report, printer copy, the records saved, boxes 96..100
+// stored), stored data loaded with the print flag from its own record, the payoff boxes
+// refused beyond 75, Enter-to-next.
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/slot_file.h"
+#include "decision/gamean/gamean_screens.h"
+#include "decision/gamean_examples.h"
+#include "decision/gamean_results.h"
+#include "support/form_layout_check.h"
+#include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
+
+using namespace screenstest;
+namespace ui = decision::gamean_ui;
+
+class GameanScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+ private slots:
+  void init() { start({QStringLiteral("GAMEAN"), QStringLiteral("GAMEAN"), ui::AddGameanScreens}); }
+  void cleanup() { stop(); }
+
+  void everyScreenFitsAndReadsCleanly() {
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  void typedWithProbabilitiesAndPrinted() {
+    shell::EntryScreen* e = openEntry({1, 4});
+    QVERIFY(e);
+    const decision::GameanInput input =
+        decision::GameanExampleInput(decision::GameanExamples().at(1));
+    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 78, 79, 80, 81}) {
+      Type(e->box(k), QString::fromStdString(input.cells[k]));
+    }
+    Type(e->box(100), QStringLiteral("备注"));
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r && r->isVisible());
+    QVERIFY2(r->reportText().contains(QStringLiteral("最优方案为:第 2 种方案, 期望收益为: 44")),
+             qPrintable(r->reportText()));
+    QVERIFY(r->reportText().contains(QStringLiteral("方案,最大遗憾值: 15")));
+    QCOMPARE(recorded_.printed.size(), size_t{1});
+    QVERIFY(EndsWithEndDoc(recorded_.printed.front()));
+    QCOMPARE(read(1, 1), (core::Record{"1", " ", " ", " ", " "}));
+    QCOMPARE(read(1, 21)[4], std::string("备注"));  // box 100 is stored
+    QCOMPARE(QFileInfo(slotPath(1)).size(), 21 * 128);
+    QCOMPARE(r->reportText(), QString::fromStdString(core::ReportToText(
+                                  decision::GameanResults(*program_->slotFile()).screen)));
+  }
+
+  void storedDataLoadedWithThePrintFlagFromItsRecord() {
+    decision::GameanInput input = decision::GameanExampleInput(decision::GameanExamples().front());
+    std::vector<std::pair<int, core::Record>> records = decision::GameanRecords(input);
+    records[0].second[0] = "9";  // record 1's flag is not shown in any box
+    storeRecords(5, records);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    QCOMPARE(e->box(1)->text(), QStringLiteral("2"));
+    QCOMPARE(e->box(78)->text(), QStringLiteral("0"));
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r->reportText().contains(QStringLiteral("一、悲观原则:选择第 2 方案,")));
+    QVERIFY(recorded_.printed.empty());
+  }
+
+  void tableBeyondThePayoffBoxesIsRefused() {
+    shell::EntryScreen* e = openEntry({1});
+    Type(e->box(1), QStringLiteral("8"));
+    Type(e->box(2), QStringLiteral("10"));
+    expectOneRedLineNaming(solve(e), QStringLiteral("第2框“10”"));
+  }
+
+  void enterMovesToTheNextBox() {
+    expectEnterMoves(openEntry({1}), {{1, 2}, {2, 3}, {77, 78}, {79, 80}, {99, 100}});
+  }
+
+  // Set ORC_SCREENSHOT_DIR to save a picture of every screen.
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    storeRecords(
+        5, decision::GameanRecords(decision::GameanExampleInput(decision::GameanExamples().at(1))));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("GAMEAN_Form1.png")));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e->grab().save(out.filePath("GAMEAN_Form3.png")));
+    QVERIFY(solve(e)->grab().save(out.filePath("GAMEAN_Form4.png")));
+  }
+};
+
+ORC_QTEST_REGISTER(GameanScreensTest)
+#include "gamean_screens_qtest.moc"

@@ -1,0 +1,200 @@
+// GAMEAN: the examples' choices and golden reports (screen and printer copy), the mended
+// behaviours (decimals kept, a risk decision whenever a probability is given, the largest
+// regret labelled as such, every box stored, limits), and the criteria against a direct
+// enumeration on random payoff tables.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/report.h"
+#include "decision/gamean_examples.h"
+#include "decision/gamean_method.h"
+#include "decision/gamean_report.h"
+#include "decision/gamean_results.h"
+#include "support/slot_test_support.h"
+
+namespace decision {
+namespace {
+
+using slot_test::DumpText;
+using slot_test::ExpectGolden;
+using slot_test::RedLines;
+using slot_test::SlotFolder;
+
+class GameanExampleTest : public testing::TestWithParam<GameanExample> {};
+
+TEST_P(GameanExampleTest, ChoicesAndGoldenReport) {
+  const GameanExample& e = GetParam();
+  const GameanResult r = SolveGamean(GameanExampleInput(e));
+  ASSERT_FALSE(r.fault);
+  EXPECT_EQ(r.risk, e.bestExpected != 0);
+  if (r.risk) EXPECT_EQ(r.bestExpected, e.bestExpected);
+  EXPECT_EQ(r.pessimistic, e.pessimistic);
+  EXPECT_EQ(r.optimistic, e.optimistic);
+  EXPECT_EQ(r.leastRegret, e.leastRegret);
+  EXPECT_EQ(r.average, e.average);
+  SlotFolder folder;
+  const core::SlotFile file = folder.Write("GAMEAN5.dat", GameanRecords(GameanExampleInput(e)));
+  const core::ResultsOutput output = GameanResults(file);
+  EXPECT_EQ(output.printer.has_value(), e.printFlag == "1");
+  ExpectGolden(e.name, DumpText(output));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, GameanExampleTest, testing::ValuesIn(GameanExamples()),
+                         [](const auto& info) { return info.param.name; });
+
+std::string ReportOf(const GameanExample& e) {
+  core::Report out;
+  WriteGameanReport(SolveGamean(GameanExampleInput(e)), out);
+  return core::ReportToText(out);
+}
+
+TEST(Gamean, WorkedExampleRegretsAndMeans) {
+  const GameanResult r = SolveGamean(GameanExampleInput(GameanExamples().front()));
+  EXPECT_EQ(r.regrets, (std::vector<std::vector<double>>{{5, 0, 0}, {0, 5, 15}}));
+  EXPECT_EQ(r.largestRegret, (std::vector<double>{5, 15}));
+  EXPECT_EQ(r.mean, (std::vector<float>{20, 15}));
+  const std::string text = ReportOf(GameanExamples().front());
+  EXPECT_EQ(text.find("风险"), std::string::npos);  // no probabilities: no risk decision
+  // The least-regret line labels its value as the largest regret.
+  EXPECT_NE(text.find("      方案,最大遗憾值: 5\n"), std::string::npos);
+}
+
+TEST(Gamean, PayoffsKeepTheirDecimals) {
+  const GameanResult r = SolveGamean(GameanExampleInput(GameanExamples().at(2)));
+  EXPECT_EQ(r.payoffs[0], (std::vector<double>{2.5, 3.5}));
+  EXPECT_FLOAT_EQ(r.expected[0], 3.0f);
+  EXPECT_FLOAT_EQ(r.expected[1], 2.95f);
+  EXPECT_NE(ReportOf(GameanExamples().at(2)).find(" 2.5    3.5\n"), std::string::npos);
+}
+
+TEST(Gamean, AnyProbabilityGivesARiskDecisionAndAWrongSumIsSaid) {
+  const std::string text = ReportOf(GameanExamples().at(3));
+  EXPECT_NE(text.find("风险(已知概率)情况下的决策:"), std::string::npos);
+  EXPECT_NE(text.find("注意:各状态的概率之和为 60 ％,不等于100％。"), std::string::npos);
+  // Summing to 100: no warning.
+  EXPECT_EQ(ReportOf(GameanExamples().at(1)).find("注意"), std::string::npos);
+}
+
+TEST(Gamean, BestExpectedPayoffStartsFromTheFirstAlternative) {
+  const GameanResult r = SolveGamean(GameanExampleInput(GameanExamples().at(4)));
+  EXPECT_EQ(r.bestExpected, 1);
+  EXPECT_NE(ReportOf(GameanExamples().at(4)).find("最优方案为:第 1 种方案, 期望收益为:-4500\n"),
+            std::string::npos);
+}
+
+TEST(Gamean, EveryBoxOnTheScreenIsStored) {
+  GameanInput input = GameanExampleInput(GameanExamples().front());
+  for (int box = 96; box <= 100; ++box) input.cells[box] = std::to_string(box);
+  SlotFolder folder;
+  const core::SlotFile file = folder.Write("GAMEAN5.dat", GameanRecords(input));
+  EXPECT_EQ(file.RecordCount(), kGameanLastRecord);
+  core::SlotError error;
+  const auto read = ReadGameanInput(file, &error);
+  ASSERT_TRUE(read);
+  for (int box = 96; box <= 100; ++box) EXPECT_EQ(read->cells[box], std::to_string(box));
+}
+
+struct GameanRefused {
+  std::string name;
+  std::vector<std::pair<int, std::string>> boxes;
+  GameanFault fault;
+  int box;
+};
+
+class GameanRefusedTest : public testing::TestWithParam<GameanRefused> {};
+
+TEST_P(GameanRefusedTest, OneRedLineNamingTheBox) {
+  GameanInput input = GameanExampleInput(GameanExamples().front());
+  for (const auto& [box, text] : GetParam().boxes) input.cells[box] = text;
+  const GameanResult r = SolveGamean(input);
+  ASSERT_TRUE(r.fault);
+  EXPECT_EQ(r.fault->fault, GetParam().fault);
+  core::Report out;
+  WriteGameanReport(r, out);
+  const auto red = RedLines(out);
+  ASSERT_EQ(red.size(), 1u);
+  EXPECT_NE(red[0].find("第" + std::to_string(GetParam().box) + "框"), std::string::npos);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, GameanRefusedTest, testing::Values(
+    GameanRefused{"no_alternatives", {{1, ""}}, GameanFault::kAlternatives, 1},
+    GameanRefused{"alternatives_21", {{1, "21"}, {2, "1"}}, GameanFault::kAlternatives, 1},
+    GameanRefused{"states_31", {{1, "1"}, {2, "31"}}, GameanFault::kStates, 2},
+    GameanRefused{"beyond_the_boxes", {{1, "8"}, {2, "10"}}, GameanFault::kTooMany, 2},
+    GameanRefused{"payoff_letters", {{5, "三十"}}, GameanFault::kPayoff, 5},
+    GameanRefused{"probability_letters", {{80, "半"}}, GameanFault::kProbability, 80},
+    GameanRefused{"probability_negative", {{79, "-10"}}, GameanFault::kProbability, 79},
+    GameanRefused{"probability_without_box", {{1, "3"}, {2, "25"}, {79, "100"}},
+                  GameanFault::kNoProbabilityBox, 2}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
+TEST(Gamean, ManyStatesWithoutProbabilitiesAreDecided) {
+  GameanInput input;
+  input.cells[1] = "2";
+  input.cells[2] = "30";
+  for (int box = 3; box <= 62; ++box) input.cells[box] = std::to_string(box % 7);
+  const GameanResult r = SolveGamean(input);
+  EXPECT_FALSE(r.fault);
+  EXPECT_FALSE(r.risk);
+}
+
+// Direct enumeration of each criterion on random tables (integers and decimals, many ties).
+TEST(GameanProperty, CriteriaMatchADirectEnumeration) {
+  std::mt19937 random(1213);
+  std::uniform_int_distribution<int> size(1, 8), value(-20, 20), decimals(0, 1);
+  for (int trial = 0; trial < 500; ++trial) {
+    const int m = size(random), n = std::min(size(random), 75 / m);
+    GameanInput input;
+    input.cells[1] = std::to_string(m);
+    input.cells[2] = std::to_string(n);
+    std::vector<std::vector<double>> a(m, std::vector<double>(n));
+    for (int i = 0; i < m; ++i) {
+      for (int j = 0; j < n; ++j) {
+        a[i][j] = value(random) + (decimals(random) ? 0.25 : 0.0);
+        input.cells[PayoffBox(n, i + 1, j + 1)] = std::to_string(a[i][j]);
+      }
+    }
+    std::vector<double> p(n, 100.0 / n);
+    for (int j = 0; j < n; ++j) input.cells[ProbabilityBox(j + 1)] = std::to_string(p[j]);
+    const GameanResult r = SolveGamean(input);
+    ASSERT_FALSE(r.fault);
+    // For each alternative every criterion's value, straight from the definitions.
+    std::vector<double> worst(m), best(m), mean(m), regret(m, 0), expected(m, 0);
+    for (int i = 0; i < m; ++i) {
+      worst[i] = *std::min_element(a[i].begin(), a[i].end());
+      best[i] = *std::max_element(a[i].begin(), a[i].end());
+      double sum = 0;
+      for (int j = 0; j < n; ++j) {
+        sum += a[i][j];
+        expected[i] += a[i][j] * p[j] / 100;
+        double column = a[0][j];
+        for (int k = 0; k < m; ++k) column = std::max(column, a[k][j]);
+        regret[i] = std::max(regret[i], column - a[i][j]);
+      }
+      mean[i] = sum / n;
+    }
+    // The chosen alternative is a best one, and no earlier alternative is as good.
+    auto check = [&](int chosen, const std::vector<double>& v, bool larger, const char* what) {
+      const double target =
+          larger ? *std::max_element(v.begin(), v.end()) : *std::min_element(v.begin(), v.end());
+      EXPECT_NEAR(v[chosen - 1], target, 1e-4) << what << " trial " << trial;
+      for (int i = 0; i < chosen - 1; ++i) {
+        EXPECT_GT(std::fabs(v[i] - target), 1e-4) << what << " trial " << trial;
+      }
+    };
+    check(r.pessimistic, worst, true, "pessimistic");
+    check(r.optimistic, best, true, "optimistic");
+    check(r.leastRegret, regret, false, "least regret");
+    check(r.average, mean, true, "average");
+    check(r.bestExpected, expected, true, "expected");
+  }
+}
+
+}  // namespace
+}  // namespace decision

@@ -1,0 +1,217 @@
+// INVEVAL walked through its screens under the offscreen platform: two appraisals in one run
+// from two slots, the boxes beside the report, each data screen writing only its own file
+// whatever screen was shown in between, the ratio screen (ratios, dashes for zero divisors,
+// a refused row count, stored boxes kept on loading, "存盘退出" in every mode) and the
+// worked-examples screen.
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+#include "core/slot_file.h"
+#include "decision/inveval/inveval_screens.h"
+#include "decision/inveval_examples.h"
+#include "decision/inveval_results.h"
+#include "platform/report_canvas.h"
+#include "support/form_layout_check.h"
+#include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
+
+using namespace screenstest;
+namespace ui = decision::inveval_ui;
+
+class InvevalScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+  // Ticks `ticks` on the main screen (after clearing every tick) and presses `button`.
+  void choose(std::initializer_list<int> ticks, const QString& button) {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    for (int k = 1; k <= 8; ++k) Tick(main, k, Qt::Unchecked);
+    for (int k : ticks) Tick(main, k);
+    Click(main, button);
+  }
+
+  shell::EntryScreen* investScreen() { return program_->entryScreen(ui::kInvestScreen); }
+  shell::EntryScreen* ratioScreen() { return program_->entryScreen(ui::kRatioScreen); }
+
+  QString resultBox(const QString& name) {
+    return program_->resultsScreen(ui::kResultsScreen)->findChild<QLineEdit*>(name)->text();
+  }
+
+  void storeInvestment(int slot, const decision::InvestExample& e) {
+    storeFile(QStringLiteral("LSE%1.dat").arg(slot),
+              decision::InvevalRecords(decision::InvestExampleInput(e).cells));
+  }
+
+ private slots:
+  void init() { start({QStringLiteral("INVEVAL"), QStringLiteral("LSE"), ui::AddInvevalScreens}); }
+  void cleanup() { stop(); }
+
+  void everyScreenFitsAndReadsCleanly() {
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  void twoAppraisalsInOneRunUseTheNewlyChosenFile() {
+    storeInvestment(1, decision::InvestExamples().at(0));
+    storeInvestment(2, decision::InvestExamples().at(1));
+    choose({2, 4}, ui::kInvestButton);
+    QVERIFY(investScreen()->isVisible());
+    QCOMPARE(investScreen()->box(1)->text(), QStringLiteral("16"));
+    Click(investScreen(), ui::kSolveButton);
+    shell::ResultsScreen* r = program_->resultsScreen(ui::kResultsScreen);
+    QVERIFY(r->isVisible());
+    QVERIFY2(r->reportText().contains(QStringLiteral("项目运营年数: 16")),
+             qPrintable(r->reportText()));
+    QCOMPARE(resultBox("Text2"), QStringLiteral("   21.9 %"));
+    QCOMPARE(resultBox("Text4"), QStringLiteral("   6.0"));
+    QCOMPARE(resultBox("Text6"), QStringLiteral("   15.14 %"));
+    QCOMPARE(resultBox("Text3"), QStringLiteral("5.0 %"));
+    // "退出" on the results goes back to the main screen; the second appraisal from slot 2.
+    Click(r, ui::kResultsBackButton);
+    QVERIFY(program_->form(ui::kMainScreen)->isVisible() && !r->isVisible());
+    choose({2, 5}, ui::kInvestButton);
+    QCOMPARE(investScreen()->box(1)->text(), QStringLiteral("3"));
+    Click(investScreen(), ui::kSolveButton);
+    QVERIFY(r->isVisible());
+    QVERIFY(r->reportText().contains(QStringLiteral("项目运营年数: 3")));
+    QVERIFY(!r->reportText().contains(QStringLiteral("项目运营年数: 16")));
+    QCOMPARE(resultBox("Text2"), QStringLiteral("   13.0 %"));
+    QCOMPARE(resultBox("Text4"), QStringLiteral("   3.0"));
+    QCOMPARE(r->reportText(), QString::fromStdString(core::ReportToText(
+                                  decision::InvestResults(*program_->slotFile()).screen)));
+    QCOMPARE(exits_, 0);
+  }
+
+  void eachDataScreenWritesOnlyItsOwnFile() {
+    choose({4}, ui::kInvestButton);  // modify, slot 1
+    shell::EntryScreen* invest = investScreen();
+    const decision::InvestInput input =
+        decision::InvestExampleInput(decision::InvestExamples().at(1));
+    for (int k : {1, 2, 4, 5, 43, 99, 100})
+      Type(invest->box(k), QString::fromStdString(input.cells[k]));
+    // Through the examples screen to the ratio screen (which opens JJXY1) and back.
+    Click(invest, ui::kInvestExamplesButton);
+    Click(program_->screen(ui::kExamplesScreen), ui::kBackToRatioButton);
+    QVERIFY(ratioScreen()->isVisible());
+    Click(ratioScreen(), ui::kRatioExamplesButton);
+    Click(program_->screen(ui::kExamplesScreen), ui::kBackToInvestButton);
+    QVERIFY(invest->isVisible());
+    Click(invest, ui::kSolveButton);
+    QCOMPARE(resultBox("Text2"), QStringLiteral("   13.0 %"));
+    QCOMPARE(readFile(QStringLiteral("LSE1.dat"), 2),
+             (core::Record{"3", "1000", "", "600", "600"}));
+    QCOMPARE(readFile(QStringLiteral("JJXY1.dat"), 2), (core::Record{"", "", "", "", ""}));
+    QCOMPARE(QFileInfo(filePath(QStringLiteral("JJXY1.dat"))).size(), 0);
+  }
+
+  void ratiosComputedIntoThePinkBoxes() {
+    choose({1}, ui::kRatioButton);
+    shell::EntryScreen* e = ratioScreen();
+    QVERIFY(e && e->isVisible());
+    QCOMPARE(e->box(43)->text(), QStringLiteral("  "));
+    const std::vector<std::string> cells =
+        decision::RatioCells("2", "",
+                             {{"2020", "100", "1000", "600", "1000", "400", "800"},
+                              {"2021", "10", "0", "5", "0", "", "8"}});
+    for (int k = 1; k <= 18; ++k) Type(e->box(k), QString::fromStdString(cells[k]));
+    Click(e, ui::kComputeButton);
+    QCOMPARE(e->box(43)->text(), QStringLiteral("2020"));
+    const QStringList first = {"0.25", "2.5", "0.6", "0.125", "0.1", "1.25"};
+    for (int k = 0; k < 6; ++k) QCOMPARE(e->box(44 + k)->text(), first[k]);
+    const QStringList second = {"—", "—", "—", "1.25", "—", "0."};
+    for (int k = 0; k < 6; ++k) QCOMPARE(e->box(52 + k)->text(), second[k]);
+    QCOMPARE(e->box(59)->text(), QStringLiteral("  "));  // row 3 is not computed
+    QVERIFY(e->findChild<QLabel*>(ui::kRatioMessage)->text().isEmpty());
+    // A row count outside 1..5 is said in red, naming the box; nothing is computed.
+    Type(e->box(1), QStringLiteral("6"));
+    Type(e->box(43), QStringLiteral("  "));
+    Click(e, ui::kComputeButton);
+    QVERIFY(e->findChild<QLabel*>(ui::kRatioMessage)->text().contains(QStringLiteral("第1框“6”")));
+    QCOMPARE(e->box(43)->text(), QStringLiteral("  "));
+  }
+
+  void loadingBlanksOnlyTheResultBoxesAndSaveExitsInEveryMode() {
+    std::vector<std::string> cells = decision::RatioExampleCells();
+    for (int k = 43; k <= 90; ++k) cells[k] = "old" + std::to_string(k);
+    storeFile(QStringLiteral("JJXY5.dat"), decision::InvevalRecords(cells));
+    choose({}, ui::kRatioButton);  // modify, slot 5
+    shell::EntryScreen* e = ratioScreen();
+    QCOMPARE(e->box(3)->text(), QStringLiteral("2001"));
+    QCOMPARE(e->box(50)->text(), QStringLiteral("  "));
+    QCOMPARE(e->box(82)->text(), QStringLiteral("  "));
+    QCOMPARE(e->box(83)->text(), QStringLiteral("old83"));
+    QCOMPARE(e->box(90)->text(), QStringLiteral("old90"));
+    Click(e, ui::kComputeButton);
+    Click(e, ui::kSaveExitButton);
+    QCOMPARE(exits_, 1);
+    QVERIFY(recorded_.messages.isEmpty());
+    QCOMPARE(readFile(QStringLiteral("JJXY5.dat"), 10)[2], std::string("2001"));  // box 43
+    QCOMPARE(readFile(QStringLiteral("JJXY5.dat"), 18)[2], std::string("old83"));
+  }
+
+  void saveExitInLoadModeSaysItDoesNotSave() {
+    storeFile(QStringLiteral("JJXY3.dat"), decision::InvevalRecords(decision::RatioExampleCells()));
+    choose({2, 6}, ui::kRatioButton);
+    shell::EntryScreen* e = ratioScreen();
+    Type(e->box(3), QStringLiteral("1999"));
+    Click(e, ui::kSaveExitButton);
+    QCOMPARE(recorded_.messages, QStringList{ui::kNoSaveInLoadMode});
+    QCOMPARE(exits_, 1);
+    QCOMPARE(readFile(QStringLiteral("JJXY3.dat"), 2)[2], std::string("2001"));
+  }
+
+  void refusedToleranceNamesTheBoxAndEmptiesTheResultBoxes() {
+    choose({1}, ui::kInvestButton);
+    Type(investScreen()->box(1), QStringLiteral("3"));
+    Type(investScreen()->box(2), QStringLiteral("1000"));
+    Click(investScreen(), ui::kSolveButton);
+    shell::ResultsScreen* r = program_->resultsScreen(ui::kResultsScreen);
+    expectOneRedLineNaming(r, QStringLiteral("第100框“”"));
+    QCOMPARE(resultBox("Text1"), QString());
+  }
+
+  void examplesScreenShowsBothTables() {
+    choose({1}, ui::kInvestButton);
+    Click(investScreen(), ui::kInvestExamplesButton);
+    shell::ShellScreen* examples = program_->screen(ui::kExamplesScreen);
+    QVERIFY(examples->isVisible());
+    auto* invest = examples->findChild<platform::ReportView*>(ui::kInvestExampleTable);
+    auto* ratios = examples->findChild<platform::ReportView*>(ui::kRatioExampleTable);
+    QVERIFY(invest && ratios);
+    QVERIFY2(invest->canvas()->text().contains(QStringLiteral("(i=0.219)")),
+             qPrintable(invest->canvas()->text()));
+    // The net flows discounted at the rate found sum to the value within the tolerance.
+    QVERIFY(invest->canvas()->text().contains(QStringLiteral("-4922.07")));
+    QVERIFY(invest->canvas()->text().contains(QStringLiteral("11.23")));
+    QVERIFY(ratios->canvas()->text().contains(QStringLiteral("2002  0.1949")));
+  }
+
+  // Set ORC_SCREENSHOT_DIR to save a picture of every screen.
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    storeInvestment(5, decision::InvestExamples().front());
+    storeFile(QStringLiteral("JJXY5.dat"), decision::InvevalRecords(decision::RatioExampleCells()));
+    choose({}, ui::kInvestButton);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("INVEVAL_Form1.png")));
+    QVERIFY(investScreen()->grab().save(out.filePath("INVEVAL_Form3.png")));
+    Click(investScreen(), ui::kSolveButton);
+    QVERIFY(program_->form(ui::kResultsScreen)->grab().save(out.filePath("INVEVAL_Form4.png")));
+    choose({}, ui::kRatioButton);
+    Click(ratioScreen(), ui::kComputeButton);
+    QVERIFY(ratioScreen()->grab().save(out.filePath("INVEVAL_Form2.png")));
+    Click(ratioScreen(), ui::kRatioExamplesButton);
+    QVERIFY(program_->form(ui::kExamplesScreen)->grab().save(out.filePath("INVEVAL_Form6.png")));
+  }
+
+  void enterMovesToTheNextBox() {
+    choose({1}, ui::kInvestButton);
+    expectEnterMoves(investScreen(), {{1, 2}, {2, 3}, {42, 43}, {98, 99}, {99, 100}});
+  }
+};
+
+ORC_QTEST_REGISTER(InvevalScreensTest)
+#include "inveval_screens_qtest.moc"

@@ -1,0 +1,277 @@
+// INVEVAL: the investment appraisal on its worked examples (numbers and golden reports with
+// the five boxes), the refused data, the halved step, and a property test against an
+// independent root finder on random cash flows; the operating ratios with zero divisors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/report.h"
+#include "decision/inveval_examples.h"
+#include "decision/inveval_method.h"
+#include "decision/inveval_report.h"
+#include "decision/inveval_results.h"
+#include "support/slot_test_support.h"
+
+namespace decision {
+namespace {
+
+using slot_test::DumpText;
+using slot_test::ExpectGolden;
+using slot_test::RedLines;
+using slot_test::SlotFolder;
+
+std::string Box(const core::ResultsOutput& output, const std::string& name) {
+  for (const auto& [box, text] : output.boxes) {
+    if (box == name) return text;
+  }
+  ADD_FAILURE() << "no box " << name;
+  return {};
+}
+
+class InvestExampleTest : public testing::TestWithParam<InvestExample> {};
+
+TEST_P(InvestExampleTest, SearchPaybackAndAverageReturn) {
+  const InvestExample& e = GetParam();
+  const InvestResult r = SolveInvestment(InvestExampleInput(e));
+  ASSERT_FALSE(r.fault);
+  EXPECT_EQ(r.outcome, e.outcome);
+  EXPECT_EQ(r.last.k, e.passes);
+  if (e.outcome == RateOutcome::kFound) {
+    EXPECT_NEAR(r.last.rate, e.rateFound, 0.0000005);
+    EXPECT_LT(std::fabs(r.last.npv), r.tolerance);
+  }
+  EXPECT_EQ(r.payback, e.payback);
+  EXPECT_NEAR(r.averageReturn, e.averageReturn, 0.005);
+}
+
+TEST_P(InvestExampleTest, GoldenReportWithTheBoxes) {
+  const InvestExample& e = GetParam();
+  SlotFolder folder;
+  const core::SlotFile file = folder.Write("LSE5.dat", InvevalRecords(InvestExampleInput(e).cells));
+  ExpectGolden(e.name, DumpText(InvestResults(file)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, InvestExampleTest, testing::ValuesIn(InvestExamples()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Invest, WorkedExampleFirstValueAndBoxes) {
+  const InvestResult r = SolveInvestment(InvestExampleInput(InvestExamples().front()));
+  ASSERT_EQ(r.firstPasses.size(), 3u);
+  EXPECT_NEAR(r.firstPasses[0].npv, 16000, 1000);  // "about 16 thousand" at 0.05
+  EXPECT_NEAR(r.last.npv, 11.2, 0.1);
+  const auto boxes = InvestBoxes(r);
+  EXPECT_EQ(boxes[0], (std::pair<std::string, std::string>{"Text3", "5.0 %"}));
+  EXPECT_EQ(boxes[2].second, "   21.9 %");
+  EXPECT_EQ(boxes[3].second, "   6.0");
+  EXPECT_EQ(boxes[4].second, "   15.14 %");
+}
+
+TEST(Invest, RateAtZeroLeavesTheRateBoxEmptyAndStillAppraises) {
+  SlotFolder folder;
+  const InvestExample& e = InvestExamples().at(3);
+  const core::SlotFile file = folder.Write("LSE5.dat", InvevalRecords(InvestExampleInput(e).cells));
+  const core::ResultsOutput output = InvestResults(file);
+  EXPECT_NE(DumpText(output).find("贴现率已降至0,无法达到误差范围: .001"), std::string::npos);
+  EXPECT_EQ(Box(output, "Text2"), "");
+  EXPECT_EQ(Box(output, "Text4"), "   未收回");
+  EXPECT_EQ(Box(output, "Text6"), "   -13.33 %");
+}
+
+TEST(Invest, InvestmentOnlyInBoxTwoIsSaidToBeLeftOut) {
+  const InvestResult r = SolveInvestment(InvestExampleInput(InvestExamples().at(5)));
+  EXPECT_TRUE(r.amountNotAFlow);
+  core::Report out;
+  WriteInvestReport(r, out);
+  EXPECT_NE(core::ReportToText(out).find("投资总额没有作为现金流出量输入"), std::string::npos);
+  // With the investment entered as an outflow too, no note.
+  InvestInput input = InvestExampleInput(InvestExamples().at(5));
+  input.cells[OutflowBox(1)] = "1000";
+  EXPECT_FALSE(SolveInvestment(input).amountNotAFlow);
+}
+
+struct RefusedCase {
+  std::string name;
+  int box;
+  std::string text;
+  InvestFault fault;
+};
+
+class InvestRefusedTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(InvestRefusedTest, NamesTheBoxInRed) {
+  const RefusedCase& c = GetParam();
+  InvestInput input = InvestExampleInput(InvestExamples().at(1));
+  input.cells[c.box] = c.text;
+  const std::optional<InvestLimitFault> fault = SolveInvestment(input).fault;
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->fault, c.fault);
+  EXPECT_EQ(fault->box, c.box);
+  SlotFolder folder;
+  const core::SlotFile file = folder.Write("LSE5.dat", InvevalRecords(input.cells));
+  const core::ResultsOutput output = InvestResults(file);
+  const std::vector<std::string> red = RedLines(output.screen);
+  ASSERT_EQ(red.size(), 1u);
+  EXPECT_NE(red[0].find("第" + std::to_string(c.box) + "框“" + c.text + "”"), std::string::npos);
+  for (const auto& box : output.boxes) EXPECT_EQ(box.second, "") << box.first;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, InvestRefusedTest, testing::Values(
+    RefusedCase{"years_0", 1, "0", InvestFault::kYears},
+    RefusedCase{"years_41", 1, "41", InvestFault::kYears},
+    RefusedCase{"years_letters", 1, "三", InvestFault::kYears},
+    RefusedCase{"inflow_letters", InflowBox(2), "6oo", InvestFault::kValue},
+    RefusedCase{"outflow_huge", OutflowBox(1), "1E16", InvestFault::kValue},
+    RefusedCase{"no_amount", 2, "", InvestFault::kAmount},
+    RefusedCase{"tiny_amount", 2, "1E-40", InvestFault::kRange},
+    RefusedCase{"negative_rate", 99, "-0.05", InvestFault::kRate},
+    RefusedCase{"no_tolerance", 100, "", InvestFault::kTolerance},
+    RefusedCase{"zero_tolerance", 100, "0", InvestFault::kTolerance}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
+TEST(Invest, YearsRoundHalfToEvenWithinTheLimits) {
+  InvestInput input = InvestExampleInput(InvestExamples().at(1));
+  input.cells[1] = "2.5";
+  EXPECT_EQ(SolveInvestment(input).n, 2);
+  input.cells[1] = "40.4";
+  EXPECT_EQ(SolveInvestment(input).n, 40);
+  input.cells[1] = "40.5";
+  EXPECT_FALSE(SolveInvestment(input).fault);  // 40.5 rounds to 40
+  input.cells[1] = "40.6";
+  EXPECT_TRUE(SolveInvestment(input).fault);
+}
+
+// An independent root finder: bisection on NPV(r) = sum c_t (1+r)^-t over a bracket found by
+// scanning, here only to check that a reported rate is a root and a missing one is not.
+std::optional<double> RootBetween(const std::vector<float>& net, double lo, double hi) {
+  auto npv = [&](double r) {
+    double v = 0;
+    for (size_t t = 0; t < net.size(); ++t)
+      v += net[t] * std::pow(1 + r, -static_cast<double>(t + 1));
+    return v;
+  };
+  double vlo = npv(lo);
+  if ((vlo < 0) == (npv(hi) < 0)) return std::nullopt;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = (lo + hi) / 2;
+    if ((npv(mid) < 0) == (vlo < 0)) {
+      lo = mid;
+      vlo = npv(mid);
+    } else {
+      hi = mid;
+    }
+  }
+  return (lo + hi) / 2;
+}
+
+TEST(InvestProperty, FoundRatesAreRootsAndFlowsWithoutSignChangeHaveNone) {
+  std::mt19937 random(20261213);
+  std::uniform_int_distribution<int> years(1, 12), amount(-3000, 3000), share(0, 3);
+  int found = 0, noSign = 0;
+  for (int trial = 0; trial < 400; ++trial) {
+    const int n = years(random);
+    InvestInput input;
+    input.cells[kInvestYearsBox] = std::to_string(n);
+    input.cells[kInvestAmountBox] = "1000";
+    input.cells[kInvestRateBox] = "0.05";
+    input.cells[kInvestToleranceBox] = share(random) == 0 ? "0.00001" : "0.001";
+    const bool oneSigned = trial % 4 == 0;
+    for (int t = 1; t <= n; ++t) {
+      const int c = oneSigned ? std::abs(amount(random)) : amount(random);
+      input.cells[c >= 0 ? InflowBox(t) : OutflowBox(t)] = std::to_string(std::abs(c));
+    }
+    const InvestResult r = SolveInvestment(input);
+    ASSERT_FALSE(r.fault);
+    // The net present value against the closed form at the first rate (single precision).
+    double closed = 0;
+    for (int t = 1; t <= n; ++t) closed += r.net[t - 1] / std::pow(1.05, t);
+    EXPECT_NEAR(r.firstPasses.front().npv, closed, 1e-3 * (1 + std::fabs(closed)));
+    bool positive = false, negative = false;
+    for (const float c : r.net) {
+      positive = positive || c > 0;
+      negative = negative || c < 0;
+    }
+    if (!(positive && negative)) {
+      EXPECT_EQ(r.outcome, RateOutcome::kNoSignChange) << "trial " << trial;
+      EXPECT_EQ(InvestBoxes(r)[2].second, "");
+      ++noSign;
+      continue;
+    }
+    if (r.outcome == RateOutcome::kFound) {
+      ++found;
+      // Within the tolerance, by the program's and by an independent evaluation...
+      EXPECT_LT(std::fabs(r.last.npv), r.tolerance) << "trial " << trial;
+      double v = 0;
+      for (int t = 1; t <= n; ++t) v += r.net[t - 1] * std::pow(1 + r.last.rate, -t);
+      EXPECT_LT(std::fabs(v), r.tolerance * 1.0001) << "trial " << trial;
+      // ...and a true root lies within one step of the rate, unless the value is flat there.
+      const auto root = RootBetween(r.net, std::max(0.0, r.last.rate - 0.002), r.last.rate + 0.002);
+      if (root) {
+        EXPECT_NEAR(*root, r.last.rate, 0.002);
+      }
+    } else if (r.outcome == RateOutcome::kRateAtZero) {
+      // Negative at the rate where the search gave up, and no root between 0 and r0.
+      EXPECT_FALSE(RootBetween(r.net, 0.0001, r.firstRate)) << "trial " << trial;
+    }
+  }
+  EXPECT_GT(found, 50);
+  EXPECT_GT(noSign, 50);
+}
+
+// ---- Operating ratios ----
+
+TEST(Ratios, OneRowOfTheEdgeCase) {
+  const RatioResult r =
+      ComputeRatios(RatioCells("1", "", {{"2020", "100", "1000", "600", "1000", "400", "800"}}));
+  ASSERT_FALSE(r.fault);
+  ASSERT_EQ(r.rows.size(), 1u);
+  EXPECT_EQ(r.rows[0].year, "2020");
+  EXPECT_EQ(r.rows[0].ratios,
+            (std::vector<std::string>{"0.25", "2.5", "0.6", "0.125", "0.1", "1.25"}));
+}
+
+TEST(Ratios, OperatingExampleSecondYear) {
+  const RatioResult r = ComputeRatios(RatioExampleCells());
+  ASSERT_EQ(r.rows.size(), 2u);
+  const std::vector<double> expected = {0.19497, 1.5233, 0.34353, 0.12473, 0.071153, 1.7530};
+  for (size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_NEAR(std::stod(r.rows[1].ratios[k]), expected[k], 0.00005) << k;
+  }
+}
+
+TEST(Ratios, ZeroDivisorsShowADashAndTheRestGoesOn) {
+  // Row 1: equity, assets and average assets 0; row 2: liabilities equal to assets, revenue 0.
+  const RatioResult r = ComputeRatios(RatioCells(
+      "2", "",
+      {{"甲", "10", "50", "5", "", "0", ""}, {"乙", "10", "0", "200", "200", "20", "100"}}));
+  ASSERT_FALSE(r.fault);
+  EXPECT_EQ(r.rows[0].ratios, (std::vector<std::string>{"—", "—", "—", "—", "0.2", "—"}));
+  EXPECT_EQ(r.rows[1].ratios, (std::vector<std::string>{"0.5", "—", "1.", "0.1", "—", "0."}));
+  EXPECT_EQ(r.rows[0].year, "甲");
+}
+
+TEST(Ratios, RowCountAndFiguresAreChecked) {
+  for (const std::string count : {"0", "6", "", "x"}) {
+    const RatioResult r = ComputeRatios(RatioCells(count, "", {}));
+    ASSERT_TRUE(r.fault) << count;
+    EXPECT_EQ(r.fault->fault, RatioFault::kRows);
+    EXPECT_NE(RatioFaultMessage(*r.fault).find("第1框"), std::string::npos);
+  }
+  const RatioResult letters =
+      ComputeRatios(RatioCells("1", "", {{"2020", "100", "十", "600", "1000", "400", "800"}}));
+  ASSERT_TRUE(letters.fault);
+  EXPECT_EQ(letters.fault->box, 5);
+  // A row after n is not read: letters there do not matter.
+  EXPECT_FALSE(ComputeRatios(RatioCells("1", "",
+                                        {{"2020", "1", "1", "1", "1", "1", "1"},
+                                         {"2021", "x", "x", "x", "x", "x", "x"}}))
+                   .fault);
+}
+
+}  // namespace
+}  // namespace decision
