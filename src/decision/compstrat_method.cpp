@@ -106,7 +106,8 @@ void ReadStrategies(GameResult& r) {
   }
   r.rowStrategy.assign(static_cast<size_t>(r.m) + 1, 0.0);
   for (int i = 1; i <= r.m; ++i) r.rowStrategy[i] = dualSum > 0 ? x[i] / dualSum : 0.0;
-  r.value = 1.0 / r.sum - r.shift;
+  // 1/S - shift to 9 decimals, so that a value of 0 does not print as the rounding left of it.
+  r.value = std::round((1.0 / r.sum - r.shift) * 1e9) / 1e9;
 }
 
 }  // namespace
