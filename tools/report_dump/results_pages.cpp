@@ -1,5 +1,7 @@
 #include "results_pages.h"
 
+#include "decision/ahpeval_results.h"
+#include "decision/compstrat_results.h"
 #include "dp/cargoload_results.h"
 #include "dp/dynprog_results.h"
 #include "dp/investalloc_results.h"
@@ -68,6 +70,14 @@ const std::vector<ListedProgram>& ListedPrograms() {
       {&transport::VehSchedPages,
        {{"src/transport/vehsched0/data/CLDD5.txt", 88, false,
          {{"Form5", "tests/transport/vehsched_veh_no_customer_twice.txt"}}}}},
+      {&decision::AhpevalPages,
+       {{"src/decision/ahpeval0/data/ahpeval5.txt", 71, false,
+         {{"Form4", "tests/decision/ahpeval_worked_example.txt"}}},
+        {"src/decision/ahpeval0/data/ahpeval4.txt", 71, false,
+         {{"Form16", "tests/decision/ahpeval_mixed_worked_example.txt"}}}}},
+      {&decision::CompstratPages,
+       {{"src/decision/compstrat/data/compstrat5.txt", 27, false,
+         {{"Form4", "tests/decision/compstrat_worked_example.txt"}}}}},
   };
   return programs;
 }
