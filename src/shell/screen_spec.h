@@ -71,6 +71,7 @@ struct MainScreenSpec : ScreenSpec {
   QString typedLabelName = QStringLiteral("LabelFileNumber");
   QString typedLabel = QStringLiteral("文件编号");
   double typedLeft = 9600, typedTop = 7800;
+  double typedLabelWidth = 1200;  // the box stands right of the label
 };
 
 // One entry box of the grid (Text2(index)).

@@ -62,15 +62,19 @@ shell::MainScreenSpec MainScreen() {
   spec.typedNumber = shell::TypedNumberRule::kCodeWins;
   spec.typedBoxName = kFileNumberBox;
   spec.typedLabel = QStringLiteral("文件序号(备用)");
-  spec.typedLeft = 9600;
-  spec.typedTop = 7800;
+  spec.typedLabelWidth = 1800;
+  spec.typedLeft = 600;
+  spec.typedTop = 6000;
+  // Mode and slot boxes on the left half; the worked example and the appendix on the right.
+  spec.modeLeft = 600;
+  spec.slotLeft = 4200;
   spec.buttons.push_back(shell::CustomButton(
       kAppendixButton, QStringLiteral("显示附表"),
       [](shell::ShellScreen& screen) {
         if (auto* appendix = screen.findChild<QLabel*>(kAppendixLabel)) appendix->show();
         return true;
       },
-      9600, 8400, 1800, 600));
+      12000, 8400, 1800, 720));
   spec.build = [](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, 0xC0E0FF);
     QLabel* appendix = screen.addLabel(kAppendixLabel, QString::fromUtf8(kAppendix), 7800, 3300, 7000, 2100, {"宋体", 9});
