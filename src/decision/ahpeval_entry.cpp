@@ -45,7 +45,7 @@ AhpEntryCheck CheckAhpEntry(const AhpInput& entry, AhpModel model) {
   } else {
     for (int m = 1; m <= *nc; ++m) {
       const std::optional<double> v = ReadJudgement(core::BoxText(entry.boxes, CriteriaBox(1, m)));
-      if (!v || !(*v > 0) || *v > kMostJudgement) {
+      if (!v || !(*v >= 1.0 / kMostJudgement) || *v > kMostJudgement) {
         check.failing.push_back(CriteriaBox(1, m));
         weightsFail = true;
       }

@@ -11,10 +11,11 @@ namespace {
 
 const std::string& Box(const AhpInput& input, int box) { return core::BoxText(input.boxes, box); }
 
-// The entry's value when it is a positive judgement no larger than kMostJudgement.
+// The entry's value when it lies between 1/kMostJudgement and kMostJudgement: positive, and
+// far from what single precision cannot hold.
 std::optional<double> PositiveEntry(const std::string& text) {
   const std::optional<double> v = ReadJudgement(text);
-  if (!v || !(*v > 0) || *v > kMostJudgement) return std::nullopt;
+  if (!v || !(*v >= 1.0 / kMostJudgement) || *v > kMostJudgement) return std::nullopt;
   return v;
 }
 

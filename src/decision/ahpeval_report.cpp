@@ -129,7 +129,7 @@ std::string AhpFaultMessage(const AhpLimitFault& f) {
       return "方案层项数必须是 2 到 5 的整数（“" + f.text + "”），无法求解。";
     case AhpFault::kEntry:
       return MatrixName(f.matrix) + "第" + Digits(f.row) + "行第" + Digits(f.column) + "列（第" + Digits(f.box) +
-             "框“" + f.text + "”）不是正数，无法求解。";
+             "框“" + f.text + "”）不是 0.00001 到 99999 之间的正数，无法求解。";
   }
   return "数据超出程序的范围，无法求解。";
 }

@@ -25,7 +25,8 @@ inline constexpr int kMinAlternatives = 2;
 inline constexpr int kMaxAlternatives = 5;
 // The entry screen refuses a lower-triangle judgement below this.
 inline constexpr double kLeastJudgement = 0.1;
-// The method refuses an entry above this (judgements are 1/9..9; scores stay well below).
+// The method refuses an entry above this or below its reciprocal (judgements are 1/9..9;
+// scores stay well inside).
 inline constexpr double kMostJudgement = 99999;
 // |a_ij − 1/a_ji| above this is reported as an asymmetric pair.
 inline constexpr float kReciprocityTolerance = 0.01F;
@@ -47,7 +48,7 @@ struct AhpInput {
 enum class AhpFault {
   kCriteria,      // nc not a whole number 2..10 (Text1)
   kAlternatives,  // na not a whole number 2..5 (Text3)
-  kEntry,         // an entry of a matrix in use holds no positive number up to kMostJudgement
+  kEntry,         // an entry of a matrix in use holds no number from 1/kMostJudgement to kMostJudgement
 };
 
 struct AhpLimitFault {

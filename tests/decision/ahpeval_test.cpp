@@ -246,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AhpLimits, testing::Values(
     LimitCase{"zero_upper_entry", AhpModel::kStandard, "6", "3", CriteriaBox(2, 5), "0", AhpFault::kEntry},
     LimitCase{"marked_entry", AhpModel::kStandard, "6", "3", AlternativesBox(4, 3, 1), "错误2", AhpFault::kEntry},
     LimitCase{"negative_weight", AhpModel::kMixed, "6", "3", CriteriaBox(1, 4), "-1", AhpFault::kEntry},
-    LimitCase{"huge_entry", AhpModel::kStandard, "6", "3", AlternativesBox(1, 1, 2), "1E6", AhpFault::kEntry}),
+    LimitCase{"huge_entry", AhpModel::kStandard, "6", "3", AlternativesBox(1, 1, 2), "1E6", AhpFault::kEntry},
+    LimitCase{"tiny_entry", AhpModel::kStandard, "6", "3", CriteriaBox(3, 2), "1E-300", AhpFault::kEntry}),
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 // clang-format on
 
