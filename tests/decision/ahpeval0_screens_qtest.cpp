@@ -226,6 +226,27 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(program_->resultsScreen(ui::kStandardScreen)->isVisible());
   }
 
+  // With ORC_SCREENSHOT_DIR set: the main screen with its appendix, the entry screen after a
+  // refused check, and the standard model's results.
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    const QString dir = QString::fromLocal8Bit(dirName);
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    Click(main, ui::kAppendixButton);
+    QVERIFY(main->grab().save(dir + QStringLiteral("/AHPEVAL0_Form1.png")));
+    shell::EntryScreen* e = openEntry({1});
+    QVERIFY(e);
+    typeExample(e, example("ahpeval_worked_example"));
+    Type(e->box(CriteriaBox(4, 2)), QStringLiteral("0.05"));
+    Click(e, ui::kStandardButton);
+    QVERIFY(e->grab().save(dir + QStringLiteral("/AHPEVAL0_Form3_refused.png")));
+    Type(e->box(CriteriaBox(4, 2)), QStringLiteral("1"));
+    Click(e, ui::kStandardButton);
+    QVERIFY(program_->resultsScreen(ui::kStandardScreen)->grab().save(dir + QStringLiteral("/AHPEVAL0_Form4.png")));
+  }
+
   void enterMovesInIndexOrder() { expectEnterMoves(openEntry({1}), {{0, 1}, {10, 11}, {100, 101}, {125, 126}}); }
 };
 

@@ -85,6 +85,10 @@ shell::MainScreenSpec MainScreen() {
 
 shell::ResultsScreenSpec ResultsScreen(const QString& heading, shell::ResultsFunction compute) {
   shell::ResultsScreenSpec spec = shell::StandardResultsScreen(heading, std::move(compute), std::nullopt, "宋体", 14.25);
+  // The heading above the report, which starts below it.
+  spec.labels.push_back(Label(QStringLiteral("Label1"), heading, 120, 60, 12000, 420, {"宋体", 14.25, true, 0x000080}));
+  spec.canvasTop = 480;
+  spec.canvasHeight -= 480;
   spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0xC0E0FF); };
   return spec;
 }
