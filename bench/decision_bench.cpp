@@ -29,12 +29,15 @@ decision::AhpInput LargestHierarchy() {
   input.criteria = "10";
   input.alternatives = "5";
   for (int i = 2; i <= 10; ++i) {
-    for (int j = 1; j < i; ++j) input.boxes[decision::CriteriaBox(i, j)] = std::to_string((i + j) % 9 + 1);
+    for (int j = 1; j < i; ++j)
+      input.boxes[decision::CriteriaBox(i, j)] = std::to_string((i + j) % 9 + 1);
   }
   for (int i = 1; i <= 10; ++i) input.boxes[decision::CriteriaBox(i, i)] = "1";
   for (int k = 1; k <= 10; ++k) {
     for (int i = 2; i <= 5; ++i) {
-      for (int j = 1; j < i; ++j) input.boxes[decision::AlternativesBox(k, i, j)] = "1/" + std::to_string((k + i * j) % 9 + 1);
+      for (int j = 1; j < i; ++j)
+        input.boxes[decision::AlternativesBox(k, i, j)] =
+            "1/" + std::to_string((k + i * j) % 9 + 1);
     }
   }
   decision::ApplyReciprocalFill(input, decision::AhpModel::kStandard);
@@ -45,7 +48,8 @@ void BM_LargestGame(benchmark::State& state) {
   const decision::GameInput input = LargestGame();
   for (auto _ : state) {
     const decision::GameResult r = decision::SolveGame(input);
-    if (r.outcome != decision::GameOutcome::kMixed) state.SkipWithError("the game was not solved by the simplex");
+    if (r.outcome != decision::GameOutcome::kMixed)
+      state.SkipWithError("the game was not solved by the simplex");
     benchmark::DoNotOptimize(r.value);
   }
 }
@@ -55,7 +59,8 @@ void BM_LargestHierarchy(benchmark::State& state) {
   const decision::AhpInput input = LargestHierarchy();
   for (auto _ : state) {
     const decision::AhpResult r = decision::SolveAhp(input, decision::AhpModel::kStandard);
-    if (r.outcome != decision::AhpOutcome::kSolved) state.SkipWithError("the hierarchy was refused");
+    if (r.outcome != decision::AhpOutcome::kSolved)
+      state.SkipWithError("the hierarchy was refused");
     benchmark::DoNotOptimize(r.best);
   }
 }

@@ -20,7 +20,9 @@ void ForEachLower(int matrix, int g, Visit visit) {
   }
 }
 
-int Diagonal(int matrix, int i) { return matrix == 0 ? CriteriaBox(i, i) : AlternativesBox(matrix, i, i); }
+int Diagonal(int matrix, int i) {
+  return matrix == 0 ? CriteriaBox(i, i) : AlternativesBox(matrix, i, i);
+}
 
 }  // namespace
 
@@ -57,7 +59,8 @@ AhpEntryCheck CheckAhpEntry(const AhpInput& entry, AhpModel model) {
   if (check.failing.empty()) return check;
   const std::string count = std::to_string(check.failing.size());
   if (weightsFail && criteriaFailing == check.failing.size()) {
-    check.message = "准则层第一行的权系数或评分应为正数，" + count + "个文本框已标红，请改正后再求解。";
+    check.message =
+        "准则层第一行的权系数或评分应为正数，" + count + "个文本框已标红，请改正后再求解。";
   } else {
     check.message = "判断矩阵左下三角的数据应为不小于0.1的数（可写作分数，如1/3），" + count +
                     "个文本框已标红，请改正后再求解。";
@@ -76,7 +79,8 @@ std::vector<std::pair<int, std::string>> ReciprocalFill(const AhpInput& entry, A
   };
   const auto diagonal = [&](int matrix, int g) {
     for (int i = 1; i <= g; ++i) {
-      if (core::IsBlankBox(core::BoxText(entry.boxes, Diagonal(matrix, i)))) fill.emplace_back(Diagonal(matrix, i), "1");
+      if (core::IsBlankBox(core::BoxText(entry.boxes, Diagonal(matrix, i))))
+        fill.emplace_back(Diagonal(matrix, i), "1");
     }
   };
   if (model == AhpModel::kStandard) {
@@ -91,7 +95,8 @@ std::vector<std::pair<int, std::string>> ReciprocalFill(const AhpInput& entry, A
 }
 
 void ApplyReciprocalFill(AhpInput& entry, AhpModel model) {
-  for (auto& [box, text] : ReciprocalFill(entry, model)) entry.boxes[static_cast<size_t>(box)] = text;
+  for (auto& [box, text] : ReciprocalFill(entry, model))
+    entry.boxes[static_cast<size_t>(box)] = text;
 }
 
 }  // namespace decision

@@ -57,7 +57,8 @@ AhpInput AhpExampleInput(const AhpExample& e) {
   for (int k = 1; k <= e.nc; ++k) {
     size_t next = 0;
     for (int i = 2; i <= e.na; ++i) {
-      for (int j = 1; j < i; ++j) input.boxes[AlternativesBox(k, i, j)] = e.alternatives[k - 1][next++];
+      for (int j = 1; j < i; ++j)
+        input.boxes[AlternativesBox(k, i, j)] = e.alternatives[k - 1][next++];
     }
   }
   ApplyReciprocalFill(input, e.model);

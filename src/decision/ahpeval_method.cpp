@@ -19,15 +19,18 @@ std::optional<double> PositiveEntry(const std::string& text) {
   return v;
 }
 
-std::optional<AhpLimitFault> CheckEntry(const AhpInput& input, int box, int matrix, int row, int column) {
+std::optional<AhpLimitFault> CheckEntry(const AhpInput& input, int box, int matrix, int row,
+                                        int column) {
   if (PositiveEntry(Box(input, box))) return std::nullopt;
   return AhpLimitFault{AhpFault::kEntry, box, matrix, row, column, Box(input, box)};
 }
 
 std::vector<std::vector<float>> AlternativesMatrix(const AhpInput& input, int k, int na) {
-  std::vector<std::vector<float>> b(static_cast<size_t>(na) + 1, std::vector<float>(static_cast<size_t>(na) + 1, 0.0F));
+  std::vector<std::vector<float>> b(static_cast<size_t>(na) + 1,
+                                    std::vector<float>(static_cast<size_t>(na) + 1, 0.0F));
   for (int i = 1; i <= na; ++i) {
-    for (int j = 1; j <= na; ++j) b[i][j] = static_cast<float>(*ReadJudgement(Box(input, AlternativesBox(k, i, j))));
+    for (int j = 1; j <= na; ++j)
+      b[i][j] = static_cast<float>(*ReadJudgement(Box(input, AlternativesBox(k, i, j))));
   }
   return b;
 }
@@ -82,7 +85,8 @@ MatrixWeightsResult MatrixWeights(const std::vector<std::vector<float>>& a, int 
   // Every pair, whatever the order: a matrix of order 2 can be asymmetric too.
   for (int i = 1; i <= g; ++i) {
     for (int j = i; j <= g; ++j) {
-      if (std::fabs(a[i][j] - 1.0F / a[j][i]) > kReciprocityTolerance) r.asymmetric.emplace_back(i, j);
+      if (std::fabs(a[i][j] - 1.0F / a[j][i]) > kReciprocityTolerance)
+        r.asymmetric.emplace_back(i, j);
     }
   }
   float lambda = 0.0F;
@@ -131,13 +135,16 @@ AhpResult SolveAhp(const AhpInput& input, AhpModel model) {
   const int na = r.na = *ReadAhpCount(input.alternatives);
 
   const int criteriaRows = model == AhpModel::kStandard ? nc : 1;
-  r.criteriaMatrix.assign(static_cast<size_t>(criteriaRows) + 1, std::vector<double>(static_cast<size_t>(nc) + 1, 0.0));
+  r.criteriaMatrix.assign(static_cast<size_t>(criteriaRows) + 1,
+                          std::vector<double>(static_cast<size_t>(nc) + 1, 0.0));
   for (int i = 1; i <= criteriaRows; ++i) {
-    for (int j = 1; j <= nc; ++j) r.criteriaMatrix[i][j] = *ReadJudgement(Box(input, CriteriaBox(i, j)));
+    for (int j = 1; j <= nc; ++j)
+      r.criteriaMatrix[i][j] = *ReadJudgement(Box(input, CriteriaBox(i, j)));
   }
   r.criteriaWeights.assign(static_cast<size_t>(nc) + 1, 0.0F);
   if (model == AhpModel::kStandard) {
-    std::vector<std::vector<float>> a(static_cast<size_t>(nc) + 1, std::vector<float>(static_cast<size_t>(nc) + 1, 0.0F));
+    std::vector<std::vector<float>> a(static_cast<size_t>(nc) + 1,
+                                      std::vector<float>(static_cast<size_t>(nc) + 1, 0.0F));
     for (int i = 1; i <= nc; ++i) {
       for (int j = 1; j <= nc; ++j) a[i][j] = static_cast<float>(r.criteriaMatrix[i][j]);
     }
@@ -146,11 +153,13 @@ AhpResult SolveAhp(const AhpInput& input, AhpModel model) {
   } else {
     float sum = 0.0F;
     for (int m = 1; m <= nc; ++m) sum += static_cast<float>(r.criteriaMatrix[1][m]);
-    for (int m = 1; m <= nc; ++m) r.criteriaWeights[m] = static_cast<float>(r.criteriaMatrix[1][m]) / sum;
+    for (int m = 1; m <= nc; ++m)
+      r.criteriaWeights[m] = static_cast<float>(r.criteriaMatrix[1][m]) / sum;
   }
 
   r.alternatives.assign(static_cast<size_t>(nc) + 1, MatrixWeightsResult{});
-  for (int k = 1; k <= nc; ++k) r.alternatives[k] = MatrixWeights(AlternativesMatrix(input, k, na), na);
+  for (int k = 1; k <= nc; ++k)
+    r.alternatives[k] = MatrixWeights(AlternativesMatrix(input, k, na), na);
 
   r.composite.assign(static_cast<size_t>(na) + 1, 0.0F);
   float best = 0.0F;

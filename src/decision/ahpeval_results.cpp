@@ -20,7 +20,8 @@ core::ResultsOutput FromFile(const core::SlotFile& file, AhpModel model) {
 }  // namespace
 
 std::optional<AhpInput> ReadAhpInput(const core::SlotFile& file, core::SlotError* error) {
-  std::optional<core::StoredEntry> stored = core::ReadStoredEntry(file, kAhpLastRecord, kAhpBoxes, error);
+  std::optional<core::StoredEntry> stored =
+      core::ReadStoredEntry(file, kAhpLastRecord, kAhpBoxes, error);
   if (!stored) return std::nullopt;
   AhpInput input;
   input.criteria = stored->header[0];
@@ -37,11 +38,16 @@ core::ResultsOutput AhpResultsFor(const AhpInput& input, AhpModel model) {
   return output;
 }
 
-core::ResultsOutput AhpevalForm4(const core::SlotFile& file) { return FromFile(file, AhpModel::kStandard); }
-core::ResultsOutput AhpevalForm16(const core::SlotFile& file) { return FromFile(file, AhpModel::kMixed); }
+core::ResultsOutput AhpevalForm4(const core::SlotFile& file) {
+  return FromFile(file, AhpModel::kStandard);
+}
+core::ResultsOutput AhpevalForm16(const core::SlotFile& file) {
+  return FromFile(file, AhpModel::kMixed);
+}
 
 std::vector<core::ResultsPage> AhpevalPages() {
-  return {core::ResultsPage{"AHPEVAL0", "Form4", &AhpevalForm4}, core::ResultsPage{"AHPEVAL0", "Form16", &AhpevalForm16}};
+  return {core::ResultsPage{"AHPEVAL0", "Form4", &AhpevalForm4},
+          core::ResultsPage{"AHPEVAL0", "Form16", &AhpevalForm16}};
 }
 
 }  // namespace decision

@@ -48,14 +48,14 @@ struct AhpInput {
 enum class AhpFault {
   kCriteria,      // nc not a whole number 2..10 (Text1)
   kAlternatives,  // na not a whole number 2..5 (Text3)
-  kEntry,         // an entry of a matrix in use holds no number from 1/kMostJudgement to kMostJudgement
+  kEntry,  // an entry of a matrix in use holds no number from 1/kMostJudgement to kMostJudgement
 };
 
 struct AhpLimitFault {
   AhpFault fault = AhpFault::kCriteria;
-  int box = 0;       // kEntry: the box
-  int matrix = 0;    // kEntry: 0 for A, k for Bk
-  int row = 0;       // kEntry: the entry's place in its matrix
+  int box = 0;     // kEntry: the box
+  int matrix = 0;  // kEntry: 0 for A, k for Bk
+  int row = 0;     // kEntry: the entry's place in its matrix
   int column = 0;
   std::string text;  // as typed
 };

@@ -122,9 +122,11 @@ std::optional<int> ReadGameCount(const std::string& text) {
 
 std::optional<GameLimitFault> CheckLimits(const GameInput& input) {
   const std::optional<int> n = ReadGameCount(input.columns);
-  if (!n || *n < 1 || *n > kMaxGameSide) return GameLimitFault{GameFault::kColumns, kGameColumnsBox, input.columns};
+  if (!n || *n < 1 || *n > kMaxGameSide)
+    return GameLimitFault{GameFault::kColumns, kGameColumnsBox, input.columns};
   const std::optional<int> m = ReadGameCount(input.rows);
-  if (!m || *m < 1 || *m > kMaxGameSide) return GameLimitFault{GameFault::kRows, kGameRowsBox, input.rows};
+  if (!m || *m < 1 || *m > kMaxGameSide)
+    return GameLimitFault{GameFault::kRows, kGameRowsBox, input.rows};
   if (*m * *n > kMaxGamePayoffs) {
     return GameLimitFault{GameFault::kSize, kGameRowsBox, std::to_string(*m * *n)};
   }
@@ -132,7 +134,8 @@ std::optional<GameLimitFault> CheckLimits(const GameInput& input) {
     for (int j = 1; j <= *n; ++j) {
       const int box = PayoffBox(i, j, *n);
       const std::optional<double> value = core::BoxNumber(Box(input, box), core::BlankBox::kZero);
-      if (!value || !(std::fabs(*value) < kMaxPayoff)) return GameLimitFault{GameFault::kPayoff, box, Box(input, box)};
+      if (!value || !(std::fabs(*value) < kMaxPayoff))
+        return GameLimitFault{GameFault::kPayoff, box, Box(input, box)};
     }
   }
   return std::nullopt;
@@ -149,11 +152,13 @@ GameResult SolveGame(const GameInput& input, int cap) {
   }
   r.n = *ReadGameCount(input.columns);
   r.m = *ReadGameCount(input.rows);
-  r.payoff.assign(static_cast<size_t>(r.m) + 1, std::vector<double>(static_cast<size_t>(r.n) + 1, 0.0));
+  r.payoff.assign(static_cast<size_t>(r.m) + 1,
+                  std::vector<double>(static_cast<size_t>(r.n) + 1, 0.0));
   double least = 0;
   for (int i = 1; i <= r.m; ++i) {
     for (int j = 1; j <= r.n; ++j) {
-      r.payoff[i][j] = core::BoxNumber(Box(input, PayoffBox(i, j, r.n)), core::BlankBox::kZero).value_or(0.0);
+      r.payoff[i][j] =
+          core::BoxNumber(Box(input, PayoffBox(i, j, r.n)), core::BlankBox::kZero).value_or(0.0);
       least = (i == 1 && j == 1) ? r.payoff[i][j] : std::min(least, r.payoff[i][j]);
     }
   }

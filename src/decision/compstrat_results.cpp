@@ -6,7 +6,8 @@
 namespace decision {
 
 std::optional<GameInput> ReadGameInput(const core::SlotFile& file, core::SlotError* error) {
-  std::optional<core::StoredEntry> stored = core::ReadStoredEntry(file, kGameLastRecord, kGameBoxes, error);
+  std::optional<core::StoredEntry> stored =
+      core::ReadStoredEntry(file, kGameLastRecord, kGameBoxes, error);
   if (!stored) return std::nullopt;
   GameInput input;
   input.columns = stored->header[0];
@@ -33,6 +34,8 @@ core::ResultsOutput CompstratForm4(const core::SlotFile& file) {
   return GameResultsFor(*input);
 }
 
-std::vector<core::ResultsPage> CompstratPages() { return {core::ResultsPage{"COMPSTRAT", "Form4", &CompstratForm4}}; }
+std::vector<core::ResultsPage> CompstratPages() {
+  return {core::ResultsPage{"COMPSTRAT", "Form4", &CompstratForm4}};
+}
 
 }  // namespace decision

@@ -17,8 +17,8 @@ inline constexpr int kMatrixEntryLastRecord = 27;
 inline constexpr int kMatrixEntryLastGridBox = 138;
 
 struct MatrixEntryLayout {
-  QString stem;             // the slot file's stem: "ASSIGN", "compstrat"
-  int firstGridBox = 31;    // the first box of the left block
+  QString stem;                  // the slot file's stem: "ASSIGN", "compstrat"
+  int firstGridBox = 31;         // the first box of the left block
   long long backBgr = 0xFFC0C0;  // the screen's colour (&HBBGGRR)
 };
 

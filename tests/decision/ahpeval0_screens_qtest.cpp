@@ -62,16 +62,19 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
     Click(e, ui::kColourButton);
     if (x.model == decision::AhpModel::kStandard) {
       for (int i = 2; i <= x.nc; ++i) {
-        for (int j = 1; j < i; ++j) Type(e->box(CriteriaBox(i, j)), QString::fromStdString(x.criteria[i - 2][j - 1]));
+        for (int j = 1; j < i; ++j)
+          Type(e->box(CriteriaBox(i, j)), QString::fromStdString(x.criteria[i - 2][j - 1]));
       }
     } else {
-      for (int m = 1; m <= x.nc; ++m) Type(e->box(CriteriaBox(1, m)), QString::fromStdString(x.criteria[0][m - 1]));
+      for (int m = 1; m <= x.nc; ++m)
+        Type(e->box(CriteriaBox(1, m)), QString::fromStdString(x.criteria[0][m - 1]));
     }
     for (int k = 1; k <= x.nc; ++k) {
       size_t next = 0;
       for (int i = 2; i <= x.na; ++i) {
         for (int j = 1; j < i; ++j) {
-          Type(e->box(AlternativesBox(k, i, j)), QString::fromStdString(x.alternatives[k - 1][next++]));
+          Type(e->box(AlternativesBox(k, i, j)),
+               QString::fromStdString(x.alternatives[k - 1][next++]));
         }
       }
     }
@@ -130,7 +133,8 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(!openWithFileNumber(QStringLiteral("1/../../x"), {6}));
     QVERIFY(program_->mainScreen(ui::kMainScreen)->isVisible());
     QCOMPARE(recorded_.messages.size(), 1);
-    QVERIFY2(recorded_.messages.front().contains(QStringLiteral("1/../../x")), qPrintable(recorded_.messages.front()));
+    QVERIFY2(recorded_.messages.front().contains(QStringLiteral("1/../../x")),
+             qPrintable(recorded_.messages.front()));
   }
 
   void colouringMarksTheTrianglesAndWritesTheDiagonals() {
@@ -156,8 +160,10 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
     Click(e, ui::kStandardButton);
     shell::ResultsScreen* r = program_->resultsScreen(ui::kStandardScreen);
     QVERIFY(r && r->isVisible());
-    QVERIFY2(r->reportText().contains(QStringLiteral("即应选择第 2个方案。")), qPrintable(r->reportText()));
-    QCOMPARE(e->box(CriteriaBox(1, 2))->text(), QStringLiteral("2"));  // the fill, typed "1/2" below
+    QVERIFY2(r->reportText().contains(QStringLiteral("即应选择第 2个方案。")),
+             qPrintable(r->reportText()));
+    QCOMPARE(e->box(CriteriaBox(1, 2))->text(),
+             QStringLiteral("2"));  // the fill, typed "1/2" below
     QCOMPARE(read(5, 1), (core::Record{"6", "3", "6", "3", "选择最佳供应商"}));
     QCOMPARE(read(5, 2)[1], std::string("2"));  // box 2 as filled
     QVERIFY(said_.isEmpty());
@@ -173,13 +179,16 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
     Type(e->box(AlternativesBox(3, 3, 2)), QStringLiteral("x"));
     Click(e, ui::kStandardButton);
     QVERIFY(e->isVisible());
-    QVERIFY(!program_->resultsScreen(ui::kStandardScreen) || !program_->resultsScreen(ui::kStandardScreen)->isVisible());
+    QVERIFY(!program_->resultsScreen(ui::kStandardScreen) ||
+            !program_->resultsScreen(ui::kStandardScreen)->isVisible());
     QVERIFY(IsRed(e->box(CriteriaBox(4, 2))));
     QVERIFY(IsRed(e->box(AlternativesBox(3, 3, 2))));
     QVERIFY(!IsRed(e->box(CriteriaBox(4, 1))));
     QCOMPARE(e->box(CriteriaBox(4, 2))->text(), QStringLiteral("0.05"));  // no "错误" written
     QCOMPARE(said_, QStringList{ui::kSpokenWarning});
-    QVERIFY(e->findChild<QLabel*>(ui::kMessageLabel)->text().contains(QStringLiteral("2个文本框已标红")));
+    QVERIFY(e->findChild<QLabel*>(ui::kMessageLabel)
+                ->text()
+                .contains(QStringLiteral("2个文本框已标红")));
     QCOMPARE(read(5, 1), core::Record{});  // nothing saved
     // Corrected, the solve goes on and the marks go.
     Type(e->box(CriteriaBox(4, 2)), QStringLiteral("1"));
@@ -210,12 +219,14 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
     shell::ResultsScreen* r = program_->resultsScreen(ui::kMixedScreen);
     QVERIFY(r && r->isVisible());
     QCOMPARE(e->box(CriteriaBox(1, 2))->text(), QStringLiteral("3"));  // never filled
-    QVERIFY2(r->reportText().contains(QStringLiteral("A 矩阵横单排列：0.5, 0.3, 0.2, |")), qPrintable(r->reportText()));
+    QVERIFY2(r->reportText().contains(QStringLiteral("A 矩阵横单排列：0.5, 0.3, 0.2, |")),
+             qPrintable(r->reportText()));
   }
 
   void loadModeComputesFromTheFileAndColours() {
     const decision::AhpInput input = decision::AhpExampleInput(example("ahpeval_worked_example"));
-    storeRecords(2, core::CellRecords({input.criteria, input.alternatives, input.criteria, input.alternatives, input.title},
+    storeRecords(2, core::CellRecords({input.criteria, input.alternatives, input.criteria,
+                                       input.alternatives, input.title},
                                       input.boxes, decision::kAhpLastRecord));
     shell::EntryScreen* e = openEntry({2, 5});  // load, file 2
     QVERIFY(e);
@@ -244,10 +255,14 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e->grab().save(dir + QStringLiteral("/AHPEVAL0_Form3_refused.png")));
     Type(e->box(CriteriaBox(4, 2)), QStringLiteral("1"));
     Click(e, ui::kStandardButton);
-    QVERIFY(program_->resultsScreen(ui::kStandardScreen)->grab().save(dir + QStringLiteral("/AHPEVAL0_Form4.png")));
+    QVERIFY(program_->resultsScreen(ui::kStandardScreen)
+                ->grab()
+                .save(dir + QStringLiteral("/AHPEVAL0_Form4.png")));
   }
 
-  void enterMovesInIndexOrder() { expectEnterMoves(openEntry({1}), {{0, 1}, {10, 11}, {100, 101}, {125, 126}}); }
+  void enterMovesInIndexOrder() {
+    expectEnterMoves(openEntry({1}), {{0, 1}, {10, 11}, {100, 101}, {125, 126}});
+  }
 };
 
 ORC_QTEST_REGISTER(AhpevalScreensTest)

@@ -36,7 +36,8 @@ Eigen PowerIteration(const std::vector<std::vector<float>>& a, int g) {
 }
 
 std::vector<std::vector<float>> Sized(int g) {
-  return std::vector<std::vector<float>>(static_cast<size_t>(g) + 1, std::vector<float>(static_cast<size_t>(g) + 1, 0.0F));
+  return std::vector<std::vector<float>>(static_cast<size_t>(g) + 1,
+                                         std::vector<float>(static_cast<size_t>(g) + 1, 0.0F));
 }
 
 TEST(AhpProperty, ConsistentMatricesGiveTheirWeightVectorBack) {
@@ -79,7 +80,8 @@ TEST(AhpProperty, NearConsistentMatricesFollowThePrincipalEigenvector) {
     const MatrixWeightsResult r = MatrixWeights(a, g);
     const Eigen e = PowerIteration(a, g);
     SCOPED_TRACE("trial " + std::to_string(trial) + ", order " + std::to_string(g));
-    for (int i = 1; i <= g; ++i) EXPECT_NEAR(r.weights[i], e.vector[i], 0.01 * e.vector[i] + 1e-6) << "weight " << i;
+    for (int i = 1; i <= g; ++i)
+      EXPECT_NEAR(r.weights[i], e.vector[i], 0.01 * e.vector[i] + 1e-6) << "weight " << i;
     EXPECT_NEAR(r.lambdaMax, e.value, 1e-3 * g);
     const double ci = (e.value - g) / (g - 1);
     EXPECT_NEAR(r.ci, ci, 2e-3);

@@ -51,10 +51,13 @@ TEST_P(AhpExamples_, ReportMatchesGolden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, AhpExamples_, testing::ValuesIn(AhpExamples()),
-                         [](const testing::TestParamInfo<AhpExample>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<AhpExample>& info) {
+                           return info.param.name;
+                         });
 
 TEST(MatrixWeights, SupplierMatrixGivesItsWeightsLambdaAndRatio) {
-  const MatrixWeightsResult r = MatrixWeights(Matrix({{1, 0.25F, 0.5F}, {4, 1, 3}, {2, 1.0F / 3, 1}}), 3);
+  const MatrixWeightsResult r =
+      MatrixWeights(Matrix({{1, 0.25F, 0.5F}, {4, 1, 3}, {2, 1.0F / 3, 1}}), 3);
   EXPECT_NEAR(r.weights[1], 0.137, 0.001);
   EXPECT_NEAR(r.weights[2], 0.623, 0.001);
   EXPECT_NEAR(r.weights[3], 0.239, 0.001);
@@ -163,7 +166,8 @@ TEST(AhpEntry, MixedModelNeverFillsTheCriteriaMatrix) {
 struct EntryCase {
   std::string name;
   AhpModel model;
-  std::vector<std::pair<int, std::string>> boxes;  // written over SmallEntry (box 0: Text1, -1: Text3)
+  std::vector<std::pair<int, std::string>>
+      boxes;  // written over SmallEntry (box 0: Text1, -1: Text3)
   std::vector<int> failing;
 };
 
@@ -176,9 +180,12 @@ TEST_P(AhpEntryChecks, RefuseWithoutWritingAnyBox) {
   e.boxes[CriteriaBox(1, 2)] = "3";
   e.boxes[CriteriaBox(1, 3)] = "2";
   for (const auto& [box, text] : c.boxes) {
-    if (box == 0) e.criteria = text;
-    else if (box == -1) e.alternatives = text;
-    else e.boxes[box] = text;
+    if (box == 0)
+      e.criteria = text;
+    else if (box == -1)
+      e.alternatives = text;
+    else
+      e.boxes[box] = text;
   }
   const AhpInput before = e;
   const AhpEntryCheck check = CheckAhpEntry(e, c.model);
@@ -234,7 +241,8 @@ TEST_P(AhpLimits, RefusedWithOneRedLine) {
   EXPECT_EQ(r.fault->fault, c.fault);
   const std::vector<std::string> red = slot_test::RedLines(AhpResultsFor(input, c.model).screen);
   ASSERT_EQ(red.size(), 1u);
-  if (c.box > 0) EXPECT_NE(red[0].find("第" + std::to_string(c.box) + "框"), std::string::npos) << red[0];
+  if (c.box > 0)
+    EXPECT_NE(red[0].find("第" + std::to_string(c.box) + "框"), std::string::npos) << red[0];
 }
 
 // clang-format off
@@ -257,13 +265,15 @@ TEST(AhpReport, InconsistencyIsFlaggedAndEveryAsymmetricPairListed) {
   std::vector<std::string> expected;
   if (r.criteria.cr >= kConsistencyLimit) expected.push_back("  A矩阵的一致性比率CR=");
   for (int k = 1; k <= r.nc; ++k) {
-    if (r.alternatives[k].cr >= kConsistencyLimit) expected.push_back("  第" + std::to_string(k) + "个B矩阵的一致性比率CR=");
+    if (r.alternatives[k].cr >= kConsistencyLimit)
+      expected.push_back("  第" + std::to_string(k) + "个B矩阵的一致性比率CR=");
   }
   EXPECT_GE(r.alternatives[1].cr, kConsistencyLimit);
   EXPECT_LT(r.alternatives[3].cr, kConsistencyLimit);
   expected.push_back("  " + AsymmetryWarning(0, 1, 3));
   expected.push_back("  " + AsymmetryWarning(2, 1, 2));
-  const std::vector<std::string> red = slot_test::RedLines(AhpResultsFor(input, AhpModel::kStandard).screen);
+  const std::vector<std::string> red =
+      slot_test::RedLines(AhpResultsFor(input, AhpModel::kStandard).screen);
   ASSERT_EQ(red.size(), expected.size());
   for (size_t k = 0; k < red.size(); ++k) EXPECT_EQ(red[k].rfind(expected[k], 0), 0u) << red[k];
   EXPECT_EQ(AsymmetryWarning(2, 1, 2), "警告:第 2个B矩阵中的Bij与1/Bji不对称! i= 1,j= 2");
@@ -281,7 +291,8 @@ TEST(AhpStandard, TiedCompositeWeightsChooseTheLowerAlternative) {
   AhpInput input;
   input.criteria = "2";
   input.alternatives = "2";
-  for (int box : {CriteriaBox(1, 1), CriteriaBox(1, 2), CriteriaBox(2, 1), CriteriaBox(2, 2)}) input.boxes[box] = "1";
+  for (int box : {CriteriaBox(1, 1), CriteriaBox(1, 2), CriteriaBox(2, 1), CriteriaBox(2, 2)})
+    input.boxes[box] = "1";
   for (int k = 1; k <= 2; ++k) {
     for (int i = 1; i <= 2; ++i) {
       for (int j = 1; j <= 2; ++j) input.boxes[AlternativesBox(k, i, j)] = "1";

@@ -2,8 +2,8 @@
 // the row player's linear programme by glpsol (GLPK). The value must agree, and every reported
 // strategy must be a probability vector that guarantees the value against every pure
 // strategy of the opponent.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -33,7 +33,8 @@ std::optional<double> GlpkValue(const std::vector<std::vector<double>>& a, int m
     out << "Maximize\n obj: v\nSubject To\n";
     for (int j = 1; j <= n; ++j) {
       out << " c" << j << ":";
-      for (int i = 1; i <= m; ++i) out << (a[i][j] < 0 ? " - " : " + ") << std::fabs(a[i][j]) << " p" << i;
+      for (int i = 1; i <= m; ++i)
+        out << (a[i][j] < 0 ? " - " : " + ") << std::fabs(a[i][j]) << " p" << i;
       out << " - v >= 0\n";
     }
     out << " s:";
@@ -92,7 +93,8 @@ TEST(CompstratProperty, RandomGamesAgreeWithGlpkAndTheStrategiesGuaranteeTheValu
       for (int j = 1; j <= n; ++j) input.boxes[PayoffBox(i, j, n)] = std::to_string(payoff(rng));
     }
     const GameResult r = SolveGame(input);
-    SCOPED_TRACE("trial " + std::to_string(trial) + ": " + std::to_string(m) + "x" + std::to_string(n));
+    SCOPED_TRACE("trial " + std::to_string(trial) + ": " + std::to_string(m) + "x" +
+                 std::to_string(n));
     ASSERT_TRUE(r.outcome == GameOutcome::kSaddle || r.outcome == GameOutcome::kMixed);
     const std::optional<double> glpk = GlpkValue(r.payoff, m, n, folder);
     ASSERT_TRUE(glpk.has_value()) << "glpsol did not solve the game";

@@ -33,7 +33,9 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(program_->mainScreen(ui::kMainScreen)->windowTitle(), QStringLiteral("线型规划"));
     shell::EntryScreen* e = openEntry({1});
     QVERIFY(e);
-    QVERIFY(e->findChild<QLabel*>(QStringLiteral("Label1"))->text().contains(QStringLiteral("对策论应用程序数据录入修改")));
+    QVERIFY(e->findChild<QLabel*>(QStringLiteral("Label1"))
+                ->text()
+                .contains(QStringLiteral("对策论应用程序数据录入修改")));
     QCOMPARE(e->findChild<QPushButton*>(ui::kSolveButton)->text(), QStringLiteral("存盘计算"));
     // The table: boxes 21..80 on the left, 81..138 on the right, five a line.
     QCOMPARE(e->box(21)->y(), e->box(25)->y());
@@ -45,7 +47,8 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
   void newDataTypedInIndexOrderSolves() {
     shell::EntryScreen* e = openEntry({1});
     QVERIFY(e);
-    for (int k = 1; k <= 141; ++k) QVERIFY2(!e->box(k) || e->box(k)->text().isEmpty(), qPrintable(QString::number(k)));
+    for (int k = 1; k <= 141; ++k)
+      QVERIFY2(!e->box(k) || e->box(k)->text().isEmpty(), qPrintable(QString::number(k)));
     Type(e->box(decision::kGameColumnsBox), QStringLiteral("3"));
     Type(e->box(decision::kGameRowsBox), QStringLiteral("3"));
     Type(e->box(decision::kGameTitleBox), QStringLiteral("例题"));
@@ -70,7 +73,9 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(exits_, 1);
   }
 
-  void enterMovesInIndexOrder() { expectEnterMoves(openEntry({1}), {{21, 22}, {80, 81}, {139, 140}, {140, 141}}); }
+  void enterMovesInIndexOrder() {
+    expectEnterMoves(openEntry({1}), {{21, 22}, {80, 81}, {139, 140}, {140, 141}});
+  }
 
   void payoffThatIsNoNumberIsRefusedInRed() {
     shell::EntryScreen* e = openEntry({1});
@@ -83,9 +88,11 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void loadModeComputesFromTheFile() {
-    const decision::GameInput input = decision::GameExampleInput(decision::GameExamples()[1]);  // saddle point
-    storeRecords(2, core::CellRecords({input.columns, input.rows, input.title, input.columns, input.columns},
-                                      input.boxes, decision::kGameLastRecord));
+    const decision::GameInput input =
+        decision::GameExampleInput(decision::GameExamples()[1]);  // saddle point
+    storeRecords(
+        2, core::CellRecords({input.columns, input.rows, input.title, input.columns, input.columns},
+                             input.boxes, decision::kGameLastRecord));
     shell::EntryScreen* e = openEntry({2, 5});  // load, file 2
     QVERIFY(e);
     QCOMPARE(e->box(decision::kGameRowsBox)->text(), QStringLiteral("2"));

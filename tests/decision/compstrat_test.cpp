@@ -37,7 +37,9 @@ TEST_P(GameExamples_, ReportMatchesGolden) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedExamples, GameExamples_, testing::ValuesIn(GameExamples()),
-                         [](const testing::TestParamInfo<GameExample>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<GameExample>& info) {
+                           return info.param.name;
+                         });
 
 const GameExample& Example(const std::string& name) {
   for (const GameExample& e : GameExamples()) {
@@ -60,7 +62,8 @@ TEST(Compstrat, WorkedExampleListsTheSlackAndTheColumnsInRowOrder) {
 
 TEST(Compstrat, SharesAreHeldInDouble) {
   const GameResult r = SolveGame(GameExampleInput(Example("compstrat_two_rows")));
-  const std::string report = slot_test::DumpText(GameResultsFor(GameExampleInput(Example("compstrat_two_rows"))));
+  const std::string report =
+      slot_test::DumpText(GameResultsFor(GameExampleInput(Example("compstrat_two_rows"))));
   EXPECT_EQ(r.columnStrategy[1], 0.5);
   EXPECT_EQ(r.columnStrategy[2], 0.5);
   EXPECT_NE(report.find(")=0.5"), std::string::npos);
@@ -68,7 +71,8 @@ TEST(Compstrat, SharesAreHeldInDouble) {
 }
 
 TEST(Compstrat, GamesOfValueZeroOrBelowAreSolvedAfterTheShift) {
-  for (const char* name : {"compstrat_negative_value", "compstrat_zero_value", "compstrat_positive_value"}) {
+  for (const char* name :
+       {"compstrat_negative_value", "compstrat_zero_value", "compstrat_positive_value"}) {
     const GameInput input = GameExampleInput(Example(name));
     const GameResult r = SolveGame(input);
     EXPECT_EQ(r.outcome, GameOutcome::kMixed) << name;
@@ -81,7 +85,8 @@ TEST(Compstrat, GamesOfValueZeroOrBelowAreSolvedAfterTheShift) {
 
 TEST(Compstrat, SaddlePointIsFoundByValueAtACellThatIsRowMinimumAndColumnMaximum) {
   // Row 1's first minimum is column 1 (whose maximum is 3), but column 2 holds the saddle.
-  GameInput input = GameExampleInput(GameExample{"", "", {{"1", "1"}, {"3", "0"}}, GameOutcome::kSaddle, 1, {}, {}});
+  GameInput input = GameExampleInput(
+      GameExample{"", "", {{"1", "1"}, {"3", "0"}}, GameOutcome::kSaddle, 1, {}, {}});
   const GameResult r = SolveGame(input);
   ASSERT_EQ(r.outcome, GameOutcome::kSaddle);
   EXPECT_EQ(r.saddleRow, 1);
@@ -141,7 +146,8 @@ TEST(Compstrat, TheLargestGameOfTheBoxesIsSolved) {
   input.columns = "11";
   input.rows = "10";
   for (int i = 1; i <= 10; ++i) {
-    for (int j = 1; j <= 11; ++j) input.boxes[PayoffBox(i, j, 11)] = std::to_string((i * 7 + j * 3) % 11 - 5);
+    for (int j = 1; j <= 11; ++j)
+      input.boxes[PayoffBox(i, j, 11)] = std::to_string((i * 7 + j * 3) % 11 - 5);
   }
   const GameResult r = SolveGame(input);
   EXPECT_TRUE(r.outcome == GameOutcome::kMixed || r.outcome == GameOutcome::kSaddle);

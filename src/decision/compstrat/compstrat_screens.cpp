@@ -11,25 +11,29 @@ using shell::Label;
 
 constexpr long long kEntryBgr = 0xFFC0C0;
 constexpr int kFirstPayoffBox = kGamePayoffBase + 1;
-static_assert(kGameLastRecord == shell::kMatrixEntryLastRecord, "COMPSTRAT keeps the shared table screen's records");
+static_assert(kGameLastRecord == shell::kMatrixEntryLastRecord,
+              "COMPSTRAT keeps the shared table screen's records");
 
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec = shell::StandardMainScreen(
       QStringLiteral("线型规划"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("对策论应用程序程序"), 3600, 1200, 8400, 840, {"黑体", 26, true, 0xFF0000}),
-       Label(QStringLiteral("Label2"), QStringLiteral("     通用科学计算工具:Marovek"), 3600, 2280, 8400, 420,
-             {"宋体", 12})},
+      {Label(QStringLiteral("Label1"), QStringLiteral("对策论应用程序程序"), 3600, 1200, 8400, 840,
+             {"黑体", 26, true, 0xFF0000}),
+       Label(QStringLiteral("Label2"), QStringLiteral("     通用科学计算工具:Marovek"), 3600, 2280,
+             8400, 420, {"宋体", 12})},
       kEntryScreen);
   spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0x80C0FF); };
   return spec;
 }
 
 shell::EntryScreenSpec EntryScreen() {
-  shell::EntryScreenSpec spec = shell::MatrixEntryScreen({QStringLiteral("compstrat"), kFirstPayoffBox, kEntryBgr});
+  shell::EntryScreenSpec spec =
+      shell::MatrixEntryScreen({QStringLiteral("compstrat"), kFirstPayoffBox, kEntryBgr});
   spec.labels = {
-      Label(QStringLiteral("Label1"), QStringLiteral("对策论应用程序数据录入修改"), 2400, 240, 9600, 600,
-            {"宋体", 21.75, true}),
-      Label(QStringLiteral("Label2"), QString(80, QLatin1Char('=')), 600, 960, 13200, 300, {"宋体", 10.5}),
+      Label(QStringLiteral("Label1"), QStringLiteral("对策论应用程序数据录入修改"), 2400, 240, 9600,
+            600, {"宋体", 21.75, true}),
+      Label(QStringLiteral("Label2"), QString(80, QLatin1Char('=')), 600, 960, 13200, 300,
+            {"宋体", 10.5}),
       Label(QStringLiteral("Label3"), QStringLiteral("竞争矩阵列数"), 240, 1470, 1320, 300),
       Label(QStringLiteral("Label4"), QStringLiteral("竞争矩阵行数"), 240, 1830, 1320, 300),
       Label(QStringLiteral("Label5"), QStringLiteral("题目"), 3240, 1830, 600, 300),
@@ -41,25 +45,28 @@ shell::EntryScreenSpec EntryScreen() {
     const bool left = index < 60;
     const int line = (left ? index : index - 60) / 5;
     const QString text = payoff < 10 ? QStringLiteral(" %1").arg(payoff) : QString::number(payoff);
-    spec.labels.push_back(Label(QStringLiteral("LabelPayoff%1").arg(payoff), text, left ? 600 : 6000,
-                                (left ? 3000 : 3720) + 360.0 * line, 450, 300));
+    spec.labels.push_back(Label(QStringLiteral("LabelPayoff%1").arg(payoff), text,
+                                left ? 600 : 6000, (left ? 3000 : 3720) + 360.0 * line, 450, 300));
   }
   const double w = shell::kMatrixBoxWidth, h = shell::kMatrixBoxHeight;
-  spec.boxes.insert(spec.boxes.begin(), {Box(kGameColumnsBox, 1680, 1440, w, h, QStringLiteral(" ")),
-                                         Box(kGameRowsBox, 1680, 1800, w, h, QStringLiteral(" ")),
-                                         Box(kGameTitleBox, 3840, 1800, 2400, h, QStringLiteral(" "))});
+  spec.boxes.insert(spec.boxes.begin(),
+                    {Box(kGameColumnsBox, 1680, 1440, w, h, QStringLiteral(" ")),
+                     Box(kGameRowsBox, 1680, 1800, w, h, QStringLiteral(" ")),
+                     Box(kGameTitleBox, 3840, 1800, 2400, h, QStringLiteral(" "))});
   // Boxes 1..20: stored and loaded with the file, beyond the right edge of the screen.
   for (int k = 1; k < kFirstPayoffBox; ++k) {
-    spec.boxes.push_back(Box(k, 16000 + 960.0 * ((k - 1) % 5), 3000 + 360.0 * ((k - 1) / 5), w, h, QString()));
+    spec.boxes.push_back(
+        Box(k, 16000 + 960.0 * ((k - 1) % 5), 3000 + 360.0 * ((k - 1) / 5), w, h, QString()));
   }
-  spec.buttons = {shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 6600, 1680),
-                  shell::ExitButton(kExitButton, 8400, 1680)};
+  spec.buttons = {
+      shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 6600, 1680),
+      shell::ExitButton(kExitButton, 8400, 1680)};
   return spec;
 }
 
 shell::ResultsScreenSpec ResultsScreen() {
-  shell::ResultsScreenSpec spec =
-      shell::StandardResultsScreen(QStringLiteral("Form4"), &CompstratForm4, std::nullopt, "宋体", 12);
+  shell::ResultsScreenSpec spec = shell::StandardResultsScreen(
+      QStringLiteral("Form4"), &CompstratForm4, std::nullopt, "宋体", 12);
   return spec;
 }
 
