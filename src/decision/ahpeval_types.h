@@ -48,7 +48,7 @@ struct AhpInput {
 enum class AhpFault {
   kCriteria,      // nc not a whole number 2..10 (Text1)
   kAlternatives,  // na not a whole number 2..5 (Text3)
-  kEntry,  // an entry of a matrix in use holds no number from 1/kMostJudgement to kMostJudgement
+  kEntry,         // a matrix entry in use is no number within 1/kMostJudgement..kMostJudgement
 };
 
 struct AhpLimitFault {

@@ -140,6 +140,8 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
   void colouringMarksTheTrianglesAndWritesTheDiagonals() {
     shell::EntryScreen* e = openEntry({1});
     QVERIFY(e);
+    QVERIFY(own(e, ui::kCriteriaCountBox)->text().isEmpty());  // new data: no form defaults
+    QVERIFY(own(e, ui::kAlternativesCountBox)->text().isEmpty());
     Type(own(e, ui::kCriteriaCountBox), QStringLiteral("3"));
     Type(own(e, ui::kAlternativesCountBox), QStringLiteral("2"));
     Click(e, ui::kColourButton);

@@ -180,6 +180,11 @@ shell::EntryScreenSpec AhpEntryScreen() {
                                       {"宋体", 9, false, 0xFF});
     shell::ClearMessageOnEdit(message, {screen.findChild<QLineEdit*>(kCriteriaCountBox)});
   };
+  // A new problem starts with empty counts too (their form texts "6" and "3" go).
+  spec.afterClear = [](shell::EntryScreen& entry) {
+    for (const QString& name : {kCriteriaCountBox, kAlternativesCountBox})
+      OwnBox(entry, name)->clear();
+  };
   spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) {
     ColourMatrices(entry, false, false);
   };
