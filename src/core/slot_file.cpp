@@ -162,6 +162,20 @@ std::optional<std::string> TypedFileNumber(std::string_view typed) {
   return std::to_string(value);
 }
 
+std::optional<std::string> TypedFileCode(std::string_view typed) {
+  size_t begin = 0;
+  size_t end = typed.size();
+  while (begin < end && IsBlank(typed[begin])) ++begin;
+  while (end > begin && IsBlank(typed[end - 1])) --end;
+  if (end - begin < 1 || end - begin > 2) return std::nullopt;
+  for (size_t i = begin; i < end; ++i) {
+    const char c = typed[i];
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!alnum) return std::nullopt;
+  }
+  return std::string(typed.substr(begin, end - begin));
+}
+
 std::filesystem::path SlotFilePath(const std::filesystem::path& folder, std::string_view stem,
                                    std::string_view slotText) {
   // Some stems are written with a leading backslash ("\DT").

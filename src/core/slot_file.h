@@ -37,10 +37,14 @@ inline constexpr int kMaxTypedFileNumber = 99;
 // "1/", "" and the like are refused.
 std::string SlotDigit(int slot);
 std::optional<std::string> TypedFileNumber(std::string_view typed);
+// A typed file code used whole: one or two ASCII letters or digits, blanks or tabs around them
+// dropped (" 7a" -> "7a", "12" -> "12"); "", "123", "1/", "../x", "1 2" and letters beyond
+// ASCII are refused, so the text never becomes a path.
+std::optional<std::string> TypedFileCode(std::string_view typed);
 
 // folder / (stem + slotText + ".dat"), e.g. ("/opt/orc", "DT", "5") -> /opt/orc/DT5.dat.
 // A leading "\" or "/" of the stem (some stems are written "\DT") is dropped. slotText must
-// come from SlotDigit or TypedFileNumber.
+// come from SlotDigit, TypedFileNumber or TypedFileCode.
 std::filesystem::path SlotFilePath(const std::filesystem::path& folder, std::string_view stem,
                                    std::string_view slotText);
 

@@ -18,8 +18,17 @@ DataChoiceOutcome ChooseData(const std::array<bool, 8>& ticked, TypedNumberRule 
     if (ticked[static_cast<size_t>(slot + 2)]) choice.fileSlot = slot;
   }
 
-  const bool typedCounts =
-      rule == TypedNumberRule::kWins || (typedSlotFirst && choice.fileSlot == 0);
+  const bool typedCounts = rule == TypedNumberRule::kWins || rule == TypedNumberRule::kCodeWins ||
+                           (typedSlotFirst && choice.fileSlot == 0);
+  if (rule == TypedNumberRule::kCodeWins && core::ParseNumber(typed) > 0) {
+    std::optional<std::string> code = core::TypedFileCode(typed);
+    if (!code) {
+      return {std::nullopt, "文件序号只能是一到两个字母或数字，“" + std::string(typed) + "”不能用作文件序号。"};
+    }
+    choice.fileSlot = 0;
+    choice.slotText = *code;
+    return {choice, {}};
+  }
   if (rule != TypedNumberRule::kNone && typedCounts && core::ParseNumber(typed) > 0) {
     std::optional<std::string> number = core::TypedFileNumber(typed);
     if (!number) {

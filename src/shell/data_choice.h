@@ -20,6 +20,8 @@ enum class TypedNumberRule {
   kNone,              // no box
   kWhenNoSlotTicked,  // used when no slot box is ticked; a ticked slot box wins
   kWins,              // used whenever it reads above 0, whatever is ticked
+  kCodeWins,          // used whenever it reads above 0, whatever is ticked, and taken whole:
+                      // one or two letters or digits ("12", "7a"; core::TypedFileCode)
 };
 
 struct DataChoice {
@@ -35,8 +37,8 @@ struct DataChoiceOutcome {
 
 // `ticked[k]` is Check(k+1) fully ticked. `typed` is the typed file number's text.
 // A typed text that reads 0 or less (or nothing) is ignored. One that reads above 0 is used
-// only when it is a whole number 1 to 99; anything else is refused with a message and no
-// file is named.
+// only when it is a whole number 1 to 99 (kCodeWins: one or two letters or digits); anything
+// else is refused with a message and no file is named.
 DataChoiceOutcome ChooseData(const std::array<bool, 8>& ticked, TypedNumberRule rule,
                              std::string_view typed = {});
 

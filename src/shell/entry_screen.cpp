@@ -130,6 +130,7 @@ void EntryScreen::load() {
       for (int k = first; k <= last; ++k) setBoxText(k, QString());
     }
     for (int k : spec_.blankBoxes) setBoxText(k, QStringLiteral("  "));
+    if (spec_.afterClear) spec_.afterClear(*this);
     return;
   }
   if (!opened) return;

@@ -38,9 +38,9 @@ void MainScreen::buildOwn() {
     checks_.push_back(box);
   }
   if (spec_.typedNumber != TypedNumberRule::kNone) {
-    addLabel(spec_.typedLabelName, spec_.typedLabel, spec_.typedLeft, spec_.typedTop + 40, 1200,
-             315, {"宋体", 10.5});
-    typed_ = addTextBox(spec_.typedBoxName, QString(), spec_.typedLeft + 1200, spec_.typedTop,
+    addLabel(spec_.typedLabelName, spec_.typedLabel, spec_.typedLeft, spec_.typedTop + 40,
+             spec_.typedLabelWidth, 315, {"宋体", 10.5});
+    typed_ = addTextBox(spec_.typedBoxName, QString(), spec_.typedLeft + spec_.typedLabelWidth, spec_.typedTop,
                         735, 375);
   }
 }

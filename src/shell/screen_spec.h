@@ -71,6 +71,7 @@ struct MainScreenSpec : ScreenSpec {
   QString typedLabelName = QStringLiteral("LabelFileNumber");
   QString typedLabel = QStringLiteral("文件编号");
   double typedLeft = 9600, typedTop = 7800;
+  double typedLabelWidth = 1200;  // the box stands right of the label
 };
 
 // One entry box of the grid (Text2(index)).
@@ -118,6 +119,9 @@ struct EntryScreenSpec : ScreenSpec {
   // Records 2..lastRecord hold boxes 1..5*(lastRecord-1), five a record.
   int lastRecord = 2;
   std::optional<GridPanelSpec> panel;
+  // Data mode 1, after the boxes were cleared: boxes of the program's own (not Text2) that a
+  // new problem starts empty.
+  std::function<void(EntryScreen&)> afterClear = {};
   // After the boxes were filled from the file (not in data mode 1): colouring, a sense box.
   std::function<void(EntryScreen&, const core::Record& header)> afterLoad = {};
   // Before records are written: fields that come from elsewhere than a box.

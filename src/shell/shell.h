@@ -40,6 +40,7 @@
 #include "shell/data_choice.h"
 #include "shell/entry_screen.h"
 #include "shell/main_screen.h"
+#include "shell/matrix_entry_screen.h"
 #include "shell/results_screen.h"
 #include "shell/screen_spec.h"
 #include "shell/shell_program.h"

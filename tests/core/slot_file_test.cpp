@@ -316,6 +316,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TypedCase>& info) { return info.param.name; });
 // clang-format on
 
+class TypedFileCodeTest : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedFileCodeTest, AcceptsOneOrTwoLettersOrDigitsWhole) {
+  EXPECT_EQ(TypedFileCode(GetParam().typed), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedFileCodeTest,
+    testing::Values(TypedCase{"Digit", "1", "1"}, TypedCase{"TwoDigits", " 12 ", "12"},
+                    TypedCase{"DigitAndLetter", "7a", "7a"}, TypedCase{"LeadingZeroKept", "01", "01"},
+                    TypedCase{"Letters", "Ab", "Ab"}, TypedCase{"Three", "123", std::nullopt},
+                    TypedCase{"Path", "1/../../x", std::nullopt}, TypedCase{"Slash", "1/", std::nullopt},
+                    TypedCase{"Dot", "1.", std::nullopt}, TypedCase{"InnerBlank", "1 2", std::nullopt},
+                    TypedCase{"Empty", "", std::nullopt}, TypedCase{"FullWidthDigit", "１", std::nullopt},
+                    TypedCase{"Backslash", "1\\", std::nullopt}),
+    [](const testing::TestParamInfo<TypedCase>& info) { return info.param.name; });
+
 // ---------------------------------------------------------------- files
 
 class SlotFileTest : public testing::Test {

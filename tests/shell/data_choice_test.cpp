@@ -33,7 +33,8 @@ TEST_P(DataChoiceRule, LastTickedWins) {
   const shell::DataChoiceOutcome out = ChooseData(Ticks(c.ticked), c.rule, c.typed);
   if (c.mode == 0) {
     ASSERT_FALSE(out.choice);
-    EXPECT_NE(out.refusal.find("1 到 99"), std::string::npos) << out.refusal;
+    const char* says = c.rule == TypedNumberRule::kCodeWins ? "一到两个字母或数字" : "1 到 99";
+    EXPECT_NE(out.refusal.find(says), std::string::npos) << out.refusal;
     return;
   }
   ASSERT_TRUE(out.choice) << out.refusal;
@@ -45,6 +46,7 @@ TEST_P(DataChoiceRule, LastTickedWins) {
 constexpr auto kPlain = TypedNumberRule::kNone;
 constexpr auto kTyped = TypedNumberRule::kWhenNoSlotTicked;
 constexpr auto kWins = TypedNumberRule::kWins;
+constexpr auto kCode = TypedNumberRule::kCodeWins;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -73,7 +75,14 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"TypedPathRefused", "", kTyped, "1/../../x", 0, 0, ""},
         ChoiceCase{"WinningTypedBeatsTicked", "5", kWins, "12", 3, 0, "12"},
         ChoiceCase{"WinningTypedZeroKeepsTicked", "5", kWins, "0", 3, 2, "2"},
-        ChoiceCase{"WinningTypedBadRefused", "5", kWins, "99x", 0, 0, ""}),
+        ChoiceCase{"WinningTypedBadRefused", "5", kWins, "99x", 0, 0, ""},
+        ChoiceCase{"CodeBeatsTicked", "6", kCode, "12", 3, 0, "12"},
+        ChoiceCase{"CodeWithLetterUsedWhole", "1", kCode, "7a", 1, 0, "7a"},
+        ChoiceCase{"CodeStartingWithLetterIgnored", "6", kCode, "a7", 3, 3, "3"},
+        ChoiceCase{"CodeZeroKeepsTicked", "6", kCode, "0", 3, 3, "3"},
+        ChoiceCase{"CodePathRefused", "6", kCode, "1/../../x", 0, 0, ""},
+        ChoiceCase{"CodeThreeCharactersRefused", "", kCode, "123", 0, 0, ""},
+        ChoiceCase{"CodeFractionRefused", "", kCode, "1.5", 0, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 

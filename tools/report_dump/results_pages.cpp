@@ -3,6 +3,8 @@
 #include "decision/eqreplace_results.h"
 #include "decision/gamean_results.h"
 #include "decision/inveval_results.h"
+#include "decision/ahpeval_results.h"
+#include "decision/compstrat_results.h"
 #include "dp/cargoload_results.h"
 #include "dp/dynprog_results.h"
 #include "dp/investalloc_results.h"
@@ -127,6 +129,14 @@ const std::vector<ListedProgram>& ListedPrograms() {
       {&decision::EqreplacePages,
        {{"src/decision/eqreplace/data/RENEWAL5.txt", 10, false,
          {{"Form4", "tests/decision/eqreplace_worked_example.txt"}}}}},
+      {&decision::AhpevalPages,
+       {{"src/decision/ahpeval0/data/ahpeval5.txt", 71, false,
+         {{"Form4", "tests/decision/ahpeval_worked_example.txt"}}},
+        {"src/decision/ahpeval0/data/ahpeval4.txt", 71, false,
+         {{"Form16", "tests/decision/ahpeval_mixed_worked_example.txt"}}}}},
+      {&decision::CompstratPages,
+       {{"src/decision/compstrat/data/compstrat5.txt", 27, false,
+         {{"Form4", "tests/decision/compstrat_worked_example.txt"}}}}},
   };
   // clang-format on
   return programs;

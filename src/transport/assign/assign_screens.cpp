@@ -11,8 +11,9 @@ using shell::Box;
 using shell::Label;
 
 constexpr long long kEntryBgr = 0xFFC0C0;
-constexpr double kBoxWidth = 975;
-constexpr double kBoxHeight = 300;
+static_assert(kAssignLastRecord == shell::kMatrixEntryLastRecord, "ASSIGN keeps the shared table screen's records");
+constexpr double kBoxWidth = shell::kMatrixBoxWidth;
+constexpr double kBoxHeight = shell::kMatrixBoxHeight;
 
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec = shell::StandardMainScreen(
@@ -24,9 +25,8 @@ shell::MainScreenSpec MainScreen() {
 }
 
 shell::EntryScreenSpec EntryScreen() {
-  shell::EntryScreenSpec spec;
-  spec.caption = QStringLiteral(" ");
-  spec.stem = QStringLiteral("ASSIGN");
+  // The shared table screen (records, header, the two blocks of cost boxes 31..138).
+  shell::EntryScreenSpec spec = shell::MatrixEntryScreen({QStringLiteral("ASSIGN"), 31, kEntryBgr});
   spec.labels = {
       Label(QStringLiteral("Label1"), QStringLiteral("任务指派程序数据录入修改"), 2400, 240, 9600, 600,
             {"宋体", 21.75, true}),
@@ -39,17 +39,9 @@ shell::EntryScreenSpec EntryScreen() {
       Label(QStringLiteral("Label6"), QStringLiteral("注:本程序中的指派模型是指极小问题。"), 1080, 7440, 6000, 300,
             {"宋体", 10.5}),
   };
-  spec.boxes.push_back(Box(kCountBox, 1320, 1800, kBoxWidth, kBoxHeight, QStringLiteral(" ")));
-  spec.boxes.push_back(Box(kTitleBox, 3480, 1800, 1215, kBoxHeight, QStringLiteral(" ")));
-  // The cost blocks: boxes 31..90 left (12 rows of 5), 91..138 right (10 rows, the last of 3).
-  for (int k = 31; k <= 90; ++k) {
-    const int r = (k - 31) / 5, c = (k - 31) % 5;
-    spec.boxes.push_back(Box(k, 1080 + 960.0 * c, 3000 + 360.0 * r, kBoxWidth, kBoxHeight, QStringLiteral(" ")));
-  }
-  for (int k = 91; k <= 138; ++k) {
-    const int r = (k - 91) / 5, c = (k - 91) % 5;
-    spec.boxes.push_back(Box(k, 6480 + 960.0 * c, 3720 + 360.0 * r, kBoxWidth, kBoxHeight, QStringLiteral(" ")));
-  }
+  // N and the title first (the cost blocks of the shared screen follow them in creation order).
+  spec.boxes.insert(spec.boxes.begin(), {Box(kCountBox, 1320, 1800, kBoxWidth, kBoxHeight, QStringLiteral(" ")),
+                                         Box(kTitleBox, 3480, 1800, 1215, kBoxHeight, QStringLiteral(" "))});
   // Box 140: stored, read by nothing, in the screen's colour.
   spec.boxes.push_back(Box(140, 11400, 10680, kBoxWidth, kBoxHeight, QStringLiteral(" "), kEntryBgr));
   // Boxes 1..30: "空白", three rows of ten at the foot, white on the screen's colour.
@@ -65,12 +57,6 @@ shell::EntryScreenSpec EntryScreen() {
   shell::BoxSpec hint = Box(142, 11400, 10320, 2400, kBoxHeight, QStringLiteral("      注意移动光标!"));
   hint.foreBgr = 0xFF;
   spec.boxes.push_back(hint);
-  spec.clearRanges = {{1, 141}};
-  spec.header = {shell::HeaderField{QStringLiteral("Text2_139")}, shell::HeaderField{QStringLiteral("Text2_140")},
-                 shell::HeaderField{QStringLiteral("Text2_141")}, shell::HeaderField{QStringLiteral("Text2_139"), false},
-                 shell::HeaderField{QStringLiteral("Text2_139"), false}};
-  spec.lastRecord = kAssignLastRecord;
-  spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, kEntryBgr); };
   shell::ButtonSpec solve = shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 6600, 1680);
   // N is checked before anything is saved: the computation holds 1 to 10 assignees.
   solve.custom = [](shell::ShellScreen& screen) {

@@ -1,0 +1,47 @@
+// AHPEVAL0's screens on the shell: Form1 the main screen "层次分析" (data mode, slot and the
+// spare file number "文件序号(备用)", which names the file whenever it reads above 0: one or
+// two letters or digits), Form3 the data entry with the colouring button and the two solve
+// buttons, Form4 the standard model's results and Form16 the mixed model's.
+#pragma once
+
+#include <QString>
+
+#include "shell/shell.h"
+
+namespace decision::ahpeval_ui {
+
+inline const QString kMainScreen = QStringLiteral("Form1");
+inline const QString kEntryScreen = QStringLiteral("Form3");
+inline const QString kStandardScreen = QStringLiteral("Form4");
+inline const QString kMixedScreen = QStringLiteral("Form16");
+
+// Form1.
+inline const QString kOkButton = QStringLiteral("Command1");
+inline const QString kExitButton = QStringLiteral("Command2");
+inline const QString kAppendixButton = QStringLiteral("Command3");  // "显示附表"
+inline const QString kFileNumberBox = QStringLiteral("Text4");
+inline const QString kAppendixLabel = QStringLiteral("LabelAppendix");
+
+// Form3.
+inline const QString kStandardButton = QStringLiteral("Command1");  // "标准型求解"
+inline const QString kMixedButton = QStringLiteral("Command5");     // "混合型求解"
+inline const QString kColourButton = QStringLiteral("Command4");    // "文本框标色"
+inline const QString kCriteriaCountBox = QStringLiteral("Text1");
+inline const QString kAlternativesCountBox = QStringLiteral("Text3");
+inline const QString kMessageLabel = QStringLiteral("LabelMessage");  // why a solve was refused
+
+// What the standard model's check says when it fails.
+inline const QString kSpokenWarning = QStringLiteral("error message ");
+
+// Colours (&HBBGGRR): criteria boxes light yellow, alternatives boxes light cyan, a box that
+// failed the check red text.
+inline constexpr uint32_t kCriteriaBgr = 0x80FFFF;
+inline constexpr uint32_t kAlternativesBgr = 0xFFFF80;
+inline constexpr uint32_t kFailedBgr = 0x0000FF;
+
+void AddAhpevalScreens(shell::ShellProgram& program);
+
+// The entry screen's spec (ahpeval0_entry_screen.cpp).
+shell::EntryScreenSpec AhpEntryScreen();
+
+}  // namespace decision::ahpeval_ui

@@ -1,0 +1,166 @@
+// COMPSTRAT: the worked examples (numbers and golden reports), the limits of the data model,
+// the saddle test by value, the shift for games of value 0 or below, the pivot cap.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "decision/compstrat_examples.h"
+#include "decision/compstrat_method.h"
+#include "decision/compstrat_report.h"
+#include "decision/compstrat_results.h"
+#include "support/slot_test_support.h"
+
+namespace decision {
+namespace {
+
+class GameExamples_ : public testing::TestWithParam<GameExample> {};
+
+TEST_P(GameExamples_, SolvesAsExpected) {
+  const GameExample& e = GetParam();
+  const GameResult r = SolveGame(GameExampleInput(e));
+  ASSERT_EQ(r.outcome, e.outcome);
+  EXPECT_NEAR(r.value, e.value, 1e-9);
+  if (e.outcome == GameOutcome::kSaddle) {
+    EXPECT_EQ(r.saddleRow, e.saddle.first);
+    EXPECT_EQ(r.saddleColumn, e.saddle.second);
+  } else {
+    ASSERT_EQ(r.columnStrategy.size(), e.columnStrategy.size() + 1);
+    for (size_t j = 0; j < e.columnStrategy.size(); ++j) {
+      EXPECT_NEAR(r.columnStrategy[j + 1], e.columnStrategy[j], 1e-12) << "column " << j + 1;
+    }
+  }
+}
+
+TEST_P(GameExamples_, ReportMatchesGolden) {
+  const GameExample& e = GetParam();
+  slot_test::ExpectGolden(e.name, slot_test::DumpText(GameResultsFor(GameExampleInput(e))));
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, GameExamples_, testing::ValuesIn(GameExamples()),
+                         [](const testing::TestParamInfo<GameExample>& info) {
+                           return info.param.name;
+                         });
+
+const GameExample& Example(const std::string& name) {
+  for (const GameExample& e : GameExamples()) {
+    if (e.name == name) return e;
+  }
+  throw std::runtime_error(name);
+}
+
+TEST(Compstrat, WorkedExampleListsTheSlackAndTheColumnsInRowOrder) {
+  const GameResult r = SolveGame(GameExampleInput(Example("compstrat_worked_example")));
+  ASSERT_EQ(r.lines.size(), 3u);
+  EXPECT_EQ(r.lines[0].column, 4);  // the slack of row 1
+  EXPECT_EQ(r.lines[0].share, 0.0);
+  EXPECT_EQ(r.lines[1].column, 3);
+  EXPECT_EQ(r.lines[1].share, 0.6);
+  EXPECT_EQ(r.lines[2].column, 1);
+  EXPECT_EQ(r.lines[2].share, 0.4);
+  EXPECT_EQ(r.shift, 0.0);  // positive payoffs are solved as entered
+}
+
+TEST(Compstrat, SharesAreHeldInDouble) {
+  const GameResult r = SolveGame(GameExampleInput(Example("compstrat_two_rows")));
+  const std::string report =
+      slot_test::DumpText(GameResultsFor(GameExampleInput(Example("compstrat_two_rows"))));
+  EXPECT_EQ(r.columnStrategy[1], 0.5);
+  EXPECT_EQ(r.columnStrategy[2], 0.5);
+  EXPECT_NE(report.find(")=0.5"), std::string::npos);
+  EXPECT_EQ(report.find("0.4999"), std::string::npos);
+}
+
+TEST(Compstrat, GamesOfValueZeroOrBelowAreSolvedAfterTheShift) {
+  for (const char* name :
+       {"compstrat_negative_value", "compstrat_zero_value", "compstrat_positive_value"}) {
+    const GameInput input = GameExampleInput(Example(name));
+    const GameResult r = SolveGame(input);
+    EXPECT_EQ(r.outcome, GameOutcome::kMixed) << name;
+    EXPECT_GT(r.shift, 0.0) << name;
+    const std::string report = slot_test::DumpText(GameResultsFor(input));
+    EXPECT_EQ(report.find("解无界"), std::string::npos) << name;
+    EXPECT_NE(report.find("竞争值: F="), std::string::npos) << name;
+  }
+}
+
+TEST(Compstrat, SaddlePointIsFoundByValueAtACellThatIsRowMinimumAndColumnMaximum) {
+  // Row 1's first minimum is column 1 (whose maximum is 3), but column 2 holds the saddle.
+  GameInput input = GameExampleInput(
+      GameExample{"", "", {{"1", "1"}, {"3", "0"}}, GameOutcome::kSaddle, 1, {}, {}});
+  const GameResult r = SolveGame(input);
+  ASSERT_EQ(r.outcome, GameOutcome::kSaddle);
+  EXPECT_EQ(r.saddleRow, 1);
+  EXPECT_EQ(r.saddleColumn, 2);
+  EXPECT_EQ(r.value, 1);
+}
+
+TEST(Compstrat, SaddleReportNamesBothStrategiesAndTheEnteredText) {
+  GameInput input = GameExampleInput(Example("compstrat_saddle_point"));
+  input.boxes[PayoffBox(1, 2, 3)] = "2.0";
+  const std::string report = slot_test::DumpText(GameResultsFor(input));
+  EXPECT_NE(report.find("此项竞争为既定竞争，甲方的既定策略为： 1"), std::string::npos) << report;
+  EXPECT_NE(report.find("乙方的既定策略为： 2"), std::string::npos) << report;
+  EXPECT_NE(report.find("竞争值为：2.0\n"), std::string::npos) << report;
+}
+
+struct LimitCase {
+  std::string name;
+  std::string columns, rows;
+  int box;  // a payoff box set to `text`, 0: none
+  std::string text;
+  GameFault fault;
+};
+
+class GameLimits : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(GameLimits, RefusedWithARedLineNamingTheBox) {
+  const LimitCase& c = GetParam();
+  GameInput input = GameExampleInput(Example("compstrat_worked_example"));
+  input.columns = c.columns;
+  input.rows = c.rows;
+  if (c.box > 0) input.boxes[c.box] = c.text;
+  const GameResult r = SolveGame(input);
+  ASSERT_EQ(r.outcome, GameOutcome::kRefused);
+  EXPECT_EQ(r.fault->fault, c.fault);
+  const core::ResultsOutput out = GameResultsFor(input);
+  const std::vector<std::string> red = slot_test::RedLines(out.screen);
+  ASSERT_EQ(red.size(), 1u);
+  EXPECT_NE(red[0].find("第" + std::to_string(r.fault->box) + "框"), std::string::npos) << red[0];
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, GameLimits, testing::Values(
+    LimitCase{"no_columns", "", "3", 0, "", GameFault::kColumns},
+    LimitCase{"letters_columns", "3a", "3", 0, "", GameFault::kColumns},
+    LimitCase{"zero_rows", "3", "0", 0, "", GameFault::kRows},
+    LimitCase{"thirty_one_rows", "3", "31", 0, "", GameFault::kRows},
+    LimitCase{"too_many_payoffs", "11", "11", 0, "", GameFault::kSize},
+    LimitCase{"letter_payoff", "3", "3", 25, "x", GameFault::kPayoff},
+    LimitCase{"payoff_at_the_bound", "3", "3", 21, "99999", GameFault::kPayoff},
+    LimitCase{"payoff_below_the_bound", "3", "3", 29, "-1E5", GameFault::kPayoff}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+// clang-format on
+
+TEST(Compstrat, TheLargestGameOfTheBoxesIsSolved) {
+  GameInput input;
+  input.columns = "11";
+  input.rows = "10";
+  for (int i = 1; i <= 10; ++i) {
+    for (int j = 1; j <= 11; ++j)
+      input.boxes[PayoffBox(i, j, 11)] = std::to_string((i * 7 + j * 3) % 11 - 5);
+  }
+  const GameResult r = SolveGame(input);
+  EXPECT_TRUE(r.outcome == GameOutcome::kMixed || r.outcome == GameOutcome::kSaddle);
+}
+
+TEST(Compstrat, PivotCapEndsTheRunWithARedLine) {
+  const GameInput input = GameExampleInput(Example("compstrat_worked_example"));
+  const GameResult r = SolveGame(input, 1);
+  ASSERT_EQ(r.outcome, GameOutcome::kStepCap);
+  core::Report report;
+  WriteGameReport(r, report);
+  EXPECT_EQ(slot_test::RedLines(report).size(), 1u);
+}
+
+}  // namespace
+}  // namespace decision
