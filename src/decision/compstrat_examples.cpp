@@ -39,7 +39,7 @@ GameInput GameExampleInput(const GameExample& e) {
   input.rows = std::to_string(m);
   input.title = e.title;
   for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= n; ++j) input.boxes[PayoffBox(i, j, n)] = e.payoffs[i - 1][j - 1];
+    for (int j = 1; j <= n; ++j) input.boxes[CompstratPayoffBox(i, j, n)] = e.payoffs[i - 1][j - 1];
   }
   return input;
 }

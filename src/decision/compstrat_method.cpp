@@ -132,7 +132,7 @@ std::optional<GameLimitFault> CheckLimits(const GameInput& input) {
   }
   for (int i = 1; i <= *m; ++i) {
     for (int j = 1; j <= *n; ++j) {
-      const int box = PayoffBox(i, j, *n);
+      const int box = CompstratPayoffBox(i, j, *n);
       const std::optional<double> value = core::BoxNumber(Box(input, box), core::BlankBox::kZero);
       if (!value || !(std::fabs(*value) < kMaxPayoff))
         return GameLimitFault{GameFault::kPayoff, box, Box(input, box)};
@@ -158,7 +158,7 @@ GameResult SolveGame(const GameInput& input, int cap) {
   for (int i = 1; i <= r.m; ++i) {
     for (int j = 1; j <= r.n; ++j) {
       r.payoff[i][j] =
-          core::BoxNumber(Box(input, PayoffBox(i, j, r.n)), core::BlankBox::kZero).value_or(0.0);
+          core::BoxNumber(Box(input, CompstratPayoffBox(i, j, r.n)), core::BlankBox::kZero).value_or(0.0);
       least = (i == 1 && j == 1) ? r.payoff[i][j] : std::min(least, r.payoff[i][j]);
     }
   }

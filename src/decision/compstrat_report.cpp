@@ -15,7 +15,7 @@ void WriteMatrix(const GameResult& r, Report& out) {
   out.line("读盘排表 ...........................");
   for (int i = 1; i <= r.m; ++i) {
     for (int j = 1; j <= r.n; ++j)
-      out.put(core::BoxText(r.input.boxes, PayoffBox(i, j, r.n)) + " ");
+      out.put(core::BoxText(r.input.boxes, CompstratPayoffBox(i, j, r.n)) + " ");
     out.endl();
   }
   out.endl();
@@ -25,7 +25,7 @@ void WriteSaddle(const GameResult& r, Report& out) {
   out.put("此项竞争为既定竞争，甲方的既定策略为：").numInt(r.saddleRow);
   out.zone().put("       乙方的既定策略为：").numInt(r.saddleColumn).endl();
   out.line("竞争值为：" +
-           core::BoxText(r.input.boxes, PayoffBox(r.saddleRow, r.saddleColumn, r.n)));
+           core::BoxText(r.input.boxes, CompstratPayoffBox(r.saddleRow, r.saddleColumn, r.n)));
   out.line("  ");
 }
 

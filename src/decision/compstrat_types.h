@@ -34,7 +34,7 @@ inline constexpr double kArtificialCost = 100000;
 // (compared in single precision).
 inline constexpr double kGameOptimalityTolerance = 0.0001;
 
-inline int PayoffBox(int i, int j, int n) { return kGamePayoffBase + (i - 1) * n + j; }
+inline int CompstratPayoffBox(int i, int j, int n) { return kGamePayoffBase + (i - 1) * n + j; }
 
 struct GameInput {
   std::string columns;  // record 1 sy1: box 139, n as typed

@@ -55,7 +55,7 @@ inline GameanInput GameanExampleInput(const GameanExample& e) {
   input.cells[1] = std::to_string(m);
   input.cells[2] = std::to_string(n);
   for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= n; ++j) input.cells[PayoffBox(n, i, j)] = e.payoffs[i - 1][j - 1];
+    for (int j = 1; j <= n; ++j) input.cells[GameanPayoffBox(n, i, j)] = e.payoffs[i - 1][j - 1];
   }
   input.printFlag = input.cells[kGameanPrintFlagBox] = e.printFlag;
   for (size_t j = 0; j < e.probabilities.size(); ++j) {

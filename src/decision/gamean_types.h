@@ -23,7 +23,7 @@ inline constexpr int kGameanPrintFlagBox = 78;
 inline constexpr int kGameanMaxProbabilities = 22;  // boxes 79..100
 inline constexpr double kGameanMaxValue = 1e15;
 
-inline int PayoffBox(int n, int i, int j) { return 2 + (i - 1) * n + j; }
+inline int GameanPayoffBox(int n, int i, int j) { return 2 + (i - 1) * n + j; }
 inline int ProbabilityBox(int j) { return 78 + j; }
 
 struct GameanInput {

@@ -96,7 +96,7 @@ TEST(Compstrat, SaddlePointIsFoundByValueAtACellThatIsRowMinimumAndColumnMaximum
 
 TEST(Compstrat, SaddleReportNamesBothStrategiesAndTheEnteredText) {
   GameInput input = GameExampleInput(Example("compstrat_saddle_point"));
-  input.boxes[PayoffBox(1, 2, 3)] = "2.0";
+  input.boxes[CompstratPayoffBox(1, 2, 3)] = "2.0";
   const std::string report = slot_test::DumpText(GameResultsFor(input));
   EXPECT_NE(report.find("此项竞争为既定竞争，甲方的既定策略为： 1"), std::string::npos) << report;
   EXPECT_NE(report.find("乙方的既定策略为： 2"), std::string::npos) << report;
@@ -147,7 +147,7 @@ TEST(Compstrat, TheLargestGameOfTheBoxesIsSolved) {
   input.rows = "10";
   for (int i = 1; i <= 10; ++i) {
     for (int j = 1; j <= 11; ++j)
-      input.boxes[PayoffBox(i, j, 11)] = std::to_string((i * 7 + j * 3) % 11 - 5);
+      input.boxes[CompstratPayoffBox(i, j, 11)] = std::to_string((i * 7 + j * 3) % 11 - 5);
   }
   const GameResult r = SolveGame(input);
   EXPECT_TRUE(r.outcome == GameOutcome::kMixed || r.outcome == GameOutcome::kSaddle);

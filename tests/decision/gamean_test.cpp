@@ -157,7 +157,7 @@ TEST(GameanProperty, CriteriaMatchADirectEnumeration) {
     for (int i = 0; i < m; ++i) {
       for (int j = 0; j < n; ++j) {
         a[i][j] = value(random) + (decimals(random) ? 0.25 : 0.0);
-        input.cells[PayoffBox(n, i + 1, j + 1)] = std::to_string(a[i][j]);
+        input.cells[GameanPayoffBox(n, i + 1, j + 1)] = std::to_string(a[i][j]);
       }
     }
     std::vector<double> p(n, 100.0 / n);
