@@ -63,11 +63,8 @@ std::string CellValueText(const CellValue& cell) {
   if (!cell.isNumber) return cell.text;
   if (!std::isfinite(cell.number)) return cell.number > 0 ? "1.#INF" : "-1.#INF";
   char buffer[40];
-  // The shortest of 1..15 significant digits that gives the stored value back, else 15.
-  for (int digits = 1; digits <= 15; ++digits) {
-    std::snprintf(buffer, sizeof buffer, "%.*G", digits, cell.number);
-    if (digits == 15 || std::strtod(buffer, nullptr) == cell.number) break;
-  }
+  // At most 15 significant digits, trailing zeros dropped.
+  std::snprintf(buffer, sizeof buffer, "%.15G", cell.number);
   // "1E+20" rather than "1E+020"; "0" rather than "-0".
   std::string text;
   for (const char* c = buffer; *c; ++c) {

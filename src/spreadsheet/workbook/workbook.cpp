@@ -26,6 +26,12 @@ std::string Workbook::text(int row, int column) { return read(row, column, 1, 1)
 
 double Workbook::number(int row, int column) { return core::ParseNumber(text(row, column)); }
 
+std::string CellName(int row, int column) {
+  std::string letters;
+  for (int c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), char('A' + (c - 1) % 26));
+  return letters + std::to_string(row);
+}
+
 std::string MissingWorkbookMessage(const std::string& path) {
   return "找不到EXCEL工作表文件：" + path;
 }

@@ -79,6 +79,9 @@ class WorkbookApp {
   virtual std::string create(const std::string& path, const std::vector<CellValue>& cells) = 0;
 };
 
+// A cell's name as the user sees it: row 4, column 2 is "B4".
+std::string CellName(int row, int column);
+
 // The messages of the layer, one text each.
 std::string MissingWorkbookMessage(const std::string& path);
 std::string UnreadableWorkbookMessage(const std::string& path);
