@@ -1,16 +1,20 @@
 // report-dump PROGRAM SCREEN SLOTFILE
+// report-dump EDITION SCREEN WORKBOOK
 //
 // Prints the text form (core::ReportToText) of the report that a results screen would show
 // for a slot file, and, after a line "@printer", the printer copy when the data ask for
 // one. No display and no Qt. An unknown program or screen, a missing or unreadable file and
 // a wrong argument list are reported on stderr with exit code 2; a damaged record is the
-// report's own red message, as on the screen.
+// report's own red message, as on the screen. A spreadsheet edition's page reads the first
+// worksheet of a workbook instead (for now a sheet description file, read by the in-memory
+// workbook).
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "core/report.h"
 #include "core/slot_file.h"
+#include "spreadsheet/workbook/memory_workbook.h"
 #include "results_pages.h"
 
 namespace {
@@ -28,6 +32,14 @@ void PrintReport(const core::Report& report) {
   if (!text.empty() && text.back() != '\n') std::cout << '\n';
 }
 
+void PrintOutput(const core::ResultsOutput& output) {
+  PrintReport(output.screen);
+  if (output.printer) {
+    std::cout << "@printer\n";
+    PrintReport(*output.printer);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,12 +48,24 @@ int main(int argc, char** argv) {
     for (const core::ResultsPage& page : report_dump::AllResultsPages()) {
       known += "\n  " + std::string(page.program) + " " + std::string(page.screen);
     }
-    return Refuse("usage: report-dump PROGRAM SCREEN SLOTFILE\nresults screens:" + known);
+    for (const report_dump::ListedWorkbookPage& listed : report_dump::ListedWorkbookPages()) {
+      known += "\n  " + std::string(listed.page.program) + " " + std::string(listed.page.screen) +
+               " (workbook)";
+    }
+    return Refuse("usage: report-dump PROGRAM SCREEN SLOTFILE|WORKBOOK\nresults screens:" + known);
   }
   const std::string program = argv[1];
   const std::string screen = argv[2];
   const std::filesystem::path path = argv[3];
 
+  if (const report_dump::ListedWorkbookPage* listed =
+          report_dump::FindWorkbookPage(program, screen)) {
+    sheet::MemoryWorkbookApp app;
+    sheet::OpenedWorkbook opened = app.open(path.string(), sheet::Visibility::kHidden);
+    if (!opened.workbook) return Refuse(opened.message);
+    PrintOutput(listed->page.compute(*opened.workbook));
+    return std::cout.good() ? 0 : 1;
+  }
   const core::ResultsPage* page = report_dump::FindResultsPage(program, screen);
   if (!page) return Refuse("no results screen " + screen + " of program " + program);
 
@@ -56,11 +80,6 @@ int main(int argc, char** argv) {
       core::SlotFile::Open(path, &error, core::SlotAccess::kRead);
   if (!file) return Refuse("cannot open " + path.string() + ": " + error.message);
 
-  const core::ResultsOutput output = page->compute(*file);
-  PrintReport(output.screen);
-  if (output.printer) {
-    std::cout << "@printer\n";
-    PrintReport(*output.printer);
-  }
+  PrintOutput(page->compute(*file));
   return std::cout.good() ? 0 : 1;
 }
