@@ -36,6 +36,16 @@ void ResultsScreen::showAndCompute() {
   } else if (spec_.compute) {
     output = spec_.compute(*file);
   }
+  paint(std::move(output));
+}
+
+void ResultsScreen::showReport(core::ResultsOutput output) {
+  showForm();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  paint(std::move(output));
+}
+
+void ResultsScreen::paint(core::ResultsOutput output) {
   view_->setReport(std::move(output.screen));
   // A failed check's warning is spoken where speech is installed; nothing waits for it.
   if (output.speech) program().speech().say(QString::fromStdString(*output.speech));

@@ -34,8 +34,9 @@ class CellBlock {
   std::vector<std::string> texts_;
 };
 
-// The first worksheet of one open workbook. Destroying it closes the workbook without
-// saving, as close() does.
+// The first worksheet of one open workbook. Destroying a workbook opened hidden closes it
+// without saving, as close() does; one opened visible stays open in the application, in the
+// user's hands (to be filled in and saved under a new number).
 class Workbook {
  public:
   virtual ~Workbook() = default;
