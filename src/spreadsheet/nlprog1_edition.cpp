@@ -48,8 +48,10 @@ dp::DynprogInput ReadNlprogSheet(sheet::Workbook& workbook) {
   if (!n) return input;  // refused by the limits; nothing more is needed
   const sheet::CellBlock terms = workbook.read(kNlprogCoefficientRow, 1, 1, 2 * *n);
   for (int i = 1; i <= *n; ++i) {
-    input.cells[static_cast<size_t>(dp::DynprogCoefficientBox(i))] = terms.text(kNlprogCoefficientRow, 2 * i - 1);
-    input.cells[static_cast<size_t>(dp::DynprogExponentBox(i))] = terms.text(kNlprogCoefficientRow, 2 * i);
+    input.cells[static_cast<size_t>(dp::DynprogCoefficientBox(i))] =
+        terms.text(kNlprogCoefficientRow, 2 * i - 1);
+    input.cells[static_cast<size_t>(dp::DynprogExponentBox(i))] =
+        terms.text(kNlprogCoefficientRow, 2 * i);
   }
   const sheet::CellBlock constraint = workbook.read(kNlprogConstraintRow, 1, 1, *n + 1);
   for (int i = 1; i <= *n + 1; ++i) {

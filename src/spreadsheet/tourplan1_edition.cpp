@@ -47,7 +47,8 @@ TourInput ReadTourSheet(sheet::Workbook& workbook) {
   input.cells.assign(static_cast<size_t>(kTourColumns * *n + 1), "");
   for (int i = 1; i <= *n; ++i) {
     for (int j = 1; j <= kTourColumns; ++j) {
-      input.cells[static_cast<size_t>(kTourColumns * (i - 1) + j)] = rows.text(kFirstRow + i - 1, j);
+      input.cells[static_cast<size_t>(kTourColumns * (i - 1) + j)] =
+          rows.text(kFirstRow + i - 1, j);
     }
   }
   return input;
@@ -115,7 +116,11 @@ void WriteTourReport(const TourResult& r, core::Report& out) {
   out.put("｜").put("   ｜").put(" 0  ");
   for (int k = 1; k < n; ++k) out.put(" ").numInt(k).put("  ");
   out.endl();
-  out.put("├").put("---").put("┼").put("------------------------------------------------------").endl();
+  out.put("├")
+      .put("---")
+      .put("┼")
+      .put("------------------------------------------------------")
+      .endl();
   for (int l = 1; l < n; ++l) {
     out.put("｜").numInt(l).put("｜");
     for (int m = 0; m < n; ++m) out.numSingle(r.distance[l][m]).put("  ");

@@ -14,8 +14,8 @@
 
 #include "core/report.h"
 #include "core/results_page.h"
-#include "transport/savings_route.h"
 #include "spreadsheet/workbook/workbook.h"
+#include "transport/savings_route.h"
 
 namespace spreadsheet {
 

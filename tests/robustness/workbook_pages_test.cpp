@@ -51,7 +51,8 @@ TEST_P(WorkbookPage, DamagedWorksheetsGiveAReport) {
       sheet::ReadSheetDescription((fs::path(ORC_SOURCE_DIR) / listed.example).string());
   ASSERT_TRUE(example);
   std::mt19937 random(2026);
-  std::uniform_int_distribution<int> row(1, 30), column(1, 24), nasty(0, std::size(kNastyTexts) - 1);
+  std::uniform_int_distribution<int> row(1, 30), column(1, 24),
+      nasty(0, std::size(kNastyTexts) - 1);
   std::uniform_real_distribution<double> number(-1e6, 1e6);
   for (int trial = 0; trial < 400; ++trial) {
     // From the example (most trials) or from an empty sheet; then up to 12 cells damaged,

@@ -33,7 +33,7 @@ struct Edition {
   const char* solveCaption;
   const char* example;  // the shipped example, relative to src/spreadsheet
   const char* results;
-  const char* button;   // the results screen's one button
+  const char* button;  // the results screen's one button
   bool returns;
   const char* reportHolds;
 };
@@ -74,8 +74,10 @@ class EditionScreensTest : public QObject, public ProgramScreensTest {
       shell::ShellScreen* start = program_->screen(ui::kStartScreen);
       program_->show(ui::kStartScreen);
       QCOMPARE(start->windowTitle(), QString::fromUtf8(e.caption));
-      QCOMPARE(start->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QString::fromUtf8(e.banner));
-      QCOMPARE(start->findChild<QPushButton*>(ui::kSolveButton)->text(), QString::fromUtf8(e.solveCaption));
+      QCOMPARE(start->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+               QString::fromUtf8(e.banner));
+      QCOMPARE(start->findChild<QPushButton*>(ui::kSolveButton)->text(),
+               QString::fromUtf8(e.solveCaption));
 
       Click(start, ui::kSolveButton);
       shell::ResultsScreen* results = program_->resultsScreen(QString::fromUtf8(e.results));

@@ -27,8 +27,8 @@ TEST(Nlprog1, TheExampleWorkbookGivesTwentyTwo) {
   ASSERT_TRUE(workbook);
   const dp::DynprogInput input = ReadNlprogSheet(*workbook);
   EXPECT_EQ(input.cells.at(1), "2");
-  EXPECT_EQ(input.cells.at(4), "10");   // B after a_1..a_3
-  EXPECT_EQ(input.cells.at(25), "2");   // c_3 in box 19+2*3
+  EXPECT_EQ(input.cells.at(4), "10");  // B after a_1..a_3
+  EXPECT_EQ(input.cells.at(25), "2");  // c_3 in box 19+2*3
   EXPECT_EQ(input.printFlag, "0");
   const dp::DynprogResult r = dp::SolveDynprog(input);
   ASSERT_EQ(r.outcome, dp::Outcome::kOptimal);

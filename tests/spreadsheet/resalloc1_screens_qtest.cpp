@@ -37,8 +37,9 @@ class Resalloc1ScreensTest : public QObject, public ProgramScreensTest {
   void begin() {
     app_ = std::make_shared<sheet::MemoryWorkbookApp>();
     auto app = app_;
-    start({QStringLiteral("RESALLOC1"), QStringLiteral("RESALLOC"),
-           [app](shell::ShellProgram& p) { spreadsheet::resalloc1_ui::AddResalloc1Screens(p, app); }});
+    start({QStringLiteral("RESALLOC1"), QStringLiteral("RESALLOC"), [app](shell::ShellProgram& p) {
+             spreadsheet::resalloc1_ui::AddResalloc1Screens(p, app);
+           }});
     program_->show(ui::kStartScreen);
   }
 
@@ -81,7 +82,8 @@ class Resalloc1ScreensTest : public QObject, public ProgramScreensTest {
 
     Click(startScreen(), ui::kSolveButton);
     QCOMPARE(app_->opened().back().visibility, sheet::Visibility::kHidden);
-    shell::ResultsScreen* results = program_->resultsScreen(spreadsheet::resalloc1_ui::kResultsScreen);
+    shell::ResultsScreen* results =
+        program_->resultsScreen(spreadsheet::resalloc1_ui::kResultsScreen);
     QVERIFY(results && results->isVisible());
     QVERIFY(!startScreen()->isVisible());
     QVERIFY(results->reportText().contains(QStringLiteral("最佳投资方案的投资利润值： 42")));

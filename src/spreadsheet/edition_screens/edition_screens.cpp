@@ -62,7 +62,8 @@ std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp() {
 
 void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
                        std::shared_ptr<sheet::WorkbookApp> app) {
-  const QString results = QString::fromUtf8(e.page.screen.data(), static_cast<int>(e.page.screen.size()));
+  const QString results =
+      QString::fromUtf8(e.page.screen.data(), static_cast<int>(e.page.screen.size()));
   shell::ScreenSpec start;
   start.caption = e.caption;
   const platform::TextStyle kai{"楷体_GB2312", 10.5, true, kDarkRed};
@@ -76,8 +77,10 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
       Label("Label9", QStringLiteral("文件位置"), 7200, 1800, 1400, 480, kai),
       Label(kMessageLabel, QString(), 600, 3360, kWidth - 1200, 480, {"宋体", 10.5, true, kRed}),
       Label("Label5_0", QString(), 0, 3960, kWidth, 120, {"宋体", 9, false, -1, kDarkBar}),
-      Label("Label4", QStringLiteral("操作提示"), 600, 4200, 2400, 420, {"楷体_GB2312", 12, true, kDarkRed}),
-      Label("Label6_4", QStringLiteral("   2.计算操作分为三步："), 600, 4680, kWidth - 1200, 420, kai),
+      Label("Label4", QStringLiteral("操作提示"), 600, 4200, 2400, 420,
+            {"楷体_GB2312", 12, true, kDarkRed}),
+      Label("Label6_4", QStringLiteral("   2.计算操作分为三步："), 600, 4680, kWidth - 1200, 420,
+            kai),
       Label("Label6_5", e.stepOne, 600, 5160, kWidth - 1200, 720, kai),
       Label("Label6_6", e.stepTwo, 600, 5940, kWidth - 1200, 960, kai),
       Label("Label6_2", e.stepThree, 600, 6960, kWidth - 1200, 720, kai),
@@ -86,25 +89,27 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
   const std::string stem(e.page.stem);
   const WorkbookResultsFn compute = e.page.compute;
   start.buttons = {
-      shell::CustomButton(kInputButton, e.inputCaption,
-                          [app, stem](shell::ShellScreen& screen) {
-                            // Left open in the visible application, for the user to fill in.
-                            OpenNumbered(screen, *app, stem, sheet::Visibility::kVisible);
-                            return true;
-                          },
-                          600, 2520, 3000, 600),
-      shell::CustomButton(kSolveButton, e.solveCaption,
-                          [app, stem, compute, results](shell::ShellScreen& screen) {
-                            auto workbook = OpenNumbered(screen, *app, stem, sheet::Visibility::kHidden);
-                            if (!workbook) return true;
-                            core::ResultsOutput output = compute(*workbook);
-                            workbook->close();  // only read: never saved
-                            screen.hideForm();
-                            // Every solve reports the data just read, also a second one.
-                            screen.shell().resultsScreen(results)->showReport(std::move(output));
-                            return true;
-                          },
-                          4200, 2520, 4200, 600),
+      shell::CustomButton(
+          kInputButton, e.inputCaption,
+          [app, stem](shell::ShellScreen& screen) {
+            // Left open in the visible application, for the user to fill in.
+            OpenNumbered(screen, *app, stem, sheet::Visibility::kVisible);
+            return true;
+          },
+          600, 2520, 3000, 600),
+      shell::CustomButton(
+          kSolveButton, e.solveCaption,
+          [app, stem, compute, results](shell::ShellScreen& screen) {
+            auto workbook = OpenNumbered(screen, *app, stem, sheet::Visibility::kHidden);
+            if (!workbook) return true;
+            core::ResultsOutput output = compute(*workbook);
+            workbook->close();  // only read: never saved
+            screen.hideForm();
+            // Every solve reports the data just read, also a second one.
+            screen.shell().resultsScreen(results)->showReport(std::move(output));
+            return true;
+          },
+          4200, 2520, 4200, 600),
       shell::ExitButton(kExitButton, 12000, 2520, 1800, 600),
   };
   start.build = [](shell::ShellScreen& screen) {
@@ -117,7 +122,8 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
     number->setFont(font);
     screen.addTextBox(kPlaceBox, QStringLiteral("D:"), 8700, 1800, 1800, 480);
     for (const char* name : {"Label6_5", "Label6_6", "Label6_2", "Label2"}) {
-      if (auto* label = screen.findChild<QLabel*>(QString::fromLatin1(name))) label->setWordWrap(true);
+      if (auto* label = screen.findChild<QLabel*>(QString::fromLatin1(name)))
+        label->setWordWrap(true);
     }
   };
   program.addScreen(kStartScreen, start);
@@ -128,13 +134,18 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
   screen.points = e.resultsPoints;
   screen.canvasTop = 720;
   screen.canvasHeight = 9900;
-  screen.buttons = {e.resultsReturns
-                        ? shell::ChangeButton(e.resultsButtonName, e.resultsButtonCaption, kStartScreen,
-                                              10320, 120, 1200, 480)
-                        : shell::ButtonSpec{e.resultsButtonName, e.resultsButtonCaption, 10320, 120,
-                                            1200, 480, shell::ButtonSpec::Action::kExit}};
+  // "返回" to the start screen, or the plain exit under the edition's caption.
+  shell::ButtonSpec button = shell::ExitButton(e.resultsButtonName, 10320, 120, 1200, 480);
+  if (e.resultsReturns) {
+    button = shell::ChangeButton(e.resultsButtonName, e.resultsButtonCaption, kStartScreen, 10320,
+                                 120, 1200, 480);
+  }
+  button.caption = e.resultsButtonCaption;
+  screen.buttons = {button};
   const long long back = e.resultsBackBgr;
-  screen.build = [back](shell::ShellScreen& s) { platform::Form::SetBackBgr(&s, static_cast<uint32_t>(back)); };
+  screen.build = [back](shell::ShellScreen& s) {
+    platform::Form::SetBackBgr(&s, static_cast<uint32_t>(back));
+  };
   program.addResultsScreen(results, screen);
 }
 

@@ -30,12 +30,12 @@ inline const QString kMessageLabel = QStringLiteral("LabelMessage");
 
 // What differs between the editions' start and results screens.
 struct EditionScreens {
-  WorkbookResultsPage page;   // program, results screen name, stem, compute
-  QString caption;            // "投资分配"
-  QString title;              // the banner Label2
-  QString inputCaption;       // "数据输入"
-  QString solveCaption;       // "资源分配求解按钮"
-  QString stepOne, stepTwo, stepThree;  // Label6(5), Label6(6), Label6(2)
+  WorkbookResultsPage page;                   // program, results screen name, stem, compute
+  QString caption;                            // "投资分配"
+  QString title;                              // the banner Label2
+  QString inputCaption;                       // "数据输入"
+  QString solveCaption;                       // "资源分配求解按钮"
+  QString stepOne, stepTwo, stepThree;        // Label6(5), Label6(6), Label6(2)
   std::vector<shell::LabelSpec> extraLabels;  // the edition's own notes below the hints
   // The results screen: font, its one button and whether it returns to the start screen
   // ("返回") or ends the program.

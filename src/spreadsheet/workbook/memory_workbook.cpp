@@ -24,7 +24,8 @@ class MemoryWorkbook : public Workbook {
     for (int i = 0; i < rows; ++i) {
       for (int j = 0; j < columns; ++j) {
         const auto it = cells_.find({row + i, column + j});
-        if (it != cells_.end()) texts[static_cast<size_t>(i * columns + j)] = CellValueText(it->second);
+        if (it != cells_.end())
+          texts[static_cast<size_t>(i * columns + j)] = CellValueText(it->second);
       }
     }
     return CellBlock(row, column, rows, columns, std::move(texts));
@@ -105,7 +106,8 @@ OpenedWorkbook MemoryWorkbookApp::open(const std::string& path, Visibility visib
   return result;
 }
 
-std::string MemoryWorkbookApp::create(const std::string& path, const std::vector<CellValue>& cells) {
+std::string MemoryWorkbookApp::create(const std::string& path,
+                                      const std::vector<CellValue>& cells) {
   if (!available_) return NoSpreadsheetMessage();
   files_[path] = ToCells(cells);
   return "";

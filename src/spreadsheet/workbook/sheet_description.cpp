@@ -69,8 +69,10 @@ SheetDescription ParseSheetDescription(const std::string& text) {
     const size_t colon = trimmed.find(':');
     int row = 0;
     int column = 0;
-    if (colon == std::string::npos || !ParseCellReference(Trimmed(trimmed.substr(0, colon)), row, column)) {
-      if (out.fault.empty()) out.fault = "第" + std::to_string(lineNumber) + "行无法识别：" + trimmed;
+    if (colon == std::string::npos ||
+        !ParseCellReference(Trimmed(trimmed.substr(0, colon)), row, column)) {
+      if (out.fault.empty())
+        out.fault = "第" + std::to_string(lineNumber) + "行无法识别：" + trimmed;
       continue;
     }
     for (const std::string& raw : SplitValues(trimmed.substr(colon + 1))) {

@@ -22,13 +22,16 @@ const std::string& CellBlock::text(int r, int c) const {
 
 double CellBlock::number(int r, int c) const { return core::ParseNumber(text(r, c)); }
 
-std::string Workbook::text(int row, int column) { return read(row, column, 1, 1).text(row, column); }
+std::string Workbook::text(int row, int column) {
+  return read(row, column, 1, 1).text(row, column);
+}
 
 double Workbook::number(int row, int column) { return core::ParseNumber(text(row, column)); }
 
 std::string CellName(int row, int column) {
   std::string letters;
-  for (int c = column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), char('A' + (c - 1) % 26));
+  for (int c = column; c > 0; c = (c - 1) / 26)
+    letters.insert(letters.begin(), char('A' + (c - 1) % 26));
   return letters + std::to_string(row);
 }
 
@@ -40,6 +43,8 @@ std::string UnreadableWorkbookMessage(const std::string& path) {
   return "EXCEL工作表文件无法打开：" + path;
 }
 
-std::string NoSpreadsheetMessage() { return "找不到电子表格程序（LibreOffice Calc），无法打开EXCEL工作表"; }
+std::string NoSpreadsheetMessage() {
+  return "找不到电子表格程序（LibreOffice Calc），无法打开EXCEL工作表";
+}
 
 }  // namespace sheet
