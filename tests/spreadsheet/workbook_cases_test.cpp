@@ -11,6 +11,9 @@
 
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/workbook.h"
+#ifdef ORC_CALC_BACKEND
+#include "spreadsheet/workbook_uno/calc_workbook.h"
+#endif
 
 namespace sheet {
 namespace {
@@ -148,6 +151,17 @@ const Backend kMemory{"memory", [] { return std::make_unique<MemoryWorkbookApp>(
 
 INSTANTIATE_TEST_SUITE_P(Memory, WorkbookCases, ::testing::Values(kMemory),
                          [](const auto& info) { return info.param.name; });
+
+#ifdef ORC_CALC_BACKEND
+// LibreOffice Calc on a profile of the tests' own, without a display.
+const Backend kCalc{
+    "calc", [] {
+      return std::make_unique<CalcWorkbookApp>(CalcOptions{
+          (std::filesystem::temp_directory_path() / "orc_calc_profile").string(), true});
+    }};
+INSTANTIATE_TEST_SUITE_P(Calc, WorkbookCases, ::testing::Values(kCalc),
+                         [](const auto& info) { return info.param.name; });
+#endif
 
 // Behaviour only the in-memory application can be made to show.
 TEST(MemoryWorkbookApp, NoApplicationIsAMessageForOpenAndCreate) {
