@@ -3,8 +3,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QStandardPaths>
+
 #include "platform/colors.h"
 #include "spreadsheet/workbook/workbook_name.h"
+#ifdef ORC_HAVE_CALC
+#include "spreadsheet/workbook_uno/calc_workbook.h"
+#endif
 
 namespace spreadsheet::ui {
 
@@ -57,7 +62,15 @@ std::unique_ptr<sheet::Workbook> OpenNumbered(shell::ShellScreen& screen, sheet:
 }  // namespace
 
 std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp() {
+#ifdef ORC_HAVE_CALC
+  // Our own soffice on the suite's own profile, never the user's.
+  const QString profile =
+      QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+      QStringLiteral("/orcourse/calc-profile");
+  return std::make_shared<sheet::CalcWorkbookApp>(sheet::CalcOptions{profile.toStdString(), false});
+#else
   return std::make_shared<NoSpreadsheetApp>();
+#endif
 }
 
 void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,

@@ -47,8 +47,9 @@ struct EditionScreens {
   bool resultsReturns = true;
 };
 
-// The spreadsheet application the programs use. Until a spreadsheet application is
-// connected behind the workbook layer, every open says that none is there.
+// The spreadsheet application the programs use: LibreOffice Calc where its layer is built
+// (our own soffice, started at the first press), otherwise one whose every open says that no
+// spreadsheet application is there.
 std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp();
 
 // Adds the start screen (Form1) and the results screen to `program`; `app` opens the

@@ -97,10 +97,11 @@ std::string CellText(const css::uno::Any& value) {
 class CalcWorkbook : public Workbook {
  public:
   CalcWorkbook(Reference<css::lang::XComponent> document, Reference<css::sheet::XSpreadsheet> sheet,
-               bool closeWhenDropped)
+               bool closeWhenDropped, std::string copy)
       : document_(std::move(document)),
         sheet_(std::move(sheet)),
-        closeWhenDropped_(closeWhenDropped) {}
+        closeWhenDropped_(closeWhenDropped),
+        copy_(std::move(copy)) {}
   ~CalcWorkbook() override {
     if (closeWhenDropped_) close();
   }
@@ -147,12 +148,15 @@ class CalcWorkbook : public Workbook {
     } catch (const css::uno::Exception&) {
     }
     document_.clear();
+    std::error_code error;
+    if (!copy_.empty()) std::filesystem::remove(copy_, error);
   }
 
  private:
   Reference<css::lang::XComponent> document_;
   Reference<css::sheet::XSpreadsheet> sheet_;
   bool closeWhenDropped_;
+  std::string copy_;  // the copy a hidden read works on, removed at the close
 };
 
 }  // namespace
@@ -275,8 +279,23 @@ OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibil
     Reference<css::frame::XComponentLoader> loader(office_->desktop, UNO_QUERY_THROW);
     const auto props = Props(
         {Property("Hidden", css::uno::Any(hidden)), Property("ReadOnly", css::uno::Any(hidden))});
+    // A hidden read works on a copy of the file as stored: a workbook the user has open in
+    // the visible application is neither locked, nor its unsaved edits read, nor closed.
+    std::string source = path;
+    if (hidden) {
+      const std::filesystem::path copy =
+          std::filesystem::path(options_.profileFolder) /
+          ("read-" + std::to_string(++reads_) + std::filesystem::path(path).extension().string());
+      std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing,
+                                 error);
+      if (error) {
+        result.message = UnreadableWorkbookMessage(path);
+        return result;
+      }
+      source = copy.string();
+    }
     Reference<css::lang::XComponent> document =
-        loader->loadComponentFromURL(FileUrl(path), U("_blank"), 0, props);
+        loader->loadComponentFromURL(FileUrl(source), U("_blank"), 0, props);
     Reference<css::sheet::XSpreadsheetDocument> spreadsheet(document, UNO_QUERY);
     if (!spreadsheet.is() || IsTextImport(document)) {
       if (document.is()) Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
@@ -285,7 +304,7 @@ OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibil
     }
     Reference<css::container::XIndexAccess> sheets(spreadsheet->getSheets(), UNO_QUERY_THROW);
     Reference<css::sheet::XSpreadsheet> first(sheets->getByIndex(0), UNO_QUERY_THROW);
-    result.workbook = std::make_unique<CalcWorkbook>(document, first, hidden);
+    result.workbook = std::make_unique<CalcWorkbook>(document, first, hidden, hidden ? source : "");
   } catch (const css::uno::Exception&) {
     result.message = UnreadableWorkbookMessage(path);
   }

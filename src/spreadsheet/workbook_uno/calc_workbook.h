@@ -35,6 +35,7 @@ class CalcWorkbookApp : public WorkbookApp {
   struct Office;
   std::unique_ptr<Office> office_;
   CalcOptions options_;
+  int reads_ = 0;  // numbers the copies that hidden reads work on
 };
 
 }  // namespace sheet
