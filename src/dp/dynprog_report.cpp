@@ -46,18 +46,20 @@ void WriteSummary(const DynprogResult& result, core::Report& out) {
   out.put("目标函数最大值：").numSingle(result.engine.maximum).endl();
 }
 
-void WriteStageLines(const DynprogResult& result, core::Report& out) {
-  for (const core::StageLine& line : result.engine.lines) {
+}  // namespace
+
+void WriteDynprogStageLines(const core::StageTableResult& engine, core::Report& out) {
+  for (const core::StageLine& line : engine.lines) {
     out.put("   阶段I=").numInt(line.stage).zone();
     out.put("函数最大值Z=").numSingle(line.z).zone();
     out.put("        x(").numInt(line.stage).put(")=").numInt(line.x).endl();
   }
 }
 
-}  // namespace
+std::string DynprogFaultMessage(const DynprogLimitFault& f) { return DynprogFaultMessage(f, &core::BoxName); }
 
-std::string DynprogFaultMessage(const DynprogLimitFault& f) {
-  const std::string where = core::BoxNote(f.box, f.text);
+std::string DynprogFaultMessage(const DynprogLimitFault& f, DynprogPlaceName name) {
+  const std::string where = "（" + name(f.box, f.text) + "）";
   switch (f.fault) {
     case DynprogFault::kCount:
       return "变量个数 n 必须是 1 到 19 的整数" + where;
@@ -70,8 +72,8 @@ std::string DynprogFaultMessage(const DynprogLimitFault& f) {
     case DynprogFault::kExponent:
       return "幂指数 " + Variable("p", f.j) + " 必须在 0 到 32767 之间" + where;
     case DynprogFault::kValueRange:
-      return "目标函数值超出单精度数的范围（" + core::BoxName(f.box, f.text) + "，" +
-             core::BoxName(f.secondBox, f.secondText) + "）";
+      return "目标函数值超出单精度数的范围（" + name(f.box, f.text) + "，" +
+             name(f.secondBox, f.secondText) + "）";
   }
   return "数据超出程序的范围";
 }
@@ -102,7 +104,7 @@ void WriteDynprogReport(const DynprogResult& result, core::Report& out) {
   WriteSummary(result, out);
   out.line(kRule);
   out.endl();
-  WriteStageLines(result, out);
+  WriteDynprogStageLines(result.engine, out);
   out.endl();
   out.line(kRule);
   out.line(" ");
@@ -113,7 +115,7 @@ void WriteDynprogPrinterReport(const DynprogResult& result, core::Report& out) {
   out.put("  题目:").put(result.input.title).endl();
   WriteSummary(result, out);
   out.line(kRule);
-  WriteStageLines(result, out);
+  WriteDynprogStageLines(result.engine, out);
   out.line(kRule);
   out.endDoc();
 }

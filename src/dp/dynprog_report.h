@@ -19,4 +19,12 @@ void WriteDynprogPrinterReport(const DynprogResult& result, core::Report& printe
 // The red line for a limit that does not hold.
 std::string DynprogFaultMessage(const DynprogLimitFault& fault);
 
+// The same red line where the data come from elsewhere than the entry boxes: `name` names
+// the place of a box's text (as BoxName does for the boxes themselves).
+using DynprogPlaceName = std::string (*)(int box, const std::string& text);
+std::string DynprogFaultMessage(const DynprogLimitFault& fault, DynprogPlaceName name);
+
+// The backtracking lines, stage n first: "   阶段I=", Z and x(j) at the column stops.
+void WriteDynprogStageLines(const core::StageTableResult& engine, core::Report& out);
+
 }  // namespace dp

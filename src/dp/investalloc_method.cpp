@@ -23,13 +23,14 @@ InvestAllocLimitFault Fault(InvestAllocFault kind, int box, const std::string& t
 
 }  // namespace
 
-std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input) {
-  const auto n = core::BoxWholeNumber(input.count, 0, kInvestAllocCells);
+std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input,
+                                                const InvestAllocLimits& limits) {
+  const auto n = core::BoxWholeNumber(input.count, 0, limits.maxProjects);
   if (!n) return Fault(InvestAllocFault::kProjects, kInvestAllocCountBox, input.count);
-  const auto m = core::BoxWholeNumber(input.units, 0, kInvestAllocMaxUnits);
+  const auto m = core::BoxWholeNumber(input.units, 0, limits.maxUnits);
   if (!m) return Fault(InvestAllocFault::kUnits, kInvestAllocUnitsBox, input.units);
   const int size = *n * (*m + 1);
-  if (size > kInvestAllocCells) {
+  if (size > limits.maxCells) {
     InvestAllocLimitFault fault = Fault(InvestAllocFault::kTableSize, 0, "");
     fault.size = size;
     return fault;
@@ -37,7 +38,7 @@ std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input) 
   for (int j = 1; j <= *n; ++j) {
     for (int x = 0; x <= *m; ++x) {
       const int box = InvestAllocProfitBox(j, x, *m);
-      const std::optional<double> v = core::BoxNumber(Cell(input, box));
+      const std::optional<double> v = core::BoxNumber(Cell(input, box), limits.blankProfit);
       if (!v || std::fabs(*v) > kInvestAllocMaxProfit) {
         InvestAllocLimitFault fault = Fault(InvestAllocFault::kProfit, box, Cell(input, box));
         fault.project = j;
@@ -49,10 +50,12 @@ std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input) 
   return std::nullopt;
 }
 
-InvestAllocResult SolveInvestAlloc(const InvestAllocInput& input) {
+InvestAllocResult SolveInvestAlloc(const InvestAllocInput& input,
+                                   const InvestAllocLimits& limits) {
   InvestAllocResult result;
   result.input = input;
-  result.fault = CheckLimits(input);
+  result.limits = limits;
+  result.fault = CheckLimits(input, limits);
   if (result.fault) {
     result.outcome = InvestAllocOutcome::kRefused;
     return result;
@@ -89,6 +92,14 @@ InvestAllocResult SolveInvestAlloc(const InvestAllocInput& input) {
                        ? InvestAllocOutcome::kOptimal
                        : InvestAllocOutcome::kRefused;
   return result;
+}
+
+std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input) {
+  return CheckLimits(input, InvestAllocLimits{});
+}
+
+InvestAllocResult SolveInvestAlloc(const InvestAllocInput& input) {
+  return SolveInvestAlloc(input, InvestAllocLimits{});
 }
 
 bool InvestAllocWantsPrinterCopy(const InvestAllocInput& input) {

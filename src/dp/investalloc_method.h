@@ -15,10 +15,13 @@ inline constexpr double kInvestAllocEpsilon = 0.1;
 // The first limit of the data model that the input breaks (N, M, the table's size, then
 // the profits in box order); empty when every limit holds. A box that holds letters or
 // nothing breaks its limit.
+std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input,
+                                                const InvestAllocLimits& limits);
 std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input);
 
 // Checks the limits, then runs the engine. A refused input has outcome kRefused and its
 // fault; nothing is computed for it.
+InvestAllocResult SolveInvestAlloc(const InvestAllocInput& input, const InvestAllocLimits& limits);
 InvestAllocResult SolveInvestAlloc(const InvestAllocInput& input);
 
 // The print flag asks for a printer copy only when it reads exactly 1.

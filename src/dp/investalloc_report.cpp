@@ -11,7 +11,7 @@ const char* const kFont = "宋体";
 constexpr double kFontPoints = 14.25;
 
 // S3 / P2: one line per project, every profit followed by a blank.
-void WriteTableRows(const InvestAllocModel& m, const char* indent, core::Report& out) {
+void WriteTableRows(const InvestAllocModel& m, const std::string& indent, core::Report& out) {
   for (int j = 1; j <= m.n; ++j) {
     out.put(indent);
     for (int x = 0; x <= m.m; ++x) out.numSingle(m.profit[j][x]).put(" ");
@@ -28,9 +28,15 @@ void WriteStageLines(const core::StageTableResult& engine, core::Report& out) {
   }
 }
 
-void WriteSummary(const InvestAllocResult& r, const char* indent, core::Report& out) {
-  const std::string in = indent;
-  out.put(in + "投资分配计算结果:有").num(r.model.count).put("个项目可供选择,每项目投资有");
+void WriteSummary(const InvestAllocResult& r, const std::string& in, bool countAsTyped,
+                  core::Report& out) {
+  out.put(in + "投资分配计算结果:有");
+  if (countAsTyped) {
+    out.put(r.input.count);
+  } else {
+    out.num(r.model.count);
+  }
+  out.put("个项目可供选择,每项目投资有");
   out.num(r.model.units + 1).put("种状态。").endl();
   out.put(in + "最佳投资方案的投资利润值：").numSingle(r.engine.maximum).endl();
 }
@@ -55,31 +61,36 @@ std::string InvestAllocFaultMessage(const InvestAllocLimitFault& f) {
   return "数据超出程序的范围";
 }
 
-void WriteInvestAllocReport(const InvestAllocResult& r, core::Report& out) {
+void WriteInvestAllocReport(const InvestAllocResult& r, core::Report& out,
+                            const InvestAllocLayout& layout) {
   out.fontName(kFont).fontSize(kFontPoints).bold(false);
+  const std::string& in = layout.resultIndent;
   if (r.outcome != InvestAllocOutcome::kOptimal) {
-    out.put("  题目:").put(r.input.title).endl();
-    out.error(r.fault ? InvestAllocFaultMessage(*r.fault) : "数据超出程序的范围");
+    out.put(in + "题目:").put(r.input.title).endl();
+    out.error(r.fault ? layout.faultMessage(*r.fault) : "数据超出程序的范围");
     out.line(" ");
     return;
   }
   const InvestAllocModel& m = r.model;
   const std::string rule(73, '-');
-  out.put("    原始数据：N=").num(m.count).put("   M=").num(m.units).endl();
-  out.line("  " + rule);
-  WriteTableRows(m, "    ", out);
-  out.line("  " + rule);
+  if (layout.dataHeading) {
+    out.put("    原始数据：N=").num(m.count).put("   M=").num(m.units).endl();
+    out.line(layout.ruleIndent + rule);
+  }
+  WriteTableRows(m, layout.rowIndent, out);
+  out.line(layout.ruleIndent + rule);
   out.line(" ");
-  out.put("  题目:").put(r.input.title).endl();
-  WriteSummary(r, "  ", out);
-  const std::string equals = "  " + std::string(79, '=');
+  out.put(in + "题目:").put(r.input.title).endl();
+  WriteSummary(r, in, layout.countAsTyped, out);
+  const std::string equals = in + std::string(79, '=');
   out.line(equals);
   WriteStageLines(r.engine, out);
   out.line(equals);
   out.line(" ");
 }
 
-void WriteInvestAllocPrinterReport(const InvestAllocResult& r, core::Report& out) {
+void WriteInvestAllocPrinterReport(const InvestAllocResult& r, core::Report& out,
+                                   const InvestAllocLayout& layout) {
   if (r.outcome != InvestAllocOutcome::kOptimal) return;
   // Before the computation: the table.
   const std::string rule(74, '-');
@@ -88,12 +99,20 @@ void WriteInvestAllocPrinterReport(const InvestAllocResult& r, core::Report& out
   out.line(rule);
   // After it: the result.
   out.put("题目:").put(r.input.title).endl();
-  WriteSummary(r, "", out);
+  WriteSummary(r, "", layout.countAsTyped, out);
   const std::string equals(79, '=');
   out.line(equals);
   WriteStageLines(r.engine, out);
   out.line(equals);
   out.endDoc();
+}
+
+void WriteInvestAllocReport(const InvestAllocResult& result, core::Report& screen) {
+  WriteInvestAllocReport(result, screen, InvestAllocLayout{});
+}
+
+void WriteInvestAllocPrinterReport(const InvestAllocResult& result, core::Report& printer) {
+  WriteInvestAllocPrinterReport(result, printer, InvestAllocLayout{});
 }
 
 }  // namespace dp

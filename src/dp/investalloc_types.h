@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number_box.h"
 #include "core/stage_table.h"
 
 namespace dp {
@@ -33,11 +34,22 @@ struct InvestAllocInput {
   std::vector<std::string> cells = std::vector<std::string>(kInvestAllocCells + 1);  // CellList
 };
 
+// The limits of the data model. INVESTALLOC's are those of its slot file (100 boxes); the
+// spreadsheet edition reads its table from a workbook and is bounded only by the size of
+// its working tables.
+struct InvestAllocLimits {
+  int maxProjects = kInvestAllocCells;
+  int maxUnits = kInvestAllocMaxUnits;
+  int maxCells = kInvestAllocCells;  // N(M+1), the profits that the source can hold
+  // An entry box starts as a blank and must be filled; an empty worksheet cell is a 0.
+  core::BlankBox blankProfit = core::BlankBox::kRefused;
+};
+
 // Which limit of the data model a box breaks (checked before the engine runs).
 enum class InvestAllocFault {
-  kProjects,   // N not a whole number 0..100
-  kUnits,      // M not a whole number 0..64
-  kTableSize,  // N(M+1) profits do not fit in the 100 boxes that the slot file keeps
+  kProjects,   // N not a whole number 0..maxProjects
+  kUnits,      // M not a whole number 0..maxUnits
+  kTableSize,  // N(M+1) profits do not fit in the maxCells boxes that the source keeps
   kProfit,     // a profit not a number within +-1E15
 };
 
@@ -66,6 +78,7 @@ enum class InvestAllocOutcome {
 
 struct InvestAllocResult {
   InvestAllocInput input;
+  InvestAllocLimits limits;
   InvestAllocOutcome outcome = InvestAllocOutcome::kRefused;
   std::optional<InvestAllocLimitFault> fault;
   InvestAllocModel model;

@@ -38,6 +38,16 @@ void ResultsScreen::showAndCompute() {
   } else if (spec_.compute) {
     output = spec_.compute(*file);
   }
+  paint(std::move(output));
+}
+
+void ResultsScreen::showReport(core::ResultsOutput output) {
+  showForm();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  paint(std::move(output));
+}
+
+void ResultsScreen::paint(core::ResultsOutput output) {
   view_->setReport(std::move(output.screen));
   for (const auto& [name, text] : output.boxes) {
     if (auto* box = findChild<QLineEdit*>(QString::fromStdString(name))) {

@@ -20,6 +20,10 @@ class ResultsScreen : public ShellScreen {
   // Shows the screen, then computes and paints the report.
   void showAndCompute();
 
+  // Shows the screen and paints a report computed elsewhere (a spreadsheet edition computes
+  // from a workbook, not from a slot file), sending its printer copy as showAndCompute does.
+  void showReport(core::ResultsOutput output);
+
   platform::ReportCanvas* canvas() const { return view_->canvas(); }
   // The report's text form (what tests read).
   QString reportText() const { return canvas()->text(); }
@@ -30,6 +34,8 @@ class ResultsScreen : public ShellScreen {
   void buildOwn() override;
 
  private:
+  void paint(core::ResultsOutput output);
+
   const ResultsScreenSpec& spec_;
   platform::ReportView* view_ = nullptr;
   QLabel* printStatus_ = nullptr;

@@ -5,14 +5,13 @@
 
 #include "core/number_box.h"
 #include "core/number_text.h"
+#include "transport/savings_route.h"
 
 namespace transport {
 
 namespace {
 
-constexpr float kNoSaving = -9999.0f;
 constexpr float kSavingLeft = 0.001f;
-constexpr int kListLength = 20;
 
 std::optional<double> BoxValue(const std::string& text, core::BlankBox blank) {
   const std::optional<double> v = core::BoxNumber(text, blank);
@@ -27,74 +26,7 @@ std::optional<int> NodeCount(const std::string& text) {
   return *whole;
 }
 
-using Matrix = std::vector<std::vector<float>>;
-
-// The route being built: the left and the right list, entry 1 the current end, the seed
-// pair deepest; 0 marks an empty entry (customers are 1..n-1).
-struct RouteLists {
-  std::array<int, kListLength + 1> left{}, right{};
-  bool Holds(int k) const {
-    for (int m = 1; m <= kListLength; ++m) {
-      if (left[m] == k || right[m] == k) return true;
-    }
-    return false;
-  }
-  static void PushOutward(std::array<int, kListLength + 1>& list, int k) {
-    for (int m = kListLength - 1; m >= 1; --m) list[m + 1] = list[m];
-    list[1] = k;
-  }
-  // From the right end through the seed pair to the left end.
-  std::vector<int> Sequence() const {
-    std::vector<int> stops;
-    for (int m = 1; m <= kListLength; ++m) {
-      if (right[m] > 0) stops.push_back(right[m]);
-    }
-    for (int m = kListLength; m >= 1; --m) {
-      if (left[m] > 0) stops.push_back(left[m]);
-    }
-    return stops;
-  }
-};
-
-// The seed pair: the last pair in scan order with the largest positive saving whose demands
-// fit together; a pair that does not fit loses its saving and the scan starts again.
-std::optional<std::pair<int, int>> FindSeed(Matrix& s, const std::vector<float>& q, float cap,
-                                            int n) {
-  for (;;) {
-    float best = kNoSaving;
-    std::optional<std::pair<int, int>> seed;
-    bool restart = false;
-    for (int i = 1; i < n && !restart; ++i) {
-      for (int j = 1; j < n; ++j) {
-        if (!(s[i][j] >= best && s[i][j] > 0)) continue;
-        if (q[i] + q[j] > cap) {
-          s[i][j] = s[j][i] = 0;
-          restart = true;
-          break;
-        }
-        seed = std::make_pair(i, j);
-        best = s[i][j];
-      }
-    }
-    if (!restart) return seed;
-  }
-}
-
-// The unrouted customer not on this route that fits the load and has the largest saving
-// with `end` (the first of equal savings); 0 when none.
-int BestNeighbour(const Matrix& s, const std::vector<float>& q, float cap, float load, int end,
-                  const RouteLists& lists, const std::vector<bool>& routed, float& best) {
-  best = kNoSaving;
-  int pick = 0;
-  for (int k = 1; k < static_cast<int>(q.size()); ++k) {
-    if (routed[k] || lists.Holds(k)) continue;
-    if (s[end][k] > best && q[k] + load <= cap) {
-      best = s[end][k];
-      pick = k;
-    }
-  }
-  return pick;
-}
+using Matrix = SavingsMatrix;
 
 bool SavingLeft(const Matrix& s, int n) {
   for (int i = 1; i < n; ++i) {
@@ -152,11 +84,7 @@ VehResult SolveVehSchedule(const VehInput& input) {
       d[i][j] = static_cast<float>(*core::BoxNumber(core::BoxText(input.cells, VehDistanceBox(i, j))));
     }
   }
-  for (int i = 1; i < n; ++i) {
-    for (int j = 0; j < n; ++j) {
-      if (d[i][j] == 0 && d[j][i] > 0) d[i][j] = d[j][i];
-    }
-  }
+  MirrorDistances(d, n);
   r.distance = d;
   r.demand.assign(n, 0.0f);
   for (int k = 1; k < n; ++k) {
@@ -168,15 +96,7 @@ VehResult SolveVehSchedule(const VehInput& input) {
   const std::vector<float>& q = r.demand;
   const float cap = r.capacity;
 
-  // S(i, j) = D(i, 0) + D(j, 0) - D(h, l), the entered distance (h > l).
-  Matrix s(n, std::vector<float>(n, 0.0f));
-  for (int i = 1; i < n; ++i) {
-    for (int j = 1; j < n; ++j) {
-      if (i == j) continue;
-      const int h = std::max(i, j), l = std::min(i, j);
-      s[i][j] = d[i][0] + d[j][0] - d[h][l];
-    }
-  }
+  Matrix s = Savings(d, n);
   r.savings = s;
 
   std::vector<bool> routed(n, false);
@@ -210,12 +130,12 @@ VehResult SolveVehSchedule(const VehInput& input) {
       finish(route);
     } else {
       for (int step = 0; step < n - 3; ++step) {
-        float bestL = kNoSaving, bestR = kNoSaving;
-        const int kl = BestNeighbour(s, q, cap, load, lists.left[1], lists, routed, bestL);
-        const int kr = BestNeighbour(s, q, cap, load, lists.right[1], lists, routed, bestR);
-        if (kl == 0 && kr == 0) continue;
-        const int k = bestL > bestR ? kl : kr;
-        RouteLists::PushOutward(bestL > bestR ? lists.left : lists.right, k);
+        const Neighbour atLeft = BestNeighbour(s, q, cap, load, lists.left[1], lists, routed);
+        const Neighbour atRight = BestNeighbour(s, q, cap, load, lists.right[1], lists, routed);
+        if (!atLeft.found && !atRight.found) continue;
+        const bool toLeft = atLeft.found && (!atRight.found || atLeft.saving > atRight.saving);
+        const int k = toLeft ? atLeft.node : atRight.node;
+        RouteLists::PushOutward(toLeft ? lists.left : lists.right, k);
         load += q[k];
       }
       VehRoute route;

@@ -32,16 +32,7 @@ void WriteHead(const VehResult& r, core::Report& out) {
 
 void WriteSavings(const VehResult& r, core::Report& out) {
   out.line("    ==========================  节约值  ============================");
-  for (int i = 1; i < r.n; ++i) {
-    for (int j = 1; j < r.n; ++j) {
-      if (j == i) {
-        out.put("   **");
-      } else {
-        out.put("   ").put(core::FormatNumber(r.savings[i][j], "#0#.#"));
-      }
-    }
-    out.endl();
-  }
+  WriteSavingsRows(r.savings, r.n, out);
   out.endl();
 }
 
@@ -58,6 +49,19 @@ void WriteRoute(const VehRoute& route, core::Report& out) {
 }
 
 }  // namespace
+
+void WriteSavingsRows(const std::vector<std::vector<float>>& savings, int n, core::Report& out) {
+  for (int i = 1; i < n; ++i) {
+    for (int j = 1; j < n; ++j) {
+      if (j == i) {
+        out.put("   **");
+      } else {
+        out.put("   ").put(core::FormatNumber(savings[i][j], "#0#.#"));
+      }
+    }
+    out.endl();
+  }
+}
 
 void WriteVehReport(const VehResult& r, core::Report& out) {
   out.bold(true);  // the results screen prints in bold 宋体

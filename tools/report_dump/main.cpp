@@ -1,4 +1,5 @@
 // report-dump [--seed N] PROGRAM SCREEN SLOTFILE
+// report-dump EDITION SCREEN WORKBOOK
 //
 // Prints the text form (core::ReportToText) of the report that a results screen would show
 // for a slot file, the texts of the screen's own boxes ("@box NAME|TEXT" lines), and, after a
@@ -7,7 +8,8 @@
 // reported on stderr with exit code 2; a damaged record is the report's own red message, as
 // on the screen. Pages that simulate draw their random numbers from a fixed seed
 // (core::kDefaultPageSeed), so a dump repeats; --seed N, a whole number, draws another run
-// that the same N repeats.
+// that the same N repeats. A spreadsheet edition's page reads the first worksheet of a
+// workbook instead (for now a sheet description file, read by the in-memory workbook).
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -15,6 +17,7 @@
 #include "core/random_source.h"
 #include "core/report.h"
 #include "core/slot_file.h"
+#include "spreadsheet/workbook/memory_workbook.h"
 #include "results_pages.h"
 
 namespace {
@@ -30,6 +33,15 @@ void PrintReport(const core::Report& report) {
   const std::string text = core::ReportToText(report);
   std::cout << text;
   if (!text.empty() && text.back() != '\n') std::cout << '\n';
+}
+
+void PrintOutput(const core::ResultsOutput& output) {
+  PrintReport(output.screen);
+  std::cout << core::BoxLines(output);
+  if (output.printer) {
+    std::cout << "@printer\n";
+    PrintReport(*output.printer);
+  }
 }
 
 }  // namespace
@@ -50,12 +62,25 @@ int main(int argc, char** argv) {
     for (const core::ResultsPage& page : report_dump::AllResultsPages()) {
       known += "\n  " + std::string(page.program) + " " + std::string(page.screen);
     }
-    return Refuse("usage: report-dump [--seed N] PROGRAM SCREEN SLOTFILE\nresults screens:" + known);
+    for (const report_dump::ListedWorkbookPage& listed : report_dump::ListedWorkbookPages()) {
+      known += "\n  " + std::string(listed.page.program) + " " + std::string(listed.page.screen) +
+               " (workbook)";
+    }
+    return Refuse("usage: report-dump [--seed N] PROGRAM SCREEN SLOTFILE|WORKBOOK\nresults screens:" +
+                  known);
   }
   const std::string program = argv[1];
   const std::string screen = argv[2];
   const std::filesystem::path path = argv[3];
 
+  if (const report_dump::ListedWorkbookPage* listed =
+          report_dump::FindWorkbookPage(program, screen)) {
+    sheet::MemoryWorkbookApp app;
+    sheet::OpenedWorkbook opened = app.open(path.string(), sheet::Visibility::kHidden);
+    if (!opened.workbook) return Refuse(opened.message);
+    PrintOutput(listed->page.compute(*opened.workbook));
+    return std::cout.good() ? 0 : 1;
+  }
   const core::ResultsPage* page = report_dump::FindResultsPage(program, screen);
   if (!page) return Refuse("no results screen " + screen + " of program " + program);
 
@@ -70,12 +95,6 @@ int main(int argc, char** argv) {
       core::SlotFile::Open(path, &error, core::SlotAccess::kRead);
   if (!file) return Refuse("cannot open " + path.string() + ": " + error.message);
 
-  const core::ResultsOutput output = page->compute(*file);
-  PrintReport(output.screen);
-  std::cout << core::BoxLines(output);
-  if (output.printer) {
-    std::cout << "@printer\n";
-    PrintReport(*output.printer);
-  }
+  PrintOutput(page->compute(*file));
   return std::cout.good() ? 0 : 1;
 }

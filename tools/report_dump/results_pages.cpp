@@ -142,6 +142,34 @@ const std::vector<ListedProgram>& ListedPrograms() {
   return programs;
 }
 
+// One line per spreadsheet edition's page: the example workbook it ships and its golden.
+const std::vector<ListedWorkbookPage>& ListedWorkbookPages() {
+  static const std::vector<ListedWorkbookPage> pages = [] {
+    // clang-format off
+    const std::vector<std::pair<std::string_view, std::pair<std::string_view, std::string_view>>> examples = {
+        {"RESALLOC1", {"src/spreadsheet/resalloc1/data/RESALLOC0.txt", "tests/spreadsheet/resalloc1_worked_example.txt"}},
+        {"NLPROG1",   {"src/spreadsheet/nlprog1/data/NLPROG0.txt",     "tests/spreadsheet/nlprog1_worked_example.txt"}},
+        {"TOURPLAN1", {"src/spreadsheet/tourplan1/data/TOURPLAN0.txt", "tests/spreadsheet/tourplan1_worked_example.txt"}},
+    };
+    // clang-format on
+    std::vector<ListedWorkbookPage> listed;
+    for (const spreadsheet::WorkbookResultsPage& page : spreadsheet::EditionPages()) {
+      for (const auto& [program, files] : examples) {
+        if (program == page.program) listed.push_back({page, files.first, files.second});
+      }
+    }
+    return listed;
+  }();
+  return pages;
+}
+
+const ListedWorkbookPage* FindWorkbookPage(std::string_view program, std::string_view screen) {
+  for (const ListedWorkbookPage& listed : ListedWorkbookPages()) {
+    if (listed.page.program == program && listed.page.screen == screen) return &listed;
+  }
+  return nullptr;
+}
+
 const std::vector<core::ResultsPage>& AllResultsPages() {
   static const std::vector<core::ResultsPage> pages = [] {
     std::vector<core::ResultsPage> all;

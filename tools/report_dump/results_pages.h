@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/results_page.h"
+#include "spreadsheet/edition_pages.h"
 
 namespace report_dump {
 
@@ -42,5 +43,18 @@ const core::ResultsPage* FindResultsPage(std::string_view program, std::string_v
 
 // The shipped example behind a page, or nullptr for a page that is not listed.
 const ShippedExample* ShippedExampleOf(std::string_view program, std::string_view screen);
+
+// The spreadsheet editions' results pages read a workbook instead of a slot file: each with
+// its example workbook (a sheet description until the example ships as a real workbook,
+// relative to the source tree) and the golden report of the page on it.
+struct ListedWorkbookPage {
+  spreadsheet::WorkbookResultsPage page;
+  std::string_view example;
+  std::string_view golden;
+};
+
+const std::vector<ListedWorkbookPage>& ListedWorkbookPages();
+
+const ListedWorkbookPage* FindWorkbookPage(std::string_view program, std::string_view screen);
 
 }  // namespace report_dump

@@ -1,0 +1,18 @@
+#include "spreadsheet/edition_pages.h"
+
+#include "spreadsheet/nlprog1_edition.h"
+#include "spreadsheet/resalloc1_edition.h"
+#include "spreadsheet/resalloc1_results.h"
+#include "spreadsheet/tourplan1_edition.h"
+
+namespace spreadsheet {
+
+std::vector<WorkbookResultsPage> EditionPages() {
+  return {
+      {"RESALLOC1", "Form2", kResallocStem, &ResallocResults},
+      {"NLPROG1", "Form4", kNlprogStem, &NlprogResults},
+      {"TOURPLAN1", "Form2", kTourStem, &TourResults},
+  };
+}
+
+}  // namespace spreadsheet

@@ -1,0 +1,165 @@
+#include "spreadsheet/edition_screens/edition_screens.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <QStandardPaths>
+
+#include "platform/colors.h"
+#include "spreadsheet/workbook/workbook_name.h"
+#ifdef ORC_HAVE_CALC
+#include "spreadsheet/workbook_uno/calc_workbook.h"
+#endif
+
+namespace spreadsheet::ui {
+
+namespace {
+
+constexpr long long kLightGreen = 0x0080FF80;
+constexpr long long kRed = 0x000000FF;
+constexpr long long kCyan = 0x00FFFF00;
+constexpr long long kDarkRed = 0x000000C0;
+constexpr long long kYellow = 0x0080FFFF;
+constexpr long long kDarkBar = 0x00008080;
+constexpr double kWidth = shell::kScreenWidth;
+
+// No spreadsheet application: every open and create says so.
+class NoSpreadsheetApp : public sheet::WorkbookApp {
+ public:
+  sheet::OpenedWorkbook open(const std::string&, sheet::Visibility) override {
+    return {nullptr, sheet::NoSpreadsheetMessage()};
+  }
+  std::string create(const std::string&, const std::vector<sheet::CellValue>&) override {
+    return sheet::NoSpreadsheetMessage();
+  }
+};
+
+shell::LabelSpec Label(const QString& name, const QString& text, double left, double top,
+                       double width, double height, platform::TextStyle style) {
+  return {name, text, left, top, width, height, style};
+}
+
+void Say(shell::ShellScreen& screen, const QString& message) {
+  if (auto* label = screen.findChild<QLabel*>(kMessageLabel)) label->setText(message);
+}
+
+// The workbook named by the number box, opened as asked; a red line on failure.
+std::unique_ptr<sheet::Workbook> OpenNumbered(shell::ShellScreen& screen, sheet::WorkbookApp& app,
+                                              std::string_view stem, sheet::Visibility visibility) {
+  Say(screen, {});
+  const std::string number = screen.findChild<QLineEdit*>(kNumberBox)->text().toStdString();
+  if (const auto fault = sheet::WorkbookNumberFault(number)) {
+    Say(screen, QString::fromStdString(*fault));
+    return nullptr;
+  }
+  const std::string path =
+      sheet::FindWorkbook(screen.shell().folder().toStdString(), std::string(stem), number);
+  sheet::OpenedWorkbook opened = app.open(path, visibility);
+  if (!opened.workbook) Say(screen, QString::fromStdString(opened.message));
+  return std::move(opened.workbook);
+}
+
+}  // namespace
+
+std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp() {
+#ifdef ORC_HAVE_CALC
+  // Our own soffice on the suite's own profile, never the user's.
+  const QString profile =
+      QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+      QStringLiteral("/orcourse/calc-profile");
+  return std::make_shared<sheet::CalcWorkbookApp>(sheet::CalcOptions{profile.toStdString(), false});
+#else
+  return std::make_shared<NoSpreadsheetApp>();
+#endif
+}
+
+void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
+                       std::shared_ptr<sheet::WorkbookApp> app) {
+  const QString results =
+      QString::fromUtf8(e.page.screen.data(), static_cast<int>(e.page.screen.size()));
+  shell::ScreenSpec start;
+  start.caption = e.caption;
+  const platform::TextStyle kai{"楷体_GB2312", 10.5, true, kDarkRed};
+  start.labels = {
+      Label("Label2", e.title, 0, 0, kWidth, 960, {"楷体_GB2312", 36, true, kRed, kCyan}),
+      Label("Label3", QStringLiteral("                                   (利用EXCEL数据)"), 0, 960,
+            kWidth, 420, {"楷体_GB2312", 12, true, kDarkRed, kCyan}),
+      Label("Line1", QString(), 0, 1440, kWidth, 15, {"宋体", 9, false, -1, 0x00000000}),
+      Label("Label1", QStringLiteral("EXCEL工作表编号"), 600, 1800, 3000, 480,
+            {"楷体_GB2312", 15, true, kDarkRed}),
+      Label("Label9", QStringLiteral("文件位置"), 7200, 1800, 1400, 480, kai),
+      Label(kMessageLabel, QString(), 600, 3360, kWidth - 1200, 480, {"宋体", 10.5, true, kRed}),
+      Label("Label5_0", QString(), 0, 3960, kWidth, 120, {"宋体", 9, false, -1, kDarkBar}),
+      Label("Label4", QStringLiteral("操作提示"), 600, 4200, 2400, 420,
+            {"楷体_GB2312", 12, true, kDarkRed}),
+      Label("Label6_4", QStringLiteral("   2.计算操作分为三步："), 600, 4680, kWidth - 1200, 420,
+            kai),
+      Label("Label6_5", e.stepOne, 600, 5160, kWidth - 1200, 720, kai),
+      Label("Label6_6", e.stepTwo, 600, 5940, kWidth - 1200, 960, kai),
+      Label("Label6_2", e.stepThree, 600, 6960, kWidth - 1200, 720, kai),
+  };
+  for (const shell::LabelSpec& extra : e.extraLabels) start.labels.push_back(extra);
+  const std::string stem(e.page.stem);
+  const WorkbookResultsFn compute = e.page.compute;
+  start.buttons = {
+      shell::CustomButton(
+          kInputButton, e.inputCaption,
+          [app, stem](shell::ShellScreen& screen) {
+            // Left open in the visible application, for the user to fill in.
+            OpenNumbered(screen, *app, stem, sheet::Visibility::kVisible);
+            return true;
+          },
+          600, 2520, 3000, 600),
+      shell::CustomButton(
+          kSolveButton, e.solveCaption,
+          [app, stem, compute, results](shell::ShellScreen& screen) {
+            auto workbook = OpenNumbered(screen, *app, stem, sheet::Visibility::kHidden);
+            if (!workbook) return true;
+            core::ResultsOutput output = compute(*workbook);
+            workbook->close();  // only read: never saved
+            screen.hideForm();
+            // Every solve reports the data just read, also a second one.
+            screen.shell().resultsScreen(results)->showReport(std::move(output));
+            return true;
+          },
+          4200, 2520, 4200, 600),
+      shell::ExitButton(kExitButton, 12000, 2520, 1800, 600),
+  };
+  start.build = [](shell::ShellScreen& screen) {
+    platform::Form::SetBackBgr(&screen, kLightGreen);
+    QLineEdit* number = screen.addTextBox(kNumberBox, QStringLiteral("0"), 3840, 1800, 1200, 480);
+    platform::Form::SetBackBgr(number, kYellow);
+    QFont font = number->font();
+    font.setPointSizeF(12);
+    font.setBold(true);
+    number->setFont(font);
+    screen.addTextBox(kPlaceBox, QStringLiteral("D:"), 8700, 1800, 1800, 480);
+    for (const char* name : {"Label6_5", "Label6_6", "Label6_2", "Label2"}) {
+      if (auto* label = screen.findChild<QLabel*>(QString::fromLatin1(name)))
+        label->setWordWrap(true);
+    }
+  };
+  program.addScreen(kStartScreen, start);
+
+  shell::ResultsScreenSpec screen;
+  screen.caption = e.caption;
+  screen.fontName = e.resultsFont;
+  screen.points = e.resultsPoints;
+  screen.canvasTop = 720;
+  screen.canvasHeight = 9900;
+  // "返回" to the start screen, or the plain exit under the edition's caption.
+  shell::ButtonSpec button = shell::ExitButton(e.resultsButtonName, 10320, 120, 1200, 480);
+  if (e.resultsReturns) {
+    button = shell::ChangeButton(e.resultsButtonName, e.resultsButtonCaption, kStartScreen, 10320,
+                                 120, 1200, 480);
+  }
+  button.caption = e.resultsButtonCaption;
+  screen.buttons = {button};
+  const long long back = e.resultsBackBgr;
+  screen.build = [back](shell::ShellScreen& s) {
+    platform::Form::SetBackBgr(&s, static_cast<uint32_t>(back));
+  };
+  program.addResultsScreen(results, screen);
+}
+
+}  // namespace spreadsheet::ui

@@ -1,0 +1,116 @@
+#include "spreadsheet/workbook/memory_workbook.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "spreadsheet/workbook/sheet_description.h"
+
+namespace sheet {
+
+namespace {
+
+// One open workbook: a copy of the stored cells, so writes never reach the stored file.
+class MemoryWorkbook : public Workbook {
+ public:
+  explicit MemoryWorkbook(MemoryWorkbookApp::Cells cells) : cells_(std::move(cells)) {}
+
+  CellBlock read(int row, int column, int rows, int columns) override {
+    if (closed_ || rows < 1 || columns < 1) return CellBlock(row, column, 0, 0, {});
+    std::vector<std::string> texts(static_cast<size_t>(rows) * static_cast<size_t>(columns));
+    for (int i = 0; i < rows; ++i) {
+      for (int j = 0; j < columns; ++j) {
+        const auto it = cells_.find({row + i, column + j});
+        if (it != cells_.end())
+          texts[static_cast<size_t>(i * columns + j)] = CellValueText(it->second);
+      }
+    }
+    return CellBlock(row, column, rows, columns, std::move(texts));
+  }
+
+  void write(int row, int column, const std::string& text) override {
+    if (closed_ || row < 1 || column < 1) return;
+    CellValue cell;
+    cell.row = row;
+    cell.column = column;
+    cell.text = text;
+    cells_[{row, column}] = cell;
+  }
+
+  void close() override {
+    closed_ = true;
+    cells_.clear();
+  }
+
+ private:
+  MemoryWorkbookApp::Cells cells_;
+  bool closed_ = false;
+};
+
+MemoryWorkbookApp::Cells ToCells(const std::vector<CellValue>& values) {
+  MemoryWorkbookApp::Cells cells;
+  for (const CellValue& v : values) {
+    if (v.row >= 1 && v.column >= 1) cells[{v.row, v.column}] = v;
+  }
+  return cells;
+}
+
+}  // namespace
+
+std::string CellValueText(const CellValue& cell) {
+  if (!cell.isNumber) return cell.text;
+  if (!std::isfinite(cell.number)) return cell.number > 0 ? "1.#INF" : "-1.#INF";
+  char buffer[40];
+  // At most 15 significant digits, trailing zeros dropped.
+  std::snprintf(buffer, sizeof buffer, "%.15G", cell.number);
+  // "1E+20" rather than "1E+020"; "0" rather than "-0".
+  std::string text;
+  for (const char* c = buffer; *c; ++c) {
+    const bool exponentZero = *c == '0' && c - buffer >= 2 && (c[-1] == '+' || c[-1] == '-') &&
+                              c[-2] == 'E' && c[1] != '\0';
+    if (!exponentZero) text += *c;
+  }
+  if (text == "-0") return "0";
+  return text;
+}
+
+OpenedWorkbook MemoryWorkbookApp::open(const std::string& path, Visibility visibility) {
+  OpenedWorkbook result;
+  if (!available_) {
+    result.message = NoSpreadsheetMessage();
+    return result;
+  }
+  opened_.push_back({path, visibility});
+  if (std::find(unreadable_.begin(), unreadable_.end(), path) != unreadable_.end()) {
+    result.message = UnreadableWorkbookMessage(path);
+    return result;
+  }
+  if (const auto it = files_.find(path); it != files_.end()) {
+    result.workbook = std::make_unique<MemoryWorkbook>(it->second);
+    return result;
+  }
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    result.message = MissingWorkbookMessage(path);
+    return result;
+  }
+  const std::optional<SheetDescription> description = ReadSheetDescription(path);
+  if (!description || !description->fault.empty()) {
+    result.message = UnreadableWorkbookMessage(path);
+    return result;
+  }
+  result.workbook = std::make_unique<MemoryWorkbook>(ToCells(description->cells));
+  return result;
+}
+
+std::string MemoryWorkbookApp::create(const std::string& path,
+                                      const std::vector<CellValue>& cells) {
+  if (!available_) return NoSpreadsheetMessage();
+  files_[path] = ToCells(cells);
+  return "";
+}
+
+}  // namespace sheet

@@ -1,0 +1,44 @@
+// The in-memory spreadsheet application: workbooks are cell maps keyed by their path, made
+// by create() or read from a sheet description file (sheet_description.h) on disk. It
+// behaves as the layer's contract says (workbook.h) so that unit tests and report-dump can
+// stand in for a real spreadsheet application; tests can also take the application away,
+// make a file unreadable, and see which workbooks were opened and how.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "spreadsheet/workbook/workbook.h"
+
+namespace sheet {
+
+// A cell's value as the layer reads it: a number as its shortest decimal text with at most
+// 15 significant digits ("0.5", "42", "1E+20"), a text as it is.
+std::string CellValueText(const CellValue& cell);
+
+class MemoryWorkbookApp : public WorkbookApp {
+ public:
+  using Cells = std::map<std::pair<int, int>, CellValue>;
+
+  OpenedWorkbook open(const std::string& path, Visibility visibility) override;
+  std::string create(const std::string& path, const std::vector<CellValue>& cells) override;
+
+  // Test controls.
+  void setAvailable(bool available) { available_ = available; }
+  void setUnreadable(const std::string& path) { unreadable_.push_back(path); }
+  struct OpenCall {
+    std::string path;
+    Visibility visibility;
+  };
+  const std::vector<OpenCall>& opened() const { return opened_; }
+
+ private:
+  bool available_ = true;
+  std::map<std::string, Cells> files_;
+  std::vector<std::string> unreadable_;
+  std::vector<OpenCall> opened_;
+};
+
+}  // namespace sheet

@@ -1,0 +1,50 @@
+#include "spreadsheet/workbook/workbook.h"
+
+#include "core/number_text.h"
+
+namespace sheet {
+
+namespace {
+const std::string kEmpty;
+}  // namespace
+
+CellBlock::CellBlock(int row, int column, int rows, int columns, std::vector<std::string> texts)
+    : row_(row), column_(column), rows_(rows), columns_(columns), texts_(std::move(texts)) {
+  texts_.resize(static_cast<size_t>(rows_ > 0 && columns_ > 0 ? rows_ * columns_ : 0));
+}
+
+const std::string& CellBlock::text(int r, int c) const {
+  const int i = r - row_;
+  const int j = c - column_;
+  if (i < 0 || j < 0 || i >= rows_ || j >= columns_) return kEmpty;
+  return texts_[static_cast<size_t>(i * columns_ + j)];
+}
+
+double CellBlock::number(int r, int c) const { return core::ParseNumber(text(r, c)); }
+
+std::string Workbook::text(int row, int column) {
+  return read(row, column, 1, 1).text(row, column);
+}
+
+double Workbook::number(int row, int column) { return core::ParseNumber(text(row, column)); }
+
+std::string CellName(int row, int column) {
+  std::string letters;
+  for (int c = column; c > 0; c = (c - 1) / 26)
+    letters.insert(letters.begin(), char('A' + (c - 1) % 26));
+  return letters + std::to_string(row);
+}
+
+std::string MissingWorkbookMessage(const std::string& path) {
+  return "找不到EXCEL工作表文件：" + path;
+}
+
+std::string UnreadableWorkbookMessage(const std::string& path) {
+  return "EXCEL工作表文件无法打开：" + path;
+}
+
+std::string NoSpreadsheetMessage() {
+  return "找不到电子表格程序（LibreOffice Calc），无法打开EXCEL工作表";
+}
+
+}  // namespace sheet

@@ -1,0 +1,91 @@
+// The workbook layer: what the spreadsheet editions ask of a spreadsheet application, and
+// nothing more. Open a workbook file (hidden or visible), work on its first worksheet by
+// position, read cells as texts or numbers (a block in one call), write texts, close without
+// saving. Every failure is a message, never an exception or a crash.
+//
+// Conventions: rows and columns count from 1 (row 1, column 1 is A1). A cell read as text is
+// its value's text: a number becomes its shortest decimal text (at most 15 significant
+// digits), an empty cell the empty text, a formula cell the text of its value. A cell read
+// as a number is core::ParseNumber of that text (empty or non-numeric reads 0).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sheet {
+
+// A rectangle of cell texts read in one call, row by row.
+class CellBlock {
+ public:
+  CellBlock() = default;
+  CellBlock(int row, int column, int rows, int columns, std::vector<std::string> texts);
+  int rows() const { return rows_; }
+  int columns() const { return columns_; }
+  // The text of the cell at sheet row r, column c; a cell outside the block reads "".
+  const std::string& text(int r, int c) const;
+  double number(int r, int c) const;
+
+ private:
+  int row_ = 1;
+  int column_ = 1;
+  int rows_ = 0;
+  int columns_ = 0;
+  std::vector<std::string> texts_;
+};
+
+// The first worksheet of one open workbook. Destroying a workbook opened hidden closes it
+// without saving, as close() does; one opened visible stays open in the application, in the
+// user's hands (to be filled in and saved under a new number).
+class Workbook {
+ public:
+  virtual ~Workbook() = default;
+  // Reads rows x columns cells from (row, column) in one call; rows or columns below 1 give
+  // an empty block.
+  virtual CellBlock read(int row, int column, int rows, int columns) = 0;
+  // Writes a text into a cell of the open workbook (not saved to the file).
+  virtual void write(int row, int column, const std::string& text) = 0;
+  // Closes the workbook without saving; reading or writing afterwards does nothing.
+  virtual void close() = 0;
+
+  std::string text(int row, int column);
+  double number(int row, int column);
+};
+
+enum class Visibility { kHidden, kVisible };
+
+// A cell's stored value when a workbook is created: a number or a text ("" leaves it empty).
+struct CellValue {
+  int row = 1;
+  int column = 1;
+  bool isNumber = false;
+  double number = 0;
+  std::string text;
+};
+
+struct OpenedWorkbook {
+  std::unique_ptr<Workbook> workbook;  // empty when the workbook could not be opened
+  std::string message;                 // why not, for the start screen
+};
+
+// A spreadsheet application.
+class WorkbookApp {
+ public:
+  virtual ~WorkbookApp() = default;
+  // Opens the workbook file at path and takes its first worksheet. A missing or unreadable
+  // file, or an application that is not there, gives a message and no workbook.
+  virtual OpenedWorkbook open(const std::string& path, Visibility visibility) = 0;
+  // Writes a new workbook file holding these cells on its first worksheet (the example
+  // workbooks are made this way). Returns an empty text on success, else the message.
+  virtual std::string create(const std::string& path, const std::vector<CellValue>& cells) = 0;
+};
+
+// A cell's name as the user sees it: row 4, column 2 is "B4".
+std::string CellName(int row, int column);
+
+// The messages of the layer, one text each.
+std::string MissingWorkbookMessage(const std::string& path);
+std::string UnreadableWorkbookMessage(const std::string& path);
+std::string NoSpreadsheetMessage();
+
+}  // namespace sheet

@@ -1,0 +1,348 @@
+#include "spreadsheet/workbook_uno/calc_workbook.h"
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/bridge/XUnoUrlResolver.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/frame/XComponentLoader.hpp>
+#include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/text/XTextRange.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <cppuhelper/bootstrap.hxx>
+#include <osl/file.hxx>
+#include <rtl/ustring.hxx>
+
+#include "spreadsheet/workbook/memory_workbook.h"
+
+namespace sheet {
+
+namespace css = com::sun::star;
+using css::uno::Reference;
+using css::uno::UNO_QUERY;
+using css::uno::UNO_QUERY_THROW;
+using rtl::OUString;
+using rtl::OUStringToOString;
+
+namespace {
+
+constexpr const char* kSofficeBin = "/usr/lib/libreoffice/program/soffice.bin";
+
+OUString U(const std::string& s) { return OUString::fromUtf8(s.c_str()); }
+std::string S(const OUString& s) { return OUStringToOString(s, RTL_TEXTENCODING_UTF8).getStr(); }
+
+OUString FileUrl(const std::string& path) {
+  OUString url;
+  osl::FileBase::getFileURLFromSystemPath(U(std::filesystem::absolute(path).string()), url);
+  return url;
+}
+
+css::beans::PropertyValue Property(const char* name, const css::uno::Any& value) {
+  css::beans::PropertyValue p;
+  p.Name = OUString::createFromAscii(name);
+  p.Value = value;
+  return p;
+}
+
+css::uno::Sequence<css::beans::PropertyValue> Props(
+    const std::vector<css::beans::PropertyValue>& v) {
+  return css::uno::Sequence<css::beans::PropertyValue>(v.data(), static_cast<sal_Int32>(v.size()));
+}
+
+// Calc opens any file as text if it must; such a file is no workbook.
+bool IsTextImport(const Reference<css::lang::XComponent>& document) {
+  Reference<css::frame::XModel> model(document, UNO_QUERY);
+  if (!model.is()) return false;
+  const auto args = model->getArgs();
+  for (sal_Int32 i = 0; i < args.getLength(); ++i) {
+    OUString filter;
+    if (args[i].Name == "FilterName" && (args[i].Value >>= filter)) {
+      return filter.startsWith("Text") || filter.indexOf("csv") >= 0;
+    }
+  }
+  return false;
+}
+
+std::string CellText(const css::uno::Any& value) {
+  double number = 0;
+  if (value >>= number) {
+    CellValue cell;
+    cell.isNumber = true;
+    cell.number = number;
+    return CellValueText(cell);
+  }
+  OUString text;
+  if (value >>= text) return S(text);
+  return "";
+}
+
+class CalcWorkbook : public Workbook {
+ public:
+  CalcWorkbook(Reference<css::lang::XComponent> document, Reference<css::sheet::XSpreadsheet> sheet,
+               bool closeWhenDropped, std::string copy)
+      : document_(std::move(document)),
+        sheet_(std::move(sheet)),
+        closeWhenDropped_(closeWhenDropped),
+        copy_(std::move(copy)) {}
+  ~CalcWorkbook() override {
+    if (closeWhenDropped_) close();
+  }
+
+  CellBlock read(int row, int column, int rows, int columns) override {
+    if (!sheet_.is() || rows < 1 || columns < 1) return CellBlock(row, column, 0, 0, {});
+    std::vector<std::string> texts(static_cast<size_t>(rows) * static_cast<size_t>(columns));
+    try {
+      Reference<css::sheet::XCellRangeData> data(
+          sheet_->getCellRangeByPosition(column - 1, row - 1, column + columns - 2, row + rows - 2),
+          UNO_QUERY_THROW);
+      const auto array = data->getDataArray();
+      for (int i = 0; i < rows && i < array.getLength(); ++i) {
+        for (int j = 0; j < columns && j < array[i].getLength(); ++j) {
+          texts[static_cast<size_t>(i * columns + j)] = CellText(array[i][j]);
+        }
+      }
+    } catch (const css::uno::Exception&) {
+      // Outside the sheet: the cells read as empty.
+    }
+    return CellBlock(row, column, rows, columns, std::move(texts));
+  }
+
+  void write(int row, int column, const std::string& text) override {
+    if (!sheet_.is() || row < 1 || column < 1) return;
+    try {
+      Reference<css::text::XTextRange> cell(sheet_->getCellByPosition(column - 1, row - 1),
+                                            UNO_QUERY_THROW);
+      cell->setString(U(text));
+    } catch (const css::uno::Exception&) {
+    }
+  }
+
+  void close() override {
+    sheet_.clear();
+    if (!document_.is()) return;
+    try {
+      Reference<css::util::XCloseable> closeable(document_, UNO_QUERY);
+      if (closeable.is()) {
+        closeable->close(true);
+      } else {
+        document_->dispose();
+      }
+    } catch (const css::uno::Exception&) {
+    }
+    document_.clear();
+    std::error_code error;
+    if (!copy_.empty()) std::filesystem::remove(copy_, error);
+  }
+
+ private:
+  Reference<css::lang::XComponent> document_;
+  Reference<css::sheet::XSpreadsheet> sheet_;
+  bool closeWhenDropped_;
+  std::string copy_;  // the copy a hidden read works on, removed at the close
+};
+
+}  // namespace
+
+struct CalcWorkbookApp::Office {
+  pid_t pid = 0;
+  Reference<css::uno::XComponentContext> remote;
+  Reference<css::frame::XDesktop2> desktop;
+  std::string failure;
+
+  ~Office() {
+    try {
+      if (desktop.is()) desktop->terminate();
+    } catch (const css::uno::Exception&) {
+    }
+    if (pid > 0) {
+      // Give it a moment to end by itself, then end it.
+      for (int i = 0; i < 50; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
+CalcWorkbookApp::CalcWorkbookApp(CalcOptions options) : options_(std::move(options)) {}
+
+CalcWorkbookApp::~CalcWorkbookApp() = default;
+
+int CalcWorkbookApp::processId() const { return office_ ? office_->pid : 0; }
+
+namespace {
+
+// Starts our soffice and connects to it; a message on failure.
+std::string StartOffice(const CalcOptions& options, CalcWorkbookApp& /*app*/, pid_t& pid,
+                        Reference<css::uno::XComponentContext>& remote,
+                        Reference<css::frame::XDesktop2>& desktop) {
+  if (access(kSofficeBin, X_OK) != 0) return NoSpreadsheetMessage();
+  std::error_code error;
+  std::filesystem::create_directories(options.profileFolder, error);
+  const std::string pipe = "orc_calc_" + std::to_string(getpid());
+  const std::string profile = "-env:UserInstallation=" + S(FileUrl(options.profileFolder));
+  const std::string accept = "--accept=pipe,name=" + pipe + ";urp;StarOffice.ComponentContext";
+  const auto spawn = [&]() -> pid_t {
+    const pid_t child = fork();
+    if (child == 0) {
+      // Ends with us, whatever way we end.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      setenv("SAL_ENABLE_FILE_LOCKING", "0", 1);
+      setenv("SAL_USE_VCLPLUGIN", options.headless ? "svp" : "gen", 0);
+      std::vector<const char*> args = {kSofficeBin,     profile.c_str(), accept.c_str(),
+                                       "--norestore",   "--nologo",      "--nodefault",
+                                       "--nolockcheck", "--invisible"};
+      if (options.headless) args.push_back("--headless");
+      args.push_back(nullptr);
+      execv(kSofficeBin, const_cast<char* const*>(args.data()));
+      _exit(127);
+    }
+    return child;
+  };
+  pid = spawn();
+  if (pid < 0) {
+    pid = 0;
+    return NoSpreadsheetMessage();
+  }
+  int restarts = 0;
+  try {
+    // The office's own bootstrap file names its type and service registries.
+    setenv("URE_BOOTSTRAP", "vnd.sun.star.pathname:/usr/lib/libreoffice/program/fundamentalrc", 0);
+    Reference<css::uno::XComponentContext> local = cppu::defaultBootstrap_InitialComponentContext();
+    Reference<css::bridge::XUnoUrlResolver> resolver = css::bridge::UnoUrlResolver::create(local);
+    const OUString url = U("uno:pipe,name=" + pipe + ";urp;StarOffice.ComponentContext");
+    for (int attempt = 0; attempt < 300 && !remote.is(); ++attempt) {
+      try {
+        remote.set(resolver->resolve(url), UNO_QUERY);
+      } catch (const css::uno::Exception&) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+          // A fresh profile makes soffice set it up and ask to be started again (exit 81).
+          const bool restart = WIFEXITED(status) && WEXITSTATUS(status) == 81 && restarts++ < 2;
+          pid = restart ? spawn() : 0;
+          if (pid <= 0) {
+            pid = 0;
+            return NoSpreadsheetMessage();
+          }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    }
+    if (!remote.is()) return NoSpreadsheetMessage();
+    desktop = css::frame::Desktop::create(remote);
+  } catch (const css::uno::Exception&) {
+    return NoSpreadsheetMessage();
+  }
+  return "";
+}
+
+}  // namespace
+
+OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibility) {
+  OpenedWorkbook result;
+  if (!office_) {
+    office_ = std::make_unique<Office>();
+    office_->failure =
+        StartOffice(options_, *this, office_->pid, office_->remote, office_->desktop);
+  }
+  if (!office_->failure.empty()) {
+    result.message = office_->failure;
+    return result;
+  }
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    result.message = MissingWorkbookMessage(path);
+    return result;
+  }
+  const bool hidden = visibility == Visibility::kHidden || options_.headless;
+  try {
+    Reference<css::frame::XComponentLoader> loader(office_->desktop, UNO_QUERY_THROW);
+    const auto props = Props(
+        {Property("Hidden", css::uno::Any(hidden)), Property("ReadOnly", css::uno::Any(hidden))});
+    // A hidden read works on a copy of the file as stored: a workbook the user has open in
+    // the visible application is neither locked, nor its unsaved edits read, nor closed.
+    std::string source = path;
+    if (hidden) {
+      const std::filesystem::path copy =
+          std::filesystem::path(options_.profileFolder) /
+          ("read-" + std::to_string(++reads_) + std::filesystem::path(path).extension().string());
+      std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing,
+                                 error);
+      if (error) {
+        result.message = UnreadableWorkbookMessage(path);
+        return result;
+      }
+      source = copy.string();
+    }
+    Reference<css::lang::XComponent> document =
+        loader->loadComponentFromURL(FileUrl(source), U("_blank"), 0, props);
+    Reference<css::sheet::XSpreadsheetDocument> spreadsheet(document, UNO_QUERY);
+    if (!spreadsheet.is() || IsTextImport(document)) {
+      if (document.is()) Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
+      result.message = UnreadableWorkbookMessage(path);
+      return result;
+    }
+    Reference<css::container::XIndexAccess> sheets(spreadsheet->getSheets(), UNO_QUERY_THROW);
+    Reference<css::sheet::XSpreadsheet> first(sheets->getByIndex(0), UNO_QUERY_THROW);
+    result.workbook = std::make_unique<CalcWorkbook>(document, first, hidden, hidden ? source : "");
+  } catch (const css::uno::Exception&) {
+    result.message = UnreadableWorkbookMessage(path);
+  }
+  return result;
+}
+
+std::string CalcWorkbookApp::create(const std::string& path, const std::vector<CellValue>& cells) {
+  if (!office_) {
+    office_ = std::make_unique<Office>();
+    office_->failure =
+        StartOffice(options_, *this, office_->pid, office_->remote, office_->desktop);
+  }
+  if (!office_->failure.empty()) return office_->failure;
+  try {
+    Reference<css::frame::XComponentLoader> loader(office_->desktop, UNO_QUERY_THROW);
+    const auto props = Props({Property("Hidden", css::uno::Any(true))});
+    Reference<css::lang::XComponent> document =
+        loader->loadComponentFromURL(U("private:factory/scalc"), U("_blank"), 0, props);
+    Reference<css::sheet::XSpreadsheetDocument> spreadsheet(document, UNO_QUERY_THROW);
+    Reference<css::container::XIndexAccess> sheets(spreadsheet->getSheets(), UNO_QUERY_THROW);
+    Reference<css::sheet::XSpreadsheet> first(sheets->getByIndex(0), UNO_QUERY_THROW);
+    for (const CellValue& cell : cells) {
+      Reference<css::table::XCell> target = first->getCellByPosition(cell.column - 1, cell.row - 1);
+      if (cell.isNumber) {
+        target->setValue(cell.number);
+      } else {
+        Reference<css::text::XTextRange>(target, UNO_QUERY_THROW)->setString(U(cell.text));
+      }
+    }
+    Reference<css::frame::XStorable> storable(document, UNO_QUERY_THROW);
+    const auto store = Props({Property("FilterName", css::uno::Any(U("MS Excel 97"))),
+                              Property("Overwrite", css::uno::Any(true))});
+    storable->storeToURL(FileUrl(path), store);
+    Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
+  } catch (const css::uno::Exception& e) {
+    return "EXCEL工作表文件无法写入：" + path + "（" + S(e.Message) + "）";
+  }
+  return "";
+}
+
+}  // namespace sheet

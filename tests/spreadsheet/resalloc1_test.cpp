@@ -1,0 +1,113 @@
+// RESALLOC1: the example workbook solved through the in-memory workbook (numbers and the
+// golden report), the cells read in the edition's layout, the limits named by cell, empty
+// cells, and the printer copy.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/report.h"
+#include "dp/investalloc_method.h"
+#include "edition_test_support.h"
+#include "spreadsheet/resalloc1_edition.h"
+#include "spreadsheet/resalloc1_results.h"
+#include "support/slot_test_support.h"
+
+namespace spreadsheet {
+namespace {
+
+using sheet_test::SheetFrom;
+using sheet_test::ShippedExample;
+
+std::vector<long long> Decisions(const dp::InvestAllocResult& r) {
+  std::vector<long long> x(r.engine.lines.size());
+  for (const auto& line : r.engine.lines) x.at(static_cast<size_t>(line.stage - 1)) = line.x;
+  return x;
+}
+
+TEST(Resalloc1, TheExampleWorkbookGivesFortyTwo) {
+  auto workbook = ShippedExample("resalloc1/data/RESALLOC0.txt");
+  ASSERT_TRUE(workbook);
+  const dp::InvestAllocInput input = ReadResallocSheet(*workbook);
+  EXPECT_EQ(input.count, "4");
+  EXPECT_EQ(input.title, "投资分配例题");
+  EXPECT_EQ(input.cells.at(dp::InvestAllocProfitBox(2, 1, 4)), "10");  // C5
+  const dp::InvestAllocResult r = SolveResalloc(input);
+  ASSERT_EQ(r.outcome, dp::InvestAllocOutcome::kOptimal);
+  EXPECT_EQ(r.engine.maximum, 42.0f);
+  EXPECT_EQ(r.engine.bestCapacity, 4);
+  EXPECT_EQ(Decisions(r), (std::vector<long long>{0, 1, 2, 1}));
+  ASSERT_EQ(r.engine.lines.size(), 4u);
+  const float z[] = {42, 27, 10, 0};  // stage 4 down to stage 1
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(r.engine.lines[i].z, z[i]);
+}
+
+TEST(Resalloc1, TheExampleReport) {
+  auto workbook = ShippedExample("resalloc1/data/RESALLOC0.txt");
+  ASSERT_TRUE(workbook);
+  const core::ResultsOutput out = ResallocResults(*workbook);
+  EXPECT_FALSE(out.printer);
+  slot_test::ExpectGolden("resalloc1_worked_example", slot_test::DumpText(out));
+}
+
+TEST(Resalloc1, PrintFlagOneGivesThePrinterCopy) {
+  auto workbook = SheetFrom("A2: 2 | 1 | 1 | 打印\nB4: 0 | 3\nB5: 0 | 4\n");
+  const core::ResultsOutput out = ResallocResults(*workbook);
+  ASSERT_TRUE(out.printer);
+  slot_test::ExpectGolden("resalloc1_printer_copy", slot_test::DumpText(out));
+  for (const char* flag : {"2", "", "x"}) {
+    auto other = SheetFrom(std::string("A2: 2 | 1 | \"") + flag + "\"\nB4: 0 | 3\nB5: 0 | 4\n");
+    EXPECT_FALSE(ResallocResults(*other).printer) << flag;
+  }
+}
+
+TEST(Resalloc1, EmptyProfitCellsReadAsZero) {
+  auto workbook = SheetFrom("A2: 2 | 2\nB4: | 7\nB5: 0 | | 9\n");
+  const dp::InvestAllocResult r = SolveResalloc(ReadResallocSheet(*workbook));
+  ASSERT_EQ(r.outcome, dp::InvestAllocOutcome::kOptimal);
+  EXPECT_EQ(r.engine.maximum, 9.0f);
+  EXPECT_EQ(Decisions(r), (std::vector<long long>{0, 2}));
+}
+
+TEST(Resalloc1, TheLargestTablesFitAndOneMoreIsRefused) {
+  std::string big = "A2: 52 | 64\n";
+  for (int j = 0; j < 52; ++j) big += "B" + std::to_string(4 + j) + ": 0 | 1\n";
+  const dp::InvestAllocResult r = SolveResalloc(ReadResallocSheet(*SheetFrom(big)));
+  ASSERT_EQ(r.outcome, dp::InvestAllocOutcome::kOptimal);
+  EXPECT_EQ(r.engine.maximum, 52.0f);  // one unit to each project
+}
+
+// Every limit is a red line naming the cell; nothing is computed.
+TEST(Resalloc1, LimitsNameTheCell) {
+  struct Case {
+    const char* sheet;
+    const char* red;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"A2: 53 | 4",             "项目个数 N 必须是 0 到 52 的整数（单元格A2“53”）"},
+      {"A2: | 4",                "项目个数 N 必须是 0 到 52 的整数（单元格A2“”）"},
+      {"A2: 2.5 | 4",            "项目个数 N 必须是 0 到 52 的整数（单元格A2“2.5”）"},
+      {"A2: 4 | 65",             "投资总额 M 必须是 0 到 64 的整数（单元格B2“65”）"},
+      {"A2: 4 | abc",            "投资总额 M 必须是 0 到 64 的整数（单元格B2“abc”）"},
+      {"A2: 2 | 1\nB5: 0 | 5x",  "项目2投资1的利润必须是绝对值不超过 1E15 的数（单元格C5“5x”）"},
+      {"A2: 1 | 0\nB4: 1E16",    "项目1投资0的利润必须是绝对值不超过 1E15 的数（单元格B4“1E+16”）"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    auto workbook = SheetFrom(c.sheet);
+    const core::ResultsOutput out = ResallocResults(*workbook);
+    EXPECT_EQ(slot_test::RedLines(out.screen), std::vector<std::string>{c.red}) << c.sheet;
+    EXPECT_FALSE(out.printer);
+  }
+}
+
+TEST(Resalloc1, NoProjectsGiveZero) {
+  const dp::InvestAllocResult r = SolveResalloc(ReadResallocSheet(*SheetFrom("A2: 0 | 3")));
+  ASSERT_EQ(r.outcome, dp::InvestAllocOutcome::kOptimal);
+  EXPECT_EQ(r.engine.maximum, 0.0f);
+  EXPECT_TRUE(r.engine.lines.empty());
+}
+
+}  // namespace
+}  // namespace spreadsheet

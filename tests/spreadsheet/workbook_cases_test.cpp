@@ -1,0 +1,194 @@
+// The workbook layer's contract as one table of cases, run against every implementation of
+// the interface (a backend is one test parameter), so the in-memory workbook used by the
+// unit tests cannot drift from a real spreadsheet application.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "spreadsheet/workbook/memory_workbook.h"
+#include "spreadsheet/workbook/workbook.h"
+#ifdef ORC_CALC_BACKEND
+#include "spreadsheet/workbook_uno/calc_workbook.h"
+#endif
+
+namespace sheet {
+namespace {
+
+struct Backend {
+  std::string name;
+  std::function<std::unique_ptr<WorkbookApp>()> make;
+};
+
+CellValue Number(int row, int column, double value) {
+  CellValue cell;
+  cell.row = row;
+  cell.column = column;
+  cell.isNumber = true;
+  cell.number = value;
+  return cell;
+}
+
+CellValue Text(int row, int column, const std::string& text) {
+  CellValue cell;
+  cell.row = row;
+  cell.column = column;
+  cell.text = text;
+  return cell;
+}
+
+// One stored cell and how it reads back.
+struct CellCase {
+  CellValue stored;
+  std::string text;
+  double number;
+};
+
+// clang-format off
+const std::vector<CellCase> kCellCases = {
+    {Number(2, 1, 4),                "4",                4},
+    {Number(2, 2, 0.5),              "0.5",              0.5},
+    {Number(2, 3, -12.25),           "-12.25",           -12.25},
+    {Number(2, 4, 123456789012345),  "123456789012345",  123456789012345},
+    {Number(2, 5, 0.1),              "0.1",              0.1},
+    {Text(3, 1, "资源分配"),          "资源分配",          0},
+    {Text(3, 2, "12abc"),            "12abc",            12},
+    {Text(3, 3, " 7"),               " 7",               7},
+    {Text(3, 4, "1"),                "1",                1},
+};
+// clang-format on
+
+std::string Scratch(const std::string& backend, const std::string& name) {
+  const auto folder = std::filesystem::temp_directory_path() / ("orc_workbook_cases_" + backend);
+  std::filesystem::create_directories(folder);
+  return (folder / name).string();
+}
+
+class WorkbookCases : public ::testing::TestWithParam<Backend> {
+ protected:
+  void SetUp() override {
+    app_ = GetParam().make();
+    path_ = Scratch(GetParam().name, "CASES0.XLS");
+    std::vector<CellValue> cells;
+    for (const CellCase& c : kCellCases) cells.push_back(c.stored);
+    ASSERT_EQ(app_->create(path_, cells), "");
+  }
+  std::unique_ptr<WorkbookApp> app_;
+  std::string path_;
+};
+
+TEST_P(WorkbookCases, EveryCellReadsAsItsTextAndNumber) {
+  for (Visibility v : {Visibility::kHidden, Visibility::kVisible}) {
+    OpenedWorkbook opened = app_->open(path_, v);
+    ASSERT_TRUE(opened.workbook) << opened.message;
+    for (const CellCase& c : kCellCases) {
+      EXPECT_EQ(opened.workbook->text(c.stored.row, c.stored.column), c.text) << c.text;
+      EXPECT_DOUBLE_EQ(opened.workbook->number(c.stored.row, c.stored.column), c.number) << c.text;
+    }
+    EXPECT_EQ(opened.workbook->text(1, 1), "");
+    EXPECT_EQ(opened.workbook->number(40, 9), 0);
+  }
+}
+
+TEST_P(WorkbookCases, ABlockReadsTheSameAsSingleCells) {
+  OpenedWorkbook opened = app_->open(path_, Visibility::kHidden);
+  ASSERT_TRUE(opened.workbook) << opened.message;
+  const CellBlock block = opened.workbook->read(1, 1, 3, 6);
+  ASSERT_EQ(block.rows(), 3);
+  ASSERT_EQ(block.columns(), 6);
+  for (int r = 1; r <= 3; ++r) {
+    for (int c = 1; c <= 6; ++c) {
+      EXPECT_EQ(block.text(r, c), opened.workbook->text(r, c)) << r << "," << c;
+    }
+  }
+  EXPECT_EQ(block.text(2, 2), "0.5");
+  EXPECT_EQ(block.text(4, 1), "");  // outside the block
+  EXPECT_EQ(opened.workbook->read(1, 1, 0, 5).rows(), 0);
+}
+
+TEST_P(WorkbookCases, WrittenTextsAreReadBackButNeverSaved) {
+  {
+    OpenedWorkbook opened = app_->open(path_, Visibility::kVisible);
+    ASSERT_TRUE(opened.workbook) << opened.message;
+    opened.workbook->write(2, 1, "结果");
+    opened.workbook->write(10, 3, "42");
+    EXPECT_EQ(opened.workbook->text(2, 1), "结果");
+    EXPECT_EQ(opened.workbook->number(10, 3), 42);
+    opened.workbook->close();
+    EXPECT_EQ(opened.workbook->text(2, 1), "");  // closed: nothing to read
+  }
+  OpenedWorkbook again = app_->open(path_, Visibility::kHidden);
+  ASSERT_TRUE(again.workbook) << again.message;
+  EXPECT_EQ(again.workbook->text(2, 1), "4");
+  EXPECT_EQ(again.workbook->text(10, 3), "");
+}
+
+TEST_P(WorkbookCases, AMissingWorkbookIsAMessage) {
+  const std::string missing = Scratch(GetParam().name, "NOSUCH7.XLS");
+  std::filesystem::remove(missing);
+  OpenedWorkbook opened = app_->open(missing, Visibility::kHidden);
+  EXPECT_FALSE(opened.workbook);
+  EXPECT_EQ(opened.message, MissingWorkbookMessage(missing));
+}
+
+TEST_P(WorkbookCases, AFileThatIsNoWorkbookIsAMessage) {
+  const std::string bad = Scratch(GetParam().name, "BAD1.XLS");
+  {
+    std::FILE* f = std::fopen(bad.c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fputs("\x01\x02 not a workbook : at all\n", f);
+    std::fclose(f);
+  }
+  OpenedWorkbook opened = app_->open(bad, Visibility::kHidden);
+  EXPECT_FALSE(opened.workbook);
+  EXPECT_EQ(opened.message, UnreadableWorkbookMessage(bad));
+}
+
+const Backend kMemory{"memory", [] { return std::make_unique<MemoryWorkbookApp>(); }};
+
+INSTANTIATE_TEST_SUITE_P(Memory, WorkbookCases, ::testing::Values(kMemory),
+                         [](const auto& info) { return info.param.name; });
+
+#ifdef ORC_CALC_BACKEND
+// LibreOffice Calc on a profile of the tests' own, without a display.
+const Backend kCalc{
+    "calc", [] {
+      return std::make_unique<CalcWorkbookApp>(CalcOptions{
+          (std::filesystem::temp_directory_path() / "orc_calc_profile").string(), true});
+    }};
+INSTANTIATE_TEST_SUITE_P(Calc, WorkbookCases, ::testing::Values(kCalc),
+                         [](const auto& info) { return info.param.name; });
+#endif
+
+// Behaviour only the in-memory application can be made to show.
+TEST(MemoryWorkbookApp, NoApplicationIsAMessageForOpenAndCreate) {
+  MemoryWorkbookApp app;
+  app.setAvailable(false);
+  OpenedWorkbook opened = app.open("/nowhere/RESALLOC0.XLS", Visibility::kVisible);
+  EXPECT_FALSE(opened.workbook);
+  EXPECT_EQ(opened.message, NoSpreadsheetMessage());
+  EXPECT_EQ(app.create("/nowhere/X.XLS", {}), NoSpreadsheetMessage());
+}
+
+TEST(MemoryWorkbookApp, RecordsHowEachWorkbookWasOpened) {
+  MemoryWorkbookApp app;
+  ASSERT_EQ(app.create("A.XLS", {Number(1, 1, 1)}), "");
+  app.open("A.XLS", Visibility::kVisible);
+  app.open("A.XLS", Visibility::kHidden);
+  ASSERT_EQ(app.opened().size(), 2u);
+  EXPECT_EQ(app.opened()[0].visibility, Visibility::kVisible);
+  EXPECT_EQ(app.opened()[1].visibility, Visibility::kHidden);
+}
+
+TEST(CellValueText, NumbersTakeTheirShortestDecimalText) {
+  EXPECT_EQ(CellValueText(Number(1, 1, 1e20)), "1E+20");
+  EXPECT_EQ(CellValueText(Number(1, 1, -0.0)), "0");
+  EXPECT_EQ(CellValueText(Number(1, 1, 1.0 / 3)), "0.333333333333333");
+  EXPECT_EQ(CellValueText(Number(1, 1, 2.5e-7)), "2.5E-7");
+}
+
+}  // namespace
+}  // namespace sheet
