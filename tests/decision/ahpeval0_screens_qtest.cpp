@@ -11,6 +11,7 @@
 #include "decision/ahpeval_examples.h"
 #include "decision/ahpeval_types.h"
 #include "platform/speech.h"
+#include "support/recording_speech.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -21,15 +22,6 @@ using decision::AlternativesBox;
 using decision::CriteriaBox;
 
 namespace {
-
-class RecordingSpeech : public platform::SpeechService {
- public:
-  explicit RecordingSpeech(QStringList& said) : said_(said) {}
-  void say(const QString& text) override { said_ << text; }
-
- private:
-  QStringList& said_;
-};
 
 bool IsRed(QLineEdit* box) { return box->palette().color(QPalette::Text) == QColor(255, 0, 0); }
 
@@ -91,7 +83,7 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
   void init() {
     said_.clear();
     start({QStringLiteral("AHPEVAL0"), QStringLiteral("ahpeval"), [this](shell::ShellProgram& p) {
-             p.setSpeechService(std::make_unique<RecordingSpeech>(said_));
+             p.setSpeechService(std::make_unique<test_support::RecordingSpeech>(said_));
              ui::AddAhpevalScreens(p);
            }});
   }

@@ -12,6 +12,7 @@
 #include "lp/linprog0/teaching_screens.h"
 #include "lp/linprog_types.h"
 #include "platform/speech.h"
+#include "support/recording_speech.h"
 #include "support/form_layout_check.h"
 #include "support/screens_test_support.h"
 #include "support/qtest_registry.h"
@@ -20,15 +21,6 @@ using namespace screenstest;
 namespace ui = lp::linprog0_ui;
 
 namespace {
-
-class FakeSpeech : public platform::SpeechService {
- public:
-  explicit FakeSpeech(QStringList& said) : said_(said) {}
-  void say(const QString& text) override { said_ << text; }
-
- private:
-  QStringList& said_;
-};
 
 // The worked example as the entry screen stores it: maximise 3x1 + 2x2 with x1 + x2 < 4 and
 // x1 + 3x2 < 6 (x1 = 4, objective 12).
@@ -74,7 +66,7 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     said_.clear();
     start({QStringLiteral("LINPROG0"), QStringLiteral("gh"),
            [this](shell::ShellProgram& p) {
-             p.setSpeechService(std::make_unique<FakeSpeech>(said_));
+             p.setSpeechService(std::make_unique<test_support::RecordingSpeech>(said_));
              ui::AddLinprog0Screens(p);
            }});
   }
