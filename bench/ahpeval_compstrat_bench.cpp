@@ -18,7 +18,8 @@ decision::GameInput LargestGame() {
   input.columns = "11";
   for (int i = 1; i <= 10; ++i) {
     for (int j = 1; j <= 11; ++j) {
-      input.boxes[decision::CompstratPayoffBox(i, j, 11)] = std::to_string((7 * i + 11 * j) % 13 - 6) + ".5";
+      input.boxes[decision::CompstratPayoffBox(i, j, 11)] =
+          std::to_string((7 * i + 11 * j) % 13 - 6) + ".5";
     }
   }
   return input;

@@ -25,7 +25,8 @@ inline lp::LinprogInput LargestProgramme() {
   input.title = "28 x 22";
   input.bigMFlag = "0";
   input.sense = "-1";
-  for (int j = 1; j <= n; ++j) input.boxes[lp::CoefficientBox(0, j)] = std::to_string(1 + (j * 7) % 5);
+  for (int j = 1; j <= n; ++j)
+    input.boxes[lp::CoefficientBox(0, j)] = std::to_string(1 + (j * 7) % 5);
   for (int i = 1; i <= m; ++i) {
     double rowSum = 0;
     for (int j = 1; j <= n; ++j) {
@@ -34,7 +35,9 @@ inline lp::LinprogInput LargestProgramme() {
       input.boxes[lp::CoefficientBox(i, j)] = std::to_string(a);
     }
     const char* relation = i % 7 == 0 ? "=" : i % 3 == 0 ? ">" : "<";
-    const double rhs = relation[0] == '<' ? rowSum + 10 * i : relation[0] == '>' ? rowSum - 5 * i : rowSum;
+    const double rhs = relation[0] == '<'   ? rowSum + 10 * i
+                       : relation[0] == '>' ? rowSum - 5 * i
+                                            : rowSum;
     input.boxes[lp::RelationBox(i, n)] = relation;
     input.boxes[lp::RhsBox(i, n)] = core::PlainNumberText(rhs);
   }

@@ -33,13 +33,18 @@ void ScreenLargest(benchmark::State& state, lp::Solver solver) {
 }
 
 BENCHMARK_CAPTURE(SolveLargest, Form9_tableau, lp::Solver::kTableau)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolveLargest, Form12_display, lp::Solver::kDisplay)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveLargest, Form12_display, lp::Solver::kDisplay)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveLargest, Form4_bigM, lp::Solver::kBigM)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolveLargest, Form5_corrected, lp::Solver::kCorrected)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ScreenLargest, Form9_tableau, lp::Solver::kTableau)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ScreenLargest, Form12_display, lp::Solver::kDisplay)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveLargest, Form5_corrected, lp::Solver::kCorrected)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenLargest, Form9_tableau, lp::Solver::kTableau)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenLargest, Form12_display, lp::Solver::kDisplay)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScreenLargest, Form4_bigM, lp::Solver::kBigM)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ScreenLargest, Form5_corrected, lp::Solver::kCorrected)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScreenLargest, Form5_corrected, lp::Solver::kCorrected)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,12 +15,14 @@ void BM_GravityThousandPresses(benchmark::State& state) {
   input.count = "20";
   std::mt19937 rng(5);
   for (int i = 1; i <= 20; ++i) {
-    for (int c = 1; c <= 4; ++c) input.cells[transport::GravityBox(i, c)] = std::to_string(1 + rng() % 50);
+    for (int c = 1; c <= 4; ++c)
+      input.cells[transport::GravityBox(i, c)] = std::to_string(1 + rng() % 50);
   }
   for (auto _ : state) {
     transport::GravityState gravity;
     benchmark::DoNotOptimize(transport::StartGravity(input, gravity));
-    for (int press = 0; press < 1000; ++press) benchmark::DoNotOptimize(transport::RefineGravity(gravity));
+    for (int press = 0; press < 1000; ++press)
+      benchmark::DoNotOptimize(transport::RefineGravity(gravity));
   }
 }
 BENCHMARK(BM_GravityThousandPresses);
@@ -30,7 +32,8 @@ void BM_SavingsTwentyNodes(benchmark::State& state) {
   input.count = "20";
   std::mt19937 rng(7);
   for (int i = 1; i < 20; ++i) {
-    for (int j = 0; j < i; ++j) input.cells[transport::VehDistanceBox(i, j)] = std::to_string(1 + rng() % 40);
+    for (int j = 0; j < i; ++j)
+      input.cells[transport::VehDistanceBox(i, j)] = std::to_string(1 + rng() % 40);
     input.cells[transport::VehDemandBox(i)] = std::to_string(1 + rng() % 6);
   }
   input.cells[transport::kVehCapacityBox] = "15";

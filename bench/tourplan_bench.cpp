@@ -70,7 +70,9 @@ void SolveLargest(benchmark::State& state, routes::TourKind kind, int n) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(SolveLargest, closed_11, routes::TourKind::kClosed, 11)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolveLargest, open_12, routes::TourKind::kOpen, 12)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveLargest, closed_11, routes::TourKind::kClosed, 11)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveLargest, open_12, routes::TourKind::kOpen, 12)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

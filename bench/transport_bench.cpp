@@ -60,7 +60,8 @@ void RunEngine(benchmark::State& state, core::CellRule rule) {
   std::vector<std::vector<double>> cost(m + 1, std::vector<double>(n + 1));
   std::vector<double> supply(m + 1, n), demand(n + 1, m);
   for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= n; ++j) cost[i][j] = std::strtod(input.boxes[transport::CostBox(i, j)].c_str(), nullptr);
+    for (int j = 1; j <= n; ++j)
+      cost[i][j] = std::strtod(input.boxes[transport::CostBox(i, j)].c_str(), nullptr);
   }
   const core::LinearModel p = transport::BuildProgramme(m, n, cost, supply, demand);
   const double bigM = transport::BigMFor(p);

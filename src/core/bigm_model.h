@@ -24,10 +24,10 @@ struct LinearModel {
   int n = 0;
   int m = 0;
   bool maximise = false;
-  std::vector<double> c;                 // [1..n]
-  std::vector<std::vector<double>> a;    // [1..m][1..n]
-  std::vector<Relation> relation;        // [1..m]
-  std::vector<double> rhs;               // [1..m]
+  std::vector<double> c;               // [1..n]
+  std::vector<std::vector<double>> a;  // [1..m][1..n]
+  std::vector<Relation> relation;      // [1..m]
+  std::vector<double> rhs;             // [1..m]
 
   // An empty model of n variables and m rows (every row "=" 0).
   static LinearModel Sized(int n, int m);
@@ -61,7 +61,8 @@ struct BigMForm {
 
 // The initial tableau of WithNonNegativeRhs(model): the artificial basis, a(i, 0) the
 // artificial cost, the check row computed; every cell held as form.cells says.
-Tableau BuildBigMTableau(const LinearModel& model, const BigMCosts& costs, const BigMForm& form = {});
+Tableau BuildBigMTableau(const LinearModel& model, const BigMCosts& costs,
+                         const BigMForm& form = {});
 
 double ArtificialTolerance(const LinearModel& model, const BigMForm& form = {});
 

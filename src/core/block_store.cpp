@@ -57,7 +57,8 @@ bool TextStore::holds(std::string_view text) const {
   const auto less = std::less<const char*>();
   for (const block_store::Block& block : blocks_) {
     const char* begin = static_cast<const char*>(block.get());
-    if (!less(text.data(), begin) && less(text.data(), begin + block_store::kBlockBytes)) return true;
+    if (!less(text.data(), begin) && less(text.data(), begin + block_store::kBlockBytes))
+      return true;
   }
   for (const std::string& t : longTexts_) {
     if (!less(text.data(), t.data()) && less(text.data(), t.data() + t.size() + 1)) return true;

@@ -93,8 +93,7 @@ std::string Utf8ToCp936(std::string_view utf8) {
 std::string Cp936ToUtf8(std::string_view cp936) {
   // A bad byte sequence is skipped one byte at a time, so the byte after a bad lead byte
   // is read again as the start of the next character.
-  return Convert("UTF-8", "CP936", cp936,
-                 [](const char*, size_t, size_t) -> size_t { return 1; });
+  return Convert("UTF-8", "CP936", cp936, [](const char*, size_t, size_t) -> size_t { return 1; });
 }
 
 }  // namespace core

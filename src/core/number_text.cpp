@@ -25,10 +25,9 @@ struct Decimal {
 
 Decimal ToDecimal(double magnitude, int significant) {
   char buf[64];
-  const auto end =
-      std::to_chars(buf, buf + sizeof buf - 1, magnitude, std::chars_format::scientific,
-                    significant - 1)
-          .ptr;
+  const auto end = std::to_chars(buf, buf + sizeof buf - 1, magnitude,
+                                 std::chars_format::scientific, significant - 1)
+                       .ptr;
   *end = '\0';
   Decimal d;
   const char* p = buf;
@@ -130,8 +129,10 @@ double ParseNumber(std::string_view text) {
   bool anyDigit = false;
   bool point = false;
   while (IsDigit(c) || (c == '.' && !point)) {
-    if (c == '.') point = true;
-    else anyDigit = true;
+    if (c == '.')
+      point = true;
+    else
+      anyDigit = true;
     number.push_back(c);
     ++i;
     c = next();
@@ -170,9 +171,12 @@ std::optional<double> ParseNumberStrict(std::string_view text) {
   bool point = false;
   for (;; ++i) {
     const char c = at(i);
-    if (IsDigit(c)) anyDigit = true;
-    else if (c == '.' && !point) point = true;
-    else break;
+    if (IsDigit(c))
+      anyDigit = true;
+    else if (c == '.' && !point)
+      point = true;
+    else
+      break;
   }
   if (!anyDigit) return std::nullopt;
   const char e = at(i);

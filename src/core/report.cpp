@@ -82,8 +82,8 @@ Report& Report::drawCircle(double x, double y, double radius) {
   return drawCircle(x, y, radius, kForeground);
 }
 
-Report& Report::drawDots(double x1, double y1, double x2, double y2, int32_t steps,
-                         double radius, Rgb rgb) {
+Report& Report::drawDots(double x1, double y1, double x2, double y2, int32_t steps, double radius,
+                         Rgb rgb) {
   const uint64_t offset = shapes_.size();
   shapes_.insert(shapes_.end(), {x1, y1, x2, y2, static_cast<double>(steps), radius});
   return push(Kind::kDots, rgb, offset);

@@ -18,8 +18,8 @@
 #include <string_view>
 #include <variant>
 
-#include "core/block_store.h"
 #include <vector>
+#include "core/block_store.h"
 
 namespace core {
 
@@ -35,6 +35,7 @@ constexpr Rgb RgbFromBgr(uint32_t bgr) {
   return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
 }
 
+// clang-format off
 namespace op {
 struct Text { std::string_view text; };     // drawn at the current position; position moves on
 struct Zone {};                              // "," separator
@@ -53,13 +54,14 @@ struct Circle { double x, y, radius; Rgb rgb; };
 // dots: a trace of 25 000 dots is as cheap to keep, lay out and paint as one line.
 struct Dots { double x1, y1, x2, y2; int32_t steps; double radius; Rgb rgb; };
 struct EndDoc {};                            // printer only: the document is released here
+// clang-format on
 }  // namespace op
 
 // One op as read back from a Report. Texts and font names are views into the report: they
 // stay valid while the report lives and nothing is appended to it.
-using ReportOp = std::variant<op::Text, op::Zone, op::EndLine, op::SetX, op::SetY, op::Color,
-                              op::FontSize, op::Bold, op::FontName, op::Clear, op::Line,
-                              op::Circle, op::Dots, op::EndDoc>;
+using ReportOp =
+    std::variant<op::Text, op::Zone, op::EndLine, op::SetX, op::SetY, op::Color, op::FontSize,
+                 op::Bold, op::FontName, op::Clear, op::Line, op::Circle, op::Dots, op::EndDoc>;
 
 class Report;
 
@@ -105,12 +107,12 @@ class ReportOps {
 class Report {
  public:
   // Items of a print statement.
-  Report& put(std::string_view text);       // text item followed by ";"
-  Report& num(double value);                // NumberText(value) and one blank, followed by ";"
+  Report& put(std::string_view text);  // text item followed by ";"
+  Report& num(double value);           // NumberText(value) and one blank, followed by ";"
   Report& numSingle(float value);
   Report& numInt(long long value);
-  Report& zone();                            // ","
-  Report& endl();                            // the statement ends (an empty statement: empty line)
+  Report& zone();  // ","
+  Report& endl();  // the statement ends (an empty statement: empty line)
   Report& line(std::string_view text) { return put(text).endl(); }  // Print "text"
 
   // Position and style.
@@ -148,8 +150,20 @@ class Report {
 
  private:
   enum class Kind : uint8_t {
-    kText, kZone, kEndLine, kSetX, kSetY, kColor, kFontSize, kBold, kFontName, kClear,
-    kLine, kCircle, kDots, kEndDoc
+    kText,
+    kZone,
+    kEndLine,
+    kSetX,
+    kSetY,
+    kColor,
+    kFontSize,
+    kBold,
+    kFontName,
+    kClear,
+    kLine,
+    kCircle,
+    kDots,
+    kEndDoc
   };
   // One op in 16 bytes: a text or font name is `size` bytes of texts_ from `offset`; a
   // number is `value`; a line or circle keeps its figures in shapes_ from `offset` and its
@@ -169,7 +183,7 @@ class Report {
   BlockVector<Packed> ops_;
   TextStore texts_;             // every text and font name
   std::vector<double> shapes_;  // line ends, circle and dotted-trace figures
-  bool lineOpen_ = false;  // a statement ended by ";" or "," left the line open
+  bool lineOpen_ = false;       // a statement ended by ";" or "," left the line open
 };
 
 // Plain-text form for tests and report-dump: one text line per report line, each ended by

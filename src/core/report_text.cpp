@@ -1,7 +1,7 @@
 // Plain-text rendering of a Report on a character-cell model, for tests and report-dump.
 #include <cstdio>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/report.h"
@@ -121,10 +121,15 @@ int CellWidth(std::string_view utf8) {
   size_t i = 0;
   while (i < utf8.size()) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                 : (lead >> 3) == 0x1E ? 4 : 0;
-    char32_t cp = length == 1 ? lead : length == 2 ? (lead & 0x1F)
-                  : length == 3 ? (lead & 0x0F) : (lead & 0x07);
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
+    char32_t cp = length == 1   ? lead
+                  : length == 2 ? (lead & 0x1F)
+                  : length == 3 ? (lead & 0x0F)
+                                : (lead & 0x07);
     for (int k = 1; k < length; ++k) {
       const size_t at = i + static_cast<size_t>(k);
       const auto cont = at < utf8.size() ? static_cast<unsigned char>(utf8[at]) : 0;

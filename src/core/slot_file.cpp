@@ -114,7 +114,9 @@ bool WriteAt(int fd, const uint8_t* data, size_t size, off_t offset) {
   return true;
 }
 
-off_t RecordOffset(int n) { return static_cast<off_t>((static_cast<int64_t>(n) - 1) * kRecordSize); }
+off_t RecordOffset(int n) {
+  return static_cast<off_t>((static_cast<int64_t>(n) - 1) * kRecordSize);
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -198,9 +200,10 @@ std::optional<std::string> Encode(const Record& record, std::array<uint8_t, kRec
     const size_t laterCounts = static_cast<size_t>(kFields - 1 - f) * 2;
     if (pos + 2 + bytes.size() + laterCounts > static_cast<size_t>(kRecordBytes)) {
       size_t needed = pos + 2 + bytes.size() + laterCounts;
-      for (int g = f + 1; g < kFields; ++g) needed += Utf8ToCp936(record[static_cast<size_t>(g)]).size();
-      return "放不下：" + FieldName(f) + " 超出了 128 字节（五个文本共需 " + std::to_string(needed) +
-             " 字节，最多 128 字节）";
+      for (int g = f + 1; g < kFields; ++g)
+        needed += Utf8ToCp936(record[static_cast<size_t>(g)]).size();
+      return "放不下：" + FieldName(f) + " 超出了 128 字节（五个文本共需 " +
+             std::to_string(needed) + " 字节，最多 128 字节）";
     }
     out[pos] = static_cast<uint8_t>(bytes.size() & 0xFF);
     out[pos + 1] = static_cast<uint8_t>((bytes.size() >> 8) & 0xFF);
@@ -221,7 +224,8 @@ std::optional<std::string> Decode(const uint8_t* bytes, size_t size, Record& out
       for (auto& text : out) text.clear();
       return "已损坏：" + FieldName(f) + " 的字节数不在记录内";
     }
-    const size_t count = static_cast<size_t>(bytes[pos]) | (static_cast<size_t>(bytes[pos + 1]) << 8);
+    const size_t count =
+        static_cast<size_t>(bytes[pos]) | (static_cast<size_t>(bytes[pos + 1]) << 8);
     pos += 2;
     if (count > limit - pos) {
       for (auto& text : out) text.clear();
@@ -244,7 +248,8 @@ size_t FieldRoom(const Record& record, int field) {
   return used >= static_cast<size_t>(kRecordBytes) ? 0 : static_cast<size_t>(kRecordBytes) - used;
 }
 
-std::optional<SlotError> EncodeRecord(const Record& record, std::array<uint8_t, kRecordBytes>& out) {
+std::optional<SlotError> EncodeRecord(const Record& record,
+                                      std::array<uint8_t, kRecordBytes>& out) {
   if (auto problem = Encode(record, out)) return SlotError{"记录" + *problem};
   return std::nullopt;
 }
@@ -255,7 +260,7 @@ std::optional<SlotError> DecodeRecord(const uint8_t* bytes, size_t size, Record&
 }
 
 std::optional<SlotFile> SlotFile::Open(const std::filesystem::path& path, SlotError* error,
-                                      SlotAccess access) {
+                                       SlotAccess access) {
   int fd = OpenRetrying(path, O_RDONLY);
   if (fd < 0 && errno == ENOENT && access == SlotAccess::kUse) {
     // A slot never saved yet: created empty, so it reads as empty records.
@@ -287,7 +292,8 @@ std::optional<Record> SlotFile::Read(int n, SlotError* error) const {
   std::array<uint8_t, kRecordBytes> buffer{};
   const ssize_t got = ReadAt(fd.get(), buffer.data(), buffer.size(), RecordOffset(n));
   if (got < 0) {
-    if (error) *error = SlotError{"读取" + RecordPrefix(path_, n) + "失败（" + Reason(errno) + "）"};
+    if (error)
+      *error = SlotError{"读取" + RecordPrefix(path_, n) + "失败（" + Reason(errno) + "）"};
     return std::nullopt;
   }
   Record record;
@@ -343,14 +349,16 @@ int SlotFile::RecordCount() const {
 
 std::optional<SlotError> ReadCells(const SlotFile& file, int lastRecord,
                                    std::vector<std::string>& cells) {
-  const size_t needed = lastRecord >= 2 ? static_cast<size_t>(5) * static_cast<size_t>(lastRecord - 1) + 1 : 1;
+  const size_t needed =
+      lastRecord >= 2 ? static_cast<size_t>(5) * static_cast<size_t>(lastRecord - 1) + 1 : 1;
   if (cells.size() < needed) cells.resize(needed);
   std::optional<SlotError> first;
   for (int k = 2; k <= lastRecord; ++k) {
     SlotError error;
     std::optional<Record> record = file.Read(k, &error);
     for (int f = 0; f < kFields; ++f) {
-      const size_t box = static_cast<size_t>(5) * static_cast<size_t>(k) - 9 + static_cast<size_t>(f);
+      const size_t box =
+          static_cast<size_t>(5) * static_cast<size_t>(k) - 9 + static_cast<size_t>(f);
       cells[box] = record ? std::move((*record)[static_cast<size_t>(f)]) : std::string();
     }
     if (!record && !first) first = error;
@@ -381,7 +389,8 @@ std::vector<std::pair<int, Record>> CellRecords(const Record& header,
   for (int k = 2; k <= lastRecord; ++k) {
     Record record;
     for (int f = 0; f < kFields; ++f) {
-      const size_t box = static_cast<size_t>(5) * static_cast<size_t>(k) - 9 + static_cast<size_t>(f);
+      const size_t box =
+          static_cast<size_t>(5) * static_cast<size_t>(k) - 9 + static_cast<size_t>(f);
       if (box < cells.size()) record[static_cast<size_t>(f)] = cells[box];
     }
     records.emplace_back(k, std::move(record));

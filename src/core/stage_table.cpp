@@ -46,8 +46,10 @@ std::optional<long long> FirstNegativeRemainder(double s, long long from, long l
   if (from > to || !(Remainder(s, to, a) < 0.0f)) return std::nullopt;
   while (from < to) {
     const long long mid = from + (to - from) / 2;
-    if (Remainder(s, mid, a) < 0.0f) to = mid;
-    else from = mid + 1;
+    if (Remainder(s, mid, a) < 0.0f)
+      to = mid;
+    else
+      from = mid + 1;
   }
   return from;
 }
@@ -68,7 +70,8 @@ bool Acceptable(const StageTableProblem& p) {
 }  // namespace
 
 StageGrid::StageGrid(int rows, int entries)
-    : rows_(rows), entries_(entries),
+    : rows_(rows),
+      entries_(entries),
       cells_(static_cast<size_t>(rows) * static_cast<size_t>(entries), 0.0f) {
   assert(rows >= 0 && entries >= 0);
 }
@@ -191,8 +194,7 @@ StageTableResult RunStageTable(const StageTableProblem& p) {
   for (int j = n; j >= 1; --j) {
     const long long x = IndexOf(d.at(j + 1, k)).value_or(0);
     result.lines.push_back(StageLine{j, z, x});
-    k = RemainderIndexOf(static_cast<double>(Remainder(k, x, p.weights[j])),
-                         p.remainderRoundsDown)
+    k = RemainderIndexOf(static_cast<double>(Remainder(k, x, p.weights[j])), p.remainderRoundsDown)
             .value_or(0);
     z = f.at(j, k);
   }

@@ -83,11 +83,11 @@ enum class StageTableOutcome {
 
 // Where a stage's loop met a negative remainder.
 struct StageTableStop {
-  int stage = 0;           // j
-  long long decision = 0;  // x
-  float remainder = 0;     // r = s - x*a_j (below 0)
-  int capacity = 0;        // s
-  float weight = 0;        // a_j
+  int stage = 0;              // j
+  long long decision = 0;     // x
+  float remainder = 0;        // r = s - x*a_j (below 0)
+  int capacity = 0;           // s
+  float weight = 0;           // a_j
   long long maxDecision = 0;  // the stage's decision bound at this capacity
 };
 
@@ -101,9 +101,9 @@ struct StageLine {
 
 struct StageTableResult {
   StageTableOutcome outcome = StageTableOutcome::kRefused;
-  float maximum = 0;      // F: the largest f(n+1, s+1) above 0, else 0
-  int bestCapacity = 0;   // s*: the smallest capacity reaching F (0 when F = 0)
-                          // (with keepNegativeTotals: the largest f(n+1, s+1) and its s)
+  float maximum = 0;             // F: the largest f(n+1, s+1) above 0, else 0
+  int bestCapacity = 0;          // s*: the smallest capacity reaching F (0 when F = 0)
+                                 // (with keepNegativeTotals: the largest f(n+1, s+1) and its s)
   std::vector<StageLine> lines;  // stage n first, down to stage 1
   std::optional<StageTableStop> stop;
   StageGrid stageTable;     // f, rows 0..n+3, entries 0..b+2

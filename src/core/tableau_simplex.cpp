@@ -326,7 +326,8 @@ SolveResult SolveWithPhaseOne(Tableau& t, const PrimalRule& rule, int cap, Colum
   RestartCheckRow(t);
   run = RunPrimal(t, rule, cap);
   if (run.pivots > 0) result.lastColumn = run.lastColumn;
-  const bool infeasible = run.end == RunEnd::kOptimal && ArtificialAboveZero(t, artificial, tolerance);
+  const bool infeasible =
+      run.end == RunEnd::kOptimal && ArtificialAboveZero(t, artificial, tolerance);
   for (int j = 1; j <= t.columns(); ++j) t.a(0, j) = costs[j];
   RestartCheckRow(t);
   if (run.end != RunEnd::kOptimal) {
@@ -370,7 +371,8 @@ double AppendCut(Tableau& t, int source, const CutRule& rule) {
   for (int j = 1; j <= nc; ++j) {
     if (rule.zeroColumns.Contains(j)) continue;
     const double s = t.a(source, j);
-    double fraction = rule.floorNudge == 0.0 ? s - std::floor(s) : s - std::floor(s + rule.floorNudge);
+    double fraction =
+        rule.floorNudge == 0.0 ? s - std::floor(s) : s - std::floor(s + rule.floorNudge);
     if (rule.wholeBand > 0.0 && (fraction < rule.wholeBand || fraction > 1.0 - rule.wholeBand)) {
       fraction = 0.0;
     }

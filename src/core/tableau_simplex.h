@@ -37,8 +37,8 @@ class Tableau {
   Tableau() = default;
   Tableau(int rows, int columns);  // all cells 0, all labels 0
 
-  int rows() const { return m_; }         // m
-  int columns() const { return k_; }      // k
+  int rows() const { return m_; }     // m
+  int columns() const { return k_; }  // k
   int rhsColumn() const { return k_ + 1; }
   int checkRow() const { return m_ + 1; }
 
@@ -290,8 +290,8 @@ enum class TableauLook {
 
 struct TableauPrintStyle {
   TableauLook look = TableauLook::kFormatted;
-  std::string separator = "；  ";           // kFormatted, rows 0..m
-  std::string checkRowSeparator = "；  ";   // kFormatted, the check row
+  std::string separator = "；  ";          // kFormatted, rows 0..m
+  std::string checkRowSeparator = "；  ";  // kFormatted, the check row
 };
 
 void PrintTableau(const Tableau& t, const TableauPrintStyle& style, Report& report);

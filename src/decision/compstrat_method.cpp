@@ -158,7 +158,8 @@ GameResult SolveGame(const GameInput& input, int cap) {
   for (int i = 1; i <= r.m; ++i) {
     for (int j = 1; j <= r.n; ++j) {
       r.payoff[i][j] =
-          core::BoxNumber(Box(input, CompstratPayoffBox(i, j, r.n)), core::BlankBox::kZero).value_or(0.0);
+          core::BoxNumber(Box(input, CompstratPayoffBox(i, j, r.n)), core::BlankBox::kZero)
+              .value_or(0.0);
       least = (i == 1 && j == 1) ? r.payoff[i][j] : std::min(least, r.payoff[i][j]);
     }
   }

@@ -1,8 +1,8 @@
 #include "decision/eqreplace_report.h"
 
+#include "core/box_note.h"
 #include "core/number_box.h"
 #include "core/number_text.h"
-#include "core/box_note.h"
 
 namespace decision {
 

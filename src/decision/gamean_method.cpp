@@ -78,7 +78,8 @@ GameanResult SolveGamean(const GameanInput& input) {
   r.printCopy = core::ParseNumber(input.printFlag) == 1;
   r.payoffs.assign(r.m, std::vector<double>(r.n));
   for (int i = 1; i <= r.m; ++i) {
-    for (int j = 1; j <= r.n; ++j) r.payoffs[i - 1][j - 1] = *BoxValue(cells, GameanPayoffBox(r.n, i, j));
+    for (int j = 1; j <= r.n; ++j)
+      r.payoffs[i - 1][j - 1] = *BoxValue(cells, GameanPayoffBox(r.n, i, j));
   }
 
   for (int j = 1; j <= r.n && j <= kGameanMaxProbabilities; ++j) {

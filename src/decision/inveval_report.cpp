@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/box_note.h"
 #include "core/number_box.h"
 #include "core/number_text.h"
 #include "decision/inveval_method.h"
-#include "core/box_note.h"
 
 namespace decision {
 

@@ -14,12 +14,12 @@ namespace dp {
 struct CargoLoadExample {
   std::string name;  // test name and golden file stem: letters, digits, "_"
   std::string title;
-  std::string limit;  // W as typed
-  std::string mode;   // box 16 as typed
+  std::string limit;                                       // W as typed
+  std::string mode;                                        // box 16 as typed
   std::vector<std::pair<std::string, std::string>> kinds;  // (w, c) or (w, v) as typed
   std::string printFlag;
-  bool stops;               // expected to stop at a negative remainder
-  float maximum;            // expected Z*, when it does not stop
+  bool stops;                // expected to stop at a negative remainder
+  float maximum;             // expected Z*, when it does not stop
   std::vector<long long> x;  // expected x_1..x_N, when it does not stop
 };
 

@@ -1,8 +1,8 @@
 #include "dp/cargoload_results.h"
 
-#include "dp/dp_results.h"
 #include "dp/cargoload_method.h"
 #include "dp/cargoload_report.h"
+#include "dp/dp_results.h"
 
 namespace dp {
 
@@ -20,7 +20,8 @@ constexpr DpPage<CargoLoadInput, CargoLoadResult> kPage{
     }};
 }  // namespace
 
-std::optional<CargoLoadInput> ReadCargoLoadInput(const core::SlotFile& file, core::SlotError* error) {
+std::optional<CargoLoadInput> ReadCargoLoadInput(const core::SlotFile& file,
+                                                 core::SlotError* error) {
   return ReadDpInput(kPage, file, error);
 }
 

@@ -18,7 +18,7 @@
 
 namespace dp {
 
-inline constexpr int kCargoLoadCells = 100;   // boxes 1..100 (slot records 2..21)
+inline constexpr int kCargoLoadCells = 100;    // boxes 1..100 (slot records 2..21)
 inline constexpr int kCargoLoadMaxKinds = 40;  // kinds 1..40 in boxes 21..100
 inline constexpr int kCargoLoadMaxLoad = 128;  // the size of the load tables
 inline constexpr double kCargoLoadMaxAmount = 1e15;

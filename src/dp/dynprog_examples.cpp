@@ -49,9 +49,8 @@ DynprogInput DynprogExampleInput(const DynprogExample& e) {
 }
 
 std::vector<std::pair<int, core::Record>> DynprogRecords(const DynprogInput& input) {
-  return core::CellRecords(
-      core::Record{input.count, "", input.title, input.printFlag, input.count},
-      input.cells, 21);
+  return core::CellRecords(core::Record{input.count, "", input.title, input.printFlag, input.count},
+                           input.cells, 21);
 }
 
 }  // namespace dp

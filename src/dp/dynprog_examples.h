@@ -12,14 +12,14 @@
 namespace dp {
 
 struct DynprogExample {
-  std::string name;                  // test name and golden file stem: letters, digits, "_"
+  std::string name;  // test name and golden file stem: letters, digits, "_"
   std::string title;
-  std::vector<std::string> a;        // a_1..a_n as typed
+  std::vector<std::string> a;  // a_1..a_n as typed
   std::string b;
   std::vector<std::pair<std::string, std::string>> cp;  // (c_j, p_j) as typed
   std::string printFlag;
-  float maximum;                     // expected F
-  std::vector<long long> x;          // expected x_1..x_n
+  float maximum;             // expected F
+  std::vector<long long> x;  // expected x_1..x_n
 };
 
 const std::vector<DynprogExample>& DynprogExamples();

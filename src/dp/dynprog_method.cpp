@@ -144,7 +144,7 @@ DynprogResult SolveDynprog(const DynprogInput& input) {
   result.engine = core::RunStageTable(problem);
   // Within the limits the engine accepts every problem; a refusal would be a fault here.
   result.outcome = result.engine.outcome == core::StageTableOutcome::kSolved ? Outcome::kOptimal
-                                                                           : Outcome::kRefused;
+                                                                             : Outcome::kRefused;
   return result;
 }
 

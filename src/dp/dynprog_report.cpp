@@ -14,7 +14,9 @@ const std::string& Cell(const DynprogInput& input, int box) {
   return core::BoxText(input.cells, box);
 }
 
-std::string Variable(const char* name, int j) { return std::string(name) + "(" + std::to_string(j) + ")"; }
+std::string Variable(const char* name, int j) {
+  return std::string(name) + "(" + std::to_string(j) + ")";
+}
 
 // "  目标： MAX  F=" and the terms as typed: 4Ｘ+9Ｘ+2Ｘ↑2.
 void WriteObjective(const DynprogInput& input, int n, core::Report& out) {
@@ -41,8 +43,11 @@ void WriteConstraint(const DynprogInput& input, int n, core::Report& out) {
 }
 
 void WriteSummary(const DynprogResult& result, core::Report& out) {
-  out.put("  动态规划计算结果:分为").num(result.model.count).put("阶段进行,每阶段有")
-      .num(result.model.capacity + 1).put("种状态。");
+  out.put("  动态规划计算结果:分为")
+      .num(result.model.count)
+      .put("阶段进行,每阶段有")
+      .num(result.model.capacity + 1)
+      .put("种状态。");
   out.put("目标函数最大值：").numSingle(result.engine.maximum).endl();
 }
 
@@ -56,7 +61,9 @@ void WriteDynprogStageLines(const core::StageTableResult& engine, core::Report& 
   }
 }
 
-std::string DynprogFaultMessage(const DynprogLimitFault& f) { return DynprogFaultMessage(f, &core::BoxName); }
+std::string DynprogFaultMessage(const DynprogLimitFault& f) {
+  return DynprogFaultMessage(f, &core::BoxName);
+}
 
 std::string DynprogFaultMessage(const DynprogLimitFault& f, DynprogPlaceName name) {
   const std::string where = "（" + name(f.box, f.text) + "）";

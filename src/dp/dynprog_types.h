@@ -17,7 +17,7 @@ namespace dp {
 inline constexpr int kDynprogMaxVariables = 19;  // b must stand before c_1 in box 21
 inline constexpr int kDynprogMaxCapacity = 64;   // the size of the decision table
 inline constexpr int kDynprogCountBox = 139;
-inline constexpr int kDynprogCells = 100;        // boxes 1..100 (slot records 2..21)
+inline constexpr int kDynprogCells = 100;  // boxes 1..100 (slot records 2..21)
 
 inline int DynprogCoefficientBox(int j) { return 19 + 2 * j; }
 inline int DynprogExponentBox(int j) { return 20 + 2 * j; }
@@ -32,12 +32,12 @@ struct DynprogInput {
 
 // Which limit of the data model a box breaks (checked before the engine runs).
 enum class DynprogFault {
-  kCount,           // N not a whole number 1..19
-  kCapacity,        // b not a whole number 0..64
-  kWeight,          // a_j not a whole number >= 1 (the states are whole capacities)
-  kCoefficient,     // c_j outside -32768..32767 after rounding
-  kExponent,        // p_j outside 0..32767 after rounding
-  kValueRange,      // c_j*x^p_j beyond single precision for an admissible x
+  kCount,        // N not a whole number 1..19
+  kCapacity,     // b not a whole number 0..64
+  kWeight,       // a_j not a whole number >= 1 (the states are whole capacities)
+  kCoefficient,  // c_j outside -32768..32767 after rounding
+  kExponent,     // p_j outside 0..32767 after rounding
+  kValueRange,   // c_j*x^p_j beyond single precision for an admissible x
 };
 
 struct DynprogLimitFault {

@@ -2,8 +2,8 @@
 
 namespace dp {
 
-std::vector<std::vector<std::string>> InvestAllocRepeatedRows(
-    int n, const std::vector<std::string>& row) {
+std::vector<std::vector<std::string>> InvestAllocRepeatedRows(int n,
+                                                              const std::vector<std::string>& row) {
   return std::vector<std::vector<std::string>>(static_cast<size_t>(n), row);
 }
 

@@ -17,12 +17,12 @@ struct InvestAllocExample {
   std::string count, units;                      // N, M as typed
   std::vector<std::vector<std::string>> profit;  // one row of M+1 texts per project
   std::string printFlag;
-  float maximum;              // expected Z*
-  std::vector<long long> x;   // expected x_1..x_N
+  float maximum;             // expected Z*
+  std::vector<long long> x;  // expected x_1..x_N
 };
 
-std::vector<std::vector<std::string>> InvestAllocRepeatedRows(
-    int n, const std::vector<std::string>& row);
+std::vector<std::vector<std::string>> InvestAllocRepeatedRows(int n,
+                                                              const std::vector<std::string>& row);
 
 const std::vector<InvestAllocExample>& InvestAllocExamples();
 

@@ -24,7 +24,7 @@ InvestAllocLimitFault Fault(InvestAllocFault kind, int box, const std::string& t
 }  // namespace
 
 std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input,
-                                                const InvestAllocLimits& limits) {
+                                                 const InvestAllocLimits& limits) {
   const auto n = core::BoxWholeNumber(input.count, 0, limits.maxProjects);
   if (!n) return Fault(InvestAllocFault::kProjects, kInvestAllocCountBox, input.count);
   const auto m = core::BoxWholeNumber(input.units, 0, limits.maxUnits);
@@ -50,8 +50,7 @@ std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input,
   return std::nullopt;
 }
 
-InvestAllocResult SolveInvestAlloc(const InvestAllocInput& input,
-                                   const InvestAllocLimits& limits) {
+InvestAllocResult SolveInvestAlloc(const InvestAllocInput& input, const InvestAllocLimits& limits) {
   InvestAllocResult result;
   result.input = input;
   result.limits = limits;

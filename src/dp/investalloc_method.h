@@ -16,7 +16,7 @@ inline constexpr double kInvestAllocEpsilon = 0.1;
 // the profits in box order); empty when every limit holds. A box that holds letters or
 // nothing breaks its limit.
 std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input,
-                                                const InvestAllocLimits& limits);
+                                                 const InvestAllocLimits& limits);
 std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input);
 
 // Checks the limits, then runs the engine. A refused input has outcome kRefused and its

@@ -15,11 +15,11 @@ std::string InvestAllocFaultMessage(const InvestAllocLimitFault& fault);
 // prints no data heading and no indents, N as the text of its cell, and names cells rather
 // than boxes in its red lines.
 struct InvestAllocLayout {
-  bool dataHeading = true;            // "    原始数据：N=... M=..." above the table
-  std::string rowIndent = "    ";     // before each project's profits
-  std::string ruleIndent = "  ";      // before the 73 dashes around the table
-  std::string resultIndent = "  ";    // before the title, the summary and the 79 "="
-  bool countAsTyped = false;          // N on the summary line as typed, not as a number
+  bool dataHeading = true;          // "    原始数据：N=... M=..." above the table
+  std::string rowIndent = "    ";   // before each project's profits
+  std::string ruleIndent = "  ";    // before the 73 dashes around the table
+  std::string resultIndent = "  ";  // before the title, the summary and the 79 "="
+  bool countAsTyped = false;        // N on the summary line as typed, not as a number
   std::string (*faultMessage)(const InvestAllocLimitFault&) = &InvestAllocFaultMessage;
 };
 

@@ -20,11 +20,14 @@ constexpr DpPage<InvestAllocInput, InvestAllocResult> kPage{
     }};
 }  // namespace
 
-std::optional<InvestAllocInput> ReadInvestAllocInput(const core::SlotFile& file, core::SlotError* error) {
+std::optional<InvestAllocInput> ReadInvestAllocInput(const core::SlotFile& file,
+                                                     core::SlotError* error) {
   return ReadDpInput(kPage, file, error);
 }
 
-core::ResultsOutput InvestAllocResults(const core::SlotFile& file) { return DpResults(kPage, file); }
+core::ResultsOutput InvestAllocResults(const core::SlotFile& file) {
+  return DpResults(kPage, file);
+}
 
 std::vector<core::ResultsPage> InvestAllocPages() {
   return {core::ResultsPage{"INVESTALLOC", "Form4", &InvestAllocResults}};

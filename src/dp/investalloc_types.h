@@ -16,8 +16,8 @@
 
 namespace dp {
 
-inline constexpr int kInvestAllocCells = 100;     // boxes 1..100 (slot records 2..21)
-inline constexpr int kInvestAllocMaxUnits = 64;   // the size of the decision table
+inline constexpr int kInvestAllocCells = 100;    // boxes 1..100 (slot records 2..21)
+inline constexpr int kInvestAllocMaxUnits = 64;  // the size of the decision table
 inline constexpr double kInvestAllocMaxProfit = 1e15;
 inline constexpr int kInvestAllocCountBox = 139;
 inline constexpr int kInvestAllocUnitsBox = 140;

@@ -164,8 +164,8 @@ LotSizeResult SolveLotSizeModel(const LotSizeModel& m) {
         if (left >= static_cast<long long>(floor.size())) break;  // beyond every state: infeasible
         // Every later X costs at least this much (see SuffixMinimum), and an equal total
         // keeps the smaller X, so no later X can win once the bound reaches the best.
-        if (x > 0 && held + K + p * static_cast<float>(x) + floor[static_cast<size_t>(left)] >=
-                         s.cost) {
+        if (x > 0 &&
+            held + K + p * static_cast<float>(x) + floor[static_cast<size_t>(left)] >= s.cost) {
           break;
         }
         const float next = CostAt(costs[k + 1], left);

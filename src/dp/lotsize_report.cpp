@@ -49,8 +49,8 @@ void WriteLastPeriod(const LotPeriod& period, core::Report& out) {
       out.put(" Q0=").numInt(s.q).put(kInfeasible).endl();
       continue;
     }
-    const double columns[6] = {static_cast<double>(s.q), static_cast<double>(s.quantity),
-                               s.cost, 0, 0, s.cost};
+    const double columns[6] = {
+        static_cast<double>(s.q), static_cast<double>(s.quantity), s.cost, 0, 0, s.cost};
     for (double v : columns) out.put(core::FormatNumber(v, "###0.0 "));
     out.put(" Q0=").numInt(s.q).put("X=").numSingle(static_cast<float>(s.quantity));
     out.put(" Z=").numSingle(s.cost).endl();
@@ -93,8 +93,10 @@ void WriteFirstPeriod(const LotSizeResult& r, core::Report& out) {
 void WriteListing(const LotSizeResult& r, core::Report& out) {
   WriteDataSection(r, out);
   for (const LotPeriod& period : r.periods) {
-    if (period.k == r.model.n) WriteLastPeriod(period, out);
-    else WriteMiddlePeriod(period, out);
+    if (period.k == r.model.n)
+      WriteLastPeriod(period, out);
+    else
+      WriteMiddlePeriod(period, out);
   }
   if (r.hasFirstPeriod) WriteFirstPeriod(r, out);
 }

@@ -48,9 +48,9 @@ enum class LotSizeFault {
 
 struct LotSizeLimitFault {
   LotSizeFault fault = LotSizeFault::kPeriods;
-  int period = 0;    // kDemand: the period
-  int box = 0;       // the box that holds the offending text (0 for kTotalDemand)
-  std::string text;  // that box's text, as typed
+  int period = 0;       // kDemand: the period
+  int box = 0;          // the box that holds the offending text (0 for kTotalDemand)
+  std::string text;     // that box's text, as typed
   long long total = 0;  // kTotalDemand: the sum of the demands
 };
 
@@ -58,9 +58,9 @@ struct LotSizeLimitFault {
 struct LotSizeModel {
   int n = 0;
   int capacity = 0;
-  float unitCost = 0;     // p
-  float holdingCost = 0;  // h
-  float batchCost = 0;    // K
+  float unitCost = 0;       // p
+  float holdingCost = 0;    // h
+  float batchCost = 0;      // K
   std::vector<int> demand;  // demand[k], k = 1..n
   // The demand still to come, d(k) + ... + d(N), k = 1..n; rest[n+1] = 0.
   std::vector<int> rest;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/number_text.h"
 #include "core/box_note.h"
+#include "core/number_text.h"
 #include "forecast/forecast_method.h"
 
 namespace forecast {

@@ -1,7 +1,7 @@
 #include "forecast/qualctl_report.h"
 
-#include "core/number_text.h"
 #include "core/box_note.h"
+#include "core/number_text.h"
 #include "forecast/qualctl_method.h"
 
 namespace forecast {

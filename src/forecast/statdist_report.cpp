@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/number_text.h"
 #include "core/box_note.h"
+#include "core/number_text.h"
 
 namespace forecast {
 

@@ -20,24 +20,24 @@ constexpr double kNoBound = 99999;
 // texts, so each new right-hand side goes through its single-precision text.
 struct PassState {
   int n = 0;
-  std::vector<std::string> objective;             // [1..n]
-  std::vector<std::vector<std::string>> rows;     // [1..m][1..n+1]
-  std::vector<int> label;                         // [1..n]: the column in the problem as read
-  int unfixed = 0;                                // decision variables not yet fixed: columns 1..unfixed
-  int passes = 0;                                 // passes done
-  std::vector<BranchRecord> records;              // [1..n0]
+  std::vector<std::string> objective;          // [1..n]
+  std::vector<std::vector<std::string>> rows;  // [1..m][1..n+1]
+  std::vector<int> label;                      // [1..n]: the column in the problem as read
+  int unfixed = 0;                    // decision variables not yet fixed: columns 1..unfixed
+  int passes = 0;                     // passes done
+  std::vector<BranchRecord> records;  // [1..n0]
 };
 
 // What a pass learns from its linear programme before the digit is applied.
 struct PassAnalysis {
   core::SolveEnd status = core::SolveEnd::kOptimal;
   BasisSnapshot lp;
-  bool allWhole = true;                            // no decision variable is fractional
-  std::vector<std::pair<int, double>> wholeRows;   // (column, whole value) of the decision rows
-  int chosen = 0;                                  // the column to fix
-  double x = 0;                                    // its value, when fractional
-  float wholeValue = 0;                            // its value, when whole
-  bool digitMatters = false;                       // the chosen value is fractional
+  bool allWhole = true;                           // no decision variable is fractional
+  std::vector<std::pair<int, double>> wholeRows;  // (column, whole value) of the decision rows
+  int chosen = 0;                                 // the column to fix
+  double x = 0;                                   // its value, when fractional
+  float wholeValue = 0;                           // its value, when whole
+  bool digitMatters = false;                      // the chosen value is fractional
 };
 
 EqualityProblem Numbers(const PassState& s) {
@@ -150,7 +150,9 @@ struct Leaf {
 class Explorer {
  public:
   Explorer(const OldIpProblem& problem, const BranchingOptions& options)
-      : problem_(problem), numbers_(ToEqualityProblem(problem)), options_(options),
+      : problem_(problem),
+        numbers_(ToEqualityProblem(problem)),
+        options_(options),
         digits_(problem.n0 <= 1 ? 1 : problem.n0 - 1) {}
 
   // One pass of every pattern that has reached state `s` with the digits `bits`.
@@ -191,8 +193,8 @@ class Explorer {
   void Fix(const PassState& s, const PassAnalysis& pass, int digit, uint32_t bits, uint32_t used) {
     PassState next = s;
     next.passes = s.passes + 1;
-    const float v = pass.digitMatters ? static_cast<float>(std::floor(pass.x) + digit)
-                                      : pass.wholeValue;
+    const float v =
+        pass.digitMatters ? static_cast<float>(std::floor(pass.x) + digit) : pass.wholeValue;
     Eliminate(next, pass.chosen, v);
     if (next.unfixed > 1) {
       Visit(next, bits, used, nullptr);
@@ -221,8 +223,8 @@ class Explorer {
       if (record.label < 1) continue;
       if (record.value < 0) return;
       leaf.values.at(record.label) = record.value;
-      score = static_cast<float>(static_cast<double>(score) +
-                                 static_cast<double>(record.value) * problem_.cost.at(record.label));
+      score = static_cast<float>(static_cast<double>(score) + static_cast<double>(record.value) *
+                                                                  problem_.cost.at(record.label));
     }
     float slackScore = 0.0f;
     if (!CompleteSlackColumns(numbers_, n0, options_.pivotCap, leaf.values, &slackScore,
@@ -234,7 +236,8 @@ class Explorer {
     leaf.score = static_cast<float>(static_cast<double>(score) + slackScore);
     leaves_.back().counts = true;
     leaves_.back().score = leaf.score;
-    if (!found_ || leaf.score > best_.score || (leaf.score == best_.score && leaf.bits < best_.bits)) {
+    if (!found_ || leaf.score > best_.score ||
+        (leaf.score == best_.score && leaf.bits < best_.bits)) {
       best_ = std::move(leaf);
       found_ = true;
     }

@@ -57,7 +57,8 @@ bool WholePoint(const EqualityProblem& problem, int n0, int pivotCap, BasisSnaps
   if (!CompleteSlackColumns(problem, n0, pivotCap, values, nullptr, &capped)) return false;
   float sum = 0.0f;
   for (int j = 1; j <= problem.n; ++j) {
-    sum = static_cast<float>(static_cast<double>(sum) + static_cast<double>(values[j]) * problem.cost[j]);
+    sum = static_cast<float>(static_cast<double>(sum) +
+                             static_cast<double>(values[j]) * problem.cost[j]);
   }
   *objective = sum;
   result.values = std::move(values);

@@ -15,7 +15,7 @@ namespace ip {
 
 struct CuttingPlaneOptions {
   int maxCuts = kMaxCuts;
-  int pivotCap = kPivotCap;   // pivots of one simplex run, dual steps after one cut
+  int pivotCap = kPivotCap;          // pivots of one simplex run, dual steps after one cut
   bool wholeCheckBeforeCuts = true;  // INTPROG1 starts the rounds at once
 };
 

@@ -20,7 +20,11 @@ const std::string kDashes(84, '-');
 
 void HeadingLine(const OldIpProblem& problem, core::Report& r) {
   r.put("    题目:").put(problem.title).put("   变量个数:N=").numInt(problem.n);
-  r.put("   约束方程数目:M=").numInt(problem.m).put("   原始变量个数:N0=").put(problem.n0Text).endl();
+  r.put("   约束方程数目:M=")
+      .numInt(problem.m)
+      .put("   原始变量个数:N0=")
+      .put(problem.n0Text)
+      .endl();
 }
 
 void Echo(const OldIpProblem& problem, core::Report& r) {
@@ -104,7 +108,8 @@ void IntegerBlock(const OldIpProblem& problem, const CuttingPlaneResult& result,
   r.put("    目标函数值:").numSingle(result.integerObjective).endl();
   WriteConstraintCheck(problem, result.check, r);
   r.fontSize(10).color(core::kRed).endl();
-  r.line(" 请人工检查，如果不符合约束条件，说明解题过程未完成，可能无解，可试用【运筹学工具箱】中的整数规划程序求解！");
+  r.line(
+      " 请人工检查，如果不符合约束条件，说明解题过程未完成，可能无解，可试用【运筹学工具箱】中的整数规划程序求解！");
 }
 
 void PrinterIntegerBlock(const OldIpProblem& problem, const CuttingPlaneResult& result,

@@ -111,7 +111,8 @@ int SmallestCheckEntry(const Tableau& t, int n) {
   double least = 99;
   int chosen = 0;
   for (int i = 1; i <= t.rows(); ++i) {
-    if (!IsDecision(t.p(i), n) || FractionalPart(t.a(i, t.rhsColumn())) <= kWholeTolerance) continue;
+    if (!IsDecision(t.p(i), n) || FractionalPart(t.a(i, t.rhsColumn())) <= kWholeTolerance)
+      continue;
     double f = FractionalPart(t.a(i, column));
     if (f < kWholeTolerance) f = 0;
     if (f < least) {
@@ -315,8 +316,7 @@ std::optional<int> WholeRowFactor(const std::vector<double>& numbers) {
   return std::nullopt;
 }
 
-int FirstBrokenRow(const lp::LinprogModel& model, const std::vector<double>& values,
-                    double* lhs) {
+int FirstBrokenRow(const lp::LinprogModel& model, const std::vector<double>& values, double* lhs) {
   const std::vector<double> sums = lp::RowSums(model, values);
   const int row = lp::FirstFailingRow(model, sums);
   if (row > 0 && lhs) *lhs = sums[row];

@@ -48,7 +48,6 @@ std::optional<int> WholeRowFactor(const std::vector<double>& numbers);
 
 // The first entered row that `values` ([1..N]) breaks, 0 when every row holds: "=" beyond
 // 0.001, ">" and "<" beyond 0.0001, as the report's constraint check. *lhs receives that row's sum.
-int FirstBrokenRow(const lp::LinprogModel& model, const std::vector<double>& values,
-                    double* lhs);
+int FirstBrokenRow(const lp::LinprogModel& model, const std::vector<double>& values, double* lhs);
 
 }  // namespace ip

@@ -44,8 +44,8 @@ inline constexpr int kMaxRowFactor = 1000;
 
 // Why the input cannot be solved (a red line before anything runs).
 enum class GomoryFault {
-  kLimit,         // a limit of the LP data model: see `limit`
-  kFractionalRow, // an inequality row that no factor up to kMaxRowFactor makes whole
+  kLimit,          // a limit of the LP data model: see `limit`
+  kFractionalRow,  // an inequality row that no factor up to kMaxRowFactor makes whole
 };
 
 struct GomoryLimitFault {
@@ -68,13 +68,13 @@ enum class LinearEnd {
 
 // How the integer phase ended.
 enum class IntegerEnd {
-  kNotRun,              // the linear phase did not reach an optimum
-  kLinearWhole,         // the linear optimum is whole already (and passed its check)
-  kFound,               // whole values that pass the check: the integer optimum
-  kCheckFailed,         // whole values that break row `checkRow`: intermediate results only
-  kNoIntegerSolution,   // a dual step found no entering column: no whole point exists
-  kCutCap,              // N + 10 cuts without whole values
-  kDualStepCap,         // kDualStepCap dual steps after one cut without a feasible tableau
+  kNotRun,             // the linear phase did not reach an optimum
+  kLinearWhole,        // the linear optimum is whole already (and passed its check)
+  kFound,              // whole values that pass the check: the integer optimum
+  kCheckFailed,        // whole values that break row `checkRow`: intermediate results only
+  kNoIntegerSolution,  // a dual step found no entering column: no whole point exists
+  kCutCap,             // N + 10 cuts without whole values
+  kDualStepCap,        // kDualStepCap dual steps after one cut without a feasible tableau
 };
 
 struct ListedValue {
@@ -91,15 +91,15 @@ struct DualStepShown {
 // One iteration that appended a cut. The tableaux are kept only for the display program
 // with fewer than five constraints.
 struct CutIteration {
-  int t = 0;             // the iteration number T
-  int sourceRow = 0;     // II
-  int sourceLabel = 0;   // p(II)
-  double sourceRhs = 0;  // a(II, rhs) after tidying
-  double fraction = 0;   // f0, the cut's right-hand side is -f0
-  bool fallback = false; // Form11: its own rule found no row, the largest fraction was used
+  int t = 0;              // the iteration number T
+  int sourceRow = 0;      // II
+  int sourceLabel = 0;    // p(II)
+  double sourceRhs = 0;   // a(II, rhs) after tidying
+  double fraction = 0;    // f0, the cut's right-hand side is -f0
+  bool fallback = false;  // Form11: its own rule found no row, the largest fraction was used
   core::Tableau withCut;  // after the cut was appended, before the dual steps
   std::vector<DualStepShown> steps;
-  int dualSteps = 0;      // pivots made after this cut
+  int dualSteps = 0;  // pivots made after this cut
   bool noEnteringColumn = false;
 };
 

@@ -12,7 +12,8 @@ OldIpInput MakeOldIpInput(const std::string& title, const std::string& n0,
   input.title = title;
   input.n0Text = n0;
   input.printFlagText = printFlag;
-  for (size_t j = 0; j < objective.size(); ++j) input.boxes.at(OldObjectiveBox(int(j) + 1)) = objective[j];
+  for (size_t j = 0; j < objective.size(); ++j)
+    input.boxes.at(OldObjectiveBox(int(j) + 1)) = objective[j];
   for (size_t i = 0; i < rows.size(); ++i) {
     for (size_t k = 0; k < rows[i].size(); ++k) {
       input.boxes.at(OldRowBox(int(i) + 1, int(k) + 1)) = rows[i][k];

@@ -25,14 +25,14 @@ struct OldIpExample {
   OldIpInput input;
   // Form4
   CutOutcome cutOutcome;
-  float linearObjective;                          // F of the linear optimum
-  std::vector<std::pair<int, double>> linearX;    // decision variables listed, in order
-  float cutObjective;                             // F of the integer solution
-  std::vector<std::pair<int, double>> cutX;       // decision variables listed, in order
+  float linearObjective;                        // F of the linear optimum
+  std::vector<std::pair<int, double>> linearX;  // decision variables listed, in order
+  float cutObjective;                           // F of the integer solution
+  std::vector<std::pair<int, double>> cutX;     // decision variables listed, in order
   // Form5
   BranchOutcome branchOutcome;
-  float branchObjective;                          // S
-  std::vector<std::pair<int, double>> branchX;    // records printed, in order
+  float branchObjective;                        // S
+  std::vector<std::pair<int, double>> branchX;  // records printed, in order
 };
 
 std::vector<OldIpExample> OldIpExamples();

@@ -10,9 +10,7 @@ const char kN0BelowOne[] =
 const char kFailedRowMark[] = "  <== 不满足约束";
 }  // namespace
 
-void StartOldIpScreen(core::Report& screen) {
-  screen.fontName("宋体").fontSize(12).bold(true);
-}
+void StartOldIpScreen(core::Report& screen) { screen.fontName("宋体").fontSize(12).bold(true); }
 
 std::string OldIpLimitText(const OldIpLimitCheck& check) {
   switch (check.limit) {

@@ -117,14 +117,14 @@ enum class CutOutcome {
 
 struct CuttingPlaneResult {
   CutOutcome outcome = CutOutcome::kUnbounded;
-  int n = 0;   // entered columns
-  int m = 0;   // rows as entered
+  int n = 0;  // entered columns
+  int m = 0;  // rows as entered
   int n0 = 0;
   BasisSnapshot linear;       // at the linear optimum (when reached)
   float linearObjective = 0;  // F: cost times value over the rows with an entered column
   BasisSnapshot integer;      // at the end of the cuts (kCutWhole), rows 1..M with cut rows
   float integerObjective = 0;
-  std::vector<float> values;  // [1..n] the entered columns at the reported point, 0 off the basis
+  std::vector<float> values;    // [1..n] the entered columns at the reported point, 0 off the basis
   std::vector<RowCheck> check;  // [1..m] the rows at that point (kCutWhole)
   int cuts = 0;
   CapStage cap = CapStage::kNone;
@@ -166,15 +166,15 @@ struct BranchingResult {
   int n = 0;
   int m = 0;
   int n0 = 0;
-  BasisSnapshot linear;  // the first pass's linear optimum (the problem as read)
-  int patterns = 0;      // branching patterns tried
-  int chosenPattern = 0;  // 1-based: the first pattern with the best score
+  BasisSnapshot linear;               // the first pass's linear optimum (the problem as read)
+  int patterns = 0;                   // branching patterns tried
+  int chosenPattern = 0;              // 1-based: the first pattern with the best score
   std::vector<BranchRecord> records;  // [1..n0] of the chosen pattern
   float objective = 0;                // S of the chosen pattern
-  std::vector<float> values;          // [1..n] its point: records, slack columns completing the rows
-  std::vector<RowCheck> check;        // [1..m] the rows at that point
-  bool someBranchCapped = false;      // a pass of some pattern reached kPivotCap
-  std::vector<BranchLeaf> leaves;     // every distinct end of the patterns, in the order worked
+  std::vector<float> values;       // [1..n] its point: records, slack columns completing the rows
+  std::vector<RowCheck> check;     // [1..m] the rows at that point
+  bool someBranchCapped = false;   // a pass of some pattern reached kPivotCap
+  std::vector<BranchLeaf> leaves;  // every distinct end of the patterns, in the order worked
 };
 
 }  // namespace ip

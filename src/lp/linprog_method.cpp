@@ -56,8 +56,8 @@ Costs SolverCosts(Solver solver, const LinprogInput& input, const LinprogModel& 
     slackText = core::NumberTextSingle(static_cast<float>(3.0 * largest + 1000.0));
   }
   for (int j = 1; j <= n; ++j) {
-    costs.texts[j] = model.maximise ? core::NumberText(ParseNumber(input.boxes[j]) * -1.0)
-                                    : input.boxes[j];
+    costs.texts[j] =
+        model.maximise ? core::NumberText(ParseNumber(input.boxes[j]) * -1.0) : input.boxes[j];
     numbers.decision[j] = ParseNumber(costs.texts[j]);
   }
   for (int j = n + 1; j <= nk; ++j) costs.texts[j] = slackText;
@@ -151,7 +151,8 @@ void ReadSolution(const Tableau& t, LinprogResult& result) {
     result.values[column] = value;
     result.listed.push_back({column, value});
     sum += t.a(0, column) * value;
-    f = static_cast<float>(static_cast<double>(f) + ParseNumber(result.input.boxes[column]) * value);
+    f = static_cast<float>(static_cast<double>(f) +
+                           ParseNumber(result.input.boxes[column]) * value);
   }
   if (single) {
     result.objective = f;
@@ -179,7 +180,8 @@ core::BigMCosts ScaledBigMCosts(const LinprogInput& input, const LinprogModel& m
   // In maximisation form: costs as entered for a maximisation, negated for a minimisation,
   // penalties negative. In minimisation form: the reverse.
   const double sign = maximisationForm ? 1.0 : -1.0;
-  for (int j = 1; j <= n; ++j) costs.decision[j] = (model.maximise ? 1.0 : -1.0) * sign * model.c[j];
+  for (int j = 1; j <= n; ++j)
+    costs.decision[j] = (model.maximise ? 1.0 : -1.0) * sign * model.c[j];
   costs.artificial = -sign * 1000.0 * bb;
   costs.slack = chargeSlack ? -sign * 100.0 * bb : 0.0;
   return costs;
@@ -345,8 +347,8 @@ LinprogResult SolveLinprog(const LinprogInput& input, Solver solver, int cap) {
     result.costTexts = costs.texts;
     TextRows(result.input, model, result);
   }
-  result.initial =
-      core::BuildBigMTableau(TableauModel(model, textForm ? &result.rowTexts : nullptr), costs.tableau);
+  result.initial = core::BuildBigMTableau(
+      TableauModel(model, textForm ? &result.rowTexts : nullptr), costs.tableau);
   result.showInitial = false;
   if (solver == Solver::kTableau && model.m < 5) {
     // p(97): WholeNumber of the big-M flag; below 0 it leaves the initial tableau out.
@@ -390,8 +392,8 @@ LinprogResult SolveLinprog(const LinprogInput& input, Solver solver, int cap) {
     result.outcome = Outcome::kOptimal;
   }
   // The display program does not speak; the others do at a failed check.
-  result.speak = solver != Solver::kDisplay &&
-                 (result.outcome == Outcome::kCheckFailed || result.outcome == Outcome::kArtificialLeft);
+  result.speak = solver != Solver::kDisplay && (result.outcome == Outcome::kCheckFailed ||
+                                                result.outcome == Outcome::kArtificialLeft);
   return result;
 }
 

@@ -64,7 +64,12 @@ std::string LinprogFaultMessage(const LinprogLimitFault& f) {
 }
 
 void WriteGhEcho(const LinprogModel& model, const LinprogInput& input, Report& out) {
-  out.put(" 原始数据： N=").numInt(model.n).put("  M=").numInt(model.m).put(" 题目:").put(input.title);
+  out.put(" 原始数据： N=")
+      .numInt(model.n)
+      .put("  M=")
+      .numInt(model.m)
+      .put(" 题目:")
+      .put(input.title);
   out.put(model.maximise ? "(求极大）" : "(求极小）").endl();
   for (int row = 0; row <= model.m; ++row) {
     out.put("    ");

@@ -6,8 +6,7 @@
 namespace lp {
 
 std::optional<LinprogInput> ReadLinprogInput(const core::SlotFile& file, core::SlotError* error) {
-  std::optional<core::StoredEntry> stored =
-      core::ReadStoredEntry(file, kLastRecord, kBoxes, error);
+  std::optional<core::StoredEntry> stored = core::ReadStoredEntry(file, kLastRecord, kBoxes, error);
   if (!stored) return std::nullopt;
   LinprogInput input;
   input.variables = stored->header[0];

@@ -19,10 +19,10 @@
 
 namespace lp {
 
-inline constexpr int kMaxVariables = 28;    // a grid row holds n coefficients, relation, rhs
+inline constexpr int kMaxVariables = 28;  // a grid row holds n coefficients, relation, rhs
 inline constexpr int kMaxConstraints = 22;
 inline constexpr int kGridColumns = 30;
-inline constexpr int kBoxes = 690;          // boxes 1..690, gh records 2..139
+inline constexpr int kBoxes = 690;  // boxes 1..690, gh records 2..139
 inline constexpr int kLastRecord = 139;
 // Numbers beyond this magnitude are outside the data model: the big-M costs (up to
 // 999999999) must dominate the data, and doubles must keep the tableau's digits.
@@ -41,7 +41,7 @@ struct LinprogInput {
   std::string bigMFlag;     // sy4: above 0 charges slack and surplus columns (Form9, Form12)
   std::string sense;        // sy5: "-1" maximise, "1" minimise
   std::vector<std::string> boxes = std::vector<std::string>(kBoxes + 1);
-  bool printCopy = false;   // sA(1998) below 0
+  bool printCopy = false;  // sA(1998) below 0
 };
 
 // The four solvers, by the results screen that shows them.
@@ -73,27 +73,27 @@ struct LinprogModel {
   int n = 0;
   int m = 0;
   bool maximise = false;
-  std::vector<double> c;                   // c[1..n]
-  std::vector<std::vector<double>> a;      // a[i][1..n], i = 1..m
-  std::vector<std::string> relation;       // relation[i] as entered
-  std::vector<double> rhs;                 // rhs[i]
+  std::vector<double> c;               // c[1..n]
+  std::vector<std::vector<double>> a;  // a[i][1..n], i = 1..m
+  std::vector<std::string> relation;   // relation[i] as entered
+  std::vector<double> rhs;             // rhs[i]
   // The valid rows as the tableau takes them: normalised, costs c; a row with an invalid
   // relation reads "=" here and is never solved.
   core::LinearModel normalised;
-  std::vector<int> invalidRows;            // rows whose relation is not "<", "=" or ">"
-  int inequalities = 0;                    // k; nk = n + k
+  std::vector<int> invalidRows;  // rows whose relation is not "<", "=" or ">"
+  int inequalities = 0;          // k; nk = n + k
 };
 
 enum class Outcome {
-  kOptimal,            // listed under 最优解 (优化解 for Form5) and every row passes
-  kCheckFailed,        // the values found break row checkRow: intermediate results only
-  kArtificialLeft,     // an artificial column stayed in the basis above 0: not a solution
-  kInfeasible,         // no point satisfies the constraints (proved by a phase-one solve)
+  kOptimal,         // listed under 最优解 (优化解 for Form5) and every row passes
+  kCheckFailed,     // the values found break row checkRow: intermediate results only
+  kArtificialLeft,  // an artificial column stayed in the basis above 0: not a solution
+  kInfeasible,      // no point satisfies the constraints (proved by a phase-one solve)
   kUnbounded,
   kPrimalUnbounded,  // Form5: the corrected model has an optimum, the programme none
-  kStepCap,            // the pivot cap was reached without an optimum
-  kInvalidRelation,    // a relation other than "<", "=" or ">": nothing is solved
-  kRefused,            // a limit of the data model: see LinprogResult::fault
+  kStepCap,          // the pivot cap was reached without an optimum
+  kInvalidRelation,  // a relation other than "<", "=" or ">": nothing is solved
+  kRefused,          // a limit of the data model: see LinprogResult::fault
 };
 
 struct PivotStep {
@@ -109,20 +109,20 @@ struct LinprogResult {
   LinprogModel model;
 
   core::RunEnd runEnd = core::RunEnd::kOptimal;  // how the solver's pivot loop ended
-  int nk = 0;               // decision and slack/surplus columns
-  int cap = 0;              // the pivot cap
+  int nk = 0;                                    // decision and slack/surplus columns
+  int cap = 0;                                   // the pivot cap
   int pivots = 0;
-  double slackCost = 0;     // the cost row's entry of every slack and surplus column
+  double slackCost = 0;  // the cost row's entry of every slack and surplus column
   double artificialCost = 0;
-  bool showInitial = false; // Form9: the initial tableau is printed (m < 5, flag not below 0)
+  bool showInitial = false;  // Form9: the initial tableau is printed (m < 5, flag not below 0)
   core::Tableau initial;
-  core::Tableau final;      // the tableau where the run ended
+  core::Tableau final;           // the tableau where the run ended
   std::vector<PivotStep> steps;  // Form12 only
 
   // Form4 and Form5: the text tableau (sA) of the augmented model.
-  std::vector<std::string> costTexts;             // costTexts[1..nk]
-  std::vector<std::vector<std::string>> rowTexts; // rowTexts[i][1..nk+1]
-  std::vector<std::string> shownRelation;         // sR(i): "≤", "=", "≥" or as entered
+  std::vector<std::string> costTexts;              // costTexts[1..nk]
+  std::vector<std::vector<std::string>> rowTexts;  // rowTexts[i][1..nk+1]
+  std::vector<std::string> shownRelation;          // sR(i): "≤", "=", "≥" or as entered
 
   // The values found (when the run ended optimal): decision values[1..n] (0 when not in
   // the basis), and the listed variables in row order.
@@ -132,12 +132,12 @@ struct LinprogResult {
     double value = 0;
   };
   std::vector<Listed> listed;
-  double objective = 0;  // Form9/Form12: sum in double; Form4/Form5: F in single
+  double objective = 0;        // Form9/Form12: sum in double; Form4/Form5: F in single
   std::vector<double> rowLhs;  // lhs[i] with the values found
 
-  int checkRow = 0;      // kCheckFailed: the first failing row
+  int checkRow = 0;  // kCheckFailed: the first failing row
   double checkLhs = 0;
-  bool speak = false;    // the report asks the screen to speak "error message "
+  bool speak = false;  // the report asks the screen to speak "error message "
 };
 
 }  // namespace lp

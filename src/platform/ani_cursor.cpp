@@ -167,8 +167,8 @@ CursorFrame ReadCursorImage(QByteArrayView data) {
   const auto reserved = bytes.u16(0);
   const auto type = bytes.u16(2);
   const auto count = bytes.u16(4);
-  if (!reserved || !type || !count || *reserved != 0 || (*type != 1 && *type != 2) ||
-      *count == 0 || *count > 64 || !bytes.has(6, qint64(*count) * 16)) {
+  if (!reserved || !type || !count || *reserved != 0 || (*type != 1 && *type != 2) || *count == 0 ||
+      *count > 64 || !bytes.has(6, qint64(*count) * 16)) {
     return {};
   }
   // The first entry is the frame's image.

@@ -12,9 +12,8 @@ bool Installed(const QString& family) {
 
 QStringList CandidatesFor(std::string_view name) {
   const QString face = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  if (face.isEmpty() || face == QString::fromUtf8(kSong) ||
-      face == QString::fromUtf8(kKai) || face.contains(QStringLiteral("宋")) ||
-      face.contains(QStringLiteral("楷"))) {
+  if (face.isEmpty() || face == QString::fromUtf8(kSong) || face == QString::fromUtf8(kKai) ||
+      face.contains(QStringLiteral("宋")) || face.contains(QStringLiteral("楷"))) {
     return {QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UKai CN"),
             QStringLiteral("Noto Serif CJK SC"), QStringLiteral("WenQuanYi Micro Hei")};
   }

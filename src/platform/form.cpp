@@ -163,8 +163,8 @@ QLabel* Form::addLabel(const QString& name, const QString& text, double left, do
   return label;
 }
 
-QPushButton* Form::addButton(const QString& name, const QString& caption, double left,
-                             double top, double width, double height, QWidget* parent) {
+QPushButton* Form::addButton(const QString& name, const QString& caption, double left, double top,
+                             double width, double height, QWidget* parent) {
   auto* button = new QPushButton(caption, parent ? parent : this);
   button->setObjectName(name);
   button->setGeometry(TwipsRect(left, top, width, height));

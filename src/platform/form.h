@@ -26,8 +26,8 @@ namespace platform {
 
 class Program;
 
-// Style of a label or caption: the face name (宋体, 黑体, 楷体_GB2312), size in points, bold, and an
-// optional &HBBGGRR colour (negative: the default).
+// Style of a label or caption: the face name (宋体, 黑体, 楷体_GB2312), size in points, bold, and
+// an optional &HBBGGRR colour (negative: the default).
 struct TextStyle {
   std::string_view font = "宋体";
   double points = 9;
@@ -62,9 +62,8 @@ class Form : public QWidget {
   QScrollArea* scroller() const { return scroller_; }
 
   // Builders: a control on `parent` (default: the form) at a place in twips.
-  QLabel* addLabel(const QString& name, const QString& text, double left, double top,
-                   double width, double height, const TextStyle& style = {},
-                   QWidget* parent = nullptr);
+  QLabel* addLabel(const QString& name, const QString& text, double left, double top, double width,
+                   double height, const TextStyle& style = {}, QWidget* parent = nullptr);
   QPushButton* addButton(const QString& name, const QString& caption, double left, double top,
                          double width, double height, QWidget* parent = nullptr);
   QLineEdit* addTextBox(const QString& name, const QString& text, double left, double top,

@@ -33,8 +33,8 @@ class XFixesConfinement : public PointerConfinement {
     const int left = rect.left(), top = rect.top();
     const int right = rect.right() + 1, bottom = rect.bottom() + 1;
     barriers_ = {
-        XFixesCreatePointerBarrier(display_, root, left - 1, top, right + 1, top,
-                                   BarrierPositiveY, 0, nullptr),
+        XFixesCreatePointerBarrier(display_, root, left - 1, top, right + 1, top, BarrierPositiveY,
+                                   0, nullptr),
         XFixesCreatePointerBarrier(display_, root, left - 1, bottom, right + 1, bottom,
                                    BarrierNegativeY, 0, nullptr),
         XFixesCreatePointerBarrier(display_, root, left, top - 1, left, bottom + 1,

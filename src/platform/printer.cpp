@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFontMetricsF>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -159,7 +159,8 @@ PrintResult QtPrinterService::print(const core::Report& report) {
     QString destination;
     if (havePrinter) {
       QPrinterInfo info = QPrinterInfo::defaultPrinter();
-      if (info.isNull()) info = QPrinterInfo::printerInfo(QPrinterInfo::availablePrinterNames().first());
+      if (info.isNull())
+        info = QPrinterInfo::printerInfo(QPrinterInfo::availablePrinterNames().first());
       printer.setPrinterName(info.printerName());
       destination = info.printerName();
     } else {

@@ -57,7 +57,9 @@ class Program : public QObject {
   void setExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
 
   MessageService& messages() { return *messages_; }
-  void setMessageService(std::unique_ptr<MessageService> service) { messages_ = std::move(service); }
+  void setMessageService(std::unique_ptr<MessageService> service) {
+    messages_ = std::move(service);
+  }
   PrinterService& printer() { return *printer_; }
   void setPrinterService(std::unique_ptr<PrinterService> service) { printer_ = std::move(service); }
   SpeechService& speech() { return *speech_; }

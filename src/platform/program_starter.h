@@ -21,8 +21,8 @@ QString ExecutablePath(const QString& folder, const QString& fileName);
 
 enum class StartStatus {
   kStarted,
-  kMissing,        // no file at the path
-  kNotStartable,   // a folder, a file that is not executable, or the start itself failed
+  kMissing,       // no file at the path
+  kNotStartable,  // a folder, a file that is not executable, or the start itself failed
 };
 
 struct StartResult {

@@ -49,8 +49,8 @@ double ReportFace::width(std::string_view utf8) const {
 }
 
 double ReportFace::inkTop(std::string_view utf8) const {
-  return metrics_.tightBoundingRect(
-                     QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())))
+  return metrics_
+      .tightBoundingRect(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())))
       .top();
 }
 
@@ -150,7 +150,8 @@ class ReportLayout::Stepper {
     item.radius = toPx(o.radius);
     item.color = ColorOf(o.rgb);
     item.bounds = QRectF(item.center.x() - item.radius, item.center.y() - item.radius,
-                         2 * item.radius, 2 * item.radius).adjusted(-1, -1, 1, 1);
+                         2 * item.radius, 2 * item.radius)
+                      .adjusted(-1, -1, 1, 1);
     cursor_.x = o.x;
     cursor_.y = o.y;
     drew_ = true;
@@ -315,8 +316,9 @@ void PaintItem(QPainter& painter, const ReportDrawItem& item, double yOffset) {
     case ReportDrawItem::Kind::kText: {
       if (painter.font() != item.face->font()) painter.setFont(item.face->font());
       if (painter.pen().color() != item.color) painter.setPen(item.color);
-      painter.drawText(QPointF(item.topLeft.x(), item.topLeft.y() - yOffset + item.face->ascent()),
-                       QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size())));
+      painter.drawText(
+          QPointF(item.topLeft.x(), item.topLeft.y() - yOffset + item.face->ascent()),
+          QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size())));
       break;
     }
     case ReportDrawItem::Kind::kLine:

@@ -62,20 +62,20 @@ class ReportFace {
 struct ReportDrawItem {
   enum class Kind { kText, kLine, kCircle, kDots };
   Kind kind = Kind::kText;
-  QPointF topLeft;         // text: top-left of the text, device pixels
-  std::string_view text;   // text: UTF-8
+  QPointF topLeft;                   // text: top-left of the text, device pixels
+  std::string_view text;             // text: UTF-8
   const ReportFace* face = nullptr;  // text
   QColor color;
-  QLineF line;             // line; dots: from the first dot's centre to the last's
+  QLineF line;  // line; dots: from the first dot's centre to the last's
   QPointF center;
-  double radius = 0;       // circle, dots
-  int dots = 0;            // dots: how many
-  QRectF bounds;  // what the item covers, device pixels
-  size_t op = 0;  // the index of the op that drew it in the report
+  double radius = 0;  // circle, dots
+  int dots = 0;       // dots: how many
+  QRectF bounds;      // what the item covers, device pixels
+  size_t op = 0;      // the index of the op that drew it in the report
 };
 
 struct LayoutTarget {
-  QPaintDevice* device = nullptr;  // whose font metrics are used; nullptr: the screen
+  QPaintDevice* device = nullptr;   // whose font metrics are used; nullptr: the screen
   double pixelsPerTwip = 1.0 / 15;  // device pixels per twip
   QFont baseFont;                   // the target's font before the report sets one
 };

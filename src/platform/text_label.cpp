@@ -102,8 +102,8 @@ void TextLabel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   drawFrame(&painter);
   painter.setFont(font());
-  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                 foregroundRole()));
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
   const int inkTop = LineMetricsFor(font()).inkTop;
   for (const Line& line : lines()) {
     painter.drawText(QPointF(line.ink.left(), line.ink.top() - inkTop), line.text);

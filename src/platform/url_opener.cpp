@@ -12,8 +12,9 @@ bool OpenOrSay(UrlOpener& opener, MessageService& messages, QWidget* parent, con
                const QString& what) {
   if (opener.open(url)) return true;
   const QString place = url.isLocalFile() ? url.toLocalFile() : url.toString();
-  messages.warn(parent, QStringLiteral("这台电脑上没有能打开%1的程序（需要一个网页浏览器）。\n%2")
-                            .arg(what, place));
+  messages.warn(
+      parent,
+      QStringLiteral("这台电脑上没有能打开%1的程序（需要一个网页浏览器）。\n%2").arg(what, place));
   return false;
 }
 

@@ -2,9 +2,9 @@
 // and screen tests. Texts are as a user would type them into the boxes.
 #pragma once
 
-#include <ostream>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,7 +46,8 @@ inline TourInput WorkedTour(const std::string& tolerance) {
 
 // Stations on a line: the distance between i and j is |i - j|, typed both ways.
 inline TourInput LineTour(const std::string& count, int n, const std::string& tolerance) {
-  return TourTable(count, "1", tolerance, n, [](int r, int c) { return std::to_string(r > c ? r - c : c - r); });
+  return TourTable(count, "1", tolerance, n,
+                   [](int r, int c) { return std::to_string(r > c ? r - c : c - r); });
 }
 
 struct TourExample {
@@ -55,7 +56,7 @@ struct TourExample {
   TourInput input;
   TourOutcome outcome;
   long long routeCount = 0;
-  std::vector<int> best = {};       // expected stations between start and end
+  std::vector<int> best = {};  // expected stations between start and end
   long long bestRounded = 0;
   std::vector<std::vector<int>> similar = {};  // expected, in enumeration order
 };
@@ -132,7 +133,8 @@ inline OldTourInput OldTable(int n, const std::string& printFlag,
   input.title = "旅行路线例题";
   input.printFlag = printFlag;
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) input.cells[(i - 1) * n + j] = core::NumberTextInteger(value(i, j));
+    for (int j = 1; j <= n; ++j)
+      input.cells[(i - 1) * n + j] = core::NumberTextInteger(value(i, j));
   }
   return input;
 }
@@ -171,17 +173,16 @@ inline const std::vector<OldTourExample>& OldTourExamples() {
        675432},
       {"old_open_ties_9", TourKind::kOpen, AllEqual(9, "1"), OldTourOutcome::kSolved, 8765432, 8,
        7865432},
-      {"old_closed_ties_5", TourKind::kClosed, AllEqual(5, "1"), OldTourOutcome::kSolved, 5432,
-       5, 5423},
-      {"old_closed_ties_6", TourKind::kClosed, AllEqual(6, "1"), OldTourOutcome::kSolved, 65432,
-       6, 65423},
-      {"old_closed_ties_7", TourKind::kClosed, AllEqual(7, "1"), OldTourOutcome::kSolved, 765432,
-       7, 675432},
-      {"old_closed_ties_8", TourKind::kClosed, AllEqual(8, "1"), OldTourOutcome::kSolved,
-       8765432, 8, 7865432},
+      {"old_closed_ties_5", TourKind::kClosed, AllEqual(5, "1"), OldTourOutcome::kSolved, 5432, 5,
+       5423},
+      {"old_closed_ties_6", TourKind::kClosed, AllEqual(6, "1"), OldTourOutcome::kSolved, 65432, 6,
+       65423},
+      {"old_closed_ties_7", TourKind::kClosed, AllEqual(7, "1"), OldTourOutcome::kSolved, 765432, 7,
+       675432},
+      {"old_closed_ties_8", TourKind::kClosed, AllEqual(8, "1"), OldTourOutcome::kSolved, 8765432,
+       8, 7865432},
       // One strictly shortest route: no second route line; only improving routes listed.
-      {"old_open_unique_8", TourKind::kOpen, Sloped(8, "0"), OldTourOutcome::kSolved, 234567,
-       98},
+      {"old_open_unique_8", TourKind::kOpen, Sloped(8, "0"), OldTourOutcome::kSolved, 234567, 98},
       // Unequal directions, a printer copy: only the improving routes are listed, and the
       // printer's rule goes on the part-filled last line of the list.
       {"old_open_improving_8", TourKind::kOpen,
@@ -192,20 +193,19 @@ inline const std::vector<OldTourExample>& OldTourExamples() {
        OldTourOutcome::kSolved, 534726, 18},
       // Large distances: every route is longer than 999999 and still one is found.
       {"old_open_large_distances", TourKind::kOpen,
-       OldTable(6, "0", [](int i, int j) { return i == j ? 0 : 300000; }),
-       OldTourOutcome::kSolved, 5432, 1500000, 5423},
+       OldTable(6, "0", [](int i, int j) { return i == j ? 0 : 300000; }), OldTourOutcome::kSolved,
+       5432, 1500000, 5423},
       // Out of range.
       {"old_open_five_nodes", TourKind::kOpen, AllEqual(5, "1"), OldTourOutcome::kOutOfRange},
-      {"old_closed_nine_nodes", TourKind::kClosed, AllEqual(9, "1"),
-       OldTourOutcome::kOutOfRange},
+      {"old_closed_nine_nodes", TourKind::kClosed, AllEqual(9, "1"), OldTourOutcome::kOutOfRange},
   };
   return examples;
 }
 
 // The LX records of an input, as Form6 saves them.
 inline std::vector<std::pair<int, core::Record>> TourRecords(const TourInput& input) {
-  return core::CellRecords({input.count, input.flag, input.title, input.tolerance, ""},
-                           input.cells, kLxLastRecord);
+  return core::CellRecords({input.count, input.flag, input.title, input.tolerance, ""}, input.cells,
+                           kLxLastRecord);
 }
 
 // The TRIPROUTE records of an input, as Form3 saves them (box 140 holds "空 ").

@@ -51,7 +51,8 @@ void PriceRoutes(TourResult& result, std::vector<int> items, int end, long long 
   DoPerms(items, m, price);
   result.routeCount = count;
   const std::vector<int> best = PermutationAt(items, bestIndex);
-  result.best = TourRoute{std::vector<int>(best.begin() + 1, best.end()), bestCost, rounded[bestIndex]};
+  result.best =
+      TourRoute{std::vector<int>(best.begin() + 1, best.end()), bestCost, rounded[bestIndex]};
   for (long long index = 0; index < count; ++index) {
     if (index == bestIndex) continue;
     const long long cost = rounded[index];
@@ -61,7 +62,8 @@ void PriceRoutes(TourResult& result, std::vector<int> items, int end, long long 
       continue;
     }
     const std::vector<int> a = PermutationAt(items, index);
-    result.similar.push_back(TourRoute{std::vector<int>(a.begin() + 1, a.end()), RouteCost(d, a, m, end), cost});
+    result.similar.push_back(
+        TourRoute{std::vector<int>(a.begin() + 1, a.end()), RouteCost(d, a, m, end), cost});
   }
 }
 

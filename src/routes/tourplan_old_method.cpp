@@ -96,7 +96,7 @@ std::vector<int> OldRouteCodes(int m) {
     case 6: return InsertDigit(Orders120(), 7);
     case 7: return InsertDigit(InsertDigit(Orders120(), 7), 8);
     default: return {};
-    // clang-format on
+      // clang-format on
   }
 }
 
@@ -168,7 +168,8 @@ OldTourResult SolveOldTour(const OldTourInput& input, TourKind kind) {
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
       const double value =
-          core::BoxNumber(core::BoxText(input.cells, (i - 1) * n + j), core::BlankBox::kZero).value_or(0);
+          core::BoxNumber(core::BoxText(input.cells, (i - 1) * n + j), core::BlankBox::kZero)
+              .value_or(0);
       dist[i][j] = *core::WholeNumber(value, core::WholeWidth::k32);
     }
   }

@@ -20,7 +20,7 @@ int ScreenRule(const OldTourResult& r) {
     case 5: return 90;
     case 6: return 67;
     default: return 79;
-    // clang-format on
+      // clang-format on
   }
 }
 int PrinterRule(int m) {
@@ -29,7 +29,7 @@ int PrinterRule(int m) {
     case 4: return 91;
     case 6: return 81;
     default: return 71;
-    // clang-format on
+      // clang-format on
   }
 }
 

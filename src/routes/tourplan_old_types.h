@@ -17,7 +17,7 @@
 
 namespace routes {
 
-inline constexpr int kOldCells = 135;      // boxes 1..135 in records 2..28
+inline constexpr int kOldCells = 135;  // boxes 1..135 in records 2..28
 inline constexpr int kOldLastRecord = 28;
 
 // What the old results screens read from the TRIPROUTE file.
@@ -44,7 +44,7 @@ struct OldTourLimitFault {
 enum class OldTourOutcome { kSolved, kOutOfRange, kRefused };
 
 struct OldRoute {
-  int code = 0;             // the intermediate stations as decimal digits
+  int code = 0;  // the intermediate stations as decimal digits
   long long length = 0;
 };
 
@@ -60,9 +60,9 @@ struct OldTourResult {
   // The routes as the list shows them: every route for 24 and 120 routes, otherwise only
   // the first and each later route at most as long as all before it.
   std::vector<OldRoute> listed;
-  OldRoute best;       // the last route of least length in list order
-  bool tie = false;    // another route has the least length
-  OldRoute second;     // tie: the last but one route of least length
+  OldRoute best;     // the last route of least length in list order
+  bool tie = false;  // another route has the least length
+  OldRoute second;   // tie: the last but one route of least length
 };
 
 }  // namespace routes

@@ -23,7 +23,8 @@ DataChoiceOutcome ChooseData(const std::array<bool, 8>& ticked, TypedNumberRule 
   if (rule == TypedNumberRule::kCodeWins && core::ParseNumber(typed) > 0) {
     std::optional<std::string> code = core::TypedFileCode(typed);
     if (!code) {
-      return {std::nullopt, "文件序号只能是一到两个字母或数字，“" + std::string(typed) + "”不能用作文件序号。"};
+      return {std::nullopt,
+              "文件序号只能是一到两个字母或数字，“" + std::string(typed) + "”不能用作文件序号。"};
     }
     choice.fileSlot = 0;
     choice.slotText = *code;
@@ -32,8 +33,8 @@ DataChoiceOutcome ChooseData(const std::array<bool, 8>& ticked, TypedNumberRule 
   if (rule != TypedNumberRule::kNone && typedCounts && core::ParseNumber(typed) > 0) {
     std::optional<std::string> number = core::TypedFileNumber(typed);
     if (!number) {
-      return {std::nullopt, "文件编号只能是 1 到 99 的整数，“" + std::string(typed) +
-                                "”不能用作文件编号。"};
+      return {std::nullopt,
+              "文件编号只能是 1 到 99 的整数，“" + std::string(typed) + "”不能用作文件编号。"};
     }
     choice.fileSlot = 0;
     choice.slotText = *number;

@@ -8,8 +8,8 @@
 #include "core/slot_file.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
-#include "shell/shell_program.h"
 #include "shell/control_names.h"
+#include "shell/shell_program.h"
 
 namespace shell {
 namespace {
@@ -20,9 +20,7 @@ int Cp936Bytes(const QString& text) {
   return static_cast<int>(core::Utf8ToCp936(text.toStdString()).size());
 }
 
-QString TitleTooLong(int room) {
-  return QStringLiteral("标题太长：最多 %1 个汉字").arg(room / 2);
-}
+QString TitleTooLong(int room) { return QStringLiteral("标题太长：最多 %1 个汉字").arg(room / 2); }
 
 // Refuses typing that would make the title longer than record 1 has room for, counted in
 // bytes of the slot file (a Chinese character takes two, a letter one).
@@ -62,8 +60,8 @@ void EntryScreen::buildOwn() {
             [this](int value) { panel_->move(-platform::Px(value), 0); });
   }
   for (const BoxSpec& b : spec_.boxes) {
-    QLineEdit* box = addTextBox(QString(), b.text, b.left, b.top, b.width, b.height,
-                                b.onPanel ? panel() : this);
+    QLineEdit* box =
+        addTextBox(QString(), b.text, b.left, b.top, b.width, b.height, b.onPanel ? panel() : this);
     boxes_.add(b.index, box);
     if (b.backBgr >= 0) SetBackBgr(box, static_cast<uint32_t>(b.backBgr));
     if (b.foreBgr >= 0) SetForeBgr(box, static_cast<uint32_t>(b.foreBgr));
@@ -93,8 +91,8 @@ QLineEdit* EntryScreen::headerBox(int field) const {
 bool EntryScreen::openFile() {
   const ShellProgram& p = shell();
   const std::string slotText = spec_.fixedSlotText ? *spec_.fixedSlotText : p.choice().slotText;
-  const std::filesystem::path path = core::SlotFilePath(
-      p.folder().toStdString(), spec_.stem.toStdString(), slotText);
+  const std::filesystem::path path =
+      core::SlotFilePath(p.folder().toStdString(), spec_.stem.toStdString(), slotText);
   core::SlotError error;
   file_ = core::SlotFile::Open(path, &error);
   shell().setSlotFile(file_);
@@ -152,12 +150,13 @@ void EntryScreen::load() {
       problems << FromUtf8(error.message);
       continue;  // a damaged record leaves its boxes as they were
     }
-    for (int f = 0; f < 5; ++f) setBoxText(5 * n - 9 + f, FromUtf8((*record)[static_cast<size_t>(f)]));
+    for (int f = 0; f < 5; ++f)
+      setBoxText(5 * n - 9 + f, FromUtf8((*record)[static_cast<size_t>(f)]));
   }
   if (!problems.isEmpty()) {
-    program().messages().warn(
-        this, problems.join(QLatin1Char('\n')) +
-                  QStringLiteral("\n损坏的记录没有读入，对应的文本框保持原样。"));
+    program().messages().warn(this,
+                              problems.join(QLatin1Char('\n')) +
+                                  QStringLiteral("\n损坏的记录没有读入，对应的文本框保持原样。"));
   }
   if (spec_.afterLoad) spec_.afterLoad(*this, header.value_or(core::Record{}));
 }
@@ -198,7 +197,7 @@ bool EntryScreen::save() {
 }
 
 void EntryScreen::solve(const QString& resultsScreen) {
-  if (!save()) return;  // the screen stays, with everything typed
+  if (!save()) return;         // the screen stays, with everything typed
   shell().setSlotFile(file_);  // the results are this screen's data
   shell().solve(this, resultsScreen);
 }
@@ -248,7 +247,8 @@ bool EntryScreen::eventFilter(QObject* watched, QEvent* event) {
 void ClearMessageOnEdit(QLabel* message, std::initializer_list<QLineEdit*> boxes) {
   if (!message) return;
   for (QLineEdit* box : boxes) {
-    if (box) QObject::connect(box, &QLineEdit::textEdited, message, [message] { message->clear(); });
+    if (box)
+      QObject::connect(box, &QLineEdit::textEdited, message, [message] { message->clear(); });
   }
 }
 

@@ -79,8 +79,8 @@ class EntryScreen : public ShellScreen {
   const EntryScreenSpec& spec_;
   std::optional<core::SlotFile> file_;
   platform::ControlArray<QLineEdit> boxes_;
-  QWidget* frame_ = nullptr;  // Picture1
-  QWidget* panel_ = nullptr;  // Picture2
+  QWidget* frame_ = nullptr;         // Picture1
+  QWidget* panel_ = nullptr;         // Picture2
   QScrollBar* scrollBar_ = nullptr;  // HScroll1
 };
 

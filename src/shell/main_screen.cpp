@@ -1,7 +1,7 @@
 #include "shell/main_screen.h"
 
-#include "shell/shell_program.h"
 #include "shell/control_names.h"
+#include "shell/shell_program.h"
 
 namespace shell {
 namespace {
@@ -21,27 +21,26 @@ MainScreen::MainScreen(ShellProgram& program, const QString& name, const MainScr
 
 void MainScreen::buildOwn() {
   const platform::TextStyle groupStyle{"宋体", 12, true};
-  addLabel(kModeLabel, QStringLiteral("选择数据处理方式"), spec_.modeLeft,
-           spec_.modeTop, 3600, 400, groupStyle);
-  addLabel(kSlotLabel, QStringLiteral("选择磁盘文件"), spec_.slotLeft,
-           spec_.slotTop, 3600, 400, groupStyle);
+  addLabel(kModeLabel, QStringLiteral("选择数据处理方式"), spec_.modeLeft, spec_.modeTop, 3600, 400,
+           groupStyle);
+  addLabel(kSlotLabel, QStringLiteral("选择磁盘文件"), spec_.slotLeft, spec_.slotTop, 3600, 400,
+           groupStyle);
   for (int k = 1; k <= 8; ++k) {
     const bool mode = k <= 3;
     const int row = mode ? k : k - 3;
     QString caption = QString::fromUtf8(kCheckCaptions[k - 1]);
     if ((k == 3 || k == 8) && !spec_.defaultMark.isEmpty()) caption += spec_.defaultMark;
-    QCheckBox* box = addCheck(DataCheckName(k), caption,
-                              (mode ? spec_.modeLeft : spec_.slotLeft) + 240,
-                              (mode ? spec_.modeTop : spec_.slotTop) + row * kCheckStep,
-                              kCheckWidth + 600, kCheckHeight);
+    QCheckBox* box = addCheck(
+        DataCheckName(k), caption, (mode ? spec_.modeLeft : spec_.slotLeft) + 240,
+        (mode ? spec_.modeTop : spec_.slotTop) + row * kCheckStep, kCheckWidth + 600, kCheckHeight);
     platform::ApplyStyle(box, {"宋体", 10.5});
     checks_.push_back(box);
   }
   if (spec_.typedNumber != TypedNumberRule::kNone) {
     addLabel(spec_.typedLabelName, spec_.typedLabel, spec_.typedLeft, spec_.typedTop + 40,
              spec_.typedLabelWidth, 315, {"宋体", 10.5});
-    typed_ = addTextBox(spec_.typedBoxName, QString(), spec_.typedLeft + spec_.typedLabelWidth, spec_.typedTop,
-                        735, 375);
+    typed_ = addTextBox(spec_.typedBoxName, QString(), spec_.typedLeft + spec_.typedLabelWidth,
+                        spec_.typedTop, 735, 375);
   }
 }
 

@@ -7,8 +7,8 @@
 
 #include "platform/fonts.h"
 #include "platform/twips.h"
-#include "shell/shell_program.h"
 #include "shell/control_names.h"
+#include "shell/shell_program.h"
 
 namespace shell {
 

@@ -78,7 +78,7 @@ struct MainScreenSpec : ScreenSpec {
 struct BoxSpec {
   int index = 0;
   double left = 0, top = 0, width = 0, height = 0;
-  QString text;          // text at start
+  QString text;            // text at start
   long long backBgr = -1;  // &HBBGGRR background; negative: white
   long long foreBgr = -1;
   bool onPanel = false;

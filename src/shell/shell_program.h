@@ -9,9 +9,9 @@
 
 #include "core/slot_file.h"
 #include "platform/program.h"
+#include "shell/control_names.h"
 #include "shell/data_choice.h"
 #include "shell/screen_spec.h"
-#include "shell/control_names.h"
 
 namespace shell {
 

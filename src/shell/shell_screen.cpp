@@ -15,12 +15,11 @@ ShellProgram& ShellScreen::shell() const { return static_cast<ShellProgram&>(pro
 void ShellScreen::setUp() {
   buildOwn();
   for (const LabelSpec& l : spec_.labels) {
-    addLabel(l.name, l.text, l.left, l.top, l.width, l.height, l.style,
-             l.onPanel ? panel() : this);
+    addLabel(l.name, l.text, l.left, l.top, l.width, l.height, l.style, l.onPanel ? panel() : this);
   }
   for (const ButtonSpec& b : spec_.buttons) {
-    QPushButton* button = addButton(b.name, b.caption, b.left, b.top, b.width, b.height,
-                                    b.onPanel ? panel() : this);
+    QPushButton* button =
+        addButton(b.name, b.caption, b.left, b.top, b.width, b.height, b.onPanel ? panel() : this);
     connect(button, &QPushButton::clicked, this, [this, &b] { runButton(b); });
   }
   if (spec_.build) spec_.build(*this);

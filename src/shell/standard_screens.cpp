@@ -56,8 +56,7 @@ ButtonSpec ChooseButton(const QString& name, const QString& caption, const QStri
 
 ButtonSpec SolveButton(const QString& name, const QString& caption, const QString& resultsScreen,
                        double left, double top, double width, double height) {
-  return Button(name, caption, ButtonSpec::Action::kSolve, resultsScreen, left, top, width,
-                height);
+  return Button(name, caption, ButtonSpec::Action::kSolve, resultsScreen, left, top, width, height);
 }
 
 ButtonSpec ChangeButton(const QString& name, const QString& caption, const QString& screen,
@@ -83,15 +82,18 @@ MainScreenSpec StandardMainScreen(const QString& caption, std::vector<LabelSpec>
   MainScreenSpec spec;
   spec.caption = caption;
   spec.labels = std::move(titleLines);
-  spec.buttons = {ChooseButton(kMainOkButton, QStringLiteral("确定"), entryScreen, 3600, 8400, 2400, 720),
-                  ExitButton(kMainExitButton, 9000, 8400, 2400, 720)};
+  spec.buttons = {
+      ChooseButton(kMainOkButton, QStringLiteral("确定"), entryScreen, 3600, 8400, 2400, 720),
+      ExitButton(kMainExitButton, 9000, 8400, 2400, 720)};
   return spec;
 }
 
 QStringList StandardHintLines(bool typedFileNumber) {
-  QString second = QStringLiteral("二、磁盘文件序号从五个文件序号中选择一个（如果不选，默认最后一个）。");
+  QString second =
+      QStringLiteral("二、磁盘文件序号从五个文件序号中选择一个（如果不选，默认最后一个）。");
   if (typedFileNumber) second += QStringLiteral("也可使用文件编号的文本框。");
-  return {QStringLiteral("一、数据处理方式从三种方式中选择一种（如果不选，默认最后一种）。"), second};
+  return {QStringLiteral("一、数据处理方式从三种方式中选择一种（如果不选，默认最后一种）。"),
+          second};
 }
 
 ScreenSpec HintScreen(const QString& caption, const QString& heading, const QStringList& notes,

@@ -7,8 +7,8 @@
 #include <QStringList>
 #include <optional>
 
-#include "shell/screen_spec.h"
 #include "shell/control_names.h"
+#include "shell/screen_spec.h"
 
 namespace shell {
 

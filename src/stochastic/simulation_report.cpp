@@ -1,7 +1,7 @@
 #include "stochastic/simulation_report.h"
 
-#include "core/number_text.h"
 #include "core/box_note.h"
+#include "core/number_text.h"
 #include "stochastic/simulation_method.h"
 
 namespace stochastic {

@@ -1,7 +1,7 @@
 #include "stochastic/srvconf_report.h"
 
-#include "core/number_text.h"
 #include "core/box_note.h"
+#include "core/number_text.h"
 
 namespace stochastic {
 

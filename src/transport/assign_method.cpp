@@ -9,12 +9,12 @@
 namespace transport {
 namespace {
 
-constexpr double kCleanBelow = 0.0001;     // |x| below this becomes 0
-constexpr double kSnapUp = 0.99999;        // a fractional part above this rounds up
-constexpr double kSnapDown = 0.000001;     // one below this rounds down
-constexpr double kFractionalCell = 0.0001; // a source row needs a cell this fractional
-constexpr double kStopFraction = 0.01;     // whole enough: the phase ends
-constexpr double kNegativeCell = -0.0001;  // a pivot candidate of a row to repair or a cut
+constexpr double kCleanBelow = 0.0001;      // |x| below this becomes 0
+constexpr double kSnapUp = 0.99999;         // a fractional part above this rounds up
+constexpr double kSnapDown = 0.000001;      // one below this rounds down
+constexpr double kFractionalCell = 0.0001;  // a source row needs a cell this fractional
+constexpr double kStopFraction = 0.01;      // whole enough: the phase ends
+constexpr double kNegativeCell = -0.0001;   // a pivot candidate of a row to repair or a cut
 constexpr double kRatioFloor = -99999999.0;
 
 double Fraction(double x) { return x - std::floor(x); }
@@ -30,8 +30,10 @@ void CleanAndSnap(core::Tableau& t) {
     for (int c = 1; c <= t.rhsColumn(); ++c) {
       double x = t.a(i, c);
       const double f = Fraction(x);
-      if (f > kSnapUp) x = std::floor(x) + 1.0;
-      else if (f < kSnapDown) x = std::floor(x);
+      if (f > kSnapUp)
+        x = std::floor(x) + 1.0;
+      else if (f < kSnapDown)
+        x = std::floor(x);
       if (std::fabs(x) < kCleanBelow) x = 0.0;
       t.store(i, c, x);
     }
@@ -47,7 +49,8 @@ int SourceRow(const core::Tableau& t, double* best) {
     const double f = Fraction(t.a(i, t.rhsColumn()));
     if (!(f > *best)) continue;
     bool fractional = false;
-    for (int c = 1; c <= t.columns() - 1 && !fractional; ++c) fractional = Fraction(t.a(i, c)) > kFractionalCell;
+    for (int c = 1; c <= t.columns() - 1 && !fractional; ++c)
+      fractional = Fraction(t.a(i, c)) > kFractionalCell;
     if (fractional) {
       source = i;
       *best = f;
@@ -82,7 +85,7 @@ bool CutAndPivot(CutTableau& cut, int s) {
   const int rowCount = t.rows();
   t.AppendColumn();  // the right-hand side moves one column to the right
   if (cut.cutRow == 0) {
-    t.AppendRow();   // the check row moves one row down
+    t.AppendRow();  // the check row moves one row down
     cut.cutRow = t.rows();
   }
   t.p(rowCount + 1) = -1;
@@ -125,7 +128,8 @@ std::optional<AssignLimitFault> CheckLimits(const AssignInput& input) {
       const int box = AssignCostBox(i, j, *n);
       const std::string& text = core::BoxText(input.boxes, box);
       const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-      if (!value || std::fabs(*value) > kMaxDataMagnitude) return AssignLimitFault{AssignFault::kCost, box, text};
+      if (!value || std::fabs(*value) > kMaxDataMagnitude)
+        return AssignLimitFault{AssignFault::kCost, box, text};
     }
   }
   return std::nullopt;
@@ -172,16 +176,19 @@ AssignResult SolveAssign(const AssignInput& input, int cap) {
     return r;
   }
   const int n = r.n = *Count(input.count);
-  std::vector<std::vector<double>> cost(static_cast<size_t>(n) + 1, std::vector<double>(n + 1, 0.0));
+  std::vector<std::vector<double>> cost(static_cast<size_t>(n) + 1,
+                                        std::vector<double>(n + 1, 0.0));
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
-      cost[i][j] = core::BoxNumber(core::BoxText(input.boxes, AssignCostBox(i, j, n)), core::BlankBox::kZero)
-                       .value_or(0.0);
+      cost[i][j] =
+          core::BoxNumber(core::BoxText(input.boxes, AssignCostBox(i, j, n)), core::BlankBox::kZero)
+              .value_or(0.0);
     }
   }
   const core::LinearModel programme = BuildAssignProgramme(n, cost);
   r.bigM = BigMFor(programme);
-  const core::PrimalRule rule = EqualityRule(programme, r.bigM, core::SenseForm::kMaximise, 0.00001);
+  const core::PrimalRule rule =
+      EqualityRule(programme, r.bigM, core::SenseForm::kMaximise, 0.00001);
   r.cap = cap > 0 ? cap : StepCapFor(programme);
   r.final.t = core::BuildBigMTableau(
       programme, TableauCosts(programme, core::SenseForm::kMaximise, r.bigM), kTextCellForm);

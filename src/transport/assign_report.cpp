@@ -20,7 +20,8 @@ void WriteData(const AssignResult& r, Report& out) {
   out.put("  原始数据：N=").numInt(r.n).endl();
   for (int i = 1; i <= r.n; ++i) {
     out.put("    ");
-    for (int j = 1; j <= r.n; ++j) out.put("  " + core::BoxText(r.input.boxes, AssignCostBox(i, j, r.n)));
+    for (int j = 1; j <= r.n; ++j)
+      out.put("  " + core::BoxText(r.input.boxes, AssignCostBox(i, j, r.n)));
     out.endl();
   }
 }
@@ -35,7 +36,11 @@ void WriteSolution(const AssignResult& r, Report& out) {
     out.endl();
   }
   out.endl();
-  out.put("  注: 其他 X(i-j)为0;  下标").put("超过").numInt(r.n).put("表示附加变量的值,可不考虑.").endl();
+  out.put("  注: 其他 X(i-j)为0;  下标")
+      .put("超过")
+      .numInt(r.n)
+      .put("表示附加变量的值,可不考虑.")
+      .endl();
   out.line("  " + std::string(84, '-'));
   out.put("  目标函数最大值: F=").num(r.leastCost).endl();
 }

@@ -28,9 +28,9 @@ inline constexpr int kCutPassCap = 200;
 inline int AssignCostBox(int i, int j, int n) { return kAssignCostBase + (i - 1) * n + j; }
 
 struct AssignInput {
-  std::string count;  // record 1 sy1: box 139, N as typed
-  std::string box140; // sy2: stored, read by nothing
-  std::string title;  // sy3: read, printed nowhere
+  std::string count;   // record 1 sy1: box 139, N as typed
+  std::string box140;  // sy2: stored, read by nothing
+  std::string title;   // sy3: read, printed nowhere
   std::vector<std::string> boxes = std::vector<std::string>(kAssignBoxes + 1);
 };
 
@@ -46,14 +46,14 @@ struct AssignLimitFault {
 };
 
 enum class AssignOutcome {
-  kOptimal,        // the basis and the least total cost
-  kUnbounded,      // no leaving row in the simplex (a sound model never ends here)
-  kStepCap,        // the pivot cap of the simplex was reached
-  kInfeasible,     // an artificial column stayed basic above 0
-  kNegativeRhs,    // the cut phase left a negative right-hand side: no solution is shown
-  kNoDualColumn,   // a cut found no column for its dual pivot
-  kCutCap,         // the cut phase did not reach whole numbers within kCutPassCap passes
-  kRefused,        // see AssignResult::fault
+  kOptimal,       // the basis and the least total cost
+  kUnbounded,     // no leaving row in the simplex (a sound model never ends here)
+  kStepCap,       // the pivot cap of the simplex was reached
+  kInfeasible,    // an artificial column stayed basic above 0
+  kNegativeRhs,   // the cut phase left a negative right-hand side: no solution is shown
+  kNoDualColumn,  // a cut found no column for its dual pivot
+  kCutCap,        // the cut phase did not reach whole numbers within kCutPassCap passes
+  kRefused,       // see AssignResult::fault
 };
 
 // The tableau of the cut phase: `t` with its row count t.rows(), K = t.columns() (the right-
@@ -83,7 +83,7 @@ struct AssignResult {
   double bigM = 0;
   int pivots = 0;
   int cap = 0;
-  int dualPivots = 0;   // pivots of the cut phase
+  int dualPivots = 0;  // pivots of the cut phase
   CutTableau final;
   std::vector<AssignListed> listed;  // every basis row 1..row count, in order
   double leastCost = 0;              // minus the check row's right-hand side

@@ -8,6 +8,8 @@
 
 namespace transport {
 
-inline std::string LabelDigits(long long value) { return core::NumberTextInteger(value).substr(1, 2); }
+inline std::string LabelDigits(long long value) {
+  return core::NumberTextInteger(value).substr(1, 2);
+}
 
 }  // namespace transport

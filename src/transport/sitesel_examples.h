@@ -2,8 +2,8 @@
 // tests. Texts are as a user would type them into the boxes.
 #pragma once
 
-#include <ostream>
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,13 +24,18 @@ inline void PrintTo(const GravityExample& e, std::ostream* os) { *os << e.name; 
 inline const std::vector<GravityExample>& GravityExamples() {
   static const std::vector<GravityExample> examples = {
       // Five nodes: the first centre (5.16, 5.18), then X falls press by press.
-      {"gravity_five_nodes", "五个结点",
-       {{"3", "8", "2000", "0.5"}, {"8", "2", "3000", "0.5"}, {"2", "5", "2500", "0.75"},
-        {"6", "4", "1000", "0.75"}, {"8", "8", "1500", "0.75"}},
+      {"gravity_five_nodes",
+       "五个结点",
+       {{"3", "8", "2000", "0.5"},
+        {"8", "2", "3000", "0.5"},
+        {"2", "5", "2500", "0.75"},
+        {"6", "4", "1000", "0.75"},
+        {"8", "8", "1500", "0.75"}},
        {5.16, 5.03769, 4.99026, 4.96614, 4.95093}},
       // Node 2 carries the weight of the other two together and lies on the line between
       // them, at the first centre: the first press ends the refinement at node 2.
-      {"gravity_node_at_centre", "结点在重心",
+      {"gravity_node_at_centre",
+       "结点在重心",
        {{"0", "0", "1", "1"}, {"5", "0", "2", "1"}, {"10", "0", "1", "1"}},
        {5.0, 5.0}},
   };

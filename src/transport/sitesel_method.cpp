@@ -20,7 +20,8 @@ std::optional<double> BoxValue(const std::vector<std::string>& cells, int box) {
 // A count in a box: ParseNumber rounded half to even, within lo..hi; letters refused.
 std::optional<int> BoxCount(const std::string& text, int lo, int hi) {
   if (!core::BoxNumber(text, core::BlankBox::kZero)) return std::nullopt;
-  const std::optional<int32_t> whole = core::WholeNumber(core::ParseNumber(text), core::WholeWidth::k16);
+  const std::optional<int32_t> whole =
+      core::WholeNumber(core::ParseNumber(text), core::WholeWidth::k16);
   if (!whole || *whole < lo || *whole > hi) return std::nullopt;
   return *whole;
 }
@@ -65,7 +66,8 @@ std::optional<GravityLimitFault> CheckGravityLimits(const GravityInput& input) {
     for (int column = 1; column <= 4; ++column) {
       const int box = GravityBox(i, column);
       const std::optional<double> v = BoxValue(input.cells, box);
-      if (!v) return GravityLimitFault{GravityFault::kValue, i, box, core::BoxText(input.cells, box)};
+      if (!v)
+        return GravityLimitFault{GravityFault::kValue, i, box, core::BoxText(input.cells, box)};
       if (column >= 3 && *v < 0) {
         return GravityLimitFault{GravityFault::kNegative, i, box, core::BoxText(input.cells, box)};
       }

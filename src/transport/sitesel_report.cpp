@@ -103,7 +103,8 @@ std::string GravityFaultMessage(const GravityLimitFault& f) {
       return "结点个数必须是 1 到 " + std::to_string(kGravityMaxNodes) + " 的整数" +
              core::BoxNote(f.box, f.text);
     case GravityFault::kValue:
-      return "第" + node + "个结点的数据必须是绝对值不超过 1E15 的数" + core::BoxNote(f.box, f.text);
+      return "第" + node + "个结点的数据必须是绝对值不超过 1E15 的数" +
+             core::BoxNote(f.box, f.text);
     case GravityFault::kNegative:
       return "第" + node + "个结点的流通量和费率不能为负" + core::BoxNote(f.box, f.text);
     case GravityFault::kZeroWeight:
@@ -113,8 +114,8 @@ std::string GravityFaultMessage(const GravityLimitFault& f) {
 }
 
 std::string CostFaultMessage(const CostLimitFault& f) {
-  const std::string pair = "第" + std::to_string(f.candidate) + "候选地到第" +
-                           std::to_string(f.node) + "结点";
+  const std::string pair =
+      "第" + std::to_string(f.candidate) + "候选地到第" + std::to_string(f.node) + "结点";
   switch (f.fault) {
     case CostFault::kCandidates:
       return "候选地个数必须是不小于 1 的整数" + core::BoxNote(f.box, f.text);
@@ -122,8 +123,8 @@ std::string CostFaultMessage(const CostLimitFault& f) {
       return "相关结点个数必须是 1 到 " + std::to_string(kCostMaxNodes) + " 的整数" +
              core::BoxNote(f.box, f.text);
     case CostFault::kTooMany:
-      return "候选地个数 × 结点个数 = " + std::to_string(f.candidate * f.node) + "，超过本形式可存的 " +
-             std::to_string(f.room) + " 个数据";
+      return "候选地个数 × 结点个数 = " + std::to_string(f.candidate * f.node) +
+             "，超过本形式可存的 " + std::to_string(f.room) + " 个数据";
     case CostFault::kFlow:
       return "第" + std::to_string(f.node) + "结点的物流量必须是数" + core::BoxNote(f.box, f.text);
     case CostFault::kUnitCost:

@@ -62,8 +62,8 @@ core::ResultsOutput CostResults(const core::SlotFile& file, CostForm form) {
 
 std::vector<std::pair<int, core::Record>> GravityRecords(const GravityInput& input) {
   return core::CellRecords(
-      core::Record{input.count, input.title, input.title, input.count, input.count},
-      input.cells, kGravityStoredLastRecord);
+      core::Record{input.count, input.title, input.title, input.count, input.count}, input.cells,
+      kGravityStoredLastRecord);
 }
 
 std::vector<std::pair<int, core::Record>> CostRecords(const CostInput& input) {

@@ -20,8 +20,8 @@ namespace transport {
 
 // ---- Centre of gravity (LOCATOR1<slot>.dat) ----
 
-inline constexpr int kGravityMaxNodes = 20;       // the grid's rows
-inline constexpr int kGravityStoredCells = 80;    // boxes 1..80 in records 2..17
+inline constexpr int kGravityMaxNodes = 20;     // the grid's rows
+inline constexpr int kGravityStoredCells = 80;  // boxes 1..80 in records 2..17
 inline constexpr int kGravityStoredLastRecord = 17;
 inline constexpr int kGravityCountBox = 139;
 inline constexpr int kGravityTitleBox = 141;
@@ -78,8 +78,8 @@ struct GravityState {
 
 inline constexpr int kCostStoredCells = 265;  // boxes 1..265 in records 2..54
 inline constexpr int kCostLastRecord = 54;
-inline constexpr int kCostMaxNodes = 20;       // flow boxes 6..25
-inline constexpr int kCostFirstFormCells = 90;  // boxes 26..115
+inline constexpr int kCostMaxNodes = 20;         // flow boxes 6..25
+inline constexpr int kCostFirstFormCells = 90;   // boxes 26..115
 inline constexpr int kCostSecondFormPairs = 75;  // stored pairs: boxes 116..265
 
 enum class CostForm { kFirst, kSecond };

@@ -20,8 +20,8 @@ struct TransportExample {
   std::vector<std::string> demands;
   // Expected answer.
   Outcome outcome;
-  double total;                                 // kOptimal
-  std::vector<Route> routes;                    // kOptimal, in basis-row order; empty: not checked
+  double total;               // kOptimal
+  std::vector<Route> routes;  // kOptimal, in basis-row order; empty: not checked
 };
 
 // A test case's name in GoogleTest's output.
@@ -92,8 +92,10 @@ inline TransportInput TransportExampleInput(const TransportExample& e) {
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n; ++j) input.boxes[CostBox(i, j)] = e.costs[i - 1][j - 1];
   }
-  for (size_t i = 0; i < e.supplies.size(); ++i) input.boxes[SupplyBox(static_cast<int>(i) + 1, n)] = e.supplies[i];
-  for (size_t j = 0; j < e.demands.size(); ++j) input.boxes[DemandBox(static_cast<int>(j) + 1, m)] = e.demands[j];
+  for (size_t i = 0; i < e.supplies.size(); ++i)
+    input.boxes[SupplyBox(static_cast<int>(i) + 1, n)] = e.supplies[i];
+  for (size_t j = 0; j < e.demands.size(); ++j)
+    input.boxes[DemandBox(static_cast<int>(j) + 1, m)] = e.demands[j];
   return input;
 }
 

@@ -9,7 +9,9 @@
 namespace transport {
 namespace {
 
-const std::string& Box(const TransportInput& input, int box) { return core::BoxText(input.boxes, box); }
+const std::string& Box(const TransportInput& input, int box) {
+  return core::BoxText(input.boxes, box);
+}
 
 std::optional<TransportLimitFault> CheckBox(const TransportInput& input, int box, bool amount) {
   const std::string& text = Box(input, box);
@@ -37,7 +39,8 @@ std::optional<int> ReadCount(const std::string& text) {
 
 std::optional<TransportLimitFault> CheckLimits(const TransportInput& input) {
   const std::optional<int> m = ReadCount(input.rows);
-  if (!m || *m < 1 || *m > kMaxSources) return TransportLimitFault{TransportFault::kRows, 0, input.rows};
+  if (!m || *m < 1 || *m > kMaxSources)
+    return TransportLimitFault{TransportFault::kRows, 0, input.rows};
   const std::optional<int> n = ReadCount(input.columns);
   if (!n || *n < 1 || *n > kMaxDestinations) {
     return TransportLimitFault{TransportFault::kColumns, 0, input.columns};
@@ -47,7 +50,7 @@ std::optional<TransportLimitFault> CheckLimits(const TransportInput& input) {
     for (int j = 1; j <= *n + 1; ++j) {
       if (i == *m + 1 && j == *n + 1) continue;  // the corner holds no data
       const bool isAmount = i == *m + 1 || j == *n + 1;
-      if (isAmount && !amounts) continue;        // an assignment takes them as 1
+      if (isAmount && !amounts) continue;  // an assignment takes them as 1
       if (auto fault = CheckBox(input, CostBox(i, j), isAmount)) return fault;
     }
   }
@@ -55,7 +58,8 @@ std::optional<TransportLimitFault> CheckLimits(const TransportInput& input) {
 }
 
 core::LinearModel BuildProgramme(int m, int n, const std::vector<std::vector<double>>& cost,
-                                 const std::vector<double>& supply, const std::vector<double>& demand) {
+                                 const std::vector<double>& supply,
+                                 const std::vector<double>& demand) {
   core::LinearModel p = core::LinearModel::Sized(m * n, m + n);
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n; ++j) {
@@ -77,7 +81,8 @@ double BigMFor(const core::LinearModel& programme) {
   return std::max(kBaseBigM, bound);
 }
 
-core::BigMCosts TableauCosts(const core::LinearModel& programme, core::SenseForm form, double bigM) {
+core::BigMCosts TableauCosts(const core::LinearModel& programme, core::SenseForm form,
+                             double bigM) {
   const double sign = form == core::SenseForm::kMinimise ? 1.0 : -1.0;
   core::BigMCosts costs;
   costs.decision = programme.c;
@@ -101,7 +106,9 @@ core::PrimalRule EqualityRule(const core::LinearModel& programme, double bigM, c
   return rule;
 }
 
-int StepCapFor(const core::LinearModel& programme) { return 20 * (programme.n + programme.m) + 100; }
+int StepCapFor(const core::LinearModel& programme) {
+  return 20 * (programme.n + programme.m) + 100;
+}
 
 TransportResult SolveTransport(const TransportInput& input, int cap) {
   TransportResult r;
@@ -121,8 +128,10 @@ TransportResult SolveTransport(const TransportInput& input, int cap) {
 
   // The data as printed, and the numbers.
   r.shown.assign(static_cast<size_t>(m + 2), std::vector<std::string>(static_cast<size_t>(n + 2)));
-  std::vector<std::vector<double>> cost(static_cast<size_t>(m + 1), std::vector<double>(n + 1, 0.0));
-  std::vector<double> supply(static_cast<size_t>(m + 1), 0.0), demand(static_cast<size_t>(n + 1), 0.0);
+  std::vector<std::vector<double>> cost(static_cast<size_t>(m + 1),
+                                        std::vector<double>(n + 1, 0.0));
+  std::vector<double> supply(static_cast<size_t>(m + 1), 0.0),
+      demand(static_cast<size_t>(n + 1), 0.0);
   for (int i = 1; i <= m + 1; ++i) {
     for (int j = 1; j <= n + 1; ++j) {
       if (i == m + 1 && j == n + 1) continue;

@@ -56,7 +56,8 @@ std::optional<TransportLimitFault> CheckLimits(const TransportInput& input);
 // The programme of a checked input: minimise the total cost, x(i,j) in column (i-1)N+j,
 // supply rows then demand rows, every row an equation.
 core::LinearModel BuildProgramme(int m, int n, const std::vector<std::vector<double>>& cost,
-                                 const std::vector<double>& supply, const std::vector<double>& demand);
+                                 const std::vector<double>& supply,
+                                 const std::vector<double>& demand);
 
 // Checks the limits and the balance, then solves. `cap` replaces the pivot cap when above 0
 // (tests).

@@ -22,7 +22,12 @@ std::string RouteLabel(const Route& route) {
 }
 
 void WriteHeader(const TransportResult& r, Report& out) {
-  out.put("    原始数据: M=").numInt(r.m).put(" N=").numInt(r.n).put("    题目:").put(r.input.title);
+  out.put("    原始数据: M=")
+      .numInt(r.m)
+      .put(" N=")
+      .numInt(r.n)
+      .put("    题目:")
+      .put(r.input.title);
 }
 
 // The table, row by row; the corner holds the balance check. False when unbalanced.
@@ -73,8 +78,9 @@ void WriteNoSolution(const TransportResult& r, Report& out) {
       WriteUnbounded(out);
       break;
     case Outcome::kInfeasible:
-      out.error("供应量与需求量不能同时满足（人工变量仍在基中且大于0），无可行解，"
-                "请化为平衡运输问题后再求解！");
+      out.error(
+          "供应量与需求量不能同时满足（人工变量仍在基中且大于0），无可行解，"
+          "请化为平衡运输问题后再求解！");
       break;
     case Outcome::kStepCap:
       WriteStepCap(r.cap, out);
@@ -89,7 +95,8 @@ void WriteNoSolution(const TransportResult& r, Report& out) {
 std::string TransportFaultMessage(const TransportLimitFault& f) {
   switch (f.fault) {
     case TransportFault::kRows:
-      return "行数必须是 1 到 " + std::to_string(kMaxSources) + " 的整数（现为“" + f.text + "”），无法求解。";
+      return "行数必须是 1 到 " + std::to_string(kMaxSources) + " 的整数（现为“" + f.text +
+             "”），无法求解。";
     case TransportFault::kColumns:
       return "列数必须是 1 到 " + std::to_string(kMaxDestinations) + " 的整数（现为“" + f.text +
              "”），无法求解。";
@@ -109,7 +116,10 @@ void WriteTransportReport(const TransportResult& r, Report& out) {
   out.setY(600).color(core::kBlack);
   WriteHeader(r, out);
   if (r.waitLine) {
-    out.color(core::kRed).put("    如果站点较多，计算时间较长，请耐心等待！").endl().color(core::kBlack);
+    out.color(core::kRed)
+        .put("    如果站点较多，计算时间较长，请耐心等待！")
+        .endl()
+        .color(core::kBlack);
   }
   out.endl();
   if (!WriteTable(r, out)) return;
@@ -140,7 +150,8 @@ void WriteTransportPrinterReport(const TransportResult& r, Report& out) {
   }
   if (r.outcome == Outcome::kOptimal) {
     out.put("题目:").put(r.input.title).endl();
-    out.line("======================================= 最优解 ======================================");
+    out.line(
+        "======================================= 最优解 ======================================");
     for (size_t k = 0; k < r.routes.size(); k += 2) {
       out.put("           " + RouteLabel(r.routes[k]) + core::GeneralText(r.routes[k].value));
       if (k + 1 < r.routes.size()) {

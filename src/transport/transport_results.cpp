@@ -7,8 +7,7 @@ namespace transport {
 
 std::optional<TransportInput> ReadTransportInput(const core::SlotFile& file, ProblemKind kind,
                                                  core::SlotError* error) {
-  std::optional<core::StoredEntry> stored =
-      core::ReadStoredEntry(file, kLastRecord, kBoxes, error);
+  std::optional<core::StoredEntry> stored = core::ReadStoredEntry(file, kLastRecord, kBoxes, error);
   if (!stored) return std::nullopt;
   TransportInput input;
   input.rows = stored->header[0];

@@ -22,7 +22,7 @@ inline constexpr int kMaxSources = 22;       // M: the grid has 23 rows (the dem
 inline constexpr int kMaxDestinations = 29;  // N: the grid has 30 columns (the supplies right)
 inline constexpr int kGridColumns = 30;
 inline constexpr int kBoxes = 690;
-inline constexpr int kLastRecord = 139;      // records 2..139 hold boxes 1..690
+inline constexpr int kLastRecord = 139;  // records 2..139 hold boxes 1..690
 // M·N above this: the report warns that the computation takes long.
 inline constexpr int kWaitProduct = 280;
 // The balance test: |demand total - supply total| below this counts as balanced.
@@ -49,7 +49,8 @@ struct TransportInput {
 enum class TransportFault {
   kRows,      // M not a whole number 1..22 (Text1)
   kColumns,   // N not a whole number 1..29 (Text3)
-  kNumber,    // a box of the table holds no number, or one beyond kMaxDataMagnitude (transport_method.h)
+  kNumber,    // a box of the table holds no number, or one beyond kMaxDataMagnitude
+              // (transport_method.h)
   kNegative,  // a supply or demand below 0
 };
 
@@ -86,15 +87,15 @@ struct TransportResult {
   // The table as the data print shows it: shown[i][j], i = 1..M+1, j = 1..N+1, an empty box
   // as "0" (the corner is never shown).
   std::vector<std::vector<std::string>> shown;
-  float demandTotal = 0;    // added in single precision
-  double supplyTotal = 0;   // added in double precision
+  float demandTotal = 0;   // added in single precision
+  double supplyTotal = 0;  // added in double precision
 
   double bigM = 0;
   int cap = 0;
   int pivots = 0;
   int unboundedColumn = 0;
-  core::Tableau final;      // the tableau where the run ended
-  int artificialRow = 0;    // kInfeasible: the row whose artificial stayed above 0
+  core::Tableau final;        // the tableau where the run ended
+  int artificialRow = 0;      // kInfeasible: the row whose artificial stayed above 0
   std::vector<Route> routes;  // the decision columns of the basis, in row order
   double total = 0;           // the check row's right-hand side: the least total cost
 };

@@ -81,7 +81,8 @@ VehResult SolveVehSchedule(const VehInput& input) {
   Matrix d(n, std::vector<float>(n, 0.0f));
   for (int i = 1; i < n; ++i) {
     for (int j = 0; j < i; ++j) {
-      d[i][j] = static_cast<float>(*core::BoxNumber(core::BoxText(input.cells, VehDistanceBox(i, j))));
+      d[i][j] =
+          static_cast<float>(*core::BoxNumber(core::BoxText(input.cells, VehDistanceBox(i, j))));
     }
   }
   MirrorDistances(d, n);

@@ -13,12 +13,19 @@ constexpr int kSavingsTableBelow = 11;
 void WriteHead(const VehResult& r, core::Report& out) {
   const int n = r.n;
   out.endl();
-  out.put("  标题:").put(core::BoxText(r.input.cells, kVehTitleBox)).put("   结点之间的距离数据:").endl();
+  out.put("  标题:")
+      .put(core::BoxText(r.input.cells, kVehTitleBox))
+      .put("   结点之间的距离数据:")
+      .endl();
   out.line("  ┌---┰-----------------------------------------------------------");
   out.put("  ｜").put("   ｜").put(" 0  ").put("  ");
   for (int k = 1; k < n; ++k) out.numInt(k).put("   ");
   out.endl();
-  out.put("  ├").put("---").put("┼").put("-----------------------------------------------------------").endl();
+  out.put("  ├")
+      .put("---")
+      .put("┼")
+      .put("-----------------------------------------------------------")
+      .endl();
   for (int i = 1; i < n; ++i) {
     out.put("  ｜").numInt(i).put("｜");
     for (int j = 0; j < n; ++j) out.numSingle(r.distance[i][j]).put("  ");

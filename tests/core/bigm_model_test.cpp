@@ -143,7 +143,8 @@ TEST(BigMModel, ToleranceCanScaleWithTheSumOfTheRightHandSides) {
   const LinearModel model =
       Model({1, 1}, {{{1, 0}, Relation::kEqual, -300}, {{0, 1}, Relation::kEqual, 200}});
   EXPECT_DOUBLE_EQ(core::ArtificialTolerance(model, sum), 5e-7);
-  EXPECT_DOUBLE_EQ(core::ArtificialTolerance(Model({1}, {{{1}, Relation::kEqual, 0.25}}), sum), 1e-9);
+  EXPECT_DOUBLE_EQ(core::ArtificialTolerance(Model({1}, {{{1}, Relation::kEqual, 0.25}}), sum),
+                   1e-9);
 }
 
 // Text cells hold each stored cost, coefficient and right-hand side rounded to 15 significant

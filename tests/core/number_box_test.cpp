@@ -70,7 +70,8 @@ class BoxWholeNumberTest : public testing::TestWithParam<WholeCase> {};
 
 TEST_P(BoxWholeNumberTest, ReadsAWholeNumberInRange) {
   const WholeCase& c = GetParam();
-  EXPECT_EQ(BoxWholeNumber(c.text, c.lo, c.hi, c.blank), c.expected) << "text: \"" << c.text << "\"";
+  EXPECT_EQ(BoxWholeNumber(c.text, c.lo, c.hi, c.blank), c.expected)
+      << "text: \"" << c.text << "\"";
 }
 
 // clang-format off

@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace core {
@@ -31,7 +31,6 @@ struct ParseCase {
   double expected;
 };
 void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.name; }
-
 
 class ParseNumberTest : public testing::TestWithParam<ParseCase> {};
 
@@ -90,7 +89,6 @@ struct WholeCase {
 };
 void PrintTo(const WholeCase& c, std::ostream* os) { *os << c.name; }
 
-
 class WholeNumberTest : public testing::TestWithParam<WholeCase> {};
 
 TEST_P(WholeNumberTest, RoundsHalfToEvenWithinRange) {
@@ -137,7 +135,6 @@ struct IntegerPartCase {
 };
 void PrintTo(const IntegerPartCase& c, std::ostream* os) { *os << c.name; }
 
-
 class IntegerPartTest : public testing::TestWithParam<IntegerPartCase> {};
 
 TEST_P(IntegerPartTest, RoundsDown) {
@@ -163,7 +160,6 @@ struct TextCase {
   const char* expected;
 };
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
-
 
 class NumberTextTest : public testing::TestWithParam<TextCase> {};
 
@@ -201,7 +197,6 @@ struct SingleCase {
   const char* expected;
 };
 void PrintTo(const SingleCase& c, std::ostream* os) { *os << c.name; }
-
 
 class NumberTextSingleTest : public testing::TestWithParam<SingleCase> {};
 
@@ -268,7 +263,6 @@ struct FormatCase {
   const char* expected;
 };
 void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
-
 
 class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
 

@@ -18,7 +18,6 @@ struct TextCase {
 };
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
-
 std::string CaseName(const testing::TestParamInfo<TextCase>& info) { return info.param.name; }
 
 class ReportToTextTest : public testing::TestWithParam<TextCase> {};
@@ -186,7 +185,6 @@ struct WidthCase {
   int cells;
 };
 void PrintTo(const WidthCase& c, std::ostream* os) { *os << c.name; }
-
 
 class CellWidthTest : public testing::TestWithParam<WidthCase> {};
 

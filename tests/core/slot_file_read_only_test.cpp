@@ -26,8 +26,8 @@ std::string Bytes(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-const std::vector<std::pair<int, Record>> kRecords = {
-    {1, {"3", "", "例题", "0", "3"}}, {2, {"2", "4", "3", "10", ""}}};
+const std::vector<std::pair<int, Record>> kRecords = {{1, {"3", "", "例题", "0", "3"}},
+                                                      {2, {"2", "4", "3", "10", ""}}};
 
 TEST(SlotFileReadOnly, ReadsFromAReadOnlyFolderAndRefusesTheSave) {
   slot_test::SlotFolder folder;
@@ -55,7 +55,8 @@ TEST(SlotFileReadOnly, ReadsFromAReadOnlyFolderAndRefusesTheSave) {
   const std::optional<SlotError> refused = opened->Write({{2, {"9", "9", "9", "9", "9"}}});
   ASSERT_TRUE(refused);
   EXPECT_NE(refused->message.find("只读"), std::string::npos) << refused->message;
-  EXPECT_NE(refused->message.find(path.parent_path().string()), std::string::npos) << refused->message;
+  EXPECT_NE(refused->message.find(path.parent_path().string()), std::string::npos)
+      << refused->message;
   EXPECT_EQ(Bytes(path), before);
 }
 

@@ -49,7 +49,8 @@ Bytes FileBytes(const fs::path& path) {
 
 void PutFileBytes(const fs::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 Record BoxRecord(int k) {
@@ -73,7 +74,6 @@ struct TextCase {
   std::string readBack;  // UTF-8
 };
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
-
 
 class SlotTextTest : public testing::TestWithParam<TextCase> {};
 
@@ -125,7 +125,6 @@ struct OversizeCase {
 };
 void PrintTo(const OversizeCase& c, std::ostream* os) { *os << c.name; }
 
-
 class SlotOversizeTest : public testing::TestWithParam<OversizeCase> {};
 
 TEST_P(SlotOversizeTest, RefusesAndNamesTheField) {
@@ -162,7 +161,6 @@ struct DamagedCase {
   std::string field;  // the field named as damaged
 };
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
-
 
 class SlotDamagedTest : public testing::TestWithParam<DamagedCase> {};
 
@@ -289,7 +287,6 @@ struct TypedCase {
 };
 void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 
-
 class TypedFileNumberTest : public testing::TestWithParam<TypedCase> {};
 
 TEST_P(TypedFileNumberTest, AcceptsOnlyWholeNumbersOneTo99) {
@@ -324,13 +321,14 @@ TEST_P(TypedFileCodeTest, AcceptsOneOrTwoLettersOrDigitsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TypedFileCodeTest,
-    testing::Values(TypedCase{"Digit", "1", "1"}, TypedCase{"TwoDigits", " 12 ", "12"},
-                    TypedCase{"DigitAndLetter", "7a", "7a"}, TypedCase{"LeadingZeroKept", "01", "01"},
-                    TypedCase{"Letters", "Ab", "Ab"}, TypedCase{"Three", "123", std::nullopt},
-                    TypedCase{"Path", "1/../../x", std::nullopt}, TypedCase{"Slash", "1/", std::nullopt},
-                    TypedCase{"Dot", "1.", std::nullopt}, TypedCase{"InnerBlank", "1 2", std::nullopt},
-                    TypedCase{"Empty", "", std::nullopt}, TypedCase{"FullWidthDigit", "１", std::nullopt},
-                    TypedCase{"Backslash", "1\\", std::nullopt}),
+    testing::Values(
+        TypedCase{"Digit", "1", "1"}, TypedCase{"TwoDigits", " 12 ", "12"},
+        TypedCase{"DigitAndLetter", "7a", "7a"}, TypedCase{"LeadingZeroKept", "01", "01"},
+        TypedCase{"Letters", "Ab", "Ab"}, TypedCase{"Three", "123", std::nullopt},
+        TypedCase{"Path", "1/../../x", std::nullopt}, TypedCase{"Slash", "1/", std::nullopt},
+        TypedCase{"Dot", "1.", std::nullopt}, TypedCase{"InnerBlank", "1 2", std::nullopt},
+        TypedCase{"Empty", "", std::nullopt}, TypedCase{"FullWidthDigit", "１", std::nullopt},
+        TypedCase{"Backslash", "1\\", std::nullopt}),
     [](const testing::TestParamInfo<TypedCase>& info) { return info.param.name; });
 
 // ---------------------------------------------------------------- files
@@ -414,7 +412,8 @@ TEST_F(SlotFileTest, SavingFifteenRecordsGives1920BytesThatReadBack) {
 TEST_F(SlotFileTest, RecordsPastTheEndReadEmpty) {
   SlotFile file = OpenOrFail();
   WriteOrFail(file, FifteenRecords());
-  for (int n : {16, 17, 21, 1000, 2147483647}) EXPECT_EQ(ReadOrFail(file, n), Record{}) << "record " << n;
+  for (int n : {16, 17, 21, 1000, 2147483647})
+    EXPECT_EQ(ReadOrFail(file, n), Record{}) << "record " << n;
   EXPECT_EQ(fs::file_size(path_), 1920u);  // reading never extends the file
 }
 
@@ -425,7 +424,8 @@ TEST_F(SlotFileTest, ReadCellsFillsBoxesAndLeavesUnwrittenOnesEmpty) {
   ASSERT_FALSE(ReadCells(file, 21, cells).has_value());
   EXPECT_EQ(cells.size(), 1000u);
   EXPECT_EQ(cells[0], "old");
-  for (int k = 1; k <= 70; ++k) EXPECT_EQ(cells[static_cast<size_t>(k)], " " + std::to_string(k)) << k;
+  for (int k = 1; k <= 70; ++k)
+    EXPECT_EQ(cells[static_cast<size_t>(k)], " " + std::to_string(k)) << k;
   for (int k = 71; k <= 100; ++k) EXPECT_EQ(cells[static_cast<size_t>(k)], "") << k;
   EXPECT_EQ(cells[101], "old");
 
@@ -470,9 +470,9 @@ TEST_F(SlotFileTest, AnOversizeRecordRefusesTheWholeSave) {
   const Bytes before = FileBytes(path_);
 
   auto records = FifteenRecords();
-  records[0].second[0] = " 9";                              // would change record 1
-  records.emplace_back(16, BoxRecord(16));                  // would extend the file
-  records[5].second[2] = std::string(130, '7');             // record 6 does not fit
+  records[0].second[0] = " 9";                   // would change record 1
+  records.emplace_back(16, BoxRecord(16));       // would extend the file
+  records[5].second[2] = std::string(130, '7');  // record 6 does not fit
   auto error = file.Write(records);
   ASSERT_TRUE(error.has_value());
   EXPECT_NE(error->message.find("sy3"), std::string::npos) << error->message;
@@ -560,8 +560,8 @@ struct OpenFailureCase {
 };
 void PrintTo(const OpenFailureCase& c, std::ostream* os) { *os << c.name; }
 
-
-class SlotOpenFailureTest : public SlotFileTest, public testing::WithParamInterface<OpenFailureCase> {};
+class SlotOpenFailureTest : public SlotFileTest,
+                            public testing::WithParamInterface<OpenFailureCase> {};
 
 TEST_P(SlotOpenFailureTest, GivesAClearMessageNamingTheFile) {
   const fs::path path = GetParam().make(dir_);

@@ -78,8 +78,9 @@ TEST(PrimalStep, FirstPivotOfTheWorkedExample) {
 TEST(RunPrimal, WorkedExampleEndsOptimalAtFour) {
   Tableau t = WorkedTableau();
   std::vector<core::PivotChoice> seen;
-  const core::RunResult run = core::RunPrimal(
-      t, MaximiseRule(), 100, [&](const Tableau&, const core::PivotChoice& c) { seen.push_back(c); });
+  const core::RunResult run =
+      core::RunPrimal(t, MaximiseRule(), 100,
+                      [&](const Tableau&, const core::PivotChoice& c) { seen.push_back(c); });
   EXPECT_EQ(run.end, core::RunEnd::kOptimal);
   EXPECT_EQ(run.pivots, 4);
   EXPECT_EQ(seen.size(), 4u);
@@ -394,7 +395,8 @@ TEST(SolveWithPhaseOne, PenaltyTooSmallForTheCostsIsNotCalledInfeasible) {
   EXPECT_TRUE(core::ArtificialAboveZero(bigM, artificial, 1e-6));
 
   Tableau t = EqualityStart({1000000, 0}, {{1, 1, 1}, {0, 1, 1}}, 100000);
-  const core::SolveResult solved = core::SolveWithPhaseOne(t, EqualityRule(2), 100, artificial, 1e-6);
+  const core::SolveResult solved =
+      core::SolveWithPhaseOne(t, EqualityRule(2), 100, artificial, 1e-6);
   ASSERT_EQ(solved.end, core::SolveEnd::kOptimal);
   EXPECT_FALSE(core::ArtificialAboveZero(t, artificial, 1e-6));
   EXPECT_NEAR(ValueOf(t, 1), 0, 1e-9);
@@ -418,8 +420,9 @@ TEST_P(PhaseOneEnds, EndAsTheModelSays) {
   const int n = static_cast<int>(c.cost.size());
   const int m = static_cast<int>(c.rows.size());
   Tableau t = EqualityStart(c.cost, c.rows, 100000);
-  EXPECT_EQ(core::SolveWithPhaseOne(t, EqualityRule(n), c.cap, core::ColumnRange{n + 1, n + m}, 1e-6).end,
-            c.want);
+  EXPECT_EQ(
+      core::SolveWithPhaseOne(t, EqualityRule(n), c.cap, core::ColumnRange{n + 1, n + m}, 1e-6).end,
+      c.want);
 }
 
 // clang-format off
@@ -471,8 +474,8 @@ TEST(AppendCut, ExactFractionsCarryTheCheckRow) {
   for (int j = 1; j <= 6; ++j) EXPECT_EQ(t.a(2, j), want[j]) << j;
   EXPECT_EQ(t.p(2), 5);
   EXPECT_EQ(t.a(2, 0), 0);
-  EXPECT_EQ(t.a(0, 5), 0);     // the slack costs nothing
-  EXPECT_EQ(t.a(1, 6), 2.5);   // the right-hand side moved right
+  EXPECT_EQ(t.a(0, 5), 0);        // the slack costs nothing
+  EXPECT_EQ(t.a(1, 6), 2.5);      // the right-hand side moved right
   EXPECT_EQ(t.a(3, 3), carried);  // the check row moved down as it was
 }
 
@@ -555,11 +558,12 @@ TEST(Tableau, AppendColumnAndRowMoveRhsAndCheckRow) {
 TEST(PrintTableau, FormattedRowsWithRedSeparators) {
   core::Report report;
   core::PrintTableau(WorkedTableau(), core::TableauPrintStyle{}, report);
-  EXPECT_EQ(core::ReportToText(report),
-            " 0 | 0.0；  3.0；  2.0；  0.0；  0.0；  -3000.0；  -3000.0；  0.0；\n"
-            " 5 | -3000.0；  1.0；  1.0；  1.0；  0.0；  1.0；  0.0；  4.0；\n"
-            " 6 | -3000.0；  1.0；  3.0；  0.0；  1.0；  0.0；  1.0；  6.0；\n"
-            " 0 | 0.0；  -6.003；  -12.002；  -3.0；  -3.0；  0.0；  0.0；  -30.0；  /此行缩1000倍\n");
+  EXPECT_EQ(
+      core::ReportToText(report),
+      " 0 | 0.0；  3.0；  2.0；  0.0；  0.0；  -3000.0；  -3000.0；  0.0；\n"
+      " 5 | -3000.0；  1.0；  1.0；  1.0；  0.0；  1.0；  0.0；  4.0；\n"
+      " 6 | -3000.0；  1.0；  3.0；  0.0；  1.0；  0.0；  1.0；  6.0；\n"
+      " 0 | 0.0；  -6.003；  -12.002；  -3.0；  -3.0；  0.0；  0.0；  -30.0；  /此行缩1000倍\n");
   EXPECT_EQ(core::TextsInColor(report, core::kRed).size(), 4u * 8u);
 }
 

@@ -11,9 +11,9 @@
 #include "decision/ahpeval_examples.h"
 #include "decision/ahpeval_types.h"
 #include "platform/speech.h"
-#include "support/recording_speech.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
+#include "support/recording_speech.h"
 #include "support/screens_test_support.h"
 
 using namespace screenstest;

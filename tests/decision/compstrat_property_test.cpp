@@ -90,7 +90,8 @@ TEST(CompstratProperty, RandomGamesAgreeWithGlpkAndTheStrategiesGuaranteeTheValu
     input.rows = std::to_string(m);
     input.columns = std::to_string(n);
     for (int i = 1; i <= m; ++i) {
-      for (int j = 1; j <= n; ++j) input.boxes[CompstratPayoffBox(i, j, n)] = std::to_string(payoff(rng));
+      for (int j = 1; j <= n; ++j)
+        input.boxes[CompstratPayoffBox(i, j, n)] = std::to_string(payoff(rng));
     }
     const GameResult r = SolveGame(input);
     SCOPED_TRACE("trial " + std::to_string(trial) + ": " + std::to_string(m) + "x" +

@@ -55,7 +55,8 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
     const auto& payoffs = decision::GameExamples().front().payoffs;
     for (int i = 1; i <= 3; ++i) {
       for (int j = 1; j <= 3; ++j) {
-        Type(e->box(decision::CompstratPayoffBox(i, j, 3)), QString::fromStdString(payoffs[i - 1][j - 1]));
+        Type(e->box(decision::CompstratPayoffBox(i, j, 3)),
+             QString::fromStdString(payoffs[i - 1][j - 1]));
       }
     }
     shell::ResultsScreen* r = solve(e);

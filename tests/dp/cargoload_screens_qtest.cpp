@@ -8,8 +8,8 @@
 #include "dp/cargoload/cargoload_screens.h"
 #include "dp/cargoload_examples.h"
 #include "support/form_layout_check.h"
-#include "support/screens_test_support.h"
 #include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
 
 using namespace screenstest;
 namespace ui = dp::cargoload_ui;
@@ -30,8 +30,8 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
 
  private slots:
   void init() {
-    start({QStringLiteral("CARGOLOAD"), QStringLiteral("CARGOLOAD"), ui::AddCargoLoadScreens, ui::kMainScreen, ui::kEntryScreen,
-           ui::kResultsScreen, ui::kOkButton, ui::kSolveButton});
+    start({QStringLiteral("CARGOLOAD"), QStringLiteral("CARGOLOAD"), ui::AddCargoLoadScreens,
+           ui::kMainScreen, ui::kEntryScreen, ui::kResultsScreen, ui::kOkButton, ui::kSolveButton});
   }
 
   void cleanup() { stop(); }
@@ -48,7 +48,8 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(main->findChild<QLabel*>(ui::kTitleLabel)->text(), QStringLiteral("货物配装程序"));
     QCOMPARE(main->findChild<QPushButton*>(ui::kHintButton)->text(), QStringLiteral("提示"));
     shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
-    QCOMPARE(entry->findChild<QLabel*>(ui::kTitleLabel)->text(), QStringLiteral("运用动态规划方法解货物配装问题"));
+    QCOMPARE(entry->findChild<QLabel*>(ui::kTitleLabel)->text(),
+             QStringLiteral("运用动态规划方法解货物配装问题"));
     QCOMPARE(entry->findChild<QLabel*>(ui::kModeNote)->text(), QStringLiteral("(1表示按价值优化)"));
     // Boxes 1..100 and 139..142: kinds 41..51 are not offered, the file cannot keep them.
     QCOMPARE(entry->boxes().items().size(), size_t{100 + 4});
@@ -62,7 +63,8 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
     for (int column = 0; column < 6; ++column) {
       auto* heading = entry->findChild<QLabel*>(QStringLiteral("LabelHeading%1").arg(column + 1));
       QVERIFY(heading);
-      QCOMPARE(heading->text(), column % 2 == 0 ? QStringLiteral("重量") : QStringLiteral("件数/价值"));
+      QCOMPARE(heading->text(),
+               column % 2 == 0 ? QStringLiteral("重量") : QStringLiteral("件数/价值"));
       QCOMPARE(heading->x(), entry->box(21 + column)->x());
       QVERIFY(heading->geometry().bottom() < entry->box(21 + column)->y());
       QVERIFY(heading->width() <= entry->box(21 + column)->width());
@@ -77,8 +79,10 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(results->width(), 1062);  // 15930 twips
     shell::ShellScreen* hints = program_->screen(ui::kHintScreen);
     QCOMPARE(hints->findChild<QLabel*>(shell::kHintHeading)->text(), QStringLiteral("提示:"));
-    QCOMPARE(hints->findChild<QLabel*>(shell::HintLineName(4))->text(), QStringLiteral("三、动态规划软件数据标准格式"));
-    QCOMPARE(hints->findChild<QLabel*>(shell::HintLineName(5))->text(), QStringLiteral("    目标函数为求极大."));
+    QCOMPARE(hints->findChild<QLabel*>(shell::HintLineName(4))->text(),
+             QStringLiteral("三、动态规划软件数据标准格式"));
+    QCOMPARE(hints->findChild<QLabel*>(shell::HintLineName(5))->text(),
+             QStringLiteral("    目标函数为求极大."));
   }
 
   void newDataByValueTypedAndSolved() {

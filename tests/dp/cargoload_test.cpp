@@ -126,8 +126,9 @@ TEST(CargoLoadStop, RemainderWithTheProductInDoubleFallsBelowZero) {
   EXPECT_LT(s.remainder, 0.0f);
   // After the data section: the diagnostic line and " ", nothing more.
   const std::string text = ScreenText(r);
-  const std::string zones = " 1             6             10           -1.192093E-07"
-                            "                3             .3            10";
+  const std::string zones =
+      " 1             6             10           -1.192093E-07"
+      "                3             .3            10";
   EXPECT_TRUE(text.ends_with("  0.3--10,\n" + zones + "\n\n")) << text;
 }
 
@@ -198,9 +199,12 @@ TEST_P(CargoLoadLimitTest, RedMessageNamesTheBox) {
   const LimitCase& c = GetParam();
   CargoLoadInput input = CargoLoadExampleInput(Example("by_weight"));
   input.printFlag = "1";
-  if (c.box == kCargoLoadCountBox) input.count = c.text;
-  else if (c.box == kCargoLoadLimitBox) input.limit = c.text;
-  else input.cells.at(c.box) = c.text;
+  if (c.box == kCargoLoadCountBox)
+    input.count = c.text;
+  else if (c.box == kCargoLoadLimitBox)
+    input.limit = c.text;
+  else
+    input.cells.at(c.box) = c.text;
   SlotFolder folder;
   const core::SlotFile file = folder.Write("CARGOLOAD5.dat", CargoLoadRecords(input));
   const core::ResultsOutput output = CargoLoadResults(file);
@@ -285,8 +289,8 @@ TEST(CargoLoadProperty, BestTotalOverEveryLoading) {
     const int limit = pick(0, 12);
     const bool byValue = pick(0, 1) == 1;
     std::vector<int> weight(n), amount(n);
-    CargoLoadExample e{"random", "随机", std::to_string(limit), byValue ? "1" : "0", {}, "0",
-                       false, 0, {}};
+    CargoLoadExample e{"random", "随机", std::to_string(limit), byValue ? "1" : "0", {}, "0", false,
+                       0,        {}};
     for (int i = 0; i < n; ++i) {
       weight[i] = pick(1, 6);
       amount[i] = byValue ? pick(-2, 9) : pick(0, 3);

@@ -7,8 +7,8 @@
 #include "core/slot_file.h"
 #include "dp/dynprog/dynprog_screens.h"
 #include "support/form_layout_check.h"
-#include "support/screens_test_support.h"
 #include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
 
 using namespace screenstest;
 namespace ui = dp::dynprog_ui;
@@ -69,11 +69,15 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     QCOMPARE(main->windowTitle(), QStringLiteral("动态规划"));
     QCOMPARE(main->size(), QSize(1016, 734));
-    QCOMPARE(main->findChild<QLabel*>(ui::kTitleLabel)->text(), QStringLiteral("非线性规划求解程序"));
-    QCOMPARE(main->findChild<QCheckBox*>(shell::DataCheckName(2))->text(), QStringLiteral("调用磁盘数据"));
-    QCOMPARE(main->findChild<QCheckBox*>(shell::DataCheckName(8))->text(), QStringLiteral("第5个文件"));
+    QCOMPARE(main->findChild<QLabel*>(ui::kTitleLabel)->text(),
+             QStringLiteral("非线性规划求解程序"));
+    QCOMPARE(main->findChild<QCheckBox*>(shell::DataCheckName(2))->text(),
+             QStringLiteral("调用磁盘数据"));
+    QCOMPARE(main->findChild<QCheckBox*>(shell::DataCheckName(8))->text(),
+             QStringLiteral("第5个文件"));
     shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
-    QCOMPARE(entry->findChild<QLabel*>(ui::kTitleLabel)->text(), QStringLiteral("用动态规划方法解非线型规划问题的整数解"));
+    QCOMPARE(entry->findChild<QLabel*>(ui::kTitleLabel)->text(),
+             QStringLiteral("用动态规划方法解非线型规划问题的整数解"));
     QCOMPARE(entry->findChild<QLabel*>(ui::XLabelName(19))->text(), QStringLiteral("X19"));
     // Boxes 0..126 and 139..142, no others.
     QCOMPARE(entry->boxes().items().size(), size_t{127 + 4});
@@ -107,7 +111,8 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r->isVisible());
     QVERIFY(!e->isVisible());
-    QVERIFY2(r->reportText().contains(QStringLiteral("目标函数最大值： 22")), qPrintable(r->reportText()));
+    QVERIFY2(r->reportText().contains(QStringLiteral("目标函数最大值： 22")),
+             qPrintable(r->reportText()));
     QVERIFY(r->reportText().contains(QStringLiteral("题目: 例题")));
     QCOMPARE(read(5, 1), (core::Record{"3", "  ", "例题", "1", "3"}));
     QCOMPARE(read(5, 2), (core::Record{"2", "4", "3", "10", ""}));
@@ -147,7 +152,8 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(program_->fileSlot(), 5);
     Type(e->box(23), "1");  // c_2 from 9 to 1: now x1 = 5 wins with 20
     shell::ResultsScreen* r = solve(e);
-    QVERIFY2(r->reportText().contains(QStringLiteral("目标函数最大值： 20")), qPrintable(r->reportText()));
+    QVERIFY2(r->reportText().contains(QStringLiteral("目标函数最大值： 20")),
+             qPrintable(r->reportText()));
     QCOMPARE(read(5, 6), (core::Record{"4", "1", "1", "1", "2"}));
     QCOMPARE(read(5, 1)[3], std::string("1"));
     QCOMPARE(recorded_.printed.size(), size_t{1});

@@ -427,7 +427,8 @@ TEST(DynprogProperty, MaximumEqualsBruteForceAndTheReportedXAttainsIt) {
     // The Z of stage j is the value of stages 1..j as decided.
     for (const auto& line : r.engine.lines) {
       double partial = 0;
-      for (int j = 0; j < line.stage; ++j) partial += in.c[j] * std::pow(double(chosen[j]), in.p[j]);
+      for (int j = 0; j < line.stage; ++j)
+        partial += in.c[j] * std::pow(double(chosen[j]), in.p[j]);
       EXPECT_NEAR(line.z, partial, tolerance) << "stage " << line.stage;
     }
   }

@@ -8,8 +8,8 @@
 #include "dp/investalloc/investalloc_screens.h"
 #include "dp/investalloc_examples.h"
 #include "support/form_layout_check.h"
-#include "support/screens_test_support.h"
 #include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
 
 using namespace screenstest;
 namespace ui = dp::investalloc_ui;
@@ -27,8 +27,8 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
 
  private slots:
   void init() {
-    start({QStringLiteral("INVESTALLOC"), QStringLiteral("investalloc"), ui::AddInvestAllocScreens, ui::kMainScreen, ui::kEntryScreen,
-           ui::kResultsScreen, ui::kOkButton, ui::kSolveButton});
+    start({QStringLiteral("INVESTALLOC"), QStringLiteral("investalloc"), ui::AddInvestAllocScreens,
+           ui::kMainScreen, ui::kEntryScreen, ui::kResultsScreen, ui::kOkButton, ui::kSolveButton});
   }
 
   void cleanup() { stop(); }
@@ -43,13 +43,14 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
   void screensCarryTheirCaptionsAndLayout() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     QCOMPARE(main->findChild<QLabel*>(ui::kTitleLabel)->text(), QStringLiteral("投资分配程序"));
-    QCOMPARE(main->width(), 1272);  // 19080 twips
+    QCOMPARE(main->width(), 1272);                             // 19080 twips
     QVERIFY(!main->findChild<QPushButton*>(ui::kHintButton));  // no hint button
     shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
     QCOMPARE(entry->width(), 1272);
     QCOMPARE(entry->findChild<QLabel*>(ui::kTitleLabel)->text(),
              QStringLiteral("            投资分配程序数据输入和修改"));
-    QCOMPARE(entry->findChild<QLabel*>(ui::kTableHeading)->text(), QStringLiteral("投资利润数据表  || 按项目"));
+    QCOMPARE(entry->findChild<QLabel*>(ui::kTableHeading)->text(),
+             QStringLiteral("投资利润数据表  || 按项目"));
     // Boxes 1..100 and 139..142: a box the slot file does not keep is not offered.
     QCOMPARE(entry->boxes().items().size(), size_t{100 + 4});
     QVERIFY(entry->box(100) && !entry->box(101) && !entry->box(125) && !entry->box(0));

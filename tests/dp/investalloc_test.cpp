@@ -112,9 +112,12 @@ TEST_P(InvestAllocLimitTest, RedMessageNamesTheBox) {
   const LimitCase& c = GetParam();
   InvestAllocInput input = InvestAllocExampleInput(Example("worked_example"));
   input.printFlag = "1";
-  if (c.box == kInvestAllocCountBox) input.count = c.text;
-  else if (c.box == kInvestAllocUnitsBox) input.units = c.text;
-  else input.cells.at(c.box) = c.text;
+  if (c.box == kInvestAllocCountBox)
+    input.count = c.text;
+  else if (c.box == kInvestAllocUnitsBox)
+    input.units = c.text;
+  else
+    input.cells.at(c.box) = c.text;
   SlotFolder folder;
   const core::SlotFile file = folder.Write("investalloc5.dat", InvestAllocRecords(input));
   const core::ResultsOutput output = InvestAllocResults(file);

@@ -8,8 +8,8 @@
 #include "dp/lotsize/lotsize_screens.h"
 #include "dp/lotsize_examples.h"
 #include "support/form_layout_check.h"
-#include "support/screens_test_support.h"
 #include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
 
 using namespace screenstest;
 namespace ui = dp::lotsize_ui;
@@ -30,8 +30,8 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
 
  private slots:
   void init() {
-    start({QStringLiteral("LOTSIZE"), QStringLiteral("LOTSIZE"), ui::AddLotSizeScreens, ui::kMainScreen, ui::kEntryScreen,
-           ui::kResultsScreen, ui::kOkButton, ui::kSolveButton});
+    start({QStringLiteral("LOTSIZE"), QStringLiteral("LOTSIZE"), ui::AddLotSizeScreens,
+           ui::kMainScreen, ui::kEntryScreen, ui::kResultsScreen, ui::kOkButton, ui::kSolveButton});
   }
 
   void cleanup() { stop(); }
@@ -50,7 +50,8 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
     QCOMPARE(entry->findChild<QLabel*>(ui::kTitleLabel)->text(),
              QStringLiteral("            分批经营程序数据输入和修改"));
-    QCOMPARE(entry->findChild<QLabel*>(ui::BoxLabelName(2))->text(), QStringLiteral("每期生产能力"));
+    QCOMPARE(entry->findChild<QLabel*>(ui::BoxLabelName(2))->text(),
+             QStringLiteral("每期生产能力"));
     // Boxes 1..100 and 139..142: periods after 95 are not offered, the file cannot keep them.
     QCOMPARE(entry->boxes().items().size(), size_t{100 + 4});
     QVERIFY(entry->box(100) && !entry->box(101) && !entry->box(125));
@@ -64,7 +65,8 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
     shell::ResultsScreen* results = program_->resultsScreen(ui::kResultsScreen);
     QCOMPARE(results->width(), 1084);  // 16260 twips
     shell::ShellScreen* hints = program_->screen(ui::kHintScreen);
-    QCOMPARE(hints->findChild<QLabel*>(shell::kHintHeading)->text(), QStringLiteral("数据管理提示:"));
+    QCOMPARE(hints->findChild<QLabel*>(shell::kHintHeading)->text(),
+             QStringLiteral("数据管理提示:"));
     QCOMPARE(hints->findChild<QLabel*>(shell::HintLineName(2))->text(),
              QStringLiteral("一、数据处理方式从三种方式中选择一种（如果不选，默认最后一种）。"));
   }
@@ -74,8 +76,8 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     QCOMPARE(program_->fileSlot(), 1);
     QCOMPARE(e->box(1)->text(), QString());
-    const std::pair<int, const char*> boxes[] = {{1, "3"}, {2, "4"}, {3, "1"}, {4, "1"},
-                                                 {5, "5"}, {6, "2"}, {7, "3"}, {8, "2"},
+    const std::pair<int, const char*> boxes[] = {{1, "3"},      {2, "4"},  {3, "1"}, {4, "1"},
+                                                 {5, "5"},      {6, "2"},  {7, "3"}, {8, "2"},
                                                  {141, "例题"}, {142, "1"}};
     for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
     shell::ResultsScreen* r = solve(e);
@@ -96,7 +98,8 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
   void anUnmeetableDemandIsARedLine() {
     store(5, Example("first_demand_above_capacity"));
     shell::ResultsScreen* r = solve(openEntry({}));
-    QCOMPARE(redLines(r), QStringList{QStringLiteral("无可行生产方案：前1期需求量之和5超过生产能力之和4")});
+    QCOMPARE(redLines(r),
+             QStringList{QStringLiteral("无可行生产方案：前1期需求量之和5超过生产能力之和4")});
     QVERIFY(!r->reportText().contains(QStringLiteral("最小值为")));
   }
 

@@ -151,8 +151,8 @@ std::string ReportText(const dp::CargoLoadResult& r) {
 
 // Weights that stop on a rounding (0.3, 0.7), that are not whole (1.5, 0.25), that give
 // long decision ranges (0.00128 at the limit of the model) and whole ones.
-const char* const kWeights[] = {"1", "2", "3", "5", "0.3", "0.7", "1.5", "0.25", "0.1", "2.5",
-                                "0.00128", "0.013", "4", "0.5"};
+const char* const kWeights[] = {"1",    "2",   "3",   "5",       "0.3",   "0.7", "1.5",
+                                "0.25", "0.1", "2.5", "0.00128", "0.013", "4",   "0.5"};
 
 TEST(StageTableShortcut, CargoLoadReportsMatchThePlainEngine) {
   std::mt19937 rng(20261213);
@@ -166,13 +166,14 @@ TEST(StageTableShortcut, CargoLoadReportsMatchThePlainEngine) {
     bool tiny = false;
     for (int i = 0; i < kinds; ++i) {
       std::string w = kWeights[pick(0, static_cast<int>(std::size(kWeights)) - 1)];
-      if (w == "0.00128" && tiny) w = "0.5";  // one long range per case keeps the plain engine quick
+      if (w == "0.00128" && tiny)
+        w = "0.5";  // one long range per case keeps the plain engine quick
       tiny = tiny || w == "0.00128";
       list.emplace_back(w, std::to_string(byValue ? pick(-5, 20) : pick(0, 60)));
     }
     const int limit = tiny ? pick(0, 12) : pick(0, 40);
-    dp::CargoLoadExample e{"random", "随机", std::to_string(limit), byValue ? "1" : "0",
-                           list, "0", false, 0, {}};
+    dp::CargoLoadExample e{
+        "random", "随机", std::to_string(limit), byValue ? "1" : "0", list, "0", false, 0, {}};
     SCOPED_TRACE("trial " + std::to_string(trial));
     const dp::CargoLoadResult fast = dp::SolveCargoLoad(dp::CargoLoadExampleInput(e));
     ASSERT_NE(fast.outcome, dp::CargoLoadOutcome::kRefused);

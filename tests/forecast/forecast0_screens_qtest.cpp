@@ -70,8 +70,8 @@ class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
     // The chart: axes, one red circle per observation, the straight line from t = 1 to 14.
     QVERIFY(report.contains(QStringLiteral("@line 200 8000 12000 8000\n")));
     QCOMPARE(report.count(QStringLiteral("@circle")), 10);
-    QVERIFY(
-        report.contains(QStringLiteral("@circle 733 7239 60 #FF0000\n")));  // t = 1: 8000 - 5 * 3500 / 23
+    QVERIFY(report.contains(
+        QStringLiteral("@circle 733 7239 60 #FF0000\n")));  // t = 1: 8000 - 5 * 3500 / 23
     QVERIFY(report.contains(QStringLiteral("一次曲线")));
     QCOMPARE(recorded_.printed.size(), size_t{1});
     QVERIFY(EndsWithEndDoc(recorded_.printed[0]));

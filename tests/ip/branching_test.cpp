@@ -150,9 +150,9 @@ TEST(BranchingMend, PatternCountsOnlyWhenItsPointSatisfiesEveryRow) {
 // Maximise 2x1 + 2x3, 4x1 + 3x2 + 5x3 <= 9, 2x1 + 4x2 + x3 >= 5: pattern 1 ends without a
 // point, pattern 2 finds the optimum 2.
 TEST(BranchingMend, EveryPatternIsScoredFromTheProblemAsRead) {
-  const OldIpInput input = MakeOldIpInput(
-      "重置", "3", {"2", "0", "2", "0", "0"},
-      {{"4", "3", "5", "1", "0", "9"}, {"2", "4", "1", "0", "-1", "5"}});
+  const OldIpInput input =
+      MakeOldIpInput("重置", "3", {"2", "0", "2", "0", "0"},
+                     {{"4", "3", "5", "1", "0", "9"}, {"2", "4", "1", "0", "-1", "5"}});
   const BranchingResult r = Solve(input);
   ASSERT_EQ(r.outcome, BranchOutcome::kFound);
   const BranchLeaf* first = LeafOfPattern(r, 1);
@@ -203,8 +203,10 @@ TEST(BranchingMend, ConstraintCheckStandsUnderTheResult) {
   ASSERT_NE(result, std::string::npos) << text;
   ASSERT_NE(check, std::string::npos) << text;
   EXPECT_LT(result, check);
-  EXPECT_NE(text.find("     1   2.00  2.00  1.00  0.00    9.0  右端项:9.0\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("     2   3.00  1.00  0.00  1.00    11.0  右端项:11.0\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("     1   2.00  2.00  1.00  0.00    9.0  右端项:9.0\n"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("     2   3.00  1.00  0.00  1.00    11.0  右端项:11.0\n"), std::string::npos)
+      << text;
 }
 
 TEST(BranchingMend, UnboundedIsPrintedOnce) {

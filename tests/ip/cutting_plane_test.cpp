@@ -32,7 +32,8 @@ CuttingPlaneResult Solve(const OldIpInput& input, const CuttingPlaneOptions& opt
 
 std::string ScreenText(const OldIpInput& input, const CuttingPlaneOptions& options = {}) {
   const OldIpProblem problem = MakeOldIpProblem(input);
-  const CuttingPlaneResult result = SolveCuttingPlanes(ToEqualityProblem(problem), problem.n0, options);
+  const CuttingPlaneResult result =
+      SolveCuttingPlanes(ToEqualityProblem(problem), problem.n0, options);
   core::Report screen;
   WriteCuttingPlaneReport(problem, result, screen, nullptr);
   return core::ReportToText(screen);
@@ -121,8 +122,9 @@ TEST(CuttingPlaneReport, TwelveCoefficientsEndTheirEchoLineTwice) {
   const std::string printer = core::ReportToText(*output.printer);
   std::string ten;
   for (int j = 0; j < 10; ++j) ten += "       1";
-  EXPECT_NE(printer.find("    目标函数的价值系数:\n" + ten + "\n       1       1\n\n    约束矩阵系数:\n"),
-            std::string::npos)
+  EXPECT_NE(
+      printer.find("    目标函数的价值系数:\n" + ten + "\n       1       1\n\n    约束矩阵系数:\n"),
+      std::string::npos)
       << printer;
 }
 
@@ -239,7 +241,8 @@ TEST(CuttingPlaneMend, ContradictoryRowsAreReportedAsNoFeasibleSolution) {
 // x1 + x2 >= 2 entered as -x1 - x2 + x3 = -2: a plain ratio test would take the row's
 // negative ratio; here the row is turned round and the minimum is found.
 TEST(CuttingPlaneMend, NegativeRightHandSideRowIsSolvedSoundly) {
-  const OldIpInput input = MakeOldIpInput("负右端", "2", {"-1", "-2", "0"}, {{"-1", "-1", "1", "-2"}});
+  const OldIpInput input =
+      MakeOldIpInput("负右端", "2", {"-1", "-2", "0"}, {{"-1", "-1", "1", "-2"}});
   const CuttingPlaneResult r = Solve(input);
   ASSERT_EQ(r.outcome, CutOutcome::kLinearWhole);
   EXPECT_FLOAT_EQ(r.linearObjective, -2.0f);
@@ -267,7 +270,8 @@ TEST(CuttingPlaneMend, PrinterCopyPrintsTheScreensObjective) {
   EXPECT_NE(printer.find(line), std::string::npos) << printer;
   // The objective is c·x at the listed point, slack included.
   float cx = 0;
-  for (int j = 1; j <= r.n; ++j) cx += static_cast<float>(core::ParseNumber(input.boxes[j])) * r.values[j];
+  for (int j = 1; j <= r.n; ++j)
+    cx += static_cast<float>(core::ParseNumber(input.boxes[j])) * r.values[j];
   EXPECT_FLOAT_EQ(r.integerObjective, cx);
 }
 
@@ -280,7 +284,8 @@ TEST(CuttingPlaneMend, ConstraintCheckPrintsRightHandSidesAndMarksAFailingRowRed
   core::Report report;
   WriteConstraintCheck(problem, check, report);
   const std::string text = core::ReportToText(report);
-  EXPECT_NE(text.find("     1   2.00  2.00  1.00  0.00    9.0  右端项:9.0\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("     1   2.00  2.00  1.00  0.00    9.0  右端项:9.0\n"), std::string::npos)
+      << text;
   EXPECT_NE(text.find("     2   3.00  1.00  0.00  1.00    12.0  右端项:11.0  <== 不满足约束\n"),
             std::string::npos)
       << text;

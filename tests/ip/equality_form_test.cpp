@@ -181,8 +181,8 @@ TEST(EqualityForm, CutAddsARowAndItsSlackColumn) {
 // A repeated equation keeps its artificial in the basis at zero; both solvers still find
 // the optimum 4 of maximise x1 + 2x2 with 2x1 + 2x2 <= 5.
 TEST(EqualitySimplex, RepeatedEquationLeavesTheSolversSound) {
-  const OldIpInput input = MakeOldIpInput(
-      "重复", "2", {"1", "2", "0"}, {{"2", "2", "1", "5"}, {"2", "2", "1", "5"}});
+  const OldIpInput input =
+      MakeOldIpInput("重复", "2", {"1", "2", "0"}, {{"2", "2", "1", "5"}, {"2", "2", "1", "5"}});
   const OldIpProblem problem = MakeOldIpProblem(input);
   const CuttingPlaneResult cut = SolveCuttingPlanes(ToEqualityProblem(problem), 2);
   ASSERT_EQ(cut.outcome, CutOutcome::kCutWhole);

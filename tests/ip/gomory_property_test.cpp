@@ -26,12 +26,12 @@ using ip::LinearEnd;
 struct Programme {
   bool maximise = true;
   int n = 0;
-  int m = 0;  // rows, the bounding row last
-  std::vector<int> c;                // [1..n]
-  std::vector<std::vector<int>> a;   // [1..m][1..n]
-  std::vector<char> relation;        // [1..m]
-  std::vector<int> rhs;              // [1..m]
-  int bound = 0;                     // U
+  int m = 0;                        // rows, the bounding row last
+  std::vector<int> c;               // [1..n]
+  std::vector<std::vector<int>> a;  // [1..m][1..n]
+  std::vector<char> relation;       // [1..m]
+  std::vector<int> rhs;             // [1..m]
+  int bound = 0;                    // U
 
   lp::LinprogInput Input() const {
     lp::LinprogInput input;

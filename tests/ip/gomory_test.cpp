@@ -312,8 +312,9 @@ TEST(GomoryMend, ValuesThatBreakARowAreIntermediateResults) {
     EXPECT_NE(text.find("中间结果（不符合约束条件）:"), std::string::npos);
     EXPECT_NE(text.find("上面是中间结果（不符合约束条件）："), std::string::npos);
     const std::vector<std::string> red = RedTexts(r);
-    EXPECT_NE(std::find(red.begin(), red.end(), "无法求整数解！可调整数据屏幕中的大M，再试算一次。   "),
-              red.end());
+    EXPECT_NE(
+        std::find(red.begin(), red.end(), "无法求整数解！可调整数据屏幕中的大M，再试算一次。   "),
+        red.end());
   }
 }
 
@@ -325,7 +326,8 @@ TEST(GomoryMend, NoEnteringColumnEndsWithARedLine) {
   ASSERT_EQ(r.integerEnd, IntegerEnd::kNoIntegerSolution);
   EXPECT_EQ(r.cuts.size(), 1u);
   EXPECT_TRUE(r.cuts.back().noEnteringColumn);
-  EXPECT_EQ(RedTexts(r), std::vector<std::string>{"本问题没有整数解！（对偶单纯形法找不到进基变量）"});
+  EXPECT_EQ(RedTexts(r),
+            std::vector<std::string>{"本问题没有整数解！（对偶单纯形法找不到进基变量）"});
   const std::string text = ReportText(r);
   EXPECT_NE(text.find("无解！！！！！\n本问题没有整数解！"), std::string::npos);
   EXPECT_EQ(text.find("整数最优解"), std::string::npos);
@@ -387,7 +389,8 @@ TEST(GomoryResults, ScreensReadTheStoredProblem) {
   ASSERT_FALSE(file->Write(records).has_value());
   const std::vector<core::ResultsPage> pages = ip::IntprogGomoryPages();
   ASSERT_EQ(pages.size(), 3u);
-  const GomoryScreen screens[] = {GomoryScreen::kForm9, GomoryScreen::kForm10, GomoryScreen::kForm11};
+  const GomoryScreen screens[] = {GomoryScreen::kForm9, GomoryScreen::kForm10,
+                                  GomoryScreen::kForm11};
   for (size_t k = 0; k < pages.size(); ++k) {
     EXPECT_EQ(pages[k].program, "INTPROG0");
     const core::ResultsOutput output = pages[k].compute(*file);

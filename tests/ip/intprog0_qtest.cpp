@@ -15,8 +15,8 @@
 #include "lp/lp_screens/toolbox_guide.h"
 #include "platform/colors.h"
 #include "support/form_layout_check.h"
-#include "support/screens_test_support.h"
 #include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
 
 using namespace screenstest;
 namespace ui = ip::intprog0_ui;
@@ -29,8 +29,8 @@ std::vector<std::pair<int, core::Record>> WorkedExample() {
   std::vector<std::pair<int, core::Record>> records;
   records.push_back({1, {"2", "2", "整数规划例题", "0", "-1"}});
   for (int n = 2; n <= 139; ++n) records.push_back({n, {}});
-  records[1].second = {"3", "2", "", "", ""};     // record 2: boxes 1..5
-  records[7].second = {"2", "2", "<", "9", ""};   // record 8: boxes 31..35
+  records[1].second = {"3", "2", "", "", ""};      // record 2: boxes 1..5
+  records[7].second = {"2", "2", "<", "9", ""};    // record 8: boxes 31..35
   records[13].second = {"3", "-1", "<", "6", ""};  // record 14: boxes 61..65
   return records;
 }
@@ -62,8 +62,8 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
   }
 
   // Form1 with the given tick boxes and typed number, then `button`; the screen it shows.
-  shell::EntryScreen* open(const QString& button, const QString& screen, std::initializer_list<int> ticks,
-                           const QString& typed = {}) {
+  shell::EntryScreen* open(const QString& button, const QString& screen,
+                           std::initializer_list<int> ticks, const QString& typed = {}) {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     program_->show(ui::kMainScreen);
     for (int k : ticks) Tick(main, k);
@@ -76,7 +76,8 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
   QString solve(shell::EntryScreen* entry, const QString& button, const QString& screen) {
     Click(entry, button);
     shell::ResultsScreen* results = program_->resultsScreen(screen);
-    if (!results || !results->isVisible() || entry->isVisible()) return QStringLiteral("<not shown>");
+    if (!results || !results->isVisible() || entry->isVisible())
+      return QStringLiteral("<not shown>");
     return results->reportText();
   }
 
@@ -100,7 +101,8 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     const QString report = solve(e, ui::kEliminationButton, ui::kBranchingScreen);
     QVERIFY2(report.contains(QStringLiteral("题目:第三条路")), qPrintable(report));
     QVERIFY(report.contains(QStringLiteral("X(1)= 3")));
-    QCOMPARE(readFile(QStringLiteral("Zs.dat"), 1), (core::Record{"4", "2", "第三条路", "2", " 0"}));
+    QCOMPARE(readFile(QStringLiteral("Zs.dat"), 1),
+             (core::Record{"4", "2", "第三条路", "2", " 0"}));
     QCOMPARE(files(), QStringList{QStringLiteral("Zs.dat")});
   }
 
@@ -138,10 +140,14 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
 
     shell::EntryScreen* form8 = program_->entryScreen(ui::kEntryScreen);
     QCOMPARE(form8->windowTitle(), QStringLiteral(" ILP数据处理"));
-    QCOMPARE(form8->findChild<QPushButton*>(ui::kAlgorithm1Button)->text(), QStringLiteral("求解算法1"));
-    QCOMPARE(form8->findChild<QPushButton*>(ui::kDisplayButton)->text(), QStringLiteral("过程显示"));
-    QCOMPARE(form8->findChild<QPushButton*>(ui::kAlgorithm2Button)->text(), QStringLiteral("求解算法2"));
-    QCOMPARE(form8->findChild<QPushButton*>(ui::kNewColourButton)->text(), QStringLiteral("文本框标色"));
+    QCOMPARE(form8->findChild<QPushButton*>(ui::kAlgorithm1Button)->text(),
+             QStringLiteral("求解算法1"));
+    QCOMPARE(form8->findChild<QPushButton*>(ui::kDisplayButton)->text(),
+             QStringLiteral("过程显示"));
+    QCOMPARE(form8->findChild<QPushButton*>(ui::kAlgorithm2Button)->text(),
+             QStringLiteral("求解算法2"));
+    QCOMPARE(form8->findChild<QPushButton*>(ui::kNewColourButton)->text(),
+             QStringLiteral("文本框标色"));
     QCOMPARE(form8->boxes().items().size(), size_t{691});
     // The big-M flag moves with the grid.
     QCOMPARE(named(form8, lpui::kBigMBox)->parentWidget(), form8->panel());
@@ -151,14 +157,22 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(form3->boxes().items().size(), size_t{420});  // boxes 0..419
     QCOMPARE(form3->box(21)->y(), form3->box(40)->y());
     QCOMPARE(form3->box(21)->x(), form3->box(1)->x());
-    QCOMPARE(form3->findChild<QPushButton*>(ui::kCuttingPlaneButton)->text(), QStringLiteral("割平面法"));
-    QCOMPARE(form3->findChild<QPushButton*>(ui::kBranchingButton)->text(), QStringLiteral("序列分支法"));
-    QCOMPARE(form3->findChild<QPushButton*>(ui::kEliminationButton)->text(), QStringLiteral("消元法"));
+    QCOMPARE(form3->findChild<QPushButton*>(ui::kCuttingPlaneButton)->text(),
+             QStringLiteral("割平面法"));
+    QCOMPARE(form3->findChild<QPushButton*>(ui::kBranchingButton)->text(),
+             QStringLiteral("序列分支法"));
+    QCOMPARE(form3->findChild<QPushButton*>(ui::kEliminationButton)->text(),
+             QStringLiteral("消元法"));
     shell::EntryScreen* form6 = program_->entryScreen(ui::kSecondOldEntryScreen);
-    QCOMPARE(form6->findChild<QPushButton*>(ui::kEliminationButton)->text(), QStringLiteral("序列消元法"));
-    QCOMPARE(program_->resultsScreen(ui::kGomoryScreen)->findChild<QPushButton*>(ui::kBackButton)->text(),
+    QCOMPARE(form6->findChild<QPushButton*>(ui::kEliminationButton)->text(),
+             QStringLiteral("序列消元法"));
+    QCOMPARE(program_->resultsScreen(ui::kGomoryScreen)
+                 ->findChild<QPushButton*>(ui::kBackButton)
+                 ->text(),
              QStringLiteral("返回"));
-    QCOMPARE(program_->resultsScreen(ui::kDisplayScreen)->findChild<QPushButton*>(ui::kOnlyExitButton)->text(),
+    QCOMPARE(program_->resultsScreen(ui::kDisplayScreen)
+                 ->findChild<QPushButton*>(ui::kOnlyExitButton)
+                 ->text(),
              QStringLiteral("退出"));
   }
 
@@ -182,7 +196,8 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY2(report.contains(QStringLiteral("整数最优解:")), qPrintable(report));
     QVERIFY(report.contains(QStringLiteral("Ｘ( 2 )= 2   Ｘ( 1 )= 2")));
     QVERIFY(report.contains(QStringLiteral("目标函数值： 10")));
-    QCOMPARE(readFile(QStringLiteral("Zgh5.dat"), 1), (core::Record{"2", "2", "改过的标题", "0", "-1"}));
+    QCOMPARE(readFile(QStringLiteral("Zgh5.dat"), 1),
+             (core::Record{"2", "2", "改过的标题", "0", "-1"}));
     QCOMPARE(files(), QStringList{QStringLiteral("Zgh5.dat")});
 
     // "返回", a changed right-hand side, and the screen computes the new data.
@@ -197,7 +212,8 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void newRoadNewDataInATypedFile() {
-    shell::EntryScreen* e = open(ui::kSolveProgramButton, ui::kEntryScreen, {1}, QStringLiteral("12"));
+    shell::EntryScreen* e =
+        open(ui::kSolveProgramButton, ui::kEntryScreen, {1}, QStringLiteral("12"));
     QVERIFY(e);
     QCOMPARE(program_->dataMode(), 1);
     QCOMPARE(e->box(1)->text(), QString());
@@ -214,7 +230,8 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
     check(e, lpui::kMaximiseCheck)->setChecked(true);
     const QString report = solve(e, ui::kAlgorithm2Button, ui::kSecondRuleScreen);
-    QVERIFY2(report.contains(QStringLiteral("Ｘ( 1 )= 0   Ｘ( 2 )= 5 目标函数值： 40")), qPrintable(report));
+    QVERIFY2(report.contains(QStringLiteral("Ｘ( 1 )= 0   Ｘ( 2 )= 5 目标函数值： 40")),
+             qPrintable(report));
     QCOMPARE(readFile(QStringLiteral("Zgh12.dat"), 1), (core::Record{"2", "2", "例题", "0", "-1"}));
     QCOMPARE(readFile(QStringLiteral("Zgh12.dat"), 14), (core::Record{"5", "9", "<", "45", ""}));
     QCOMPARE(files(), QStringList{QStringLiteral("Zgh12.dat")});
@@ -226,8 +243,9 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     Type(named(e, lpui::kVariablesBox), QStringLiteral("29"));
     const QString report = solve(e, ui::kDisplayButton, ui::kDisplayScreen);
-    QVERIFY2(report.contains(QStringLiteral("变量个数必须是 1 到 28 的整数（现为“29”），无法求解。")),
-             qPrintable(report));
+    QVERIFY2(
+        report.contains(QStringLiteral("变量个数必须是 1 到 28 的整数（现为“29”），无法求解。")),
+        qPrintable(report));
     QCOMPARE(readFile(QStringLiteral("Zgh5.dat"), 1)[0], std::string("29"));
     // Form10 offers only "退出".
     shell::ResultsScreen* display = program_->resultsScreen(ui::kDisplayScreen);
@@ -251,7 +269,8 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     Type(e->box(ui::kOldTitleBox), QStringLiteral("例1改"));
     const QString report = solve(e, ui::kCuttingPlaneButton, ui::kCuttingPlaneScreen);
     QVERIFY2(report.contains(QStringLiteral("X(1)= 3")), qPrintable(report));
-    QCOMPARE(readFile(QStringLiteral("Zghs5.dat"), 1), (core::Record{"4", "2", "例1改", "2", " 0"}));
+    QCOMPARE(readFile(QStringLiteral("Zghs5.dat"), 1),
+             (core::Record{"4", "2", "例1改", "2", " 0"}));
     QCOMPARE(files(), QStringList{QStringLiteral("Zghs5.dat")});
   }
 
@@ -299,7 +318,8 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     Type(e->box(ui::kOldRowsBox), QStringLiteral("2"));
     Type(e->box(ui::kOldN0Box), QStringLiteral("2"));
     Click(e, ui::kOldColourButton);
-    for (int k : {1, 2, 3, 21, 22, 23, 41, 42, 43}) QCOMPARE(Back(e->box(k)), platform::ColorFromBgr(0x80FFFF));
+    for (int k : {1, 2, 3, 21, 22, 23, 41, 42, 43})
+      QCOMPARE(Back(e->box(k)), platform::ColorFromBgr(0x80FFFF));
     for (int k : {24, 44}) QCOMPARE(Back(e->box(k)), platform::ColorFromBgr(0xC0E0FF));
     QVERIFY(Back(e->box(4)) != platform::ColorFromBgr(0x80FFFF));
     QVERIFY(Back(e->box(61)) != platform::ColorFromBgr(0x80FFFF));
@@ -326,7 +346,8 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     Click(main, ui::kNotesButton);
     shell::ShellScreen* notes = program_->screen(ui::kNotesScreen);
     QVERIFY(notes->isVisible() && !main->isVisible());
-    QCOMPARE(notes->findChild<QLabel*>(ui::NotesLineName(2))->text(), QStringLiteral("一、旧版程序数据标准格式:"));
+    QCOMPARE(notes->findChild<QLabel*>(ui::NotesLineName(2))->text(),
+             QStringLiteral("一、旧版程序数据标准格式:"));
     Click(notes, ui::kNotesBackButton);
     QVERIFY(main->isVisible());
 
@@ -337,7 +358,8 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     Click(guide, ui::kStartToolboxButton);
     QVERIFY(starter_->starts.empty());
     QCOMPARE(recorded_.messages.size(), 1);
-    QVERIFY2(recorded_.messages[0].contains(QStringLiteral("or.EXE")), qPrintable(recorded_.messages[0]));
+    QVERIFY2(recorded_.messages[0].contains(QStringLiteral("or.EXE")),
+             qPrintable(recorded_.messages[0]));
     // With the toolbox there, it is started by path with no arguments.
     QFile toolbox(filePath(QStringLiteral("or")));
     QVERIFY(toolbox.open(QIODevice::WriteOnly));

@@ -100,11 +100,9 @@ std::vector<BadInputCase> BadInputCases() {
       {"m_zero", [](OldIpInput& in) { in.mText = "0"; }, m, m},
       {"m_twenty", [](OldIpInput& in) { in.mText = "20"; }, m, m},
       {"m_letters", [](OldIpInput& in) { in.mText = "two"; }, m, m},
-      {"objective_beyond_range",
-       [](OldIpInput& in) { in.boxes[OldObjectiveBox(2)] = "1E999"; },
+      {"objective_beyond_range", [](OldIpInput& in) { in.boxes[OldObjectiveBox(2)] = "1E999"; },
        "   第2号文本框的数值超出范围！", "   第2号文本框的数值超出范围！"},
-      {"rhs_beyond_range",
-       [](OldIpInput& in) { in.boxes[OldRowBox(2, 5)] = "-1E400"; },
+      {"rhs_beyond_range", [](OldIpInput& in) { in.boxes[OldRowBox(2, 5)] = "-1E400"; },
        "   第45号文本框的数值超出范围！", "   第45号文本框的数值超出范围！"},
       {"n0_fifteen_for_branching",
        [](OldIpInput& in) {
@@ -127,7 +125,8 @@ TEST_P(OldIpBadInputTest, RefusedWithOneRedLine) {
     const char* screen;
     core::ResultsFn fn;
     const char* expected;
-  } screens[] = {{"Form4", &IntprogForm4Results, c.form4}, {"Form5", &IntprogForm5Results, c.form5}};
+  } screens[] = {{"Form4", &IntprogForm4Results, c.form4},
+                 {"Form5", &IntprogForm5Results, c.form5}};
   for (const auto& s : screens) {
     if (std::string(s.expected).empty()) continue;
     const core::ResultsOutput output = s.fn(file);
@@ -165,8 +164,10 @@ TEST(OldIpLimits, LargestGridSolvesOnBothScreens) {
   for (int i = 0; i < 19; ++i) {
     std::vector<std::string> row(20, "0");
     for (int j = 0; j < 14; ++j) row[j] = std::to_string((i + 2 * j) % 4);
-    if (i < 5) row[14 + i] = "1";
-    else row[i % 14] = "1";
+    if (i < 5)
+      row[14 + i] = "1";
+    else
+      row[i % 14] = "1";
     row[19] = std::to_string(7 + i % 5);
     rows.push_back(row);
   }

@@ -27,11 +27,11 @@ enum class Relation { kAtMost, kAtLeast, kEqual };
 
 struct SmallProgramme {
   int n0 = 0;
-  std::vector<int> c;                 // [0..n0)
-  std::vector<std::vector<int>> a;    // [row][0..n0)
+  std::vector<int> c;               // [0..n0)
+  std::vector<std::vector<int>> a;  // [row][0..n0)
   std::vector<int> b;
   std::vector<Relation> relation;
-  std::vector<int> slackCost;         // per row (0 for an equation, which has no slack)
+  std::vector<int> slackCost;  // per row (0 for an equation, which has no slack)
 };
 
 struct Optimum {
@@ -105,7 +105,9 @@ SmallProgramme Random(std::mt19937& rng) {
       p.b.push_back(pick(4, 15));
     } else {
       const int kind = pick(0, 5);
-      p.relation.push_back(kind < 3 ? Relation::kAtMost : kind < 5 ? Relation::kAtLeast : Relation::kEqual);
+      p.relation.push_back(kind < 3   ? Relation::kAtMost
+                           : kind < 5 ? Relation::kAtLeast
+                                      : Relation::kEqual);
       p.b.push_back(pick(0, 12));
     }
     const bool costly = pick(0, 9) == 0 && p.relation.back() != Relation::kEqual;
@@ -143,7 +145,9 @@ std::string Describe(const SmallProgramme& p) {
   for (size_t i = 0; i < p.b.size(); ++i) {
     s += "\n ";
     for (int j = 0; j < p.n0; ++j) s += " " + std::to_string(p.a[i][j]);
-    s += p.relation[i] == Relation::kAtMost ? " <= " : p.relation[i] == Relation::kAtLeast ? " >= " : " = ";
+    s += p.relation[i] == Relation::kAtMost    ? " <= "
+         : p.relation[i] == Relation::kAtLeast ? " >= "
+                                               : " = ";
     s += std::to_string(p.b[i]) + " (slack cost " + std::to_string(p.slackCost[i]) + ")";
   }
   return s;
@@ -225,7 +229,8 @@ TEST(OldIpProperty, BranchingListsOnlyFeasibleSolutionsOrSaysNoneWasFound) {
         ASSERT_TRUE(x.has_value()) << "listed values are not whole";
         const std::optional<long long> value = Objective(p, *x);
         ASSERT_TRUE(value.has_value()) << "listed point breaks a row";
-        EXPECT_NEAR(r.objective, static_cast<double>(*value), 0.001) << "S is not the point's value";
+        EXPECT_NEAR(r.objective, static_cast<double>(*value), 0.001)
+            << "S is not the point's value";
         ASSERT_TRUE(brute.feasible);
         EXPECT_LE(*value, brute.value);
         if (*value == brute.value) ++foundOptimal;

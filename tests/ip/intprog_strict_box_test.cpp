@@ -60,9 +60,7 @@ void ExpectPages(const std::vector<core::ResultsPage>& pages, const core::SlotFi
 
 // ---- The new grid (Form8's Zgh file; Form9 to Form11) --------------------------------------
 
-lp::LinprogInput NewGridBase() {
-  return ip::GomoryInputFor(ip::GomoryExamples().front());
-}
+lp::LinprogInput NewGridBase() { return ip::GomoryInputFor(ip::GomoryExamples().front()); }
 
 class NewGridBox : public testing::TestWithParam<BoxCase> {};
 
@@ -73,10 +71,9 @@ TEST_P(NewGridBox, EveryResultsPage) {
   input.boxes[c.box] = c.text;
   slot_test::SlotFolder folder;
   const core::SlotFile file = folder.Write(
-      "Zgh5.dat",
-      core::CellRecords(core::Record{input.variables, input.constraints, input.title,
-                                     input.bigMFlag, input.sense},
-                        input.boxes, lp::kLastRecord));
+      "Zgh5.dat", core::CellRecords(core::Record{input.variables, input.constraints, input.title,
+                                                 input.bigMFlag, input.sense},
+                                    input.boxes, lp::kLastRecord));
   ExpectPages(ip::IntprogGomoryPages(), file,
               c.refused ? "第" + std::to_string(c.box) + "框“" + c.text + "”不是一个数，无法求解。"
                         : std::string());

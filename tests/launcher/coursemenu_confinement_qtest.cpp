@@ -4,8 +4,8 @@
 // the buttons at the window's lower right but cannot leave the window; when the window is
 // moved the barriers move with it; "恢复光标" lets the pointer go. Pointer moves are relative
 // device motion (XTest), which the barriers act on. Offscreen every case is skipped.
-#include <QCursor>
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
@@ -23,8 +23,8 @@
 #include "platform/program.h"
 #include "platform/program_starter.h"
 #include "platform/url_opener.h"
-#include "support/xtest_pointer.h"
 #include "support/qtest_registry.h"
+#include "support/xtest_pointer.h"
 
 namespace {
 
@@ -68,8 +68,8 @@ class CoursemenuConfinementTest : public QObject {
     QTRY_VERIFY(confinement_->isConfined());
     QTRY_VERIFY(frame.contains(QCursor::pos()));
     // From the window's middle to the buttons at its lower right, by hand.
-    for (const char* name : {coursemenu::kRestoreCursorButton, coursemenu::kWishesButton,
-                             coursemenu::kMusic2Button}) {
+    for (const char* name :
+         {coursemenu::kRestoreCursorButton, coursemenu::kWishesButton, coursemenu::kMusic2Button}) {
       auto* button = form_->findChild<QPushButton*>(QString::fromLatin1(name));
       QVERIFY(button);
       moveTo(frame.center());

@@ -353,7 +353,8 @@ void CoursemenuExtrasTest::withoutABrowserThePagesSaySo() {
   const QString files[] = {dir_->filePath(QString::fromUtf8(coursemenu::kSuitePage)),
                            dir_->filePath(QString::fromUtf8(coursemenu::kWishesPage))};
   for (int k = 0; k < 2; ++k) {
-    QVERIFY2(messages_[k].contains(QStringLiteral("没有能打开这个网页的程序")), qPrintable(messages_[k]));
+    QVERIFY2(messages_[k].contains(QStringLiteral("没有能打开这个网页的程序")),
+             qPrintable(messages_[k]));
     QVERIFY2(messages_[k].contains(files[k]), qPrintable(messages_[k]));
   }
 }
@@ -376,7 +377,8 @@ void CoursemenuExtrasTest::installButtonsWriteNothingOutsideTheProgramFolder() {
   QCOMPARE(message->pos(), QPoint(587, 60));  // (8800, 900) twips
   QVERIFY(messages_.isEmpty());
   // Afterwards the launch buttons still start their programs from the program folder.
-  QTest::mouseClick(control<QPushButton>(launcher::LaunchControlFor("LINPROG0.EXE").data()), Qt::LeftButton);
+  QTest::mouseClick(control<QPushButton>(launcher::LaunchControlFor("LINPROG0.EXE").data()),
+                    Qt::LeftButton);
   QCOMPARE(starter_.starts.size(), size_t(1));
   QCOMPARE(starter_.starts[0].program, dir_->filePath(QStringLiteral("LINPROG0")));
 }

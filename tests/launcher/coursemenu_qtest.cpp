@@ -144,7 +144,9 @@ class CoursemenuTest : public QObject {
   void screenshots();
 
  private:
-  QWidget* form(const char* name) const { return program_->existingForm(QString::fromLatin1(name)); }
+  QWidget* form(const char* name) const {
+    return program_->existingForm(QString::fromLatin1(name));
+  }
   template <class T = QPushButton>
   T* control(const char* formName, const char* name) const {
     QWidget* f = form(formName);
@@ -350,7 +352,8 @@ void CoursemenuTest::dateLineShowsTheStartUpDate() {
 void CoursemenuTest::mainScreenTexts() {
   QWidget* main = form(coursemenu::kForm1);
   QCOMPARE(main->windowTitle(), QStringLiteral("软件主控屏幕"));
-  QCOMPARE(control(coursemenu::kForm1, coursemenu::kHelpButton)->text(), QStringLiteral("软件说明"));
+  QCOMPARE(control(coursemenu::kForm1, coursemenu::kHelpButton)->text(),
+           QStringLiteral("软件说明"));
   QCOMPARE(control(coursemenu::kForm1, coursemenu::kOperationHelpButton)->text(),
            QStringLiteral("操作说明"));
   QStringList labels;
@@ -368,7 +371,8 @@ void CoursemenuTest::mainScreenTexts() {
   const struct {
     const char* name;
     const char* caption;
-  } kExtras[] = {{coursemenu::kRestoreCursorButton, "恢复光标"}, {coursemenu::kWishesButton, "美好祝福"},
+  } kExtras[] = {{coursemenu::kRestoreCursorButton, "恢复光标"},
+                 {coursemenu::kWishesButton, "美好祝福"},
                  {coursemenu::kInstallWindowsButton, "windows 控件"},
                  {coursemenu::kInstallWin2000Button, "win2000 控件"},
                  {coursemenu::kMusic1Button, "古典音乐：春江花月夜"},
@@ -383,9 +387,11 @@ void CoursemenuTest::mainScreenTexts() {
 void CoursemenuTest::helpScreenTexts_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("text");
-  QTest::newRow("title") << QString::fromLatin1(coursemenu::kHelpTitle) << QStringLiteral("操作提示");
+  QTest::newRow("title") << QString::fromLatin1(coursemenu::kHelpTitle)
+                         << QStringLiteral("操作提示");
   QTest::newRow("Label7_1") << QStringLiteral("Label7_1") << QStringLiteral("一、软件的组成");
-  QTest::newRow("Label7_3") << QStringLiteral("Label7_3") << QStringLiteral("二、屏幕内容保存和打印");
+  QTest::newRow("Label7_3") << QStringLiteral("Label7_3")
+                            << QStringLiteral("二、屏幕内容保存和打印");
   for (const ExpectedText& item : kHelpItems) {
     QTest::newRow(item.name) << QString::fromUtf8(item.name) << QString::fromUtf8(item.text);
   }
@@ -401,7 +407,8 @@ void CoursemenuTest::helpScreenTexts() {
   QVERIFY(label->isVisible());
   QCOMPARE(control(coursemenu::kForm2, coursemenu::kDeveloperButton)->text(),
            QStringLiteral("作者资料"));
-  QCOMPARE(control(coursemenu::kForm2, coursemenu::kHelpBackButton)->text(), QStringLiteral("返回"));
+  QCOMPARE(control(coursemenu::kForm2, coursemenu::kHelpBackButton)->text(),
+           QStringLiteral("返回"));
 }
 
 void CoursemenuTest::developerScreen() {
@@ -430,14 +437,14 @@ void CoursemenuTest::layoutPlacesAndColours() {
     const char* name;
     QRect pixels;
   } kPlaces[] = {
-      {coursemenu::kHelpButton, QRect(624, 16, 105, 25)},         // (9360, 240, 1575, 375)
-      {coursemenu::kExitButton, QRect(752, 16, 65, 25)},          // (11280, 240, 975, 375)
-      {LaunchControl("LINPROG0.EXE"), QRect(32, 176, 97, 25)},    // (480, 2640, 1455, 375)
-      {LaunchControl("QUALCTL1.EXE"), QRect(272, 464, 97, 25)},   // (4080, 6960, 1455, 375)
-      {GoalControl(), QRect(664, 400, 105, 33)},                  // (9960, 6000, 1575, 495)
-      {LaunchControl("AHPEVAL.EXE"), QRect(880, 392, 57, 41)},    // (13200, 5880, 855, 615)
-      {LaunchControl("SMOOTH.EXE"), QRect(888, 336, 49, 43)},     // (13320, 5040, 735, 645)
-      {coursemenu::kOperationHelpButton, QRect(816, 488, 121, 19)}, // (12240, 7320, 1815, 285)
+      {coursemenu::kHelpButton, QRect(624, 16, 105, 25)},            // (9360, 240, 1575, 375)
+      {coursemenu::kExitButton, QRect(752, 16, 65, 25)},             // (11280, 240, 975, 375)
+      {LaunchControl("LINPROG0.EXE"), QRect(32, 176, 97, 25)},       // (480, 2640, 1455, 375)
+      {LaunchControl("QUALCTL1.EXE"), QRect(272, 464, 97, 25)},      // (4080, 6960, 1455, 375)
+      {GoalControl(), QRect(664, 400, 105, 33)},                     // (9960, 6000, 1575, 495)
+      {LaunchControl("AHPEVAL.EXE"), QRect(880, 392, 57, 41)},       // (13200, 5880, 855, 615)
+      {LaunchControl("SMOOTH.EXE"), QRect(888, 336, 49, 43)},        // (13320, 5040, 735, 645)
+      {coursemenu::kOperationHelpButton, QRect(816, 488, 121, 19)},  // (12240, 7320, 1815, 285)
   };
   for (const auto& p : kPlaces) {
     QPushButton* button = control(coursemenu::kForm1, p.name);
@@ -449,11 +456,21 @@ void CoursemenuTest::layoutPlacesAndColours() {
   const QColor lightGreen(0xC0, 0xFF, 0xC0);
   const QColor lightRed(0xFF, 0xC0, 0xC0);
   const QColor lightCyan(0xC0, 0xFF, 0xFF);
-  QCOMPARE(control(coursemenu::kForm1, LaunchControl("LINPROG0.EXE"))->palette().color(QPalette::Button), lightGreen);
-  QCOMPARE(control(coursemenu::kForm1, LaunchControl("LINPROG1.EXE"))->palette().color(QPalette::Button), lightRed);
-  QCOMPARE(control(coursemenu::kForm1, LaunchControl("USERPROG.EXE"))->palette().color(QPalette::Button), lightGreen);
-  QCOMPARE(control(coursemenu::kForm1, LaunchControl("LINPROG.exe"))->palette().color(QPalette::Button), lightCyan);
-  QCOMPARE(control<QLineEdit>(coursemenu::kForm1, coursemenu::kDateLine)->palette().color(QPalette::Text),
+  QCOMPARE(
+      control(coursemenu::kForm1, LaunchControl("LINPROG0.EXE"))->palette().color(QPalette::Button),
+      lightGreen);
+  QCOMPARE(
+      control(coursemenu::kForm1, LaunchControl("LINPROG1.EXE"))->palette().color(QPalette::Button),
+      lightRed);
+  QCOMPARE(
+      control(coursemenu::kForm1, LaunchControl("USERPROG.EXE"))->palette().color(QPalette::Button),
+      lightGreen);
+  QCOMPARE(
+      control(coursemenu::kForm1, LaunchControl("LINPROG.exe"))->palette().color(QPalette::Button),
+      lightCyan);
+  QCOMPARE(control<QLineEdit>(coursemenu::kForm1, coursemenu::kDateLine)
+               ->palette()
+               .color(QPalette::Text),
            QColor(0x00, 0x00, 0xFF));
 
   click(coursemenu::kForm1, coursemenu::kHelpButton);
@@ -461,8 +478,9 @@ void CoursemenuTest::layoutPlacesAndColours() {
   QCOMPARE(help->size(), QSize(1016, 734));  // 15240 by 11010 twips
   QCOMPARE(help->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
   QCOMPARE(control<QLabel>(coursemenu::kForm2, "Label8_1")->geometry(), QRect(48, 88, 889, 33));
-  QCOMPARE(control(coursemenu::kForm2, coursemenu::kDeveloperButton)->palette().color(QPalette::Button),
-           lightCyan);
+  QCOMPARE(
+      control(coursemenu::kForm2, coursemenu::kDeveloperButton)->palette().color(QPalette::Button),
+      lightCyan);
 }
 
 void CoursemenuTest::chineseCaptionsHaveAFontThatDrawsThem() {
@@ -499,11 +517,14 @@ void CoursemenuTest::screenshots() {
   if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
   QDir out(QString::fromLocal8Bit(dirName));
   QVERIFY(out.mkpath(QStringLiteral(".")));
-  QVERIFY(form(coursemenu::kForm1)->grab().save(out.filePath(QStringLiteral("COURSEMENU_Form1.png"))));
+  QVERIFY(
+      form(coursemenu::kForm1)->grab().save(out.filePath(QStringLiteral("COURSEMENU_Form1.png"))));
   click(coursemenu::kForm1, coursemenu::kHelpButton);
-  QVERIFY(form(coursemenu::kForm2)->grab().save(out.filePath(QStringLiteral("COURSEMENU_Form2.png"))));
+  QVERIFY(
+      form(coursemenu::kForm2)->grab().save(out.filePath(QStringLiteral("COURSEMENU_Form2.png"))));
   click(coursemenu::kForm2, coursemenu::kDeveloperButton);
-  QVERIFY(form(coursemenu::kForm6)->grab().save(out.filePath(QStringLiteral("COURSEMENU_Form6.png"))));
+  QVERIFY(
+      form(coursemenu::kForm6)->grab().save(out.filePath(QStringLiteral("COURSEMENU_Form6.png"))));
 }
 
 ORC_QTEST_REGISTER(CoursemenuTest)

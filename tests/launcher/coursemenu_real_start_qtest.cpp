@@ -1,19 +1,19 @@
 // Real starts from the launcher's main screen: a button starts the program file that lies in
 // the launcher's folder (the stand-in probe, then the built DYNPROG of the program folder),
 // and a missing or unrunnable file gets a message naming it while the launcher goes on.
+#include <sys/types.h>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
 #include <memory>
 #include <set>
-#include <sys/types.h>
 
 #include "launcher/coursemenu/coursemenu_forms.h"
 #include "launcher/coursemenu/coursemenu_names.h"
@@ -116,7 +116,8 @@ void CoursemenuRealStartTest::cleanup() {
 }
 
 void CoursemenuRealStartTest::openLauncher(const QString& folder) {
-  program_ = std::make_unique<platform::Program>(QString::fromLatin1(coursemenu::kProgramName), folder);
+  program_ =
+      std::make_unique<platform::Program>(QString::fromLatin1(coursemenu::kProgramName), folder);
   program_->setMessageService(std::make_unique<RecordingMessages>(&messages_));
   program_->setExitHandler([] {});
   coursemenu::AddCoursemenuForms(*program_, starter_);
@@ -146,7 +147,8 @@ void CoursemenuRealStartTest::releaseProbe() {
 
 void CoursemenuRealStartTest::buttonStartsTheProgramBesideTheLauncher() {
   // The probe stands in for DYNPROG in the launcher's folder; "非线性规划" starts it.
-  QVERIFY(QFile::copy(QStringLiteral(ORC_START_PROBE), folder_->filePath(QStringLiteral("DYNPROG"))));
+  QVERIFY(
+      QFile::copy(QStringLiteral(ORC_START_PROBE), folder_->filePath(QStringLiteral("DYNPROG"))));
   openLauncher(folder_->path());
   click(launcher::LaunchControlFor("DYNPROG.EXE").data());
   QVERIFY(messages_.isEmpty());
@@ -162,14 +164,16 @@ void CoursemenuRealStartTest::buttonStartsTheProgramBesideTheLauncher() {
 }
 
 void CoursemenuRealStartTest::missingOrUnrunnableProgramGivesAMessageAndTheLauncherGoesOn() {
-  QVERIFY(QFile::copy(QStringLiteral(ORC_START_PROBE), folder_->filePath(QStringLiteral("DYNPROG"))));
+  QVERIFY(
+      QFile::copy(QStringLiteral(ORC_START_PROBE), folder_->filePath(QStringLiteral("DYNPROG"))));
   QFile text(folder_->filePath(QStringLiteral("LOTSIZE")));  // a file that is no program
   QVERIFY(text.open(QIODevice::WriteOnly));
   text.write("not a program\n");
   text.close();
   openLauncher(folder_->path());
 
-  click(launcher::LaunchControlFor("SMOOTH0.EXE").data());  // "数据平滑": another edition's, not in the folder
+  click(launcher::LaunchControlFor("SMOOTH0.EXE")
+            .data());  // "数据平滑": another edition's, not in the folder
   QCOMPARE(messages_.size(), 1);
   QVERIFY2(messages_[0].contains(QStringLiteral("SMOOTH0.EXE")), qPrintable(messages_[0]));
   click(launcher::LaunchControlFor("LOTSIZE.EXE").data());  // "分批经营": a plain text file here
@@ -178,7 +182,8 @@ void CoursemenuRealStartTest::missingOrUnrunnableProgramGivesAMessageAndTheLaunc
   QVERIFY(program_->form(QString::fromLatin1(coursemenu::kForm1))->isVisible());
   QVERIFY(!program_->isEnding());
 
-  click(launcher::LaunchControlFor("DYNPROG.EXE").data());  // and the next button still starts its program
+  click(launcher::LaunchControlFor("DYNPROG.EXE")
+            .data());  // and the next button still starts its program
   QCOMPARE(messages_.size(), 2);
   QVERIFY2(waitForReport(QStringLiteral("shown=Form1")), qPrintable(report()));
 }
@@ -206,7 +211,8 @@ void CoursemenuRealStartTest::builtDynprogStartsFromTheProgramFolder() {
   const QString xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
   bool shown = true;
   if (QGuiApplication::platformName() == QStringLiteral("xcb") && !xwininfo.isEmpty()) {
-    shown = QTest::qWaitFor([&] { return WindowShown(xwininfo, QStringLiteral("DYNPROG")); }, 10000);
+    shown =
+        QTest::qWaitFor([&] { return WindowShown(xwininfo, QStringLiteral("DYNPROG")); }, 10000);
   }
   QTest::qWait(1500);
   const bool alive = Alive(started);

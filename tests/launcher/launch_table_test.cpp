@@ -26,8 +26,9 @@ std::vector<LaunchButton> AllButtons() {
 
 TEST(LaunchTableTest, HoldsFortyEightLaunchesOfWhichThirtyFiveAreDeliverables) {
   ASSERT_EQ(LaunchTable().size(), 48u);
-  const auto deliverables = std::count_if(LaunchTable().begin(), LaunchTable().end(),
-                                          [](const LaunchButton& b) { return !b.deliverable.empty(); });
+  const auto deliverables =
+      std::count_if(LaunchTable().begin(), LaunchTable().end(),
+                    [](const LaunchButton& b) { return !b.deliverable.empty(); });
   EXPECT_EQ(deliverables, 35);
 }
 
@@ -65,9 +66,8 @@ TEST(LaunchTableTest, FileNamesKeepTheirListedCase) {
   EXPECT_EQ(FindLaunchButton("Command34")->file, "SITESEL.exe");
   EXPECT_EQ(FindLaunchButton("Command42")->file, "WORKEDEX.exe");
   EXPECT_EQ(FindLaunchButton("Command43")->file, "LINPROG.exe");
-  const auto lower = std::count_if(LaunchTable().begin(), LaunchTable().end(), [](const LaunchButton& b) {
-    return b.file.ends_with(".exe");
-  });
+  const auto lower = std::count_if(LaunchTable().begin(), LaunchTable().end(),
+                                   [](const LaunchButton& b) { return b.file.ends_with(".exe"); });
   EXPECT_EQ(lower, 3);
 }
 
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LaunchTableTest, ColoursFollowTheBlocks) {
   EXPECT_EQ(ButtonColor(*FindLaunchButton("Command16")), 0xC0FFC0u);
-  EXPECT_EQ(ButtonColor(*FindLaunchButton("Command4")), 0xC0C0FFu);   // RGB FFC0C0
+  EXPECT_EQ(ButtonColor(*FindLaunchButton("Command4")), 0xC0C0FFu);  // RGB FFC0C0
   EXPECT_EQ(ButtonColor(GoalProgrammingButton()), 0xC0C0FFu);
   EXPECT_EQ(ButtonColor(*FindLaunchButton("Command42")), 0xC0FFC0u);  // middle, last row
   EXPECT_EQ(ButtonColor(*FindLaunchButton("Command55")), 0xFFFFC0u);  // RGB C0FFFF

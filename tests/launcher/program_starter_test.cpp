@@ -23,7 +23,8 @@ struct NameCase {
 class ExecutableNameTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(ExecutableNameTest, DropsAnExeExtensionInAnyCase) {
-  EXPECT_EQ(ExecutableName(QString::fromUtf8(GetParam().file)).toStdString(), GetParam().executable);
+  EXPECT_EQ(ExecutableName(QString::fromUtf8(GetParam().file)).toStdString(),
+            GetParam().executable);
 }
 
 // clang-format off
@@ -48,8 +49,8 @@ TEST(ExecutablePathTest, JoinsTheFolderAndTheExecutable) {
 }
 
 TEST(ExecutablePathTest, RefusesNamesThatLeaveTheFolder) {
-  for (const char* bad : {"", ".", "..", "../DYNPROG.EXE", "sub/DYNPROG.EXE", "..\\DYNPROG.EXE",
-                          "/bin/sh"}) {
+  for (const char* bad :
+       {"", ".", "..", "../DYNPROG.EXE", "sub/DYNPROG.EXE", "..\\DYNPROG.EXE", "/bin/sh"}) {
     EXPECT_TRUE(ExecutablePath(QStringLiteral("/f"), QString::fromUtf8(bad)).isEmpty()) << bad;
   }
 }
@@ -102,7 +103,11 @@ TEST_F(ProcessStarterTest, AFileWithoutTheExecuteRightIsNotStartable) {
 }
 
 TEST_F(ProcessStarterTest, AnExecutableFileTheSystemCannotRunIsNotStartable) {
-  writeFile("BROKEN", QByteArray("\x7f" "ELF garbage, not a program", 27), true);
+  writeFile("BROKEN",
+            QByteArray("\x7f"
+                       "ELF garbage, not a program",
+                       27),
+            true);
   const StartResult result = starter_.start(path("BROKEN"), {});
   EXPECT_EQ(result.status, StartStatus::kNotStartable);
   EXPECT_FALSE(result.detail.isEmpty());
@@ -117,7 +122,8 @@ TEST_F(ProcessStarterTest, StartsWithNoArgumentInTheCallersFolderAndDoesNotWait)
   EXPECT_FALSE(report().contains(QStringLiteral("done")));
   const QStringList lines = report().split(QLatin1Char('\n'));
   EXPECT_TRUE(lines.contains(QStringLiteral("arguments=0"))) << report().toStdString();
-  EXPECT_TRUE(lines.contains(QStringLiteral("cwd=") + QDir::currentPath())) << report().toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("cwd=") + QDir::currentPath()))
+      << report().toStdString();
   QFile go(path("probe_go"));
   ASSERT_TRUE(go.open(QIODevice::WriteOnly));
   go.close();
@@ -126,8 +132,9 @@ TEST_F(ProcessStarterTest, StartsWithNoArgumentInTheCallersFolderAndDoesNotWait)
 
 TEST_F(ProcessStarterTest, ArgumentsArePassedAsTheyAreWithoutAShell) {
   ASSERT_TRUE(QFile::copy(QStringLiteral(ORC_START_PROBE), path("PROBE")));
-  ASSERT_TRUE(starter_.start(path("PROBE"), {QStringLiteral("a b; touch x"), QStringLiteral("$HOME")})
-                  .started());
+  ASSERT_TRUE(
+      starter_.start(path("PROBE"), {QStringLiteral("a b; touch x"), QStringLiteral("$HOME")})
+          .started());
   EXPECT_TRUE(waitForReport(QStringLiteral("arguments=2"))) << report().toStdString();
   QFile go(path("probe_go"));
   ASSERT_TRUE(go.open(QIODevice::WriteOnly));
@@ -140,7 +147,8 @@ TEST(RecordingStarterTest, RecordsEveryStartAndAnswersAsSet) {
   RecordingStarter starter;
   EXPECT_TRUE(starter.start(QStringLiteral("/f/A"), {}).started());
   starter.result = {StartStatus::kMissing, QStringLiteral("gone")};
-  EXPECT_EQ(starter.start(QStringLiteral("/f/B"), {QStringLiteral("x")}).status, StartStatus::kMissing);
+  EXPECT_EQ(starter.start(QStringLiteral("/f/B"), {QStringLiteral("x")}).status,
+            StartStatus::kMissing);
   ASSERT_EQ(starter.starts.size(), 2u);
   EXPECT_EQ(starter.starts[0].program, QStringLiteral("/f/A"));
   EXPECT_TRUE(starter.starts[0].arguments.isEmpty());

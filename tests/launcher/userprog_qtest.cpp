@@ -18,8 +18,8 @@
 #include "platform/messages.h"
 #include "platform/program.h"
 #include "platform/program_starter.h"
-#include "support/form_layout_check.h"
 #include "platform/url_opener.h"
+#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 
 namespace {
@@ -52,7 +52,10 @@ const ExpectedPage kPages[] = {
       "这时已进入源程序中，双击工程窗体，就能看到源程序。", "点击左图查看编程平台的详细说明。"},
      {"①", "②", "③", "④"}},
     {"USERPROG",  // no caption of its own: the program's name
-     "下页", "返回", {"三、修改Form1的界面，填入程序名称。 选窗体Form1，视图--对象窗口"}, {"⑤", "⑥"}},
+     "下页",
+     "返回",
+     {"三、修改Form1的界面，填入程序名称。 选窗体Form1，视图--对象窗口"},
+     {"⑤", "⑥"}},
     {"USERPROG",  // no caption of its own: the program's name
      "下页",
      "上页",
@@ -60,7 +63,10 @@ const ExpectedPage kPages[] = {
       "标签可以增加、修改和删除;文本框可以移动位置，但不能删除。可以另外增添文本框。"},
      {"⑦", "⑧"}},
     {"USERPROG",  // no caption of its own: the program's name
-     "下页", "上页", {"五、到Form4编写程序代码。 选窗体Form4，视图--代码窗口"}, {"⑨", "⑩"}},
+     "下页",
+     "上页",
+     {"五、到Form4编写程序代码。 选窗体Form4，视图--代码窗口"},
+     {"⑨", "⑩"}},
     {"USERPROG",  // no caption of its own: the program's name
      "下页",
      "上页",
@@ -310,8 +316,8 @@ void UserprogTest::screenshots() {
   QDir().mkpath(QString::fromLocal8Bit(dirName));
   for (int n = 1; n <= 6; ++n) {
     if (n > 1) QTest::mouseClick(button(n - 1, userprog::kCommand1), Qt::LeftButton);
-    const QString file =
-        QDir(QString::fromLocal8Bit(dirName)).filePath(QStringLiteral("USERPROG_Form%1.png").arg(n));
+    const QString file = QDir(QString::fromLocal8Bit(dirName))
+                             .filePath(QStringLiteral("USERPROG_Form%1.png").arg(n));
     QVERIFY(page(n)->grab().save(file));
   }
 }

@@ -12,10 +12,10 @@
 #include "lp/linprog0/teaching_screens.h"
 #include "lp/linprog_types.h"
 #include "platform/speech.h"
-#include "support/recording_speech.h"
 #include "support/form_layout_check.h"
-#include "support/screens_test_support.h"
 #include "support/qtest_registry.h"
+#include "support/recording_speech.h"
+#include "support/screens_test_support.h"
 
 using namespace screenstest;
 namespace ui = lp::linprog0_ui;
@@ -54,18 +54,20 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
   QString solve(shell::EntryScreen* entry, const QString& button, const QString& screen) {
     Click(entry, button);
     shell::ResultsScreen* results = program_->resultsScreen(screen);
-    if (!results || !results->isVisible() || entry->isVisible()) return QStringLiteral("<not shown>");
+    if (!results || !results->isVisible() || entry->isVisible())
+      return QStringLiteral("<not shown>");
     return results->reportText();
   }
 
-  QLineEdit* header(shell::EntryScreen* e, const QString& name) { return e->findChild<QLineEdit*>(name); }
+  QLineEdit* header(shell::EntryScreen* e, const QString& name) {
+    return e->findChild<QLineEdit*>(name);
+  }
   QCheckBox* check(QWidget* w, const QString& name) { return w->findChild<QCheckBox*>(name); }
 
  private slots:
   void init() {
     said_.clear();
-    start({QStringLiteral("LINPROG0"), QStringLiteral("gh"),
-           [this](shell::ShellProgram& p) {
+    start({QStringLiteral("LINPROG0"), QStringLiteral("gh"), [this](shell::ShellProgram& p) {
              p.setSpeechService(std::make_unique<test_support::RecordingSpeech>(said_));
              ui::AddLinprog0Screens(p);
            }});
@@ -86,19 +88,27 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(main->findChild<QPushButton*>(ui::kOkButton)->text(), QStringLiteral("VB程序求解"));
     shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
     QCOMPARE(entry->windowTitle(), QStringLiteral("  LP数据录入"));
-    QCOMPARE(entry->findChild<QPushButton*>(ui::kBigMSolveButton)->text(), QStringLiteral("线性规划求解"));
-    QCOMPARE(entry->findChild<QPushButton*>(ui::kTableauSolveButton)->text(), QStringLiteral("LP程序2"));
-    QCOMPARE(entry->findChild<QPushButton*>(ui::kDisplaySolveButton)->text(), QStringLiteral("过程显示"));
-    QCOMPARE(entry->findChild<QPushButton*>(ui::kColourButton)->text(), QStringLiteral("文本框标色"));
+    QCOMPARE(entry->findChild<QPushButton*>(ui::kBigMSolveButton)->text(),
+             QStringLiteral("线性规划求解"));
+    QCOMPARE(entry->findChild<QPushButton*>(ui::kTableauSolveButton)->text(),
+             QStringLiteral("LP程序2"));
+    QCOMPARE(entry->findChild<QPushButton*>(ui::kDisplaySolveButton)->text(),
+             QStringLiteral("过程显示"));
+    QCOMPARE(entry->findChild<QPushButton*>(ui::kColourButton)->text(),
+             QStringLiteral("文本框标色"));
     QCOMPARE(entry->boxes().items().size(), size_t{691});  // boxes 0..690
     QVERIFY(entry->box(690) && !entry->box(691));
     // Box 30r + c: row r, column c of the grid.
     QCOMPARE(entry->box(31)->y(), entry->box(60)->y());
     QVERIFY(entry->box(61)->y() > entry->box(31)->y());
     QCOMPARE(entry->box(31)->x(), entry->box(1)->x());
-    QCOMPARE(program_->resultsScreen(ui::kBigMScreen)->findChild<QPushButton*>(ui::kCorrectButton)->text(),
+    QCOMPARE(program_->resultsScreen(ui::kBigMScreen)
+                 ->findChild<QPushButton*>(ui::kCorrectButton)
+                 ->text(),
              QStringLiteral("修正求解"));
-    QCOMPARE(program_->resultsScreen(ui::kTableauScreen)->findChild<QPushButton*>(ui::kBackButton)->text(),
+    QCOMPARE(program_->resultsScreen(ui::kTableauScreen)
+                 ->findChild<QPushButton*>(ui::kBackButton)
+                 ->text(),
              QStringLiteral("返回"));
   }
 
@@ -143,7 +153,8 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     report = solve(e, ui::kTableauSolveButton, ui::kTableauScreen);
     QVERIFY2(report.contains(QStringLiteral("目标函数值： 9")), qPrintable(report));
     QCOMPARE(readFile(QStringLiteral("gh5.dat"), 14), (core::Record{"1", "3", "<", "3", ""}));
-    QCOMPARE(readFile(QStringLiteral("gh5.dat"), 1), (core::Record{"2", "2", "线性规划例题", "0", "-1"}));
+    QCOMPARE(readFile(QStringLiteral("gh5.dat"), 1),
+             (core::Record{"2", "2", "线性规划例题", "0", "-1"}));
     Click(program_->resultsScreen(ui::kTableauScreen), ui::kBackButton);
     report = solve(e, ui::kDisplaySolveButton, ui::kDisplayScreen);
     QVERIFY2(report.contains(QStringLiteral("目标函数值： 9")), qPrintable(report));
@@ -156,7 +167,8 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     Click(bigM, ui::kCorrectButton);
     shell::ResultsScreen* corrected = program_->resultsScreen(ui::kCorrectedScreen);
     QVERIFY(corrected->isVisible() && !bigM->isVisible());
-    QVERIFY2(corrected->reportText().contains(QStringLiteral("优化解")), qPrintable(corrected->reportText()));
+    QVERIFY2(corrected->reportText().contains(QStringLiteral("优化解")),
+             qPrintable(corrected->reportText()));
     QVERIFY(corrected->reportText().contains(QStringLiteral("修正求解的意思是")));
     QVERIFY(said_.isEmpty());
     QVERIFY(recorded_.printed.empty());
@@ -337,7 +349,8 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
 
   void screenWithoutACaptionCarriesTheProgramsName() {
     QCOMPARE(program_->resultsScreen(ui::kBigMScreen)->windowTitle(), QStringLiteral("LINPROG0"));
-    QCOMPARE(program_->resultsScreen(ui::kTableauScreen)->windowTitle(), QStringLiteral("LINPROG0"));
+    QCOMPARE(program_->resultsScreen(ui::kTableauScreen)->windowTitle(),
+             QStringLiteral("LINPROG0"));
   }
 
   // Pictures of the mended entry grid, for a look before a change goes in.
@@ -350,11 +363,13 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     Type(header(e, ui::kVariablesBox), QStringLiteral("29"));
     Click(e, ui::kColourButton);
-    QVERIFY(e->grab().save(QString::fromLocal8Bit(dirName) + QStringLiteral("/LINPROG0_Form3_refused.png")));
+    QVERIFY(e->grab().save(QString::fromLocal8Bit(dirName) +
+                           QStringLiteral("/LINPROG0_Form3_refused.png")));
     Type(header(e, ui::kVariablesBox), QStringLiteral("2"));
     Click(e, ui::kColourButton);
     expectEnterMoves(e, {{29, 30}});
-    QVERIFY(e->grab().save(QString::fromLocal8Bit(dirName) + QStringLiteral("/LINPROG0_Form3_scrolled.png")));
+    QVERIFY(e->grab().save(QString::fromLocal8Bit(dirName) +
+                           QStringLiteral("/LINPROG0_Form3_scrolled.png")));
   }
 };
 

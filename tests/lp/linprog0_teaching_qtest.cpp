@@ -20,8 +20,8 @@
 #include "lp/teaching/listing.h"
 #include "lp/teaching/tableau_charts.h"
 #include "platform/twips.h"
-#include "support/screens_test_support.h"
 #include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
 
 using namespace screenstest;
 namespace ui = lp::linprog0_ui;
@@ -91,7 +91,8 @@ std::optional<BlockError> CheckBlocks(const QString& program) {
     pending.clear();
     if (code.isEmpty()) continue;
     auto close = [&](const QString& opener, const QString& closer) -> std::optional<BlockError> {
-      if (stack.isEmpty() || stack.last() != opener) return BlockError{number, closer + " without " + opener};
+      if (stack.isEmpty() || stack.last() != opener)
+        return BlockError{number, closer + " without " + opener};
       stack.removeLast();
       return std::nullopt;
     };
@@ -173,7 +174,8 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
 
   void listingButtonHiddenUntilShowCharts() {
     shell::ShellScreen* main = showMain();
-    QCOMPARE(main->findChild<QPushButton*>(ui::kShowChartsButton)->text(), QStringLiteral("显示框图"));
+    QCOMPARE(main->findChild<QPushButton*>(ui::kShowChartsButton)->text(),
+             QStringLiteral("显示框图"));
     for (const QString& name : ui::ChartControls(ui::kToolboxButton, ui::kListingButton)) {
       QVERIFY2(main->findChild<QWidget*>(name), qPrintable(name));
       QVERIFY2(!ui::IsControlShown(main, name), qPrintable(name + " shown before 显示框图"));
@@ -182,10 +184,13 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
     for (const QString& name : ui::ChartControls(ui::kToolboxButton, ui::kListingButton)) {
       QVERIFY2(ui::IsControlShown(main, name), qPrintable(name + " hidden after 显示框图"));
     }
-    QCOMPARE(main->findChild<QPushButton*>(ui::kListingButton)->text(), QStringLiteral("查看VB程序代码"));
-    QCOMPARE(main->findChild<QPushButton*>(ui::kToolboxButton)->text(), QStringLiteral("运筹学工具箱"));
+    QCOMPARE(main->findChild<QPushButton*>(ui::kListingButton)->text(),
+             QStringLiteral("查看VB程序代码"));
+    QCOMPARE(main->findChild<QPushButton*>(ui::kToolboxButton)->text(),
+             QStringLiteral("运筹学工具箱"));
     QCOMPARE(labelText(ui::kMainScreen, ui::kMainBackLabel), QStringLiteral("返回"));
-    QVERIFY(labelText(ui::kMainScreen, ui::kMainListing).contains(QStringLiteral("极大线性规划问题求解（极小化为极大）")));
+    QVERIFY(labelText(ui::kMainScreen, ui::kMainListing)
+                .contains(QStringLiteral("极大线性规划问题求解（极小化为极大）")));
     // The charts are pictures of their full size, at the left edge and 12000 twips from it.
     for (const QString& name : {ui::kChart1, ui::kChart2}) {
       auto* chart = main->findChild<QLabel*>(name);
@@ -204,35 +209,45 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
   void page1BeforeAndAfterReadingAll() {
     shell::ShellScreen* page = openPage1();
     QVERIFY(page && page->isVisible());
-    QCOMPARE(labelText(ui::kListingPage1, ui::kPage1Title), QStringLiteral("线性规划求解VB程序代码"));
+    QCOMPARE(labelText(ui::kListingPage1, ui::kPage1Title),
+             QStringLiteral("线性规划求解VB程序代码"));
     QCOMPARE(labelText(ui::kListingPage1, ui::kPage1Caution), QStringLiteral("仅供参考！！！"));
     QCOMPARE(labelText(ui::kListingPage1, ui::kMainProgramHeading), QStringLiteral("主程序"));
-    QCOMPARE(labelText(ui::kListingPage1, ui::kSubroutineHeading), QStringLiteral("单纯形法子程序"));
+    QCOMPARE(labelText(ui::kListingPage1, ui::kSubroutineHeading),
+             QStringLiteral("单纯形法子程序"));
     // At first: headings, declarations, both remarks, the data layout and four pictures.
-    for (const QString& name : {ui::kPage1Title, ui::kPage1Caution, ui::kMainProgramHeading, ui::kPage1HeadLabel,
-                                ui::kBuildRemarkLabel, ui::kSubroutineHeading, ui::kDcxfHeadLabel, ui::kDataLayoutLabel,
-                                ui::kTableauLayoutPicture, ui::kEntryLayoutPicture, ui::kLoopPicture,
-                                ui::kStepPicture}) {
+    for (const QString& name :
+         {ui::kPage1Title, ui::kPage1Caution, ui::kMainProgramHeading, ui::kPage1HeadLabel,
+          ui::kBuildRemarkLabel, ui::kSubroutineHeading, ui::kDcxfHeadLabel, ui::kDataLayoutLabel,
+          ui::kTableauLayoutPicture, ui::kEntryLayoutPicture, ui::kLoopPicture, ui::kStepPicture}) {
       QVERIFY2(shown(ui::kListingPage1, name), qPrintable(name));
     }
     QCOMPARE(page1State(), (std::vector<bool>{false, false, true, true}));
-    QVERIFY(labelText(ui::kListingPage1, ui::kDcxfHeadLabel).contains(QStringLiteral("极小问题单纯形表变换程序")));
-    QVERIFY(labelText(ui::kListingPage1, ui::kDataLayoutLabel).startsWith(QStringLiteral("数据排列位置：")));
+    QVERIFY(labelText(ui::kListingPage1, ui::kDcxfHeadLabel)
+                .contains(QStringLiteral("极小问题单纯形表变换程序")));
+    QVERIFY(labelText(ui::kListingPage1, ui::kDataLayoutLabel)
+                .startsWith(QStringLiteral("数据排列位置：")));
     // The pictures stand where the hidden parts are.
-    QCOMPARE(placeOf(ui::kListingPage1, ui::kLoopPicture), placeOf(ui::kListingPage1, ui::kPivotLoopLabel));
-    QCOMPARE(placeOf(ui::kListingPage1, ui::kStepPicture), placeOf(ui::kListingPage1, ui::kDcxfBodyLabel));
-    for (const QString& name : {ui::kTableauLayoutPicture, ui::kEntryLayoutPicture, ui::kLoopPicture, ui::kStepPicture}) {
+    QCOMPARE(placeOf(ui::kListingPage1, ui::kLoopPicture),
+             placeOf(ui::kListingPage1, ui::kPivotLoopLabel));
+    QCOMPARE(placeOf(ui::kListingPage1, ui::kStepPicture),
+             placeOf(ui::kListingPage1, ui::kDcxfBodyLabel));
+    for (const QString& name :
+         {ui::kTableauLayoutPicture, ui::kEntryLayoutPicture, ui::kLoopPicture, ui::kStepPicture}) {
       QVERIFY2(!page->findChild<QLabel*>(name)->pixmap().isNull(), qPrintable(name));
     }
 
     Click(page, ui::kRevealButton);
-    QCOMPARE(page->findChild<QPushButton*>(ui::kRevealButton)->text(), QStringLiteral("阅读全部程序代码"));
+    QCOMPARE(page->findChild<QPushButton*>(ui::kRevealButton)->text(),
+             QStringLiteral("阅读全部程序代码"));
     QCOMPARE(page1State(), (std::vector<bool>{true, true, false, false}));
     const QString loop = labelText(ui::kListingPage1, ui::kPivotLoopLabel);
-    for (const char* text : {"Call DCXF(nk, m, p, a)", "C(p(i) + 50)", "最优解：", "目标函数值：", "无解！！！！\""}) {
+    for (const char* text :
+         {"Call DCXF(nk, m, p, a)", "C(p(i) + 50)", "最优解：", "目标函数值：", "无解！！！！\""}) {
       QVERIFY2(loop.contains(QString::fromUtf8(text)), text);
     }
-    QVERIFY(labelText(ui::kListingPage1, ui::kDcxfBodyLabel).contains(QStringLiteral("\"无解！！！！！\"")));
+    QVERIFY(labelText(ui::kListingPage1, ui::kDcxfBodyLabel)
+                .contains(QStringLiteral("\"无解！！！！！\"")));
     // A second press changes nothing.
     Click(page, ui::kRevealButton);
     QCOMPARE(page1State(), (std::vector<bool>{true, true, false, false}));
@@ -254,12 +269,13 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
     QVERIFY(page2->isVisible() && !page1->isVisible());
     QCOMPARE(page1->findChild<QPushButton*>(ui::kPageButton)->text(), QStringLiteral("（见下页）"));
     QVERIFY(!shown(ui::kListingPage2, ui::kInequalityLabel));
-    for (const QString& name : {ui::kPage2Note, ui::kPage2Remark, ui::kReadEchoLabel, ui::kBigMRowsLabel,
-                                ui::kDcxbHeading, ui::kDcxbLabel}) {
+    for (const QString& name : {ui::kPage2Note, ui::kPage2Remark, ui::kReadEchoLabel,
+                                ui::kBigMRowsLabel, ui::kDcxbHeading, ui::kDcxbLabel}) {
       QVERIFY2(shown(ui::kListingPage2, name), qPrintable(name));
     }
     Click(page2, ui::kRevealButton);  // "显示全部内容"
-    QCOMPARE(page2->findChild<QPushButton*>(ui::kRevealButton)->text(), QStringLiteral("显示全部内容"));
+    QCOMPARE(page2->findChild<QPushButton*>(ui::kRevealButton)->text(),
+             QStringLiteral("显示全部内容"));
     QVERIFY(shown(ui::kListingPage2, ui::kInequalityLabel));
 
     Click(page2, ui::kPageButton);  // "返前页"
@@ -274,15 +290,21 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
 
   void page2CarriesItsTexts() {
     Click(openPage1(), ui::kPageButton);
-    QCOMPARE(labelText(ui::kListingPage2, ui::kPage2Note),
-             QStringLiteral("（接上页）说明：这里采用数据文件方式。先把文本框的数据存入文件，然后再读出，放在变量sb(j)中。"
-                            "  当然，也可以采用表格形式，程序先形成一组表格，操作人员可新建或打开表格，然后填写或修改数据。"));
+    QCOMPARE(
+        labelText(ui::kListingPage2, ui::kPage2Note),
+        QStringLiteral(
+            "（接上页）说明：这里采用数据文件方式。先把文本框的数据存入文件，然后再读出，放在变量sb(j)中。"
+            "  当然，也可以采用表格形式，程序先形成一组表格，操作人员可新建或打开表格，然后填写或修改数据。"));
     QCOMPARE(labelText(ui::kListingPage2, ui::kDcxbHeading), QStringLiteral("显示单纯形表子程序"));
-    QCOMPARE(labelText(ui::kListingPage2, ui::kPage2Remark), teaching::ListingText(teaching::Stretch::kBuildRemark));
-    QVERIFY(labelText(ui::kListingPage1, ui::kBuildRemarkLabel).startsWith(teaching::ListingText(teaching::Stretch::kBuildRemark)));
+    QCOMPARE(labelText(ui::kListingPage2, ui::kPage2Remark),
+             teaching::ListingText(teaching::Stretch::kBuildRemark));
+    QVERIFY(labelText(ui::kListingPage1, ui::kBuildRemarkLabel)
+                .startsWith(teaching::ListingText(teaching::Stretch::kBuildRemark)));
     QVERIFY(labelText(ui::kListingPage2, ui::kDcxbLabel).startsWith(QStringLiteral("Sub dcxb(")));
-    QVERIFY(labelText(ui::kListingPage2, ui::kBigMRowsLabel).contains(QStringLiteral("C(98) = 1000 * bb")));
-    QVERIFY(labelText(ui::kListingPage2, ui::kInequalityLabel).contains(QStringLiteral("p(i) = nk + i")));
+    QVERIFY(labelText(ui::kListingPage2, ui::kBigMRowsLabel)
+                .contains(QStringLiteral("C(98) = 1000 * bb")));
+    QVERIFY(labelText(ui::kListingPage2, ui::kInequalityLabel)
+                .contains(QStringLiteral("p(i) = nk + i")));
   }
 
   void exitOnEitherPageEndsTheProgram_data() {
@@ -306,14 +328,15 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
   // stretch says something.
   void listingIsOneWholeProgram() {
     for (int s = 0; s <= static_cast<int>(teaching::Stretch::kPage2Dcxb); ++s) {
-      QVERIFY2(!teaching::ListingText(static_cast<teaching::Stretch>(s)).isEmpty(), qPrintable(QString::number(s)));
+      QVERIFY2(!teaching::ListingText(static_cast<teaching::Stretch>(s)).isEmpty(),
+               qPrintable(QString::number(s)));
     }
     const QString program = teaching::DisplayProgramListing();
     if (auto error = CheckBlocks(program)) {
       QFAIL(qPrintable(QStringLiteral("line %1: %2").arg(error->line).arg(error->what)));
     }
-    for (const char* name : {"Get #1, 1, sal", "sal.sy1", "sal.sy5", "sA(", "C(98)", "a(IK, JK)", "p(IK) = JK",
-                             "bb", "Sub DCXF(", "Sub dcxb(", "Call dcxb("}) {
+    for (const char* name : {"Get #1, 1, sal", "sal.sy1", "sal.sy5", "sA(", "C(98)", "a(IK, JK)",
+                             "p(IK) = JK", "bb", "Sub DCXF(", "Sub dcxb(", "Call dcxb("}) {
       QVERIFY2(program.contains(QString::fromUtf8(name)), name);
     }
     // A cut in the wrong place is found: page 2's last stretch alone leaves its blocks open.
@@ -331,8 +354,9 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
   void flowChartsFitTheirPictures() {
     QFETCH(int, chart);
     QFETCH(QSize, size);
-    const teaching::FlowChart charts[] = {teaching::TableauProgramChart(), teaching::MaximiseStepChart(),
-                                          teaching::DisplayPivotLoopChart(), teaching::DisplayStepChart()};
+    const teaching::FlowChart charts[] = {
+        teaching::TableauProgramChart(), teaching::MaximiseStepChart(),
+        teaching::DisplayPivotLoopChart(), teaching::DisplayStepChart()};
     const teaching::FlowChart& c = charts[chart];
     teaching::FlowChartLayout layout;
     const QPixmap picture = teaching::DrawFlowChart(c, size, &layout);
@@ -347,7 +371,8 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
     for (size_t i = 0; i < boxes.size(); ++i) {
       QVERIFY2(whole.contains(boxes[i]), qPrintable(QString::number(i)));
       for (size_t j = i + 1; j < boxes.size(); ++j) {
-        QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+        QVERIFY2(!boxes[i].intersects(boxes[j]),
+                 qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
       }
     }
     // The arrows' labels lie in the picture, clear of every box, so none is half covered.
@@ -355,7 +380,8 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
       if (label.isEmpty()) continue;
       QVERIFY(whole.contains(label));
       for (size_t i = 0; i < boxes.size(); ++i) {
-        QVERIFY2(!label.intersects(boxes[i]), qPrintable(QStringLiteral("label over box %1").arg(i)));
+        QVERIFY2(!label.intersects(boxes[i]),
+                 qPrintable(QStringLiteral("label over box %1").arg(i)));
       }
     }
     QVERIFY(!layout.labels.empty());
@@ -375,7 +401,8 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
           continue;
         }
         QCOMPARE(drawn[k], QLatin1Char('\n'));
-        QVERIFY2(k > 0 && QStringLiteral("，；：、。,;: ）)").contains(drawn[k - 1]), qPrintable(drawn));
+        QVERIFY2(k > 0 && QStringLiteral("，；：、。,;: ）)").contains(drawn[k - 1]),
+                 qPrintable(drawn));
       }
       QCOMPARE(j, written[i].size());
     }
@@ -428,13 +455,16 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
     for (int k = 0; k < lines.size(); ++k) {
       QCOMPARE(labelText(ui::kToolboxScreen, QStringLiteral("Label%1").arg(k + 1)), lines[k]);
     }
-    QCOMPARE(lines[0], QStringLiteral("运筹学工具箱（管理科学家）是网上公开发布的管理决策分析软件。"));
+    QCOMPARE(lines[0],
+             QStringLiteral("运筹学工具箱（管理科学家）是网上公开发布的管理决策分析软件。"));
     QCOMPARE(lines[1], QStringLiteral("运筹学工具箱包含线性规划求解程序，可供大家参考使用。"));
     QCOMPARE(lines[3], QStringLiteral("1.点击右边的命令按钮， 进入运筹学工具箱。"));
     QCOMPARE(lines[6], QStringLiteral("4.输入线性规划    问题的参数"));
     QCOMPARE(lines[9], QStringLiteral("7.可通过文件的下拉菜单保存或修改。"));
-    const QStringList sketchLabels = {"文件", "新建", "打开", "保存", "退出", "线性规划", "变量个数", "约束条件个数",
-                                      "优化类型", "点击“OK”", "编辑", "求解", "目标函数值", "变量", "变量值", "改变模型"};
+    const QStringList sketchLabels = {"文件",       "新建",     "打开",     "保存",
+                                      "退出",       "线性规划", "变量个数", "约束条件个数",
+                                      "优化类型",   "点击“OK”", "编辑",     "求解",
+                                      "目标函数值", "变量",     "变量值",   "改变模型"};
     QCOMPARE(lp::guide::SketchLabels(lp::guide::LinearProgrammingGuide()), sketchLabels);
     for (int k = 0; k < sketchLabels.size(); ++k) {
       auto* label = guide->findChild<QLabel*>(QStringLiteral("Label%1").arg(k + 11));
@@ -445,7 +475,8 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
       QVERIFY(!guide->findChild<QLabel*>(QStringLiteral("Image%1").arg(k))->pixmap().isNull());
     }
     // "返回" ends the program.
-    QCOMPARE(guide->findChild<QPushButton*>(lp::guide::kBackButton)->text(), QStringLiteral("返回"));
+    QCOMPARE(guide->findChild<QPushButton*>(lp::guide::kBackButton)->text(),
+             QStringLiteral("返回"));
     Click(guide, lp::guide::kBackButton);
     QCOMPARE(exits_, 1);
   }
@@ -455,9 +486,11 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<bool>("startFails");
     QTest::addColumn<bool>("started");
     QTest::addColumn<QString>("message");
-    QTest::newRow("not in the folder") << false << false << false << QStringLiteral("没有找到运筹学工具箱程序 or.EXE");
+    QTest::newRow("not in the folder")
+        << false << false << false << QStringLiteral("没有找到运筹学工具箱程序 or.EXE");
     QTest::newRow("there") << true << false << true << QString();
-    QTest::newRow("there but cannot start") << true << true << false << QStringLiteral("无法启动运筹学工具箱程序");
+    QTest::newRow("there but cannot start")
+        << true << true << false << QStringLiteral("无法启动运筹学工具箱程序");
   }
   void toolboxStartsOnlyWhenThere() {
     QFETCH(bool, present);
@@ -472,13 +505,16 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
       file.close();
       file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
     }
-    if (startFails) starter_->result = {platform::StartStatus::kNotStartable, QStringLiteral("系统无法运行这个文件")};
+    if (startFails)
+      starter_->result = {platform::StartStatus::kNotStartable,
+                          QStringLiteral("系统无法运行这个文件")};
     shell::ShellScreen* main = showMain();
     Click(main, ui::kShowChartsButton);
     Click(main, ui::kToolboxButton);
     shell::ShellScreen* guide = screen(ui::kToolboxScreen);
     Click(guide, lp::guide::kStartButton);
-    QCOMPARE(guide->findChild<QPushButton*>(lp::guide::kStartButton)->text(), QStringLiteral("工具箱"));
+    QCOMPARE(guide->findChild<QPushButton*>(lp::guide::kStartButton)->text(),
+             QStringLiteral("工具箱"));
     // Every press asks the starter (when the file is there) with the path and no arguments.
     QCOMPARE(starter_->starts.size(), size_t{present ? 1u : 0u});
     if (present) {
@@ -507,8 +543,8 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
     other.addScreen(kGuideScreen,
                     lp::guide::ToolboxGuideScreen(
                         lp::guide::IntegerProgrammingGuide(),
-                        shell::ChangeButton(lp::guide::kBackButton, QStringLiteral("返回"), shell::kFirstScreen,
-                                            2400, 10080),
+                        shell::ChangeButton(lp::guide::kBackButton, QStringLiteral("返回"),
+                                            shell::kFirstScreen, 2400, 10080),
                         starter_));
     other.show(kGuideScreen);
     shell::ShellScreen* guide = other.screen(kGuideScreen);
@@ -516,8 +552,10 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
              QStringLiteral("运筹学工具箱包含整数规划求解程序，可供大家参考使用。"));
     QCOMPARE(guide->findChild<QLabel*>(lp::guide::GuideLineName(5))->text(),
              QStringLiteral("2.点击“继续”，选择4，整数规划程序(integral linear programming ）。"));
-    QCOMPARE(guide->findChild<QLabel*>(lp::guide::GuideLineName(7))->text(), QStringLiteral("4.输入整数规划问题的参数"));
-    QCOMPARE(guide->findChild<QLabel*>(lp::guide::SketchLabelName(6))->text(), QStringLiteral("整数规划"));
+    QCOMPARE(guide->findChild<QLabel*>(lp::guide::GuideLineName(7))->text(),
+             QStringLiteral("4.输入整数规划问题的参数"));
+    QCOMPARE(guide->findChild<QLabel*>(lp::guide::SketchLabelName(6))->text(),
+             QStringLiteral("整数规划"));
     QVERIFY2(CutOff(guide).isEmpty(), qPrintable(CutOff(guide).join('\n')));
     Click(guide, lp::guide::kBackButton);
     QVERIFY(other.screen(shell::kFirstScreen)->isVisible() && !guide->isVisible());

@@ -32,7 +32,8 @@ TEST_P(LinprogGolden, ReportMatchesGolden) {
   const lp::LinprogExample& e = GetParam();
   const std::string got = ReportsText(lp::LinprogResultsFor(e.solver, lp::LinprogExampleInput(e)));
   const std::string path = GoldenPath(e.name);
-  if (const char* update = std::getenv("ORC_UPDATE_GOLDENS"); update && std::string(update) == "1") {
+  if (const char* update = std::getenv("ORC_UPDATE_GOLDENS");
+      update && std::string(update) == "1") {
     std::ofstream(path, std::ios::binary) << got;
   }
   std::ifstream in(path, std::ios::binary);

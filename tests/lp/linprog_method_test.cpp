@@ -20,7 +20,8 @@ using lp::LinprogRowText;
 using lp::Outcome;
 using lp::Solver;
 
-const Solver kAllSolvers[] = {Solver::kTableau, Solver::kDisplay, Solver::kBigM, Solver::kCorrected};
+const Solver kAllSolvers[] = {Solver::kTableau, Solver::kDisplay, Solver::kBigM,
+                              Solver::kCorrected};
 
 std::string ScreenText(const lp::LinprogResult& r) {
   core::Report report;
@@ -99,7 +100,8 @@ TEST(TableauProgram, InitialTableauOfTheWorkedExample) {
 class LongStep : public testing::TestWithParam<Solver> {};
 
 TEST_P(LongStep, MinusXWithXAtMost100000IsBounded) {
-  const LinprogInput input = lp::LinprogExampleInput("长步", false, "0", {"-1"}, {{{"1"}, "<", "100000"}});
+  const LinprogInput input =
+      lp::LinprogExampleInput("长步", false, "0", {"-1"}, {{{"1"}, "<", "100000"}});
   const lp::LinprogResult r = lp::SolveLinprog(input, GetParam());
   ASSERT_EQ(r.outcome, Outcome::kOptimal);
   EXPECT_DOUBLE_EQ(r.values[1], 100000);
@@ -197,7 +199,8 @@ INSTANTIATE_TEST_SUITE_P(AllSolvers, NeverPresentedAsSolved, testing::ValuesIn(k
 
 TEST(CorrectedSolve, UnboundedProgrammeIsNotPresentedAsTheCorrectedOptimum) {
   // min -x with x >= 1: the surplus charge 1003 stops the corrected model at x = 1.
-  const LinprogInput input = lp::LinprogExampleInput("无界", false, "0", {"-1"}, {{{"1"}, ">", "1"}});
+  const LinprogInput input =
+      lp::LinprogExampleInput("无界", false, "0", {"-1"}, {{{"1"}, ">", "1"}});
   const lp::LinprogResult r = lp::SolveLinprog(input, Solver::kCorrected);
   EXPECT_EQ(r.outcome, Outcome::kPrimalUnbounded);
   EXPECT_DOUBLE_EQ(r.slackCost, 1003);
@@ -226,8 +229,8 @@ TEST(CorrectedSolve, SlackCostTexts) {
     std::vector<std::string> costs;
     std::string text;
   };
-  for (const Case& c : {Case{{"0", ""}, " 1000"}, Case{{"-2.5", "1"}, " 1007.5"},
-                        Case{{"3", "5"}, " 1015"}}) {
+  for (const Case& c :
+       {Case{{"0", ""}, " 1000"}, Case{{"-2.5", "1"}, " 1007.5"}, Case{{"3", "5"}, " 1015"}}) {
     const LinprogInput input =
         lp::LinprogExampleInput("t", true, "0", c.costs, {{{"1", "1"}, "<", "4"}});
     const lp::LinprogResult r = lp::SolveLinprog(input, Solver::kCorrected);
@@ -289,7 +292,8 @@ TEST(Limits, LargestProgrammeUsesBox690) {
   input.sense = "1";
   for (int j = 1; j <= 28; ++j) input.boxes[j] = "1";
   for (int i = 1; i <= 22; ++i) {
-    for (int j = 1; j <= 28; ++j) input.boxes[lp::CoefficientBox(i, j)] = (i + j) % 3 == 0 ? "2" : "1";
+    for (int j = 1; j <= 28; ++j)
+      input.boxes[lp::CoefficientBox(i, j)] = (i + j) % 3 == 0 ? "2" : "1";
     input.boxes[lp::RelationBox(i, 28)] = ">";
     input.boxes[lp::RhsBox(i, 28)] = "5";
   }

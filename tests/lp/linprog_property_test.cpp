@@ -82,7 +82,8 @@ lp_test::Programme AsEntered(const lp::LinprogModel& model) {
 double SlackCharge(const lp::LinprogModel& model, Solver solver, bool chargeSlack) {
   if (solver == Solver::kCorrected) {
     float largest = 0;
-    for (int j = 1; j <= model.n; ++j) largest = std::max(largest, static_cast<float>(std::fabs(model.c[j])));
+    for (int j = 1; j <= model.n; ++j)
+      largest = std::max(largest, static_cast<float>(std::fabs(model.c[j])));
     return core::ParseNumber(core::NumberTextSingle(static_cast<float>(3.0 * largest + 1000.0)));
   }
   if ((solver == Solver::kTableau || solver == Solver::kDisplay) && chargeSlack) {
@@ -159,9 +160,8 @@ TEST_P(LinprogProperty, ReportedOptimaAreFeasibleAndOptimal) {
         ASSERT_EQ(modelTruth.verdict, Verdict::kOptimal);
         // The big-M flag's charge is the user's own model; the corrected solve's is not.
         if (!c.chargeSlack) EXPECT_NE(truth.verdict, Verdict::kUnbounded);
-        EXPECT_TRUE(lp_test::Satisfies(asEntered,
-                                       std::vector<double>(r.values.begin() + 1, r.values.end()),
-                                       1e-6));
+        EXPECT_TRUE(lp_test::Satisfies(
+            asEntered, std::vector<double>(r.values.begin() + 1, r.values.end()), 1e-6));
         const double found = Value(model, r.values);
         EXPECT_NEAR(found, modelTruth.value, 1e-6 * (1 + std::fabs(modelTruth.value)));
         // The objective line shows c·x with the entered sign (single precision in Form4/5).
@@ -189,7 +189,8 @@ TEST_P(LinprogProperty, ReportedOptimaAreFeasibleAndOptimal) {
         // the big M on the data screen is the way on.
         ++nonAnswers;
         if (!c.chargeSlack) {
-          EXPECT_EQ(truth.verdict, Verdict::kInfeasible) << "outcome " << static_cast<int>(r.outcome);
+          EXPECT_EQ(truth.verdict, Verdict::kInfeasible)
+              << "outcome " << static_cast<int>(r.outcome);
         }
         break;
       default:

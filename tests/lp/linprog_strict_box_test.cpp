@@ -42,8 +42,9 @@ void SetText(LinprogInput& input, int box, const std::string& text) {
 }
 
 std::vector<std::pair<int, core::Record>> Records(const LinprogInput& in) {
-  return core::CellRecords(core::Record{in.variables, in.constraints, in.title, in.bigMFlag, in.sense},
-                           in.boxes, lp::kLastRecord);
+  return core::CellRecords(
+      core::Record{in.variables, in.constraints, in.title, in.bigMFlag, in.sense}, in.boxes,
+      lp::kLastRecord);
 }
 
 class StrictBox : public testing::TestWithParam<BoxCase> {};
@@ -73,8 +74,8 @@ TEST_P(StrictBox, EveryResultsPage) {
   }
   if (c.red.empty()) {
     // The same numbers as with the clean text, on every solver.
-    for (lp::Solver solver : {lp::Solver::kTableau, lp::Solver::kDisplay, lp::Solver::kBigM,
-                              lp::Solver::kCorrected}) {
+    for (lp::Solver solver :
+         {lp::Solver::kTableau, lp::Solver::kDisplay, lp::Solver::kBigM, lp::Solver::kCorrected}) {
       const lp::LinprogResult got = lp::SolveLinprog(input, solver);
       const lp::LinprogResult want = lp::SolveLinprog(clean, solver);
       EXPECT_EQ(got.outcome, want.outcome);

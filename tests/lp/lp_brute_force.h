@@ -1,8 +1,9 @@
 // An independent solver for small linear programmes, for the property tests: every vertex of
 // { x >= 0, rows } is found by making n of the constraints tight and solving the n x n
-// system (a feasible point meets every "=" row anyway); the best feasible vertex is the optimum. A programme with
-// x >= 0 has a vertex when it has a feasible point, and a bounded one attains its optimum at
-// a vertex. Unboundedness shows as a better optimum once a far bound sum(x) <= kFar is added.
+// system (a feasible point meets every "=" row anyway); the best feasible vertex is the optimum. A
+// programme with x >= 0 has a vertex when it has a feasible point, and a bounded one attains its
+// optimum at a vertex. Unboundedness shows as a better optimum once a far bound sum(x) <= kFar is
+// added.
 #pragma once
 
 #include <algorithm>

@@ -136,7 +136,7 @@ struct AniParts {
 QByteArray Ani(const AniParts& parts) {
   QByteArray header;
   const uint32_t frames = parts.frames ? parts.frames : uint32_t(parts.icons.size());
-  const uint32_t steps = parts.steps ? parts.steps
+  const uint32_t steps = parts.steps         ? parts.steps
                          : parts.seq.empty() ? uint32_t(parts.icons.size())
                                              : uint32_t(parts.seq.size());
   for (uint32_t v : {36u, frames, steps, 0u, 0u, 0u, 0u, parts.jiffies, parts.flags})
@@ -237,9 +237,7 @@ struct Damage {
 
 class DamagedFiles : public ::testing::TestWithParam<Damage> {};
 
-TEST_P(DamagedFiles, ReadAsEmpty) {
-  EXPECT_TRUE(ReadAniCursor(GetParam().make()).isEmpty());
-}
+TEST_P(DamagedFiles, ReadAsEmpty) { EXPECT_TRUE(ReadAniCursor(GetParam().make()).isEmpty()); }
 
 QByteArray WithParts(const std::function<void(AniParts&)>& change) {
   AniParts parts = TwoFrames();
@@ -368,8 +366,8 @@ TEST(AniCursorFuzz, MutatedFilesNeverReadPastTheirBytes) {
   const QByteArray whole = Ani(parts);
   std::mt19937 random(20240611);
   std::uniform_int_distribution<qsizetype> anywhere(0, whole.size() - 1);
-  const uint32_t extremes[] = {0, 1, 2, 0x7F, 0x80, 0xFF, 0x7FFFFFFF, 0x80000000u, 0xFFFFFFFFu,
-                               0xFFFFFFFEu, 36, 40, 256, 257};
+  const uint32_t extremes[] = {0,           1,           2,           0x7F, 0x80, 0xFF, 0x7FFFFFFF,
+                               0x80000000u, 0xFFFFFFFFu, 0xFFFFFFFEu, 36,   40,   256,  257};
   int sound = 0;
   for (int round = 0; round < 3000; ++round) {
     QByteArray d = whole;

@@ -70,9 +70,11 @@ class FormFitTest : public QObject {
     QFETCH(QSize, content);
     QFETCH(QSize, available);
     QFETCH(QSize, expected);
-    QCOMPARE(platform::FittedWindowSize(content, available, platform::kFrameEstimate, kBar), expected);
+    QCOMPARE(platform::FittedWindowSize(content, available, platform::kFrameEstimate, kBar),
+             expected);
     // No limit: the designed size.
-    QCOMPARE(platform::FittedWindowSize(content, std::nullopt, platform::kFrameEstimate, kBar), content);
+    QCOMPARE(platform::FittedWindowSize(content, std::nullopt, platform::kFrameEstimate, kBar),
+             content);
   }
 
   void largeFormScrollsInAWindowThatFits() {
@@ -93,7 +95,8 @@ class FormFitTest : public QObject {
     QWidget* viewport = form->scroller()->viewport();
     const auto seen = [&] { return QRect(solve->mapTo(viewport, QPoint(0, 0)), solve->size()); };
     QVERIFY(!viewport->rect().contains(seen()));
-    form->scroller()->verticalScrollBar()->setValue(form->scroller()->verticalScrollBar()->maximum());
+    form->scroller()->verticalScrollBar()->setValue(
+        form->scroller()->verticalScrollBar()->maximum());
     QVERIFY(viewport->rect().contains(seen()));
   }
 
@@ -126,7 +129,8 @@ class FormFitTest : public QObject {
     auto* above = new QLabel(QStringLiteral("上"), form);
     below->move(30, 40);
     program.show(kPlainForm);
-    for (QWidget* w : {static_cast<QWidget*>(below), static_cast<QWidget*>(hidden), static_cast<QWidget*>(above)}) {
+    for (QWidget* w : {static_cast<QWidget*>(below), static_cast<QWidget*>(hidden),
+                       static_cast<QWidget*>(above)}) {
       QCOMPARE(w->parentWidget(), form->content());
     }
     QCOMPARE(below->pos(), QPoint(30, 40));
@@ -149,14 +153,17 @@ class FormFitTest : public QObject {
     QTest::addColumn<QString>("font");
     QTest::addColumn<double>("points");
     for (double points : {9.0, 10.5, 12.0, 14.25}) {
-      QTest::newRow(qPrintable(QStringLiteral("宋体 %1").arg(points))) << QString::fromUtf8(platform::kSong) << points;
-      QTest::newRow(qPrintable(QStringLiteral("黑体 %1").arg(points))) << QString::fromUtf8(platform::kHei) << points;
+      QTest::newRow(qPrintable(QStringLiteral("宋体 %1").arg(points)))
+          << QString::fromUtf8(platform::kSong) << points;
+      QTest::newRow(qPrintable(QStringLiteral("黑体 %1").arg(points)))
+          << QString::fromUtf8(platform::kHei) << points;
     }
   }
   void wrappedLinesKeepAGap() {
     QFETCH(QString, font);
     QFETCH(double, points);
-    platform::TextLabel label(QStringLiteral("一、数据处理方式从三种方式中选择一种（如果不选，默认最后一种）。"));
+    platform::TextLabel label(
+        QStringLiteral("一、数据处理方式从三种方式中选择一种（如果不选，默认最后一种）。"));
     label.setFont(platform::FontFor(font.toStdString(), points));
     label.setWordWrap(true);
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -189,11 +196,13 @@ class FormFitTest : public QObject {
       form->setSizeTwips(9000, 6000);
       form->addLabel(QStringLiteral("Clean"), QStringLiteral("数据处理方式"), 120, 120, 3000, 300);
       // Two lines of text in the height of one.
-      form->addLabel(QStringLiteral("Short"), QStringLiteral("选择数据处理方式与磁盘文件"), 120, 900, 1400, 300);
+      form->addLabel(QStringLiteral("Short"), QStringLiteral("选择数据处理方式与磁盘文件"), 120,
+                     900, 1400, 300);
       // Two labels whose texts cross.
       form->addLabel(QStringLiteral("Left"), QStringLiteral("目标函数系数"), 120, 2000, 3000, 300);
       form->addLabel(QStringLiteral("Right"), QStringLiteral("约束方程"), 900, 2000, 3000, 300);
-      form->addButton(QStringLiteral("Narrow"), QStringLiteral("存盘计算并打印"), 120, 3000, 600, 375);
+      form->addButton(QStringLiteral("Narrow"), QStringLiteral("存盘计算并打印"), 120, 3000, 600,
+                      375);
       // A button beyond the content, which no scrolling reaches.
       form->addButton(QStringLiteral("Lost"), QStringLiteral("退出"), 120, 7000, 900, 375);
       return form;
@@ -202,11 +211,14 @@ class FormFitTest : public QObject {
     const QString text = layouttest::TextProblems(form).join(QLatin1Char('\n'));
     QVERIFY2(!text.contains(QStringLiteral("Clean")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Short: \"")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("Left \"目标函数系数\" overlaps Right")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("Narrow: \"存盘计算并打印\" reaches outside")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Left \"目标函数系数\" overlaps Right")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Narrow: \"存盘计算并打印\" reaches outside")),
+             qPrintable(text));
     const QString reach =
         layouttest::FitProblems(program, kPlainForm, QSize(1024, 768)).join(QLatin1Char('\n'));
-    QVERIFY2(reach.contains(QStringLiteral("Lost cannot be scrolled into view")), qPrintable(reach));
+    QVERIFY2(reach.contains(QStringLiteral("Lost cannot be scrolled into view")),
+             qPrintable(reach));
     QVERIFY2(!reach.contains(QStringLiteral("Narrow")), qPrintable(reach));
   }
 

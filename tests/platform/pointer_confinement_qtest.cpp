@@ -7,8 +7,8 @@
 #include <QtTest>
 
 #include "platform/pointer_confinement.h"
-#include "support/xtest_pointer.h"
 #include "support/qtest_registry.h"
+#include "support/xtest_pointer.h"
 
 using xtesttest::XTestPointer;
 

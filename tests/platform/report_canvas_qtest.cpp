@@ -84,7 +84,8 @@ class ReportCanvasTest : public QObject {
     r.line("one").line("two").fontSize(24).line("three").line("four");
     const platform::ReportLayout layout(r, ScreenTarget(12));
     const double small = TextItem(layout, "two").topLeft.y() - TextItem(layout, "one").topLeft.y();
-    const double large = TextItem(layout, "four").topLeft.y() - TextItem(layout, "three").topLeft.y();
+    const double large =
+        TextItem(layout, "four").topLeft.y() - TextItem(layout, "three").topLeft.y();
     QCOMPARE(small, platform::LineHeight(ScreenTarget(12).baseFont, nullptr));
     QVERIFY(small >= QFontMetricsF(ScreenTarget(12).baseFont).height());  // lines never overlap
     QVERIFY(small > 12 && small < 30);
@@ -139,7 +140,11 @@ class ReportCanvasTest : public QObject {
         view.resize(500, 200);
         view.canvas()->setBaseFont(platform::FontFor(platform::kSong, 12));
         core::Report r;
-        r.fontName("宋体").fontSize(points).bold(bold).line("题目:线性规划例题（求极大）").line("第二行");
+        r.fontName("宋体")
+            .fontSize(points)
+            .bold(bold)
+            .line("题目:线性规划例题（求极大）")
+            .line("第二行");
         view.setReport(r);
         const QImage shot = view.viewport()->grab().toImage();
         int firstInk = -1;
@@ -163,8 +168,10 @@ class ReportCanvasTest : public QObject {
     int exits = 0;
     program.setExitHandler([&] { ++exits; });
     const QString first = QStringLiteral("Form1"), second = QStringLiteral("Form2");
-    program.addForm(first, [first](platform::Program& p) { return std::make_unique<TestForm>(p, first); });
-    program.addForm(second, [second](platform::Program& p) { return std::make_unique<TestForm>(p, second); });
+    program.addForm(first,
+                    [first](platform::Program& p) { return std::make_unique<TestForm>(p, first); });
+    program.addForm(
+        second, [second](platform::Program& p) { return std::make_unique<TestForm>(p, second); });
     QVERIFY(program.existingForm(second) == nullptr);  // created at first showing
     auto* one = static_cast<TestForm*>(program.show(first));
     auto* two = static_cast<TestForm*>(program.change(one, second));
@@ -214,7 +221,8 @@ class ReportCanvasTest : public QObject {
   }
 
   void anUnwritablePdfFolderIsReported() {
-    platform::QtPrinterService printer(QStringLiteral("/nonexistent/folder"), QStringLiteral("DYNPROG"));
+    platform::QtPrinterService printer(QStringLiteral("/nonexistent/folder"),
+                                       QStringLiteral("DYNPROG"));
     printer.setAlwaysPdf(true);
     core::Report r;
     r.line("x").endDoc();

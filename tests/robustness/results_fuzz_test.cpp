@@ -4,7 +4,8 @@
 // a program's limits and damaged slot files end in a report (a clear red line where the data
 // cannot be used), never in a crash, a hang, an escaped exception or a sanitizer report.
 //
-// For each page of report-dump's table (results_pages.cpp) the test makes a fixed number of seeded cases:
+// For each page of report-dump's table (results_pages.cpp) the test makes a fixed number of seeded
+// cases:
 //   - the program's shipped worked example with a few boxes or header counts replaced by
 //     nasty texts (letters, "", "1E400", "NaN", "-32769", "2147483648", Chinese text, ...);
 //   - random records of digits, signs, points, letters and relation signs, and empty files;
@@ -42,7 +43,9 @@
 
 namespace core {
 // Names a page in failure messages (instead of its bytes).
-void PrintTo(const ResultsPage& page, std::ostream* os) { *os << page.program << " " << page.screen; }
+void PrintTo(const ResultsPage& page, std::ostream* os) {
+  *os << page.program << " " << page.screen;
+}
 }  // namespace core
 
 namespace {
@@ -104,7 +107,8 @@ bool WriteRecords(const fs::path& path, const Records& records) {
 
 void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<uint8_t> ReadBytes(const fs::path& path) {
@@ -141,7 +145,8 @@ void RunCase(const core::ResultsPage& page, const fs::path& path, const std::str
     if (!MentionsNonFinite(what)) {
       for (const char* printed : {" NaN", " Inf", "-Inf"}) {
         EXPECT_EQ(text.find(printed), std::string::npos)
-            << what << ": the report prints \"" << printed << "\"\n" << text;
+            << what << ": the report prints \"" << printed << "\"\n"
+            << text;
       }
     }
     if (TraceWanted()) {
@@ -301,7 +306,7 @@ struct Regression {
   std::string_view program;
   std::string_view screen;
   std::vector<std::tuple<int, int, std::string>> changes;  // (record, field 1..5, text)
-  std::string red;  // the report's red line
+  std::string red;                                         // the report's red line
 };
 
 void PrintTo(const Regression& c, std::ostream* os) { *os << c.name; }

@@ -72,8 +72,8 @@ inline const std::vector<std::string> kCountTexts = {
 
 // Numbers that are valid but awkward: tiny, fractional, large within the limits.
 inline const std::vector<std::string> kOddNumbers = {
-    "0.001", "1E-5", "0.333333", "7.5", "-0.25", "1E5", "99999", "1E10", "-1E10", "1E14",
-    "0.1", "2.675", "1E-9", "-0", "+3", ".5", "5.", "1e2", "1d2"};
+    "0.001", "1E-5",  "0.333333", "7.5", "-0.25", "1E5", "99999", "1E10", "-1E10", "1E14",
+    "0.1",   "2.675", "1E-9",     "-0",  "+3",    ".5",  "5.",    "1e2",  "1d2"};
 
 class Maker {
  public:
@@ -97,15 +97,15 @@ class Maker {
       case 4: return std::string(1, "<>="[Int(0, 2)]);
       case 5: return Pick(kOddNumbers);
       default: return "";
-      // clang-format on
+        // clang-format on
     }
   }
 
   // Random characters from digits, signs, points, exponents, letters, blanks and Chinese.
   std::string RandomText() {
     static const std::vector<std::string> kPieces = {
-        "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "+", "-", ".", "E", "e",
-        "D", "a", "x", " ", "<", ">", "=", "\t", "中", "五", ",", "9"};
+        "0", "1", "2", "3", "4", "5", "6", "7", "8",  "9",  "+",  "-", ".", "E",
+        "e", "D", "a", "x", " ", "<", ">", "=", "\t", "中", "五", ",", "9"};
     std::string text;
     const int length = Int(0, 9);
     for (int i = 0; i < length; ++i) text += Pick(kPieces);
@@ -203,11 +203,12 @@ class Maker {
       for (int row = 1; row <= m && row <= 22; ++row) {
         const int box = 30 * row + n + 1;
         const size_t r = static_cast<size_t>((box - 1) / 5 + 1);
-        if (r < records.size()) records[r].second[(box - 1) % 5] = std::string(1, "<<<>="[Int(0, 4)]);
+        if (r < records.size())
+          records[r].second[(box - 1) % 5] = std::string(1, "<<<>="[Int(0, 4)]);
       }
     }
-    return {records, "dense n=" + std::to_string(n) + " m=" + std::to_string(m) + ":" +
-                         Describe(records)};
+    return {records,
+            "dense n=" + std::to_string(n) + " m=" + std::to_string(m) + ":" + Describe(records)};
   }
 
   // Raw damage to the worked example's bytes, or random bytes.
@@ -238,7 +239,8 @@ class Maker {
         std::string what = "flipped bytes:";
         const int flips = Int(1, 12);
         for (int i = 0; i < flips && !bytes.empty(); ++i) {
-          const size_t at = static_cast<size_t>(Int(0, static_cast<int>(std::min<size_t>(bytes.size(), 640)) - 1));
+          const size_t at = static_cast<size_t>(
+              Int(0, static_cast<int>(std::min<size_t>(bytes.size(), 640)) - 1));
           bytes[at] = static_cast<uint8_t>(Int(0, 255));
           what += " " + std::to_string(at);
         }

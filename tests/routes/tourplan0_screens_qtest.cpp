@@ -9,8 +9,8 @@
 #include "core/slot_file.h"
 #include "routes/tourplan0/tourplan0_screens.h"
 #include "routes/tourplan_examples.h"
-#include "support/screens_test_support.h"
 #include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
 
 using namespace screenstest;
 namespace ui = routes::tourplan0_ui;
@@ -28,7 +28,8 @@ ProgramUnderTest Current() {
 }
 
 ProgramUnderTest Old() {
-  ProgramUnderTest p{QStringLiteral("TOURPLAN0"), QStringLiteral("TRIPROUTE"), ui::AddTourPlan0Screens};
+  ProgramUnderTest p{QStringLiteral("TOURPLAN0"), QStringLiteral("TRIPROUTE"),
+                     ui::AddTourPlan0Screens};
   p.mainScreen = ui::kMainScreen;
   p.entryScreen = ui::kOldEntryScreen;
   p.resultsScreen = ui::kOldOpenScreen;
@@ -37,7 +38,9 @@ ProgramUnderTest Old() {
   return p;
 }
 
-QLineEdit* Own(shell::EntryScreen* e, const QString& name) { return e->findChild<QLineEdit*>(name); }
+QLineEdit* Own(shell::EntryScreen* e, const QString& name) {
+  return e->findChild<QLineEdit*>(name);
+}
 
 bool Coloured(shell::EntryScreen* e, int box) {
   return e->box(box)->palette().color(QPalette::Base) == QColor(0xC0, 0xFF, 0xFF);
@@ -64,7 +67,8 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     shell::ResultsScreen* results = solve(entry);
     QVERIFY(results && results->isVisible());
     QVERIFY(!entry->isVisible());
-    QVERIFY(results->reportText().contains(QStringLiteral("    最短路线：1→  4 →  3 →  2 → 1   路程： 11")));
+    QVERIFY(results->reportText().contains(
+        QStringLiteral("    最短路线：1→  4 →  3 →  2 → 1   路程： 11")));
     QVERIFY(recorded_.printed.empty());
     Click(results, ui::kClosedExitButton);
     QCOMPARE(exits_, 1);
@@ -127,7 +131,8 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     expectEnterMoves(entry, {{1, 2}, {80, 81}});
     shell::ResultsScreen* results = solve(entry);
     QVERIFY(results && results->isVisible());
-    QVERIFY(results->reportText().contains(QStringLiteral("最短路径2: 1-- 5 -- 4 -- 2 -- 3 --  6")));
+    QVERIFY(
+        results->reportText().contains(QStringLiteral("最短路径2: 1-- 5 -- 4 -- 2 -- 3 --  6")));
     QCOMPARE(recorded_.printed.size(), size_t{1});
     QCOMPARE(read(5, 1)[3], std::string("1"));  // saving kept the flag
   }
@@ -142,7 +147,8 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     for (int k = 1; k <= 25; ++k) entry->box(k)->setText(QStringLiteral("1"));
     entry->box(3)->setText(QStringLiteral("x"));
     Click(entry, ui::kOldClosedSolveButton);
-    expectOneRedLineNaming(program_->resultsScreen(ui::kOldClosedScreen), QStringLiteral("Text2(3)"));
+    expectOneRedLineNaming(program_->resultsScreen(ui::kOldClosedScreen),
+                           QStringLiteral("Text2(3)"));
   }
 
   // Set ORC_SCREENSHOT_DIR to save a picture of each screen (TOURPLAN0_Form1.png ...).

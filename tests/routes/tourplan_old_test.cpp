@@ -18,7 +18,6 @@
 
 namespace routes {
 
-
 namespace {
 
 using slot_test::DumpText;
@@ -27,8 +26,9 @@ using slot_test::SlotFolder;
 
 TEST(OldRouteCodes, FixedListsInTheirOrder) {
   const std::vector<int> c24 = OldRouteCodes(4);
-  EXPECT_EQ(c24, (std::vector<int>{2345, 2354, 2435, 2453, 2534, 2543, 4235, 4253, 4325, 4352, 4523, 4532,
-                                   3245, 3254, 3425, 3452, 3524, 3542, 5234, 5243, 5324, 5342, 5423, 5432}));
+  EXPECT_EQ(c24, (std::vector<int>{2345, 2354, 2435, 2453, 2534, 2543, 4235, 4253,
+                                   4325, 4352, 4523, 4532, 3245, 3254, 3425, 3452,
+                                   3524, 3542, 5234, 5243, 5324, 5342, 5423, 5432}));
   const std::vector<int> c120 = OldRouteCodes(5);
   ASSERT_EQ(c120.size(), 120u);
   EXPECT_EQ(std::vector<int>(c120.begin(), c120.begin() + 6),
@@ -130,7 +130,8 @@ TEST(OldTour, RefusesLettersAndHugeCellsNamingTheBox) {
     WriteOldTourReport(r, report);
     const auto red = slot_test::RedLines(report);
     ASSERT_EQ(red.size(), 1u);
-    EXPECT_NE(red[0].find("Text2(" + std::to_string(c.faultBox) + ")"), std::string::npos) << red[0];
+    EXPECT_NE(red[0].find("Text2(" + std::to_string(c.faultBox) + ")"), std::string::npos)
+        << red[0];
   }
 }
 

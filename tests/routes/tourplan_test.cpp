@@ -20,7 +20,6 @@
 
 namespace routes {
 
-
 namespace {
 
 using slot_test::DumpText;
@@ -36,7 +35,8 @@ std::vector<std::vector<int>> AllPerms(std::vector<int> items) {
 
 TEST(DoPerms, DeliversTheOrderThatDecidesTies) {
   EXPECT_EQ(AllPerms({0, 2, 3, 4}),
-            (std::vector<std::vector<int>>{{2, 3, 4}, {3, 2, 4}, {2, 4, 3}, {4, 2, 3}, {4, 3, 2}, {3, 4, 2}}));
+            (std::vector<std::vector<int>>{
+                {2, 3, 4}, {3, 2, 4}, {2, 4, 3}, {4, 2, 3}, {4, 3, 2}, {3, 4, 2}}));
   const auto four = AllPerms({0, 2, 3, 4, 5});
   ASSERT_EQ(four.size(), 24u);
   const std::vector<std::vector<int>> firstTwelve = {
@@ -48,7 +48,8 @@ TEST(DoPerms, DeliversTheOrderThatDecidesTies) {
 }
 
 TEST(DoPerms, EqualItemsGiveEachDistinctOrderOnce) {
-  EXPECT_EQ(AllPerms({0, 1, 1, 2}), (std::vector<std::vector<int>>{{1, 1, 2}, {1, 2, 1}, {2, 1, 1}}));
+  EXPECT_EQ(AllPerms({0, 1, 1, 2}),
+            (std::vector<std::vector<int>>{{1, 1, 2}, {1, 2, 1}, {2, 1, 1}}));
 }
 
 TEST(DoPerms, OneItemAndTheArrayRestored) {
@@ -234,8 +235,7 @@ TEST(TourMethod, CostsBeyond32BitsKeepTheirDigits) {
 
 TEST(TourMethod, SimilarRoutesAreCappedAndCounted) {
   // Every route of 9 stations ties: 40320 routes, the best and 40319 similar ones.
-  const TourInput input =
-      TourTable("9", "1", "0", 9, [](int, int) { return std::string("1"); });
+  const TourInput input = TourTable("9", "1", "0", 9, [](int, int) { return std::string("1"); });
   const TourResult r = SolveTour(input, TourKind::kClosed);
   ASSERT_EQ(r.outcome, TourOutcome::kSolved);
   EXPECT_EQ(r.routeCount, 40320);
@@ -274,7 +274,8 @@ TEST(TourProperty, BestCostMatchesBruteForceOnRandomTables) {
     for (int r = 1; r <= n; ++r) {
       for (int c = 1; c <= n; ++c) {
         const int v = value(rng);
-        text[r][c] = fractional ? std::to_string(v / 10) + "." + std::to_string(v % 10) : std::to_string(v);
+        text[r][c] =
+            fractional ? std::to_string(v / 10) + "." + std::to_string(v % 10) : std::to_string(v);
       }
     }
     const TourInput input = TourTable(std::to_string(n), symmetric ? "0" : "1", "0", n,
@@ -294,7 +295,8 @@ TEST(TourProperty, BestCostMatchesBruteForceOnRandomTables) {
     // The route reported is one of that cost, and every similar route lies within 0.
     std::vector<int> a = {0};
     a.insert(a.end(), r.best.stations.begin(), r.best.stations.end());
-    EXPECT_NEAR(RouteCost(d, a, static_cast<int>(r.best.stations.size()), TourEnd(kind, n)), expected, 1e-9);
+    EXPECT_NEAR(RouteCost(d, a, static_cast<int>(r.best.stations.size()), TourEnd(kind, n)),
+                expected, 1e-9);
     for (const TourRoute& route : r.similar) EXPECT_EQ(route.rounded, r.best.rounded) << trial;
   }
 }

@@ -10,9 +10,9 @@
 #include "core/slot_description.h"
 #include "core/slot_file.h"
 #include "dp/dynprog/dynprog_screens.h"
+#include "support/qtest_registry.h"
 #include "support/read_only_support.h"
 #include "support/screens_test_support.h"
-#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = dp::dynprog_ui;
@@ -63,7 +63,8 @@ class ReadOnlyFolderTest : public QObject, public ProgramScreensTest {
     QCOMPARE(e->box(23)->text(), QStringLiteral("9"));
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r && r->isVisible());
-    QVERIFY2(r->reportText().contains(QStringLiteral("目标函数最大值： 22")), qPrintable(r->reportText()));
+    QVERIFY2(r->reportText().contains(QStringLiteral("目标函数最大值： 22")),
+             qPrintable(r->reportText()));
     QVERIFY(redLines(r).isEmpty());
     QVERIFY(recorded_.messages.isEmpty());
     QCOMPARE(FileBytes(slotPath(5)), before);
@@ -83,7 +84,8 @@ class ReadOnlyFolderTest : public QObject, public ProgramScreensTest {
     Type(e->box(141), "改过的题目");
     Click(e, ui::kSolveButton);
     QCOMPARE(recorded_.messages.size(), 1);
-    QVERIFY2(recorded_.messages[0].contains(QStringLiteral("只读")), qPrintable(recorded_.messages[0]));
+    QVERIFY2(recorded_.messages[0].contains(QStringLiteral("只读")),
+             qPrintable(recorded_.messages[0]));
     QVERIFY(recorded_.messages[0].contains(QStringLiteral("没有写入")));
     QVERIFY(e->isVisible());
     QCOMPARE(e->box(23)->text(), QStringLiteral("1"));

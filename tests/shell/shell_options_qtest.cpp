@@ -9,8 +9,8 @@
 #include "core/number_text.h"
 #include "core/slot_file.h"
 #include "shell/shell.h"
-#include "support/shell_test_support.h"
 #include "support/qtest_registry.h"
+#include "support/shell_test_support.h"
 
 using namespace shelltest;
 
@@ -44,7 +44,8 @@ void AddTestScreens(shell::ShellProgram& p) {
   p.addMainScreen(shell::kFirstScreen, main);
 
   shell::ScreenSpec hint = shell::HintScreen("Form2", "提示:", {"三、测试。"}, shell::kFirstScreen);
-  hint.buttons.push_back(shell::ChangeButton(kNextPageButton, "转下页", kSecondHintScreen, 9000, 10080));
+  hint.buttons.push_back(
+      shell::ChangeButton(kNextPageButton, "转下页", kSecondHintScreen, 9000, 10080));
   p.addScreen(kHintScreen, hint);
   shell::ScreenSpec second = shell::HintScreen("Form5", "提示", {}, kHintScreen);
   second.buttons[0].caption = "返前页";
@@ -65,8 +66,8 @@ void AddTestScreens(shell::ShellProgram& p) {
     entry.boxes.push_back(b);
   }
   entry.clearRanges = {{1, 10}};
-  entry.header = {shell::HeaderField{kCountBox}, shell::HeaderField{}, shell::HeaderField{kTitleBox},
-                  shell::HeaderField{}, shell::HeaderField{}};
+  entry.header = {shell::HeaderField{kCountBox}, shell::HeaderField{},
+                  shell::HeaderField{kTitleBox}, shell::HeaderField{}, shell::HeaderField{}};
   entry.lastRecord = 3;
   entry.build = [](shell::ShellScreen& s) {
     s.addTextBox(kCountBox, "", 1200, 240, 735, 315, s.panel());
@@ -82,29 +83,32 @@ void AddTestScreens(shell::ShellProgram& p) {
   entry.buttons = {
       shell::SolveButton(kSolveButton, "线性规划求解", kResultsScreen, 600, 10080),
       shell::SolveButton(kSecondSolveButton, "LP程序2", kSecondResultsScreen, 3000, 10080),
-      shell::CustomButton(kColourButton, "文本框标色",
-                          [](shell::ShellScreen& s) {
-                            auto& e = static_cast<shell::EntryScreen&>(s);
-                            const int n = static_cast<int>(core::ParseNumber(
-                                e.findChild<QLineEdit*>(kCountBox)->text().toStdString()));
-                            for (int k = 1; k <= n; ++k) e.setBoxBackBgr(k, kPeach);
-                            return true;
-                          },
-                          5400, 10080),
+      shell::CustomButton(
+          kColourButton, "文本框标色",
+          [](shell::ShellScreen& s) {
+            auto& e = static_cast<shell::EntryScreen&>(s);
+            const int n = static_cast<int>(
+                core::ParseNumber(e.findChild<QLineEdit*>(kCountBox)->text().toStdString()));
+            for (int k = 1; k <= n; ++k) e.setBoxBackBgr(k, kPeach);
+            return true;
+          },
+          5400, 10080),
       shell::ExitButton(kExitButton, 12000, 10080)};
   p.addEntryScreen(kEntryScreen, entry);
 
-  p.addResultsScreen(kResultsScreen, shell::StandardResultsScreen(
-                                  "Form4",
-                                  [](const core::SlotFile& file) {
-                                    core::ResultsOutput out;
-                                    core::SlotError error;
-                                    auto r = file.Read(2, &error);
-                                    out.screen.put("box1=").num(core::ParseNumber(r ? (*r)[0] : "")).endl();
-                                    return out;
-                                  },
-                                  kEntryScreen));
-  p.addResultsScreen(kSecondResultsScreen, shell::StandardResultsScreen("Form9", [](const core::SlotFile&) {
+  p.addResultsScreen(kResultsScreen,
+                     shell::StandardResultsScreen(
+                         "Form4",
+                         [](const core::SlotFile& file) {
+                           core::ResultsOutput out;
+                           core::SlotError error;
+                           auto r = file.Read(2, &error);
+                           out.screen.put("box1=").num(core::ParseNumber(r ? (*r)[0] : "")).endl();
+                           return out;
+                         },
+                         kEntryScreen));
+  p.addResultsScreen(kSecondResultsScreen,
+                     shell::StandardResultsScreen("Form9", [](const core::SlotFile&) {
                        core::ResultsOutput out;
                        out.screen.line("second");
                        return out;
@@ -203,7 +207,8 @@ class ShellOptionsTest : public QObject {
     shell::EntryScreen* e = ok({});
     Click(e, kSecondSolveButton);
     QVERIFY(program_->resultsScreen(kSecondResultsScreen)->isVisible());
-    QCOMPARE(program_->resultsScreen(kSecondResultsScreen)->reportText().trimmed(), QStringLiteral("second"));
+    QCOMPARE(program_->resultsScreen(kSecondResultsScreen)->reportText().trimmed(),
+             QStringLiteral("second"));
     QVERIFY(!program_->existingForm(kResultsScreen));
   }
 
@@ -245,7 +250,8 @@ class ShellOptionsTest : public QObject {
     Click(main(), kNotesButton);
     auto* hint = program_->screen(kHintScreen);
     QVERIFY(hint->isVisible() && !main()->isVisible());
-    QCOMPARE(hint->findChild<QLabel*>(shell::HintLineName(4))->text(), QStringLiteral("三、测试。"));
+    QCOMPARE(hint->findChild<QLabel*>(shell::HintLineName(4))->text(),
+             QStringLiteral("三、测试。"));
     Click(hint, kNextPageButton);
     auto* next = program_->screen(kSecondHintScreen);
     QVERIFY(next->isVisible());

@@ -61,7 +61,8 @@ inline QRectF OneLineInk(const QFont& font, const QRectF& area, Qt::Alignment al
   if (align & Qt::AlignHCenter) left = area.left() + (area.width() - width) / 2;
   double baseline = area.top() + fm.ascent();
   if (align & Qt::AlignBottom) baseline = area.bottom() + 1 - fm.descent();
-  if (align & Qt::AlignVCenter) baseline = area.top() + (area.height() - fm.height()) / 2 + fm.ascent();
+  if (align & Qt::AlignVCenter)
+    baseline = area.top() + (area.height() - fm.height()) / 2 + fm.ascent();
   return QRectF(left, baseline + m.inkTop, width, m.inkBottom - m.inkTop);
 }
 
@@ -83,7 +84,8 @@ inline QStringList TextProblems(platform::Form* form) {
         if (lines[i].text.trimmed().isEmpty()) continue;
         add(label, lines[i].text, lines[i].ink);
         if (i > 0 && lines[i].ink.top() < lines[i - 1].ink.bottom() + 1) {
-          problems << QStringLiteral("%1: lines %2 and %3 touch").arg(Name(label)).arg(i).arg(i + 1);
+          problems
+              << QStringLiteral("%1: lines %2 and %3 touch").arg(Name(label)).arg(i).arg(i + 1);
         }
       }
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -102,23 +104,28 @@ inline QStringList TextProblems(platform::Form* form) {
       if (check->text().isEmpty()) continue;
       QStyleOptionButton option;
       option.initFrom(check);
-      const QRect area = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
-      add(check, check->text(), OneLineInk(check->font(), area, Qt::AlignLeft | Qt::AlignVCenter,
-                                           check->text()));
+      const QRect area =
+          check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
+      add(check, check->text(),
+          OneLineInk(check->font(), area, Qt::AlignLeft | Qt::AlignVCenter, check->text()));
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
       if (button->text().trimmed().isEmpty()) continue;
       const QRectF area = QRectF(button->rect()).adjusted(2, 1, -2, -1);
       if (QLatin1String(button->metaObject()->className()) != QLatin1String("QPushButton")) {
         // A button that draws its own caption over several lines.
-        const QRectF need = QFontMetricsF(button->font())
-                                .boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, button->text());
+        const QRectF need =
+            QFontMetricsF(button->font())
+                .boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, button->text());
         if (!area.contains(need)) {
-          problems << QStringLiteral("%1: \"%2\" reaches outside its control").arg(Name(button), button->text());
+          problems << QStringLiteral("%1: \"%2\" reaches outside its control")
+                          .arg(Name(button), button->text());
         }
-        drawn.push_back({button, button->text(), need.translated(button->mapTo(form, QPoint(0, 0)))});
+        drawn.push_back(
+            {button, button->text(), need.translated(button->mapTo(form, QPoint(0, 0)))});
         continue;
       }
-      add(button, button->text(), OneLineInk(button->font(), area, Qt::AlignCenter, button->text()));
+      add(button, button->text(),
+          OneLineInk(button->font(), area, Qt::AlignCenter, button->text()));
     }
   }
   // Texts of different controls never overlap (a control lying under another is hidden
@@ -129,7 +136,8 @@ inline QStringList TextProblems(platform::Form* form) {
       const QRectF both = drawn[i].ink.intersected(drawn[j].ink);
       if (both.width() > 1 && both.height() > 1) {
         problems << QStringLiteral("%1 \"%2\" overlaps %3 \"%4\"")
-                        .arg(Name(drawn[i].owner), drawn[i].text, Name(drawn[j].owner), drawn[j].text);
+                        .arg(Name(drawn[i].owner), drawn[i].text, Name(drawn[j].owner),
+                             drawn[j].text);
       }
     }
   }
@@ -157,7 +165,8 @@ inline QStringList FitProblems(platform::Program& program, const QString& formNa
   QScrollArea* scroller = form->scroller();
   QWidget* content = form->content();
   for (QWidget* control : content->findChildren<QWidget*>()) {
-    const bool usable = qobject_cast<QAbstractButton*>(control) || qobject_cast<QScrollBar*>(control);
+    const bool usable =
+        qobject_cast<QAbstractButton*>(control) || qobject_cast<QScrollBar*>(control);
     if (!usable || !control->isVisible() || InScrolledFrame(control, form)) continue;
     // The part of it that its panels show; a button that a panel hides altogether is reached
     // by that panel's own scroll bar (checked as well).

@@ -20,8 +20,8 @@ bool Register(const char* name, Factory make);
 
 }  // namespace orc_qtest
 
-#define ORC_QTEST_REGISTER(Class)                                          \
-  namespace {                                                              \
-  const bool orc_qtest_registered_##Class = ::orc_qtest::Register(         \
+#define ORC_QTEST_REGISTER(Class)                                                      \
+  namespace {                                                                          \
+  const bool orc_qtest_registered_##Class = ::orc_qtest::Register(                     \
       #Class, []() -> std::unique_ptr<QObject> { return std::make_unique<Class>(); }); \
   }

@@ -18,9 +18,8 @@ std::string SafeName(std::string name) {
 
 SlotFolder::SlotFolder() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  folder_ = fs::temp_directory_path() /
-            SafeName("orc_test_" + std::to_string(::getpid()) + "_" + info->test_suite_name() +
-                     "_" + info->name());
+  folder_ = fs::temp_directory_path() / SafeName("orc_test_" + std::to_string(::getpid()) + "_" +
+                                                 info->test_suite_name() + "_" + info->name());
   fs::remove_all(folder_);
   fs::create_directories(folder_);
 }

@@ -3,10 +3,10 @@
 // plugin uses), which pointer barriers act on, unlike a warp of the pointer.
 #pragma once
 
+#include <dlfcn.h>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdlib>
-#include <dlfcn.h>
 
 namespace xtesttest {
 

@@ -13,7 +13,6 @@
 #include "transport/assign_method.h"
 #include "transport/assign_report.h"
 
-
 namespace {
 
 using transport::AssignExample;
@@ -34,8 +33,10 @@ TEST_P(AssignExamples, ReachesTheExpectedAnswer) {
   std::set<std::pair<int, int>> ones;
   bool artificial = false;
   for (const transport::AssignListed& l : r.listed) {
-    if (l.value == 1) ones.insert({l.i, l.j});
-    else EXPECT_EQ(l.value, 0);
+    if (l.value == 1)
+      ones.insert({l.i, l.j});
+    else
+      EXPECT_EQ(l.value, 0);
     if (r.final.t.p(l.row) > r.final.variables) artificial = true;
   }
   EXPECT_TRUE(artificial);
@@ -52,7 +53,9 @@ TEST(AssignLimits, TenAssigneesSolve) {
   transport::AssignInput input;
   input.count = "10";
   for (int i = 1; i <= 10; ++i) {
-    for (int j = 1; j <= 10; ++j) input.boxes[transport::AssignCostBox(i, j, 10)] = std::to_string((i * j) % 7 + (i == j ? 0 : 3));
+    for (int j = 1; j <= 10; ++j)
+      input.boxes[transport::AssignCostBox(i, j, 10)] =
+          std::to_string((i * j) % 7 + (i == j ? 0 : 3));
   }
   const transport::AssignResult r = transport::SolveAssign(input);
   ASSERT_EQ(r.outcome, AssignOutcome::kOptimal);
@@ -218,9 +221,9 @@ TEST(CutPhase, CutWithoutANegativeCellEndsWithoutAPivot) {
 
 TEST(CutPhase, SnapMakesNearlyWholeCellsWhole) {
   CutTableau cut = FractionalTableau();
-  cut.t.a(1, 5) = 0.9999999;   // snaps up to 1
+  cut.t.a(1, 5) = 0.9999999;     // snaps up to 1
   cut.t.a(2, 5) = 2.0000000001;  // snaps down to 2
-  cut.t.a(1, 3) = 0.00005;     // cleaned to 0
+  cut.t.a(1, 3) = 0.00005;       // cleaned to 0
   ASSERT_EQ(transport::RunCutPhase(cut, 10), CutEnd::kWhole);
   EXPECT_EQ(cut.t.a(1, 5), 1);
   EXPECT_EQ(cut.t.a(2, 5), 2);

@@ -3,11 +3,11 @@
 #include <QLineEdit>
 
 #include "core/slot_file.h"
+#include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 #include "transport/assign/assign_screens.h"
 #include "transport/assign_examples.h"
 #include "transport/assign_types.h"
-#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = transport::assign_ui;
@@ -17,21 +17,24 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
 
  private slots:
   void init() {
-    start({QStringLiteral("ASSIGN"), QStringLiteral("ASSIGN"), [](shell::ShellProgram& p) { ui::AddAssignScreens(p); },
-           ui::kMainScreen, ui::kEntryScreen, ui::kResultsScreen, ui::kOkButton, ui::kSolveButton});
+    start({QStringLiteral("ASSIGN"), QStringLiteral("ASSIGN"),
+           [](shell::ShellProgram& p) { ui::AddAssignScreens(p); }, ui::kMainScreen,
+           ui::kEntryScreen, ui::kResultsScreen, ui::kOkButton, ui::kSolveButton});
   }
   void cleanup() { stop(); }
 
   void newDataTypedInIndexOrderSolves() {
     shell::EntryScreen* e = openEntry({1});
     QVERIFY(e);
-    for (int k = 1; k <= 141; ++k) QVERIFY2(!e->box(k) || e->box(k)->text().isEmpty(), qPrintable(QString::number(k)));
+    for (int k = 1; k <= 141; ++k)
+      QVERIFY2(!e->box(k) || e->box(k)->text().isEmpty(), qPrintable(QString::number(k)));
     QVERIFY(!e->box(142)->text().isEmpty());  // the hint box keeps its text
     Type(e->box(ui::kCountBox), QStringLiteral("4"));
     const auto& costs = transport::AssignExamples().front().costs;
     for (int i = 1; i <= 4; ++i) {
       for (int j = 1; j <= 4; ++j) {
-        Type(e->box(transport::AssignCostBox(i, j, 4)), QString::fromStdString(costs[i - 1][j - 1]));
+        Type(e->box(transport::AssignCostBox(i, j, 4)),
+             QString::fromStdString(costs[i - 1][j - 1]));
       }
     }
     shell::ResultsScreen* r = solve(e);
@@ -45,7 +48,9 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(exits_, 1);
   }
 
-  void enterMovesInIndexOrder() { expectEnterMoves(openEntry({1}), {{31, 32}, {35, 36}, {90, 91}}); }
+  void enterMovesInIndexOrder() {
+    expectEnterMoves(openEntry({1}), {{31, 32}, {35, 36}, {90, 91}});
+  }
 
   void countOutsideOneToTenIsRefusedInBox139() {
     for (const QString& count : {QStringLiteral("11"), QStringLiteral("0"), QStringLiteral("x")}) {
@@ -55,15 +60,17 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
       Click(e, ui::kSolveButton);
       QVERIFY(e->isVisible());
       QCOMPARE(e->box(ui::kCountBox)->text(), ui::kCountMessage);
-      QVERIFY(!program_->resultsScreen(ui::kResultsScreen) || !program_->resultsScreen(ui::kResultsScreen)->isVisible());
+      QVERIFY(!program_->resultsScreen(ui::kResultsScreen) ||
+              !program_->resultsScreen(ui::kResultsScreen)->isVisible());
       program_->show(ui::kMainScreen);
     }
   }
 
   void loadModeComputesFromTheFile() {
-    const transport::AssignInput input = transport::AssignExampleInput(transport::AssignExamples().front());
-    storeRecords(2, core::CellRecords({input.count, "", input.title, input.count, input.count}, input.boxes,
-                                      transport::kAssignLastRecord));
+    const transport::AssignInput input =
+        transport::AssignExampleInput(transport::AssignExamples().front());
+    storeRecords(2, core::CellRecords({input.count, "", input.title, input.count, input.count},
+                                      input.boxes, transport::kAssignLastRecord));
     shell::EntryScreen* e = openEntry({2, 5});  // load, file 2
     QVERIFY(e);
     QCOMPARE(e->box(ui::kCountBox)->text(), QStringLiteral("4"));

@@ -7,11 +7,11 @@
 #include <QLabel>
 
 #include "core/slot_file.h"
+#include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 #include "transport/sitesel/sitesel_screens.h"
 #include "transport/sitesel_examples.h"
 #include "transport/sitesel_results.h"
-#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = transport::sitesel_ui;
@@ -31,13 +31,15 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
 
   void typeFirstFormExample(shell::EntryScreen* e) {
     const transport::CostInput input = transport::CostExampleInput(transport::CostExamples()[0]);
-    for (int k : {1, 2, 6, 7, 8, 26, 27, 28, 29, 30, 31}) Type(e->box(k), QString::fromStdString(input.cells[k]));
+    for (int k : {1, 2, 6, 7, 8, 26, 27, 28, 29, 30, 31})
+      Type(e->box(k), QString::fromStdString(input.cells[k]));
   }
 
  private slots:
   void init() {
-    start({QStringLiteral("SITESEL"), QStringLiteral("LOCATOR1"), ui::AddSiteselScreens, ui::kMainScreen,
-           ui::kGravityEntry, ui::kGravityResults, shell::kMainOkButton, ui::kGravitySolveButton});
+    start({QStringLiteral("SITESEL"), QStringLiteral("LOCATOR1"), ui::AddSiteselScreens,
+           ui::kMainScreen, ui::kGravityEntry, ui::kGravityResults, shell::kMainOkButton,
+           ui::kGravitySolveButton});
   }
 
   void cleanup() { stop(); }
@@ -61,15 +63,16 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
              qPrintable(r->reportText()));
     QVERIFY(!r->reportText().contains(QStringLiteral("第 2 次")));
     Click(r, ui::kIterateButton);
-    QVERIFY(r->reportText().contains(QStringLiteral("第 2 次计算的选址的坐标为：X=5.03769  Y=5.05659")));
+    QVERIFY(r->reportText().contains(
+        QStringLiteral("第 2 次计算的选址的坐标为：X=5.03769  Y=5.05659")));
     for (int press = 0; press < 3; ++press) Click(r, ui::kIterateButton);
     QVERIFY(r->reportText().contains(QStringLiteral("第 5 次计算的选址的坐标为：X=4.95093")));
     QVERIFY(!r->reportText().contains(QStringLiteral("第 6 次")));
     // What the results screen shows is what report-dump shows after the same presses.
     const core::SlotFile* file = program_->slotFile();
     QVERIFY(file);
-    QCOMPARE(r->reportText(),
-             QString::fromStdString(core::ReportToText(transport::GravityResults(*file, 4).screen)));
+    QCOMPARE(r->reportText(), QString::fromStdString(
+                                  core::ReportToText(transport::GravityResults(*file, 4).screen)));
     QCOMPARE(read(5, 1), (core::Record{"5", "五个结点", "五个结点", "5", "5"}));
     QCOMPARE(read(5, 2), (core::Record{"3", "8", "2000", "0.5", "8"}));
     QCOMPARE(QFileInfo(slotPath(5)).size(), 17 * 128);
@@ -81,7 +84,8 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     Click(e, ui::kHelpButton);
     shell::ShellScreen* help = program_->screen(ui::kHelpScreen);
     QVERIFY(help->isVisible() && !e->isVisible());
-    QCOMPARE(help->findChild<QLabel*>(ui::kHelpHeading)->text(), QStringLiteral(" 重心法解单选址问题"));
+    QCOMPARE(help->findChild<QLabel*>(ui::kHelpHeading)->text(),
+             QStringLiteral(" 重心法解单选址问题"));
     QVERIFY(help->findChild<QWidget*>(ui::kHelpFigure));
     Click(help, ui::kHelpBackButton);
     QVERIFY(e->isVisible() && !help->isVisible());
@@ -129,7 +133,8 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
                  first->reportText().contains(QStringLiteral("100.0")),
              qPrintable(first->reportText()));
     QVERIFY(first->reportText().contains(QStringLiteral("选取第 2 个候选地比较适宜。")));
-    QCOMPARE(readFile(QStringLiteral("LOCATOR5.dat"), 1), (core::Record{"  ", "  ", "  ", "  ", "  "}));
+    QCOMPARE(readFile(QStringLiteral("LOCATOR5.dat"), 1),
+             (core::Record{"  ", "  ", "  ", "  ", "  "}));
     QCOMPARE(QFileInfo(filePath(QStringLiteral("LOCATOR5.dat"))).size(), 54 * 128);
     // The second button from the same entry screen.
     program_->show(ui::kCostEntry);
@@ -148,7 +153,8 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     Click(e, ui::kSecondFormButton);
     QVERIFY(e->isVisible());
     QCOMPARE(recorded_.messages.size(), 1);
-    QVERIFY2(recorded_.messages[0].contains(QStringLiteral("75")), qPrintable(recorded_.messages[0]));
+    QVERIFY2(recorded_.messages[0].contains(QStringLiteral("75")),
+             qPrintable(recorded_.messages[0]));
     QCOMPARE(QFileInfo(filePath(QStringLiteral("LOCATOR5.dat"))).size(), 0);
     Click(e, ui::kFirstFormButton);
     QVERIFY(program_->resultsScreen(ui::kFirstFormResults)->isVisible());

@@ -17,7 +17,6 @@
 
 namespace transport {
 
-
 namespace {
 
 using slot_test::DumpText;
@@ -84,7 +83,7 @@ TEST(Gravity, NodeAtTheCentreEndsTheRefinementAtThatNode) {
   EXPECT_EQ(*step->nodeAtCentre, 2);
   EXPECT_EQ(step->x, 5.0);
   EXPECT_EQ(step->y, 0.0);
-  EXPECT_DOUBLE_EQ(step->cost, 10.0);  // nodes 1 and 3 at distance 5, weight 1 each
+  EXPECT_DOUBLE_EQ(step->cost, 10.0);              // nodes 1 and 3 at distance 5, weight 1 each
   EXPECT_FALSE(RefineGravity(state).has_value());  // later presses add nothing
 
   SlotFolder folder;
@@ -124,7 +123,8 @@ TEST(Gravity, LimitsAreCheckedBeforeTheCentre) {
     EXPECT_EQ(fault->box, c.namedBox) << c.name;
     core::Report out;
     out.error(GravityFaultMessage(*fault));
-    EXPECT_NE(RedLines(out).front().find("第" + std::to_string(c.namedBox) + "框"), std::string::npos)
+    EXPECT_NE(RedLines(out).front().find("第" + std::to_string(c.namedBox) + "框"),
+              std::string::npos)
         << c.name;
   }
   GravityInput zero = GravityExampleInput(FiveNodes());
@@ -270,7 +270,8 @@ TEST(CostComparison, ChoosesTheFirstLeastTotal) {
     for (int i = 1; i <= m; ++i) {
       double total = 0;
       for (int j = 1; j <= n; ++j) {
-        total += std::stod(input.cells[CostFlowBox(j)]) * std::stod(input.cells[CostUnitBox(n, i, j)]);
+        total +=
+            std::stod(input.cells[CostFlowBox(j)]) * std::stod(input.cells[CostUnitBox(n, i, j)]);
       }
       EXPECT_DOUBLE_EQ(r.totals[i - 1], total);
       if (total < r.totals[best - 1]) best = i;

@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "core/slot_file.h"
+#include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 #include "transport/transport0/transport0_screens.h"
 #include "transport/transport_examples.h"
 #include "transport/transport_types.h"
-#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = transport::transport0_ui;
@@ -18,9 +18,10 @@ namespace {
 
 // The worked example as the entry screen stores it.
 std::vector<std::pair<int, core::Record>> WorkedExample(const std::string& printFlag = "0") {
-  const transport::TransportInput input = transport::TransportExampleInput(transport::TransportExamples().front());
-  return core::CellRecords({input.rows, input.columns, input.title, printFlag, input.title}, input.boxes,
-                           transport::kLastRecord);
+  const transport::TransportInput input =
+      transport::TransportExampleInput(transport::TransportExamples().front());
+  return core::CellRecords({input.rows, input.columns, input.title, printFlag, input.title},
+                           input.boxes, transport::kLastRecord);
 }
 
 }  // namespace
@@ -38,12 +39,15 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
     return entry && entry->isVisible() ? entry : nullptr;
   }
 
-  QLineEdit* header(shell::EntryScreen* e, const QString& name) { return e->findChild<QLineEdit*>(name); }
+  QLineEdit* header(shell::EntryScreen* e, const QString& name) {
+    return e->findChild<QLineEdit*>(name);
+  }
 
   QString solve(shell::EntryScreen* entry, const QString& button) {
     Click(entry, button);
     shell::ResultsScreen* results = program_->resultsScreen(ui::kResultsScreen);
-    if (!results || !results->isVisible() || entry->isVisible()) return QStringLiteral("<not shown>");
+    if (!results || !results->isVisible() || entry->isVisible())
+      return QStringLiteral("<not shown>");
     return results->reportText();
   }
 
@@ -62,15 +66,18 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
   void screensCarryTheirCaptions() {
     QCOMPARE(program_->mainScreen(ui::kMainScreen)->windowTitle(), QStringLiteral("运输规划"));
     shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
-    QCOMPARE(entry->findChild<QPushButton*>(ui::kTransportButton)->text(), QStringLiteral("运输问题求解"));
-    QCOMPARE(entry->findChild<QPushButton*>(ui::kAssignmentButton)->text(), QStringLiteral("指派问题求解"));
-    QCOMPARE(entry->findChild<QPushButton*>(ui::kColourButton)->text(), QStringLiteral("文本框标色"));
+    QCOMPARE(entry->findChild<QPushButton*>(ui::kTransportButton)->text(),
+             QStringLiteral("运输问题求解"));
+    QCOMPARE(entry->findChild<QPushButton*>(ui::kAssignmentButton)->text(),
+             QStringLiteral("指派问题求解"));
+    QCOMPARE(entry->findChild<QPushButton*>(ui::kColourButton)->text(),
+             QStringLiteral("文本框标色"));
     QVERIFY(entry->box(690) && !entry->box(691));
     QCOMPARE(entry->box(31)->y(), entry->box(60)->y());  // box 30(i-1)+j: row i, column j
     QVERIFY(entry->box(31)->y() > entry->box(1)->y());
     QCOMPARE(entry->box(31)->x(), entry->box(1)->x());
-    QVERIFY(entry->box(1)->parent() == entry->panel());   // the table scrolls
-    QVERIFY(entry->box(0)->parent() == entry);            // the print flag does not
+    QVERIFY(entry->box(1)->parent() == entry->panel());  // the table scrolls
+    QVERIFY(entry->box(0)->parent() == entry);           // the print flag does not
   }
 
   // OK -> table (loaded and coloured) -> "运输问题求解" -> the report and the printer copy.
@@ -117,9 +124,11 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void countsOutsideTheTableAreRefusedBeforeColouringOrSolving() {
-    for (const auto& [rows, columns] : std::vector<std::pair<QString, QString>>{
-             {QStringLiteral("0"), QStringLiteral("4")}, {QStringLiteral("23"), QStringLiteral("4")},
-             {QStringLiteral("3"), QStringLiteral("30")}, {QStringLiteral("abc"), QStringLiteral("4")}}) {
+    for (const auto& [rows, columns] :
+         std::vector<std::pair<QString, QString>>{{QStringLiteral("0"), QStringLiteral("4")},
+                                                  {QStringLiteral("23"), QStringLiteral("4")},
+                                                  {QStringLiteral("3"), QStringLiteral("30")},
+                                                  {QStringLiteral("abc"), QStringLiteral("4")}}) {
       shell::EntryScreen* e = openEntry({1});
       QVERIFY(e);
       Type(header(e, ui::kRowsBox), rows);

@@ -16,7 +16,9 @@ class TransportGolden : public testing::TestWithParam<transport::TransportExampl
 
 TEST_P(TransportGolden, ReportMatchesGolden) {
   const transport::TransportExample& e = GetParam();
-  slot_test::ExpectGolden(e.name, slot_test::DumpText(transport::TransportResultsFor(transport::TransportExampleInput(e))));
+  slot_test::ExpectGolden(
+      e.name,
+      slot_test::DumpText(transport::TransportResultsFor(transport::TransportExampleInput(e))));
 }
 
 // clang-format off
@@ -30,7 +32,8 @@ class AssignGolden : public testing::TestWithParam<transport::AssignExample> {};
 
 TEST_P(AssignGolden, ReportMatchesGolden) {
   const transport::AssignExample& e = GetParam();
-  slot_test::ExpectGolden(e.name, slot_test::DumpText(transport::AssignResultsFor(transport::AssignExampleInput(e))));
+  slot_test::ExpectGolden(
+      e.name, slot_test::DumpText(transport::AssignResultsFor(transport::AssignExampleInput(e))));
 }
 
 // clang-format off
@@ -41,4 +44,3 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, AssignGolden, testing::ValuesIn(transpo
 // clang-format on
 
 }  // namespace
-

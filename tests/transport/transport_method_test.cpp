@@ -15,7 +15,6 @@
 #include "transport/transport_report.h"
 #include "transport/transport_results.h"
 
-
 namespace {
 
 using transport::Outcome;
@@ -24,8 +23,10 @@ using transport::TransportExample;
 using transport::TransportInput;
 
 // A problem of m × n given as rows of costs with supplies and demands.
-TransportInput Problem(const std::vector<std::vector<std::string>>& costs, const std::vector<std::string>& supplies,
-                       const std::vector<std::string>& demands, ProblemKind kind = ProblemKind::kTransport) {
+TransportInput Problem(const std::vector<std::vector<std::string>>& costs,
+                       const std::vector<std::string>& supplies,
+                       const std::vector<std::string>& demands,
+                       ProblemKind kind = ProblemKind::kTransport) {
   TransportExample e{"", kind, "t", "0", costs, supplies, demands, Outcome::kOptimal, 0, {}};
   return transport::TransportExampleInput(e);
 }
@@ -45,10 +46,12 @@ void ExpectPlanConsistent(const transport::TransportResult& r) {
     cost += route.value * core::ParseNumber(r.input.boxes[transport::CostBox(route.i, route.j)]);
   }
   for (int i = 1; i <= r.m; ++i) {
-    EXPECT_NEAR(out[i], core::ParseNumber(r.input.boxes[transport::SupplyBox(i, r.n)]), 1e-7) << "supply " << i;
+    EXPECT_NEAR(out[i], core::ParseNumber(r.input.boxes[transport::SupplyBox(i, r.n)]), 1e-7)
+        << "supply " << i;
   }
   for (int j = 1; j <= r.n; ++j) {
-    EXPECT_NEAR(in[j], core::ParseNumber(r.input.boxes[transport::DemandBox(j, r.m)]), 1e-7) << "demand " << j;
+    EXPECT_NEAR(in[j], core::ParseNumber(r.input.boxes[transport::DemandBox(j, r.m)]), 1e-7)
+        << "demand " << j;
   }
   EXPECT_NEAR(cost, r.total, 1e-6 * (1 + std::abs(r.total)));
 }
@@ -57,7 +60,8 @@ class TransportExamples : public testing::TestWithParam<TransportExample> {};
 
 TEST_P(TransportExamples, ReachesTheExpectedAnswer) {
   const TransportExample& e = GetParam();
-  const transport::TransportResult r = transport::SolveTransport(transport::TransportExampleInput(e));
+  const transport::TransportResult r =
+      transport::SolveTransport(transport::TransportExampleInput(e));
   ASSERT_EQ(r.outcome, e.outcome);
   if (e.outcome != Outcome::kOptimal) return;
   ExpectPlanConsistent(r);
@@ -128,7 +132,8 @@ TEST(TransportMends, ArtificialAboveZeroIsNoSolution) {
 
 TEST(TransportMends, BalancedProblemIsNeverUnbounded) {
   for (const char* amount : {"99999", "100000", "1000000", "16777216"}) {
-    const transport::TransportResult r = transport::SolveTransport(Problem({{"3"}}, {amount}, {amount}));
+    const transport::TransportResult r =
+        transport::SolveTransport(Problem({{"3"}}, {amount}, {amount}));
     ASSERT_EQ(r.outcome, Outcome::kOptimal) << amount;
     EXPECT_DOUBLE_EQ(r.total, 3 * core::ParseNumber(amount)) << amount;
   }
@@ -142,24 +147,34 @@ TEST(TransportMends, CostsAboveTheBaseBigMGiveTheTrueOptimum) {
   EXPECT_GT(r.bigM, 100000);
   ExpectPlanConsistent(r);
   // Costs that differ by more than the base big-M: the cheap route must still win.
-  const transport::TransportResult wide =
-      transport::SolveTransport(Problem({{"900000", "1"}, {"1", "900000"}}, {"1", "1"}, {"1", "1"}));
+  const transport::TransportResult wide = transport::SolveTransport(
+      Problem({{"900000", "1"}, {"1", "900000"}}, {"1", "1"}, {"1", "1"}));
   ASSERT_EQ(wide.outcome, Outcome::kOptimal);
   EXPECT_DOUBLE_EQ(wide.total, 2);
 }
 
 TEST(TransportMends, LargestTableSolves) {
-  TransportExample e{"", ProblemKind::kTransport, "t", "0", transport::PatternCosts(22, 29),
-                     std::vector<std::string>(22, "29"), std::vector<std::string>(29, "22"), Outcome::kOptimal, 0, {}};
-  const transport::TransportResult r = transport::SolveTransport(transport::TransportExampleInput(e));
+  TransportExample e{"",
+                     ProblemKind::kTransport,
+                     "t",
+                     "0",
+                     transport::PatternCosts(22, 29),
+                     std::vector<std::string>(22, "29"),
+                     std::vector<std::string>(29, "22"),
+                     Outcome::kOptimal,
+                     0,
+                     {}};
+  const transport::TransportResult r =
+      transport::SolveTransport(transport::TransportExampleInput(e));
   ASSERT_EQ(r.outcome, Outcome::kOptimal);
   EXPECT_TRUE(r.waitLine);
   ExpectPlanConsistent(r);
 }
 
 TEST(TransportMends, PivotCapEndsWithARedLineAndEndsThePrinterDocument) {
-  TransportInput input = Problem({{"3", "11", "3", "10"}, {"1", "9", "2", "8"}, {"7", "4", "10", "5"}},
-                                 {"7", "4", "9"}, {"3", "6", "5", "6"});
+  TransportInput input =
+      Problem({{"3", "11", "3", "10"}, {"1", "9", "2", "8"}, {"7", "4", "10", "5"}},
+              {"7", "4", "9"}, {"3", "6", "5", "6"});
   input.printFlag = "1";
   const transport::TransportResult r = transport::SolveTransport(input, 2);
   ASSERT_EQ(r.outcome, Outcome::kStepCap);
@@ -186,12 +201,21 @@ TEST(TransportReport, PrinterCopyOnlyWhenTheFlagReadsOne) {
 }
 
 TEST(TransportReport, WaitLineAbove280) {
-  for (const auto& [m, n, wait] : std::vector<std::tuple<int, int, bool>>{{14, 20, false}, {15, 19, true}}) {
-    TransportExample e{"", ProblemKind::kTransport, "t", "0", transport::PatternCosts(m, n),
-                       std::vector<std::string>(m, std::to_string(n)), std::vector<std::string>(n, std::to_string(m)),
-                       Outcome::kOptimal, 0, {}};
+  for (const auto& [m, n, wait] :
+       std::vector<std::tuple<int, int, bool>>{{14, 20, false}, {15, 19, true}}) {
+    TransportExample e{"",
+                       ProblemKind::kTransport,
+                       "t",
+                       "0",
+                       transport::PatternCosts(m, n),
+                       std::vector<std::string>(m, std::to_string(n)),
+                       std::vector<std::string>(n, std::to_string(m)),
+                       Outcome::kOptimal,
+                       0,
+                       {}};
     core::Report report;
-    transport::WriteTransportReport(transport::SolveTransport(transport::TransportExampleInput(e)), report);
+    transport::WriteTransportReport(transport::SolveTransport(transport::TransportExampleInput(e)),
+                                    report);
     EXPECT_EQ(slot_test::RedLines(report).size(), wait ? 1u : 0u) << m << "x" << n;
   }
 }
@@ -205,8 +229,9 @@ TEST(TransportReport, AssignmentPrintsOnesForSuppliesAndDemands) {
   EXPECT_EQ(r.shown[3][2], "1");
   EXPECT_DOUBLE_EQ(r.total, 10);
   // Rows and columns that differ are unbalanced.
-  EXPECT_EQ(transport::SolveTransport(Problem({{"4", "8"}}, {}, {}, ProblemKind::kAssignment)).outcome,
-            Outcome::kUnbalanced);
+  EXPECT_EQ(
+      transport::SolveTransport(Problem({{"4", "8"}}, {}, {}, ProblemKind::kAssignment)).outcome,
+      Outcome::kUnbalanced);
 }
 
 // ---- Limits --------------------------------------------------------------------------------
@@ -215,7 +240,7 @@ struct LimitCase {
   const char* name;
   std::string rows;
   std::string columns;
-  int box;            // a box to set (0: none)
+  int box;  // a box to set (0: none)
   std::string text;
   transport::TransportFault fault;
   int faultBox;

@@ -23,10 +23,14 @@ using Matrix = std::vector<std::vector<long long>>;  // [i][j], 0-based
 
 // Least cost of a balanced transportation problem: successive shortest paths (Bellman-Ford on
 // the residual network), whole-number data.
-long long MinCostFlow(const Matrix& cost, const std::vector<long long>& supply, const std::vector<long long>& demand) {
+long long MinCostFlow(const Matrix& cost, const std::vector<long long>& supply,
+                      const std::vector<long long>& demand) {
   const int m = static_cast<int>(supply.size()), n = static_cast<int>(demand.size());
   const int nodes = m + n + 2, source = m + n, sink = m + n + 1;
-  struct Edge { int to; long long cap, cost; };
+  struct Edge {
+    int to;
+    long long cap, cost;
+  };
   std::vector<Edge> edges;
   std::vector<std::vector<int>> out(nodes);
   auto add = [&](int a, int b, long long cap, long long c) {
@@ -63,7 +67,8 @@ long long MinCostFlow(const Matrix& cost, const std::vector<long long>& supply, 
     }
     if (dist[sink] == inf) break;
     long long push = big - flow;
-    for (int v = sink; v != source; v = edges[via[v] ^ 1].to) push = std::min(push, edges[via[v]].cap);
+    for (int v = sink; v != source; v = edges[via[v] ^ 1].to)
+      push = std::min(push, edges[via[v]].cap);
     for (int v = sink; v != source; v = edges[via[v] ^ 1].to) {
       edges[via[v]].cap -= push;
       edges[via[v] ^ 1].cap += push;
@@ -115,17 +120,21 @@ transport::TransportInput Input(const Matrix& cost, const std::vector<long long>
   input.columns = std::to_string(n);
   input.kind = kind;
   for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= n; ++j) input.boxes[transport::CostBox(i, j)] = std::to_string(cost[i - 1][j - 1]);
+    for (int j = 1; j <= n; ++j)
+      input.boxes[transport::CostBox(i, j)] = std::to_string(cost[i - 1][j - 1]);
   }
   if (kind == transport::ProblemKind::kTransport) {
-    for (int i = 1; i <= m; ++i) input.boxes[transport::SupplyBox(i, n)] = std::to_string(supply[i - 1]);
-    for (int j = 1; j <= n; ++j) input.boxes[transport::DemandBox(j, m)] = std::to_string(demand[j - 1]);
+    for (int i = 1; i <= m; ++i)
+      input.boxes[transport::SupplyBox(i, n)] = std::to_string(supply[i - 1]);
+    for (int j = 1; j <= n; ++j)
+      input.boxes[transport::DemandBox(j, m)] = std::to_string(demand[j - 1]);
   }
   return input;
 }
 
-void ExpectOptimalPlan(const transport::TransportResult& r, const Matrix& cost, const std::vector<long long>& supply,
-                       const std::vector<long long>& demand, long long optimum, const std::string& what) {
+void ExpectOptimalPlan(const transport::TransportResult& r, const Matrix& cost,
+                       const std::vector<long long>& supply, const std::vector<long long>& demand,
+                       long long optimum, const std::string& what) {
   ASSERT_EQ(r.outcome, transport::Outcome::kOptimal) << what;
   EXPECT_NEAR(r.total, static_cast<double>(optimum), 1e-6) << what;
   std::vector<double> out(supply.size(), 0.0), in(demand.size(), 0.0);
@@ -140,8 +149,10 @@ void ExpectOptimalPlan(const transport::TransportResult& r, const Matrix& cost, 
     in[route.j - 1] += route.value;
     sum += route.value * static_cast<double>(cost[route.i - 1][route.j - 1]);
   }
-  for (size_t i = 0; i < supply.size(); ++i) EXPECT_NEAR(out[i], supply[i], 1e-7) << what << " supply " << i + 1;
-  for (size_t j = 0; j < demand.size(); ++j) EXPECT_NEAR(in[j], demand[j], 1e-7) << what << " demand " << j + 1;
+  for (size_t i = 0; i < supply.size(); ++i)
+    EXPECT_NEAR(out[i], supply[i], 1e-7) << what << " supply " << i + 1;
+  for (size_t j = 0; j < demand.size(); ++j)
+    EXPECT_NEAR(in[j], demand[j], 1e-7) << what << " demand " << j + 1;
   EXPECT_NEAR(sum, r.total, 1e-6) << what;
 }
 
@@ -160,7 +171,8 @@ TEST(TransportProperty, RandomBalancedProblemsReachTheMinCostFlowOptimum) {
       demand.assign(n, 0);
       for (int i = 0; i < m; ++i) demand[i] = supply[i];
     }
-    const std::string what = "problem " + std::to_string(k) + " (" + std::to_string(m) + "x" + std::to_string(n) + ")";
+    const std::string what =
+        "problem " + std::to_string(k) + " (" + std::to_string(m) + "x" + std::to_string(n) + ")";
     const transport::TransportResult r =
         transport::SolveTransport(Input(cost, supply, demand, transport::ProblemKind::kTransport));
     ExpectOptimalPlan(r, cost, supply, demand, MinCostFlow(cost, supply, demand), what);
@@ -180,15 +192,19 @@ TEST(TransportProperty, DecimalAmountsReachTheMinCostFlowOptimum) {
     const long long total = totalOf(random);
     const std::vector<long long> supply = RandomSplit(random, m, total);
     const std::vector<long long> demand = RandomSplit(random, n, total);
-    transport::TransportInput input = Input(cost, supply, demand, transport::ProblemKind::kTransport);
+    transport::TransportInput input =
+        Input(cost, supply, demand, transport::ProblemKind::kTransport);
     auto hundredths = [](long long v) {
       char text[32];
       std::snprintf(text, sizeof text, "%lld.%02lld", v / 100, v % 100);
       return std::string(text);
     };
-    for (int i = 1; i <= m; ++i) input.boxes[transport::SupplyBox(i, n)] = hundredths(supply[i - 1]);
-    for (int j = 1; j <= n; ++j) input.boxes[transport::DemandBox(j, m)] = hundredths(demand[j - 1]);
-    const std::string what = "problem " + std::to_string(k) + " (" + std::to_string(m) + "x" + std::to_string(n) + ")";
+    for (int i = 1; i <= m; ++i)
+      input.boxes[transport::SupplyBox(i, n)] = hundredths(supply[i - 1]);
+    for (int j = 1; j <= n; ++j)
+      input.boxes[transport::DemandBox(j, m)] = hundredths(demand[j - 1]);
+    const std::string what =
+        "problem " + std::to_string(k) + " (" + std::to_string(m) + "x" + std::to_string(n) + ")";
     const transport::TransportResult r = transport::SolveTransport(input);
     ASSERT_EQ(r.outcome, transport::Outcome::kOptimal) << what;
     EXPECT_NEAR(r.total, MinCostFlow(cost, supply, demand) / 100.0, 1e-6) << what;
@@ -207,7 +223,8 @@ TEST(TransportProperty, RandomAssignmentsReachTheBruteForceOptimum) {
     const int n = size(random);
     const Matrix cost = RandomCosts(random, n, n, k % 4 == 0 ? 3 : 30);
     const long long optimum = BruteForceAssignment(cost);
-    const std::string what = "assignment " + std::to_string(k) + " (" + std::to_string(n) + "x" + std::to_string(n) + ")";
+    const std::string what = "assignment " + std::to_string(k) + " (" + std::to_string(n) + "x" +
+                             std::to_string(n) + ")";
     const std::vector<long long> ones(n, 1);
 
     // TRANSPORT0's assignment kind.
@@ -220,7 +237,8 @@ TEST(TransportProperty, RandomAssignmentsReachTheBruteForceOptimum) {
     transport::AssignInput input;
     input.count = std::to_string(n);
     for (int i = 1; i <= n; ++i) {
-      for (int j = 1; j <= n; ++j) input.boxes[transport::AssignCostBox(i, j, n)] = std::to_string(cost[i - 1][j - 1]);
+      for (int j = 1; j <= n; ++j)
+        input.boxes[transport::AssignCostBox(i, j, n)] = std::to_string(cost[i - 1][j - 1]);
     }
     const transport::AssignResult r = transport::SolveAssign(input);
     ASSERT_EQ(r.outcome, transport::AssignOutcome::kOptimal) << what;

@@ -8,11 +8,11 @@
 #include <QPalette>
 
 #include "core/slot_file.h"
+#include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 #include "transport/vehsched0/vehsched0_screens.h"
 #include "transport/vehsched_examples.h"
 #include "transport/vehsched_results.h"
-#include "support/qtest_registry.h"
 
 using namespace screenstest;
 namespace ui = transport::vehsched0_ui;
@@ -20,7 +20,9 @@ namespace ui = transport::vehsched0_ui;
 class VehSchedScreensTest : public QObject, public ProgramScreensTest {
   Q_OBJECT
 
-  static QLineEdit* countBox(shell::EntryScreen* e) { return e->findChild<QLineEdit*>(ui::kNodeCountBox); }
+  static QLineEdit* countBox(shell::EntryScreen* e) {
+    return e->findChild<QLineEdit*>(ui::kNodeCountBox);
+  }
 
   static bool green(shell::EntryScreen* e, int box) {
     return e->box(box)->palette().color(QPalette::Base) == QColor(0xC0, 0xFF, 0xC0);
@@ -34,7 +36,8 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
  private slots:
   void init() {
     start({QStringLiteral("VEHSCHED0"), QStringLiteral("CLDD"), ui::AddVehSchedScreens,
-           ui::kMainScreen, ui::kEntryScreen, ui::kResultsScreen, shell::kMainOkButton, ui::kPlanButton});
+           ui::kMainScreen, ui::kEntryScreen, ui::kResultsScreen, shell::kMainOkButton,
+           ui::kPlanButton});
   }
 
   void cleanup() { stop(); }
@@ -66,9 +69,11 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
     }
     shell::ResultsScreen* r = press(e);
     QVERIFY(r && r->isVisible());
-    QVERIFY2(r->reportText().contains(QStringLiteral("      运行路线 1 : 0 → 4 → 5 →0         路线里程: 36")),
+    QVERIFY2(r->reportText().contains(
+                 QStringLiteral("      运行路线 1 : 0 → 4 → 5 →0         路线里程: 36")),
              qPrintable(r->reportText()));
-    QVERIFY(r->reportText().contains(QStringLiteral("      运行路线 2 : 0 → 3 → 1 → 2 →0         路线里程: 26")));
+    QVERIFY(r->reportText().contains(
+        QStringLiteral("      运行路线 2 : 0 → 3 → 1 → 2 →0         路线里程: 26")));
     QCOMPARE(e->box(399)->text(), QStringLiteral("CLDD5.dat"));
     QCOMPARE(read(5, 1), (core::Record{"6", "6", "6", "6", "0"}));
     QCOMPARE(read(5, 81)[3], std::string("CLDD5.dat"));
@@ -115,7 +120,8 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
     Click(main, ui::kHelpButton);
     shell::ShellScreen* help = program_->screen(ui::kHelpScreen);
     QVERIFY(help->isVisible() && !main->isVisible());
-    QCOMPARE(help->findChild<QLabel*>(ui::kHelpNote)->text(), QStringLiteral("注意：本程序要求结点个数不大于20。"));
+    QCOMPARE(help->findChild<QLabel*>(ui::kHelpNote)->text(),
+             QStringLiteral("注意：本程序要求结点个数不大于20。"));
     QVERIFY(help->findChild<QWidget*>(ui::kHelpFigure));
     Click(help, ui::kHelpBackButton);
     QVERIFY(main->isVisible());

@@ -17,7 +17,6 @@
 
 namespace transport {
 
-
 namespace {
 
 using slot_test::DumpText;
@@ -55,7 +54,8 @@ TEST(VehSchedule, TwoCustomersMakeOneLastPairRoute) {
   core::Report out;
   WriteVehReport(r, out);
   const std::string text = core::ReportToText(out);
-  EXPECT_NE(text.find("      运行路线 1 : 0 → 2  → 1  → 0          路线里程: 15"), std::string::npos)
+  EXPECT_NE(text.find("      运行路线 1 : 0 → 2  → 1  → 0          路线里程: 15"),
+            std::string::npos)
       << text;
   EXPECT_EQ(text.find("计算结果"), std::string::npos);
 }
@@ -78,7 +78,8 @@ TEST(VehSchedule, SavingsTableOnlyBelowElevenNodes) {
     VehInput input;
     input.count = std::to_string(n);
     for (int i = 1; i < n; ++i) {
-      for (int j = 0; j < i; ++j) input.cells[VehDistanceBox(i, j)] = std::to_string(3 + (i * 7 + j * 3) % 11);
+      for (int j = 0; j < i; ++j)
+        input.cells[VehDistanceBox(i, j)] = std::to_string(3 + (i * 7 + j * 3) % 11);
       input.cells[VehDemandBox(i)] = "1";
     }
     input.cells[kVehCapacityBox] = "4";

@@ -125,7 +125,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   Bytes header;
-  for (uint32_t v : {36u, uint32_t(kFrames), uint32_t(kFrames), 0u, 0u, 0u, 0u, 6u, 1u}) U32(header, v);
+  for (uint32_t v : {36u, uint32_t(kFrames), uint32_t(kFrames), 0u, 0u, 0u, 0u, 6u, 1u})
+    U32(header, v);
   Bytes rate;
   for (int i = 0; i < kFrames; ++i) U32(rate, i == 0 ? 30 : 6);  // a pause on the gold frame
   Bytes frames;

@@ -17,8 +17,8 @@
 #include "core/random_source.h"
 #include "core/report.h"
 #include "core/slot_file.h"
-#include "spreadsheet/workbook/memory_workbook.h"
 #include "results_pages.h"
+#include "spreadsheet/workbook/memory_workbook.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
       known += "\n  " + std::string(listed.page.program) + " " + std::string(listed.page.screen) +
                " (workbook)";
     }
-    return Refuse("usage: report-dump [--seed N] PROGRAM SCREEN SLOTFILE|WORKBOOK\nresults screens:" +
-                  known);
+    return Refuse(
+        "usage: report-dump [--seed N] PROGRAM SCREEN SLOTFILE|WORKBOOK\nresults screens:" + known);
   }
   const std::string program = argv[1];
   const std::string screen = argv[2];

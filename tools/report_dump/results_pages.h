@@ -19,7 +19,7 @@ namespace report_dump {
 struct ShippedExample {
   std::string_view description;  // relative to the source tree
   int records;                   // how many records the entry screen writes
-  bool relations;  // a 30-box grid: row i's relation in box 30i+n+1 (gh, Zgh files)
+  bool relations;                // a 30-box grid: row i's relation in box 30i+n+1 (gh, Zgh files)
   // (screen, golden report relative to the source tree): the pages this example serves. An
   // empty golden names a page served by this example whose report is not checked.
   std::vector<std::pair<std::string_view, std::string_view>> goldens;

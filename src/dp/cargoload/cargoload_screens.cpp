@@ -1,7 +1,7 @@
 #include "dp/cargoload/cargoload_screens.h"
 
-#include "dp/dp_screens/dp_screens_common.h"
 #include "dp/cargoload_results.h"
+#include "dp/dp_screens/dp_screens_common.h"
 
 namespace dp::cargoload_ui {
 namespace {
@@ -31,8 +31,8 @@ shell::MainScreenSpec MainScreen() {
 }
 
 shell::EntryScreenSpec EntryScreen() {
-  shell::EntryScreenSpec spec = screens::EntryScreenFrame(
-      QStringLiteral("CARGOLOAD"), kLastDataBox, kLastRecord, kResultsScreen, 4200, 9000);
+  shell::EntryScreenSpec spec = screens::EntryScreenFrame(QStringLiteral("CARGOLOAD"), kLastDataBox,
+                                                          kLastRecord, kResultsScreen, 4200, 9000);
   spec.labels = {
       screens::EntryTitle(QStringLiteral("运用动态规划方法解货物配装问题"), 2400, 10800),
       Label(QStringLiteral("Label2"), QStringLiteral("货物品种数"), 600, 1140, 1200, 330),
@@ -44,17 +44,19 @@ shell::EntryScreenSpec EntryScreen() {
       // Stands beside the grid, one character under another.
       Label(QStringLiteral("Label9"), QStringLiteral("各种货物的重量与件数"), 480, kGridTop, 330,
             4800, {"宋体", 12, true}),
-      Label(QStringLiteral("Label10"),
-            QStringLiteral("标志=1，表示按价值优化，即在N种价值不同的物品中选装，使总价值达到最大； "
-                           "标志不等于1表示按重量优化，使装载量达到最大。"),
-            10800, kGridTop, 4000, 2400, {"宋体", 11}),
+      Label(
+          QStringLiteral("Label10"),
+          QStringLiteral("标志=1，表示按价值优化，即在N种价值不同的物品中选装，使总价值达到最大； "
+                         "标志不等于1表示按重量优化，使装载量达到最大。"),
+          10800, kGridTop, 4000, 2400, {"宋体", 11}),
   };
 
   // The column headings, one over each column of the grid: weight, then count or value.
   for (int column = 0; column < 6; ++column) {
-    spec.labels.push_back(Label(QStringLiteral("LabelHeading%1").arg(column + 1),
-                                column % 2 == 0 ? QStringLiteral("重量") : QStringLiteral("件数/价值"),
-                                GridColumnLeft(column), 2340, kBoxWidth, 330));
+    spec.labels.push_back(
+        Label(QStringLiteral("LabelHeading%1").arg(column + 1),
+              column % 2 == 0 ? QStringLiteral("重量") : QStringLiteral("件数/价值"),
+              GridColumnLeft(column), 2340, kBoxWidth, 330));
   }
   spec.boxes.push_back(Box(kCountBox, 1800, 1080, 735, 360, QStringLiteral(" ")));
   spec.boxes.push_back(Box(kLimitBox, 4100, 1080, 735, 360, QStringLiteral(" ")));
@@ -86,11 +88,10 @@ shell::ResultsScreenSpec ResultsScreen() {
 
 void AddCargoLoadScreens(shell::ShellProgram& program) {
   program.addMainScreen(kMainScreen, MainScreen());
-  program.addScreen(kHintScreen,
-                    shell::HintScreen(QStringLiteral("Form2"), QStringLiteral("提示:"),
-                                      {QStringLiteral("三、动态规划软件数据标准格式"),
-                                       QStringLiteral("    目标函数为求极大.")},
-                                      kEntryScreen));
+  program.addScreen(kHintScreen, shell::HintScreen(QStringLiteral("Form2"), QStringLiteral("提示:"),
+                                                   {QStringLiteral("三、动态规划软件数据标准格式"),
+                                                    QStringLiteral("    目标函数为求极大.")},
+                                                   kEntryScreen));
   program.addEntryScreen(kEntryScreen, EntryScreen());
   program.addResultsScreen(kResultsScreen, ResultsScreen());
 }

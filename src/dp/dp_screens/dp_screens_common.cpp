@@ -7,14 +7,14 @@ QString BoxName(int box) { return QStringLiteral("Text2_%1").arg(box); }
 }  // namespace
 
 shell::BoxSpec PrintFlagBox(double left, double top, double height) {
-  shell::BoxSpec flag = shell::Box(kPrintFlagBox, left, top, 375, height, QStringLiteral("0"), kRed);
+  shell::BoxSpec flag =
+      shell::Box(kPrintFlagBox, left, top, 375, height, QStringLiteral("0"), kRed);
   flag.foreBgr = kWhite;
   return flag;
 }
 
 shell::LabelSpec MainTitle(const QString& text, double left, double top) {
-  return shell::Label(kTitleLabel, text, left, top, 9600, 900,
-                      {"黑体", 26, true, kBlue});
+  return shell::Label(kTitleLabel, text, left, top, 9600, 900, {"黑体", 26, true, kBlue});
 }
 
 shell::LabelSpec EntryTitle(const QString& text, double left, double width) {
@@ -28,8 +28,8 @@ shell::MainScreenSpec MainScreenWithHints(const QString& caption, const shell::L
   spec.slotLeft = 8400;
   spec.buttons[0].left = 2400;
   spec.buttons[1].left = 10200;
-  spec.buttons.push_back(shell::ChangeButton(kHintButton, QStringLiteral("提示"),
-                                             hintScreen, 6300, 8400, 2400, 720));
+  spec.buttons.push_back(
+      shell::ChangeButton(kHintButton, QStringLiteral("提示"), hintScreen, 6300, 8400, 2400, 720));
   return spec;
 }
 
@@ -45,12 +45,11 @@ shell::EntryScreenSpec EntryScreenFrame(const QString& stem, int lastDataBox, in
   // asked for.
   spec.header = {shell::HeaderField{BoxName(kFirstHeaderBox)},
                  shell::HeaderField{BoxName(kSecondHeaderBox)},
-                 shell::HeaderField{BoxName(kTitleBox)},
-                 shell::HeaderField{BoxName(kPrintFlagBox)},
+                 shell::HeaderField{BoxName(kTitleBox)}, shell::HeaderField{BoxName(kPrintFlagBox)},
                  shell::HeaderField{BoxName(kFirstHeaderBox), false}};
   spec.lastRecord = lastRecord;
-  spec.buttons = {shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"),
-                                     resultsScreen, solveLeft, buttonTop, 2400, 600),
+  spec.buttons = {shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), resultsScreen,
+                                     solveLeft, buttonTop, 2400, 600),
                   shell::ExitButton(kExitButton, exitLeft, buttonTop, 2400, 600)};
   return spec;
 }

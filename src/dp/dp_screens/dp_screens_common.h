@@ -10,8 +10,8 @@
 
 namespace dp::screens {
 
-inline constexpr long long kBlue = 0xFF0000;  // &HBBGGRR: the main screen's title
-inline constexpr long long kRed = 0xFF;       // the print-flag box's background
+inline constexpr long long kBlue = 0xFF0000;   // &HBBGGRR: the main screen's title
+inline constexpr long long kRed = 0xFF;        // the print-flag box's background
 inline constexpr long long kWhite = 0xFFFFFF;  // and its text, readable on the red
 
 // Record 1 of every entry screen: box 139 (the count), box 140, the title box 141, the

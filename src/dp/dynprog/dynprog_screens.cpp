@@ -69,15 +69,16 @@ shell::EntryScreenSpec EntryScreen() {
 
   // a_1..a_19 and b: boxes 1..20 in one row under X1..X19.
   for (int k = 1; k <= 20; ++k) {
-    spec.boxes.push_back(Box(k, kMargin + kColumn * (k - 1), kConstraintTop, 615, 345,
-                             QStringLiteral(" ")));
+    spec.boxes.push_back(
+        Box(k, kMargin + kColumn * (k - 1), kConstraintTop, 615, 345, QStringLiteral(" ")));
   }
   // c_j purple, p_j green and raised beside it, in the column of X_j.
   for (int j = 1; j <= 19; ++j) {
     const double left = kMargin + kColumn * (j - 1);
-    spec.boxes.push_back(Box(19 + 2 * j, left, kCoefficientTop, 435, 345, QStringLiteral(" "), kPurple));
-    shell::BoxSpec p = Box(20 + 2 * j, left + 435, kCoefficientTop - 180, 255, 285,
-                           QStringLiteral(" "), kGreen);
+    spec.boxes.push_back(
+        Box(19 + 2 * j, left, kCoefficientTop, 435, 345, QStringLiteral(" "), kPurple));
+    shell::BoxSpec p =
+        Box(20 + 2 * j, left + 435, kCoefficientTop - 180, 255, 285, QStringLiteral(" "), kGreen);
     p.points = 8;
     spec.boxes.push_back(p);
   }
@@ -100,10 +101,10 @@ shell::EntryScreenSpec EntryScreen() {
 void AddDynprogScreens(shell::ShellProgram& program) {
   program.addMainScreen(kMainScreen, MainScreen());
   program.addScreen(kHintScreen, shell::HintScreen(QStringLiteral("Form2"), QStringLiteral("提示:"),
-                                                     {}, kEntryScreen));
+                                                   {}, kEntryScreen));
   program.addEntryScreen(kEntryScreen, EntryScreen());
-  program.addResultsScreen(kResultsScreen,
-                           shell::StandardResultsScreen(QStringLiteral("Form4"), &dp::DynprogResults));
+  program.addResultsScreen(
+      kResultsScreen, shell::StandardResultsScreen(QStringLiteral("Form4"), &dp::DynprogResults));
 }
 
 }  // namespace dp::dynprog_ui

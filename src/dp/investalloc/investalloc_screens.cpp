@@ -10,7 +10,7 @@ using shell::Box;
 using shell::Label;
 using shell::LabelSpec;
 
-constexpr double kWidth = 19080;  // every screen but the hints
+constexpr double kWidth = 19080;         // every screen but the hints
 constexpr long long kYellow = 0x00FFFF;  // &HBBGGRR: the right-hand part of the grid
 
 // The grid: five boxes a row, 1..80 on the left, 81..100 on the right.
@@ -42,8 +42,8 @@ shell::EntryScreenSpec EntryScreen() {
       Label(QStringLiteral("Label4"), QStringLiteral("题目"), 5200, 1140, 600, 330),
       Label(QStringLiteral("Label5"), QStringLiteral("打印"), 12600, 1140, 600, 330),
       // Stands beside the grid, one character under another.
-      Label(kTableHeading, QStringLiteral("投资利润数据表  || 按项目"), 480, kGridTop, 330,
-            7200, {"宋体", 12, true}),
+      Label(kTableHeading, QStringLiteral("投资利润数据表  || 按项目"), 480, kGridTop, 330, 7200,
+            {"宋体", 12, true}),
   };
 
   spec.boxes.push_back(Box(kCountBox, 1800, 1080, 735, 360, QStringLiteral(" ")));
@@ -71,7 +71,7 @@ shell::ResultsScreenSpec ResultsScreen() {
 void AddInvestAllocScreens(shell::ShellProgram& program) {
   program.addMainScreen(kMainScreen, MainScreen());
   program.addScreen(kHintScreen, shell::HintScreen(QStringLiteral("Form2"), QStringLiteral("提示:"),
-                                                     {}, kEntryScreen));
+                                                   {}, kEntryScreen));
   program.addEntryScreen(kEntryScreen, EntryScreen());
   program.addResultsScreen(kResultsScreen, ResultsScreen());
 }

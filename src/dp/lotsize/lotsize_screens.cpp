@@ -24,8 +24,8 @@ shell::MainScreenSpec MainScreen() {
 }
 
 shell::EntryScreenSpec EntryScreen() {
-  shell::EntryScreenSpec spec = screens::EntryScreenFrame(
-      QStringLiteral("LOTSIZE"), kLastDataBox, kLastRecord, kResultsScreen, 4200, 9000);
+  shell::EntryScreenSpec spec = screens::EntryScreenFrame(QStringLiteral("LOTSIZE"), kLastDataBox,
+                                                          kLastRecord, kResultsScreen, 4200, 9000);
   spec.labels = {
       screens::EntryTitle(QStringLiteral("            分批经营程序数据输入和修改"), 1200, 12000),
       Label(QStringLiteral("Label7"), QStringLiteral("题目"), kGridLeft, 1140, 600, 330),
@@ -44,8 +44,8 @@ shell::EntryScreenSpec EntryScreen() {
   // Demands of periods 1..95: boxes 6..100, ten a row.
   for (int k = 6; k <= kLastDataBox; ++k) {
     const int i = k - 6;
-    spec.boxes.push_back(Box(k, kGridLeft + kColumnPitch * (i % 10), kGridTop + kRowPitch * (i / 10),
-                             1050, 360, QStringLiteral(" ")));
+    spec.boxes.push_back(Box(k, kGridLeft + kColumnPitch * (i % 10),
+                             kGridTop + kRowPitch * (i / 10), 1050, 360, QStringLiteral(" ")));
   }
   spec.boxes.push_back(Box(kTitleBox, kGridLeft + 600, 1080, 8000, 360, QStringLiteral(" ")));
   spec.boxes.push_back(screens::PrintFlagBox(kGridLeft + 1200, 7200));
@@ -62,8 +62,9 @@ shell::ResultsScreenSpec ResultsScreen() {
 
 void AddLotSizeScreens(shell::ShellProgram& program) {
   program.addMainScreen(kMainScreen, MainScreen());
-  program.addScreen(kHintScreen, shell::HintScreen(QStringLiteral("Form2"),
-                                                     QStringLiteral("数据管理提示:"), {}, kEntryScreen));
+  program.addScreen(kHintScreen,
+                    shell::HintScreen(QStringLiteral("Form2"), QStringLiteral("数据管理提示:"), {},
+                                      kEntryScreen));
   program.addEntryScreen(kEntryScreen, EntryScreen());
   program.addResultsScreen(kResultsScreen, ResultsScreen());
 }

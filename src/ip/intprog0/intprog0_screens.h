@@ -41,7 +41,7 @@ inline const QString kOldProgramButton = QStringLiteral("Command1");    // "旧�
 inline const QString kSmallButton = QStringLiteral("Command3");         // to Form6
 inline const QString kToolboxButton = QStringLiteral("Command4");       // "运筹学工具箱"
 inline const QString kNotesButton = QStringLiteral("Command5");         // "补充说明"
-inline const QString kExitButton = QStringLiteral("Command2");          // "退出" (also Form3, 6, 8)
+inline const QString kExitButton = QStringLiteral("Command2");  // "退出" (also Form3, 6, 8)
 
 // Form8 (names as LINPROG0's entry screen).
 inline const QString kAlgorithm1Button = QStringLiteral("Command1");  // "求解算法1"
@@ -52,16 +52,16 @@ inline const QString kNewColourButton = QStringLiteral("Command3");   // "文本
 // Form3 and Form6.
 inline const QString kCuttingPlaneButton = QStringLiteral("Command1");  // "割平面法" (Form3)
 inline const QString kBranchingButton = QStringLiteral("Command5");     // "序列分支法" (Form3)
-inline const QString kEliminationButton = QStringLiteral("Command3");   // "消元法" / "序列消元法"
-inline const QString kOldColourButton = QStringLiteral("Command4");     // "文本框标色"
-inline const QString kOldGridMessage = QStringLiteral("LabelGrid");     // red: a refused colouring
+inline const QString kEliminationButton = QStringLiteral("Command3");  // "消元法" / "序列消元法"
+inline const QString kOldColourButton = QStringLiteral("Command4");  // "文本框标色"
+inline const QString kOldGridMessage = QStringLiteral("LabelGrid");  // red: a refused colouring
 
 // Old grid boxes.
 inline constexpr int kOldVariablesBox = 417;  // N
 inline constexpr int kOldRowsBox = 418;       // M
 inline constexpr int kOldTitleBox = 419;
 inline constexpr int kOldN0Box = ip::kOldN0BoxIndex;  // N0
-inline constexpr int kOldPrintBox = 416;      // print flag
+inline constexpr int kOldPrintBox = 416;              // print flag
 inline constexpr int kOldLastBox = 419;
 
 // Colours (&HBBGGRR).

@@ -51,11 +51,12 @@ shell::EntryScreenSpec NewEntryScreen() {
   }
   // The big-M flag's label and note move onto the grid with the box.
   if (shell::LabelSpec* flag = FindLabel(spec, QStringLiteral("Label7"))) {
-    *flag = Label(flag->name, flag->text, kBigMLeft - 1140, kBigMTop + 30, 1080, 300, flag->style, true);
+    *flag = Label(flag->name, flag->text, kBigMLeft - 1140, kBigMTop + 30, 1080, 300, flag->style,
+                  true);
   }
   if (shell::LabelSpec* note = FindLabel(spec, QStringLiteral("Label8"))) {
-    *note = Label(note->name, QStringLiteral("0表示辅助变量的价值系数取0; 否则取大M。"), kBigMLeft + 720,
-                  kBigMTop + 30, 5400, 300, note->style, true);
+    *note = Label(note->name, QStringLiteral("0表示辅助变量的价值系数取0; 否则取大M。"),
+                  kBigMLeft + 720, kBigMTop + 30, 5400, 300, note->style, true);
   }
   Retarget(spec, lpui::kBigMSolveButton, QStringLiteral("求解算法1"), kGomoryScreen);
   Retarget(spec, lpui::kTableauSolveButton, QStringLiteral("过程显示"), kDisplayScreen);

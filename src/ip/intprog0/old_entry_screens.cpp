@@ -83,20 +83,28 @@ shell::EntryScreenSpec OldGrid(const OldScreenTexts& texts) {
   const std::vector<shell::LabelSpec> common = {
       Label(QStringLiteral("LabelFirst"), QStringLiteral("首选"), 120, 60, 600, 240, {"宋体", 8}),
       Label(QStringLiteral("LabelSpare"), QStringLiteral("备用"), 14400, 60, 600, 240, {"宋体", 8}),
-      Label(QStringLiteral("Label3"), QStringLiteral("变量个数"), 600, kHeaderTop + 30, 1140, 300, plain),
-      Label(QStringLiteral("Label4"), QStringLiteral("约束条件个数"), 2700, kHeaderTop + 30, 1440, 300, plain),
-      Label(QStringLiteral("Label5"), QStringLiteral("原始变量个数"), 5220, kHeaderTop + 30, 1560, 300, plain),
-      Label(QStringLiteral("Label6"), QStringLiteral("题目"), 600, kSecondHeaderTop + 30, 1140, 300, plain),
-      Label(QStringLiteral("Label7"), QStringLiteral("打印标志"), 5640, kSecondHeaderTop + 30, 1140, 300, plain),
+      Label(QStringLiteral("Label3"), QStringLiteral("变量个数"), 600, kHeaderTop + 30, 1140, 300,
+            plain),
+      Label(QStringLiteral("Label4"), QStringLiteral("约束条件个数"), 2700, kHeaderTop + 30, 1440,
+            300, plain),
+      Label(QStringLiteral("Label5"), QStringLiteral("原始变量个数"), 5220, kHeaderTop + 30, 1560,
+            300, plain),
+      Label(QStringLiteral("Label6"), QStringLiteral("题目"), 600, kSecondHeaderTop + 30, 1140, 300,
+            plain),
+      Label(QStringLiteral("Label7"), QStringLiteral("打印标志"), 5640, kSecondHeaderTop + 30, 1140,
+            300, plain),
       Label(QStringLiteral("Label8"), texts.requirement, 600, 1660, 14000, 240, plain),
       Label(QStringLiteral("Label9"), texts.steps, 600, 1900, 14400, 240, plain),
       Label(QStringLiteral("Label10"), QStringLiteral("目标函数系数"), 600, 2140, 1800, 240, bold),
       Label(QStringLiteral("Label11"), texts.objectiveNote, 2520, 2140, 12000, 240, plain),
-      Label(QStringLiteral("Label12"), QStringLiteral("约束方程矩阵系数"), 600, 2820, 2400, 240, bold),
+      Label(QStringLiteral("Label12"), QStringLiteral("约束方程矩阵系数"), 600, 2820, 2400, 240,
+            bold),
       Label(QStringLiteral("Label13"),
-            QStringLiteral("提示：每个约束方程填写一行（Aj1, Aj2, ..., Ajn, Bj )，只适用于等式约束。"),
+            QStringLiteral(
+                "提示：每个约束方程填写一行（Aj1, Aj2, ..., Ajn, Bj )，只适用于等式约束。"),
             600, 3100, 14000, 240, plain),
-      Label(kOldGridMessage, QString(), 8400, kSecondHeaderTop + 30, 6600, 300, {"宋体", 10.5, true, 0xFF}),
+      Label(kOldGridMessage, QString(), 8400, kSecondHeaderTop + 30, 6600, 300,
+            {"宋体", 10.5, true, 0xFF}),
   };
   spec.labels.insert(spec.labels.end(), common.begin(), common.end());
   for (int r = 1; r <= kLastGridRow; ++r) {
@@ -108,14 +116,16 @@ shell::EntryScreenSpec OldGrid(const OldScreenTexts& texts) {
     const int r = (k - 1) / kGridColumns;
     const int c = k - kGridColumns * r;
     // The objective row has no right-hand side: box 20 says so at start.
-    spec.boxes.push_back(Box(k, BoxLeft(c), BoxTop(r), kBoxWidth, k == 20 ? QStringLiteral("   空") : QString()));
+    spec.boxes.push_back(
+        Box(k, BoxLeft(c), BoxTop(r), kBoxWidth, k == 20 ? QStringLiteral("   空") : QString()));
   }
   // Boxes 401..413 and 415 (a partial row below row 19) and box 0 exist but take no data.
   for (int k = 401; k <= 415; ++k) {
     if (k == kOldN0Box) continue;
     spec.boxes.push_back(Box(k, BoxLeft(k - 400), BoxTop(kLastGridRow + 1), kBoxWidth, QString()));
   }
-  spec.boxes.push_back(Box(0, BoxLeft(kGridColumns), BoxTop(kLastGridRow + 1), kBoxWidth, QString()));
+  spec.boxes.push_back(
+      Box(0, BoxLeft(kGridColumns), BoxTop(kLastGridRow + 1), kBoxWidth, QString()));
   auto header = [&texts](const char* start) {
     return texts.headerIndexTexts ? QString::fromLatin1(start) : QString();
   };
@@ -173,12 +183,13 @@ shell::EntryScreenSpec OldEntryScreen() {
   OldScreenTexts texts;
   texts.caption = QStringLiteral("元");
   texts.titles = {
-      Label(QStringLiteral("Label1"), QStringLiteral("整数规划程序数据录入与修改"), 3600, 0, 8400, 480,
-            {"黑体", 16, true}),
-      Label(QStringLiteral("Label2"), QStringLiteral(" 整数规划数据录入与修改"), 9600, 420, 4200, 360,
-            {"宋体", 12}),
+      Label(QStringLiteral("Label1"), QStringLiteral("整数规划程序数据录入与修改"), 3600, 0, 8400,
+            480, {"黑体", 16, true}),
+      Label(QStringLiteral("Label2"), QStringLiteral(" 整数规划数据录入与修改"), 9600, 420, 4200,
+            360, {"宋体", 12}),
   };
-  texts.requirement = QStringLiteral("（旧版程序要求：目标函数要化为极大形式，约束条件要化为等式。）");
+  texts.requirement =
+      QStringLiteral("（旧版程序要求：目标函数要化为极大形式，约束条件要化为等式。）");
   texts.steps = QStringLiteral(
       "操作步骤：输入变量个数→输入约束个数→选极大极小→确认第一行设置→输入其它参数→计算求解→--");
   texts.objectiveNote = QStringLiteral("(变量个数应小于20。如果变量数目更多，建议使用EXCEL程序）");
@@ -197,8 +208,10 @@ shell::EntryScreenSpec OldEntryScreen() {
   spec.buttons = {
       ColourButton(),
       cuts,
-      shell::SolveButton(kBranchingButton, QStringLiteral("序列分支法"), kBranchingScreen, 12480, 780, 1920, 450),
-      shell::SolveButton(kEliminationButton, QStringLiteral("消元法"), kBranchingScreen, 14520, 10740, 540, 270),
+      shell::SolveButton(kBranchingButton, QStringLiteral("序列分支法"), kBranchingScreen, 12480,
+                         780, 1920, 450),
+      shell::SolveButton(kEliminationButton, QStringLiteral("消元法"), kBranchingScreen, 14520,
+                         10740, 540, 270),
       shell::ExitButton(kExitButton, 12480, 1260, 1920, 450),
   };
   return spec;
@@ -207,10 +220,11 @@ shell::EntryScreenSpec OldEntryScreen() {
 shell::EntryScreenSpec SecondOldEntryScreen() {
   OldScreenTexts texts;
   texts.caption = QStringLiteral("元");
-  texts.titles = {Label(QStringLiteral("Label1"), QStringLiteral("           整数规划数据录入与修改"),
-                        1800, 0, 10200, 480, {"黑体", 16, true}),
-                  Label(QStringLiteral("Label2"), QStringLiteral("（目标函数要化为极大形式）"), 9600,
-                        420, 4200, 360, {"宋体", 12})};
+  texts.titles = {
+      Label(QStringLiteral("Label1"), QStringLiteral("           整数规划数据录入与修改"), 1800, 0,
+            10200, 480, {"黑体", 16, true}),
+      Label(QStringLiteral("Label2"), QStringLiteral("（目标函数要化为极大形式）"), 9600, 420, 4200,
+            360, {"宋体", 12})};
   texts.requirement = QString();
   texts.steps = QStringLiteral(
       "操作步骤：输入变量个数→输入约束个数→选极大极小→标色→输入其它参数→计算求解→--");
@@ -221,7 +235,8 @@ shell::EntryScreenSpec SecondOldEntryScreen() {
   spec.fixedSlotText = std::string();  // Zs.dat, whatever the main screen says
   spec.buttons = {
       ColourButton(),
-      shell::SolveButton(kEliminationButton, QStringLiteral("序列消元法"), kBranchingScreen, 10440, 780, 1920, 450),
+      shell::SolveButton(kEliminationButton, QStringLiteral("序列消元法"), kBranchingScreen, 10440,
+                         780, 1920, 450),
       shell::ExitButton(kExitButton, 12480, 1260, 1920, 450),
   };
   return spec;

@@ -8,8 +8,8 @@
 
 namespace coursemenu {
 
-void AddCoursemenuForms(platform::Program& program, platform::ProgramStarter& starter,
-                        Today today, const ExtrasServices* extras) {
+void AddCoursemenuForms(platform::Program& program, platform::ProgramStarter& starter, Today today,
+                        const ExtrasServices* extras) {
   program.addForm(QString::fromLatin1(kForm1), [&starter, today, extras](platform::Program& p) {
     return std::make_unique<Form1>(p, starter, today, extras);
   });

@@ -17,14 +17,14 @@ namespace coursemenu {
 namespace {
 
 // Colours as &HBBGGRR.
-constexpr uint32_t kOlive = 0x00C0C0;       // RGB C0C000
-constexpr uint32_t kPeach = 0xC0E0FF;       // RGB FFE0C0
-constexpr uint32_t kTeal = 0xC0C000;        // RGB 00C0C0
-constexpr uint32_t kCyan = 0xFFFF00;        // RGB 00FFFF
+constexpr uint32_t kOlive = 0x00C0C0;  // RGB C0C000
+constexpr uint32_t kPeach = 0xC0E0FF;  // RGB FFE0C0
+constexpr uint32_t kTeal = 0xC0C000;   // RGB 00C0C0
+constexpr uint32_t kCyan = 0xFFFF00;   // RGB 00FFFF
 constexpr uint32_t kRed = 0x0000FF;
 constexpr uint32_t kBlue = 0xFF0000;
 constexpr uint32_t kLightGreen = 0xC0FFC0;
-constexpr uint32_t kLightCyan = 0xFFFFC0;   // RGB C0FFFF
+constexpr uint32_t kLightCyan = 0xFFFFC0;  // RGB C0FFFF
 constexpr uint32_t kLightGrey = 0xE0E0E0;
 
 QString Utf8(std::string_view text) {
@@ -121,10 +121,10 @@ void Form1::buildBanner() {
   place(QStringLiteral("Banner"), BannerPicture(platform::TwipsSize(11970, 990)), 0);
 
   const platform::TextStyle kai{platform::kKai, 14.25, true};
-  QPushButton* help = addWrapButton(QString::fromLatin1(kHelpButton),
-                                    QStringLiteral("软件说明"), 9360, 240, 1575, 375);
-  QPushButton* exit = addWrapButton(QString::fromLatin1(kExitButton), QStringLiteral("退出"),
-                                    11280, 240, 975, 375);
+  QPushButton* help = addWrapButton(QString::fromLatin1(kHelpButton), QStringLiteral("软件说明"),
+                                    9360, 240, 1575, 375);
+  QPushButton* exit =
+      addWrapButton(QString::fromLatin1(kExitButton), QStringLiteral("退出"), 11280, 240, 975, 375);
   platform::ApplyStyle(help, kai);
   platform::ApplyStyle(exit, kai);
   connect(help, &QPushButton::clicked, this, [this] { program().change(this, kForm2); });

@@ -49,8 +49,8 @@ class Form1 : public platform::Form {
   void buildLaunchButtons();
   void buildLowerArea();
   void buildExtrasControls();
-  QPushButton* addWrapButton(const QString& name, const QString& caption, double left,
-                             double top, double width, double height);
+  QPushButton* addWrapButton(const QString& name, const QString& caption, double left, double top,
+                             double width, double height);
 
   platform::ProgramStarter& starter_;
   Today today_;

@@ -96,12 +96,10 @@ void Form1Extras::wireButtons() {
     connect(restore, &QPushButton::clicked, this, &Form1Extras::restoreCursor);
   }
   if (QPushButton* music1 = Button(form_, kMusic1Button)) {
-    connect(music1, &QPushButton::clicked, this,
-            [this] { playMusic(player1_, kMusic1File); });
+    connect(music1, &QPushButton::clicked, this, [this] { playMusic(player1_, kMusic1File); });
   }
   if (QPushButton* music2 = Button(form_, kMusic2Button)) {
-    connect(music2, &QPushButton::clicked, this,
-            [this] { playMusic(player2_, kMusic2File); });
+    connect(music2, &QPushButton::clicked, this, [this] { playMusic(player2_, kMusic2File); });
   }
   if (QPushButton* wishes = Button(form_, kWishesButton)) {
     wishes->installEventFilter(new PressFilter(wishes, [this, wishes] {
@@ -119,8 +117,8 @@ void Form1Extras::wireButtons() {
 
 void Form1Extras::playMusic(PlayerBar* bar, const char* file) {
   if (!bar->setUrl(QUrl::fromLocalFile(programFile(file)))) {
-    form_.program().messages().warn(
-        &form_, QStringLiteral("这台电脑没有声音输出设备，无法播放音乐。"));
+    form_.program().messages().warn(&form_,
+                                    QStringLiteral("这台电脑没有声音输出设备，无法播放音乐。"));
   }
 }
 
@@ -128,9 +126,7 @@ QString Form1Extras::programFile(const char* file) const {
   return form_.program().folder() + QLatin1Char('/') + QString::fromUtf8(file);
 }
 
-QUrl Form1Extras::pageUrl(const char* file) const {
-  return QUrl::fromLocalFile(programFile(file));
-}
+QUrl Form1Extras::pageUrl(const char* file) const { return QUrl::fromLocalFile(programFile(file)); }
 
 void Form1Extras::startUp() {
   // 4. The good-wishes address, shown as the button's tooltip.
@@ -190,4 +186,3 @@ void Form1Extras::showInstallMessage() {
 }
 
 }  // namespace coursemenu
-

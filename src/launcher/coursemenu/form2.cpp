@@ -14,9 +14,9 @@
 namespace coursemenu {
 namespace {
 
-constexpr uint32_t kPeach = 0xC0E0FF;     // RGB FFE0C0
+constexpr uint32_t kPeach = 0xC0E0FF;  // RGB FFE0C0
 constexpr uint32_t kRed = 0x0000FF;
-constexpr uint32_t kDarkRed = 0x000080;   // RGB 800000
+constexpr uint32_t kDarkRed = 0x000080;    // RGB 800000
 constexpr uint32_t kLightCyan = 0xFFFFC0;  // RGB C0FFFF
 
 struct HelpText {
@@ -34,8 +34,8 @@ constexpr HelpText kHeadings[] = {
 
 constexpr HelpText kItems[] = {
     {"Label8", 1,
-     "    1.Marovek精简版以计算软件为主体，删除了教学课件，保留了编程平台和运筹学例题部分。",
-     720, 1320, 13335, 495},
+     "    1.Marovek精简版以计算软件为主体，删除了教学课件，保留了编程平台和运筹学例题部分。", 720,
+     1320, 13335, 495},
     {"Label8", 2,
      "    2.计算软件补充了VB-EXCEL计算程序，对于一些数据量较大的问题，可用VB-EXCEL软件。"
      "例如大型线性规划、整数规划、预测计算等，可用此软件求解。",
@@ -55,8 +55,8 @@ constexpr HelpText kItems[] = {
      "置入，为此在主屏幕设置了两个命令按钮“windows控件”和“WIN2000控件”。如果在调用线性"
      "规划、运输规划、预测计算等程序出现故障时，可运行一次。",
      720, 5280, 13335, 855},
-    {"Label10", 3, "    3.“WIN2000控件”用于Windows2000系统，“windows控件”用于其它系统。", 720,
-     6240, 13455, 375},
+    {"Label10", 3, "    3.“WIN2000控件”用于Windows2000系统，“windows控件”用于其它系统。", 720, 6240,
+     13455, 375},
     {nullptr, 0,
      "4.屏幕的保存和打印也可手工进行。按键盘“print screen sys Rq”键，用鼠标点击开始--程序--"
      "附件--画图--编辑--粘贴--另存于（或预览打印）",
@@ -83,8 +83,8 @@ Form2::Form2(platform::Program& program) : platform::Form(program, QString::from
                            2415, 495, {platform::kKai, 18, true, kRed});
   title->setAlignment(Qt::AlignCenter);
 
-  QPushButton* back = addButton(QString::fromLatin1(kHelpBackButton), QStringLiteral("返回"),
-                                11280, 120, 975, 375);
+  QPushButton* back =
+      addButton(QString::fromLatin1(kHelpBackButton), QStringLiteral("返回"), 11280, 120, 975, 375);
   platform::ApplyStyle(back, {platform::kKai, 14.25, true});
   connect(back, &QPushButton::clicked, this,
           [this] { this->program().change(this, QString::fromLatin1(kForm1)); });
@@ -95,9 +95,9 @@ Form2::Form2(platform::Program& program) : platform::Form(program, QString::from
              {platform::kSong, 14.25, true, kDarkRed});
   }
   for (const HelpText& item : kItems) {
-    const QString name = item.array
-                             ? platform::ArrayElementName(QString::fromLatin1(item.array), item.index)
-                             : QStringLiteral("Label2");
+    const QString name =
+        item.array ? platform::ArrayElementName(QString::fromLatin1(item.array), item.index)
+                   : QStringLiteral("Label2");
     QLabel* label = addLabel(name, QString::fromUtf8(item.text), item.left, item.top, item.width,
                              item.height, {platform::kSong, 12, false});
     label->setTextFormat(Qt::PlainText);

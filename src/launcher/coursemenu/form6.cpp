@@ -14,7 +14,7 @@
 namespace coursemenu {
 namespace {
 
-constexpr uint32_t kPink = 0xFFC0FF;        // RGB FFC0FF
+constexpr uint32_t kPink = 0xFFC0FF;  // RGB FFC0FF
 constexpr uint32_t kLightGreen = 0xC0FFC0;
 constexpr uint32_t kPurple = 0x800080;
 constexpr uint32_t kRed = 0x0000FF;

@@ -103,11 +103,11 @@ QPixmap DeveloperPicture(int which, QSize size) {
       break;
     }
     case 1: {  // a small network
-      const std::array<QPointF, 6> nodes{QPointF(0.1 * w, 0.5 * h), QPointF(0.35 * w, 0.2 * h),
-                                         QPointF(0.35 * w, 0.8 * h), QPointF(0.65 * w, 0.25 * h),
+      const std::array<QPointF, 6> nodes{QPointF(0.1 * w, 0.5 * h),   QPointF(0.35 * w, 0.2 * h),
+                                         QPointF(0.35 * w, 0.8 * h),  QPointF(0.65 * w, 0.25 * h),
                                          QPointF(0.65 * w, 0.75 * h), QPointF(0.9 * w, 0.5 * h)};
-      const std::array<std::pair<int, int>, 8> arcs{{{0, 1}, {0, 2}, {1, 3}, {2, 4}, {1, 4},
-                                                     {3, 5}, {4, 5}, {2, 3}}};
+      const std::array<std::pair<int, int>, 8> arcs{
+          {{0, 1}, {0, 2}, {1, 3}, {2, 4}, {1, 4}, {3, 5}, {4, 5}, {2, 3}}};
       p.setPen(QPen(kDeepBlue, 1.5));
       for (const auto& [from, to] : arcs) p.drawLine(nodes[from], nodes[to]);
       p.setBrush(kGold);

@@ -14,8 +14,7 @@ PlayerBar::PlayerBar(platform::MediaService& media, QWidget* parent)
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(4, 2, 4, 2);
   row->setSpacing(3);
-  const auto control = [this, row](const QString& name, const QString& symbol,
-                                   const QString& tip) {
+  const auto control = [this, row](const QString& name, const QString& symbol, const QString& tip) {
     auto* b = new QPushButton(symbol, this);
     b->setObjectName(name);
     b->setToolTip(tip);

@@ -17,8 +17,8 @@ void WrapButton::paintEvent(QPaintEvent*) {
   option.text.clear();  // the frame and focus only; the caption is drawn wrapped below
   painter.drawControl(QStyle::CE_PushButton, option);
   painter.setFont(font());
-  painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                 QPalette::ButtonText));
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
   const int shift = isDown() ? 1 : 0;
   // Side margins about as wide as a raised button border, so "线性规划" in a narrow
   // button breaks into two even lines; narrower where two characters would not fit.

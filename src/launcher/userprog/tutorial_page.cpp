@@ -24,8 +24,8 @@ TutorialPage::TutorialPage(platform::Program& program, const PageSpec& spec)
     picture->setPixmap(TutorialPicture(p.shot, place.size()));
   }
   for (const PageText& t : spec.texts) {
-    addLabel(QString::fromUtf8(t.name), QString::fromUtf8(t.text), t.left, t.top, t.width,
-             t.height, t.style);
+    addLabel(QString::fromUtf8(t.name), QString::fromUtf8(t.text), t.left, t.top, t.width, t.height,
+             t.style);
   }
   // Callout numbers stand on the pictures, so they come after them.
   for (const Callout& c : spec.callouts) {
@@ -35,8 +35,8 @@ TutorialPage::TutorialPage(platform::Program& program, const PageSpec& spec)
     label->adjustSize();
   }
   for (const PageButton& b : spec.buttons) {
-    QPushButton* button = addButton(QString::fromUtf8(b.name), QString::fromUtf8(b.caption),
-                                    b.left, b.top, b.width, b.height);
+    QPushButton* button = addButton(QString::fromUtf8(b.name), QString::fromUtf8(b.caption), b.left,
+                                    b.top, b.width, b.height);
     button->setFont(platform::FontFor(platform::kSong, 12, true));
   }
 }

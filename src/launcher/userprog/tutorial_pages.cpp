@@ -9,10 +9,10 @@ namespace {
 constexpr uint32_t kLightOrange = 0x80C0FF;  // RGB FFC080
 constexpr uint32_t kLightGreen = 0xC0FFC0;
 constexpr uint32_t kWhite = 0xFFFFFF;
-constexpr uint32_t kPeach = 0xC0E0FF;        // RGB FFE0C0
-constexpr uint32_t kDarkRed = 0x000080;      // RGB 800000
-constexpr uint32_t kGreen = 0x008000;        // RGB 008000
-constexpr uint32_t kNavy = 0x800000;         // RGB 000080
+constexpr uint32_t kPeach = 0xC0E0FF;    // RGB FFE0C0
+constexpr uint32_t kDarkRed = 0x000080;  // RGB 800000
+constexpr uint32_t kGreen = 0x008000;    // RGB 008000
+constexpr uint32_t kNavy = 0x800000;     // RGB 000080
 
 const platform::TextStyle kStep{platform::kSong, 14.25, true};
 const platform::TextStyle kNote{platform::kSong, 12, false};
@@ -42,14 +42,21 @@ std::vector<PageSpec> MakePages() {
        {"Picture2", Shot::kDevEnvIcon, 8640, 1320, 855, 735},
        {"Image1", Shot::kProjectFolder, 240, 2400, 9600, 3840},
        {"Image2", Shot::kProjectTree, 240, 6480, 12600, 3330}},
-      {{"Label1", " VB编程简易平台使用说明", 240, 120, 7800, 600, {platform::kKai, 21.75, true, 0x0000C0}},
+      {{"Label1",
+        " VB编程简易平台使用说明",
+        240,
+        120,
+        7800,
+        600,
+        {platform::kKai, 21.75, true, 0x0000C0}},
        {"Label2", "一、启动编程语音工具软件VB6.0。", 240, 900, 8160, 420, kStep},
        {"Label3", "如果你电脑已安装VB精简版，可试点击右边图标启动。", 600, 1500, 7920, 420, kNote},
        {"Label4",
         "二、打开编程平台的模板工程：在本软件的文件夹中打开“编程平台”文件夹，"
         "用开发环境打开其中的“模板工程”。",
         10080, 2520, 7800, 1260, kStep},
-       {"Label5", "这时已进入源程序中，双击工程窗体，就能看到源程序。", 13080, 6600, 4800, 1260, kStep},
+       {"Label5", "这时已进入源程序中，双击工程窗体，就能看到源程序。", 13080, 6600, 4800, 1260,
+        kStep},
        {"Label6", "点击左图查看编程平台的详细说明。", 9840, 360, 5400, 420, kNote}},
       {{"Label7", "①", 9780, 1380},
        {"Label8", "②", 3600, 3120},
@@ -70,7 +77,12 @@ std::vector<PageSpec> MakePages() {
   });
   // clang-format on
   pages.push_back(PageSpec{
-      3, "Form3", kPageWidth, kPageHeight, kWhite, {},
+      3,
+      "Form3",
+      kPageWidth,
+      kPageHeight,
+      kWhite,
+      {},
       {{"Image1", Shot::kDataScreen, 480, 840, 8400, 4200},
        {"Image2", Shot::kDataScreenEdited, 480, 5280, 12000, 3840}},
       {{"Label1", "四、修改Form3数据管理窗口。 选窗体Form3，视图--对象窗口", 480, 240, 16800, 420,
@@ -105,17 +117,22 @@ std::vector<PageSpec> MakePages() {
   });
   // clang-format on
   pages.push_back(PageSpec{
-      6, "Form6", kPageWidth, kPageHeight, kPeach,
+      6,
+      "Form6",
+      kPageWidth,
+      kPageHeight,
+      kPeach,
       {{"Panel1", kWhite, 480, 6720, 16800, 2880}},
       {{"Image1", Shot::kBanner, 480, 120, 16800, 840},
        {"Image2", Shot::kBuildOutput, 480, 1680, 11400, 4800}},
-      {{"Label1", "七、调试通过后，进行编译，生成可执行的EXE文件。选文件--生成EXE文件。", 480,
-        1080, 16800, 420, kStep},
+      {{"Label1", "七、调试通过后，进行编译，生成可执行的EXE文件。选文件--生成EXE文件。", 480, 1080,
+        16800, 420, kStep},
        {"Label2",
         "一、在主窗体（Form1)直接点击“确定”（即选择默认值），进入数据管理窗体Form3，"
         "在文本框中有几个试验数据。点击“存盘计算”，进入计算窗体。",
         600, 6840, 16560, 600, kSummary},
-       {"Label3", "二、程序功能是求N个数据的平方和。在计算窗体屏幕显示原始数据和计算结果。按退出按钮退出。",
+       {"Label3",
+        "二、程序功能是求N个数据的平方和。在计算窗体屏幕显示原始数据和计算结果。按退出按钮退出。",
         600, 7500, 16560, 360, kSummary},
        {"Label4", "三、在Form3修改数据管理窗体结构：选择Form3后，选择“视图”--“对象窗口”。", 600,
         7920, 16560, 360, kSummary},

@@ -2,8 +2,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QLineEdit>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -122,8 +122,9 @@ const QStringList kForm4Load = {
 QPixmap CodeWindow(const QString& title, const QStringList& code, QSize size,
                    const QString& combo) {
   Window w(title, size, Qt::white);
-  w.label(combo, QRect(6, 4, w.width() - 12, 22), 10)->setStyleSheet(
-      QStringLiteral("border: 1px solid #808080; background: white; padding-left: 4px;"));
+  w.label(combo, QRect(6, 4, w.width() - 12, 22), 10)
+      ->setStyleSheet(
+          QStringLiteral("border: 1px solid #808080; background: white; padding-left: 4px;"));
   auto* edit = new QTextEdit(w.client());
   edit->setGeometry(4, 30, w.width() - 8, w.height() - 34);
   edit->setHtml(CodeHtml(code));
@@ -178,17 +179,20 @@ void Tree(Window& w, QRect place, const QString& header, const std::vector<TreeR
   auto* panel = new QLabel(w.client());
   panel->setGeometry(place);
   panel->setStyleSheet(QStringLiteral("background: white; border: 1px solid #808080;"));
-  QLabel* head = w.label(header, QRect(place.left() + 1, place.top() + 1, place.width() - 2, kRow), 10);
+  QLabel* head =
+      w.label(header, QRect(place.left() + 1, place.top() + 1, place.width() - 2, kRow), 10);
   head->setStyleSheet(QStringLiteral("background: #E8E8E8; padding-left: 4px;"));
   for (size_t i = 0; i < rows.size(); ++i) {
     const int y = place.top() + kRow * int(i + 1) + 2;
     const TreeRow& row = rows[i];
     const QString marker = row.level < 2 ? QStringLiteral("▾ ") : QStringLiteral("   ");
-    const int nameWidth = row.note.isEmpty() ? place.width() - 12 - row.level * 18 : place.width() / 2;
+    const int nameWidth =
+        row.note.isEmpty() ? place.width() - 12 - row.level * 18 : place.width() / 2;
     w.label(marker + row.name, QRect(place.left() + 8 + row.level * 18, y, nameWidth, kRow), 10)
         ->setWordWrap(false);
     if (!row.note.isEmpty()) {
-      w.label(row.note, QRect(place.left() + place.width() / 2, y, place.width() / 2 - 4, kRow), 10);
+      w.label(row.note, QRect(place.left() + place.width() / 2, y, place.width() / 2 - 4, kRow),
+              10);
     }
   }
 }
@@ -229,12 +233,12 @@ QPixmap ProjectTree(QSize size) {
         {2, QStringLiteral("Form4 计算"), {}}});
   auto* code = new QTextEdit(w.client());
   code->setGeometry(210, 4, w.width() - 214, w.height() - 8);
-  code->setHtml(CodeHtml({QStringLiteral("// Form1：主窗体。选择数据方式和数据文件，点击“确定”。"),
-                          QStringLiteral("void Form1::okClicked() {"),
-                          QStringLiteral("  dataMode = chosenMode();   // 1 新数据 2 调用 3 修改"),
-                          QStringLiteral("  fileSlot = chosenSlot();   // 第1到第5个文件"),
-                          QStringLiteral("  program().change(this, \"Form3\");"),
-                          QStringLiteral("}")}));
+  code->setHtml(
+      CodeHtml({QStringLiteral("// Form1：主窗体。选择数据方式和数据文件，点击“确定”。"),
+                QStringLiteral("void Form1::okClicked() {"),
+                QStringLiteral("  dataMode = chosenMode();   // 1 新数据 2 调用 3 修改"),
+                QStringLiteral("  fileSlot = chosenSlot();   // 第1到第5个文件"),
+                QStringLiteral("  program().change(this, \"Form3\");"), QStringLiteral("}")}));
   w.mark(QRect(6, 4 + kRow * 2, 196, kRow + 4));
   return w.picture();
 }
@@ -257,8 +261,8 @@ QPixmap Properties(QSize size) {
   }
   table->horizontalHeader()->setStretchLastSection(true);
   w.mark(QRect(6, 56, w.width() / 2 - 12, 30));
-  w.label(QStringLiteral("Label1 的标题：平方和计算程序"), QRect(w.width() / 2 + 10, 20,
-                                                              w.width() / 2 - 20, 28), 12, true);
+  w.label(QStringLiteral("Label1 的标题：平方和计算程序"),
+          QRect(w.width() / 2 + 10, 20, w.width() / 2 - 20, 28), 12, true);
   w.label(QStringLiteral("在对象窗口中选中标签，\n在属性表中改写它的标题，\n就填入了程序名称。"),
           QRect(w.width() / 2 + 10, 60, w.width() / 2 - 20, 90), 11);
   return w.picture();

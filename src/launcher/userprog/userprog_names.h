@@ -7,7 +7,7 @@ inline constexpr const char* kProgramName = "USERPROG";
 inline constexpr int kPageCount = 6;
 // Page n (1 to 6) is the form "Form<n>".
 inline constexpr const char* kPageForms[kPageCount] = {"Form1", "Form2", "Form3",
-                                                        "Form4", "Form5", "Form6"};
+                                                       "Form4", "Form5", "Form6"};
 
 // On every page: Command1 goes forward ("下页"; "退出" on page 6), Command2 goes back
 // ("退出" on page 1, "返回" on page 2, "上页" after it).

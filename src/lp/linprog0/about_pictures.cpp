@@ -11,8 +11,12 @@
 namespace lp::linprog0_ui {
 namespace {
 
-QFont Hei(double points, bool bold = false) { return platform::FontFor(platform::kHei, points, bold); }
-QFont Song(double points, bool bold = false) { return platform::FontFor(platform::kSong, points, bold); }
+QFont Hei(double points, bool bold = false) {
+  return platform::FontFor(platform::kHei, points, bold);
+}
+QFont Song(double points, bool bold = false) {
+  return platform::FontFor(platform::kSong, points, bold);
+}
 
 const QColor kInk(0x2B, 0x3A, 0x55);
 const QColor kRed(0xC6, 0x28, 0x28);
@@ -34,8 +38,9 @@ QPixmap WorkedExamplePicture(QSize size) {
   p.drawText(QRectF(0, 10 * s, w, 28 * s), Qt::AlignCenter, QStringLiteral("例题的图解"));
   p.setFont(Song(11 * s));
   p.setPen(Qt::black);
-  const QStringList model = {QStringLiteral("max  z = 3x1 + 2x2"), QStringLiteral("s.t.  x1 +  x2 ≤ 4"),
-                             QStringLiteral("      x1 + 3x2 ≤ 6"), QStringLiteral("      x1, x2 ≥ 0")};
+  const QStringList model = {
+      QStringLiteral("max  z = 3x1 + 2x2"), QStringLiteral("s.t.  x1 +  x2 ≤ 4"),
+      QStringLiteral("      x1 + 3x2 ≤ 6"), QStringLiteral("      x1, x2 ≥ 0")};
   double y = 44 * s;
   for (const QString& line : model) {
     p.drawText(QRectF(w * 0.28, y, w * 0.7, 20 * s), Qt::AlignLeft | Qt::AlignVCenter, line);
@@ -64,8 +69,8 @@ QPixmap WorkedExamplePicture(QSize size) {
                Qt::AlignRight | Qt::AlignVCenter, QString::number(k));
   }
   p.setFont(Hei(9.5 * s, true));
-  p.drawText(QRectF(at(7.2, 0).x() - 30 * s, at(7.2, 0).y() - 22 * s, 30 * s, 18 * s), Qt::AlignRight,
-             QStringLiteral("x1"));
+  p.drawText(QRectF(at(7.2, 0).x() - 30 * s, at(7.2, 0).y() - 22 * s, 30 * s, 18 * s),
+             Qt::AlignRight, QStringLiteral("x1"));
   p.drawText(QRectF(at(0, 5.2).x() + 6 * s, at(0, 5.2).y() - 2 * s, 30 * s, 18 * s), Qt::AlignLeft,
              QStringLiteral("x2"));
 
@@ -88,8 +93,10 @@ QPixmap WorkedExamplePicture(QSize size) {
   p.drawLine(at(0, 4), at(4, 0));
   p.drawLine(at(0, 2), at(6, 0));
   p.setFont(Hei(8.5 * s));
-  p.drawText(QRectF(at(1.05, 3.35), QSizeF(90 * s, 16 * s)), Qt::AlignLeft, QStringLiteral("x1+x2=4"));
-  p.drawText(QRectF(at(4.6, 0.75), QSizeF(90 * s, 16 * s)), Qt::AlignLeft, QStringLiteral("x1+3x2=6"));
+  p.drawText(QRectF(at(1.05, 3.35), QSizeF(90 * s, 16 * s)), Qt::AlignLeft,
+             QStringLiteral("x1+x2=4"));
+  p.drawText(QRectF(at(4.6, 0.75), QSizeF(90 * s, 16 * s)), Qt::AlignLeft,
+             QStringLiteral("x1+3x2=6"));
 
   // Objective lines 3x1 + 2x2 = 6 and = 12, dashed.
   p.setPen(QPen(kRed, 1.3, Qt::DashLine));

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "lp/linprog_results.h"
-#include "lp/linprog_types.h"
 #include "lp/linprog0/listing_view.h"
 #include "lp/linprog0/notes_screens.h"
 #include "lp/linprog0/teaching_screens.h"
+#include "lp/linprog_results.h"
+#include "lp/linprog_types.h"
 #include "lp/lp_screens/toolbox_guide.h"
 
 namespace lp::linprog0_ui {
@@ -20,11 +20,11 @@ using shell::Label;
 // ---- Main screen ---------------------------------------------------------------------------
 
 shell::MainScreenSpec MainScreen() {
-  shell::MainScreenSpec spec = shell::StandardMainScreen(
-      QStringLiteral("线型规划求解程序"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("线型规划求解程序"), 4320, 150, 7560, 900,
-             {"黑体", 26, true, 0xFF0000})},
-      kEntryScreen);
+  shell::MainScreenSpec spec =
+      shell::StandardMainScreen(QStringLiteral("线型规划求解程序"),
+                                {Label(QStringLiteral("Label1"), QStringLiteral("线型规划求解程序"),
+                                       4320, 150, 7560, 900, {"黑体", 26, true, 0xFF0000})},
+                                kEntryScreen);
   // Wide enough for the second flow chart, which stands 12000 twips from the left edge.
   spec.width = kMainScreenWidth;
   spec.buttons[0].caption = QStringLiteral("VB程序求解");
@@ -40,14 +40,14 @@ shell::MainScreenSpec MainScreen() {
   hints << QStringLiteral(
       "三、变量个数的限制：VB程序要求变量个数不超过28个。Excel求解要求变量个数不超过48个。"
       "注意Excel数据输入的数学符号有特殊要求，请查看那里的操作提示。");
-  spec.labels.push_back(Label(QStringLiteral("Label2"), QStringLiteral("操作提示："), 240, 6960, 3000, 360,
-                              {"宋体", 11, true}));
+  spec.labels.push_back(Label(QStringLiteral("Label2"), QStringLiteral("操作提示："), 240, 6960,
+                              3000, 360, {"宋体", 11, true}));
   double top = 7350;
   int n = 3;
   for (const QString& line : hints) {
     const double height = line.size() > 70 ? 660 : 330;
-    spec.labels.push_back(Label(QStringLiteral("LabelHint%1").arg(n++), line, 480, top, 15600, height,
-                                {"宋体", 10}));
+    spec.labels.push_back(
+        Label(QStringLiteral("LabelHint%1").arg(n++), line, 480, top, 15600, height, {"宋体", 10}));
     top += height + 30;
   }
   // The button row: OK, the side screens, the teaching controls, exit.
@@ -73,8 +73,8 @@ shell::MainScreenSpec MainScreen() {
                                              kToolboxScreen, 300 + 3 * kStep, kRowTop, kWidth));
   spec.buttons.push_back(shell::ChangeButton(kListingButton, QStringLiteral("查看VB程序代码"),
                                              kListingScreen, 300 + 4 * kStep, kRowTop, kWidth));
-  spec.buttons.push_back(shell::ChangeButton(kAboutButton, QStringLiteral("关于本程序"), kAboutScreen,
-                                             300 + 5 * kStep, kRowTop, kWidth));
+  spec.buttons.push_back(shell::ChangeButton(kAboutButton, QStringLiteral("关于本程序"),
+                                             kAboutScreen, 300 + 5 * kStep, kRowTop, kWidth));
   spec.build = [](shell::ShellScreen& screen) {
     AddMainScreenTeaching(screen);
     // At start the charts, the listing, "返回" and two buttons wait for "显示框图".
@@ -96,9 +96,9 @@ shell::ResultsFunction Compute(lp::Solver solver, std::shared_ptr<ProgramState> 
 shell::ResultsScreenSpec ResultsScreen(const QString& caption, lp::Solver solver,
                                        std::shared_ptr<ProgramState> state, bool backToEntry,
                                        double points, const std::string& font = "宋体") {
-  return shell::StandardResultsScreen(caption, Compute(solver, std::move(state)),
-                                      backToEntry ? std::optional<QString>(kEntryScreen) : std::nullopt,
-                                      font, points);
+  return shell::StandardResultsScreen(
+      caption, Compute(solver, std::move(state)),
+      backToEntry ? std::optional<QString>(kEntryScreen) : std::nullopt, font, points);
 }
 
 // The toolbox guide's "返回" ends the program rather than going back to a screen.
@@ -117,7 +117,8 @@ void AddLinprog0Screens(shell::ShellProgram& program,
   program.addScreen(kNotesScreen, NotesScreen(kMainScreen));
   program.addEntryScreen(kEntryScreen, LinprogEntryScreen(state));
 
-  shell::ResultsScreenSpec bigM = ResultsScreen(QStringLiteral("Form4"), lp::Solver::kBigM, state, false, 10.5);
+  shell::ResultsScreenSpec bigM =
+      ResultsScreen(QStringLiteral("Form4"), lp::Solver::kBigM, state, false, 10.5);
   bigM.buttons.push_back(shell::CustomButton(
       kCorrectButton, QStringLiteral("修正求解"),
       [](shell::ShellScreen& screen) {
@@ -128,17 +129,19 @@ void AddLinprog0Screens(shell::ShellProgram& program,
   program.addResultsScreen(kBigMScreen, std::move(bigM));
   shell::ResultsScreenSpec corrected =
       ResultsScreen(QStringLiteral("Form5"), lp::Solver::kCorrected, state, false, 12);
-  corrected.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0xC0E0FF); };
+  corrected.build = [](shell::ShellScreen& screen) {
+    platform::Form::SetBackBgr(&screen, 0xC0E0FF);
+  };
   program.addResultsScreen(kCorrectedScreen, std::move(corrected));
-  program.addResultsScreen(kTableauScreen, ResultsScreen(QStringLiteral("Form9"), lp::Solver::kTableau,
-                                                         state, true, 10.5));
-  program.addResultsScreen(kDisplayScreen, ResultsScreen(QStringLiteral("Form12"), lp::Solver::kDisplay,
-                                                         state, true, 10.5));
+  program.addResultsScreen(kTableauScreen, ResultsScreen(QStringLiteral("Form9"),
+                                                         lp::Solver::kTableau, state, true, 10.5));
+  program.addResultsScreen(kDisplayScreen, ResultsScreen(QStringLiteral("Form12"),
+                                                         lp::Solver::kDisplay, state, true, 10.5));
   program.addScreen(kAboutScreen, AboutScreen());
-  program.addScreen(kToolboxScreen,
-                    guide::ToolboxGuideScreen(guide::LinearProgrammingGuide(), GuideBack(),
-                                              starter ? std::move(starter)
-                                                      : std::make_shared<platform::ProcessStarter>()));
+  program.addScreen(kToolboxScreen, guide::ToolboxGuideScreen(
+                                        guide::LinearProgrammingGuide(), GuideBack(),
+                                        starter ? std::move(starter)
+                                                : std::make_shared<platform::ProcessStarter>()));
   program.addScreen(kListingScreen, ListingPage1Screen());
   program.addScreen(kListingPage2, ListingPage2Screen());
 }

@@ -52,12 +52,14 @@ QLabel* AddListing(QWidget* parent, const QString& name, const QString& text, do
   for (double points : {9.0, 8.5, 8.0, 7.5}) {
     label->setFont(ListingFont(points));
     const QSize need = label->sizeHint();
-    const int room = need.height() > frame->height() - 2 * frame->frameWidth() ? across - bar : across;
+    const int room =
+        need.height() > frame->height() - 2 * frame->frameWidth() ? across - bar : across;
     if (need.width() <= room) break;
   }
   // Not adjustSize(): a widget without a parent yet would be kept to part of the screen.
   label->resize(label->sizeHint());
-  const int room = label->height() > frame->height() - 2 * frame->frameWidth() ? across - bar : across;
+  const int room =
+      label->height() > frame->height() - 2 * frame->frameWidth() ? across - bar : across;
   if (label->width() <= room) frame->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   frame->setWidget(label);
   return label;

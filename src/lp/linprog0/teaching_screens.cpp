@@ -13,7 +13,8 @@ using teaching::ListingText;
 using teaching::Stretch;
 
 shell::LabelSpec Heading(const QString& name, const QString& text, double left, double top,
-                         double width, double height, platform::TextStyle style = {"黑体", 11, true}) {
+                         double width, double height,
+                         platform::TextStyle style = {"黑体", 11, true}) {
   shell::LabelSpec l;
   l.name = name;
   l.text = text;
@@ -70,8 +71,8 @@ shell::ScreenSpec ListingPage1Screen() {
   spec.caption = QStringLiteral("线性规划求解VB程序代码");
   spec.width = kPageWidth;
   spec.labels = {
-      Heading(kPage1Title, QStringLiteral("线性规划求解VB程序代码"), kMidLeft, 150, 5640,
-              480, {"黑体", 16, true, 0x800000}),
+      Heading(kPage1Title, QStringLiteral("线性规划求解VB程序代码"), kMidLeft, 150, 5640, 480,
+              {"黑体", 16, true, 0x800000}),
       Heading(kPage1Caution, QStringLiteral("仅供参考！！！"), kRightLeft, 210, 3600, 420,
               {"黑体", 12, true, 0xFF}),
       Heading(kMainProgramHeading, QStringLiteral("主程序"), kMidLeft, kTop, 2400, 330),
@@ -97,18 +98,18 @@ shell::ScreenSpec ListingPage1Screen() {
                &teaching::TableauLayoutPicture);
     AddPicture(&screen, kEntryLayoutPicture, kPicLeft, kTop + 4560, kPicWidth,
                kBottom - kTop - 4560, &teaching::EntryLayoutPicture);
-    AddListing(&screen, kPage1HeadLabel, ListingText(Stretch::kPage1Head), kMidLeft,
-               kHeadTop, kMidWidth, kHeadHeight);
-    AddListing(&screen, kBuildRemarkLabel,
-               ListingText(Stretch::kBuildRemark) +
-                   QStringLiteral("\n'  ……建立单纯形表的语句见下页……"),
-               kMidLeft, kRemarkTop, kMidWidth, kRemarkHeight);
+    AddListing(&screen, kPage1HeadLabel, ListingText(Stretch::kPage1Head), kMidLeft, kHeadTop,
+               kMidWidth, kHeadHeight);
+    AddListing(
+        &screen, kBuildRemarkLabel,
+        ListingText(Stretch::kBuildRemark) + QStringLiteral("\n'  ……建立单纯形表的语句见下页……"),
+        kMidLeft, kRemarkTop, kMidWidth, kRemarkHeight);
     AddListing(&screen, kPivotLoopLabel, ListingText(Stretch::kPage1PivotLoop), kMidLeft, kLoopTop,
                kMidWidth, kBottom - kLoopTop);
     AddPicture(&screen, kLoopPicture, kMidLeft, kLoopTop, kMidWidth, kBottom - kLoopTop,
                Chart(&teaching::DisplayPivotLoopChart));
-    AddListing(&screen, kDcxfHeadLabel, ListingText(Stretch::kPage1DcxfHead), kRightLeft,
-               kHeadTop, kRightWidth, kDcxfHeadHeight);
+    AddListing(&screen, kDcxfHeadLabel, ListingText(Stretch::kPage1DcxfHead), kRightLeft, kHeadTop,
+               kRightWidth, kDcxfHeadHeight);
     AddListing(&screen, kDcxfBodyLabel, ListingText(Stretch::kPage1DcxfBody), kRightLeft,
                kDcxfBodyTop, kRightWidth, kDcxfBodyHeight);
     AddPicture(&screen, kStepPicture, kRightLeft, kDcxfBodyTop, kRightWidth, kDcxfBodyHeight,
@@ -146,16 +147,16 @@ shell::ScreenSpec ListingPage2Screen() {
       shell::ExitButton(kPageExitButton, kExitLeft, kButtonTop, 1800, 600),
   };
   spec.build = [=](shell::ShellScreen& screen) {
-    AddListing(&screen, kPage2Remark, ListingText(Stretch::kBuildRemark), kLeft, kRowTop,
-               kWidth, 1800);
-    AddListing(&screen, kReadEchoLabel, ListingText(Stretch::kPage2ReadEcho), kLeft,
-               kRowTop + 1860, kWidth, kBottom - kRowTop - 1860);
+    AddListing(&screen, kPage2Remark, ListingText(Stretch::kBuildRemark), kLeft, kRowTop, kWidth,
+               1800);
+    AddListing(&screen, kReadEchoLabel, ListingText(Stretch::kPage2ReadEcho), kLeft, kRowTop + 1860,
+               kWidth, kBottom - kRowTop - 1860);
     AddListing(&screen, kBigMRowsLabel, ListingText(Stretch::kPage2BigMRows), kRight, kRowTop,
                kWidth, 3540);
     AddListing(&screen, kInequalityLabel, ListingText(Stretch::kPage2InequalityRows), kRight,
                kRowTop + 3600, kWidth, 2700);
-    AddListing(&screen, kDcxbLabel, ListingText(Stretch::kPage2Dcxb), kRight, 7740,
-               kWidth, kBottom - 7740);
+    AddListing(&screen, kDcxbLabel, ListingText(Stretch::kPage2Dcxb), kRight, 7740, kWidth,
+               kBottom - 7740);
     // The page's Load: the rest of the tableau build waits for "显示全部内容".
     SetControlShown(&screen, kInequalityLabel, false);
   };

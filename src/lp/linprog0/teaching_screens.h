@@ -29,8 +29,9 @@ inline const QString kMainListing = QStringLiteral("Label6");
 inline const QString kMainBackLabel = QStringLiteral("Label7");
 
 // Listing pages.
-inline const QString kRevealButton = QStringLiteral("Command3");  // "阅读全部程序代码" / "显示全部内容"
-inline const QString kPageButton = QStringLiteral("Command2");    // "（见下页）" / "返前页"
+inline const QString kRevealButton =
+    QStringLiteral("Command3");  // "阅读全部程序代码" / "显示全部内容"
+inline const QString kPageButton = QStringLiteral("Command2");  // "（见下页）" / "返前页"
 inline const QString kPageExitButton = QStringLiteral("Command1");
 inline const QString kPage1Title = QStringLiteral("Label9");
 inline const QString kPage1Caution = QStringLiteral("Label10");

@@ -27,7 +27,9 @@ QFont Sans(double points, bool bold = false) {
 class Sketch {
  public:
   Sketch(QSize size, double calloutPoints)
-      : picture_(size), sx_(size.width() / kPlanWidth), sy_(size.height() / kPlanHeight),
+      : picture_(size),
+        sx_(size.width() / kPlanWidth),
+        sy_(size.height() / kPlanHeight),
         calloutFont_(platform::FontFor(platform::kSong, calloutPoints)) {
     picture_.fill(QColor(0xFB, 0xFB, 0xF6));
     p_.begin(&picture_);
@@ -96,10 +98,10 @@ class Sketch {
     const double w = (fm.horizontalAdvance(label) + 12) / sx_;
     const double h = (fm.height() + 6) / sy_;
     const QRectF plan(at.x(), at.y() - h / 2, w, h);
-    const QPointF from = target.x() < plan.left() ? QPointF(plan.left(), plan.center().y())
+    const QPointF from = target.x() < plan.left()    ? QPointF(plan.left(), plan.center().y())
                          : target.x() > plan.right() ? QPointF(plan.right(), plan.center().y())
-                         : target.y() < plan.top() ? QPointF(plan.center().x(), plan.top())
-                                                   : QPointF(plan.center().x(), plan.bottom());
+                         : target.y() < plan.top()   ? QPointF(plan.center().x(), plan.top())
+                                                     : QPointF(plan.center().x(), plan.bottom());
     lines_.push_back({from, target});
     const QRect place(qRound(plan.left() * sx_), qRound(plan.top() * sy_), qRound(w * sx_),
                       qRound(h * sy_));
@@ -129,14 +131,16 @@ class Sketch {
 // Step 3: the File menu with New and Open.
 GuidePicture FileMenu(const GuideModel& model, QSize size, double points) {
   Sketch s(size, points);
-  const QRectF client = s.window(QRectF(6, 34, 244, 238), QStringLiteral("Toolbox - ") + model.englishName);
+  const QRectF client =
+      s.window(QRectF(6, 34, 244, 238), QStringLiteral("Toolbox - ") + model.englishName);
   const auto items = s.menu(QRectF(client.left(), client.top(), client.width(), 14),
-                            {QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Solution"),
-                             QStringLiteral("Help")},
+                            {QStringLiteral("File"), QStringLiteral("Edit"),
+                             QStringLiteral("Solution"), QStringLiteral("Help")},
                             0);
   // The dropdown under File.
-  const QStringList entries = {QStringLiteral("New"), QStringLiteral("Open..."), QStringLiteral("Save"),
-                               QStringLiteral("Save As..."), QStringLiteral("Exit")};
+  const QStringList entries = {QStringLiteral("New"), QStringLiteral("Open..."),
+                               QStringLiteral("Save"), QStringLiteral("Save As..."),
+                               QStringLiteral("Exit")};
   const QRectF drop(items[0].left(), items[0].bottom(), 78, 16.0 * entries.size() + 4);
   QPainter& p = s.painter();
   p.setPen(QPen(kFrame, 1));
@@ -200,14 +204,16 @@ GuidePicture DataWindow(const GuideModel& model, QSize size, double points) {
   Sketch s(size, points);
   const QRectF client = s.window(QRectF(6, 8, 244, 190), model.englishName);
   const auto items = s.menu(QRectF(client.left(), client.top(), client.width(), 14),
-                            {QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Solution"),
-                             QStringLiteral("Help")});
+                            {QStringLiteral("File"), QStringLiteral("Edit"),
+                             QStringLiteral("Solution"), QStringLiteral("Help")});
   // The problem's grid: the objective and two constraints.
   const QStringList rows[] = {
       {QString(), QStringLiteral("X1"), QStringLiteral("X2"), QString(), QStringLiteral("RHS")},
       {QStringLiteral("Max"), QStringLiteral("3"), QStringLiteral("2"), QString(), QString()},
-      {QStringLiteral("C1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("<="), QStringLiteral("4")},
-      {QStringLiteral("C2"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("<="), QStringLiteral("6")},
+      {QStringLiteral("C1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("<="),
+       QStringLiteral("4")},
+      {QStringLiteral("C2"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("<="),
+       QStringLiteral("6")},
   };
   const double widths[] = {34, 40, 40, 30, 40};
   double y = client.top() + 26;
@@ -239,7 +245,8 @@ GuidePicture Solution(const GuideModel& /*model*/, QSize size, double points) {
   Sketch s(size, points);
   const QRectF client = s.window(QRectF(6, 8, 244, 200), QStringLiteral("Solution"));
   const double left = client.left() + 10;
-  s.text(QRectF(left, client.top() + 8, 220, 16), QStringLiteral("Objective Function Value = 12.000"), 7.5, true);
+  s.text(QRectF(left, client.top() + 8, 220, 16),
+         QStringLiteral("Objective Function Value = 12.000"), 7.5, true);
   s.text(QRectF(left, client.top() + 36, 70, 16), QStringLiteral("Variable"), 7.5, true);
   s.text(QRectF(left + 80, client.top() + 36, 70, 16), QStringLiteral("Value"), 7.5, true);
   s.text(QRectF(left, client.top() + 56, 70, 16), QStringLiteral("X1"));

@@ -62,18 +62,23 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state) {
             QStringLiteral("操作顺序：输入变量个数、约束条件个数 -- 文本框标色           -- "
                            "输入其他数据 -- 线性规划求解（或其它程序）"),
             240, 120, 12600, 360, {"宋体", 10.5, true}),
-      Label(QStringLiteral("Label2"), QStringLiteral("变量个数"), 360, 240, 960, 300, {"宋体", 10.5}, true),
-      Label(QStringLiteral("Label3"), QStringLiteral("约束条件个数"), 2280, 240, 1320, 300, {"宋体", 10.5}, true),
-      Label(QStringLiteral("Label4"), QStringLiteral("标题"), 4560, 240, 600, 300, {"宋体", 10.5}, true),
-      Label(QStringLiteral("Label5"), QStringLiteral("目标函数系数"), 360, 780, 2400, 300, {"宋体", 10.5, true}, true),
-      Label(QStringLiteral("Label6"), QStringLiteral("约束条件数据"), 360, 1740, 2400, 300, {"宋体", 10.5, true}, true),
+      Label(QStringLiteral("Label2"), QStringLiteral("变量个数"), 360, 240, 960, 300,
+            {"宋体", 10.5}, true),
+      Label(QStringLiteral("Label3"), QStringLiteral("约束条件个数"), 2280, 240, 1320, 300,
+            {"宋体", 10.5}, true),
+      Label(QStringLiteral("Label4"), QStringLiteral("标题"), 4560, 240, 600, 300, {"宋体", 10.5},
+            true),
+      Label(QStringLiteral("Label5"), QStringLiteral("目标函数系数"), 360, 780, 2400, 300,
+            {"宋体", 10.5, true}, true),
+      Label(QStringLiteral("Label6"), QStringLiteral("约束条件数据"), 360, 1740, 2400, 300,
+            {"宋体", 10.5, true}, true),
       Label(kBigMLabel, QStringLiteral("大Ｍ标志"), 240, kFlagRowTop + 30, 1080, 300),
       Label(QStringLiteral("Label8"), QStringLiteral("0辅助变量的价值系数取0，正值时取大M。"), 2160,
             kFlagRowTop + 30, 5400, 300),
       Label(kGridMessage, QString(), 7800, kFlagRowTop + 30, 7200, 300, {"宋体", 10.5, true, 0xFF}),
       // Check3 has no caption of its own; this word above it says what it asks for.
-      Label(kPrintLabel, QStringLiteral("打印"), BoxLeft(kGridColumns) + 600, BoxTop(1) - 330, 600, 300,
-            {"宋体", 9}, true),
+      Label(kPrintLabel, QStringLiteral("打印"), BoxLeft(kGridColumns) + 600, BoxTop(1) - 330, 600,
+            300, {"宋体", 9}, true),
   };
   for (int r = 1; r <= kMaxConstraints; ++r) {
     spec.labels.push_back(Label(QStringLiteral("LabelRow%1").arg(r + 1, 2, 10, QLatin1Char('0')),
@@ -95,8 +100,7 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state) {
   }
   spec.clearRanges = {{1, kBoxes}};
   spec.header = {shell::HeaderField{kVariablesBox}, shell::HeaderField{kConstraintsBox},
-                 shell::HeaderField{kTitleBox}, shell::HeaderField{kBigMBox},
-                 shell::HeaderField{}};
+                 shell::HeaderField{kTitleBox}, shell::HeaderField{kBigMBox}, shell::HeaderField{}};
   spec.lastRecord = kLastRecord;
   spec.build = [](shell::ShellScreen& screen) {
     auto& entry = static_cast<shell::EntryScreen&>(screen);
@@ -138,7 +142,9 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state) {
   spec.buttons = {
       shell::CustomButton(
           kColourButton, QStringLiteral("文本框标色"),
-          [](shell::ShellScreen& screen) { return ColourGrid(static_cast<shell::EntryScreen&>(screen)); },
+          [](shell::ShellScreen& screen) {
+            return ColourGrid(static_cast<shell::EntryScreen&>(screen));
+          },
           240, kButtonTop, 2100, 600),
       solve(kBigMSolveButton, QStringLiteral("线性规划求解"), kBigMScreen, 2640),
       solve(kTableauSolveButton, QStringLiteral("LP程序2"), kTableauScreen, 5040),

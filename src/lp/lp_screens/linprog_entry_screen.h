@@ -37,14 +37,14 @@ inline const QString kBigMBox = QStringLiteral("Text5");
 inline const QString kMaximiseCheck = QStringLiteral("Check2");
 inline const QString kMinimiseCheck = QStringLiteral("Check1");
 inline const QString kPrintCheck = QStringLiteral("Check3");
-inline const QString kBigMSolveButton = QStringLiteral("Command1");     // "线性规划求解"
+inline const QString kBigMSolveButton = QStringLiteral("Command1");  // "线性规划求解"
 inline const QString kExitButton = QStringLiteral("Command2");
 inline const QString kColourButton = QStringLiteral("Command3");        // "文本框标色"
 inline const QString kTableauSolveButton = QStringLiteral("Command4");  // "LP程序2"
 inline const QString kDisplaySolveButton = QStringLiteral("Command5");  // "过程显示"
 inline const QString kGridMessage = QStringLiteral("Label9");           // red: a refused colouring
-inline const QString kPrintLabel = QStringLiteral("LabelPrint");      // "打印" beside Check3
-inline const QString kBigMLabel = QStringLiteral("Label7");            // "大Ｍ标志" beside Text5
+inline const QString kPrintLabel = QStringLiteral("LabelPrint");        // "打印" beside Check3
+inline const QString kBigMLabel = QStringLiteral("Label7");  // "大Ｍ标志" beside Text5
 
 // Results screens: "返回" (Form9, Form12), "修正求解" (Form4), "退出".
 inline const QString kBackButton = QStringLiteral("Command1");

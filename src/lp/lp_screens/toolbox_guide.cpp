@@ -38,7 +38,8 @@ shell::LabelSpec Text(const QString& name, const QString& text, double top, doub
 // Arrows from each sketch to the next, drawn under them.
 class SketchArrows : public QWidget {
  public:
-  SketchArrows(QWidget* parent, std::vector<QRect> pictures) : QWidget(parent), pictures_(std::move(pictures)) {
+  SketchArrows(QWidget* parent, std::vector<QRect> pictures)
+      : QWidget(parent), pictures_(std::move(pictures)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 
@@ -106,7 +107,8 @@ QStringList GuideLines(const ToolboxGuideTexts& texts) {
       QStringLiteral("步骤说明如下："),
       QStringLiteral("1.点击右边的命令按钮， 进入运筹学工具箱。"),
       texts.step2,
-      QStringLiteral("3.在“文件”菜单中选择“新建”或“打开”：输入新数据选“新建”，调用已存盘的文件选“打开”。"),
+      QStringLiteral(
+          "3.在“文件”菜单中选择“新建”或“打开”：输入新数据选“新建”，调用已存盘的文件选“打开”。"),
       texts.step4,
       QStringLiteral("5.输入或修改数据，点击：解（solution）"),
       QStringLiteral("6.显示计算结果。"),
@@ -116,8 +118,8 @@ QStringList GuideLines(const ToolboxGuideTexts& texts) {
 
 QStringList SketchLabels(const ToolboxGuideTexts& texts) {
   QStringList labels;
-  for (const GuidePicture& picture :
-       ToolboxGuidePictures({texts.modelName, texts.modelEnglishName}, QSize(64, 70), kCalloutPoints)) {
+  for (const GuidePicture& picture : ToolboxGuidePictures({texts.modelName, texts.modelEnglishName},
+                                                          QSize(64, 70), kCalloutPoints)) {
     for (const GuideCallout& c : picture.callouts) labels << c.text;
   }
   return labels;
@@ -127,14 +129,17 @@ bool StartToolbox(platform::Program& program, platform::ProgramStarter& starter,
   const QString path = platform::ExecutablePath(program.folder(), kToolboxFile);
   if (!QFileInfo(path).isFile()) {
     program.messages().warn(
-        screen, QStringLiteral("没有找到运筹学工具箱程序 %1：程序文件夹 %2 中没有“%3”。\n"
-                               "运筹学工具箱是另外的软件，不随本程序提供；把它放进程序文件夹后即可从这里进入。")
-                    .arg(kToolboxFile, program.folder(), QFileInfo(path).fileName()));
+        screen,
+        QStringLiteral(
+            "没有找到运筹学工具箱程序 %1：程序文件夹 %2 中没有“%3”。\n"
+            "运筹学工具箱是另外的软件，不随本程序提供；把它放进程序文件夹后即可从这里进入。")
+            .arg(kToolboxFile, program.folder(), QFileInfo(path).fileName()));
     return false;
   }
   const platform::StartResult result = starter.start(path, {});
   if (!result.started()) {
-    program.messages().warn(screen, QStringLiteral("无法启动运筹学工具箱程序“%1”：%2。").arg(path, result.detail));
+    program.messages().warn(
+        screen, QStringLiteral("无法启动运筹学工具箱程序“%1”：%2。").arg(path, result.detail));
     return false;
   }
   return true;
@@ -147,7 +152,8 @@ shell::ScreenSpec ToolboxGuideScreen(const ToolboxGuideTexts& texts, shell::Butt
   const QStringList lines = GuideLines(texts);
   spec.labels.push_back(Text(GuideLineName(1), lines[0], 240, kTextWidth, 660, {"宋体", 11, true}));
   spec.labels.push_back(Text(GuideLineName(2), lines[1], 960, kTextWidth, 660, {"宋体", 11}));
-  spec.labels.push_back(Text(GuideLineName(3), lines[2], 1740, kTextWidth, 360, {"宋体", 11, true}));
+  spec.labels.push_back(
+      Text(GuideLineName(3), lines[2], 1740, kTextWidth, 360, {"宋体", 11, true}));
   double top = 2220;
   for (int k = 3; k < lines.size(); ++k) {
     const double width = k == 3 ? kStepWidth : kTextWidth;
@@ -155,13 +161,12 @@ shell::ScreenSpec ToolboxGuideScreen(const ToolboxGuideTexts& texts, shell::Butt
     spec.labels.push_back(Text(GuideLineName(k + 1), lines[k], top, width, height));
     top += height + 120;
   }
-  spec.buttons = {std::move(back),
-                  shell::CustomButton(
-                      kStartButton, QStringLiteral("工具箱"),
-                      [starter](shell::ShellScreen& screen) {
-                        return StartToolbox(screen.program(), *starter, &screen);
-                      },
-                      kTextLeft + kStepWidth + 120, 2160, 1080, 540)};
+  spec.buttons = {std::move(back), shell::CustomButton(
+                                       kStartButton, QStringLiteral("工具箱"),
+                                       [starter](shell::ShellScreen& screen) {
+                                         return StartToolbox(screen.program(), *starter, &screen);
+                                       },
+                                       kTextLeft + kStepWidth + 120, 2160, 1080, 540)};
   const GuideModel model{texts.modelName, texts.modelEnglishName};
   spec.build = [model](shell::ShellScreen& screen) {
     const QSize size = platform::TwipsSize(kPicWidth, kPicHeight);
@@ -187,7 +192,8 @@ shell::ScreenSpec ToolboxGuideScreen(const ToolboxGuideTexts& texts, shell::Butt
         label->setTextFormat(Qt::PlainText);
         label->setFont(platform::FontFor(platform::kSong, kCalloutPoints));
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("color: #B01E1E; background: #FFF6C8; border: 1px solid #C62828; padding: 0px;"));
+        label->setStyleSheet(QStringLiteral(
+            "color: #B01E1E; background: #FFF6C8; border: 1px solid #C62828; padding: 0px;"));
         label->setGeometry(c.place.translated(places[k].topLeft()));
       }
     }

@@ -31,12 +31,12 @@ inline QString GuideLineName(int k) { return QStringLiteral("Label%1").arg(k); }
 inline QString SketchLabelName(int k) { return QStringLiteral("Label%1").arg(10 + k); }
 
 struct ToolboxGuideTexts {
-  QString caption;            // the window's title
-  QString modelName;          // "线性规划": the label on the sketch of the problem's features
-  QString modelEnglishName;   // "Linear Programming": the model as the sketched toolbox names it
-  QString programLine;        // "运筹学工具箱包含线性规划求解程序，可供大家参考使用。"
-  QString step2;              // choosing the model in the toolbox
-  QString step4;              // "4.输入线性规划    问题的参数"
+  QString caption;           // the window's title
+  QString modelName;         // "线性规划": the label on the sketch of the problem's features
+  QString modelEnglishName;  // "Linear Programming": the model as the sketched toolbox names it
+  QString programLine;  // "运筹学工具箱包含线性规划求解程序，可供大家参考使用。"
+  QString step2;  // choosing the model in the toolbox
+  QString step4;  // "4.输入线性规划    问题的参数"
 };
 
 // LINPROG0's guide and INTPROG0's.

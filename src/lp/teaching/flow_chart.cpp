@@ -35,7 +35,7 @@ QColor Fill(NodeShape shape) {
     case NodeShape::kProcess: return QColor(0xE2, 0xEC, 0xFA);
     case NodeShape::kInOut: return QColor(0xFF, 0xF2, 0xCF);
     case NodeShape::kDecision: return QColor(0xFC, 0xE1, 0xCC);
-    // clang-format on
+      // clang-format on
   }
   return Qt::white;
 }
@@ -47,7 +47,7 @@ double TextWidth(NodeShape shape, double width) {
     case NodeShape::kDecision: return width * 0.58;
     case NodeShape::kInOut: return width - 20;
     default: return width - 8;
-    // clang-format on
+      // clang-format on
   }
 }
 
@@ -211,8 +211,9 @@ void Shape(QPainter& p, NodeShape shape, const QRectF& r) {
       break;
     }
     case NodeShape::kDecision:
-      p.drawPolygon(QPolygonF({QPointF(r.center().x(), r.top()), QPointF(r.right(), r.center().y()),
-                               QPointF(r.center().x(), r.bottom()), QPointF(r.left(), r.center().y())}));
+      p.drawPolygon(
+          QPolygonF({QPointF(r.center().x(), r.top()), QPointF(r.right(), r.center().y()),
+                     QPointF(r.center().x(), r.bottom()), QPointF(r.left(), r.center().y())}));
       break;
   }
 }

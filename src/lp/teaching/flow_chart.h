@@ -45,13 +45,13 @@ struct FlowChart {
 // Where the chart's parts were drawn, for tests: node and side-box rectangles in pixels.
 struct FlowChartLayout {
   std::vector<QRectF> nodes;
-  std::vector<QRectF> sides;  // empty rectangle for a node without a branch
+  std::vector<QRectF> sides;   // empty rectangle for a node without a branch
   std::vector<QRectF> labels;  // the arrows' labels ("是", "有", "无"), as drawn
   // Each node's and side box's text with the line breaks it was drawn with (node texts
   // first, then the side boxes' in node order).
   std::vector<QString> texts;
-  double points = 0;          // the font size the chart was drawn with
-  bool fits = false;          // every node fitted in the picture at the smallest font
+  double points = 0;  // the font size the chart was drawn with
+  bool fits = false;  // every node fitted in the picture at the smallest font
 };
 
 // Draws `chart` on a white picture of `size` pixels; `layout`, when given, receives where.

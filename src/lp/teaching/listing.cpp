@@ -23,7 +23,7 @@ const char* FileName(Stretch stretch) {
     case Stretch::kPage2BigMRows: return "page2_bigm_rows.txt";
     case Stretch::kPage2InequalityRows: return "page2_inequality_rows.txt";
     case Stretch::kPage2Dcxb: return "page2_dcxb.txt";
-    // clang-format on
+      // clang-format on
   }
   return "";
 }

@@ -11,17 +11,17 @@
 namespace lp::teaching {
 
 enum class Stretch {
-  kMainStart,         // main screen: the start of "LP程序2" up to the zero fill
-  kPage1Head,         // page 1: the main program's head and declarations
-  kBuildRemark,       // pages 1 and 2: the remark on building the tableau
-  kPage1PivotLoop,    // page 1: pivot loop, values, check, solution and objective
-  kPage1DcxfHead,     // page 1: DCXF's head and declarations
-  kPage1DcxfBody,     // page 1: DCXF's body
-  kPage1DataLayout,   // page 1: "数据排列位置：" the places of the data
-  kPage2ReadEcho,     // page 2: reading the file, heading, echo, objective row
-  kPage2BigMRows,     // page 2: big-M constants, the constraint rows, the "=" rows
+  kMainStart,            // main screen: the start of "LP程序2" up to the zero fill
+  kPage1Head,            // page 1: the main program's head and declarations
+  kBuildRemark,          // pages 1 and 2: the remark on building the tableau
+  kPage1PivotLoop,       // page 1: pivot loop, values, check, solution and objective
+  kPage1DcxfHead,        // page 1: DCXF's head and declarations
+  kPage1DcxfBody,        // page 1: DCXF's body
+  kPage1DataLayout,      // page 1: "数据排列位置：" the places of the data
+  kPage2ReadEcho,        // page 2: reading the file, heading, echo, objective row
+  kPage2BigMRows,        // page 2: big-M constants, the constraint rows, the "=" rows
   kPage2InequalityRows,  // page 2: the "<" and ">" rows, the initial basis, the check row
-  kPage2Dcxb,         // page 2: the tableau printer
+  kPage2Dcxb,            // page 2: the tableau printer
 };
 
 // The text of one stretch, lines separated by "\n", without a final line break.

@@ -9,9 +9,9 @@
 
 namespace lp::teaching {
 
-FlowChart TableauProgramChart();     // "LP程序2": reading, building, pivot loop, check, output
-FlowChart MaximiseStepChart();       // its DCXF
-FlowChart DisplayPivotLoopChart();   // "过程显示": from the built tableau to the output
-FlowChart DisplayStepChart();        // its DCXF, with the display before each pivot
+FlowChart TableauProgramChart();    // "LP程序2": reading, building, pivot loop, check, output
+FlowChart MaximiseStepChart();      // its DCXF
+FlowChart DisplayPivotLoopChart();  // "过程显示": from the built tableau to the output
+FlowChart DisplayStepChart();       // its DCXF, with the display before each pivot
 
 }  // namespace lp::teaching

@@ -1,8 +1,8 @@
 #include "lp/teaching/tableau_diagrams.h"
 
 #include <QPainter>
-#include <algorithm>
 #include <QStringList>
+#include <algorithm>
 
 #include "platform/colors.h"
 #include "platform/fonts.h"
@@ -13,7 +13,9 @@ namespace {
 const QColor kInk(0x2B, 0x3A, 0x55);
 const QColor kTitle(0x1F, 0x4E, 0x8C);
 
-QFont Hei(double points, bool bold = false) { return platform::FontFor(platform::kHei, points, bold); }
+QFont Hei(double points, bool bold = false) {
+  return platform::FontFor(platform::kHei, points, bold);
+}
 
 void Cell(QPainter& p, const QRectF& r, const QColor& fill, const QString& text, double points) {
   p.setPen(QPen(kInk, 1));
@@ -61,7 +63,8 @@ QPixmap TableauLayoutPicture(QSize size) {
 
   p.setFont(Hei(9.5 * s, true));
   p.setPen(kTitle);
-  p.drawText(QRectF(4, 4, w - 8, 20 * s), Qt::AlignCenter, QStringLiteral("单纯形表 a(i,j) 的排列"));
+  p.drawText(QRectF(4, 4, w - 8, 20 * s), Qt::AlignCenter,
+             QStringLiteral("单纯形表 a(i,j) 的排列"));
 
   // Column groups: 0 | 1..n | n+1..nk | nk+1..nk+m | nk+m+1, under their numbers.
   const double left = 34 * s;
@@ -83,7 +86,8 @@ QPixmap TableauLayoutPicture(QSize size) {
   }
   double y = rowTop;
   const QString cells[3][5] = {
-      {QString(), QStringLiteral("C(j)"), QStringLiteral("C(99)"), QStringLiteral("C(98)"), QString()},
+      {QString(), QStringLiteral("C(j)"), QStringLiteral("C(99)"), QStringLiteral("C(98)"),
+       QString()},
       {QStringLiteral("a(i,0)"), QStringLiteral("约束系数"), QStringLiteral("+1/-1"),
        QStringLiteral("单位阵"), QStringLiteral("右端")},
       {QString(), QStringLiteral("检验数 a(m+1,j)"), QString(), QString(), QStringLiteral("目标")},
@@ -91,7 +95,8 @@ QPixmap TableauLayoutPicture(QSize size) {
   for (int r = 0; r < 3; ++r) {
     p.setFont(Hei(7.5 * s));
     p.setPen(kInk);
-    p.drawText(QRectF(2, y, left - 4, rowHeights[r]), Qt::AlignRight | Qt::AlignVCenter, rowNames[r]);
+    p.drawText(QRectF(2, y, left - 4, rowHeights[r]), Qt::AlignRight | Qt::AlignVCenter,
+               rowNames[r]);
     x = left;
     for (int c = 0; c < 5; ++c) {
       QColor fill = r == 0 ? cost : r == 2 ? check : body;
@@ -147,7 +152,8 @@ QPixmap EntryLayoutPicture(QSize size) {
 
   p.setFont(Hei(9.5 * s, true));
   p.setPen(kTitle);
-  p.drawText(QRectF(4, 4, w - 8, 20 * s), Qt::AlignCenter, QStringLiteral("数据屏幕的文本框 Text2(k)"));
+  p.drawText(QRectF(4, 4, w - 8, 20 * s), Qt::AlignCenter,
+             QStringLiteral("数据屏幕的文本框 Text2(k)"));
   p.setFont(Hei(8 * s));
   p.setPen(kInk);
   p.drawText(QRectF(4, 24 * s, w - 8, 16 * s), Qt::AlignCenter,
@@ -177,13 +183,15 @@ QPixmap EntryLayoutPicture(QSize size) {
       if (c < 3) fill = value;
       if (r > 0 && c == 3) fill = relation;
       if (r > 0 && c == 4) fill = value;
-      Cell(p, QRectF(left + c * cw, top + r * (ch + 4 * s), cw - 2 * s, ch), fill, rows[r][c], 7.5 * s);
+      Cell(p, QRectF(left + c * cw, top + r * (ch + 4 * s), cw - 2 * s, ch), fill, rows[r][c],
+           7.5 * s);
     }
   }
   double y = top + 3 * (ch + 4 * s) + 2 * s;
   p.setFont(Hei(7.5 * s));
   p.setPen(kInk);
-  p.drawText(QRectF(4, y, w - 8, 14 * s), Qt::AlignCenter, QStringLiteral("（例：n=3个变量，m=2个约束）"));
+  p.drawText(QRectF(4, y, w - 8, 14 * s), Qt::AlignCenter,
+             QStringLiteral("（例：n=3个变量，m=2个约束）"));
   y += 18 * s;
   const QStringList legend = {
       QStringLiteral("第0行：目标函数系数 c1～cn"),

@@ -60,30 +60,36 @@ shell::EntryScreenSpec CurrentEntryScreen() {
   spec.stem = QStringLiteral("LX");
   spec.panel = shell::GridPanelSpec{0, kPanelTop, 19080, 9900, 19080, 10200, 0, 10560, 18880, 255};
   spec.labels = {
-      Label(QStringLiteral("Label1"), QStringLiteral("在蓝色文本框内填写各站间距离（或成本）"), 360, 900, 6000, 300,
-            {"宋体", 10.5, true}, true),
-      Label(QStringLiteral("Label2"),
-            QStringLiteral("操作顺序：输入站点个数 -- 距离标志 -- 文本框标色                -- 输入其他数据 --规划求解"),
-            240, 120, 9600, 360, {"宋体", 10.5, true}),
-      Label(QStringLiteral("Label3"), QStringLiteral("站点个数 "), 120, 150, 960, 300, shell::kLabelStyle, true),
-      Label(QStringLiteral("Label4"), QStringLiteral("距离标志"), 1920, 150, 960, 300, shell::kLabelStyle, true),
+      Label(QStringLiteral("Label1"), QStringLiteral("在蓝色文本框内填写各站间距离（或成本）"), 360,
+            900, 6000, 300, {"宋体", 10.5, true}, true),
+      Label(
+          QStringLiteral("Label2"),
+          QStringLiteral(
+              "操作顺序：输入站点个数 -- 距离标志 -- 文本框标色                -- 输入其他数据 --规划求解"),
+          240, 120, 9600, 360, {"宋体", 10.5, true}),
+      Label(QStringLiteral("Label3"), QStringLiteral("站点个数 "), 120, 150, 960, 300,
+            shell::kLabelStyle, true),
+      Label(QStringLiteral("Label4"), QStringLiteral("距离标志"), 1920, 150, 960, 300,
+            shell::kLabelStyle, true),
       Label(QStringLiteral("Label5"), QStringLiteral("0表示站间往返距离相等"), 6900, 30, 3000, 240,
             {"宋体", 9}, true),
-      Label(QStringLiteral("Label6"), QStringLiteral("否则站间往返距离不相等"), 6900, 270, 3000, 240,
-            {"宋体", 9}, true),
-      Label(QStringLiteral("Label7"), QStringLiteral("标题"), 6720, 870, 600, 300, shell::kLabelStyle, true),
-      Label(QStringLiteral("Label8"), QStringLiteral("允许误差"), 10080, 870, 960, 300, shell::kLabelStyle, true),
-      Label(QStringLiteral("Label9"), QStringLiteral("误差范围内的路线被显示"), 12000, 870, 3000, 300,
-            {"宋体", 9}, true),
+      Label(QStringLiteral("Label6"), QStringLiteral("否则站间往返距离不相等"), 6900, 270, 3000,
+            240, {"宋体", 9}, true),
+      Label(QStringLiteral("Label7"), QStringLiteral("标题"), 6720, 870, 600, 300,
+            shell::kLabelStyle, true),
+      Label(QStringLiteral("Label8"), QStringLiteral("允许误差"), 10080, 870, 960, 300,
+            shell::kLabelStyle, true),
+      Label(QStringLiteral("Label9"), QStringLiteral("误差范围内的路线被显示"), 12000, 870, 3000,
+            300, {"宋体", 9}, true),
       Label(kGridMessage, QString(), 10200, 150, 8400, 300, {"宋体", 10.5, true, 0xFF}, true),
   };
   for (int r = 1; r <= kGridRows; ++r) {
-    spec.labels.push_back(Label(QStringLiteral("LabelRow%1").arg(r), QString::number(r), 0, CellTop(r), 340,
-                                315, {"宋体", 9}, true));
+    spec.labels.push_back(Label(QStringLiteral("LabelRow%1").arg(r), QString::number(r), 0,
+                                CellTop(r), 340, 315, {"宋体", 9}, true));
   }
   for (int c = 1; c <= 10; ++c) {
-    spec.labels.push_back(Label(QStringLiteral("LabelColumn%1").arg(c), QString::number(c), CellLeft(c) + 200,
-                                1380, 300, 300, {"宋体", 9}, true));
+    spec.labels.push_back(Label(QStringLiteral("LabelColumn%1").arg(c), QString::number(c),
+                                CellLeft(c) + 200, 1380, 300, 300, {"宋体", 9}, true));
   }
   for (int r = 1; r <= kGridRows; ++r) {
     for (int c = 1; c <= kGridColumns; ++c) {
@@ -92,8 +98,9 @@ shell::EntryScreenSpec CurrentEntryScreen() {
       spec.boxes.push_back(b);
     }
   }
-  spec.header = {shell::HeaderField{kCountBox}, shell::HeaderField{kFlagBox}, shell::HeaderField{kTitleBox},
-                 shell::HeaderField{kToleranceBox}, shell::HeaderField{}};
+  spec.header = {shell::HeaderField{kCountBox}, shell::HeaderField{kFlagBox},
+                 shell::HeaderField{kTitleBox}, shell::HeaderField{kToleranceBox},
+                 shell::HeaderField{}};
   spec.lastRecord = kLxLastRecord;
   spec.build = [](shell::ShellScreen& screen) {
     auto& entry = static_cast<shell::EntryScreen&>(screen);
@@ -104,13 +111,15 @@ shell::EntryScreenSpec CurrentEntryScreen() {
     entry.addTextBox(kTitleBox, QString(), 7320, 840, 2535, 315, panel);
     entry.addTextBox(kToleranceBox, QStringLiteral("1"), 11040, 840, 855, 375, panel);
   };
-  spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) { ColourEntryCells(entry, false); };
+  spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) {
+    ColourEntryCells(entry, false);
+  };
   spec.buttons = {
-      shell::SolveButton(kClosedSolveButton, QStringLiteral("配送路线规划求解（起点终点合一）"), kClosedScreen,
-                         10080, 0, 1695, 495),
+      shell::SolveButton(kClosedSolveButton, QStringLiteral("配送路线规划求解（起点终点合一）"),
+                         kClosedScreen, 10080, 0, 1695, 495),
       shell::ExitButton(QStringLiteral("Command2"), 12240, 0, 855, 495),
-      shell::SolveButton(kOpenSolveButton, QStringLiteral("旅游路线规划求解（起点终点分离）"), kOpenScreen,
-                         13560, 0, 1575, 495),
+      shell::SolveButton(kOpenSolveButton, QStringLiteral("旅游路线规划求解（起点终点分离）"),
+                         kOpenScreen, 13560, 0, 1575, 495),
       shell::CustomButton(
           kColourButton, QStringLiteral("文本框标色"),
           [](shell::ShellScreen& screen) {

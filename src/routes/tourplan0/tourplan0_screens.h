@@ -38,7 +38,7 @@ inline const QString kTitleBox = QStringLiteral("Text4");
 inline const QString kToleranceBox = QStringLiteral("Text6");
 inline const QString kColourButton = QStringLiteral("Command5");
 inline const QString kGridMessage = QStringLiteral("LabelGridMessage");  // red refusal line
-inline constexpr uint32_t kEntryCellBgr = 0xFFFFC0;  // the cells the user fills
+inline constexpr uint32_t kEntryCellBgr = 0xFFFFC0;                      // the cells the user fills
 
 // The entry screens (current_entry_screen.cpp, old_entry_screen.cpp).
 shell::EntryScreenSpec CurrentEntryScreen();

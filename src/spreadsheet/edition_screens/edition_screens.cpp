@@ -64,9 +64,8 @@ std::unique_ptr<sheet::Workbook> OpenNumbered(shell::ShellScreen& screen, sheet:
 std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp() {
 #ifdef ORC_HAVE_CALC
   // Our own soffice on the suite's own profile, never the user's.
-  const QString profile =
-      QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-      QStringLiteral("/orcourse/calc-profile");
+  const QString profile = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                          QStringLiteral("/orcourse/calc-profile");
   return std::make_shared<sheet::CalcWorkbookApp>(sheet::CalcOptions{profile.toStdString(), false});
 #else
   return std::make_shared<NoSpreadsheetApp>();

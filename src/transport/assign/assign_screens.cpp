@@ -1,8 +1,8 @@
 #include "transport/assign/assign_screens.h"
 
+#include "transport/assign_results.h"
 #include "transport/assign_types.h"
 #include "transport/transport_method.h"
-#include "transport/assign_results.h"
 
 namespace transport::assign_ui {
 namespace {
@@ -11,15 +11,17 @@ using shell::Box;
 using shell::Label;
 
 constexpr long long kEntryBgr = 0xFFC0C0;
-static_assert(kAssignLastRecord == shell::kMatrixEntryLastRecord, "ASSIGN keeps the shared table screen's records");
+static_assert(kAssignLastRecord == shell::kMatrixEntryLastRecord,
+              "ASSIGN keeps the shared table screen's records");
 constexpr double kBoxWidth = shell::kMatrixBoxWidth;
 constexpr double kBoxHeight = shell::kMatrixBoxHeight;
 
 shell::MainScreenSpec MainScreen() {
-  shell::MainScreenSpec spec = shell::StandardMainScreen(
-      QStringLiteral("任务指派"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("任务指派程序"), 4800, 1200, 6000, 840, {"黑体", 26, true, 0xFF0000})},
-      kEntryScreen);
+  shell::MainScreenSpec spec =
+      shell::StandardMainScreen(QStringLiteral("任务指派"),
+                                {Label(QStringLiteral("Label1"), QStringLiteral("任务指派程序"),
+                                       4800, 1200, 6000, 840, {"黑体", 26, true, 0xFF0000})},
+                                kEntryScreen);
   spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0x80C0FF); };
   return spec;
 }
@@ -28,36 +30,44 @@ shell::EntryScreenSpec EntryScreen() {
   // The shared table screen (records, header, the two blocks of cost boxes 31..138).
   shell::EntryScreenSpec spec = shell::MatrixEntryScreen({QStringLiteral("ASSIGN"), 31, kEntryBgr});
   spec.labels = {
-      Label(QStringLiteral("Label1"), QStringLiteral("任务指派程序数据录入修改"), 2400, 240, 9600, 600,
-            {"宋体", 21.75, true}),
-      Label(QStringLiteral("Label2"), QString(80, QLatin1Char('=')), 600, 960, 13200, 300, {"宋体", 10.5}),
-      Label(QStringLiteral("Label3"), QStringLiteral("任务数目"), 240, 1830, 1080, 300, {"宋体", 10.5}),
+      Label(QStringLiteral("Label1"), QStringLiteral("任务指派程序数据录入修改"), 2400, 240, 9600,
+            600, {"宋体", 21.75, true}),
+      Label(QStringLiteral("Label2"), QString(80, QLatin1Char('=')), 600, 960, 13200, 300,
+            {"宋体", 10.5}),
+      Label(QStringLiteral("Label3"), QStringLiteral("任务数目"), 240, 1830, 1080, 300,
+            {"宋体", 10.5}),
       Label(QStringLiteral("Label4"), QStringLiteral("题目"), 2880, 1830, 600, 300, {"宋体", 10.5}),
       // The upright label at the left of the cost blocks: one character a line.
-      Label(QStringLiteral("Label5"), QStringLiteral(" \n执\n行\n任\n务\n所\n需\n成\n本\n或\n时\n间"), 360, 3000, 360,
-            4320, {"宋体", 10.5}),
-      Label(QStringLiteral("Label6"), QStringLiteral("注:本程序中的指派模型是指极小问题。"), 1080, 7440, 6000, 300,
+      Label(QStringLiteral("Label5"),
+            QStringLiteral(" \n执\n行\n任\n务\n所\n需\n成\n本\n或\n时\n间"), 360, 3000, 360, 4320,
             {"宋体", 10.5}),
+      Label(QStringLiteral("Label6"), QStringLiteral("注:本程序中的指派模型是指极小问题。"), 1080,
+            7440, 6000, 300, {"宋体", 10.5}),
   };
   // N and the title first (the cost blocks of the shared screen follow them in creation order).
-  spec.boxes.insert(spec.boxes.begin(), {Box(kCountBox, 1320, 1800, kBoxWidth, kBoxHeight, QStringLiteral(" ")),
-                                         Box(kTitleBox, 3480, 1800, 1215, kBoxHeight, QStringLiteral(" "))});
+  spec.boxes.insert(spec.boxes.begin(),
+                    {Box(kCountBox, 1320, 1800, kBoxWidth, kBoxHeight, QStringLiteral(" ")),
+                     Box(kTitleBox, 3480, 1800, 1215, kBoxHeight, QStringLiteral(" "))});
   // Box 140: stored, read by nothing, in the screen's colour.
-  spec.boxes.push_back(Box(140, 11400, 10680, kBoxWidth, kBoxHeight, QStringLiteral(" "), kEntryBgr));
+  spec.boxes.push_back(
+      Box(140, 11400, 10680, kBoxWidth, kBoxHeight, QStringLiteral(" "), kEntryBgr));
   // Boxes 1..30: "空白", three rows of ten at the foot, white on the screen's colour.
   for (int k = 1; k <= 30; ++k) {
     const int row = (k - 1) / 10, c = (k - 1) % 10;
     const double left = c < 5 ? 720 + 960.0 * c : 5640 + 960.0 * (c - 5);
-    shell::BoxSpec b = Box(k, left, 9600 + 360.0 * row, kBoxWidth, kBoxHeight, QStringLiteral(" 空白 "), kEntryBgr);
+    shell::BoxSpec b = Box(k, left, 9600 + 360.0 * row, kBoxWidth, kBoxHeight,
+                           QStringLiteral(" 空白 "), kEntryBgr);
     b.foreBgr = 0xFFFFFF;
     spec.boxes.push_back(b);
   }
   spec.boxes.push_back(Box(0, 9360, 6960, 855, kBoxHeight, QString()));
   spec.boxes.push_back(Box(143, 10320, 6960, 855, kBoxHeight, QString()));
-  shell::BoxSpec hint = Box(142, 11400, 10320, 2400, kBoxHeight, QStringLiteral("      注意移动光标!"));
+  shell::BoxSpec hint =
+      Box(142, 11400, 10320, 2400, kBoxHeight, QStringLiteral("      注意移动光标!"));
   hint.foreBgr = 0xFF;
   spec.boxes.push_back(hint);
-  shell::ButtonSpec solve = shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 6600, 1680);
+  shell::ButtonSpec solve =
+      shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 6600, 1680);
   // N is checked before anything is saved: the computation holds 1 to 10 assignees.
   solve.custom = [](shell::ShellScreen& screen) {
     auto& entry = static_cast<shell::EntryScreen&>(screen);
@@ -71,8 +81,8 @@ shell::EntryScreenSpec EntryScreen() {
 }
 
 shell::ResultsScreenSpec ResultsScreen() {
-  shell::ResultsScreenSpec spec =
-      shell::StandardResultsScreen(QStringLiteral("Form4"), &AssignForm4, std::nullopt, "宋体", 14.25);
+  shell::ResultsScreenSpec spec = shell::StandardResultsScreen(
+      QStringLiteral("Form4"), &AssignForm4, std::nullopt, "宋体", 14.25);
   spec.width = 16020;
   spec.buttons[0].left = 13320;
   spec.buttons[0].top = 120;

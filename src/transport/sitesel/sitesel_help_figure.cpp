@@ -17,8 +17,11 @@ void GravityHelpFigure::paintEvent(QPaintEvent*) {
   const double w = width(), h = height();
   // Left half: five nodes joined to the centre D(X,Y).
   const QPointF centre(w * 0.22, h * 0.45);
-  const QPointF nodes[] = {{w * 0.08, h * 0.15}, {w * 0.38, h * 0.12}, {w * 0.05, h * 0.7},
-                           {w * 0.3, h * 0.8}, {w * 0.42, h * 0.5}};
+  const QPointF nodes[] = {{w * 0.08, h * 0.15},
+                           {w * 0.38, h * 0.12},
+                           {w * 0.05, h * 0.7},
+                           {w * 0.3, h * 0.8},
+                           {w * 0.42, h * 0.5}};
   p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
   for (const QPointF& n : nodes) p.drawLine(centre, n);
   p.setPen(QPen(Qt::blue, 2));
@@ -52,7 +55,8 @@ void GravityHelpFigure::paintEvent(QPaintEvent*) {
   }
   // The loop back from the comparison to the computation of X and Y.
   const double loopX = left + boxW + 10;
-  const double fromY = h * 0.03 + 3 * boxH * 1.6 + boxH / 2, toY = h * 0.03 + 1 * boxH * 1.6 + boxH / 2;
+  const double fromY = h * 0.03 + 3 * boxH * 1.6 + boxH / 2,
+               toY = h * 0.03 + 1 * boxH * 1.6 + boxH / 2;
   p.drawLine(QPointF(left + boxW, fromY), QPointF(loopX, fromY));
   p.drawLine(QPointF(loopX, fromY), QPointF(loopX, toY));
   p.drawLine(QPointF(loopX, toY), QPointF(left + boxW, toY));

@@ -27,15 +27,15 @@ struct GravityPresses {
 };
 
 shell::MainScreenSpec MainScreen() {
-  shell::MainScreenSpec spec = shell::StandardMainScreen(
-      QStringLiteral("选址计算程序"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("选址计算程序"), 3600, 1200, 8400, 900,
-             {"黑体", 26, true, 0xFF0000})},
-      kGravityEntry);
+  shell::MainScreenSpec spec =
+      shell::StandardMainScreen(QStringLiteral("选址计算程序"),
+                                {Label(QStringLiteral("Label1"), QStringLiteral("选址计算程序"),
+                                       3600, 1200, 8400, 900, {"黑体", 26, true, 0xFF0000})},
+                                kGravityEntry);
   spec.buttons[0].caption = QStringLiteral("重心法分析");
   spec.buttons[0].left = 1800;
-  spec.buttons.push_back(shell::ChooseButton(kCostButton, QStringLiteral("成本比较法"),
-                                             kCostEntry, 5400, 8400, 2400, 720));
+  spec.buttons.push_back(shell::ChooseButton(kCostButton, QStringLiteral("成本比较法"), kCostEntry,
+                                             5400, 8400, 2400, 720));
   spec.buttons[1].left = 9000;
   return spec;
 }
@@ -56,12 +56,12 @@ shell::EntryScreenSpec GravityEntry(std::shared_ptr<GravityPresses> presses) {
                  shell::HeaderField{QStringLiteral("Text2_139"), false}};
   spec.clearRanges = {{1, kGravityStoredCells}, {kGravityCountBox, kGravityTitleBox}};
   spec.labels = {
-      Label(QStringLiteral("Label1"), QStringLiteral("            用重心法解单选址问题"), 0, 60, 9000,
-            480, {"宋体", 18, true, 0xFF}),
+      Label(QStringLiteral("Label1"), QStringLiteral("            用重心法解单选址问题"), 0, 60,
+            9000, 480, {"宋体", 18, true, 0xFF}),
       Label(QStringLiteral("Label2"), QStringLiteral("结点个数"), 240, 630, 960, 300),
       Label(QStringLiteral("Label3"), QStringLiteral("题目"), 3120, 630, 600, 300),
-      Label(QStringLiteral("Label4"), QStringLiteral(" 横坐标   纵坐标    流通量   费率"), 1200, 1200,
-            3900, 300),
+      Label(QStringLiteral("Label4"), QStringLiteral(" 横坐标   纵坐标    流通量   费率"), 1200,
+            1200, 3900, 300),
       Label(QStringLiteral("Label5"), QStringLiteral("各结点坐标、流通量和运费率"), 120, 2400, 300,
             4800, {"宋体", 10.5, true}),
       Label(QStringLiteral("Label6"), QStringLiteral("说明:"), 5400, 6240, 1200, 300,
@@ -73,8 +73,8 @@ shell::EntryScreenSpec GravityEntry(std::shared_ptr<GravityPresses> presses) {
             5400, 6600, 5400, 1800),
   };
   for (int i = 1; i <= kGravityMaxNodes; ++i) {
-    spec.labels.push_back(Label(QStringLiteral("LabelRow%1").arg(i), QString::number(i), 720,
-                                RowTop(i), 360, 300));
+    spec.labels.push_back(
+        Label(QStringLiteral("LabelRow%1").arg(i), QString::number(i), 720, RowTop(i), 360, 300));
     for (int column = 1; column <= 4; ++column) {
       spec.boxes.push_back(Box(GravityBox(i, column), 1200 + 960.0 * (column - 1), RowTop(i), 975,
                                300, QStringLiteral(" ")));
@@ -83,13 +83,13 @@ shell::EntryScreenSpec GravityEntry(std::shared_ptr<GravityPresses> presses) {
   spec.boxes.push_back(Box(kGravityCountBox, 1200, 600, 975, 300, QStringLiteral(" ")));
   spec.boxes.push_back(Box(kGravityTitleBox, 3720, 600, 1215, 300, QStringLiteral(" ")));
   spec.boxes.push_back(Box(140, 12720, 10800, 495, 300, QStringLiteral(" "), kBlackBgr));
-  shell::BoxSpec hint = Box(142, 12240, 10800, 495, 300, QStringLiteral("      注意移动光标!"), kBlackBgr);
+  shell::BoxSpec hint =
+      Box(142, 12240, 10800, 495, 300, QStringLiteral("      注意移动光标!"), kBlackBgr);
   hint.points = 6;
   spec.boxes.push_back(hint);
 
-  shell::ButtonSpec compute =
-      shell::SolveButton(kGravitySolveButton, QStringLiteral("计算"), kGravityResults, 5400,
-                         1560, 1800, 480);
+  shell::ButtonSpec compute = shell::SolveButton(kGravitySolveButton, QStringLiteral("计算"),
+                                                 kGravityResults, 5400, 1560, 1800, 480);
   // A new computation starts from the first centre again.
   compute.custom = [presses](shell::ShellScreen&) {
     presses->count = 0;
@@ -107,8 +107,8 @@ shell::EntryScreenSpec GravityEntry(std::shared_ptr<GravityPresses> presses) {
             return true;
           },
           5400, 2280, 1800, 480),
-      shell::ChangeButton(kHelpButton, QStringLiteral("重心法简介"), kHelpScreen, 5400,
-                          3000, 1800, 480),
+      shell::ChangeButton(kHelpButton, QStringLiteral("重心法简介"), kHelpScreen, 5400, 3000, 1800,
+                          480),
       shell::ExitButton(QStringLiteral("Command2"), 5400, 3720, 1800, 480),
   };
   return spec;
@@ -134,8 +134,8 @@ shell::ScreenSpec HelpScreen() {
                            "wi = 流通量 × 费率，di 为结点 i 到 (X,Y) 的距离。"),
             600, 3600, 14000, 480, {"宋体", 11}),
   };
-  spec.buttons = {shell::ChangeButton(kHelpBackButton, QStringLiteral("返回"), kGravityEntry,
-                                      12600, 240, 1800, 480)};
+  spec.buttons = {shell::ChangeButton(kHelpBackButton, QStringLiteral("返回"), kGravityEntry, 12600,
+                                      240, 1800, 480)};
   spec.build = [](shell::ShellScreen& screen) {
     auto* figure = new GravityHelpFigure(&screen);
     figure->setGeometry(platform::TwipsRect(600, 4320, 14000, 5400));
@@ -149,7 +149,9 @@ shell::ResultsScreenSpec GravityResultsScreen(std::shared_ptr<GravityPresses> pr
   spec.fontName = "宋体";
   spec.points = 12;
   spec.canvasHeight = shell::kScreenHeight;
-  spec.compute = [presses](const core::SlotFile& file) { return GravityResults(file, presses->count); };
+  spec.compute = [presses](const core::SlotFile& file) {
+    return GravityResults(file, presses->count);
+  };
   spec.buttons = {
       shell::ExitButton(QStringLiteral("Command2"), 6360, 120, 1095, 375),
       shell::CustomButton(
@@ -182,19 +184,20 @@ shell::EntryScreenSpec CostEntry() {
   spec.beforeSave = [](shell::EntryScreen&, core::Record& header) { header.fill("  "); };
   spec.clearRanges = {{1, 270}};
   spec.labels = {
-      Label(QStringLiteral("Label1"), QStringLiteral("成本比较选址程序数据录入修改"), 3600, 60, 8400,
-            480, {"宋体", 18, true, 0xFF}),
+      Label(QStringLiteral("Label1"), QStringLiteral("成本比较选址程序数据录入修改"), 3600, 60,
+            8400, 480, {"宋体", 18, true, 0xFF}),
       Label(QStringLiteral("Label2"), QStringLiteral("候选地个数"), 720, 1080, 1335, 300),
       Label(QStringLiteral("Label3"), QStringLiteral("相关结点个数"), 2880, 1080, 1335, 300),
       Label(QStringLiteral("Label4"), QStringLiteral("各个结点的物流量"), 5040, 960, 3000, 300),
       Label(QStringLiteral("Label5"), QStringLiteral("输入运输成本"), 120, 2520, 3000, 300,
             {"宋体", 12, true}),
       Label(QStringLiteral("Label6"), QStringLiteral("第一种形式:"), 120, 3000, 1800, 300),
-      Label(QStringLiteral("Label7"), QStringLiteral("候选地到各结点的运输费用(数据单位:元/吨)"), 120,
-            3360, 6000, 300),
+      Label(QStringLiteral("Label7"), QStringLiteral("候选地到各结点的运输费用(数据单位:元/吨)"),
+            120, 3360, 6000, 300),
       Label(QStringLiteral("Label8"), QStringLiteral("第二种形式:"), 7200, 2520, 1800, 300),
       Label(QStringLiteral("Label9"),
-            QStringLiteral("候选地到各结点的运输费用运输费用单价(元/吨公里)"), 7200, 2820, 7000, 300),
+            QStringLiteral("候选地到各结点的运输费用运输费用单价(元/吨公里)"), 7200, 2820, 7000,
+            300),
       Label(QStringLiteral("Label10"),
             QStringLiteral("距离  单价   距离  单价   距离  单价   距离  单价 "), 7200, 3120, 8000,
             300),
@@ -204,7 +207,8 @@ shell::EntryScreenSpec CostEntry() {
   // Boxes 3..5 carry no data of the method; hidden in the screen's colour, they travel with
   // the file. Box 0 is not stored.
   for (int k = 3; k <= 5; ++k) {
-    spec.boxes.push_back(Box(k, 12000 + 600.0 * (k - 3), 10560, 495, 300, QStringLiteral(" 空"), 0xC0C0C0));
+    spec.boxes.push_back(
+        Box(k, 12000 + 600.0 * (k - 3), 10560, 495, 300, QStringLiteral(" 空"), 0xC0C0C0));
   }
   spec.boxes.push_back(Box(0, 14000, 10560, 495, 300, QStringLiteral(" "), 0xC0C0C0));
   for (int j = 1; j <= kCostMaxNodes; ++j) {
@@ -213,19 +217,20 @@ shell::EntryScreenSpec CostEntry() {
                              QStringLiteral(" ")));
   }
   for (int k = 0; k < kCostFirstFormCells; ++k) {
-    spec.boxes.push_back(Box(26 + k, 120 + 960.0 * (k % 5), 3840 + 360.0 * (k / 5), 975, 300,
-                             QStringLiteral(" ")));
+    spec.boxes.push_back(
+        Box(26 + k, 120 + 960.0 * (k % 5), 3840 + 360.0 * (k / 5), 975, 300, QStringLiteral(" ")));
   }
   const double pairX[] = {7200, 8160, 9240, 10200, 11280, 12240, 13320, 14280};
   for (int b = 116; b <= 271; ++b) {
     const int k = b - 116;
-    spec.boxes.push_back(Box(b, pairX[k % 8], 3480 + 360.0 * (k / 8), 975, 300, QStringLiteral(" ")));
+    spec.boxes.push_back(
+        Box(b, pairX[k % 8], 3480 + 360.0 * (k / 8), 975, 300, QStringLiteral(" ")));
   }
   spec.buttons = {
-      shell::SolveButton(kFirstFormButton, QStringLiteral("存盘计算1"), kFirstFormResults,
-                         3000, 2880, 1800, 420),
-      shell::SolveButton(kSecondFormButton, QStringLiteral("存盘计算2"), kSecondFormResults,
-                         12000, 2400, 1800, 420),
+      shell::SolveButton(kFirstFormButton, QStringLiteral("存盘计算1"), kFirstFormResults, 3000,
+                         2880, 1800, 420),
+      shell::SolveButton(kSecondFormButton, QStringLiteral("存盘计算2"), kSecondFormResults, 12000,
+                         2400, 1800, 420),
       shell::ExitButton(QStringLiteral("Command2"), 13440, 120, 1800, 420),
   };
   // m, n and m x n beyond the boxes the form stores are refused before anything is saved.
@@ -266,8 +271,10 @@ void AddSiteselScreens(shell::ShellProgram& program) {
   program.addScreen(kHelpScreen, HelpScreen());
   program.addResultsScreen(kGravityResults, GravityResultsScreen(presses));
   program.addEntryScreen(kCostEntry, CostEntry());
-  program.addResultsScreen(kFirstFormResults, CostResultsScreen(QStringLiteral("Form6"), CostForm::kFirst));
-  program.addResultsScreen(kSecondFormResults, CostResultsScreen(QStringLiteral("Form7"), CostForm::kSecond));
+  program.addResultsScreen(kFirstFormResults,
+                           CostResultsScreen(QStringLiteral("Form6"), CostForm::kFirst));
+  program.addResultsScreen(kSecondFormResults,
+                           CostResultsScreen(QStringLiteral("Form7"), CostForm::kSecond));
 }
 
 }  // namespace transport::sitesel_ui

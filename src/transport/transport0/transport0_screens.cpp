@@ -27,10 +27,10 @@ struct ProgramState {
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec = shell::StandardMainScreen(
       QStringLiteral("运输规划"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("科学计算通用工具--Marovek"), 600, 360, 8400, 480,
-             {"宋体", 14, true}),
-       Label(QStringLiteral("Label2"), QStringLiteral("运输及指派问题求解程序"), 1200, 960, 7200, 720,
-             {"黑体", 24, true, 0xFF0000})},
+      {Label(QStringLiteral("Label1"), QStringLiteral("科学计算通用工具--Marovek"), 600, 360, 8400,
+             480, {"宋体", 14, true}),
+       Label(QStringLiteral("Label2"), QStringLiteral("运输及指派问题求解程序"), 1200, 960, 7200,
+             720, {"黑体", 24, true, 0xFF0000})},
       kEntryScreen);
   spec.width = kWidth;
   spec.modeLeft = 600;
@@ -44,35 +44,38 @@ shell::MainScreenSpec MainScreen() {
   spec.buttons[0].top = 5640;
   spec.buttons[1].left = 5400;
   spec.buttons[1].top = 5640;
-  spec.labels.push_back(Label(QStringLiteral("Label3"), QStringLiteral("操作提示:"), 600, 6840, 3000, 360,
-                              {"宋体", 11, true}));
+  spec.labels.push_back(Label(QStringLiteral("Label3"), QStringLiteral("操作提示:"), 600, 6840,
+                              3000, 360, {"宋体", 11, true}));
   const QStringList hints = {
       QStringLiteral("一、数据处理方式从三种方式中选择一种（如果不选，默认最后一种）。"),
       QStringLiteral("二、磁盘文件序号从五个文件序号中选择一个（如果不选，默认最后一个）。")};
   double top = 7260;
   int n = 4;
   for (const QString& line : hints) {
-    spec.labels.push_back(Label(QStringLiteral("Label%1").arg(n++), line, 600, top, 8400, 660, {"宋体", 10.5}));
+    spec.labels.push_back(
+        Label(QStringLiteral("Label%1").arg(n++), line, 600, top, 8400, 660, {"宋体", 10.5}));
     top += 720;
   }
   // The right half: the overview on a white panel.
   const platform::TextStyle white = {"宋体", 10.5, false, -1, 0xFFFFFF};
-  spec.labels.push_back(Label(QStringLiteral("Label6"), QStringLiteral("运输问题概述"), 9600, 360, 9000, 480,
-                              {"黑体", 16, true, -1, 0xFFFFFF}));
+  spec.labels.push_back(Label(QStringLiteral("Label6"), QStringLiteral("运输问题概述"), 9600, 360,
+                              9000, 480, {"黑体", 16, true, -1, 0xFFFFFF}));
   spec.labels.push_back(Label(
       QStringLiteral("Label7"),
-      QStringLiteral("运输问题是线型规划问题的特例，它主要解决各流向上的数量分配问题。该问题是将物品由 "
-                     "m个起运站运到 n 个目的地。已知由i站运到j地的单位运费是Cij,并假定运费与两地间的运量"
-                     "成正比。设ai表示i站的供应量，bj表示j地的需求量。引进变量Xij，它表示从i站到j地的运量。"),
+      QStringLiteral(
+          "运输问题是线型规划问题的特例，它主要解决各流向上的数量分配问题。该问题是将物品由 "
+          "m个起运站运到 n 个目的地。已知由i站运到j地的单位运费是Cij,并假定运费与两地间的运量"
+          "成正比。设ai表示i站的供应量，bj表示j地的需求量。引进变量Xij，它表示从i站到j地的运量。"),
       9600, 960, 9000, 2400, white));
   spec.labels.push_back(Label(
       QStringLiteral("Label8"),
-      QStringLiteral("如果∑ai=∑bj，即总供应量等于总需求量，则称为平衡运输问题，否则称为不平衡运输问题。"
-                     "对于不平衡运输问题，可通过一定处理后，使之变为平衡运输问题。\n"
-                     "当总供应量大于总需求量时，增加一个虚设的目的地，它的需求量等于总供应量与总需求量之差，"
-                     "各起运站到它的单位运费都取为0。\n"
-                     "当总需求量大于总供应量时，增加一个虚设的起运站，它的供应量等于总需求量与总供应量之差，"
-                     "它到各目的地的单位运费都取为0。"),
+      QStringLiteral(
+          "如果∑ai=∑bj，即总供应量等于总需求量，则称为平衡运输问题，否则称为不平衡运输问题。"
+          "对于不平衡运输问题，可通过一定处理后，使之变为平衡运输问题。\n"
+          "当总供应量大于总需求量时，增加一个虚设的目的地，它的需求量等于总供应量与总需求量之差，"
+          "各起运站到它的单位运费都取为0。\n"
+          "当总需求量大于总供应量时，增加一个虚设的起运站，它的供应量等于总需求量与总供应量之差，"
+          "它到各目的地的单位运费都取为0。"),
       9600, 3480, 9000, 5400, white));
   spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0x80C0FF); };
   return spec;
@@ -83,7 +86,9 @@ shell::MainScreenSpec MainScreen() {
 double BoxLeft(int j) { return 360 + 600.0 * (j - 1); }
 double BoxTop(int i) { return 1680 + 360.0 * (i - 1); }
 
-QLineEdit* Header(shell::EntryScreen& entry, const QString& name) { return entry.findChild<QLineEdit*>(name); }
+QLineEdit* Header(shell::EntryScreen& entry, const QString& name) {
+  return entry.findChild<QLineEdit*>(name);
+}
 
 std::string HeaderText(shell::EntryScreen& entry, const QString& name) {
   QLineEdit* box = Header(entry, name);
@@ -103,8 +108,8 @@ std::optional<std::pair<int, int>> CheckedCounts(shell::EntryScreen& entry) {
   return std::nullopt;
 }
 
-shell::ButtonSpec SolveButton(const QString& name, const QString& caption, ProblemKind kind, double left,
-                              std::shared_ptr<ProgramState> state) {
+shell::ButtonSpec SolveButton(const QString& name, const QString& caption, ProblemKind kind,
+                              double left, std::shared_ptr<ProgramState> state) {
   shell::ButtonSpec b = shell::SolveButton(name, caption, kResultsScreen, left, 120, 1815, 375);
   b.custom = [kind, state](shell::ShellScreen& screen) {
     auto& entry = static_cast<shell::EntryScreen&>(screen);
@@ -133,29 +138,35 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
   spec.stem = QStringLiteral("Ty");
   spec.panel = shell::GridPanelSpec{0, 600, 19095, 10455, 18975, 10215, 12600, 120, 6135, 255};
   spec.labels = {
-      Label(QStringLiteral("Label1"), QStringLiteral("      运输表数据录入与修改"), 0, 60, 6840, 480,
-            {"宋体", 21.75, true, 0xFF}),
-      Label(QStringLiteral("Label2"), QStringLiteral("行数"), 120, 390, 480, 300, {"宋体", 10.5}, true),
-      Label(QStringLiteral("Label3"), QStringLiteral("列数"), 120, 870, 480, 300, {"宋体", 10.5}, true),
-      Label(QStringLiteral("Label4"), QStringLiteral("标题"), 1920, 390, 480, 300, {"宋体", 10.5}, true),
-      Label(QStringLiteral("Label5"), QStringLiteral("打印"), 1920, 990, 600, 300, {"宋体", 10.5}, true),
-      Label(QStringLiteral("Label6"),
-            QStringLiteral("提示： 在运输表中，起点站与终点站是相对的，在输入数据时，位置是可以调换的。假定行数"
-                           "表示起点站个数，第I行数据表示第I个起点站到各终点站的成本系数和第I站的总供应量;"
-                           "列数表示终点站个数，第J列数据表示各起点站到J站的成本系数和第J站的总需求量。供应量"
-                           "和需求量输入在带色的文本框里。指派问题求解的“供应量”和“需求量”都为1，可以省略"
-                           "不填。注意：起点数与终点数不能太多，否则会出现溢出现象。一般来说它们之积应小于460。"),
-            7320, 240, 11400, 1140, {"宋体", 9, false, 0x800080}, true),
+      Label(QStringLiteral("Label1"), QStringLiteral("      运输表数据录入与修改"), 0, 60, 6840,
+            480, {"宋体", 21.75, true, 0xFF}),
+      Label(QStringLiteral("Label2"), QStringLiteral("行数"), 120, 390, 480, 300, {"宋体", 10.5},
+            true),
+      Label(QStringLiteral("Label3"), QStringLiteral("列数"), 120, 870, 480, 300, {"宋体", 10.5},
+            true),
+      Label(QStringLiteral("Label4"), QStringLiteral("标题"), 1920, 390, 480, 300, {"宋体", 10.5},
+            true),
+      Label(QStringLiteral("Label5"), QStringLiteral("打印"), 1920, 990, 600, 300, {"宋体", 10.5},
+            true),
+      Label(
+          QStringLiteral("Label6"),
+          QStringLiteral(
+              "提示： 在运输表中，起点站与终点站是相对的，在输入数据时，位置是可以调换的。假定行数"
+              "表示起点站个数，第I行数据表示第I个起点站到各终点站的成本系数和第I站的总供应量;"
+              "列数表示终点站个数，第J列数据表示各起点站到J站的成本系数和第J站的总需求量。供应量"
+              "和需求量输入在带色的文本框里。指派问题求解的“供应量”和“需求量”都为1，可以省略"
+              "不填。注意：起点数与终点数不能太多，否则会出现溢出现象。一般来说它们之积应小于460。"),
+          7320, 240, 11400, 1140, {"宋体", 9, false, 0x800080}, true),
   };
   for (int j = 1; j <= kGridColumns; ++j) {
     spec.labels.push_back(Label(QStringLiteral("LabelColumn%1").arg(j, 2, 10, QLatin1Char('0')),
-                                QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')), BoxLeft(j) + 180, 1380,
-                                420, 300, {"宋体", 9}, true));
+                                QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0')),
+                                BoxLeft(j) + 180, 1380, 420, 300, {"宋体", 9}, true));
   }
   for (int i = 1; i <= kMaxSources + 1; ++i) {
     spec.labels.push_back(Label(QStringLiteral("LabelRow%1").arg(i, 2, 10, QLatin1Char('0')),
-                                QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), 30, BoxTop(i), 330, 315,
-                                {"宋体", 9}, true));
+                                QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), 30, BoxTop(i),
+                                330, 315, {"宋体", 9}, true));
   }
   shell::BoxSpec flag = shell::Box(kPrintFlagBox, 2520, 1560, 375, 315, QStringLiteral("0"));
   spec.boxes.push_back(flag);
@@ -167,8 +178,9 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
     spec.boxes.push_back(b);
   }
   spec.clearRanges = {{1, kBoxes}};
-  spec.header = {shell::HeaderField{kRowsBox}, shell::HeaderField{kColumnsBox}, shell::HeaderField{kTitleBox},
-                 shell::HeaderField{QStringLiteral("Text2_0")}, shell::HeaderField{kTitleBox, false}};
+  spec.header = {shell::HeaderField{kRowsBox}, shell::HeaderField{kColumnsBox},
+                 shell::HeaderField{kTitleBox}, shell::HeaderField{QStringLiteral("Text2_0")},
+                 shell::HeaderField{kTitleBox, false}};
   spec.lastRecord = kLastRecord;
   spec.build = [](shell::ShellScreen& screen) {
     auto& entry = static_cast<shell::EntryScreen&>(screen);
@@ -180,13 +192,17 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
   };
   spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) { ColourTable(entry); };
   spec.buttons = {
-      SolveButton(kTransportButton, QStringLiteral("运输问题求解"), ProblemKind::kTransport, 6960, state),
-      SolveButton(kAssignmentButton, QStringLiteral("指派问题求解"), ProblemKind::kAssignment, 9000, state),
+      SolveButton(kTransportButton, QStringLiteral("运输问题求解"), ProblemKind::kTransport, 6960,
+                  state),
+      SolveButton(kAssignmentButton, QStringLiteral("指派问题求解"), ProblemKind::kAssignment, 9000,
+                  state),
       shell::ExitButton(kExitButton, 10920, 120, 1455, 375),
       shell::CustomButton(
           kColourButton, QStringLiteral("文本框标色"),
-          [](shell::ShellScreen& screen) { return ColourTable(static_cast<shell::EntryScreen&>(screen)); }, 5280,
-          360, 1695, 375),
+          [](shell::ShellScreen& screen) {
+            return ColourTable(static_cast<shell::EntryScreen&>(screen));
+          },
+          5280, 360, 1695, 375),
   };
   spec.buttons.back().onPanel = true;
   return spec;
@@ -197,7 +213,8 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
 shell::ResultsScreenSpec ResultsScreen(std::shared_ptr<ProgramState> state) {
   shell::ResultsScreenSpec spec = shell::StandardResultsScreen(
       QStringLiteral("Form4"),
-      [state](const core::SlotFile& file) { return TransportResults(state->kind, file); }, std::nullopt, "宋体", 12);
+      [state](const core::SlotFile& file) { return TransportResults(state->kind, file); },
+      std::nullopt, "宋体", 12);
   spec.width = kWidth;
   spec.height = kHeight;
   spec.buttons[0].left = 13320;

@@ -34,8 +34,8 @@ shell::MainScreenSpec MainScreen() {
   const platform::TextStyle blue = {"楷体_GB2312", 10.5, true, kBlueText};
   shell::MainScreenSpec spec = shell::StandardMainScreen(
       QStringLiteral("车辆调度"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("        Marovek(动态规划应用程序)"), 600, 240,
-             8400, 420, kai),
+      {Label(QStringLiteral("Label1"), QStringLiteral("        Marovek(动态规划应用程序)"), 600,
+             240, 8400, 420, kai),
        Label(QStringLiteral("Label2"), QStringLiteral("车辆调度程序"), 2400, 720, 6000, 720,
              {"楷体_GB2312", 26, true, 0xFF0000})},
       kEntryScreen);
@@ -56,16 +56,18 @@ shell::MainScreenSpec MainScreen() {
   spec.labels.push_back(Label(QStringLiteral("Label3"),
                               QStringLiteral(" 1.选择输入新数据时，请输入结点个数。"), 600, 7200,
                               8400, 420, blue));
-  spec.labels.push_back(Label(QStringLiteral("Label4"),
-                              QStringLiteral(" 2.结点之间的距离数据输入格式，请查看“数据格式说明”。"),
-                              600, 7680, 8400, 420, blue));
+  spec.labels.push_back(
+      Label(QStringLiteral("Label4"),
+            QStringLiteral(" 2.结点之间的距离数据输入格式，请查看“数据格式说明”。"), 600, 7680,
+            8400, 420, blue));
   spec.labels.push_back(Label(QStringLiteral("Label5"), QStringLiteral("多车路线规划"), 11400, 5400,
                               4800, 480, {"楷体_GB2312", 14, true}));
   spec.labels.push_back(Label(
       QStringLiteral("Label6"),
-      QStringLiteral("多车路线规划：配送中心使用同类型的车辆。各用户结点的货运量的总和大于一台车的载重量，"
-                     "因此需要多台配送车。在保证一条线路上各用户的货运量之和不大于车辆的载重量的前提下，"
-                     "合理安排车辆分配和行车路线，使距离最小。"),
+      QStringLiteral(
+          "多车路线规划：配送中心使用同类型的车辆。各用户结点的货运量的总和大于一台车的载重量，"
+          "因此需要多台配送车。在保证一条线路上各用户的货运量之和不大于车辆的载重量的前提下，"
+          "合理安排车辆分配和行车路线，使距离最小。"),
       11400, 6000, 7200, 2400, kai));
   spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, kScreenBgr); };
   return spec;
@@ -77,26 +79,28 @@ shell::ScreenSpec HelpScreen() {
   spec.width = kWidth;
   const platform::TextStyle text = {"宋体", 11};
   spec.labels = {
-      Label(QStringLiteral("Label1"), QStringLiteral("提示:"), 600, 240, 3000, 420, {"黑体", 14, true}),
+      Label(QStringLiteral("Label1"), QStringLiteral("提示:"), 600, 240, 3000, 420,
+            {"黑体", 14, true}),
       Label(QStringLiteral("Label2"),
-            QStringLiteral("一、数据处理方式从三种方式中选择一种（如果不选，默认最后一种）。"), 600, 840,
-            17000, 360, text),
+            QStringLiteral("一、数据处理方式从三种方式中选择一种（如果不选，默认最后一种）。"), 600,
+            840, 17000, 360, text),
       Label(QStringLiteral("Label3"),
-            QStringLiteral("二、磁盘文件序号从五个文件序号中选择一个（如果不选，默认最后一个）。"), 600,
-            1260, 17000, 360, text),
+            QStringLiteral("二、磁盘文件序号从五个文件序号中选择一个（如果不选，默认最后一个）。"),
+            600, 1260, 17000, 360, text),
       Label(QStringLiteral("Label4"), QStringLiteral("三、数据格式"), 600, 1680, 17000, 360, text),
       Label(QStringLiteral("Label5"),
-            QStringLiteral("可以只输入绿色方格中的数据。“0”表示配送中心，“1”、“2”、“3”......、“N”表示用户。"),
+            QStringLiteral(
+                "可以只输入绿色方格中的数据。“0”表示配送中心，“1”、“2”、“3”......、“N”表示用户。"),
             600, 2100, 17000, 360, text),
-      Label(kHelpNote, QStringLiteral("注意：本程序要求结点个数不大于20。"), 600, 7200,
-            17000, 360, {"宋体", 11, true, 0x0000FF}),
+      Label(kHelpNote, QStringLiteral("注意：本程序要求结点个数不大于20。"), 600, 7200, 17000, 360,
+            {"宋体", 11, true, 0x0000FF}),
       Label(QStringLiteral("Label7"),
             QStringLiteral("四、车辆调度程序假设结点之间的距离（成本）与方向无关，即Dij=Dji。"
                            "对于与方向有关的问题，可使用Marovek中的“旅行路线程序”。"),
             600, 7680, 17000, 720, text),
   };
-  spec.buttons = {shell::ChangeButton(kHelpBackButton, QStringLiteral("返回"), kMainScreen,
-                                      8400, 9000, 1800, 600)};
+  spec.buttons = {shell::ChangeButton(kHelpBackButton, QStringLiteral("返回"), kMainScreen, 8400,
+                                      9000, 1800, 600)};
   spec.build = [](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, 0xC0FFFF);
     auto* figure = new DistanceGridFigure(&screen);
@@ -105,13 +109,16 @@ shell::ScreenSpec HelpScreen() {
   return spec;
 }
 
-QLineEdit* NodeCountBox(shell::EntryScreen& entry) { return entry.findChild<QLineEdit*>(kNodeCountBox); }
+QLineEdit* NodeCountBox(shell::EntryScreen& entry) {
+  return entry.findChild<QLineEdit*>(kNodeCountBox);
+}
 
 // The node count as a whole number, a half going to the even neighbour; 0 when unreadable.
 int NodeCount(shell::EntryScreen& entry) {
   QLineEdit* box = NodeCountBox(entry);
   if (!box) return 0;
-  const auto whole = core::WholeNumber(core::ParseNumber(box->text().toStdString()), core::WholeWidth::k16);
+  const auto whole =
+      core::WholeNumber(core::ParseNumber(box->text().toStdString()), core::WholeWidth::k16);
   return whole.value_or(0);
 }
 
@@ -147,13 +154,15 @@ shell::EntryScreenSpec EntryScreen() {
       Label(QStringLiteral("Label1"), QStringLiteral("结点个数:"), 360, 240, 1200, 285, bold),
       Label(QStringLiteral("Label2"), QStringLiteral("标题"), 3600, 240, 600, 285, bold),
       Label(QStringLiteral("Label3"), QStringLiteral("打印标志"), 5640, 720, 1080, 285, bold),
-      Label(QStringLiteral("Label4"), QStringLiteral("各结点之间的距离(成本)"), 360, 720, 3600, 285, bold),
+      Label(QStringLiteral("Label4"), QStringLiteral("各结点之间的距离(成本)"), 360, 720, 3600, 285,
+            bold),
       Label(QStringLiteral("Label5"), QStringLiteral("提示:"), 240, 6480, 840, 285,
             {"宋体", 10.5, true, kRedText}),
-      Label(QStringLiteral("Label6"), QStringLiteral("多车路线规划时需填写下面数据。"), 1080, 6480, 6000,
-            285, bold),
+      Label(QStringLiteral("Label6"), QStringLiteral("多车路线规划时需填写下面数据。"), 1080, 6480,
+            6000, 285, bold),
       Label(QStringLiteral("Label7"), QStringLiteral("车载重量:"), 240, 7200, 1440, 285, bold),
-      Label(QStringLiteral("Label8"), QStringLiteral("各结点的货运量:"), 240, 7560, 2400, 285, bold),
+      Label(QStringLiteral("Label8"), QStringLiteral("各结点的货运量:"), 240, 7560, 2400, 285,
+            bold),
       Label(QStringLiteral("Label9"),
             QStringLiteral("注意:各用户的货运量应剔除整车部分或者只能单独装车的数据。"), 240, 8640,
             12000, 285, {"宋体", 10.5, true, kRedText}),
@@ -163,7 +172,8 @@ shell::EntryScreenSpec EntryScreen() {
     for (int c = 1; c <= 20; ++c) {
       const int b = Cell(i, c);
       if (b >= kVehFileNameBox) continue;
-      spec.boxes.push_back(Box(b, 240 + 600.0 * (c - 1), 1080 + 240.0 * (i - 1), 615, 285, QString()));
+      spec.boxes.push_back(
+          Box(b, 240 + 600.0 * (c - 1), 1080 + 240.0 * (i - 1), 615, 285, QString()));
     }
   }
   shell::BoxSpec name = Box(kVehFileNameBox, 11040, 5640, 1215, 285, QString());
@@ -184,7 +194,8 @@ shell::EntryScreenSpec EntryScreen() {
   spec.boxes.push_back(Box(430, 5640, 8280, 6615, 285, QString()));
   const double small[4][2] = {{0, 10560}, {360, 10560}, {0, 10800}, {360, 10800}};
   for (int b = 431; b <= 434; ++b) {
-    spec.boxes.push_back(Box(b, small[b - 431][0], small[b - 431][1], 360, 240, QString(), kScreenBgr));
+    spec.boxes.push_back(
+        Box(b, small[b - 431][0], small[b - 431][1], 360, 240, QString(), kScreenBgr));
   }
   spec.boxes.push_back(Box(kVehCapacityBox, 1680, 7200, 1095, 285, QString()));
 
