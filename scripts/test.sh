@@ -13,5 +13,8 @@ ctest --test-dir "$top/build" -j "$jobs" --output-on-failure --timeout 300
 # Qt and fontconfig keep caches for the life of the process; leak reports there are noise.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-"$top/scripts/build.sh" "$top/build-sanitize" -DORC_SANITIZE=ON -DORC_BENCHMARKS=OFF
+# -O1, as the sanitizers advise: it keeps their reports exact and compiles in about half the
+# time of -O2.
+"$top/scripts/build.sh" "$top/build-sanitize" -DORC_SANITIZE=ON -DORC_BENCHMARKS=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 ctest --test-dir "$top/build-sanitize" -j "$jobs" --output-on-failure --timeout 600
