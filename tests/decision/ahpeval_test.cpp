@@ -95,7 +95,9 @@ TEST_P(Judgements, ReadAsNumbersOrFractions) {
   const JudgementCase& c = GetParam();
   const std::optional<double> v = ReadJudgement(c.text);
   ASSERT_EQ(v.has_value(), c.value.has_value()) << c.text;
-  if (v) EXPECT_DOUBLE_EQ(*v, *c.value);
+  if (v) {
+    EXPECT_DOUBLE_EQ(*v, *c.value);
+  }
 }
 
 // clang-format off
@@ -241,8 +243,9 @@ TEST_P(AhpLimits, RefusedWithOneRedLine) {
   EXPECT_EQ(r.fault->fault, c.fault);
   const std::vector<std::string> red = slot_test::RedLines(AhpResultsFor(input, c.model).screen);
   ASSERT_EQ(red.size(), 1u);
-  if (c.box > 0)
+  if (c.box > 0) {
     EXPECT_NE(red[0].find("第" + std::to_string(c.box) + "框"), std::string::npos) << red[0];
+  }
 }
 
 // clang-format off

@@ -31,7 +31,9 @@ TEST_P(GameanExampleTest, ChoicesAndGoldenReport) {
   const GameanResult r = SolveGamean(GameanExampleInput(e));
   ASSERT_FALSE(r.fault);
   EXPECT_EQ(r.risk, e.bestExpected != 0);
-  if (r.risk) EXPECT_EQ(r.bestExpected, e.bestExpected);
+  if (r.risk) {
+    EXPECT_EQ(r.bestExpected, e.bestExpected);
+  }
   EXPECT_EQ(r.pessimistic, e.pessimistic);
   EXPECT_EQ(r.optimistic, e.optimistic);
   EXPECT_EQ(r.leastRegret, e.leastRegret);

@@ -139,8 +139,12 @@ TEST_P(GomoryProperty, ListedSolutionsAreFeasibleAndOptimal) {
 
     // With the bounding row the linear programme is bounded, and phase one is exact.
     EXPECT_NE(r.linearEnd, LinearEnd::kUnbounded);
-    if (r.linearEnd == LinearEnd::kInfeasible) EXPECT_FALSE(truth.feasible);
-    if (r.integerEnd == IntegerEnd::kNoIntegerSolution) EXPECT_FALSE(truth.feasible);
+    if (r.linearEnd == LinearEnd::kInfeasible) {
+      EXPECT_FALSE(truth.feasible);
+    }
+    if (r.integerEnd == IntegerEnd::kNoIntegerSolution) {
+      EXPECT_FALSE(truth.feasible);
+    }
     if (truth.feasible) ++feasibleCount;
 
     if (Claims(r)) {

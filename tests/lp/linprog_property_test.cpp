@@ -159,7 +159,9 @@ TEST_P(LinprogProperty, ReportedOptimaAreFeasibleAndOptimal) {
       case Outcome::kOptimal: {
         ASSERT_EQ(modelTruth.verdict, Verdict::kOptimal);
         // The big-M flag's charge is the user's own model; the corrected solve's is not.
-        if (!c.chargeSlack) EXPECT_NE(truth.verdict, Verdict::kUnbounded);
+        if (!c.chargeSlack) {
+          EXPECT_NE(truth.verdict, Verdict::kUnbounded);
+        }
         EXPECT_TRUE(lp_test::Satisfies(
             asEntered, std::vector<double>(r.values.begin() + 1, r.values.end()), 1e-6));
         const double found = Value(model, r.values);

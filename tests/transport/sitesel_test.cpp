@@ -189,7 +189,9 @@ TEST(GravityProperty, FirstCentreIsTheWeightedMeanAndCostNeverRises) {
       const std::optional<GravityStep> step = RefineGravity(state);
       if (!step) break;
       ASSERT_TRUE(std::isfinite(step->x) && std::isfinite(step->y)) << "trial " << trial;
-      if (last >= 0) EXPECT_LE(step->cost, last * (1 + 1e-12) + 1e-9) << "trial " << trial;
+      if (last >= 0) {
+        EXPECT_LE(step->cost, last * (1 + 1e-12) + 1e-9) << "trial " << trial;
+      }
       last = step->cost;
     }
   }
