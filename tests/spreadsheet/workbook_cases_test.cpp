@@ -126,6 +126,25 @@ TEST_P(WorkbookCases, WrittenTextsAreReadBackButNeverSaved) {
   EXPECT_EQ(again.workbook->text(10, 3), "");
 }
 
+TEST_P(WorkbookCases, ASavedWorkbookReopensWithItsWrittenTexts) {
+  const std::string path = Scratch(GetParam().name, "SAVED0.XLS");
+  ASSERT_EQ(app_->create(path, {kCellCases[0].stored}), "");
+  for (Visibility v : {Visibility::kHidden, Visibility::kVisible}) {
+    OpenedWorkbook opened = app_->open(path, v);
+    ASSERT_TRUE(opened.workbook) << opened.message;
+    const std::string text = v == Visibility::kHidden ? "最优解:" : " 565";
+    opened.workbook->write(8, 1, text);
+    EXPECT_EQ(opened.workbook->save(), "");
+    opened.workbook->close();
+    EXPECT_NE(opened.workbook->save(), "");  // closed: nothing to store
+    OpenedWorkbook again = app_->open(path, Visibility::kHidden);
+    ASSERT_TRUE(again.workbook) << again.message;
+    EXPECT_EQ(again.workbook->text(8, 1), text);
+    EXPECT_EQ(again.workbook->text(kCellCases[0].stored.row, kCellCases[0].stored.column),
+              kCellCases[0].text);  // the data stays
+  }
+}
+
 TEST_P(WorkbookCases, AMissingWorkbookIsAMessage) {
   const std::string missing = Scratch(GetParam().name, "NOSUCH7.XLS");
   std::filesystem::remove(missing);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "spreadsheet/workbook/sheet_description.h"
@@ -13,10 +14,13 @@ namespace sheet {
 
 namespace {
 
-// One open workbook: a copy of the stored cells, so writes never reach the stored file.
+// One open workbook: a copy of the stored cells, so writes reach the stored file only
+// through save().
 class MemoryWorkbook : public Workbook {
  public:
-  explicit MemoryWorkbook(MemoryWorkbookApp::Cells cells) : cells_(std::move(cells)) {}
+  using Store = std::function<void(const MemoryWorkbookApp::Cells&)>;
+  MemoryWorkbook(MemoryWorkbookApp::Cells cells, Store store)
+      : cells_(std::move(cells)), store_(std::move(store)) {}
 
   CellBlock read(int row, int column, int rows, int columns) override {
     if (closed_ || rows < 1 || columns < 1) return CellBlock(row, column, 0, 0, {});
@@ -40,6 +44,12 @@ class MemoryWorkbook : public Workbook {
     cells_[{row, column}] = cell;
   }
 
+  std::string save() override {
+    if (closed_) return UnsavedWorkbookMessage("", "");
+    store_(cells_);
+    return "";
+  }
+
   void close() override {
     closed_ = true;
     cells_.clear();
@@ -47,6 +57,7 @@ class MemoryWorkbook : public Workbook {
 
  private:
   MemoryWorkbookApp::Cells cells_;
+  Store store_;
   bool closed_ = false;
 };
 
@@ -88,8 +99,10 @@ OpenedWorkbook MemoryWorkbookApp::open(const std::string& path, Visibility visib
     result.message = UnreadableWorkbookMessage(path);
     return result;
   }
+  // A save keeps the cells in memory under the path: a described file on disk stays as it is.
+  auto store = [this, path](const Cells& cells) { files_[path] = cells; };
   if (const auto it = files_.find(path); it != files_.end()) {
-    result.workbook = std::make_unique<MemoryWorkbook>(it->second);
+    result.workbook = std::make_unique<MemoryWorkbook>(it->second, store);
     return result;
   }
   std::error_code error;
@@ -102,7 +115,7 @@ OpenedWorkbook MemoryWorkbookApp::open(const std::string& path, Visibility visib
     result.message = UnreadableWorkbookMessage(path);
     return result;
   }
-  result.workbook = std::make_unique<MemoryWorkbook>(ToCells(description->cells));
+  result.workbook = std::make_unique<MemoryWorkbook>(ToCells(description->cells), store);
   return result;
 }
 

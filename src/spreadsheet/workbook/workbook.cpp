@@ -47,4 +47,8 @@ std::string NoSpreadsheetMessage() {
   return "找不到电子表格程序（LibreOffice Calc），无法打开EXCEL工作表";
 }
 
+std::string UnsavedWorkbookMessage(const std::string& path, const std::string& reason) {
+  return "EXCEL工作表文件无法写入：" + path + (reason.empty() ? "" : "（" + reason + "）");
+}
+
 }  // namespace sheet

@@ -36,7 +36,7 @@ class CellBlock {
 
 // The first worksheet of one open workbook. Destroying a workbook opened hidden closes it
 // without saving, as close() does; one opened visible stays open in the application, in the
-// user's hands (to be filled in and saved under a new number).
+// user's hands (to be filled in and saved under a new number, or read after a write-back).
 class Workbook {
  public:
   virtual ~Workbook() = default;
@@ -45,6 +45,10 @@ class Workbook {
   virtual CellBlock read(int row, int column, int rows, int columns) = 0;
   // Writes a text into a cell of the open workbook (not saved to the file).
   virtual void write(int row, int column, const std::string& text) = 0;
+  // Stores the worksheet as it now stands in the workbook's own file (an Excel 97 workbook).
+  // Only an explicit save writes the file: reading never does. Returns an empty text on
+  // success, else the message.
+  virtual std::string save() = 0;
   // Closes the workbook without saving; reading or writing afterwards does nothing.
   virtual void close() = 0;
 
@@ -87,5 +91,6 @@ std::string CellName(int row, int column);
 std::string MissingWorkbookMessage(const std::string& path);
 std::string UnreadableWorkbookMessage(const std::string& path);
 std::string NoSpreadsheetMessage();
+std::string UnsavedWorkbookMessage(const std::string& path, const std::string& reason);
 
 }  // namespace sheet

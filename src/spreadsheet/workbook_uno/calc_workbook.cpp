@@ -94,13 +94,20 @@ std::string CellText(const css::uno::Any& value) {
   return "";
 }
 
+// Store properties for an Excel 97 workbook that replaces the file.
+css::uno::Sequence<css::beans::PropertyValue> ExcelStoreProps() {
+  return Props({Property("FilterName", css::uno::Any(U("MS Excel 97"))),
+                Property("Overwrite", css::uno::Any(true))});
+}
+
 class CalcWorkbook : public Workbook {
  public:
   CalcWorkbook(Reference<css::lang::XComponent> document, Reference<css::sheet::XSpreadsheet> sheet,
-               bool closeWhenDropped, std::string copy)
+               bool closeWhenDropped, std::string path, std::string copy)
       : document_(std::move(document)),
         sheet_(std::move(sheet)),
         closeWhenDropped_(closeWhenDropped),
+        path_(std::move(path)),
         copy_(std::move(copy)) {}
   ~CalcWorkbook() override {
     if (closeWhenDropped_) close();
@@ -135,6 +142,18 @@ class CalcWorkbook : public Workbook {
     }
   }
 
+  // Stores to the workbook's own path (a hidden workbook is open on a copy) as Excel 97.
+  std::string save() override {
+    if (!document_.is()) return UnsavedWorkbookMessage(path_, "");
+    try {
+      Reference<css::frame::XStorable> storable(document_, UNO_QUERY_THROW);
+      storable->storeToURL(FileUrl(path_), ExcelStoreProps());
+    } catch (const css::uno::Exception& e) {
+      return UnsavedWorkbookMessage(path_, S(e.Message));
+    }
+    return "";
+  }
+
   void close() override {
     sheet_.clear();
     if (!document_.is()) return;
@@ -156,6 +175,7 @@ class CalcWorkbook : public Workbook {
   Reference<css::lang::XComponent> document_;
   Reference<css::sheet::XSpreadsheet> sheet_;
   bool closeWhenDropped_;
+  std::string path_;  // the workbook's own file
   std::string copy_;  // the copy a hidden read works on, removed at the close
 };
 
@@ -304,7 +324,8 @@ OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibil
     }
     Reference<css::container::XIndexAccess> sheets(spreadsheet->getSheets(), UNO_QUERY_THROW);
     Reference<css::sheet::XSpreadsheet> first(sheets->getByIndex(0), UNO_QUERY_THROW);
-    result.workbook = std::make_unique<CalcWorkbook>(document, first, hidden, hidden ? source : "");
+    result.workbook =
+        std::make_unique<CalcWorkbook>(document, first, hidden, path, hidden ? source : "");
   } catch (const css::uno::Exception&) {
     result.message = UnreadableWorkbookMessage(path);
   }
@@ -335,12 +356,10 @@ std::string CalcWorkbookApp::create(const std::string& path, const std::vector<C
       }
     }
     Reference<css::frame::XStorable> storable(document, UNO_QUERY_THROW);
-    const auto store = Props({Property("FilterName", css::uno::Any(U("MS Excel 97"))),
-                              Property("Overwrite", css::uno::Any(true))});
-    storable->storeToURL(FileUrl(path), store);
+    storable->storeToURL(FileUrl(path), ExcelStoreProps());
     Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
   } catch (const css::uno::Exception& e) {
-    return "EXCEL工作表文件无法写入：" + path + "（" + S(e.Message) + "）";
+    return UnsavedWorkbookMessage(path, S(e.Message));
   }
   return "";
 }
