@@ -13,12 +13,25 @@ namespace spreadsheet {
 
 using WorkbookResultsFn = core::ResultsOutput (*)(sheet::Workbook& workbook);
 
+// An edition that writes its results into the worksheet: reads the cells, solves, clears the
+// results of an earlier solve and writes the new ones as texts (never saved: the workbook
+// stays open in the user's hands). Returns the red line for the start screen, or "".
+using WorkbookWriteBackFn = std::string (*)(sheet::Workbook& workbook);
+
 struct WorkbookResultsPage {
   std::string_view program;  // e.g. "RESALLOC1"
-  std::string_view screen;   // e.g. "Form2"
+  std::string_view screen;   // e.g. "Form2"; for a write-back edition its start screen
   std::string_view stem;     // the workbook's file stem, e.g. "RESALLOC"
   WorkbookResultsFn compute;
+  // Set for an edition whose solve press writes back into the visible workbook instead of
+  // showing a results screen; `compute` is then WrittenCellsReport of it.
+  WorkbookWriteBackFn writeBack = nullptr;
 };
+
+// The report of a write-back, for report-dump and the tests: runs it on the workbook and
+// prints each non-empty text written as "A8  最优解:" in writing order (cells cleared to ""
+// are not listed), then the red line when there is one.
+core::ResultsOutput WrittenCellsReport(WorkbookWriteBackFn writeBack, sheet::Workbook& workbook);
 
 // RESALLOC1 Form2, NLPROG1 Form4, TOURPLAN1 Form2.
 std::vector<WorkbookResultsPage> EditionPages();

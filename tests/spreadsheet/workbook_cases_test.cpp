@@ -202,6 +202,26 @@ TEST(MemoryWorkbookApp, RecordsHowEachWorkbookWasOpened) {
   EXPECT_EQ(app.opened()[1].visibility, Visibility::kHidden);
 }
 
+TEST(MemoryWorkbookApp, AVisibleWorkbookLeftOpenKeepsItsWrittenTextsUnsaved) {
+  MemoryWorkbookApp app;
+  ASSERT_EQ(app.create("A.XLS", {Number(2, 1, 3)}), "");
+  app.open("A.XLS", Visibility::kVisible).workbook->write(8, 1, "最优解:");
+  EXPECT_EQ(app.shownText("A.XLS", 8, 1), "最优解:");
+  EXPECT_EQ(app.shownText("A.XLS", 2, 1), "3");
+  // Opened visible again, the application shows the same unsaved worksheet...
+  {
+    OpenedWorkbook again = app.open("A.XLS", Visibility::kVisible);
+    EXPECT_EQ(again.workbook->text(8, 1), "最优解:");
+  }
+  // ...while the stored file stays as it was, and a close ends what is shown.
+  EXPECT_EQ(app.open("A.XLS", Visibility::kHidden).workbook->text(8, 1), "");
+  app.open("A.XLS", Visibility::kVisible).workbook->close();
+  EXPECT_EQ(app.shownText("A.XLS", 8, 1), "");
+  // A hidden workbook dropped is closed: nothing is left shown.
+  app.open("A.XLS", Visibility::kHidden).workbook->write(9, 1, "x");
+  EXPECT_EQ(app.shownText("A.XLS", 9, 1), "");
+}
+
 TEST(CellValueText, NumbersTakeTheirShortestDecimalText) {
   EXPECT_EQ(CellValueText(Number(1, 1, 1e20)), "1E+20");
   EXPECT_EQ(CellValueText(Number(1, 1, -0.0)), "0");

@@ -100,6 +100,7 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
   for (const shell::LabelSpec& extra : e.extraLabels) start.labels.push_back(extra);
   const std::string stem(e.page.stem);
   const WorkbookResultsFn compute = e.page.compute;
+  const WorkbookWriteBackFn writeBack = e.page.writeBack;
   start.buttons = {
       shell::CustomButton(
           kInputButton, e.inputCaption,
@@ -111,7 +112,14 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
           600, 2520, 3000, 600),
       shell::CustomButton(
           kSolveButton, e.solveCaption,
-          [app, stem, compute, results](shell::ShellScreen& screen) {
+          [app, stem, compute, writeBack, results](shell::ShellScreen& screen) {
+            if (writeBack) {
+              // The results go into the visible workbook, where the user reads them; the
+              // workbook stays open and unsaved, and the start screen stays shown.
+              auto workbook = OpenNumbered(screen, *app, stem, sheet::Visibility::kVisible);
+              if (workbook) Say(screen, QString::fromStdString(writeBack(*workbook)));
+              return true;
+            }
             auto workbook = OpenNumbered(screen, *app, stem, sheet::Visibility::kHidden);
             if (!workbook) return true;
             core::ResultsOutput output = compute(*workbook);
@@ -139,6 +147,7 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
     }
   };
   program.addScreen(kStartScreen, start);
+  if (writeBack) return;  // no results screen: the results stand in the worksheet
 
   shell::ResultsScreenSpec screen;
   screen.caption = e.caption;

@@ -3,7 +3,9 @@
 //数据)", the yellow workbook-number box Text1 (default "0"), "文件位置" with Text2 "D:",
 // the input button Command3 (opens the numbered workbook visibly for the user), the solve
 // button Command2 (opens it hidden, reads the cells, shows the results screen with the
-// report of this very data), "退出" Command1 and the hints; and the results screen.
+// report of this very data; an edition with a write-back instead writes its results into
+// the visible workbook and stays on the start screen), "退出" Command1 and the hints; and
+// the results screen (none for a write-back edition).
 //
 // The workbook is the program folder's stem + number + ".XLS" (the extension in any case);
 // the number must be one or two letters or digits. A bad number, a missing or unreadable

@@ -19,8 +19,13 @@ namespace {
 class MemoryWorkbook : public Workbook {
  public:
   using Store = std::function<void(const MemoryWorkbookApp::Cells&)>;
-  MemoryWorkbook(MemoryWorkbookApp::Cells cells, Store store)
-      : cells_(std::move(cells)), store_(std::move(store)) {}
+  // `leave` receives the cells of a visible workbook dropped without close(): it stays open
+  // in the application, as the user sees it.
+  MemoryWorkbook(MemoryWorkbookApp::Cells cells, Store store, Store leave)
+      : cells_(std::move(cells)), store_(std::move(store)), leave_(std::move(leave)) {}
+  ~MemoryWorkbook() override {
+    if (!closed_ && leave_) leave_(cells_);
+  }
 
   CellBlock read(int row, int column, int rows, int columns) override {
     if (closed_ || rows < 1 || columns < 1) return CellBlock(row, column, 0, 0, {});
@@ -58,6 +63,7 @@ class MemoryWorkbook : public Workbook {
  private:
   MemoryWorkbookApp::Cells cells_;
   Store store_;
+  Store leave_;
   bool closed_ = false;
 };
 
@@ -70,6 +76,13 @@ MemoryWorkbookApp::Cells ToCells(const std::vector<CellValue>& values) {
 }
 
 }  // namespace
+
+std::string MemoryWorkbookApp::shownText(const std::string& path, int row, int column) const {
+  const auto it = shown_.find(path);
+  if (it == shown_.end()) return "";
+  const auto cell = it->second.find({row, column});
+  return cell == it->second.end() ? "" : CellValueText(cell->second);
+}
 
 std::string CellValueText(const CellValue& cell) {
   if (!cell.isNumber) return cell.text;
@@ -101,8 +114,19 @@ OpenedWorkbook MemoryWorkbookApp::open(const std::string& path, Visibility visib
   }
   // A save keeps the cells in memory under the path: a described file on disk stays as it is.
   auto store = [this, path](const Cells& cells) { files_[path] = cells; };
+  MemoryWorkbook::Store leave;
+  if (visibility == Visibility::kVisible) {
+    leave = [this, path](const Cells& cells) { shown_[path] = cells; };
+    // The application shows the workbook it still has open, with what was written into it.
+    if (const auto it = shown_.find(path); it != shown_.end()) {
+      Cells cells = std::move(it->second);
+      shown_.erase(it);
+      result.workbook = std::make_unique<MemoryWorkbook>(std::move(cells), store, leave);
+      return result;
+    }
+  }
   if (const auto it = files_.find(path); it != files_.end()) {
-    result.workbook = std::make_unique<MemoryWorkbook>(it->second, store);
+    result.workbook = std::make_unique<MemoryWorkbook>(it->second, store, leave);
     return result;
   }
   std::error_code error;
@@ -115,7 +139,7 @@ OpenedWorkbook MemoryWorkbookApp::open(const std::string& path, Visibility visib
     result.message = UnreadableWorkbookMessage(path);
     return result;
   }
-  result.workbook = std::make_unique<MemoryWorkbook>(ToCells(description->cells), store);
+  result.workbook = std::make_unique<MemoryWorkbook>(ToCells(description->cells), store, leave);
   return result;
 }
 

@@ -33,10 +33,14 @@ class MemoryWorkbookApp : public WorkbookApp {
     Visibility visibility;
   };
   const std::vector<OpenCall>& opened() const { return opened_; }
+  // A cell of a workbook left open visible (dropped without close()), as the user sees it
+  // in the application: with the texts written into it, unsaved. "" when none is open.
+  std::string shownText(const std::string& path, int row, int column) const;
 
  private:
   bool available_ = true;
   std::map<std::string, Cells> files_;
+  std::map<std::string, Cells> shown_;  // visible workbooks the application keeps open
   std::vector<std::string> unreadable_;
   std::vector<OpenCall> opened_;
 };
