@@ -20,7 +20,7 @@ struct WorkbookResultsPage {
   WorkbookResultsFn compute;
 };
 
-// RESALLOC1 Form2, NLPROG1 Form4, TOURPLAN1 Form2.
+// RESALLOC1 Form2, NLPROG1 Form4, TOURPLAN1 Form2, FORECAST1 Form2.
 std::vector<WorkbookResultsPage> EditionPages();
 
 }  // namespace spreadsheet
