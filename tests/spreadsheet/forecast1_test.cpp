@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "edition_test_support.h"
 #include "forecast/forecast_method.h"
 #include "spreadsheet/forecast1_edition.h"
+#include "spreadsheet/workbook/memory_workbook.h"
 #include "support/slot_test_support.h"
 
 namespace spreadsheet {
@@ -233,6 +235,59 @@ TEST(Forecast1, YearsAsXFitSoundly) {
     EXPECT_NEAR(fit.deviation, 0, 1e-8);
     EXPECT_NEAR(fit.values[81], 505, 1e-7);  // 2081
     EXPECT_NEAR(fit.values[90], 550, 1e-7);  // 2090
+  }
+}
+
+// ---- Property: random series of up to 90 points through the sheet ----
+
+// The straight line against the closed-form regression slope Sxy / Sxx; the quadratic and
+// the cubic, which hold the line, fit at least as closely as the line and each other.
+TEST(Forecast1Property, RandomSeriesFitAsTheClosedFormRegression) {
+  std::mt19937 random(26);
+  std::uniform_real_distribution<double> noise(-50.0, 50.0);
+  for (int trial = 0; trial < 200; ++trial) {
+    const int n = std::uniform_int_distribution<int>(4, kForecastMaxPoints)(random);
+    const bool years = trial % 2 == 1;
+    std::vector<sheet::CellValue> cells = {{2, 1, true, static_cast<double>(n), ""}};
+    std::vector<double> x(static_cast<size_t>(n) + 1), y(static_cast<size_t>(n) + 1);
+    double year = 1900 + trial;
+    for (int i = 1; i <= n + 10; ++i) {
+      const int position = i - 1;
+      if (years) {
+        cells.push_back({14 + position / 10, 1 + position % 10, true, year, ""});
+        if (i <= n) x[i] = year;
+        year += random() % 3 == 0 ? 2 : 1;
+      } else if (i <= n) {
+        x[i] = i;
+      }
+      if (i > n) continue;
+      // Values with at most two decimals, as a user types them: the cell's text is exact.
+      y[i] = std::round((3 * i + noise(random)) * 100) / 100;
+      cells.push_back({3 + position / 10, 1 + position % 10, true, y[i], ""});
+    }
+    sheet::MemoryWorkbookApp app;
+    ASSERT_EQ(app.create("RANDOM.XLS", cells), "");
+    auto workbook = app.open("RANDOM.XLS", sheet::Visibility::kHidden).workbook;
+    const ForecastResult r = SolveForecastSheet(ReadForecastSheet(*workbook));
+    SCOPED_TRACE(testing::Message() << "trial " << trial << ", n " << n);
+    ASSERT_FALSE(r.fault);
+    ASSERT_EQ(r.problem.equalIntervals, !years);
+
+    double mx = 0, my = 0;
+    for (int i = 1; i <= n; ++i) mx += x[i] / n, my += y[i] / n;
+    double sxx = 0, sxy = 0;
+    for (int i = 1; i <= n; ++i) sxx += (x[i] - mx) * (x[i] - mx), sxy += (x[i] - mx) * (y[i] - my);
+    const double slope = sxy / sxx;
+    const TrendFit& line = Fit(r, TrendModel::kLinear);
+    ASSERT_TRUE(line.fitted());
+    EXPECT_NEAR(line.coefficients[1], slope, 1e-9 * (1 + std::fabs(slope)));
+    EXPECT_NEAR(line.values[1], my + slope * (x[1] - mx), 1e-7);
+    double last = line.deviation;
+    for (TrendModel m : {TrendModel::kQuadratic, TrendModel::kCubic}) {
+      ASSERT_TRUE(Fit(r, m).fitted());
+      EXPECT_LE(Fit(r, m).deviation, last * (1 + 1e-9) + 1e-9);
+      last = Fit(r, m).deviation;
+    }
   }
 }
 
