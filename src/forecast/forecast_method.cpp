@@ -37,21 +37,31 @@ std::optional<double> NumberIn(const std::string& text) {
   return v;
 }
 
-ForecastLimitFault Fault(ForecastFault kind, int index, int box, const std::string& text) {
-  return ForecastLimitFault{kind, index, box, text};
+ForecastLimitFault Fault(ForecastFault kind, int index, int box, const std::string& text,
+                         const ForecastLimits& limits) {
+  return ForecastLimitFault{kind, index, box, text, limits.maxCount};
 }
 
-std::optional<int> CountOf(const std::string& text) {
+std::optional<int> CountOf(const std::string& text, int maxCount) {
   const std::optional<double> v = core::BoxNumber(text);
   if (!v) return std::nullopt;
   const std::optional<int32_t> n = core::WholeNumber(*v, core::WholeWidth::k16);
-  if (!n || *n < 1 || *n > kForecastMaxCount) return std::nullopt;
+  if (!n || *n < 1 || *n > maxCount) return std::nullopt;
   return *n;
 }
 
-bool EqualIntervals(const std::string& flag) {
+const std::string& XText(const ForecastInput& input, const ForecastLimits& limits, int i) {
+  return core::BoxText(input.cells, limits.xBase + i);
+}
+
+bool EqualIntervals(const ForecastInput& input, const ForecastLimits& limits) {
+  if (limits.intervals == IntervalRule::kFirstTwoXEmpty) {
+    const double x1 = NumberIn(XText(input, limits, 1)).value_or(0);
+    const double x2 = NumberIn(XText(input, limits, 2)).value_or(0);
+    return std::fabs(x1) + std::fabs(x2) < 0.00001;
+  }
   const std::optional<int32_t> f =
-      core::WholeNumber(core::ParseNumber(flag), core::WholeWidth::k16);
+      core::WholeNumber(core::ParseNumber(input.flag), core::WholeWidth::k16);
   return f && *f == 1;
 }
 
@@ -85,35 +95,37 @@ bool AllFinite(const TrendFit& fit) {
 
 }  // namespace
 
-std::optional<ForecastLimitFault> CheckLimits(const ForecastInput& input) {
+std::optional<ForecastLimitFault> CheckLimits(const ForecastInput& input,
+                                              const ForecastLimits& limits) {
   const std::string& countText = input.count;
-  const std::optional<int> n = CountOf(countText);
-  if (!n) return Fault(ForecastFault::kCount, 0, kForecastCountBox, countText);
+  const std::optional<int> n = CountOf(countText, limits.maxCount);
+  if (!n) return Fault(ForecastFault::kCount, 0, kForecastCountBox, countText, limits);
   for (int i = 1; i <= *n; ++i) {
     const std::string& text = core::BoxText(input.cells, i);
-    if (!NumberIn(text)) return Fault(ForecastFault::kValue, i, i, text);
+    if (!NumberIn(text)) return Fault(ForecastFault::kValue, i, i, text, limits);
   }
-  if (!EqualIntervals(input.flag)) {
-    for (int i = 1; i <= *n + kForecastAhead; ++i) {
-      const int box = kForecastXBoxBase + i;
-      const std::string& text = core::BoxText(input.cells, box);
-      if (!NumberIn(text)) return Fault(ForecastFault::kAbscissa, i, box, text);
+  // The x values that tell the spacing are read whatever they tell; the others only when
+  // the intervals are unequal.
+  const int telling = limits.intervals == IntervalRule::kFirstTwoXEmpty ? 2 : 0;
+  const int read = EqualIntervals(input, limits) ? telling : *n + kForecastAhead;
+  for (int i = 1; i <= read; ++i) {
+    const std::string& text = XText(input, limits, i);
+    if (!NumberIn(text)) {
+      return Fault(ForecastFault::kAbscissa, i, limits.xBase + i, text, limits);
     }
   }
   return std::nullopt;
 }
 
-ForecastProblem ForecastProblemOf(const ForecastInput& input) {
+ForecastProblem ForecastProblemOf(const ForecastInput& input, const ForecastLimits& limits) {
   ForecastProblem p;
-  p.n = CountOf(input.count).value_or(0);
-  p.equalIntervals = EqualIntervals(input.flag);
+  p.n = CountOf(input.count, limits.maxCount).value_or(0);
+  p.equalIntervals = EqualIntervals(input, limits);
   p.x.assign(static_cast<size_t>(p.n + kForecastAhead) + 1, 0.0);
   p.y.assign(static_cast<size_t>(p.n) + 1, 0.0);
   for (int i = 1; i <= p.n; ++i) p.y[i] = NumberIn(core::BoxText(input.cells, i)).value_or(0);
   for (int i = 1; i <= p.n + kForecastAhead; ++i) {
-    p.x[i] = p.equalIntervals
-                 ? i
-                 : NumberIn(core::BoxText(input.cells, kForecastXBoxBase + i)).value_or(0);
+    p.x[i] = p.equalIntervals ? i : NumberIn(XText(input, limits, i)).value_or(0);
   }
   return p;
 }
@@ -186,12 +198,12 @@ TrendFit FitTrend(TrendModel model, const ForecastProblem& p) {
   return fit;
 }
 
-ForecastResult SolveForecast(const ForecastInput& input) {
+ForecastResult SolveForecast(const ForecastInput& input, const ForecastLimits& limits) {
   ForecastResult result;
   result.input = input;
-  result.fault = CheckLimits(input);
+  result.fault = CheckLimits(input, limits);
   if (result.fault) return result;
-  result.problem = ForecastProblemOf(input);
+  result.problem = ForecastProblemOf(input, limits);
   const TrendModel models[kTrendModels] = {TrendModel::kLinear, TrendModel::kQuadratic,
                                            TrendModel::kCubic, TrendModel::kExponential};
   for (int m = 0; m < kTrendModels; ++m) result.fits[m] = FitTrend(models[m], result.problem);

@@ -47,7 +47,7 @@ void WriteNonPositiveNote(const ForecastResult& r, core::Report& out) {
 }
 
 // The chart of the observations and the four fitted curves, x_t = t.
-void WriteChart(const ForecastResult& r, core::Report& out) {
+void WriteChart(const ForecastResult& r, const ForecastReportLayout& layout, core::Report& out) {
   const ForecastProblem& p = r.problem;
   const ChartFrame& frame = kForecastChartFrame;
   double ymin = p.y[1], ymax = p.y[1];
@@ -57,10 +57,10 @@ void WriteChart(const ForecastResult& r, core::Report& out) {
   }
   if (ymax - ymin < 0.01) ymax += 1;
   const core::Rgb ink = core::kBlack;
-  out.drawLine(200, 8000, 12000, 8000, ink).drawLine(200, 8000, 200, 4500, ink);
+  out.drawLine(200, 8000, layout.timeAxisEnd, 8000, ink).drawLine(200, 8000, 200, 4500, ink);
   out.setX(10500).setY(7700).line("t");
   out.setX(200).setY(4600).line(" Y(t)");
-  out.drawLine(7000, 3900, 7000, 100, ink).drawLine(7000, 3900, 5800, 4300, ink);
+  for (const ChartLine& mark : layout.marks) out.drawLine(mark.x1, mark.y1, mark.x2, mark.y2, ink);
 
   const double sx = 11000.0 / (p.n + 5);
   double sy = 3500.0 / (ymax - ymin);
@@ -110,11 +110,14 @@ std::string TrendStatusText(TrendStatus status) {
   return "";
 }
 
-std::string ForecastFaultMessage(const ForecastLimitFault& f) {
-  const std::string where = core::BoxNote(f.box, f.text);
+std::string ForecastBoxPlace(const ForecastLimitFault& f) { return core::BoxNote(f.box, f.text); }
+
+std::string ForecastFaultMessage(const ForecastLimitFault& f,
+                                 std::string (*place)(const ForecastLimitFault&)) {
+  const std::string where = place(f);
   switch (f.fault) {
     case ForecastFault::kCount:
-      return "数据个数 N 必须是 1 到 " + std::to_string(kForecastMaxCount) + " 的整数" + where;
+      return "数据个数 N 必须是 1 到 " + std::to_string(f.maxCount) + " 的整数" + where;
     case ForecastFault::kValue:
       return "第" + std::to_string(f.index) + "个观测数据必须是绝对值不超过 1E15 的数" + where;
     case ForecastFault::kAbscissa:
@@ -123,11 +126,12 @@ std::string ForecastFaultMessage(const ForecastLimitFault& f) {
   return "数据超出程序的范围";
 }
 
-void WriteForecastReport(const ForecastResult& r, core::Report& out) {
+void WriteForecastReport(const ForecastResult& r, core::Report& out,
+                         const ForecastReportLayout& layout) {
   out.fontName(kFont).fontSize(kFontPoints);
   out.setY(kReportTop);
   if (r.fault) {
-    out.error(ForecastFaultMessage(*r.fault));
+    out.error(ForecastFaultMessage(*r.fault, layout.place));
     return;
   }
   out.line("预测模型: 一次曲线    二次曲线    三次曲线    指数曲线");
@@ -143,7 +147,7 @@ void WriteForecastReport(const ForecastResult& r, core::Report& out) {
     out.put("  ").numInt(j);
     PutModels(r, forecasts, &Forecast, j, kForecastPattern, out);
   }
-  out.line("  " + std::string(47, '-'));
+  out.line(layout.closingRule);
   WriteNonPositiveNote(r, out);
   if (!r.problem.equalIntervals) {
     out.endl();
@@ -153,7 +157,7 @@ void WriteForecastReport(const ForecastResult& r, core::Report& out) {
     out.endl();
     return;
   }
-  WriteChart(r, out);
+  WriteChart(r, layout, out);
 }
 
 void WriteForecastPrinterReport(const ForecastResult& r, core::Report& out) {

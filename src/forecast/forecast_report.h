@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/report.h"
 #include "forecast/forecast_chart.h"
@@ -12,16 +13,37 @@ namespace forecast {
 // Where the chart may draw on the results screen: lines are clipped to it.
 inline constexpr ChartFrame kForecastChartFrame = {0, 3900, 14400, 11000};
 
+// A fixed line of the chart, in twips.
+struct ChartLine {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// "（第139框“51”）": where FORECAST0's refused text stands.
+std::string ForecastBoxPlace(const ForecastLimitFault& fault);
+
+// What differs between the screen reports of the programs that fit the four trends.
+struct ForecastReportLayout {
+  std::string closingRule = "  " + std::string(47, '-');  // the line under the forecasts
+  double timeAxisEnd = 12000;  // the t axis runs from (200, 8000) to (timeAxisEnd, 8000)
+  // Drawn after the axis labels.
+  std::vector<ChartLine> marks = {{7000, 3900, 7000, 100}, {7000, 3900, 5800, 4300}};
+  // Names the box or cell that holds a refused text.
+  std::string (*place)(const ForecastLimitFault&) = &ForecastBoxPlace;
+};
+
 // The results screen: the four models' parameters, deviations and ten forecasts each (a
 // model without a fit shows why in its own column), then the chart at equal intervals or the
 // note on unequal ones. A refused input prints one red line naming the box.
-void WriteForecastReport(const ForecastResult& result, core::Report& out);
+void WriteForecastReport(const ForecastResult& result, core::Report& out,
+                         const ForecastReportLayout& layout = {});
 
 // The printer copy of the same results, ended by the end of the document.
 void WriteForecastPrinterReport(const ForecastResult& result, core::Report& out);
 
-// The red line of a refused input.
-std::string ForecastFaultMessage(const ForecastLimitFault& fault);
+// The red line of a refused input, the place named by `place`.
+std::string ForecastFaultMessage(
+    const ForecastLimitFault& fault,
+    std::string (*place)(const ForecastLimitFault&) = &ForecastBoxPlace);
 
 // What a model's column shows in place of its numbers when it has no fit.
 std::string TrendStatusText(TrendStatus status);

@@ -26,9 +26,14 @@ core::ResultsOutput ForecastResults(const core::SlotFile& file) {
     output.screen.error(error.message);
     return output;
   }
-  const ForecastResult result = SolveForecast(*input);
-  WriteForecastReport(result, output.screen);
-  if (!result.fault && ForecastWantsPrinterCopy(*input)) {
+  return ForecastOutput(SolveForecast(*input));
+}
+
+core::ResultsOutput ForecastOutput(const ForecastResult& result,
+                                   const ForecastReportLayout& layout) {
+  core::ResultsOutput output;
+  WriteForecastReport(result, output.screen, layout);
+  if (!result.fault && ForecastWantsPrinterCopy(result.input)) {
     output.printer.emplace();
     WriteForecastPrinterReport(result, *output.printer);
   }

@@ -9,6 +9,7 @@
 
 #include "core/results_page.h"
 #include "core/slot_file.h"
+#include "forecast/forecast_report.h"
 #include "forecast/forecast_types.h"
 
 namespace forecast {
@@ -18,6 +19,11 @@ namespace forecast {
 std::optional<ForecastInput> ReadForecastInput(const core::SlotFile& file, core::SlotError* error);
 
 core::ResultsOutput ForecastResults(const core::SlotFile& file);
+
+// The screen report of a result in `layout` and, when its print switch reads 1, the printer
+// copy: what every program that fits the four trends shows.
+core::ResultsOutput ForecastOutput(const ForecastResult& result,
+                                   const ForecastReportLayout& layout = {});
 
 // The records the entry screen writes for an input.
 std::vector<std::pair<int, core::Record>> ForecastRecords(const ForecastInput& input);

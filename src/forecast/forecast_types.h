@@ -1,5 +1,7 @@
 // FORECAST0: four trend models fitted by least squares to a series of observations, with
-// their deviations and ten forecasts each.
+// their deviations and ten forecasts each. FORECAST1 fits the same models to a series taken
+// from a workbook; what differs between the two (the tables' size, where the x values stand,
+// how equal intervals are told) is a ForecastLimits value.
 //
 // Conventions: observations i = 1..N (1-based) with y_i in box i; at equal intervals x_i = i,
 // otherwise x_i in box 60+i and the ten forecast points in boxes 61+N..70+N. Every model is
@@ -27,6 +29,19 @@ inline constexpr int kForecastPrintBox = 142;
 // Typed numbers beyond this magnitude are refused: every sum and square stays finite.
 inline constexpr double kForecastMaxMagnitude = 1e15;
 
+// How a program tells observations at equal intervals from observations at given x values.
+enum class IntervalRule {
+  kFlag,            // the equal-interval flag reads 1
+  kFirstTwoXEmpty,  // |x_1| + |x_2| < 0.00001: the first two x cells empty or zero
+};
+
+// What differs between the programs that fit the four trends.
+struct ForecastLimits {
+  int maxCount = kForecastMaxCount;  // the observations the working tables hold
+  int xBase = kForecastXBoxBase;     // x_i in cell xBase+i
+  IntervalRule intervals = IntervalRule::kFlag;
+};
+
 // What the results screen reads from the slot file.
 struct ForecastInput {
   std::string count;      // record 1 sy1 (box 139)
@@ -37,7 +52,7 @@ struct ForecastInput {
 };
 
 enum class ForecastFault {
-  kCount,     // N not a number that rounds to 1..50
+  kCount,     // N not a number that rounds to 1..maxCount
   kValue,     // an observation not a number within the magnitude limit
   kAbscissa,  // an x value (unequal intervals) not a number within the limit
 };
@@ -46,7 +61,8 @@ struct ForecastLimitFault {
   ForecastFault fault = ForecastFault::kCount;
   int index = 0;  // the observation or x point (1-based)
   int box = 0;
-  std::string text;  // the box's text as typed
+  std::string text;                  // the box's text as typed
+  int maxCount = kForecastMaxCount;  // the largest N the tables hold
 };
 
 // The four models, in report order.

@@ -28,6 +28,7 @@ const Example kExamples[] = {
     {"RESALLOC1", "resalloc1/data/RESALLOC0.txt", "resalloc1_worked_example"},
     {"NLPROG1",   "nlprog1/data/NLPROG0.txt",     "nlprog1_worked_example"},
     {"TOURPLAN1", "tourplan1/data/TOURPLAN0.txt", "tourplan1_worked_example"},
+    {"FORECAST1", "forecast1/data/FORECAST0.txt", "forecast1_worked_example"},
 };
 // clang-format on
 

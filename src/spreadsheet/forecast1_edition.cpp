@@ -1,0 +1,71 @@
+#include "spreadsheet/forecast1_edition.h"
+
+#include "forecast/forecast_method.h"
+#include "forecast/forecast_results.h"
+
+namespace spreadsheet {
+
+namespace {
+
+constexpr int kCountRow = 2;
+constexpr int kPrintFlagColumn = 3;  // C2
+
+}  // namespace
+
+forecast::ForecastLimits Forecast1Limits() {
+  forecast::ForecastLimits limits;
+  limits.maxCount = kForecastMaxPoints;
+  limits.xBase = kForecastXPosition;
+  limits.intervals = forecast::IntervalRule::kFirstTwoXEmpty;
+  return limits;
+}
+
+forecast::ForecastInput ReadForecastSheet(sheet::Workbook& workbook) {
+  forecast::ForecastInput input;
+  const sheet::CellBlock head = workbook.read(kCountRow, 1, 1, kPrintFlagColumn);
+  input.count = head.text(kCountRow, 1);
+  input.printFlag = head.text(kCountRow, kPrintFlagColumn);
+  input.cells.assign(kForecastDataRows * kForecastDataColumns + 1, "");
+  // With the block still empty only the count can be refused; then the block is not read.
+  if (forecast::CheckLimits(input, Forecast1Limits())) return input;
+  const sheet::CellBlock data =
+      workbook.read(kForecastFirstDataRow, 1, kForecastDataRows, kForecastDataColumns);
+  for (int r = 0; r < kForecastDataRows; ++r) {
+    for (int c = 0; c < kForecastDataColumns; ++c) {
+      input.cells[static_cast<size_t>(r * kForecastDataColumns + c + 1)] =
+          data.text(kForecastFirstDataRow + r, c + 1);
+    }
+  }
+  return input;
+}
+
+forecast::ForecastResult SolveForecastSheet(const forecast::ForecastInput& input) {
+  return forecast::SolveForecast(input, Forecast1Limits());
+}
+
+std::string ForecastCellName(int position) {
+  if (position < 1) return sheet::CellName(kCountRow, 1);
+  return sheet::CellName(kForecastFirstDataRow + (position - 1) / kForecastDataColumns,
+                         (position - 1) % kForecastDataColumns + 1);
+}
+
+std::string ForecastCellPlace(const forecast::ForecastLimitFault& f) {
+  const int position = f.fault == forecast::ForecastFault::kCount ? 0 : f.box;
+  return "（单元格" + ForecastCellName(position) + "“" + f.text + "”）";
+}
+
+forecast::ForecastReportLayout Forecast1Layout() {
+  forecast::ForecastReportLayout layout;
+  layout.closingRule = std::string(58, '-');
+  layout.timeAxisEnd = 11000;
+  layout.marks = {{7000, 4450, 7000, 100}};
+  layout.place = &ForecastCellPlace;
+  return layout;
+}
+
+core::ResultsOutput Forecast1Results(sheet::Workbook& workbook) {
+  return forecast::ForecastOutput(SolveForecastSheet(ReadForecastSheet(workbook)),
+                                  Forecast1Layout());
+}
+
+}  // namespace spreadsheet
