@@ -146,6 +146,7 @@ void RunLinearPhase(GomoryResult& r, const core::BigMCosts& costs, const GomoryR
   const core::LinearModel rows = ScaledRows(model, r.rowFactor);
   r.nk = model.n + model.inequalities;
   r.initial = core::BuildBigMTableau(rows, costs);
+  if (rules.labelCostRow) r.initial.p(0) = model.n;
   Tableau t = r.initial;
   const core::RunResult run = core::RunPrimal(t, rules.primal, kGomoryPivotCap);
   r.pivots = run.pivots;

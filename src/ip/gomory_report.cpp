@@ -118,7 +118,7 @@ bool WriteLinearPhase(const GomoryResult& r, const GomoryReportStyle& style, Rep
     case LinearEnd::kStoppedShort:
       // The values are a vertex, not the optimum: said first, then listed as what they are.
       out.error("只让决策变量进基的迭代在此停止：第" + core::PlainNumberText(r.shortColumn) +
-                "列（松弛或剩余变量）的检验数仍为负，下面的解不是最优解（问题也可能无界），"
+                "列（松弛或剩余变量）的检验数仍为负，下面的解不一定是最优解（问题也可能无界），"
                 "请用算法1求解。");
       out.line("中间结果：");
       WriteItems(r.linearListed, out);

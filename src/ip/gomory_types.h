@@ -64,6 +64,9 @@ struct GomoryRules {
   double wholeBand = 0.000001;
   bool twoSidedWhole = false;
   int cutCap = 0;  // 0: N + kExtraCuts
+  // p(0) := N from the start, so that the tableau printer shows it on the cost row (INTPROG0
+  // sets it when the integer phase begins).
+  bool labelCostRow = false;
 };
 
 // Why the input cannot be solved (a red line before anything runs).

@@ -1,5 +1,6 @@
 #include "spreadsheet/edition_pages.h"
 
+#include "spreadsheet/linprog1_edition.h"
 #include "spreadsheet/nlprog1_edition.h"
 #include "spreadsheet/resalloc1_edition.h"
 #include "spreadsheet/resalloc1_results.h"
@@ -12,6 +13,8 @@ std::vector<WorkbookResultsPage> EditionPages() {
       {"RESALLOC1", "Form2", kResallocStem, &ResallocResults},
       {"NLPROG1", "Form4", kNlprogStem, &NlprogResults},
       {"TOURPLAN1", "Form2", kTourStem, &TourResults},
+      {"LINPROG1", "Form15_1", kLinprogStem, &Linprog1ResultsOne},  // "算法1"
+      {"LINPROG1", "Form15_2", kLinprogStem, &Linprog1ResultsTwo},  // "算法2"
   };
 }
 

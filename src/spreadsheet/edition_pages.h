@@ -20,7 +20,8 @@ struct WorkbookResultsPage {
   WorkbookResultsFn compute;
 };
 
-// RESALLOC1 Form2, NLPROG1 Form4, TOURPLAN1 Form2.
+// RESALLOC1 Form2, NLPROG1 Form4, TOURPLAN1 Form2, LINPROG1 Form15_1 and Form15_2 (the
+// reports of its solve buttons "算法1" and "算法2").
 std::vector<WorkbookResultsPage> EditionPages();
 
 }  // namespace spreadsheet
