@@ -201,6 +201,10 @@ void RunIntegerPhase(GomoryResult& r, const GomoryRules& rules) {
     ReadValues(t, model, r.values, r.listed, r.objective);
     return;
   }
+  if (r.fractionalRow > 0) {  // a cut needs whole slack values
+    r.integerEnd = IntegerEnd::kRowNotWhole;
+    return;
+  }
   const bool keepTableaux = rules.keepTableaux && model.m < 5;
   const core::DualRule dual = GomoryDualRule();
   const int cap = rules.cutCap > 0 ? rules.cutCap : n + kExtraCuts;
@@ -273,12 +277,7 @@ void RunPhases(GomoryResult& r, const core::BigMCosts& costs, const GomoryRules&
   RunLinearPhase(r, costs, rules);
   const bool cuts = r.linearEnd == LinearEnd::kOptimal ||
                     (r.linearEnd == LinearEnd::kCheckFailed && rules.cutsAfterFailedCheck);
-  if (!cuts) return;
-  if (r.fractionalRow > 0) {
-    r.integerEnd = IntegerEnd::kRowNotWhole;
-    return;
-  }
-  RunIntegerPhase(r, rules);
+  if (cuts) RunIntegerPhase(r, rules);
 }
 
 }  // namespace
