@@ -28,6 +28,7 @@ const Example kExamples[] = {
     {"RESALLOC1", "resalloc1/data/RESALLOC0.txt", "resalloc1_worked_example"},
     {"NLPROG1",   "nlprog1/data/NLPROG0.txt",     "nlprog1_worked_example"},
     {"TOURPLAN1", "tourplan1/data/TOURPLAN0.txt", "tourplan1_worked_example"},
+    {"LINPROG1",  "linprog1/data/LINPROG0.txt",   "linprog1_worked_example"},
 };
 // clang-format on
 
@@ -44,12 +45,15 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
       ASSERT_TRUE(description);
       const std::string path = (folder / (std::string(e.program) + "0.XLS")).string();
       ASSERT_EQ(app.create(path, description->cells), "") << e.program;
+      const std::string stored = slot_test::ReadText(path);
       sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
       ASSERT_TRUE(opened.workbook) << opened.message;
       for (const WorkbookResultsPage& page : EditionPages()) {
         if (page.program != e.program) continue;
         slot_test::ExpectGolden(e.golden, slot_test::DumpText(page.compute(*opened.workbook)));
       }
+      opened.workbook->close();
+      EXPECT_EQ(slot_test::ReadText(path), stored) << e.program << ": reading saved the workbook";
     }
     pid = app.processId();
     ASSERT_GT(pid, 0);
