@@ -153,7 +153,6 @@ struct GomoryResult {
   double linearCheckLhs = 0;
   int shortColumn = 0;  // kStoppedShort
 
-
   // Integer phase.
   IntegerEnd integerEnd = IntegerEnd::kNotRun;
   int iterations = 0;  // T when the phase ended

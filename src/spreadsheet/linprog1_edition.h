@@ -47,8 +47,8 @@ inline int LinprogBufferIndex(int row, int column) {
 // What a solve press reads: A2, B2 as texts, and the buffer with the relation codes X, E and
 // D already replaced by "<", "=" and ">".
 struct LinprogSheet {
-  std::string variables;                                      // A2
-  std::string constraints;                                    // B2
+  std::string variables;                                                       // A2
+  std::string constraints;                                                     // B2
   std::vector<std::string> sA = std::vector<std::string>(kLinprogBufferSize);  // sA(0): C2
   int n = 0;  // A2 and B2 as read (0 when refused)
   int m = 0;

@@ -94,9 +94,9 @@ TEST(Linprog1, TheExampleReportsOfBothButtons) {
 // The echo prints columns 1..n+4 of every row, the codes X, E and D as the relations they
 // stand for; a constraint's line ends with its number.
 TEST(Linprog1, TheEchoShowsFourCellsBeyondTheCoefficients) {
-  const std::string text = ReportOf(Solve(
-      "A2: 2 | 2 | 回显\nA3: 1 | 1\nA4: 1 | 2 | D | 4 | 注 | 9\nA5: 3 | 1 | E | 6\n",
-      LinprogAlgorithm::kOne));
+  const std::string text =
+      ReportOf(Solve("A2: 2 | 2 | 回显\nA3: 1 | 1\nA4: 1 | 2 | D | 4 | 注 | 9\nA5: 3 | 1 | E | 6\n",
+                     LinprogAlgorithm::kOne));
   EXPECT_TRUE(Has(text, "   原始数据：   n= 2    m= 2   目标回显\n"));
   // (the text form drops the blanks that end a line)
   EXPECT_TRUE(Has(text, "回显\n   1   1\n"));
@@ -231,12 +231,12 @@ TEST(Linprog1, TheWholeNumberTestIsTwoSided) {
     const char* rhs;
     bool whole;
   };
-  const Case cases[] = {{"2.99999", true}, {"2.0000001", true}, {"3.00009", true},
-                        {"2.9998", false}, {"2.5", false}};
+  const Case cases[] = {
+      {"2.99999", true}, {"2.0000001", true}, {"3.00009", true}, {"2.9998", false}, {"2.5", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rhs);
-    const Linprog1Result r =
-        Solve(std::string("A2: 1 | 1\nA3: -1\nA4: 1 | E | ") + c.rhs + "\n", LinprogAlgorithm::kOne);
+    const Linprog1Result r = Solve(std::string("A2: 1 | 1\nA3: -1\nA4: 1 | E | ") + c.rhs + "\n",
+                                   LinprogAlgorithm::kOne);
     ASSERT_EQ(r.solve.linearEnd, LinearEnd::kOptimal);
     EXPECT_EQ(r.solve.integerEnd == IntegerEnd::kLinearWhole, c.whole);
     EXPECT_EQ(Has(ReportOf(r), " 线性规划解已经是整数解!!"), c.whole);
@@ -252,9 +252,9 @@ TEST(Linprog1, TheWholeNumberTestIsTwoSided) {
 // The integer phase repairs every cut with dual steps until no right-hand side is negative:
 // the point it reports is whole, non-negative and satisfies every row.
 TEST(Linprog1, TheIntegerOptimumIsAWholeFeasiblePoint) {
-  const Linprog1Result r = Solve(
-      "A2: 2 | 3\nA3: -1 | -1\nA4: 2 | 2 | < | 7\nA5: 3 | -2 | < | 4\nA6: -1 | 3 | < | 6\n",
-      LinprogAlgorithm::kOne);
+  const Linprog1Result r =
+      Solve("A2: 2 | 3\nA3: -1 | -1\nA4: 2 | 2 | < | 7\nA5: 3 | -2 | < | 4\nA6: -1 | 3 | < | 6\n",
+            LinprogAlgorithm::kOne);
   ASSERT_EQ(r.solve.integerEnd, IntegerEnd::kFound);
   const core::Tableau& t = r.solve.final;
   for (int i = 1; i <= t.rows(); ++i) EXPECT_GE(t.a(i, t.rhsColumn()), 0.0) << "row " << i;
@@ -310,8 +310,8 @@ TEST(Linprog1, AHundredPivotsWithoutOptimumSaySo) {
 // feasible point.
 TEST(Linprog1, AnAllZeroObjectiveStillSolves) {
   for (LinprogAlgorithm algorithm : kBoth) {
-    const Linprog1Result r = Solve(
-        "A2: 2 | 2\nA3: 0 | 0\nA4: 1 | 1 | > | 2\nA5: 1 | -1 | E | 1\n", algorithm);
+    const Linprog1Result r =
+        Solve("A2: 2 | 2\nA3: 0 | 0\nA4: 1 | 1 | > | 2\nA5: 1 | -1 | E | 1\n", algorithm);
     ASSERT_EQ(r.solve.linearEnd, LinearEnd::kOptimal);
     const std::vector<double> x = Values(r.solve.linearListed, 2);
     EXPECT_GE(x[1] + x[2], 2 - 1e-9);

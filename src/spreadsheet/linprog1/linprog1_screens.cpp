@@ -17,10 +17,10 @@ constexpr long long kRed = 0x000000FF;
 constexpr long long kBlue = 0x00FF0000;
 constexpr long long kDarkRed = 0x000000C0;
 
-
 void WrapLabels(shell::ShellScreen& screen, std::initializer_list<const char*> names) {
   for (const char* name : names) {
-    if (auto* label = screen.findChild<QLabel*>(QString::fromLatin1(name))) label->setWordWrap(true);
+    if (auto* label = screen.findChild<QLabel*>(QString::fromLatin1(name)))
+      label->setWordWrap(true);
   }
 }
 
@@ -53,8 +53,9 @@ shell::MainScreenSpec MainScreen() {
                            "也可使用文件编号的文本框。"),
             600, 6840, kMainWidth - 1200, 480, hint),
       Label(QStringLiteral("Label2_2"),
-            QStringLiteral("三、变量个数的限制：VB程序要求变量个数不超过28个。Excel求解要求变量个数"
-                           "不超过48个。注意Excel数据输入的数学符号有特殊要求，请查看那里的操作提示。"),
+            QStringLiteral(
+                "三、变量个数的限制：VB程序要求变量个数不超过28个。Excel求解要求变量个数"
+                "不超过48个。注意Excel数据输入的数学符号有特殊要求，请查看那里的操作提示。"),
             600, 7440, kMainWidth - 1200, 960, hint),
       Label(QStringLiteral("Label7"), QStringLiteral("返回"), 15000, 3720, 1200, 480, hint),
   };
@@ -73,9 +74,9 @@ shell::ButtonSpec SolveButton(const QString& name, const QString& caption, doubl
   return shell::CustomButton(
       name, caption,
       [app, compute](shell::ShellScreen& screen) {
-        auto workbook = ui::OpenEditionWorkbook(screen, *app, kLinprogStem,
-                                                screen.shell().choice().slotText,
-                                                sheet::Visibility::kHidden);
+        auto workbook =
+            ui::OpenEditionWorkbook(screen, *app, kLinprogStem, screen.shell().choice().slotText,
+                                    sheet::Visibility::kHidden);
         if (!workbook) return true;
         core::ResultsOutput output = compute(*workbook);
         workbook->close();  // only read: never saved over the user's newer save
