@@ -61,7 +61,7 @@ struct GomoryRules {
   bool cutsAfterFailedCheck = true;
   // The linear optimum counts as whole when every decision value's fraction lies below
   // wholeBand; two-sided: within wholeBand of a whole number on either side.
-  double wholeBand = 0.000001;
+  double wholeBand = kWholeTolerance;
   bool twoSidedWhole = false;
   int cutCap = 0;  // 0: N + kExtraCuts
   // p(0) := N from the start, so that the tableau printer shows it on the cost row (INTPROG0
