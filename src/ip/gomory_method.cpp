@@ -131,19 +131,24 @@ void AppendCut(Tableau& t, int source, CutIteration& it) {
   it.fraction = FractionalPart(it.sourceRhs);
 }
 
-void RunLinearPhase(const lp::LinprogInput& input, GomoryResult& r) {
+// A slack or surplus column that the rule shuts out and whose check-row entry would still
+// improve the objective: the vertex is no optimum. 0 when there is none.
+int ShutOutImprovingColumn(const Tableau& t, const core::PrimalRule& rule, int nk) {
+  if (rule.enterable <= 0) return 0;
+  for (int j = rule.enterable + 1; j <= nk; ++j) {
+    if (t.a(t.checkRow(), j) < -kCheckTolerance) return j;
+  }
+  return 0;
+}
+
+void RunLinearPhase(GomoryResult& r, const core::BigMCosts& costs, const GomoryRules& rules) {
   const lp::LinprogModel& model = r.model;
   const core::LinearModel rows = ScaledRows(model, r.rowFactor);
   r.nk = model.n + model.inequalities;
-  r.initial = core::BuildBigMTableau(rows, lp::ScaledBigMCosts(input, model, true));
-  if (model.m < 5) {
-    // The big-M flag taken as a whole number; below 0 it leaves the initial tableau out.
-    const double flag = ParseNumber(input.bigMFlag);
-    const std::optional<int> whole = core::WholeNumber(flag, core::WholeWidth::k32);
-    r.showInitial = whole ? *whole >= 0 : flag >= 0;
-  }
+  r.initial = core::BuildBigMTableau(rows, costs);
+  if (rules.labelCostRow) r.initial.p(0) = model.n;
   Tableau t = r.initial;
-  const core::RunResult run = core::RunPrimal(t, GomoryPrimalRule(), kGomoryPivotCap);
+  const core::RunResult run = core::RunPrimal(t, rules.primal, kGomoryPivotCap);
   r.pivots = run.pivots;
   r.linearFinal = t;
   switch (run.end) {
@@ -158,23 +163,32 @@ void RunLinearPhase(const lp::LinprogInput& input, GomoryResult& r) {
   }
   std::vector<double> values;
   ReadValues(t, model, values, r.linearListed, r.linearObjective);
+  r.values = values;
+  r.shortColumn = ShutOutImprovingColumn(t, rules.primal, r.nk);
+  if (r.shortColumn > 0) {
+    r.linearEnd = LinearEnd::kStoppedShort;
+    return;
+  }
   r.linearCheckRow = FirstBrokenRow(model, values, &r.linearCheckLhs);
   r.linearEnd = r.linearCheckRow > 0 ? LinearEnd::kCheckFailed : LinearEnd::kOptimal;
-  r.values = values;
 }
 
-void RunIntegerPhase(GomoryResult& r, int cutCap) {
+bool IsFractional(double x, const GomoryRules& rules) {
+  const double f = FractionalPart(x);
+  if (rules.twoSidedWhole) return f > rules.wholeBand && 1.0 - f > rules.wholeBand;
+  return f >= rules.wholeBand;
+}
+
+void RunIntegerPhase(GomoryResult& r, const GomoryRules& rules) {
   const lp::LinprogModel& model = r.model;
   const int n = model.n;
   Tableau t = r.linearFinal;
-  // Fractions up to 0.0001 are not taken as whole here; only what tidying would round
+  // INTPROG0 takes no fraction up to 0.0001 as whole here; only what tidying would round
   // down counts. A value just below a whole number starts the iterations, whose first
   // tidying makes it whole.
   bool whole = true;
   for (int i = 1; i <= t.rows(); ++i) {
-    if (IsDecision(t.p(i), n) && FractionalPart(t.a(i, t.rhsColumn())) >= kWholeTolerance) {
-      whole = false;
-    }
+    if (IsDecision(t.p(i), n) && IsFractional(t.a(i, t.rhsColumn()), rules)) whole = false;
   }
   // Whole values that break a row are no integer solution: the cuts run, and the listing
   // says what the values are.
@@ -187,9 +201,13 @@ void RunIntegerPhase(GomoryResult& r, int cutCap) {
     ReadValues(t, model, r.values, r.listed, r.objective);
     return;
   }
-  const bool keepTableaux = r.screen == GomoryScreen::kForm10 && model.m < 5;
+  if (r.fractionalRow > 0) {  // a cut needs whole slack values
+    r.integerEnd = IntegerEnd::kRowNotWhole;
+    return;
+  }
+  const bool keepTableaux = rules.keepTableaux && model.m < 5;
   const core::DualRule dual = GomoryDualRule();
-  const int cap = cutCap > 0 ? cutCap : n + kExtraCuts;
+  const int cap = rules.cutCap > 0 ? rules.cutCap : n + kExtraCuts;
   t.p(0) = n;
   int iteration = 0;
   for (;;) {
@@ -208,7 +226,7 @@ void RunIntegerPhase(GomoryResult& r, int cutCap) {
     }
     CutIteration it;
     it.t = iteration;
-    if (r.screen == GomoryScreen::kForm11) {
+    if (rules.source == CutSource::kSmallestCheckEntry) {
       const int own = SmallestCheckEntry(t, n);
       if (own > 0) {
         source = own;
@@ -252,6 +270,14 @@ void RunIntegerPhase(GomoryResult& r, int cutCap) {
   }
   r.iterations = iteration;
   r.final = t;
+}
+
+// Both phases on a model with valid relations and its row factors set.
+void RunPhases(GomoryResult& r, const core::BigMCosts& costs, const GomoryRules& rules) {
+  RunLinearPhase(r, costs, rules);
+  const bool cuts = r.linearEnd == LinearEnd::kOptimal ||
+                    (r.linearEnd == LinearEnd::kCheckFailed && rules.cutsAfterFailedCheck);
+  if (cuts) RunIntegerPhase(r, rules);
 }
 
 }  // namespace
@@ -370,11 +396,39 @@ GomoryResult SolveGomory(const lp::LinprogInput& input, GomoryScreen screen, int
     r.linearEnd = LinearEnd::kInvalidRelation;
     return r;
   }
-  RowFactors(r.model, r.rowFactor);
-  RunLinearPhase(input, r);
-  if (r.linearEnd == LinearEnd::kOptimal || r.linearEnd == LinearEnd::kCheckFailed) {
-    RunIntegerPhase(r, cutCap);
+  r.fractionalRow = RowFactors(r.model, r.rowFactor);
+  if (r.model.m < 5) {
+    // The big-M flag taken as a whole number; below 0 it leaves the initial tableau out.
+    const double flag = ParseNumber(input.bigMFlag);
+    const std::optional<int> whole = core::WholeNumber(flag, core::WholeWidth::k32);
+    r.showInitial = whole ? *whole >= 0 : flag >= 0;
   }
+  RunPhases(r, lp::ScaledBigMCosts(input, r.model, true), ScreenRules(screen, cutCap));
+  return r;
+}
+
+GomoryRules ScreenRules(GomoryScreen screen, int cutCap) {
+  GomoryRules rules;
+  rules.primal = GomoryPrimalRule();
+  rules.source = screen == GomoryScreen::kForm11 ? CutSource::kSmallestCheckEntry
+                                                 : CutSource::kLargestFraction;
+  rules.keepTableaux = screen == GomoryScreen::kForm10;
+  rules.wholeBand = kWholeTolerance;
+  rules.cutCap = cutCap;
+  return rules;
+}
+
+GomoryResult SolveGomoryModel(const lp::LinprogModel& model, const core::BigMCosts& costs,
+                              const GomoryRules& rules) {
+  GomoryResult r;
+  r.model = model;
+  if (!model.invalidRows.empty()) {
+    r.linearEnd = LinearEnd::kInvalidRelation;
+    return r;
+  }
+  r.fractionalRow = RowFactors(r.model, r.rowFactor);
+  r.showInitial = model.m < 5;
+  RunPhases(r, costs, rules);
   return r;
 }
 

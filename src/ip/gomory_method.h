@@ -21,6 +21,16 @@ std::optional<GomoryLimitFault> CheckGomoryLimits(const lp::LinprogInput& input)
 // Solves for the screen. `cutCap` replaces N + 10 when above 0 (tests).
 GomoryResult SolveGomory(const lp::LinprogInput& input, GomoryScreen screen, int cutCap = 0);
 
+// The rules of INTPROG0's screens.
+GomoryRules ScreenRules(GomoryScreen screen, int cutCap = 0);
+
+// Both phases on a model built elsewhere (LINPROG1 reads it from a worksheet) with the given
+// cost row (maximisation form) and rules. A row with an invalid relation solves nothing; an
+// inequality row that no factor up to kMaxRowFactor makes whole leaves the integer phase out
+// (IntegerEnd::kRowNotWhole). The initial tableau is shown when M < 5.
+GomoryResult SolveGomoryModel(const lp::LinprogModel& model, const core::BigMCosts& costs,
+                              const GomoryRules& rules);
+
 // The engine's rules: INTPROG0's DCXF, DOSF and cut.
 core::PrimalRule GomoryPrimalRule();
 core::DualRule GomoryDualRule();

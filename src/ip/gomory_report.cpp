@@ -67,11 +67,15 @@ std::string IntegerFailureMessage(const std::string& relation) {
 
 // The row number, ":", the left-hand side, "NO", the relation and the right-hand side as
 // stored, after the relation's message.
-void WriteFailedRow(const GomoryResult& r, const std::string& message, int row, double lhs,
-                    Report& out) {
+void WriteFailedRow(const GomoryResult& r, const GomoryReportStyle& style,
+                    const std::string& message, int row, double lhs, Report& out) {
   const std::string& relation = r.model.relation[row];
   out.put(message).numInt(row).put(":").num(lhs).put("NO").put(relation).put(" ");
-  out.put(Box(r, lp::RhsBox(row, r.model.n)));
+  if (style.rhsAsNumber) {
+    out.num(r.model.rhs[row]);
+  } else {
+    out.put(Box(r, lp::RhsBox(row, r.model.n)));
+  }
 }
 
 // "  Ｘ(", j, ")=", value, four to a line; the line of the last item is left open.
@@ -87,13 +91,13 @@ void WriteItems(const std::vector<ListedValue>& listed, Report& out) {
 }
 
 // Returns false when the report ends with the linear phase.
-bool WriteLinearPhase(const GomoryResult& r, Report& out) {
+bool WriteLinearPhase(const GomoryResult& r, const GomoryReportStyle& style, Report& out) {
   const int m = r.model.m;
   if (m < 5) {
     out.put(" 初始单纯形表 ");
     if (r.showInitial) {
       out.line(Dashes(146));
-      core::PrintTableau(r.initial, PlainStyle(), out);
+      core::PrintTableau(r.initial, style.tableau, out);
     }
   }
   switch (r.linearEnd) {
@@ -111,14 +115,25 @@ bool WriteLinearPhase(const GomoryResult& r, Report& out) {
     case LinearEnd::kArtificialLeft:
       out.error(kArtificialMessage);
       return false;
+    case LinearEnd::kStoppedShort:
+      // The values are a vertex, not the optimum: said first, then listed as what they are.
+      out.error("只让决策变量进基的迭代在此停止：第" + core::PlainNumberText(r.shortColumn) +
+                "列（松弛或剩余变量）的检验数仍为负，下面的解不一定是最优解（问题也可能无界），"
+                "请用算法1求解。");
+      out.line("中间结果：");
+      WriteItems(r.linearListed, out);
+      out.endl();
+      out.line(Dashes(160));
+      out.put("目标函数值：").num(r.linearObjective).endl();
+      return false;
     default:
       break;
   }
   if (r.linearEnd == LinearEnd::kCheckFailed) {
     out.fontSize(14).color(core::kRed);
     out.line(Dashes(112));
-    WriteFailedRow(r, LinearFailureMessage(r.model.relation[r.linearCheckRow]), r.linearCheckRow,
-                   r.linearCheckLhs, out);
+    WriteFailedRow(r, style, LinearFailureMessage(r.model.relation[r.linearCheckRow]),
+                   r.linearCheckRow, r.linearCheckLhs, out);
     out.fontSize(10).endl();
     out.endl();
     if (IsForm11(r)) {
@@ -131,7 +146,7 @@ bool WriteLinearPhase(const GomoryResult& r, Report& out) {
     if (m < 5) {
       out.line(Dashes(87) + " 最后一次的单纯形表 " + Dashes(54));
       out.fontSize(12);
-      core::PrintTableau(r.linearFinal, PlainStyle(), out);
+      core::PrintTableau(r.linearFinal, style.tableau, out);
     }
     out.fontSize(10);
     out.line(Dashes(160));
@@ -145,6 +160,10 @@ bool WriteLinearPhase(const GomoryResult& r, Report& out) {
     out.line(Dashes(160));
   }
   out.put("目标函数值：").num(r.linearObjective).endl();
+  if (r.linearEnd == LinearEnd::kCheckFailed && r.integerEnd == IntegerEnd::kNotRun) {
+    out.line("上面的解不符合约束条件，不再求整数解。");
+    return false;
+  }
   return true;
 }
 
@@ -178,7 +197,7 @@ void WriteDualSteps(const GomoryResult& r, const CutIteration& it, Report& out) 
   }
 }
 
-void WriteIntegerSolution(const GomoryResult& r, Report& out) {
+void WriteIntegerSolution(const GomoryResult& r, const GomoryReportStyle& style, Report& out) {
   const bool found = r.integerEnd == IntegerEnd::kFound;
   // Whole values that break a row are never headed as the integer optimum.
   const std::string heading = found ? "整数最优解" : "中间结果（不符合约束条件）";
@@ -193,6 +212,9 @@ void WriteIntegerSolution(const GomoryResult& r, Report& out) {
   if (IsForm10(r)) {
     out.endl();
     out.put(Dashes(120));
+  } else if (style.shortObjectiveLine) {
+    out.endl();
+    out.put("  ");
   } else if (!IsForm11(r)) {
     out.endl();
     out.line(Dashes(160));
@@ -201,14 +223,14 @@ void WriteIntegerSolution(const GomoryResult& r, Report& out) {
   if (found) return;
   out.fontSize(14).color(core::kRed);
   out.line(Dashes(112));
-  WriteFailedRow(r, IntegerFailureMessage(r.model.relation[r.checkRow]), r.checkRow, r.checkLhs,
-                 out);
+  WriteFailedRow(r, style, IntegerFailureMessage(r.model.relation[r.checkRow]), r.checkRow,
+                 r.checkLhs, out);
   out.fontSize(10).endl();
   out.endl();
   out.line("上面是中间结果（不符合约束条件）：");
 }
 
-void WriteIntegerPhase(const GomoryResult& r, Report& out) {
+void WriteIntegerPhase(const GomoryResult& r, const GomoryReportStyle& style, Report& out) {
   if (r.integerEnd == IntegerEnd::kLinearWhole) {
     out.fontSize(14).color(core::kRed).line(" 线性规划解已经是整数解!!").color(core::kBlack);
     return;
@@ -231,7 +253,10 @@ void WriteIntegerPhase(const GomoryResult& r, Report& out) {
       return;
     case IntegerEnd::kFound:
     case IntegerEnd::kCheckFailed:
-      WriteIntegerSolution(r, out);
+      WriteIntegerSolution(r, style, out);
+      return;
+    case IntegerEnd::kRowNotWhole:
+      out.error(FaultMessage(GomoryLimitFault{GomoryFault::kFractionalRow, {}, r.fractionalRow}));
       return;
     case IntegerEnd::kNotRun:
     case IntegerEnd::kLinearWhole:
@@ -247,13 +272,19 @@ void WriteGomoryReport(const GomoryResult& r, Report& out) {
     out.error(FaultMessage(*r.fault));
   } else {
     WriteEcho(r, out);
-    if (r.linearEnd == LinearEnd::kInvalidRelation) {
-      WriteInvalidRelations(r, out);
-    } else if (WriteLinearPhase(r, out)) {
-      WriteIntegerPhase(r, out);
-    }
+    GomoryReportStyle style;
+    style.tableau = PlainStyle();
+    WriteGomoryPhases(r, style, out);
   }
   out.color(core::kBlack);
+}
+
+void WriteGomoryPhases(const GomoryResult& r, const GomoryReportStyle& style, Report& out) {
+  if (r.linearEnd == LinearEnd::kInvalidRelation) {
+    WriteInvalidRelations(r, out);
+  } else if (WriteLinearPhase(r, style, out)) {
+    WriteIntegerPhase(r, style, out);
+  }
 }
 
 }  // namespace ip

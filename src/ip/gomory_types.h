@@ -42,6 +42,33 @@ inline constexpr double kWholeTolerance = 0.000001;
 // smallest whole factor up to this that makes its numbers whole.
 inline constexpr int kMaxRowFactor = 1000;
 
+// Where a cut's source row comes from.
+enum class CutSource {
+  kLargestFraction,     // Form9: the decision row with the largest fractional value
+  kSmallestCheckEntry,  // Form11: through the smallest positive check-row entry
+};
+
+// The method's variable parts: INTPROG0's three screens and LINPROG1's two solve buttons
+// are values of these, on one method.
+struct GomoryRules {
+  // The linear phase's primal step (GomoryPrimalRule). When its `enterable` shuts columns
+  // out, an end without an entering column is the optimum only when no shut-out slack or
+  // surplus column would still improve the objective (LinearEnd::kStoppedShort).
+  core::PrimalRule primal;
+  CutSource source = CutSource::kLargestFraction;
+  bool keepTableaux = false;  // the display program's tableaux (fewer than five rows)
+  // A linear optimum that breaks a row of the data still goes on to the cuts.
+  bool cutsAfterFailedCheck = true;
+  // The linear optimum counts as whole when every decision value's fraction lies below
+  // wholeBand; two-sided: within wholeBand of a whole number on either side.
+  double wholeBand = kWholeTolerance;
+  bool twoSidedWhole = false;
+  int cutCap = 0;  // 0: N + kExtraCuts
+  // p(0) := N from the start, so that the tableau printer shows it on the cost row (INTPROG0
+  // sets it when the integer phase begins).
+  bool labelCostRow = false;
+};
+
 // Why the input cannot be solved (a red line before anything runs).
 enum class GomoryFault {
   kLimit,          // a limit of the LP data model: see `limit`
@@ -64,6 +91,7 @@ enum class LinearEnd {
   kInfeasible,       // no point satisfies the rows (proved by a phase-one solve)
   kArtificialLeft,   // the big M is too small to drive the artificial columns out
   kStepCap,          // kGomoryPivotCap pivots without an optimum
+  kStoppedShort,     // no column the rule lets enter improves, but column `shortColumn` would
 };
 
 // How the integer phase ended.
@@ -75,6 +103,7 @@ enum class IntegerEnd {
   kNoIntegerSolution,  // a dual step found no entering column: no whole point exists
   kCutCap,             // N + 10 cuts without whole values
   kDualStepCap,        // kDualStepCap dual steps after one cut without a feasible tableau
+  kRowNotWhole,        // row `fractionalRow` has no whole multiple: a cut would be unsound
 };
 
 struct ListedValue {
@@ -109,6 +138,7 @@ struct GomoryResult {
   std::optional<GomoryLimitFault> fault;
   lp::LinprogModel model;
   std::vector<double> rowFactor;  // [1..M] the factor each row was multiplied by (1: none)
+  int fractionalRow = 0;          // the first inequality row that no factor makes whole
 
   // Linear phase.
   LinearEnd linearEnd = LinearEnd::kRefused;
@@ -121,6 +151,7 @@ struct GomoryResult {
   double linearObjective = 0;
   int linearCheckRow = 0;
   double linearCheckLhs = 0;
+  int shortColumn = 0;  // kStoppedShort
 
   // Integer phase.
   IntegerEnd integerEnd = IntegerEnd::kNotRun;

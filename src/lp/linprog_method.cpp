@@ -262,13 +262,23 @@ LinprogModel BuildModel(const LinprogInput& input) {
   model.a.assign(m + 1, std::vector<double>(n + 1, 0.0));
   model.relation.assign(m + 1, "");
   model.rhs.assign(m + 1, 0.0);
-  core::LinearModel entered = core::LinearModel::Sized(n, m);
-  entered.maximise = model.maximise;
-  entered.c = model.c;
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n; ++j) model.a[i][j] = ParseNumber(input.boxes[CoefficientBox(i, j)]);
     model.relation[i] = input.boxes[RelationBox(i, n)];
     model.rhs[i] = ParseNumber(input.boxes[RhsBox(i, n)]);
+  }
+  CompleteModel(model);
+  return model;
+}
+
+void CompleteModel(LinprogModel& model) {
+  const int n = model.n;
+  const int m = model.m;
+  model.invalidRows.clear();
+  core::LinearModel entered = core::LinearModel::Sized(n, m);
+  entered.maximise = model.maximise;
+  entered.c = model.c;
+  for (int i = 1; i <= m; ++i) {
     if (!IsValidRelation(model.relation[i])) {
       model.invalidRows.push_back(i);
       continue;
@@ -284,7 +294,6 @@ LinprogModel BuildModel(const LinprogInput& input) {
   // so that its artificial column starts at a value of 0 or more.
   model.normalised = core::WithNonNegativeRhs(entered);
   model.inequalities = model.normalised.Inequalities();
-  return model;
 }
 
 core::PrimalRule SolverRule(Solver solver, int nk) {

@@ -40,6 +40,10 @@ std::optional<LinprogLimitFault> CheckLimits(const LinprogInput& input);
 // The model of a checked input (n and m within their limits).
 LinprogModel BuildModel(const LinprogInput& input);
 
+// The rest of a model whose n, m, sense, c, a, relation and rhs are set (from boxes or from a
+// worksheet): the rows whose relation is not "<", "=" or ">", and the normalised rows.
+void CompleteModel(LinprogModel& model);
+
 // The engine's rule for each solver.
 core::PrimalRule SolverRule(Solver solver, int nk);
 

@@ -1,6 +1,7 @@
 #include "spreadsheet/edition_pages.h"
 
 #include "spreadsheet/forecast1_edition.h"
+#include "spreadsheet/linprog1_edition.h"
 #include "spreadsheet/nlprog1_edition.h"
 #include "spreadsheet/resalloc1_edition.h"
 #include "spreadsheet/resalloc1_results.h"
@@ -14,6 +15,8 @@ std::vector<WorkbookResultsPage> EditionPages() {
       {"NLPROG1", "Form4", kNlprogStem, &NlprogResults},
       {"TOURPLAN1", "Form2", kTourStem, &TourResults},
       {"FORECAST1", "Form2", kForecastStem, &Forecast1Results},
+      {"LINPROG1", "Form15_1", kLinprogStem, &Linprog1ResultsOne},  // "算法1"
+      {"LINPROG1", "Form15_2", kLinprogStem, &Linprog1ResultsTwo},  // "算法2"
   };
 }
 

@@ -15,11 +15,14 @@
 #include "lp/linprog_method.h"
 #include "lp/linprog_report.h"
 #include "lp_brute_force.h"
+#include "lp_random_programme.h"
 
 namespace {
 
 using lp::Outcome;
 using lp::Solver;
+using lp_test::Random;
+using lp_test::RandomProgramme;
 using lp_test::Verdict;
 
 struct Case {
@@ -30,36 +33,6 @@ struct Case {
 
 std::string Name(const testing::TestParamInfo<Case>& info) { return info.param.name; }
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-std::string NumberTyped(double v) { return core::PlainNumberText(v); }
-
-struct Random {
-  std::mt19937 engine;
-  int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(engine); }
-  double Coefficient() {
-    const int pick = Int(0, 9);
-    if (pick < 2) return 0;
-    if (pick == 9) return Int(-5, 9) + 0.5;
-    return Int(-3, 5);
-  }
-};
-
-lp::LinprogInput RandomProgramme(Random& rnd) {
-  const int n = rnd.Int(1, 4);
-  const int m = rnd.Int(1, 4);
-  std::vector<std::string> objective;
-  for (int j = 0; j < n; ++j) objective.push_back(NumberTyped(rnd.Int(-5, 5)));
-  std::vector<lp::LinprogRowText> rows;
-  for (int i = 0; i < m; ++i) {
-    lp::LinprogRowText row;
-    for (int j = 0; j < n; ++j) row.coefficients.push_back(NumberTyped(rnd.Coefficient()));
-    const int r = rnd.Int(0, 19);
-    row.relation = r < 9 ? "<" : r < 16 ? ">" : "=";
-    row.rhs = NumberTyped(rnd.Int(-5, 12));
-    rows.push_back(row);
-  }
-  return lp::LinprogExampleInput("随机", rnd.Int(0, 1) == 1, "0", objective, rows);
-}
 
 // The programme as entered, in minimisation form, and the model each solver optimises: the
 // big-M flag (Form9, Form12) and the corrected solve (Form5) charge every slack and surplus

@@ -29,6 +29,7 @@ const Example kExamples[] = {
     {"NLPROG1",   "nlprog1/data/NLPROG0.txt",     "nlprog1_worked_example"},
     {"TOURPLAN1", "tourplan1/data/TOURPLAN0.txt", "tourplan1_worked_example"},
     {"FORECAST1", "forecast1/data/FORECAST0.txt", "forecast1_worked_example"},
+    {"LINPROG1",  "linprog1/data/LINPROG0.txt",   "linprog1_worked_example"},
 };
 // clang-format on
 
@@ -45,12 +46,15 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
       ASSERT_TRUE(description);
       const std::string path = (folder / (std::string(e.program) + "0.XLS")).string();
       ASSERT_EQ(app.create(path, description->cells), "") << e.program;
+      const std::string stored = slot_test::ReadText(path);
       sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
       ASSERT_TRUE(opened.workbook) << opened.message;
       for (const WorkbookResultsPage& page : EditionPages()) {
         if (page.program != e.program) continue;
         slot_test::ExpectGolden(e.golden, slot_test::DumpText(page.compute(*opened.workbook)));
       }
+      opened.workbook->close();
+      EXPECT_EQ(slot_test::ReadText(path), stored) << e.program << ": reading saved the workbook";
     }
     pid = app.processId();
     ASSERT_GT(pid, 0);

@@ -151,6 +151,7 @@ const std::vector<ListedWorkbookPage>& ListedWorkbookPages() {
         {"NLPROG1",   {"src/spreadsheet/nlprog1/data/NLPROG0.txt",     "tests/spreadsheet/nlprog1_worked_example.txt"}},
         {"TOURPLAN1", {"src/spreadsheet/tourplan1/data/TOURPLAN0.txt", "tests/spreadsheet/tourplan1_worked_example.txt"}},
         {"FORECAST1", {"src/spreadsheet/forecast1/data/FORECAST0.txt", "tests/spreadsheet/forecast1_worked_example.txt"}},
+        {"LINPROG1",  {"src/spreadsheet/linprog1/data/LINPROG0.txt",   "tests/spreadsheet/linprog1_worked_example.txt"}},
     };
     // clang-format on
     std::vector<ListedWorkbookPage> listed;

@@ -46,8 +46,17 @@ void Say(shell::ShellScreen& screen, const QString& message) {
 // The workbook named by the number box, opened as asked; a red line on failure.
 std::unique_ptr<sheet::Workbook> OpenNumbered(shell::ShellScreen& screen, sheet::WorkbookApp& app,
                                               std::string_view stem, sheet::Visibility visibility) {
-  Say(screen, {});
   const std::string number = screen.findChild<QLineEdit*>(kNumberBox)->text().toStdString();
+  return OpenEditionWorkbook(screen, app, stem, number, visibility);
+}
+
+}  // namespace
+
+std::unique_ptr<sheet::Workbook> OpenEditionWorkbook(shell::ShellScreen& screen,
+                                                     sheet::WorkbookApp& app, std::string_view stem,
+                                                     const std::string& number,
+                                                     sheet::Visibility visibility) {
+  Say(screen, {});
   if (const auto fault = sheet::WorkbookNumberFault(number)) {
     Say(screen, QString::fromStdString(*fault));
     return nullptr;
@@ -58,8 +67,6 @@ std::unique_ptr<sheet::Workbook> OpenNumbered(shell::ShellScreen& screen, sheet:
   if (!opened.workbook) Say(screen, QString::fromStdString(opened.message));
   return std::move(opened.workbook);
 }
-
-}  // namespace
 
 std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp() {
 #ifdef ORC_HAVE_CALC

@@ -14,6 +14,8 @@
 
 #include <QString>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/shell.h"
@@ -53,6 +55,14 @@ struct EditionScreens {
 // (our own soffice, started at the first press), otherwise one whose every open says that no
 // spreadsheet application is there.
 std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp();
+
+// Opens the workbook stem + number + ".XLS" of the program folder as asked. A bad number, a
+// missing or unreadable workbook or no spreadsheet application is a red line on the screen's
+// LabelMessage (cleared first) and opens nothing. For editions with screens of their own.
+std::unique_ptr<sheet::Workbook> OpenEditionWorkbook(shell::ShellScreen& screen,
+                                                     sheet::WorkbookApp& app, std::string_view stem,
+                                                     const std::string& number,
+                                                     sheet::Visibility visibility);
 
 // Adds the start screen (Form1) and the results screen to `program`; `app` opens the
 // workbooks (tests pass an in-memory one).

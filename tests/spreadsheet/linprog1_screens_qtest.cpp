@@ -1,0 +1,148 @@
+// LINPROG1's screens walked under the offscreen platform with the in-memory workbook: the
+// main screen's slot names the workbook, "Excel求解" shows the workbook screen, whose first
+// showing opens it visibly; "算法1" reads it hidden and shows the report, "返回" comes back,
+// "算法2" on a sheet with a bad cell shows the red line naming it; the workbook file is never
+// written; a missing workbook and a typed file number behave as the main screen says.
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+#include "spreadsheet/edition_screens/edition_screens.h"
+#include "spreadsheet/linprog1/linprog1_screens.h"
+#include "spreadsheet/workbook/memory_workbook.h"
+#include "spreadsheet/workbook/workbook.h"
+#include "support/form_layout_check.h"
+#include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
+
+using namespace screenstest;
+namespace ui = spreadsheet::ui;
+namespace lp1 = spreadsheet::linprog1_ui;
+
+namespace {
+
+const char* const kExample =
+    "A2: 3 | 3 | 生产计划例题\nA3: -3 | -5 | -4\nA4: 2 | 3 | 0 | X | 8\n"
+    "A5: 0 | 2 | 5 | < | 10\nA6: 3 | 2 | 4 | < | 15\n";
+
+}  // namespace
+
+class Linprog1ScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+ private:
+  std::shared_ptr<sheet::MemoryWorkbookApp> app_;
+
+  void begin() {
+    app_ = std::make_shared<sheet::MemoryWorkbookApp>();
+    auto app = app_;
+    ProgramUnderTest under{QStringLiteral("LINPROG1"), QStringLiteral("LINPROG"),
+                           [app](shell::ShellProgram& p) { lp1::AddLinprog1Screens(p, app); }};
+    under.mainScreen = lp1::kMainScreen;
+    under.resultsScreen = lp1::kResultsScreen;
+    start(under);
+    program_->show(lp1::kMainScreen);
+  }
+
+  // A workbook file in the program folder (the in-memory workbook reads its description).
+  void storeWorkbook(const QString& name, const char* description) {
+    QFile file(filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(description);
+  }
+  QByteArray fileBytes(const QString& name) {
+    QFile file(filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  shell::ShellScreen* mainScreen() { return program_->screen(lp1::kMainScreen); }
+  shell::ShellScreen* workbookScreen() { return program_->screen(lp1::kWorkbookScreen); }
+  shell::ResultsScreen* results() { return program_->resultsScreen(lp1::kResultsScreen); }
+  QString message() { return workbookScreen()->findChild<QLabel*>(ui::kMessageLabel)->text(); }
+
+ private slots:
+  void cleanup() {
+    stop();
+    app_.reset();
+  }
+
+  void everyScreenFitsAndReadsCleanly() {
+    begin();
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  void startSolveReportBackAndABadCell() {
+    begin();
+    storeWorkbook(QStringLiteral("LINPROG2.XLS"), kExample);
+    const QByteArray stored = fileBytes(QStringLiteral("LINPROG2.XLS"));
+    Tick(mainScreen(), 5);  // "第2个文件"
+    Click(mainScreen(), lp1::kExcelButton);
+    QVERIFY(workbookScreen()->isVisible());
+    QVERIFY(!mainScreen()->isVisible());
+    QCOMPARE(message(), QString());
+    // The first showing opens the workbook visibly, for the user to fill in.
+    QCOMPARE(app_->opened().size(), size_t{1});
+    QVERIFY(app_->opened()[0].path.ends_with("LINPROG2.XLS"));
+    QCOMPARE(app_->opened()[0].visibility, sheet::Visibility::kVisible);
+
+    Click(workbookScreen(), lp1::kAlgorithmOneButton);
+    QCOMPARE(app_->opened().back().visibility, sheet::Visibility::kHidden);
+    QVERIFY(results() && results()->isVisible());
+    QVERIFY(!workbookScreen()->isVisible());
+    const QString report = results()->reportText();
+    QVERIFY(report.contains(QStringLiteral("线性规划VB-Excel求解程序")));
+    QVERIFY(report.contains(QStringLiteral("目标生产计划例题")));
+    QVERIFY(report.contains(QStringLiteral("整数最优解")));
+    QVERIFY(report.contains(QStringLiteral("目标函数值：-17")));
+    QVERIFY(redLines(results()).filter(QStringLiteral("单元格")).isEmpty());
+
+    Click(results(), lp1::kBackButton);  // "返回"
+    QVERIFY(!results()->isVisible());
+    QVERIFY(workbookScreen()->isVisible());
+
+    // The user saves a sheet with a letter in a coefficient: "算法2" names the cell.
+    storeWorkbook(QStringLiteral("LINPROG2.XLS"),
+                  "A2: 2 | 1 | 坏\nA3: 1 | 1\nA4: 1 | 2o | < | 4\n");
+    const QByteArray bad = fileBytes(QStringLiteral("LINPROG2.XLS"));
+    Click(workbookScreen(), lp1::kAlgorithmTwoButton);
+    QVERIFY(results()->isVisible());
+    const QStringList red = redLines(results());
+    QCOMPARE(red.size(), 1);
+    QVERIFY2(red[0].contains(QStringLiteral("单元格B4“2o”")), qPrintable(red[0]));
+    QVERIFY(!results()->reportText().contains(QStringLiteral("生产计划例题")));
+    // Reading never saves: the file is as the user left it.
+    QCOMPARE(fileBytes(QStringLiteral("LINPROG2.XLS")), bad);
+    QVERIFY(stored != bad);
+    QCOMPARE(app_->opened().size(), size_t{3});  // the visible one was opened once only
+    QCOMPARE(exits_, 0);
+  }
+
+  void noSlotTickedNamesTheFifthOrTheTypedNumber() {
+    begin();
+    storeWorkbook(QStringLiteral("LINPROG12.XLS"), kExample);
+    Type(mainScreen()->findChild<QLineEdit*>(lp1::kFileNumberBox), QStringLiteral("12"));
+    Click(mainScreen(), lp1::kExcelButton);
+    QVERIFY(app_->opened().back().path.ends_with("LINPROG12.XLS"));
+    Click(workbookScreen(), lp1::kAlgorithmOneButton);
+    QVERIFY(results()->isVisible());
+    QVERIFY(results()->reportText().contains(QStringLiteral("生产计划例题")));
+  }
+
+  void aMissingWorkbookIsAMessage() {
+    begin();
+    Click(mainScreen(), lp1::kExcelButton);  // nothing ticked: LINPROG5.XLS
+    QVERIFY(message().startsWith(QStringLiteral("找不到EXCEL工作表文件：")));
+    QVERIFY(message().endsWith(QStringLiteral("LINPROG5.XLS")));
+    Click(workbookScreen(), lp1::kAlgorithmTwoButton);
+    QVERIFY(message().endsWith(QStringLiteral("LINPROG5.XLS")));
+    QVERIFY(workbookScreen()->isVisible());
+    QVERIFY(!results()->isVisible());
+    Click(workbookScreen(), lp1::kWorkbookExitButton);
+    QCOMPARE(exits_, 1);
+  }
+};
+
+ORC_QTEST_REGISTER(Linprog1ScreensTest)
+#include "linprog1_screens_qtest.moc"
