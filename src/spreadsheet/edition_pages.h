@@ -20,7 +20,9 @@ struct WorkbookResultsPage {
   WorkbookResultsFn compute;
 };
 
-// RESALLOC1 Form2, NLPROG1 Form4, TOURPLAN1 Form2.
+// RESALLOC1 Form2, NLPROG1 Form4, TOURPLAN1 Form2; NETPLAN1 Form2 (the load) and
+// Form2_Command1, Form2_Command3 (the load and one press of a path button). An edition's
+// first page is its results screen's load.
 std::vector<WorkbookResultsPage> EditionPages();
 
 }  // namespace spreadsheet
