@@ -28,6 +28,7 @@ const Example kExamples[] = {
     {"RESALLOC1", "resalloc1/data/RESALLOC0.txt", "resalloc1_worked_example"},
     {"NLPROG1",   "nlprog1/data/NLPROG0.txt",     "nlprog1_worked_example"},
     {"TOURPLAN1", "tourplan1/data/TOURPLAN0.txt", "tourplan1_worked_example"},
+    {"NETPLAN1",  "netplan1/data/NETPLAN0.txt",   "netplan1_worked_example"},
 };
 // clang-format on
 
@@ -49,6 +50,7 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
       for (const WorkbookResultsPage& page : EditionPages()) {
         if (page.program != e.program) continue;
         slot_test::ExpectGolden(e.golden, slot_test::DumpText(page.compute(*opened.workbook)));
+        break;  // an edition's first page is its load; the example's golden is the load's
       }
     }
     pid = app.processId();

@@ -71,7 +71,7 @@ ui::EditionScreens Netplan1() {
   // The drawing covers the screen (its places reach y 9200 and the title y 9700); the
   // buttons stand on it at the right.
   e.resultsCanvasTop = 0;
-  e.resultsCanvasHeight = 10200;
+  e.resultsCanvasHeight = 10800;
   e.resultsButtonPlace = {12600, 1560, 2175, 495};
   e.resultsButtonStyle = platform::TextStyle{"楷体_GB2312", 15.75, true};
   e.resultsPresses = {
