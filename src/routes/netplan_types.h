@@ -88,8 +88,8 @@ struct NetLabelling {
 struct NetResult {
   NetOutcome outcome = NetOutcome::kSolved;
   NetFaultInfo fault;
-  int orderNode = 0;  // kOrderError: the node whose successor breaks the order
-  int count = 0;      // N
+  int orderNode = 0;          // kOrderError: the node whose successor breaks the order
+  int count = 0;              // N
   int maxRows = kNetMaxRows;  // the largest N the reading allowed
   std::string title;
   std::vector<NetRow> rows;  // 1..N

@@ -121,7 +121,7 @@ class Netplan1ScreensTest : public QObject, public ProgramScreensTest {
     Click(results(), np::kShortestButton);
     const QString both = results()->reportText();
     QVERIFY(both.contains(kCriticalLine));
-    QCOMPARE(both.count(kShortestLine), 1);  // pressed twice, printed over itself
+    QCOMPARE(both.count(kShortestLine), 1);      // pressed twice, printed over itself
     QCOMPARE(app_->opened().size(), size_t{2});  // the presses read nothing again
 
     // A second solve (on another workbook) draws its own network, without the old paths.
@@ -135,7 +135,8 @@ class Netplan1ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(!second.contains(QStringLiteral("网络分析例题")));
     QVERIFY(!second.contains(QStringLiteral("总长度")));
     Click(results(), np::kShortestButton);
-    QVERIFY(results()->reportText().contains(QStringLiteral("最短路径(兰色线):  1 → 2      总长度: 9")));
+    QVERIFY(results()->reportText().contains(
+        QStringLiteral("最短路径(兰色线):  1 → 2      总长度: 9")));
 
     QCOMPARE(exits_, 0);
     Click(results(), np::kExitButton);
@@ -144,8 +145,9 @@ class Netplan1ScreensTest : public QObject, public ProgramScreensTest {
 
   void aBadCellIsOneRedLineNamingIt() {
     begin();
-    storeWorkbook(QStringLiteral("NETPLAN0.XLS"),
-                  "A2: 3 | | | 错误\nA4: 1 | 1 | 3 | 2-4,\nA5: 2 | 1 | 31 | 3-5,\nA6: 3 | 0 | 23\n");
+    storeWorkbook(
+        QStringLiteral("NETPLAN0.XLS"),
+        "A2: 3 | | | 错误\nA4: 1 | 1 | 3 | 2-4,\nA5: 2 | 1 | 31 | 3-5,\nA6: 3 | 0 | 23\n");
     Click(startScreen(), ui::kSolveButton);
     expectOneRedLineNaming(results(), QStringLiteral("单元格C5“31”"));
     QVERIFY(!results()->reportText().contains(QStringLiteral("@circle")));

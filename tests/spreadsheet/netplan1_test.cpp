@@ -82,9 +82,11 @@ TEST(Netplan1, TheDrawingAddsRingHeadingAndTitle) {
   const std::string text = DumpText(NetplanResults(*ShippedExample(kExample)));
   // No node stands at place 9 (2400, 7900): the ring is drawn all the same, before node 1.
   EXPECT_EQ(text.find("@circle 2400 7900 70 #0000FF\n"),
-            text.find("@circle 150 5800 70 #0000FF\n") - std::string("@circle 2400 7900 70 #0000FF\n").size());
-  EXPECT_NE(text.find(std::string(135, '=') + "\n  网络示意图\n@x 20\n@y 9700\n  标题:网络分析例题\n\n"),
-            std::string::npos);
+            text.find("@circle 150 5800 70 #0000FF\n") -
+                std::string("@circle 2400 7900 70 #0000FF\n").size());
+  EXPECT_NE(
+      text.find(std::string(135, '=') + "\n  网络示意图\n@x 20\n@y 9700\n  标题:网络分析例题\n\n"),
+      std::string::npos);
 }
 
 TEST(Netplan1, PlaceTwentyFiveAndASingleArc) {
@@ -104,8 +106,8 @@ TEST(Netplan1, PlaceTwentyFiveAndASingleArc) {
 
 // Row 3 and B2, C2 hold headings; what stands there cannot change the network.
 TEST(Netplan1, HeadingCellsAreNotRead) {
-  const std::string plain = Load(
-      "A2: 3\nA4: 1 | 1 | 3 | 2-4,\nA5: 2 | 1 | 13 | 3-5,\nA6: 3 | 0 | 23\n");
+  const std::string plain =
+      Load("A2: 3\nA4: 1 | 1 | 3 | 2-4,\nA5: 2 | 1 | 13 | 3-5,\nA6: 3 | 0 | 23\n");
   const std::string headed = Load(
       "A1: 结点数 | x | y | 题目\nA2: 3 | 99 | abc\nA3: 7 | 7 | 7 | 9-9,\n"
       "A4: 1 | 1 | 3 | 2-4,\nA5: 2 | 1 | 13 | 3-5,\nA6: 3 | 0 | 23\nA7: 4 | 1 | 5 | 1-1,\n");
@@ -147,9 +149,9 @@ std::string Chain(int n) {
   std::string sheet = "A2: " + std::to_string(n) + " | | | 链\n";
   for (int k = 1; k <= n; ++k) {
     const int place = (k - 1) % 30 + 1;
-    sheet += "A" + std::to_string(3 + k) + ": " + std::to_string(k) + " | " +
-             (k < n ? "1" : "0") + " | " + std::to_string(place) +
-             (k < n ? " | " + std::to_string(k + 1) + "-2," : "") + "\n";
+    sheet += "A" + std::to_string(3 + k) + ": " + std::to_string(k) + " | " + (k < n ? "1" : "0") +
+             " | " + std::to_string(place) + (k < n ? " | " + std::to_string(k + 1) + "-2," : "") +
+             "\n";
   }
   return sheet;
 }

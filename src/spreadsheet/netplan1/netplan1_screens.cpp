@@ -15,9 +15,10 @@ constexpr long long kWhite = 0x00FFFFFF;
 std::vector<shell::LabelSpec> PlaceLegend() {
   const platform::TextStyle numbers = {"宋体", 12, true, kMagenta};
   std::vector<shell::LabelSpec> labels = {
-      {QStringLiteral("Label8"), QStringLiteral("结点的图位编号"), 7920, 7200, 2400, 330,
-       {"宋体", 12, true, kMagenta}},
-      {QStringLiteral("Label11"), QString(), 5520, 7560, 6735, 3135, {"宋体", 9, false, -1, kWhite}},
+      shell::Label(QStringLiteral("Label8"), QStringLiteral("结点的图位编号"), 7920, 7200, 2400,
+                   330, {"宋体", 12, true, kMagenta}),
+      shell::Label(QStringLiteral("Label11"), QString(), 5520, 7560, 6735, 3135,
+                   {"宋体", 9, false, -1, kWhite}),
   };
   // clang-format off
   const struct { int index; double top; const char* text; } rows[] = {
@@ -29,8 +30,8 @@ std::vector<shell::LabelSpec> PlaceLegend() {
   };
   // clang-format on
   for (const auto& row : rows) {
-    labels.push_back({QStringLiteral("Label10_%1").arg(row.index), QString::fromUtf8(row.text), 5760,
-                      row.top, 6495, 375, numbers});
+    labels.push_back(shell::Label(QStringLiteral("Label10_%1").arg(row.index),
+                                  QString::fromUtf8(row.text), 5760, row.top, 6495, 375, numbers));
   }
   return labels;
 }
