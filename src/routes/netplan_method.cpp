@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/number_box.h"
 #include "core/number_text.h"
@@ -51,9 +52,10 @@ bool InRange(const std::optional<int>& value, int lo, int hi) {
   return value && *value >= lo && *value <= hi;
 }
 
-NetResult Fault(NetResult result, NetFault fault, int row, int node = 0, int other = 0) {
+NetResult Fault(NetResult result, NetFault fault, int row, std::string text, int node = 0,
+                int other = 0) {
   result.outcome = NetOutcome::kFault;
-  result.fault = NetFaultInfo{fault, row, node, other};
+  result.fault = NetFaultInfo{fault, row, node, other, std::move(text)};
   return result;
 }
 
@@ -105,11 +107,18 @@ double PlaceY(int place) {
   return kRowY[static_cast<size_t>((place - 1) % 5)];
 }
 
-NetResult ReadNetwork(const NetInput& input) {
+std::optional<int> NetCount(std::string_view count, int maxRows) {
+  const std::optional<int> n = Whole(count, core::BlankBox::kRefused);
+  if (!InRange(n, 2, maxRows)) return std::nullopt;
+  return n;
+}
+
+NetResult ReadNetwork(const NetInput& input, int maxRows) {
   NetResult result;
   result.title = input.title;
-  const std::optional<int> count = Whole(input.count, core::BlankBox::kRefused);
-  if (!InRange(count, 2, kNetMaxRows)) return Fault(std::move(result), NetFault::kCount, 0);
+  result.maxRows = maxRows;
+  const std::optional<int> count = NetCount(input.count, maxRows);
+  if (!count) return Fault(std::move(result), NetFault::kCount, 0, input.count);
   const int n = *count;
   result.count = n;
   result.rows.assign(static_cast<size_t>(n) + 1, NetRow{});
@@ -120,33 +129,36 @@ NetResult ReadNetwork(const NetInput& input) {
   for (int k = 1; k <= n; ++k) {
     NetRow& row = result.rows[k];
     const std::optional<int> node = Whole(text(k, 1), core::BlankBox::kRefused);
-    if (!InRange(node, 1, n)) return Fault(std::move(result), NetFault::kNodeNumber, k);
+    if (!InRange(node, 1, n)) return Fault(std::move(result), NetFault::kNodeNumber, k, text(k, 1));
     row.node = *node;
-    if (seen[row.node]) return Fault(std::move(result), NetFault::kDuplicateNode, k, row.node);
+    if (seen[row.node]) {
+      return Fault(std::move(result), NetFault::kDuplicateNode, k, text(k, 1), row.node);
+    }
     seen[row.node] = true;
     const std::optional<int> successors = Whole(text(k, 2), core::BlankBox::kZero);
     if (!InRange(successors, 0, kNetMaxSuccessors)) {
-      return Fault(std::move(result), NetFault::kSuccessorCount, k, row.node);
+      return Fault(std::move(result), NetFault::kSuccessorCount, k, text(k, 2), row.node);
     }
     std::optional<std::vector<NetArc>> arcs = ReadSuccessorList(text(k, 3), *successors);
-    if (!arcs) return Fault(std::move(result), NetFault::kSuccessorText, k, row.node);
+    if (!arcs) return Fault(std::move(result), NetFault::kSuccessorText, k, text(k, 3), row.node);
     for (const NetArc& arc : *arcs) {
       if (arc.to < 1 || arc.to > n) {
-        return Fault(std::move(result), NetFault::kSuccessorNode, k, row.node, arc.to);
+        return Fault(std::move(result), NetFault::kSuccessorNode, k, text(k, 3), row.node, arc.to);
       }
       if (arc.length < std::numeric_limits<int16_t>::min() ||
           arc.length > std::numeric_limits<int16_t>::max()) {
-        return Fault(std::move(result), NetFault::kLength, k, row.node, arc.to);
+        return Fault(std::move(result), NetFault::kLength, k, text(k, 3), row.node, arc.to);
       }
     }
     row.arcs = std::move(*arcs);
     const std::optional<int> place = Whole(text(k, 4), core::BlankBox::kRefused);
-    if (!InRange(place, 1, kNetPlaces))
-      return Fault(std::move(result), NetFault::kPlace, k, row.node);
+    if (!InRange(place, 1, kNetPlaces)) {
+      return Fault(std::move(result), NetFault::kPlace, k, text(k, 4), row.node);
+    }
     row.place = *place;
   }
   if (result.rows[1].arcs.empty()) {
-    return Fault(std::move(result), NetFault::kNoStart, 1, result.rows[1].node);
+    return Fault(std::move(result), NetFault::kNoStart, 1, text(1, 2), result.rows[1].node);
   }
   return result;
 }
@@ -180,8 +192,8 @@ std::optional<int> LabelNetwork(const std::vector<NetRow>& rows, bool longest,
   return std::nullopt;
 }
 
-NetResult SolveNetwork(const NetInput& input) {
-  NetResult result = ReadNetwork(input);
+NetResult SolveNetwork(const NetInput& input, int maxRows) {
+  NetResult result = ReadNetwork(input, maxRows);
   if (result.outcome != NetOutcome::kSolved) return result;
   for (const bool longest : {false, true}) {
     NetLabelling& labelling = longest ? result.longestLabels : result.shortestLabels;
@@ -191,7 +203,10 @@ NetResult SolveNetwork(const NetInput& input) {
       return result;
     }
     std::optional<NetPath> path = Walk(result.rows, labelling);
-    if (!path) return Fault(std::move(result), NetFault::kNoPath, 1, result.rows[1].node);
+    if (!path) {
+      const std::string count = core::BoxText(input.texts, NetBox(1, 2));
+      return Fault(std::move(result), NetFault::kNoPath, 1, count, result.rows[1].node);
+    }
     (longest ? result.critical : result.shortest) = std::move(*path);
   }
   return result;

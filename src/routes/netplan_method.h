@@ -22,8 +22,12 @@ std::optional<std::vector<NetArc>> ReadSuccessorList(std::string_view text, int 
 double PlaceX(int place);
 double PlaceY(int place);
 
+// N, when the count text holds a whole number 2..maxRows (halves round to the even
+// neighbour); the rows to read.
+std::optional<int> NetCount(std::string_view count, int maxRows = kNetMaxRows);
+
 // The rows and their faults, before any labelling: N from box 139, then every row.
-NetResult ReadNetwork(const NetInput& input);
+NetResult ReadNetwork(const NetInput& input, int maxRows = kNetMaxRows);
 
 // Labels `result.rows` for the shortest or the longest path; on an order error returns the
 // row being labelled.
@@ -31,6 +35,6 @@ std::optional<int> LabelNetwork(const std::vector<NetRow>& rows, bool longest,
                                 NetLabelling& labelling);
 
 // Reads, checks, labels twice and walks both paths.
-NetResult SolveNetwork(const NetInput& input);
+NetResult SolveNetwork(const NetInput& input, int maxRows = kNetMaxRows);
 
 }  // namespace routes

@@ -23,38 +23,39 @@ std::vector<int> RowsOfNodes(const std::vector<NetRow>& rows) {
 }
 
 // The fault line and the empty line after it, at the current position.
-void WriteFault(const NetResult& result, core::Report& report) {
+void WriteFault(const NetResult& result, core::Report& report, const NetLayout& layout) {
   if (result.outcome == NetOutcome::kOrderError) {
-    // The Part's own line, in the screen's fore colour.
+    // The order message, in the screen's fore colour.
     report.put("结点数据顺序错误:结点").numInt(result.orderNode).put("应往后排列.").endl();
   } else {
-    report.error(NetFaultMessage(result));
+    report.error(layout.faultMessage ? layout.faultMessage(result) : NetFaultMessage(result));
   }
   report.line(" ");
 }
 
 }  // namespace
 
-std::string NetFaultMessage(const NetResult& result) {
+std::string NetFaultMessage(const NetResult& result, int rowShift) {
   if (result.outcome == NetOutcome::kOrderError) {
     return "结点数据顺序错误:结点 " + Num(result.orderNode) + " 应往后排列.";
   }
   const NetFaultInfo& f = result.fault;
   const std::string node = "结点" + Num(f.node);
+  const std::string row = "第" + Num(f.row + rowShift) + "行";
   const std::string prefix = "结点数据错误:";
   switch (f.fault) {
     case NetFault::kNone:
       break;
     case NetFault::kCount:
-      return prefix + "结点总数应是2到" + Num(kNetMaxRows) + "的整数.";
+      return prefix + "结点总数应是2到" + Num(result.maxRows) + "的整数.";
     case NetFault::kNodeNumber:
-      return prefix + "第" + Num(f.row) + "行的结点号应是1到" + Num(result.count) + "的整数.";
+      return prefix + row + "的结点号应是1到" + Num(result.count) + "的整数.";
     case NetFault::kDuplicateNode:
-      return prefix + node + "在第" + Num(f.row) + "行重复出现.";
+      return prefix + node + "在" + row + "重复出现.";
     case NetFault::kSuccessorCount:
       return prefix + node + "的链数应是0到" + Num(kNetMaxSuccessors) + "的整数.";
     case NetFault::kSuccessorText:
-      return prefix + "第" + Num(f.row) + "行的连点应写成“结点号-长度,”，减号和逗号不能省略，" +
+      return prefix + row + "的连点应写成“结点号-长度,”，减号和逗号不能省略，" +
              "个数不能少于链数.";
     case NetFault::kSuccessorNode:
       return prefix + node + "的连点" + Num(f.other) + "不在1到" + Num(result.count) + "之间.";
@@ -70,15 +71,18 @@ std::string NetFaultMessage(const NetResult& result) {
   return prefix;
 }
 
-void WriteNetworkReport(const NetResult& result, core::Report& report) {
-  report.fontName("宋体").fontSize(14.25).bold(true).color(core::kBlack);
+void WriteNetworkReport(const NetResult& result, core::Report& report, const NetLayout& layout) {
+  report.fontName("宋体").fontSize(layout.points).bold(layout.bold).color(core::kBlack);
   report.setX(kFaultX).setY(kFaultY);
   if (result.outcome != NetOutcome::kSolved) {
-    WriteFault(result, report);
+    WriteFault(result, report, layout);
     return;
   }
   const std::vector<NetRow>& rows = result.rows;
   const int n = result.count;
+  if (layout.ringAtPlace9) {
+    report.setX(0).setY(0).drawCircle(PlaceX(9), PlaceY(9), 70, kRingBlue);
+  }
   for (int k = 1; k <= n; ++k) {
     const double x = PlaceX(rows[k].place), y = PlaceY(rows[k].place);
     report.drawCircle(x, y, 70, kRingBlue)
@@ -97,14 +101,17 @@ void WriteNetworkReport(const NetResult& result, core::Report& report) {
       report.setX((x1 + x2) / 2).setY((y1 + y2) / 2).numInt(arc.length).endl();
     }
   }
-  report.setX(20).setY(2000).line(std::string(135, '=')).line(" 网络示意图").line(" ");
+  report.setX(20).setY(2000).line(std::string(135, '=')).line(layout.heading);
+  if (layout.titleLine) report.setX(20).setY(9700).put("  标题:").put(result.title).endl();
+  report.line(" ");
 }
 
-void WritePathReport(const NetResult& result, NetButton button, core::Report& report) {
+void WritePathReport(const NetResult& result, NetButton button, core::Report& report,
+                     const NetLayout& layout) {
   const bool critical = button == NetButton::kCritical;
   report.setX(120).setY(critical ? 400 : 1100);
   if (result.outcome != NetOutcome::kSolved) {
-    WriteFault(result, report);
+    WriteFault(result, report, layout);
     return;
   }
   const NetPath& path = critical ? result.critical : result.shortest;

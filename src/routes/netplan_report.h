@@ -15,14 +15,18 @@ inline constexpr int kShortestTraceSteps = 25000;
 inline constexpr double kTraceDotRadius = 6;
 
 // The line that says why a network is not drawn: the order error, or what a row breaks.
-std::string NetFaultMessage(const NetResult& result);
+// Node row k is named as row k + rowShift (a worksheet holds node row k in its row k + 3).
+std::string NetFaultMessage(const NetResult& result, int rowShift = 0);
 
 // Form4's load: the nodes as three rings with their numbers, the arcs as black lines with
 // their lengths at their middles, the rule and " 网络示意图"; or the fault line alone.
-void WriteNetworkReport(const NetResult& result, core::Report& report);
+// `layout` gives an edition's differences.
+void WriteNetworkReport(const NetResult& result, core::Report& report,
+                        const NetLayout& layout = {});
 
 // One press of "主要矛盾线" or "最短路径": the path line with its total and the dotted trace
 // of its arcs; after a fault or an order error, the same line as the load printed.
-void WritePathReport(const NetResult& result, NetButton button, core::Report& report);
+void WritePathReport(const NetResult& result, NetButton button, core::Report& report,
+                     const NetLayout& layout = {});
 
 }  // namespace routes

@@ -61,9 +61,10 @@ enum class NetFault {
 
 struct NetFaultInfo {
   NetFault fault = NetFault::kNone;
-  int row = 0;    // the row at fault
-  int node = 0;   // its node number, where it has one
-  int other = 0;  // the successor named, for kSuccessorNode and kLength
+  int row = 0;       // the row at fault
+  int node = 0;      // its node number, where it has one
+  int other = 0;     // the successor named, for kSuccessorNode and kLength
+  std::string text;  // the text at fault as typed (kNoStart, kNoPath: row 1's successor count)
 };
 
 enum class NetOutcome {
@@ -87,12 +88,26 @@ struct NetLabelling {
 struct NetResult {
   NetOutcome outcome = NetOutcome::kSolved;
   NetFaultInfo fault;
-  int orderNode = 0;  // kOrderError: the node whose successor breaks the order
-  int count = 0;      // N
+  int orderNode = 0;          // kOrderError: the node whose successor breaks the order
+  int count = 0;              // N
+  int maxRows = kNetMaxRows;  // the largest N the reading allowed
   std::string title;
   std::vector<NetRow> rows;  // 1..N
   NetLabelling shortestLabels, longestLabels;
   NetPath shortest, critical;
+};
+
+// What the network screen of an edition draws differently from NETPLAN0's Form4: the screen
+// font, a ring at place 9, the heading, a title line under the drawing,
+// and how a refused row is named (a workbook names its cell). The defaults are NETPLAN0's.
+struct NetLayout {
+  double points = 14.25;
+  bool bold = true;
+  bool ringAtPlace9 = false;  // a blue ring of radius 70 at place 9, node or not
+  std::string heading = " 网络示意图";
+  bool titleLine = false;  // "  标题:" and the title at x 20, y 9700, after the heading
+  // The red line for a refused network; nullptr: NetFaultMessage.
+  std::string (*faultMessage)(const NetResult& result) = nullptr;
 };
 
 enum class NetButton {

@@ -2,6 +2,7 @@
 
 #include "spreadsheet/forecast1_edition.h"
 #include "spreadsheet/linprog1_edition.h"
+#include "spreadsheet/netplan1_edition.h"
 #include "spreadsheet/nlprog1_edition.h"
 #include "spreadsheet/resalloc1_edition.h"
 #include "spreadsheet/resalloc1_results.h"
@@ -17,6 +18,9 @@ std::vector<WorkbookResultsPage> EditionPages() {
       {"FORECAST1", "Form2", kForecastStem, &Forecast1Results},
       {"LINPROG1", "Form15_1", kLinprogStem, &Linprog1ResultsOne},  // "算法1"
       {"LINPROG1", "Form15_2", kLinprogStem, &Linprog1ResultsTwo},  // "算法2"
+      {"NETPLAN1", "Form2", kNetplanStem, &NetplanResults},
+      {"NETPLAN1", "Form2_Command1", kNetplanStem, &NetplanCriticalResults},
+      {"NETPLAN1", "Form2_Command3", kNetplanStem, &NetplanShortestResults},
   };
 }
 

@@ -33,7 +33,9 @@ struct WorkbookResultsPage {
 // are not listed), then the red line when there is one.
 core::ResultsOutput WrittenCellsReport(WorkbookWriteBackFn writeBack, sheet::Workbook& workbook);
 
-// Every edition's results page, one row each (the list report-dump and the tests read).
+// Every edition's results page, one row each (the list report-dump and the tests read). An
+// edition's first page is its results screen's load; further pages are its buttons' presses
+// (NETPLAN1 Form2_Command1, Form2_Command3: the load and one press of a path button).
 std::vector<WorkbookResultsPage> EditionPages();
 
 }  // namespace spreadsheet

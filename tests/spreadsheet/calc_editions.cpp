@@ -30,6 +30,7 @@ const Example kExamples[] = {
     {"TOURPLAN1", "tourplan1/data/TOURPLAN0.txt", "tourplan1_worked_example"},
     {"FORECAST1", "forecast1/data/FORECAST0.txt", "forecast1_worked_example"},
     {"LINPROG1",  "linprog1/data/LINPROG0.txt",   "linprog1_worked_example"},
+    {"NETPLAN1",  "netplan1/data/NETPLAN0.txt",   "netplan1_worked_example"},
 };
 // clang-format on
 
@@ -52,6 +53,7 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
       for (const WorkbookResultsPage& page : EditionPages()) {
         if (page.program != e.program) continue;
         slot_test::ExpectGolden(e.golden, slot_test::DumpText(page.compute(*opened.workbook)));
+        break;  // an edition's first page is its load; the example's golden is the load's
       }
       opened.workbook->close();
       EXPECT_EQ(slot_test::ReadText(path), stored) << e.program << ": reading saved the workbook";

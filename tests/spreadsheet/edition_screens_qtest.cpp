@@ -1,4 +1,4 @@
-// The three editions' screens side by side under the offscreen platform with the in-memory
+// The editions' screens side by side under the offscreen platform with the in-memory
 // workbook: each start screen carries its caption, banner and buttons and fits the small
 // screens; the solve button shows the example's report on the edition's results screen, and
 // that screen's one button returns to the start screen (RESALLOC1) or ends the program.
@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "spreadsheet/edition_screens/edition_screens.h"
+#include "spreadsheet/netplan1/netplan1_screens.h"
 #include "spreadsheet/nlprog1/nlprog1_screens.h"
 #include "spreadsheet/resalloc1/resalloc1_screens.h"
 #include "spreadsheet/tourplan1/tourplan1_screens.h"
@@ -49,6 +50,9 @@ const Edition kEditions[] = {
     {"TOURPLAN1", "TOURPLAN", spreadsheet::tourplan1_ui::AddTourplan1Screens, "投资分配",
      "           旅行路线求解程序", "旅行路线(极小)求解按钮", "tourplan1/data/TOURPLAN0.txt", "Form2",
      "Command1", false, "      路线里程: 17"},
+    {"NETPLAN1", "NETPLAN", spreadsheet::netplan1_ui::AddNetplan1Screens, "投资分配",
+     "        网络分析(统筹方法)程序", "网络分析按钮", "netplan1/data/NETPLAN0.txt", "Form2",
+     "Command2", false, "  标题:网络分析例题"},
 };
 // clang-format on
 

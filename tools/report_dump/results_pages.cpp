@@ -152,12 +152,23 @@ const std::vector<ListedWorkbookPage>& ListedWorkbookPages() {
         {"TOURPLAN1", {"src/spreadsheet/tourplan1/data/TOURPLAN0.txt", "tests/spreadsheet/tourplan1_worked_example.txt"}},
         {"FORECAST1", {"src/spreadsheet/forecast1/data/FORECAST0.txt", "tests/spreadsheet/forecast1_worked_example.txt"}},
         {"LINPROG1",  {"src/spreadsheet/linprog1/data/LINPROG0.txt",   "tests/spreadsheet/linprog1_worked_example.txt"}},
+        {"NETPLAN1",  {"src/spreadsheet/netplan1/data/NETPLAN0.txt",   "tests/spreadsheet/netplan1_worked_example.txt"}},
+    };
+    // Pages beyond an edition's load (its buttons' presses): the same example, their own golden.
+    const std::vector<std::pair<std::pair<std::string_view, std::string_view>, std::string_view>> pressGoldens = {
+        {{"NETPLAN1", "Form2_Command1"}, "tests/spreadsheet/netplan1_critical_path.txt"},
+        {{"NETPLAN1", "Form2_Command3"}, "tests/spreadsheet/netplan1_shortest_path.txt"},
     };
     // clang-format on
     std::vector<ListedWorkbookPage> listed;
     for (const spreadsheet::WorkbookResultsPage& page : spreadsheet::EditionPages()) {
       for (const auto& [program, files] : examples) {
-        if (program == page.program) listed.push_back({page, files.first, files.second});
+        if (program != page.program) continue;
+        std::string_view golden = files.second;
+        for (const auto& [where, pressGolden] : pressGoldens) {
+          if (where.first == page.program && where.second == page.screen) golden = pressGolden;
+        }
+        listed.push_back({page, files.first, golden});
       }
     }
     return listed;

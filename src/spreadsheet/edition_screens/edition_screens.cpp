@@ -2,10 +2,12 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <QStandardPaths>
 
 #include "platform/colors.h"
+#include "platform/fonts.h"
 #include "spreadsheet/workbook/workbook_name.h"
 #ifdef ORC_HAVE_CALC
 #include "spreadsheet/workbook_uno/calc_workbook.h"
@@ -38,6 +40,12 @@ shell::LabelSpec Label(const QString& name, const QString& text, double left, do
                        double width, double height, platform::TextStyle style) {
   return {name, text, left, top, width, height, style};
 }
+
+// The report that the results screen's press buttons add to: set by each solve.
+struct PressedState {
+  PressedReport report;
+  std::vector<int> presses;
+};
 
 void Say(shell::ShellScreen& screen, const QString& message) {
   if (auto* label = screen.findChild<QLabel*>(kMessageLabel)) label->setText(message);
@@ -108,6 +116,8 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
   const std::string stem(e.page.stem);
   const WorkbookResultsFn compute = e.page.compute;
   const WorkbookWriteBackFn writeBack = e.page.writeBack;
+  const auto pressable = e.readPressable;
+  auto pressed = std::make_shared<PressedState>();
   start.buttons = {
       shell::CustomButton(
           kInputButton, e.inputCaption,
@@ -119,7 +129,7 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
           600, 2520, 3000, 600),
       shell::CustomButton(
           kSolveButton, e.solveCaption,
-          [app, stem, compute, writeBack, results](shell::ShellScreen& screen) {
+          [app, stem, compute, writeBack, results, pressable, pressed](shell::ShellScreen& screen) {
             if (writeBack) {
               // The results go into the visible workbook, where the user reads them; the
               // workbook stays open and unsaved, and the start screen stays shown.
@@ -129,7 +139,14 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
             }
             auto workbook = OpenNumbered(screen, *app, stem, sheet::Visibility::kHidden);
             if (!workbook) return true;
-            core::ResultsOutput output = compute(*workbook);
+            core::ResultsOutput output;
+            if (pressable) {
+              pressed->report = pressable(*workbook);
+              pressed->presses.clear();
+              output = pressed->report(pressed->presses);
+            } else {
+              output = compute(*workbook);
+            }
             workbook->close();  // only read: never saved
             screen.hideForm();
             // Every solve reports the data just read, also a second one.
@@ -160,19 +177,37 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
   screen.caption = e.caption;
   screen.fontName = e.resultsFont;
   screen.points = e.resultsPoints;
-  screen.canvasTop = 720;
-  screen.canvasHeight = 9900;
+  screen.canvasTop = e.resultsCanvasTop;
+  screen.canvasHeight = e.resultsCanvasHeight;
   // "返回" to the start screen, or the plain exit under the edition's caption.
-  shell::ButtonSpec button = shell::ExitButton(e.resultsButtonName, 10320, 120, 1200, 480);
+  const auto [left, top, width, height] = e.resultsButtonPlace;
+  shell::ButtonSpec button = shell::ExitButton(e.resultsButtonName, left, top, width, height);
   if (e.resultsReturns) {
-    button = shell::ChangeButton(e.resultsButtonName, e.resultsButtonCaption, kStartScreen, 10320,
-                                 120, 1200, 480);
+    button = shell::ChangeButton(e.resultsButtonName, e.resultsButtonCaption, kStartScreen, left,
+                                 top, width, height);
   }
   button.caption = e.resultsButtonCaption;
   screen.buttons = {button};
+  for (const ResultsPressButton& b : e.resultsPresses) {
+    const int press = b.press;
+    screen.buttons.push_back(shell::CustomButton(
+        b.name, b.caption,
+        [pressed, press](shell::ShellScreen& s) {
+          if (!pressed->report) return true;
+          pressed->presses.push_back(press);
+          static_cast<shell::ResultsScreen&>(s).showReport(pressed->report(pressed->presses));
+          return true;
+        },
+        b.left, b.top, b.width, b.height));
+  }
   const long long back = e.resultsBackBgr;
-  screen.build = [back](shell::ShellScreen& s) {
+  const std::optional<platform::TextStyle> buttonStyle = e.resultsButtonStyle;
+  screen.build = [back, buttonStyle](shell::ShellScreen& s) {
     platform::Form::SetBackBgr(&s, static_cast<uint32_t>(back));
+    if (!buttonStyle) return;
+    for (QPushButton* b : s.findChildren<QPushButton*>()) {
+      b->setFont(platform::FontFor(buttonStyle->font, buttonStyle->points, buttonStyle->bold));
+    }
   };
   program.addResultsScreen(results, screen);
 }

@@ -13,9 +13,12 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <optional>
 #include <vector>
 
 #include "shell/shell.h"
@@ -31,6 +34,17 @@ inline const QString kInputButton = QStringLiteral("Command3");
 inline const QString kSolveButton = QStringLiteral("Command2");
 inline const QString kExitButton = QStringLiteral("Command1");
 inline const QString kMessageLabel = QStringLiteral("LabelMessage");
+
+// A results-screen button that adds to the report of the workbook read last (NETPLAN1's
+// path buttons); `press` is what the edition's report is told.
+struct ResultsPressButton {
+  QString name, caption;
+  double left = 0, top = 0, width = 0, height = 0;
+  int press = 0;
+};
+
+// The report of the workbook read last with the results screen's presses so far, in order.
+using PressedReport = std::function<core::ResultsOutput(const std::vector<int>& presses)>;
 
 // What differs between the editions' start and results screens.
 struct EditionScreens {
@@ -49,6 +63,17 @@ struct EditionScreens {
   QString resultsButtonName = QStringLiteral("Command1");
   QString resultsButtonCaption = QStringLiteral("返回");
   bool resultsReturns = true;
+  // A drawing over the whole results screen, its buttons on it (NETPLAN1): the canvas's
+  // top and height, the one button's place (left, top, width, height) and the font of every
+  // results-screen button (empty: the platform's).
+  double resultsCanvasTop = 720, resultsCanvasHeight = 9900;
+  std::array<double, 4> resultsButtonPlace = {10320, 120, 1200, 480};
+  std::optional<platform::TextStyle> resultsButtonStyle;
+  // Buttons that add to the report, and what reads a workbook once for them: with these, the
+  // solve button shows readPressable(workbook) with no presses, and every press shows it
+  // again with the presses since that solve (nothing is read again).
+  std::vector<ResultsPressButton> resultsPresses;
+  std::function<PressedReport(sheet::Workbook& workbook)> readPressable;
 };
 
 // The spreadsheet application the programs use: LibreOffice Calc where its layer is built

@@ -1,0 +1,186 @@
+// NETPLAN1's start screen and network screen walked under the offscreen platform with the
+// in-memory workbook: the caption, banner, buttons and place legend, both screens fitting
+// the small screens; "网络分析按钮" reads the example hidden and draws it; "求关键路径" and
+// "求最短路径" add their paths without reading the workbook again; a second solve draws the
+// new network without the old paths; a bad cell is one red line naming it; a missing
+// workbook is a message on the start screen; "退出" ends the program.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "spreadsheet/edition_screens/edition_screens.h"
+#include "spreadsheet/netplan1/netplan1_screens.h"
+#include "spreadsheet/workbook/memory_workbook.h"
+#include "support/form_layout_check.h"
+#include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
+
+using namespace screenstest;
+namespace ui = spreadsheet::ui;
+namespace np = spreadsheet::netplan1_ui;
+
+namespace {
+
+const QString kCriticalLine = QStringLiteral("主要矛盾线(红色):  1 → 3 → 4 → 6      总长度: 21");
+const QString kShortestLine = QStringLiteral("最短路径(兰色线):  1 → 2 → 4 → 6      总长度: 20");
+
+}  // namespace
+
+class Netplan1ScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+ private:
+  std::shared_ptr<sheet::MemoryWorkbookApp> app_;
+
+  void begin() {
+    app_ = std::make_shared<sheet::MemoryWorkbookApp>();
+    auto app = app_;
+    ProgramUnderTest under{QStringLiteral("NETPLAN1"), QStringLiteral("NETPLAN"),
+                           [app](shell::ShellProgram& p) { np::AddNetplan1Screens(p, app); }};
+    under.resultsScreen = np::kResultsScreen;
+    start(under);
+    program_->show(ui::kStartScreen);
+  }
+
+  void storeExample(const QString& name) {
+    QFile::remove(filePath(name));
+    QVERIFY(QFile::copy(
+        QStringLiteral(ORC_TEST_DATA_DIR "/../../src/spreadsheet/netplan1/data/NETPLAN0.txt"),
+        filePath(name)));
+  }
+  void storeWorkbook(const QString& name, const char* description) {
+    QFile file(filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(description);
+  }
+
+  shell::ShellScreen* startScreen() { return program_->screen(ui::kStartScreen); }
+  shell::ResultsScreen* results() { return program_->resultsScreen(np::kResultsScreen); }
+  QString message() { return startScreen()->findChild<QLabel*>(ui::kMessageLabel)->text(); }
+  QString text(shell::ShellScreen* s, const QString& name) {
+    if (auto* label = s->findChild<QLabel*>(name)) return label->text();
+    if (auto* button = s->findChild<QPushButton*>(name)) return button->text();
+    return QStringLiteral("<missing %1>").arg(name);
+  }
+  void setNumber(const QString& number) {
+    Type(startScreen()->findChild<QLineEdit*>(ui::kNumberBox), number);
+  }
+
+ private slots:
+  void cleanup() {
+    stop();
+    app_.reset();
+  }
+
+  void startScreenTextsAndLayout() {
+    begin();
+    shell::ShellScreen* s = startScreen();
+    QCOMPARE(s->windowTitle(), QStringLiteral("投资分配"));
+    QCOMPARE(text(s, QStringLiteral("Label2")), QStringLiteral("        网络分析(统筹方法)程序"));
+    QCOMPARE(text(s, ui::kInputButton), QStringLiteral("数据输入"));
+    QCOMPARE(text(s, ui::kSolveButton), QStringLiteral("网络分析按钮"));
+    QCOMPARE(text(s, ui::kExitButton), QStringLiteral("退出"));
+    QVERIFY(text(s, QStringLiteral("Label6_6")).contains(QStringLiteral("另存于\"NETPLAN??\"")));
+    QVERIFY(text(s, QStringLiteral("Label6_2")).contains(QStringLiteral("“网络分析按钮”")));
+    QCOMPARE(text(s, QStringLiteral("Label8")), QStringLiteral("结点的图位编号"));
+    QCOMPARE(text(s, QStringLiteral("Label10_0")),
+             QStringLiteral("1     6     11      16      21      26"));
+    QCOMPARE(text(s, QStringLiteral("Label10_2")),
+             QStringLiteral("5    10     15      20      25      30"));
+    shell::ResultsScreen* r = results();
+    QCOMPARE(text(r, np::kCriticalButton), QStringLiteral("求关键路径"));
+    QCOMPARE(text(r, np::kShortestButton), QStringLiteral("求最短路径"));
+    QCOMPARE(text(r, np::kExitButton), QStringLiteral("退出"));
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  void solveDrawsAndButtonsAddThePaths() {
+    begin();
+    storeExample(QStringLiteral("NETPLAN0.XLS"));
+    Click(startScreen(), ui::kInputButton);
+    QCOMPARE(message(), QString());
+    QCOMPARE(app_->opened().back().visibility, sheet::Visibility::kVisible);
+
+    Click(startScreen(), ui::kSolveButton);
+    QCOMPARE(app_->opened().size(), size_t{2});
+    QCOMPARE(app_->opened().back().visibility, sheet::Visibility::kHidden);
+    QVERIFY(results()->isVisible());
+    QVERIFY(!startScreen()->isVisible());
+    QVERIFY(results()->reportText().contains(QStringLiteral("\n  网络示意图\n")));
+    QVERIFY(results()->reportText().contains(QStringLiteral("  标题:网络分析例题")));
+    QVERIFY(!results()->reportText().contains(kCriticalLine));
+
+    Click(results(), np::kCriticalButton);
+    QVERIFY(results()->reportText().contains(kCriticalLine));
+    QVERIFY(!results()->reportText().contains(kShortestLine));
+    Click(results(), np::kShortestButton);
+    Click(results(), np::kShortestButton);
+    const QString both = results()->reportText();
+    QVERIFY(both.contains(kCriticalLine));
+    QCOMPARE(both.count(kShortestLine), 1);      // pressed twice, printed over itself
+    QCOMPARE(app_->opened().size(), size_t{2});  // the presses read nothing again
+
+    // A second solve (on another workbook) draws its own network, without the old paths.
+    storeWorkbook(QStringLiteral("NETPLAN7.xls"),
+                  "A2: 2 | | | 第二个网络\nA4: 1 | 1 | 3 | 2-9,\nA5: 2 | 0 | 23\n");
+    program_->show(ui::kStartScreen);
+    setNumber(QStringLiteral("7"));
+    Click(startScreen(), ui::kSolveButton);
+    const QString second = results()->reportText();
+    QVERIFY(second.contains(QStringLiteral("  标题:第二个网络")));
+    QVERIFY(!second.contains(QStringLiteral("网络分析例题")));
+    QVERIFY(!second.contains(QStringLiteral("总长度")));
+    Click(results(), np::kShortestButton);
+    QVERIFY(results()->reportText().contains(
+        QStringLiteral("最短路径(兰色线):  1 → 2      总长度: 9")));
+
+    QCOMPARE(exits_, 0);
+    Click(results(), np::kExitButton);
+    QCOMPARE(exits_, 1);
+  }
+
+  void aBadCellIsOneRedLineNamingIt() {
+    begin();
+    storeWorkbook(
+        QStringLiteral("NETPLAN0.XLS"),
+        "A2: 3 | | | 错误\nA4: 1 | 1 | 3 | 2-4,\nA5: 2 | 1 | 31 | 3-5,\nA6: 3 | 0 | 23\n");
+    Click(startScreen(), ui::kSolveButton);
+    expectOneRedLineNaming(results(), QStringLiteral("单元格C5“31”"));
+    QVERIFY(!results()->reportText().contains(QStringLiteral("@circle")));
+    Click(results(), np::kCriticalButton);  // repeats the refusal, traces nothing
+    QVERIFY(!results()->reportText().contains(QStringLiteral("@dots")));
+  }
+
+  void missingWorkbookIsAMessage() {
+    begin();
+    setNumber(QStringLiteral("5"));
+    Click(startScreen(), ui::kSolveButton);
+    QVERIFY(message().startsWith(QStringLiteral("找不到EXCEL工作表文件：")));
+    QVERIFY(message().endsWith(QStringLiteral("NETPLAN5.XLS")));
+    QVERIFY(startScreen()->isVisible());
+    QVERIFY(!results()->isVisible());
+  }
+
+  // Pictures of both screens (the network with both paths) for a look before a change.
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    begin();
+    storeExample(QStringLiteral("NETPLAN0.XLS"));
+    QVERIFY(startScreen()->grab().save(out.filePath(QStringLiteral("NETPLAN1_Form1.png"))));
+    Click(startScreen(), ui::kSolveButton);
+    Click(results(), np::kCriticalButton);
+    Click(results(), np::kShortestButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!results()->canvas()->tracing(), 5000);
+    QVERIFY(results()->grab().save(out.filePath(QStringLiteral("NETPLAN1_Form2.png"))));
+  }
+};
+
+ORC_QTEST_REGISTER(Netplan1ScreensTest)
+#include "netplan1_screens_qtest.moc"
