@@ -1,5 +1,6 @@
 #include "spreadsheet/edition_pages.h"
 
+#include "spreadsheet/intprog1_cells.h"
 #include "spreadsheet/nlprog1_edition.h"
 #include "spreadsheet/resalloc1_edition.h"
 #include "spreadsheet/resalloc1_results.h"
@@ -12,6 +13,7 @@ std::vector<WorkbookResultsPage> EditionPages() {
       {"RESALLOC1", "Form2", kResallocStem, &ResallocResults},
       {"NLPROG1", "Form4", kNlprogStem, &NlprogResults},
       {"TOURPLAN1", "Form2", kTourStem, &TourResults},
+      {"INTPROG1", "Form1", kIntprogStem, &IntprogWrittenCells, &IntprogWriteBack},
   };
 }
 
