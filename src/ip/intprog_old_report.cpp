@@ -62,7 +62,9 @@ void WriteNoFeasibleSolution(core::Report& screen) {
   screen.error("   " + NoFeasibleSolutionText());
 }
 
-void WriteStepCap(CapStage stage, core::Report& screen) { screen.error("   " + StepCapText(stage)); }
+void WriteStepCap(CapStage stage, core::Report& screen) {
+  screen.error("   " + StepCapText(stage));
+}
 
 std::string XLabel(int column) { return "    X(" + core::PlainNumberText(column) + ")="; }
 

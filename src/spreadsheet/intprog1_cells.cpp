@@ -34,9 +34,9 @@ constexpr Cell kUnboundedCell{1, 7};  // G1
 // E2, and the cell that single index 277 names when cells are counted along the rows of a
 // 256-column sheet: row 2, column 21 (U2).
 constexpr std::array<Cell, 2> kHardCells = {{{2, 5}, {2, 21}}};
-constexpr Cell kN0Cell{19, 9};    // I19, then J19 and K19
-constexpr int kLastColumn = 21;   // U: the rightmost cell written
-constexpr int kBannerColumns = 6; // A to F
+constexpr Cell kN0Cell{19, 9};     // I19, then J19 and K19
+constexpr int kLastColumn = 21;    // U: the rightmost cell written
+constexpr int kBannerColumns = 6;  // A to F
 
 int LinearHeadingRow(int m) { return m + 5; }
 int IntegerBannerRow(int m) { return m + m / 2 + 8; }
@@ -69,7 +69,8 @@ void PairCells(const ip::BasisSnapshot& basis, int firstRow, Shown shown,
 void LinearBlock(int m, const ip::CuttingPlaneResult& result, std::vector<SheetText>& out) {
   const int heading = LinearHeadingRow(m);
   out.push_back({heading, 1, std::string(kLinearHeading)});
-  PairCells(result.linear, heading + 1, [](int) { return true; }, out);
+  const auto everyRow = [](int) { return true; };  // artificial and auxiliary ones too
+  PairCells(result.linear, heading + 1, everyRow, out);
   const int objective = heading + 1 + PairRowCount(result.linear.m());
   out.push_back({objective, 1, std::string(kLinearObjective)});
   out.push_back({objective, 2, Value(result.linearObjective)});
@@ -80,8 +81,8 @@ void IntegerBlock(int m, int n0, const ip::CuttingPlaneResult& result,
   const int banner = IntegerBannerRow(m);
   out.push_back({banner, 1, std::string(kIntegerBanner)});
   for (int c = 2; c <= kBannerColumns; ++c) out.push_back({banner, c, std::string(kBannerStars)});
-  PairCells(result.integer, banner + 1,
-            [n0](int column) { return ip::IsDecisionColumn(column, n0); }, out);
+  const auto original = [n0](int column) { return ip::IsDecisionColumn(column, n0); };
+  PairCells(result.integer, banner + 1, original, out);
   const int objective = banner + 1 + PairRowCount(result.integer.m());
   out.push_back({objective, 1, std::string(kIntegerObjective)});
   out.push_back({objective, 2, Value(result.integerObjective)});
@@ -103,20 +104,22 @@ bool IsValueLabel(std::string_view text) {
 
 bool IsOwnText(std::string_view text) {
   static constexpr std::array<std::string_view, 14> kOwn = {
-      kLinearHeading, kIntegerBanner, kBannerStars, kNote[0],   kNote[1],
-      kNote[2],       kN0Message[0],  kN0Message[1], kN0Message[2], kUnbounded,
-      kHard,          kNoFeasiblePoint, kStopped,   kNoIntegerSolution};
-  return IsValueLabel(text) ||
-         std::find(kOwn.begin(), kOwn.end(), text) != kOwn.end();
+      kLinearHeading, kIntegerBanner,   kBannerStars,  kNote[0],          kNote[1],
+      kNote[2],       kN0Message[0],    kN0Message[1], kN0Message[2],     kUnbounded,
+      kHard,          kNoFeasiblePoint, kStopped,      kNoIntegerSolution};
+  return IsValueLabel(text) || std::find(kOwn.begin(), kOwn.end(), text) != kOwn.end();
 }
 
 }  // namespace
 
 std::vector<SheetText> IntprogN0Cells(int n, int m) {
   // Inside the data block the message would overwrite the user's numbers: it moves below.
-  const int row = InDataBlock(kN0Cell.row, kN0Cell.column, n, m) ? LinearHeadingRow(m) : kN0Cell.row;
+  const int row =
+      InDataBlock(kN0Cell.row, kN0Cell.column, n, m) ? LinearHeadingRow(m) : kN0Cell.row;
   std::vector<SheetText> cells;
-  for (int c = 0; c < 3; ++c) cells.push_back({row, kN0Cell.column + c, std::string(kN0Message[c])});
+  for (int c = 0; c < 3; ++c) {
+    cells.push_back({row, kN0Cell.column + c, std::string(kN0Message[c])});
+  }
   return cells;
 }
 
@@ -141,7 +144,9 @@ std::vector<SheetText> IntprogResultCells(const IntprogProblem& problem,
   LinearBlock(m, result, out);
   switch (result.outcome) {
     case ip::CutOutcome::kCutLimit:
-      for (const Cell& cell : kHardCells) out.push_back({cell.row, cell.column, std::string(kHard)});
+      for (const Cell& cell : kHardCells) {
+        out.push_back({cell.row, cell.column, std::string(kHard)});
+      }
       break;
     case ip::CutOutcome::kNoEnteringColumn:
       out.push_back({IntegerBannerRow(m), 1, std::string(kNoIntegerSolution)});

@@ -56,7 +56,8 @@ std::optional<IntprogLimitFault> CheckIntprogLimits(const IntprogInput& input) {
   }
   for (int j = 1; j <= *n; ++j) {
     const std::string& text = input.data.text(kIntprogObjectiveRow, j);
-    if (!DataValue(text)) return IntprogLimitFault{IntprogFault::kNumber, kIntprogObjectiveRow, j, text};
+    if (!DataValue(text))
+      return IntprogLimitFault{IntprogFault::kNumber, kIntprogObjectiveRow, j, text};
   }
   for (int i = 1; i <= *m; ++i) {
     const int row = kIntprogObjectiveRow + i;

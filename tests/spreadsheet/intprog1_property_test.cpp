@@ -129,8 +129,8 @@ TEST(Intprog1Property, WrittenSolutionsAreFeasibleAndOptimal) {
         break;
     }
   }
-  std::cout << "INTPROG1: " << listed << " written, " << noPoint << " without a point, "
-            << gaveUp << " gave up, of " << kCases << "\n";
+  std::cout << "INTPROG1: " << listed << " written, " << noPoint << " without a point, " << gaveUp
+            << " gave up, of " << kCases << "\n";
   EXPECT_LE(gaveUp, kCases / 10);
 }
 

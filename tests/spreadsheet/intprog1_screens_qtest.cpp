@@ -118,7 +118,7 @@ class Intprog1ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(shown(9, 2), QStringLiteral(" 1.5"));
     QCOMPARE(shown(10, 1), QString());
     QCOMPARE(shown(11, 1), QStringLiteral("** 整数解 *"));
-    QCOMPARE(shown(12, 3), QString());  // the old note cleared
+    QCOMPARE(shown(12, 3), QString());           // the old note cleared
     QCOMPARE(shown(5, 5), QStringLiteral("0"));  // the user's data stays
     QCOMPARE(exits_, 0);
   }
@@ -129,7 +129,8 @@ class Intprog1ScreensTest : public QObject, public ProgramScreensTest {
                   "A2: 3 | 1 | 2\nA3: 1 | 1 | 0\nA4: 2 | 2x | 1 | 3\n");
     setNumber(QStringLiteral("4"));
     Click(startScreen(), ui::kSolveButton);
-    QCOMPARE(message(), QStringLiteral("约束方程1的数据必须是绝对值不超过 1E15 的数（单元格B4“2x”）"));
+    QCOMPARE(message(),
+             QStringLiteral("约束方程1的数据必须是绝对值不超过 1E15 的数（单元格B4“2x”）"));
     QVERIFY(startScreen()->isVisible());
     QCOMPARE(shown(6, 1), QString());  // nothing written
     QCOMPARE(shown(4, 2), QStringLiteral("2x"));

@@ -101,8 +101,8 @@ TEST(Intprog1, TheShippedExampleWritesItsGolden) {
 // from m. Each row i has x_i plus its own slack x_{m+i} = i + 1.
 std::string UnitRows(int m) {
   const int n = 2 * m;
-  std::string sheet = "A2: " + std::to_string(n) + " | " + std::to_string(m) + " | " +
-                      std::to_string(m) + "\nA3:";
+  std::string sheet =
+      "A2: " + std::to_string(n) + " | " + std::to_string(m) + " | " + std::to_string(m) + "\nA3:";
   for (int j = 1; j <= n; ++j) sheet += j <= m ? " 1 |" : " 0 |";
   sheet += "\n";
   for (int i = 1; i <= m; ++i) {
@@ -136,7 +136,8 @@ TEST(Intprog1, BlockRowsFollowFromTheNumberOfEquations) {
     EXPECT_EQ(w.red, "") << c.m;
     const std::map<std::string, std::string> cells = ByCell(w.written);
     for (const auto& [cell, text] : c.cells) {
-      EXPECT_EQ(cells.count(cell) ? cells.at(cell) : "(empty)", text) << "m = " << c.m << " " << cell;
+      EXPECT_EQ(cells.count(cell) ? cells.at(cell) : "(empty)", text)
+          << "m = " << c.m << " " << cell;
     }
     for (const std::string& cell : c.empty) EXPECT_EQ(cells.count(cell), 0u) << c.m << " " << cell;
   }
@@ -164,7 +165,9 @@ TEST(Intprog1, NZeroBelowOneWritesOnlyItsMessageCells) {
 // moves to row m+5, below the data.
 TEST(Intprog1, TheNZeroMessageMovesOutOfTheDataBlock) {
   std::string sheet = "A2: 8 | 16 | 0\nA3: 1\n";
-  for (int i = 1; i <= 16; ++i) sheet += "A" + std::to_string(3 + i) + ": 1 | 1 | 1 | 1 | 1 | 1 | 1 | 1 | 9\n";
+  for (int i = 1; i <= 16; ++i) {
+    sheet += "A" + std::to_string(3 + i) + ": 1 | 1 | 1 | 1 | 1 | 1 | 1 | 1 | 9\n";
+  }
   auto workbook = SheetFrom(sheet);
   const WriteBack w = SolveSheet(*workbook);
   EXPECT_EQ(w.written, (Cells{{"I21", "********"}, {"J21", "原始变量"}, {"K21", "个数有误"}}));
@@ -197,7 +200,8 @@ TEST(Intprog1, CutLimitAndPivotCapsWriteTheirMessages) {
   EXPECT_EQ(cells[4], (SheetText{8, 2, " 1.5"}));
   EXPECT_EQ(cells[5], (SheetText{2, 5, "求整数解遇到困难!"}));
   EXPECT_EQ(cells[6], (SheetText{2, 21, "求整数解遇到困难!"}));
-  EXPECT_EQ(IntprogEndMessage(result), "求整数解遇到困难,请查看约束条件对整数解的影响,或试用分支法求解。");
+  EXPECT_EQ(IntprogEndMessage(result),
+            "求整数解遇到困难,请查看约束条件对整数解的影响,或试用分支法求解。");
 
   result.outcome = ip::CutOutcome::kStepCap;
   result.cap = ip::CapStage::kDualSteps;
@@ -314,8 +318,8 @@ TEST(Intprog1Mend, EarlierResultCellsAreOnlyTheEditionsOwn) {
   for (const SheetText& cell : EarlierResultCells(block, 4, 1)) {
     names.push_back(sheet::CellName(cell.row, cell.column));
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"G1", "E2", "U2", "A8", "B8", "D8", "E8", "A9",
-                                             "B9", "H12", "I12", "A13", "I19", "J19", "K19"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"G1", "E2", "U2", "A8", "B8", "D8", "E8", "A9", "B9",
+                                             "H12", "I12", "A13", "I19", "J19", "K19"}));
   // A label inside the data block is the user's (a cell that reads as no number).
   EXPECT_EQ(EarlierResultCells(block, 4, 6).size(), 9u);
 }
@@ -323,10 +327,11 @@ TEST(Intprog1Mend, EarlierResultCellsAreOnlyTheEditionsOwn) {
 // Reading and writing back never saves: the stored workbook keeps its cells.
 TEST(Intprog1Mend, ASolveNeverSavesTheWorkbook) {
   sheet::MemoryWorkbookApp app;
-  ASSERT_EQ(app.create("INTPROG0.XLS", sheet::ParseSheetDescription(
-                                          "A2: 3 | 1 | 2\nA3: 1 | 1 | 0\nA4: 2 | 2 | 1 | 3\n")
-                                          .cells),
-            "");
+  ASSERT_EQ(
+      app.create(
+          "INTPROG0.XLS",
+          sheet::ParseSheetDescription("A2: 3 | 1 | 2\nA3: 1 | 1 | 0\nA4: 2 | 2 | 1 | 3\n").cells),
+      "");
   {
     sheet::OpenedWorkbook opened = app.open("INTPROG0.XLS", sheet::Visibility::kHidden);
     ASSERT_TRUE(opened.workbook);
@@ -348,8 +353,8 @@ TEST(Intprog1, TheEditionPageWritesBack) {
     EXPECT_EQ(page.writeBack, &IntprogWriteBack);
     auto workbook = ShippedExample("intprog1/data/INTPROG0.txt");
     EXPECT_EQ(slot_test::DumpText(page.compute(*workbook)),
-              slot_test::DumpText(WrittenCellsReport(&IntprogWriteBack,
-                                                     *ShippedExample("intprog1/data/INTPROG0.txt"))));
+              slot_test::DumpText(WrittenCellsReport(
+                  &IntprogWriteBack, *ShippedExample("intprog1/data/INTPROG0.txt"))));
   }
   EXPECT_TRUE(listed);
 }
