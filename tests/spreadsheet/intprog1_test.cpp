@@ -113,33 +113,56 @@ std::string UnitRows(int m) {
   return sheet;
 }
 
+// Maximise 8x1 + 8x2 with x1 + 5x2 <= 16, 4x2 <= 8, 7x1 + 7x2 <= 22, 4x1 + x2 <= 29: three
+// cuts, so the tableau has r = 7 rows at the end and the integer block four pair rows.
+const char* const kThreeCuts =
+    "A2: 6 | 4 | 2\nA3: 8 | 8 | 0 | 0 | 0 | 0\nA4: 1 | 5 | 1 | 0 | 0 | 0 | 16\n"
+    "A5: 0 | 4 | 0 | 1 | 0 | 0 | 8\nA6: 7 | 7 | 0 | 0 | 1 | 0 | 22\nA7: 4 | 1 | 0 | 0 | 0 | 1 | 29\n";
+
 TEST(Intprog1, BlockRowsFollowFromTheNumberOfEquations) {
   struct Case {
-    int m;
+    std::string name;
+    std::string sheet;
     std::vector<std::pair<std::string, std::string>> cells;
     std::vector<std::string> empty;
   };
   // clang-format off
   const Case cases[] = {
-      {3, {{"A8", "最优解:"}, {"A9", "X(1)="}, {"D9", "X(2)="}, {"A10", "X(3)="}, {"B10", " 4"},
-           {"A11", "函数值:"}, {"B11", " 9"}, {"A12", "** 整数解 *"}, {"A13", "X(1)="},
-           {"E13", " 3"}, {"A14", "X(3)="}, {"A15", "目标函数值:"}, {"A16", "注:请把结果"}},
+      {"m = 3, no cut", UnitRows(3),
+       {{"A8", "最优解:"}, {"A9", "X(1)="}, {"D9", "X(2)="}, {"A10", "X(3)="}, {"B10", " 4"},
+        {"A11", "函数值:"}, {"B11", " 9"}, {"A12", "** 整数解 *"}, {"A13", "X(1)="},
+        {"E13", " 3"}, {"A14", "X(3)="}, {"A15", "目标函数值:"}, {"A16", "注:请把结果"}},
        {"D10", "A17"}},
-      {4, {{"A9", "最优解:"}, {"A10", "X(1)="}, {"D11", "X(4)="}, {"A12", "函数值:"},
-           {"B12", " 14"}, {"A14", "** 整数解 *"}, {"A15", "X(1)="}, {"E16", " 5"},
-           {"A17", "目标函数值:"}, {"B17", " 14"}, {"A18", "注:请把结果"}},
+      {"m = 4, no cut", UnitRows(4),
+       {{"A9", "最优解:"}, {"A10", "X(1)="}, {"D11", "X(4)="}, {"A12", "函数值:"},
+        {"B12", " 14"}, {"A14", "** 整数解 *"}, {"A15", "X(1)="}, {"E16", " 5"},
+        {"A17", "目标函数值:"}, {"B17", " 14"}, {"A18", "注:请把结果"}},
        {"A13", "B13", "A19"}},
+      {"m = 4, three cuts", kThreeCuts,
+       {{"A9", "最优解:"}, {"A12", "函数值:"}, {"A14", "** 整数解 *"}, {"F14", "**********"},
+        {"A19", "目标函数值:"}, {"B19", " 24"}, {"A20", "注:请把结果"}, {"C20", "验证！"}},
+       {"A13", "A21"}},
   };
   // clang-format on
   for (const Case& c : cases) {
-    const WriteBack w = RunSheet(UnitRows(c.m));
-    EXPECT_EQ(w.red, "") << c.m;
+    const WriteBack w = RunSheet(c.sheet);
+    EXPECT_EQ(w.red, "") << c.name;
     const std::map<std::string, std::string> cells = ByCell(w.written);
     for (const auto& [cell, text] : c.cells) {
-      EXPECT_EQ(cells.count(cell) ? cells.at(cell) : "(empty)", text)
-          << "m = " << c.m << " " << cell;
+      EXPECT_EQ(cells.count(cell) ? cells.at(cell) : "(empty)", text) << c.name << " " << cell;
     }
-    for (const std::string& cell : c.empty) EXPECT_EQ(cells.count(cell), 0u) << c.m << " " << cell;
+    for (const std::string& cell : c.empty)
+      EXPECT_EQ(cells.count(cell), 0u) << c.name << " " << cell;
+  }
+  // Only original variables in the integer block; every listed value whole.
+  for (const auto& [cell, text] : SolveSheet(*SheetFrom(kThreeCuts)).written) {
+    const int row = std::stoi(cell.substr(1));
+    if (row < 15 || row > 18) continue;
+    if (cell[0] == 'A' || cell[0] == 'D') {
+      EXPECT_TRUE(text == "X(1)=" || text == "X(2)=") << cell << " " << text;
+    } else {
+      EXPECT_EQ(text.find('.'), std::string::npos) << cell << " " << text;
+    }
   }
 }
 
