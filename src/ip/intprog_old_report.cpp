@@ -48,17 +48,22 @@ void WriteUnboundedLines(core::Report& screen) {
   screen.line(std::string(87, '=')).line("解无界!! 请检查原始数据.");
 }
 
+std::string NoFeasibleSolutionText() {
+  return "线性规划无可行解!! 约束方程不能同时满足，请检查原始数据。";
+}
+
+std::string StepCapText(CapStage stage) {
+  const std::string cap = std::to_string(kPivotCap);
+  if (stage == CapStage::kDualSteps) return "对偶单纯形法迭代超过" + cap + "次仍未结束，计算中止！";
+  return "单纯形法迭代超过" + cap + "次仍未结束，计算中止！";
+}
+
 void WriteNoFeasibleSolution(core::Report& screen) {
-  screen.error("   线性规划无可行解!! 约束方程不能同时满足，请检查原始数据。");
+  screen.error("   " + NoFeasibleSolutionText());
 }
 
 void WriteStepCap(CapStage stage, core::Report& screen) {
-  const std::string cap = std::to_string(kPivotCap);
-  if (stage == CapStage::kDualSteps) {
-    screen.error("   对偶单纯形法迭代超过" + cap + "次仍未结束，计算中止！");
-  } else {
-    screen.error("   单纯形法迭代超过" + cap + "次仍未结束，计算中止！");
-  }
+  screen.error("   " + StepCapText(stage));
 }
 
 std::string XLabel(int column) { return "    X(" + core::PlainNumberText(column) + ")="; }

@@ -20,9 +20,12 @@ std::string OldIpLimitText(const OldIpLimitCheck& check);
 
 // The 87 "=" line and "解无界!! 请检查原始数据.".
 void WriteUnboundedLines(core::Report& screen);
-// Red lines for a problem whose rows cannot all hold and for a loop that reached its cap.
+// Red lines for a problem whose rows cannot all hold and for a loop that reached its cap;
+// the texts alone (without the screen's indent) serve the spreadsheet edition too.
 void WriteNoFeasibleSolution(core::Report& screen);
 void WriteStepCap(CapStage stage, core::Report& screen);
+std::string NoFeasibleSolutionText();
+std::string StepCapText(CapStage stage);
 
 // "    X(j)=" for basic column j.
 std::string XLabel(int column);

@@ -3,6 +3,7 @@
 #include "spreadsheet/forecast1_edition.h"
 #include "spreadsheet/linprog1_edition.h"
 #include "spreadsheet/netplan1_edition.h"
+#include "spreadsheet/intprog1_cells.h"
 #include "spreadsheet/nlprog1_edition.h"
 #include "spreadsheet/resalloc1_edition.h"
 #include "spreadsheet/resalloc1_results.h"
@@ -21,6 +22,7 @@ std::vector<WorkbookResultsPage> EditionPages() {
       {"NETPLAN1", "Form2", kNetplanStem, &NetplanResults},
       {"NETPLAN1", "Form2_Command1", kNetplanStem, &NetplanCriticalResults},
       {"NETPLAN1", "Form2_Command3", kNetplanStem, &NetplanShortestResults},
+      {"INTPROG1", "Form1", kIntprogStem, &IntprogWrittenCells, &IntprogWriteBack},
   };
 }
 

@@ -5,14 +5,6 @@
 
 namespace spreadsheet {
 
-namespace {
-
-std::string CellNote(int row, int column, const std::string& text) {
-  return "（单元格" + sheet::CellName(row, column) + "“" + text + "”）";
-}
-
-}  // namespace
-
 dp::InvestAllocLimits ResallocLimits() {
   dp::InvestAllocLimits limits;
   limits.maxProjects = kResallocMaxProjects;
@@ -52,16 +44,16 @@ std::string ResallocFaultMessage(const dp::InvestAllocLimitFault& f) {
   switch (f.fault) {
     case dp::InvestAllocFault::kProjects:
       return "项目个数 N 必须是 0 到 " + std::to_string(kResallocMaxProjects) + " 的整数" +
-             CellNote(2, 1, f.text);
+             sheet::CellNote(2, 1, f.text);
     case dp::InvestAllocFault::kUnits:
       return "投资总额 M 必须是 0 到 " + std::to_string(kResallocMaxUnits) + " 的整数" +
-             CellNote(2, 2, f.text);
+             sheet::CellNote(2, 2, f.text);
     case dp::InvestAllocFault::kTableSize:
       break;  // the limits on N and M keep the table within the working tables
     case dp::InvestAllocFault::kProfit:
       return "项目" + std::to_string(f.project) + "投资" + std::to_string(f.units) +
              "的利润必须是绝对值不超过 1E15 的数" +
-             CellNote(kResallocFirstProfitRow + f.project - 1, f.units + 2, f.text);
+             sheet::CellNote(kResallocFirstProfitRow + f.project - 1, f.units + 2, f.text);
   }
   return "数据超出程序的范围";
 }

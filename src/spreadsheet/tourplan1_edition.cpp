@@ -87,7 +87,7 @@ TourResult SolveTour(const TourInput& input) {
 }
 
 std::string TourFaultMessage(const TourLimitFault& f) {
-  const std::string where = "（单元格" + sheet::CellName(f.row, f.column) + "“" + f.text + "”）";
+  const std::string where = sheet::CellNote(f.row, f.column, f.text);
   switch (f.fault) {
     case TourFault::kNodes:
       return "结点个数 N 必须是 " + std::to_string(kTourMinNodes) + " 到 " +

@@ -5,9 +5,11 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "spreadsheet/edition_pages.h"
+#include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/sheet_description.h"
 #include "spreadsheet/workbook_uno/calc_workbook.h"
 #include "support/slot_test_support.h"
@@ -60,6 +62,67 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
     }
     pid = app.processId();
     ASSERT_GT(pid, 0);
+  }
+  EXPECT_NE(kill(pid, 0), 0) << "soffice outlived its application object";
+}
+
+// The editions that write their results back, each with its example and the golden of the
+// cells it writes: the example is written as a real workbook, opened, written back and saved
+// through Calc; reopened, every written cell holds its text and every data cell its value.
+// clang-format off
+const Example kWriteBacks[] = {
+    {"INTPROG1", "intprog1/data/INTPROG0.txt", "intprog1_worked_example"},
+};
+// clang-format on
+
+TEST(CalcEditions, WriteBacksAreSavedWhereTheLayoutPutsThemAndKeepTheData) {
+  const fs::path folder = fs::temp_directory_path() / "orc_calc_write_backs";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  int pid = 0;
+  {
+    sheet::CalcWorkbookApp app({(folder / "profile").string(), true});
+    for (const Example& e : kWriteBacks) {
+      const auto description = sheet::ReadSheetDescription(
+          std::string(ORC_TEST_DATA_DIR) + "/../../src/spreadsheet/" + e.description);
+      ASSERT_TRUE(description);
+      const std::string path = (folder / (std::string(e.program) + "0.XLS")).string();
+      ASSERT_EQ(app.create(path, description->cells), "") << e.program;
+      std::string written;
+      for (const WorkbookResultsPage& page : EditionPages()) {
+        if (page.program != e.program) continue;
+        ASSERT_TRUE(page.writeBack) << e.program;
+        sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
+        ASSERT_TRUE(opened.workbook) << opened.message;
+        written = slot_test::DumpText(WrittenCellsReport(page.writeBack, *opened.workbook));
+        EXPECT_EQ(opened.workbook->save(), "") << e.program;
+        opened.workbook->close();
+      }
+      slot_test::ExpectGolden(e.golden, written);
+      sheet::OpenedWorkbook reopened = app.open(path, sheet::Visibility::kHidden);
+      ASSERT_TRUE(reopened.workbook) << reopened.message;
+      // Each line of the golden is "A8  text": the cell, two blanks, the text written.
+      std::istringstream lines(written);
+      std::string line;
+      int cells = 0;
+      while (std::getline(lines, line)) {
+        const size_t gap = line.find("  ");
+        int row = 0, column = 0;
+        if (gap == std::string::npos ||
+            !sheet::ParseCellReference(line.substr(0, gap), row, column)) {
+          continue;
+        }
+        EXPECT_EQ(reopened.workbook->text(row, column), line.substr(gap + 2))
+            << e.program << " " << line;
+        ++cells;
+      }
+      EXPECT_GT(cells, 0) << e.program;
+      for (const sheet::CellValue& cell : description->cells) {
+        EXPECT_EQ(reopened.workbook->text(cell.row, cell.column), sheet::CellValueText(cell))
+            << e.program << " " << sheet::CellName(cell.row, cell.column);
+      }
+    }
+    pid = app.processId();
   }
   EXPECT_NE(kill(pid, 0), 0) << "soffice outlived its application object";
 }

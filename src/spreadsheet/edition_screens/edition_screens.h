@@ -55,6 +55,11 @@ struct EditionScreens {
   QString solveCaption;                       // "资源分配求解按钮"
   QString stepOne, stepTwo, stepThree;        // Label6(5), Label6(6), Label6(2)
   std::vector<shell::LabelSpec> extraLabels;  // the edition's own notes below the hints
+  // The line under the banner (Label3); INTPROG1 and TRANSPORT1 have fewer leading blanks.
+  QString subtitle = QStringLiteral("                                   (利用EXCEL数据)");
+  // A hint on the edition's model (Label6_1), set by INTPROG1 and TRANSPORT1: it stands
+  // first, as hint 2, and the three steps below it become hint 3.
+  QString modelHint;
   // The results screen: font, its one button and whether it returns to the start screen
   // ("返回") or ends the program.
   std::string resultsFont = "宋体";

@@ -101,7 +101,8 @@ std::string CellValueText(const CellValue& cell) {
   return text;
 }
 
-OpenedWorkbook MemoryWorkbookApp::open(const std::string& path, Visibility visibility) {
+OpenedWorkbook MemoryWorkbookApp::open(const std::string& pathAsked, Visibility visibility) {
+  const std::string path = pathAsked;  // the caller's text may live in opened(), which grows
   OpenedWorkbook result;
   if (!available_) {
     result.message = NoSpreadsheetMessage();

@@ -35,6 +35,10 @@ std::string CellName(int row, int column) {
   return letters + std::to_string(row);
 }
 
+std::string CellNote(int row, int column, const std::string& text) {
+  return "（单元格" + CellName(row, column) + "“" + text + "”）";
+}
+
 std::string MissingWorkbookMessage(const std::string& path) {
   return "找不到EXCEL工作表文件：" + path;
 }

@@ -86,6 +86,8 @@ class WorkbookApp {
 
 // A cell's name as the user sees it: row 4, column 2 is "B4".
 std::string CellName(int row, int column);
+// How a red line names the cell that breaks a limit: "（单元格B5“5x”）", the text as read.
+std::string CellNote(int row, int column, const std::string& text);
 
 // The messages of the layer, one text each.
 std::string MissingWorkbookMessage(const std::string& path);

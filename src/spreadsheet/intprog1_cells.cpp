@@ -1,0 +1,236 @@
+#include "spreadsheet/intprog1_cells.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "core/number_text.h"
+#include "ip/cutting_plane_method.h"
+#include "ip/intprog_old_report.h"
+#include "spreadsheet/edition_pages.h"
+
+namespace spreadsheet {
+
+namespace {
+
+constexpr std::string_view kLinearHeading = "最优解:";
+constexpr std::string_view kLinearObjective = "函数值:";
+constexpr std::string_view kIntegerBanner = "** 整数解 *";
+constexpr std::string_view kBannerStars = "**********";
+constexpr std::string_view kIntegerObjective = "目标函数值:";
+constexpr std::array<std::string_view, 3> kNote = {"注:请把结果", "与 约束条件", "验证！"};
+constexpr std::array<std::string_view, 3> kN0Message = {"********", "原始变量", "个数有误"};
+constexpr std::string_view kUnbounded = "解无界!-1";
+constexpr std::string_view kHard = "求整数解遇到困难!";
+constexpr std::string_view kNoFeasiblePoint = "无可行解!";
+constexpr std::string_view kStopped = "计算中止!";
+constexpr std::string_view kNoIntegerSolution = "无整数解!";
+
+struct Cell {
+  int row;
+  int column;
+};
+constexpr Cell kUnboundedCell{1, 7};  // G1
+// E2, and the cell that single index 277 names when cells are counted along the rows of a
+// 256-column sheet: row 2, column 21 (U2).
+constexpr std::array<Cell, 2> kHardCells = {{{2, 5}, {2, 21}}};
+constexpr Cell kN0Cell{19, 9};     // I19, then J19 and K19
+constexpr int kLastColumn = 21;    // U: the rightmost cell written
+constexpr int kBannerColumns = 6;  // A to F
+
+int LinearHeadingRow(int m) { return m + 5; }
+int IntegerBannerRow(int m) { return m + m / 2 + 8; }
+int PairRowCount(int rows) { return (rows + 1) / 2; }
+
+std::string Label(int column) { return "X(" + std::to_string(column) + ")="; }
+std::string Value(double value) { return core::NumberTextSingle(static_cast<float>(value)); }
+
+bool InDataBlock(int row, int column, int n, int m) {
+  if (row == 2) return column <= 3;
+  return row >= kIntprogObjectiveRow && row <= m + 3 && column <= n + 1;
+}
+
+// The basis two tableau rows to a sheet row, from `firstRow`: tableau rows 2k-1 and 2k go to
+// sheet row firstRow + k - 1, in columns A, B and D, E; a row that `shown` refuses leaves
+// its two cells empty.
+template <typename Shown>
+void PairCells(const ip::BasisSnapshot& basis, int firstRow, Shown shown,
+               std::vector<SheetText>& out) {
+  for (int i = 1; i <= basis.m(); ++i) {
+    const ip::BasisRow& row = basis.rows[i];
+    if (!shown(row.column)) continue;
+    const int sheetRow = firstRow + (i - 1) / 2;
+    const int column = i % 2 == 1 ? 1 : 4;
+    out.push_back({sheetRow, column, Label(row.column)});
+    out.push_back({sheetRow, column + 1, Value(row.value)});
+  }
+}
+
+void LinearBlock(int m, const ip::CuttingPlaneResult& result, std::vector<SheetText>& out) {
+  const int heading = LinearHeadingRow(m);
+  out.push_back({heading, 1, std::string(kLinearHeading)});
+  const auto everyRow = [](int) { return true; };  // artificial and auxiliary ones too
+  PairCells(result.linear, heading + 1, everyRow, out);
+  const int objective = heading + 1 + PairRowCount(result.linear.m());
+  out.push_back({objective, 1, std::string(kLinearObjective)});
+  out.push_back({objective, 2, Value(result.linearObjective)});
+}
+
+void IntegerBlock(int m, int n0, const ip::CuttingPlaneResult& result,
+                  std::vector<SheetText>& out) {
+  const int banner = IntegerBannerRow(m);
+  out.push_back({banner, 1, std::string(kIntegerBanner)});
+  for (int c = 2; c <= kBannerColumns; ++c) out.push_back({banner, c, std::string(kBannerStars)});
+  const auto original = [n0](int column) { return ip::IsDecisionColumn(column, n0); };
+  PairCells(result.integer, banner + 1, original, out);
+  const int objective = banner + 1 + PairRowCount(result.integer.m());
+  out.push_back({objective, 1, std::string(kIntegerObjective)});
+  out.push_back({objective, 2, Value(result.integerObjective)});
+  for (int c = 1; c <= 3; ++c) out.push_back({objective + 1, c, std::string(kNote[c - 1])});
+}
+
+bool IsVariableLabel(std::string_view text) {
+  if (text.size() < 5 || text.substr(0, 2) != "X(" || text.substr(text.size() - 2) != ")=") {
+    return false;
+  }
+  const std::string_view digits = text.substr(2, text.size() - 4);
+  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A label whose value the cell to its right holds.
+bool IsValueLabel(std::string_view text) {
+  return IsVariableLabel(text) || text == kLinearObjective || text == kIntegerObjective;
+}
+
+bool IsOwnText(std::string_view text) {
+  static constexpr std::array<std::string_view, 14> kOwn = {
+      kLinearHeading, kIntegerBanner,   kBannerStars,  kNote[0],          kNote[1],
+      kNote[2],       kN0Message[0],    kN0Message[1], kN0Message[2],     kUnbounded,
+      kHard,          kNoFeasiblePoint, kStopped,      kNoIntegerSolution};
+  return IsValueLabel(text) || std::find(kOwn.begin(), kOwn.end(), text) != kOwn.end();
+}
+
+}  // namespace
+
+std::vector<SheetText> IntprogN0Cells(int n, int m) {
+  // Inside the data block the message would overwrite the user's numbers: it moves below.
+  const int row =
+      InDataBlock(kN0Cell.row, kN0Cell.column, n, m) ? LinearHeadingRow(m) : kN0Cell.row;
+  std::vector<SheetText> cells;
+  for (int c = 0; c < 3; ++c) {
+    cells.push_back({row, kN0Cell.column + c, std::string(kN0Message[c])});
+  }
+  return cells;
+}
+
+std::vector<SheetText> IntprogResultCells(const IntprogProblem& problem,
+                                          const ip::CuttingPlaneResult& result) {
+  std::vector<SheetText> out;
+  const int m = problem.m;
+  switch (result.outcome) {
+    case ip::CutOutcome::kUnbounded:
+      out.push_back({kUnboundedCell.row, kUnboundedCell.column, std::string(kUnbounded)});
+      return out;
+    case ip::CutOutcome::kInfeasible:
+      out.push_back({LinearHeadingRow(m), 1, std::string(kNoFeasiblePoint)});
+      return out;
+    default:
+      break;
+  }
+  if (result.linear.m() == 0) {  // the simplex reached its pivot cap before an optimum
+    out.push_back({LinearHeadingRow(m), 1, std::string(kStopped)});
+    return out;
+  }
+  LinearBlock(m, result, out);
+  switch (result.outcome) {
+    case ip::CutOutcome::kCutLimit:
+      for (const Cell& cell : kHardCells) {
+        out.push_back({cell.row, cell.column, std::string(kHard)});
+      }
+      break;
+    case ip::CutOutcome::kNoEnteringColumn:
+      out.push_back({IntegerBannerRow(m), 1, std::string(kNoIntegerSolution)});
+      break;
+    case ip::CutOutcome::kStepCap:
+      out.push_back({IntegerBannerRow(m), 1, std::string(kStopped)});
+      break;
+    case ip::CutOutcome::kCutWhole:
+    case ip::CutOutcome::kLinearWhole:
+      IntegerBlock(m, problem.n0, result, out);
+      break;
+    case ip::CutOutcome::kUnbounded:
+    case ip::CutOutcome::kInfeasible:
+      break;
+  }
+  return out;
+}
+
+std::string IntprogEndMessage(const ip::CuttingPlaneResult& result) {
+  switch (result.outcome) {
+    case ip::CutOutcome::kUnbounded:
+      return "解无界!! 请检查原始数据.";
+    case ip::CutOutcome::kInfeasible:
+      return ip::NoFeasibleSolutionText();
+    case ip::CutOutcome::kStepCap:
+      return ip::StepCapText(result.cap);
+    case ip::CutOutcome::kCutLimit:
+      return "求整数解遇到困难,请查看约束条件对整数解的影响,或试用分支法求解。";
+    case ip::CutOutcome::kNoEnteringColumn:
+      return "无整数解!! 割平面后的对偶单纯形法找不到进基变量，请检查约束条件。";
+    case ip::CutOutcome::kCutWhole:
+    case ip::CutOutcome::kLinearWhole:
+      break;
+  }
+  return "";
+}
+
+int IntprogLastResultRow() {
+  // The integer block of the largest problem after the last cut, with its two closing rows.
+  const int rows = kIntprogMaxEquations + ip::kMaxCuts;
+  return IntegerBannerRow(kIntprogMaxEquations) + PairRowCount(rows) + 2;
+}
+
+std::vector<SheetText> EarlierResultCells(const sheet::CellBlock& sheet, int n, int m) {
+  std::vector<SheetText> cells;
+  for (int r = 1; r <= sheet.rows(); ++r) {
+    bool value = false;  // the cell right of a label: the label's value
+    for (int c = 1; c <= sheet.columns(); ++c) {
+      const std::string& text = sheet.text(r, c);
+      const bool isValue = value;
+      value = false;
+      if (text.empty() || InDataBlock(r, c, n, m)) continue;
+      if (isValue || IsOwnText(text)) cells.push_back({r, c, text});
+      value = IsValueLabel(text);
+    }
+  }
+  return cells;
+}
+
+std::string IntprogWriteBack(sheet::Workbook& workbook) {
+  const IntprogInput input = ReadIntprogSheet(workbook);
+  const std::optional<IntprogLimitFault> fault = CheckIntprogLimits(input);
+  // Refused input leaves the sheet as it is: the red line names the cell to mend.
+  if (fault && fault->fault != IntprogFault::kN0BelowOne) return IntprogFaultMessage(input, *fault);
+  const IntprogProblem problem = MakeIntprogProblem(input);
+  const sheet::CellBlock sheet = workbook.read(1, 1, IntprogLastResultRow(), kLastColumn);
+  for (const SheetText& cell : EarlierResultCells(sheet, problem.n, problem.m)) {
+    workbook.write(cell.row, cell.column, "");
+  }
+  if (fault) {
+    for (const SheetText& cell : IntprogN0Cells(problem.n, problem.m)) {
+      workbook.write(cell.row, cell.column, cell.text);
+    }
+    return IntprogFaultMessage(input, *fault);
+  }
+  const ip::CuttingPlaneResult result = SolveIntprog(problem);
+  for (const SheetText& cell : IntprogResultCells(problem, result)) {
+    workbook.write(cell.row, cell.column, cell.text);
+  }
+  return IntprogEndMessage(result);
+}
+
+core::ResultsOutput IntprogWrittenCells(sheet::Workbook& workbook) {
+  return WrittenCellsReport(&IntprogWriteBack, workbook);
+}
+
+}  // namespace spreadsheet

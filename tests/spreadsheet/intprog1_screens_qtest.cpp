@@ -1,0 +1,156 @@
+// INTPROG1's start screen walked under the offscreen platform with the in-memory workbook:
+// the solve button writes the results into the visible workbook (read back as the user sees
+// it) and the start screen stays; a second solve after the user changed the data clears the
+// old results; one bad cell is a red line naming it, with nothing written.
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+#include "spreadsheet/edition_screens/edition_screens.h"
+#include "spreadsheet/intprog1/intprog1_screens.h"
+#include "spreadsheet/workbook/memory_workbook.h"
+#include "spreadsheet/workbook/workbook.h"
+#include "support/form_layout_check.h"
+#include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
+
+using namespace screenstest;
+namespace ui = spreadsheet::ui;
+
+namespace {
+
+// Maximise x1 + x2 with 2x1 + 2x2 + x3 = 3 (x3 the slack): x1 = 1.5, then x1 = 1.
+const char* const kExample = "A2: 3 | 1 | 2\nA3: 1 | 1 | 0\nA4: 2 | 2 | 1 | 3\n";
+
+}  // namespace
+
+class Intprog1ScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+ private:
+  std::shared_ptr<sheet::MemoryWorkbookApp> app_;
+
+  void begin() {
+    app_ = std::make_shared<sheet::MemoryWorkbookApp>();
+    auto app = app_;
+    start({QStringLiteral("INTPROG1"), QStringLiteral("INTPROG"), [app](shell::ShellProgram& p) {
+             spreadsheet::intprog1_ui::AddIntprog1Screens(p, app);
+           }});
+    program_->show(ui::kStartScreen);
+  }
+
+  void storeWorkbook(const QString& name, const char* description) {
+    QFile file(filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(description);
+  }
+
+  shell::ShellScreen* startScreen() { return program_->screen(ui::kStartScreen); }
+  QString message() { return startScreen()->findChild<QLabel*>(ui::kMessageLabel)->text(); }
+  QString label(const char* name) {
+    return startScreen()->findChild<QLabel*>(QString::fromLatin1(name))->text();
+  }
+  void setNumber(const QString& text) {
+    Type(startScreen()->findChild<QLineEdit*>(ui::kNumberBox), text);
+  }
+  // A cell of the workbook the application shows after the last press.
+  QString shown(int row, int column) {
+    return QString::fromStdString(app_->shownText(app_->opened().back().path, row, column));
+  }
+  // The user edits the workbook still open in the application.
+  void edit(int row, int column, const std::string& text) {
+    const std::string path = app_->opened().back().path;  // a copy: open() adds to the list
+    sheet::OpenedWorkbook open = app_->open(path, sheet::Visibility::kVisible);
+    QVERIFY(open.workbook);
+    open.workbook->write(row, column, text);
+  }
+
+ private slots:
+  void cleanup() {
+    stop();
+    app_.reset();
+  }
+
+  void everyScreenFitsAndReadsCleanly() {
+    begin();
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  void theModelHintComesFirst() {
+    begin();
+    QCOMPARE(label("Label2"), QStringLiteral("          整数规划计算程序"));
+    QVERIFY(label("Label6_1").startsWith(QStringLiteral("   2.整数线性规划问题的目标函数")));
+    QCOMPARE(label("Label6_4"), QStringLiteral("   3.计算操作分为三步："));
+    QVERIFY(startScreen()->findChild<QLabel*>("Label6_1")->y() <
+            startScreen()->findChild<QLabel*>("Label6_4")->y());
+  }
+
+  void solveWritesTheCellsAndAgainClearsTheOld() {
+    begin();
+    storeWorkbook(QStringLiteral("INTPROG0.XLS"), kExample);
+    Click(startScreen(), ui::kSolveButton);
+    QCOMPARE(message(), QString());
+    QCOMPARE(app_->opened().back().visibility, sheet::Visibility::kVisible);
+    QVERIFY(startScreen()->isVisible());  // the results stand in the worksheet
+    QCOMPARE(shown(6, 1), QStringLiteral("最优解:"));
+    QCOMPARE(shown(7, 2), QStringLiteral(" 1.5"));
+    QCOMPARE(shown(9, 1), QStringLiteral("** 整数解 *"));
+    QCOMPARE(shown(10, 2), QStringLiteral(" 1"));
+    QCOMPARE(shown(12, 3), QStringLiteral("验证！"));
+
+    // The user adds a second equation x1 + x4 = 0 (n = 4, m = 2): the blocks move down a
+    // row, the old ones go.
+    edit(2, 1, "4");
+    edit(2, 2, "2");
+    edit(4, 4, "0");
+    edit(4, 5, "3");
+    edit(5, 1, "1");
+    edit(5, 4, "1");
+    edit(5, 5, "0");
+    Click(startScreen(), ui::kSolveButton);
+    QCOMPARE(message(), QString());
+    QCOMPARE(shown(6, 1), QString());  // the old heading cleared
+    QCOMPARE(shown(7, 1), QStringLiteral("最优解:"));
+    QCOMPARE(shown(8, 1), QStringLiteral("X(2)="));
+    QCOMPARE(shown(9, 1), QStringLiteral("函数值:"));
+    QCOMPARE(shown(9, 2), QStringLiteral(" 1.5"));
+    QCOMPARE(shown(10, 1), QString());
+    QCOMPARE(shown(11, 1), QStringLiteral("** 整数解 *"));
+    QCOMPARE(shown(12, 3), QString());           // the old note cleared
+    QCOMPARE(shown(5, 5), QStringLiteral("0"));  // the user's data stays
+    QCOMPARE(exits_, 0);
+  }
+
+  void oneBadCellIsARedLine() {
+    begin();
+    storeWorkbook(QStringLiteral("INTPROG4.XLS"),
+                  "A2: 3 | 1 | 2\nA3: 1 | 1 | 0\nA4: 2 | 2x | 1 | 3\n");
+    setNumber(QStringLiteral("4"));
+    Click(startScreen(), ui::kSolveButton);
+    QCOMPARE(message(),
+             QStringLiteral("约束方程1的数据必须是绝对值不超过 1E15 的数（单元格B4“2x”）"));
+    QVERIFY(startScreen()->isVisible());
+    QCOMPARE(shown(6, 1), QString());  // nothing written
+    QCOMPARE(shown(4, 2), QStringLiteral("2x"));
+
+    // Mended and solved again: the red line goes.
+    edit(4, 2, "2");
+    Click(startScreen(), ui::kSolveButton);
+    QCOMPARE(message(), QString());
+    QCOMPARE(shown(6, 1), QStringLiteral("最优解:"));
+  }
+
+  void missingWorkbookIsAMessage() {
+    begin();
+    setNumber(QStringLiteral("7"));
+    Click(startScreen(), ui::kSolveButton);
+    QVERIFY(message().startsWith(QStringLiteral("找不到EXCEL工作表文件：")));
+    QVERIFY(message().endsWith(QStringLiteral("INTPROG7.XLS")));
+    QVERIFY(startScreen()->isVisible());
+  }
+};
+
+ORC_QTEST_REGISTER(Intprog1ScreensTest)
+#include "intprog1_screens_qtest.moc"
