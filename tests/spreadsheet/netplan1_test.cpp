@@ -125,6 +125,7 @@ class CountingWorkbook : public sheet::Workbook {
   void write(int row, int column, const std::string& text) override {
     inner_->write(row, column, text);
   }
+  std::string save() override { return inner_->save(); }
   void close() override { inner_->close(); }
   std::vector<std::vector<int>> reads;
 
