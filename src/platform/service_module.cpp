@@ -43,9 +43,10 @@ QFunctionPointer ServiceModule::resolve(const char* symbol) {
   }
   if (!library_.isLoaded()) return nullptr;
   QFunctionPointer function = library_.resolve(symbol);
-  problem_ = function ? QString()
-                      : QStringLiteral("模块 %1 中没有 %2")
-                            .arg(library_.fileName(), QLatin1String(symbol));
+  problem_ =
+      function
+          ? QString()
+          : QStringLiteral("模块 %1 中没有 %2").arg(library_.fileName(), QLatin1String(symbol));
   return function;
 }
 
