@@ -2,21 +2,29 @@
 // names once, from the start, as soon as the address is set (the player control's autoStart with
 // a play count of 1, volume 50); play, pause, stop and volume are its own bar's.
 //
-// The real players are QMediaPlayer with QAudioOutput on GStreamer. Where the machine has
-// no audio output, the service says so and makes no player: the caller tells the user.
+// The real players are QMediaPlayer with QAudioOutput on GStreamer, in the media module
+// (src/platform/modules) that QtMediaService loads at its first use. Where the machine has
+// no audio output, or the module is missing, the service says so and makes no player: the
+// caller tells the user (noAudioText()).
 #pragma once
 
-#include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include "platform/service_module.h"
 
 namespace platform {
 
-class MediaPlayer : public QObject {
-  Q_OBJECT
+// A plain interface (no QObject), so that the media module implements it without a second
+// copy of any meta-object code.
+class MediaPlayer {
  public:
+  virtual ~MediaPlayer() = default;
   enum class State { kStopped, kPlaying, kPaused };
   static constexpr int kDefaultVolume = 50;
 
@@ -33,8 +41,17 @@ class MediaPlayer : public QObject {
   // Empty while the file plays or could be played; otherwise what went wrong.
   virtual QString error() const = 0;
 
- signals:
-  void stateChanged();
+  // Called after every change of state (and after an error); one listener, replaced by the
+  // next call.
+  void onStateChanged(std::function<void()> listener) { listener_ = std::move(listener); }
+
+ protected:
+  void stateChanged() {
+    if (listener_) listener_();
+  }
+
+ private:
+  std::function<void()> listener_;
 };
 
 class MediaService {
@@ -44,19 +61,43 @@ class MediaService {
   virtual bool audioAvailable() = 0;
   // A new player; nullptr when there is no audio output.
   virtual std::unique_ptr<MediaPlayer> createPlayer() = 0;
+  // For the user, when there is no player: why there is no music.
+  virtual QString noAudioText() const {
+    return QStringLiteral("这台电脑没有声音输出设备，无法播放音乐。");
+  }
 };
 
-// The real one. Chooses Qt's GStreamer media backend (the FFmpeg one fails without an audio
-// device) unless QT_MEDIA_BACKEND names another.
+// The media module: its factory returns a new service on Qt Multimedia.
+inline constexpr char kMediaModule[] = "orc_media_module.so";
+inline constexpr char kMediaFactory[] = "orc_make_media_service";
+using MediaFactory = MediaService* (*)();
+
+// The real one: the media module's service, loaded at the first question. The module chooses
+// Qt's GStreamer media backend (the FFmpeg one fails without an audio device) unless
+// QT_MEDIA_BACKEND names another. Without the module there is no audio, and noAudioText()
+// names the missing module.
 class QtMediaService : public MediaService {
  public:
+  explicit QtMediaService(QStringList moduleFolders = ServiceModule::DefaultFolders());
+  ~QtMediaService() override;
   bool audioAvailable() override;
   std::unique_ptr<MediaPlayer> createPlayer() override;
+  QString noAudioText() const override;
+
+  // Empty, or why there is no media module.
+  const QString& problem() const { return module_.problem(); }
+  bool moduleLoaded() const { return module_.loaded(); }
+
+ private:
+  MediaService* backend();
+
+  ServiceModule module_;
+  std::unique_ptr<MediaService> backend_;
+  bool tried_ = false;
 };
 
 // For tests: players that only change state as a player would.
 class FakeMediaPlayer : public MediaPlayer {
-  Q_OBJECT
  public:
   void setUrl(const QUrl& url) override {
     url_ = url;
@@ -81,7 +122,7 @@ class FakeMediaPlayer : public MediaPlayer {
  private:
   void setState(State state) {
     state_ = state;
-    emit stateChanged();
+    stateChanged();
   }
   QUrl url_;
   State state_ = State::kStopped;

@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 #include <optional>
 #include <type_traits>
@@ -40,18 +38,18 @@ void PaintTextInFont(QPainter& painter, const ReportDrawItem& item, const QFont&
   painter.drawText(QPointF(item.topLeft.x(), item.topLeft.y() - yOffset + ascent), ItemText(item));
 }
 
-bool PaintDocument(QPrinter& printer, const core::Report& document, QString* error) {
+bool PaintDocument(PrintDevice& printer, const core::Report& document, QString* error) {
   QPainter painter;
-  if (!painter.begin(&printer)) {
+  if (!painter.begin(printer.device())) {
     *error = QStringLiteral("无法打开打印机或打印文件。");
     return false;
   }
   LayoutTarget target;
-  target.device = &printer;
+  target.device = printer.device();
   target.pixelsPerTwip = printer.resolution() / kTwipsPerInch;
   target.baseFont = FontFor(kSong, kPrinterPoints);
   const ReportLayout layout(document, target);
-  const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+  const QRectF page = printer.pageRect();
   const double pageHeight = page.height();
   double offset = 0;
   layout.forEachItem([&](const ReportDrawItem& item) {
@@ -60,7 +58,8 @@ bool PaintDocument(QPrinter& printer, const core::Report& document, QString* err
       printer.newPage();
       offset = item.bounds.top();
     }
-    if (const std::optional<QFont> fitted = FontFittingPageWidth(item, page.width(), &printer)) {
+    if (const std::optional<QFont> fitted =
+            FontFittingPageWidth(item, page.width(), printer.device())) {
       PaintTextInFont(painter, item, *fitted, offset);
     } else {
       PaintItem(painter, item, offset);
@@ -135,8 +134,19 @@ QString PrintResultText(const PrintResult& result) {
   return QStringLiteral("打印副本已送往：") + result.destinations.join(QStringLiteral("；"));
 }
 
-QtPrinterService::QtPrinterService(QString folder, QString programName)
-    : folder_(std::move(folder)), programName_(std::move(programName)) {}
+QtPrinterService::QtPrinterService(QString folder, QString programName, QStringList moduleFolders)
+    : folder_(std::move(folder)),
+      programName_(std::move(programName)),
+      module_(QString::fromLatin1(kPrintModule), std::move(moduleFolders)) {}
+
+QtPrinterService::~QtPrinterService() = default;
+
+PrintDevices* QtPrinterService::devices() {
+  if (!devices_) {
+    if (const auto make = module_.factory<PrintFactory>(kPrintFactory)) devices_.reset(make());
+  }
+  return devices_.get();
+}
 
 QString QtPrinterService::nextPdfPath() const {
   const QString stem = programName_ + QLatin1Char('_') +
@@ -151,25 +161,20 @@ QString QtPrinterService::nextPdfPath() const {
 
 PrintResult QtPrinterService::print(const core::Report& report) {
   PrintResult result;
+  PrintDevices* printers = devices();
+  if (!printers) {
+    result.error = module_.problem();
+    return result;
+  }
   result.ok = true;
-  const bool havePrinter = !alwaysPdf_ && !QPrinterInfo::availablePrinterNames().isEmpty();
+  const QString printerName = alwaysPdf_ ? QString() : printers->printerName();
   for (const core::Report& document : SplitDocuments(report)) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(programName_);
-    QString destination;
-    if (havePrinter) {
-      QPrinterInfo info = QPrinterInfo::defaultPrinter();
-      if (info.isNull())
-        info = QPrinterInfo::printerInfo(QPrinterInfo::availablePrinterNames().first());
-      printer.setPrinterName(info.printerName());
-      destination = info.printerName();
-    } else {
-      destination = nextPdfPath();
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(destination);
-    }
+    const QString destination = printerName.isEmpty() ? nextPdfPath() : printerName;
+    const std::unique_ptr<PrintDevice> device =
+        printerName.isEmpty() ? printers->toPdf(destination, programName_)
+                              : printers->onPrinter(printerName, programName_);
     QString error;
-    if (!PaintDocument(printer, document, &error)) {
+    if (!PaintDocument(*device, document, &error)) {
       result.ok = false;
       result.error = error + QLatin1Char(' ') + destination;
       return result;

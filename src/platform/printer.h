@@ -3,17 +3,21 @@
 // program folder named after the program and the time. Every end of document in the report
 // (and the end of the report itself) ends one document, so nothing waits for the program to
 // end before it is printed. Screens use the PrinterService interface; tests put a recording
-// fake in its place.
+// fake in its place. The printers and PDF files come from the print module
+// (platform/print_devices.h), loaded at the first print.
 #pragma once
 
 #include <optional>
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "core/report.h"
+#include "platform/print_devices.h"
 #include "platform/report_layout.h"
+#include "platform/service_module.h"
 
 namespace platform {
 
@@ -48,7 +52,10 @@ void AppendOp(core::Report& report, const core::ReportOp& op);
 class QtPrinterService : public PrinterService {
  public:
   // `folder`: where PDF copies go when there is no printer (the program folder).
-  QtPrinterService(QString folder, QString programName);
+  QtPrinterService(QString folder, QString programName,
+                   QStringList moduleFolders = ServiceModule::DefaultFolders());
+  ~QtPrinterService() override;
+  // Without the print module nothing is printed, and the result's error names the module.
   PrintResult print(const core::Report& report) override;
 
   // Forces PDF output even when a printer exists (tests of the PDF road).
@@ -56,9 +63,13 @@ class QtPrinterService : public PrinterService {
 
  private:
   QString nextPdfPath() const;
+  PrintDevices* devices();
+
   QString folder_;
   QString programName_;
   bool alwaysPdf_ = false;
+  ServiceModule module_;
+  std::unique_ptr<PrintDevices> devices_;
 };
 
 }  // namespace platform

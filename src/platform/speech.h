@@ -5,7 +5,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
+
+#include "platform/service_module.h"
 
 namespace platform {
 
@@ -15,16 +18,28 @@ class SpeechService {
   virtual void say(const QString& text) = 0;
 };
 
-// The real one. The engine is created at the first say(); with no engine it stays silent.
+// The speech module (src/platform/modules): its factory returns a new QTextToSpeech-backed
+// service, or nullptr when no speech engine is installed.
+inline constexpr char kSpeechModule[] = "orc_speech_module.so";
+inline constexpr char kSpeechFactory[] = "orc_make_speech_service";
+using SpeechFactory = SpeechService* (*)();
+
+// The real one. At the first say() it loads the speech module and makes the engine; with no
+// module or no engine it stays silent (a missing module is written once to the program's
+// error output and kept in problem()).
 class QtSpeechService : public SpeechService {
  public:
-  QtSpeechService();
+  explicit QtSpeechService(QStringList moduleFolders = ServiceModule::DefaultFolders());
   ~QtSpeechService() override;
   void say(const QString& text) override;
 
+  // Empty, or why there is no speech module.
+  const QString& problem() const { return module_.problem(); }
+  bool moduleLoaded() const { return module_.loaded(); }
+
  private:
-  struct Engine;
-  std::unique_ptr<Engine> engine_;
+  ServiceModule module_;
+  std::unique_ptr<SpeechService> engine_;
   bool tried_ = false;
 };
 

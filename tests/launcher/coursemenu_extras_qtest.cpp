@@ -92,6 +92,7 @@ class CoursemenuExtrasTest : public QObject {
   void wishesOpenOnAnyMouseButtonButNotTheKeyboard();
   void bothPlayersPlayAtOnce();
   void withoutAudioMusicButtonsSaySo();
+  void withoutTheMediaModuleMusicButtonsNameIt();
   void withoutABrowserThePagesSaySo();
   void installButtonsWriteNothingOutsideTheProgramFolder();
   void realAnimatedCursorStepsOnEveryScreenAndGoes();
@@ -103,9 +104,9 @@ class CoursemenuExtrasTest : public QObject {
   void screenshots();
 
  private:
-  // Makes the launcher with the fakes (or `cursor` in place of the fake cursor) and shows
-  // its main screen.
-  void start(platform::CursorService* cursor = nullptr);
+  // Makes the launcher with the fakes (or `cursor` in place of the fake cursor, `media` in
+  // place of the fake media service) and shows its main screen.
+  void start(platform::CursorService* cursor = nullptr, platform::MediaService* media = nullptr);
   platform::Form* form1() { return program_->existingForm(coursemenu::kForm1); }
   template <typename T = QWidget>
   T* control(const char* name) {
@@ -143,9 +144,9 @@ void CoursemenuExtrasTest::init() {
   exits_ = 0;
 }
 
-void CoursemenuExtrasTest::start(platform::CursorService* cursor) {
+void CoursemenuExtrasTest::start(platform::CursorService* cursor, platform::MediaService* media) {
   services_ = std::make_unique<coursemenu::ExtrasServices>(coursemenu::ExtrasServices{
-      cursor ? *cursor : *cursor_, *confinement_, *media_, *opener_, *clock_});
+      cursor ? *cursor : *cursor_, *confinement_, media ? *media : *media_, *opener_, *clock_});
   program_ = std::make_unique<platform::Program>(QStringLiteral("COURSEMENU"), dir_->path());
   program_->setMessageService(std::make_unique<RecordingMessages>(&messages_));
   program_->setExitHandler([this] { ++exits_; });
@@ -339,6 +340,21 @@ void CoursemenuExtrasTest::withoutAudioMusicButtonsSaySo() {
   QVERIFY(bar->player() == nullptr);
   QVERIFY(!bar->findChild<QPushButton*>(QStringLiteral("Play"))->isEnabled());
   QVERIFY(bar->findChild<QLabel*>() && !bar->findChild<QLabel*>()->text().isEmpty());
+}
+
+// The real media service on a program folder without the media module: the music buttons
+// name the missing module, and the launcher goes on.
+void CoursemenuExtrasTest::withoutTheMediaModuleMusicButtonsNameIt() {
+  platform::QtMediaService media({dir_->path()});
+  start(nullptr, &media);
+  QTest::mouseClick(control<QPushButton>(coursemenu::kMusic1Button), Qt::LeftButton);
+  QCOMPARE(messages_.size(), 1);
+  QVERIFY2(messages_[0].startsWith(QStringLiteral("无法播放音乐：")), qPrintable(messages_[0]));
+  QVERIFY(messages_[0].contains(QLatin1String(platform::kMediaModule)));
+  auto* bar = control<coursemenu::PlayerBar>(coursemenu::kPlayer1);
+  QVERIFY(bar->player() == nullptr);
+  QVERIFY(!bar->findChild<QPushButton*>(QStringLiteral("Play"))->isEnabled());
+  program_.reset();  // the launcher ends before the service it was given
 }
 
 void CoursemenuExtrasTest::withoutABrowserThePagesSaySo() {

@@ -117,8 +117,7 @@ void Form1Extras::wireButtons() {
 
 void Form1Extras::playMusic(PlayerBar* bar, const char* file) {
   if (!bar->setUrl(QUrl::fromLocalFile(programFile(file)))) {
-    form_.program().messages().warn(&form_,
-                                    QStringLiteral("这台电脑没有声音输出设备，无法播放音乐。"));
+    form_.program().messages().warn(&form_, services_.media.noAudioText());
   }
 }
 

@@ -62,7 +62,7 @@ bool PlayerBar::setUrl(const QUrl& url) {
       return false;
     }
     player_->setVolume(volume_->value());
-    connect(player_.get(), &platform::MediaPlayer::stateChanged, this, &PlayerBar::showState);
+    player_->onStateChanged([this] { showState(); });
   }
   player_->setUrl(url);
   showState();

@@ -1,0 +1,47 @@
+// A module library that holds the Qt-backed side of a platform service (printing, speech,
+// music), loaded at the service's first use instead of at program start: a program that never
+// prints, speaks or plays music never loads Qt PrintSupport, TextToSpeech or Multimedia and
+// the libraries they pull in, and every program starts faster for it.
+//
+// A module is a shared library built into the program folder (ORC_PROGRAM_DIR) and exports
+// one C factory function that returns a new service object (the caller owns it). Modules stay
+// loaded for the life of the program, so the objects they made never outlive their code.
+// Module and program are built together by the same build: the factory's C++ types are shared.
+#pragma once
+
+#include <QLibrary>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+class ServiceModule {
+ public:
+  // `fileName` as built ("orc_print_module.so"); looked for in `folders`, in order.
+  ServiceModule(QString fileName, QStringList folders = DefaultFolders());
+
+  // The C function `symbol` of the module, loaded at the first call; nullptr when the module
+  // is missing, does not load or lacks the function, and then problem() says which, for the
+  // user. Tried once: a module that failed stays failed.
+  template <class Function>
+  Function factory(const char* symbol) {
+    return reinterpret_cast<Function>(resolve(symbol));
+  }
+  const QString& problem() const { return problem_; }
+  bool loaded() const { return library_.isLoaded(); }
+
+  // The running program's folder, then the build's program folder (for tests, benchmarks and
+  // tools, which are built elsewhere).
+  static QStringList DefaultFolders();
+
+ private:
+  QFunctionPointer resolve(const char* symbol);
+
+  QString fileName_;
+  QStringList folders_;
+  QLibrary library_;
+  bool tried_ = false;
+  QString problem_;
+};
+
+}  // namespace platform
