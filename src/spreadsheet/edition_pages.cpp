@@ -4,6 +4,7 @@
 #include "spreadsheet/resalloc1_edition.h"
 #include "spreadsheet/resalloc1_results.h"
 #include "spreadsheet/tourplan1_edition.h"
+#include "spreadsheet/transport1_edition.h"
 
 namespace spreadsheet {
 
@@ -12,6 +13,7 @@ std::vector<WorkbookResultsPage> EditionPages() {
       {"RESALLOC1", "Form2", kResallocStem, &ResallocResults},
       {"NLPROG1", "Form4", kNlprogStem, &NlprogResults},
       {"TOURPLAN1", "Form2", kTourStem, &TourResults},
+      {"TRANSPORT1", "Form1", kTransportStem, &Transport1Written, &Transport1WriteBack},
   };
 }
 

@@ -79,10 +79,10 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
   shell::ScreenSpec start;
   start.caption = e.caption;
   const platform::TextStyle kai{"楷体_GB2312", 10.5, true, kDarkRed};
+  const double steps = e.modelLine.isEmpty() ? 0 : 720;  // the model line's room
   start.labels = {
       Label("Label2", e.title, 0, 0, kWidth, 960, {"楷体_GB2312", 36, true, kRed, kCyan}),
-      Label("Label3", QStringLiteral("                                   (利用EXCEL数据)"), 0, 960,
-            kWidth, 420, {"楷体_GB2312", 12, true, kDarkRed, kCyan}),
+      Label("Label3", e.subtitle, 0, 960, kWidth, 420, {"楷体_GB2312", 12, true, kDarkRed, kCyan}),
       Label("Line1", QString(), 0, 1440, kWidth, 15, {"宋体", 9, false, -1, 0x00000000}),
       Label("Label1", QStringLiteral("EXCEL工作表编号"), 600, 1800, 3000, 480,
             {"楷体_GB2312", 15, true, kDarkRed}),
@@ -91,12 +91,13 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
       Label("Label5_0", QString(), 0, 3960, kWidth, 120, {"宋体", 9, false, -1, kDarkBar}),
       Label("Label4", QStringLiteral("操作提示"), 600, 4200, 2400, 420,
             {"楷体_GB2312", 12, true, kDarkRed}),
-      Label("Label6_4", QStringLiteral("   2.计算操作分为三步："), 600, 4680, kWidth - 1200, 420,
-            kai),
-      Label("Label6_5", e.stepOne, 600, 5160, kWidth - 1200, 720, kai),
-      Label("Label6_6", e.stepTwo, 600, 5940, kWidth - 1200, 960, kai),
-      Label("Label6_2", e.stepThree, 600, 6960, kWidth - 1200, 720, kai),
+      Label("Label6_4", e.stepsHeading, 600, 4680 + steps, kWidth - 1200, 420, kai),
+      Label("Label6_5", e.stepOne, 600, 5160 + steps, kWidth - 1200, 720, kai),
+      Label("Label6_6", e.stepTwo, 600, 5940 + steps, kWidth - 1200, 960, kai),
+      Label("Label6_2", e.stepThree, 600, 6960 + steps, kWidth - 1200, 720, kai),
   };
+  if (!e.modelLine.isEmpty())
+    start.labels.push_back(Label("Label6_1", e.modelLine, 600, 4680, kWidth - 1200, 720, kai));
   for (const shell::LabelSpec& extra : e.extraLabels) start.labels.push_back(extra);
   const std::string stem(e.page.stem);
   const WorkbookResultsFn compute = e.page.compute;
@@ -141,7 +142,7 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
     font.setBold(true);
     number->setFont(font);
     screen.addTextBox(kPlaceBox, QStringLiteral("D:"), 8700, 1800, 1800, 480);
-    for (const char* name : {"Label6_5", "Label6_6", "Label6_2", "Label2"}) {
+    for (const char* name : {"Label6_1", "Label6_5", "Label6_6", "Label6_2", "Label2"}) {
       if (auto* label = screen.findChild<QLabel*>(QString::fromLatin1(name)))
         label->setWordWrap(true);
     }
