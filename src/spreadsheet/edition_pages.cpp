@@ -1,5 +1,6 @@
 #include "spreadsheet/edition_pages.h"
 
+#include "spreadsheet/assign1_edition.h"
 #include "spreadsheet/nlprog1_edition.h"
 #include "spreadsheet/resalloc1_edition.h"
 #include "spreadsheet/resalloc1_results.h"
@@ -14,6 +15,7 @@ std::vector<WorkbookResultsPage> EditionPages() {
       {"NLPROG1", "Form4", kNlprogStem, &NlprogResults},
       {"TOURPLAN1", "Form2", kTourStem, &TourResults},
       {"TRANSPORT1", "Form1", kTransportStem, &Transport1Written, &Transport1WriteBack},
+      {"ASSIGN1", "Form1", kAssignStem, &Assign1Written, &Assign1WriteBack},
   };
 }
 

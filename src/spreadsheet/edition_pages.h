@@ -33,7 +33,8 @@ struct WorkbookResultsPage {
 // are not listed), then the red line when there is one.
 core::ResultsOutput WrittenCellsReport(WorkbookWriteBackFn writeBack, sheet::Workbook& workbook);
 
-// RESALLOC1 Form2, NLPROG1 Form4, TOURPLAN1 Form2, TRANSPORT1 Form1 (write-back).
+// RESALLOC1 Form2, NLPROG1 Form4, TOURPLAN1 Form2, TRANSPORT1 Form1 and ASSIGN1
+// Form1 (write-back).
 std::vector<WorkbookResultsPage> EditionPages();
 
 }  // namespace spreadsheet

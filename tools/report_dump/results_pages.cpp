@@ -151,6 +151,7 @@ const std::vector<ListedWorkbookPage>& ListedWorkbookPages() {
         {"NLPROG1",   {"src/spreadsheet/nlprog1/data/NLPROG0.txt",     "tests/spreadsheet/nlprog1_worked_example.txt"}},
         {"TOURPLAN1", {"src/spreadsheet/tourplan1/data/TOURPLAN0.txt", "tests/spreadsheet/tourplan1_worked_example.txt"}},
         {"TRANSPORT1", {"src/spreadsheet/transport1/data/TRANSPORT0.txt", "tests/spreadsheet/transport1_worked_example.txt"}},
+        {"ASSIGN1",    {"src/spreadsheet/assign1/data/ASSIGN0.txt",       "tests/spreadsheet/assign1_worked_example.txt"}},
     };
     // clang-format on
     std::vector<ListedWorkbookPage> listed;
