@@ -10,6 +10,7 @@
 #include <string>
 
 #include "spreadsheet/edition_pages.h"
+#include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/sheet_description.h"
 #include "spreadsheet/workbook_uno/calc_workbook.h"
 #include "support/slot_test_support.h"
@@ -61,7 +62,8 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
 
 // The editions that write back: the example as a real workbook, the solve written into it
 // through Calc and saved, then the workbook opened again: every cell the golden lists holds
-// its text, every data cell its value, and no other cell holds anything.
+// its text, every data cell its value, and no other cell holds anything (the exact texts,
+// trailing blanks included, are the in-memory tests' part).
 struct WriteBackExample {
   const char* program;
   const char* description;  // relative to src/spreadsheet
@@ -104,7 +106,9 @@ TEST(CalcEditions, WriteBackSavedAndReopenedKeepsResultsAndData) {
         sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
         ASSERT_TRUE(opened.workbook) << opened.message;
         for (const WorkbookResultsPage& page : EditionPages()) {
-          if (page.program == e.program) EXPECT_EQ(page.writeBack(*opened.workbook), "");
+          if (page.program == e.program) {
+            EXPECT_EQ(page.writeBack(*opened.workbook), "");
+          }
         }
         ASSERT_EQ(opened.workbook->save(), "") << e.program;
         opened.workbook->close();
@@ -115,7 +119,10 @@ TEST(CalcEditions, WriteBackSavedAndReopenedKeepsResultsAndData) {
       for (int row = 1; row <= 24; ++row) {
         for (int column = 1; column <= 12; ++column) {
           const auto it = expected.find({row, column});
-          EXPECT_EQ(cells.text(row, column), it == expected.end() ? "" : it->second)
+          // A dump line ends without its trailing blanks ("总成本: " dumps as "总成本:").
+          std::string text = cells.text(row, column);
+          text.erase(text.find_last_not_of(' ') + 1);
+          EXPECT_EQ(text, it == expected.end() ? "" : it->second)
               << e.program << " " << sheet::CellName(row, column);
         }
       }
