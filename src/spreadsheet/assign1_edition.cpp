@@ -125,7 +125,8 @@ std::vector<SheetText> Assign1Texts(const Assign1Result& r) {
     const int row = 2 * n + 2 + (l.row + 1) / 2;
     const int column = l.row % 2 == 1 ? 1 : 4;
     texts.push_back(
-        {row, column, "X(" + transport::LabelDigits(l.i) + "-" + transport::LabelDigits(l.j) + ")="});
+        {row, column,
+         "X(" + transport::LabelDigits(l.i) + "-" + transport::LabelDigits(l.j) + ")="});
     texts.push_back({row, column + 1, core::NumberTextSingle(static_cast<float>(l.value))});
   }
   texts.push_back({3 * n + 4, 1, "总成本: "});

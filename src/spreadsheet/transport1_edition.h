@@ -26,9 +26,9 @@ namespace spreadsheet {
 inline constexpr const char* kTransportStem = "TRANSPORT";
 inline constexpr int kTransport1AmountCells = 30;  // row 3 is read in columns 1..30
 // The edition's working tables: tableau rows 0..30, columns 0..330, a cell buffer of 4000.
-inline constexpr int kTransport1MaxPoints = 29;    // m + n
-inline constexpr int kTransport1MaxColumns = 329;  // m·n + m + n
-inline constexpr int kTransport1MaxBuffer = 4000;  // (m·n + 1)(2m + n + 2)
+inline constexpr int kTransport1MaxPoints = 29;     // m + n
+inline constexpr int kTransport1MaxColumns = 329;   // m·n + m + n
+inline constexpr int kTransport1MaxBuffer = 4000;   // (m·n + 1)(2m + n + 2)
 inline constexpr int kTransport1MessageColumn = 9;  // I3
 // Earlier results of any size end above this row.
 inline constexpr int kTransport1LastResultRow = 52;

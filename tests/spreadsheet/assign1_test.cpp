@@ -52,8 +52,7 @@ TEST(Assign1, TheExampleWritesTheAssignmentBelowTheData) {
 TEST(Assign1, TheExampleReportListsTheWrittenCells) {
   auto workbook = ShippedExample(kExample);
   ASSERT_TRUE(workbook);
-  slot_test::ExpectGolden("assign1_worked_example",
-                          slot_test::DumpText(Assign1Written(*workbook)));
+  slot_test::ExpectGolden("assign1_worked_example", slot_test::DumpText(Assign1Written(*workbook)));
 }
 
 // ASSIGN1 holds doubles and makes no cut: the simplex's optimum is the answer.

@@ -84,9 +84,16 @@ TEST(Transport1, EarlierResultsAreClearedAndNothingElse) {
   ASSERT_TRUE(workbook);
   EXPECT_EQ(Transport1WriteBack(*workbook), "");
   EXPECT_EQ(workbook->text(3, 9), "");
-  for (const auto& [row, column] :
-       std::vector<std::pair<int, int>>{{13, 1}, {13, 2}, {13, 4}, {13, 5}, {20, 1}, {21, 1},
-                                        {21, 2}, {30, 1}, {30, 2}, {31, 1}}) {
+  for (const auto& [row, column] : std::vector<std::pair<int, int>>{{13, 1},
+                                                                    {13, 2},
+                                                                    {13, 4},
+                                                                    {13, 5},
+                                                                    {20, 1},
+                                                                    {21, 1},
+                                                                    {21, 2},
+                                                                    {30, 1},
+                                                                    {30, 2},
+                                                                    {31, 1}}) {
     EXPECT_EQ(workbook->text(row, column), "") << sheet::CellName(row, column);
   }
   EXPECT_EQ(workbook->text(13, 3), "备注");
@@ -222,8 +229,8 @@ TEST(Transport1Property, RandomProblemsThroughTheWorksheetReachTheOptimum) {
     sheet::MemoryWorkbookApp app;
     ASSERT_EQ(app.create("T.XLS", cells), "");
     auto workbook = app.open("T.XLS", sheet::Visibility::kVisible).workbook;
-    const std::string what = "problem " + std::to_string(k) + " (" + std::to_string(m) + "x" +
-                             std::to_string(n) + ")";
+    const std::string what =
+        "problem " + std::to_string(k) + " (" + std::to_string(m) + "x" + std::to_string(n) + ")";
     ASSERT_EQ(Transport1WriteBack(*workbook), "") << what;
     ASSERT_EQ(workbook->text(m + 5, 1), "最优解:") << what;
     const int totalRow = m + (m + n) / 2 + 9;

@@ -48,8 +48,10 @@ class WriteBackScreensTest : public QObject, public ProgramScreensTest {
 
   void transport1SolveWritesIntoTheVisibleWorkbook() {
     auto app = app_;
-    start({QStringLiteral("TRANSPORT1"), QStringLiteral("TRANSPORT"),
-           [app](shell::ShellProgram& p) { spreadsheet::transport1_ui::AddTransport1Screens(p, app); }});
+    start(
+        {QStringLiteral("TRANSPORT1"), QStringLiteral("TRANSPORT"), [app](shell::ShellProgram& p) {
+           spreadsheet::transport1_ui::AddTransport1Screens(p, app);
+         }});
     QVERIFY(QFile::copy(
         QStringLiteral(ORC_TEST_DATA_DIR "/../../src/spreadsheet/transport1/data/TRANSPORT0.txt"),
         filePath(QStringLiteral("TRANSPORT0.XLS"))));
@@ -94,8 +96,10 @@ class WriteBackScreensTest : public QObject, public ProgramScreensTest {
 
   void transport1StartScreenCarriesItsTexts() {
     auto app = app_;
-    start({QStringLiteral("TRANSPORT1"), QStringLiteral("TRANSPORT"),
-           [app](shell::ShellProgram& p) { spreadsheet::transport1_ui::AddTransport1Screens(p, app); }});
+    start(
+        {QStringLiteral("TRANSPORT1"), QStringLiteral("TRANSPORT"), [app](shell::ShellProgram& p) {
+           spreadsheet::transport1_ui::AddTransport1Screens(p, app);
+         }});
     const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     shell::ShellScreen* start = program_->screen(ui::kStartScreen);

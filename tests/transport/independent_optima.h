@@ -16,7 +16,7 @@ using Matrix = std::vector<std::vector<long long>>;  // [i][j], 0-based
 // Least cost of a balanced transportation problem: successive shortest paths (Bellman-Ford on
 // the residual network), whole-number data.
 inline long long MinCostFlow(const Matrix& cost, const std::vector<long long>& supply,
-                      const std::vector<long long>& demand) {
+                             const std::vector<long long>& demand) {
   const int m = static_cast<int>(supply.size()), n = static_cast<int>(demand.size());
   const int nodes = m + n + 2, source = m + n, sink = m + n + 1;
   struct Edge {

@@ -25,7 +25,7 @@ ui::EditionScreens Assign1() {
       "接下显示最优解数据。");
   // The example sheet (Image2 at 4200,7680, 7410 wide): a 4-by-4 cost table with the
   // persons down and the tasks across, ones in the last column and row; the note Label7.
-  const char* const rows[] = {"    指派问题系数矩阵",         "人员\\任务  1   2   3   4  人员数",
+  const char* const rows[] = {"    指派问题系数矩阵",           "人员\\任务  1   2   3   4  人员数",
                               "    1       4   8   7   9    1", "    2       3   6   7   8    1",
                               "    3       3   1   4   8    1", "    4       3   3   5   6    1",
                               "  任务数     1   1   1   1    4"};

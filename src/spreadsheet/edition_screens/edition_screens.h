@@ -38,13 +38,13 @@ struct EditionScreens {
   QString inputCaption;                       // "数据输入"
   QString solveCaption;                       // "资源分配求解按钮"
   QString stepOne, stepTwo, stepThree;        // Label6(5), Label6(6), Label6(2)
+  std::vector<shell::LabelSpec> extraLabels;  // the edition's own notes below the hints
   // Label3 under the banner, and Label6(4) above the three steps. An edition that explains
   // its model first (Label6(1), `modelLine`, when not empty) numbers the steps' heading 3;
   // the steps then stand one hint row lower.
   QString subtitle = QStringLiteral("                                   (利用EXCEL数据)");
   QString stepsHeading = QStringLiteral("   2.计算操作分为三步：");
   QString modelLine;
-  std::vector<shell::LabelSpec> extraLabels;  // the edition's own notes below the hints
   // The results screen: font, its one button and whether it returns to the start screen
   // ("返回") or ends the program.
   std::string resultsFont = "宋体";

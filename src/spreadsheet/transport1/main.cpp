@@ -7,7 +7,6 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   shell::ShellProgram program(QStringLiteral("TRANSPORT1"));
-  spreadsheet::transport1_ui::AddTransport1Screens(program,
-                                                   spreadsheet::ui::ProgramWorkbookApp());
+  spreadsheet::transport1_ui::AddTransport1Screens(program, spreadsheet::ui::ProgramWorkbookApp());
   return program.run(spreadsheet::ui::kStartScreen);
 }
