@@ -15,6 +15,7 @@
 #include "spreadsheet/transport1_edition.h"
 #include "support/slot_test_support.h"
 #include "transport/independent_optima.h"
+#include "transport/transport_method.h"
 
 namespace spreadsheet {
 namespace {
@@ -259,6 +260,33 @@ TEST(Transport1Property, RandomProblemsThroughTheWorksheetReachTheOptimum) {
     for (int j = 0; j < n; ++j) EXPECT_NEAR(in[j], demand[j], 1e-7) << what << " demand";
     if (HasFatalFailure()) return;
   }
+}
+
+}  // namespace
+}  // namespace spreadsheet
+
+namespace spreadsheet {
+namespace {
+
+// Ratios 16777216 and 16777217 are equal in single precision: TRANSPORT0's rule lets the
+// first row (supply 1) leave, TRANSPORT1's double-precision rule the smaller ratio (demand 1).
+TEST(Transport1, LeavingRatiosAreComparedInDouble) {
+  transport::TransportTable table;
+  table.m = 2;
+  table.n = 2;
+  table.cost = {{}, {0, 1, 5}, {0, 5, 5}};
+  table.supply = {0, 16777217, 1};
+  table.demand = {0, 16777216, 2};
+  transport::TransportResult single, twice;
+  transport::SolveTable(table, {core::Precision::kSingle, 1}, single);
+  transport::SolveTable(table, {core::Precision::kDouble, 1}, twice);
+  EXPECT_EQ(single.final.p(1), 1);  // X(1-1) entered in the supply row
+  EXPECT_EQ(twice.final.p(3), 1);   // ... in the demand row
+  EXPECT_EQ(twice.final.p(1), 5);   // the supply row keeps its artificial
+  // The edition solves by the double-precision rule.
+  auto workbook = SheetFrom("A2: 2 | 2\nA3: 16777217 | 1 | 16777216 | 2\nA4: 1 | 5\nA5: 5 | 5\n");
+  const Transport1Result edition = SolveTransport1(ReadTransport1Sheet(*workbook), 1);
+  EXPECT_EQ(edition.solve.final.p(3), 1);
 }
 
 }  // namespace
