@@ -137,9 +137,11 @@ std::vector<SheetText> Assign1Texts(const Assign1Result& r) {
 std::string Assign1WriteBack(sheet::Workbook& workbook) {
   const Assign1Input input = ReadAssign1Sheet(workbook);
   if (const std::optional<int> n = Count(input.count)) {
+    // Below the data, and beside the cost rows when column D is no cost column.
     const int first = *n + kFirstCostRow;
     ClearEarlierResults(workbook, first, std::max(first, kAssign1LastResultRow), {1, 4},
                         Assign1ResultTexts());
+    if (*n < 4) ClearEarlierResults(workbook, kFirstCostRow, first - 1, {4}, Assign1ResultTexts());
     ClearIfResult(workbook, kAssign1MessageRow, kAssign1MessageColumn, Assign1ResultTexts());
   }
   const Assign1Result result = SolveAssign1(input);

@@ -67,11 +67,13 @@ const ResultTexts& Transport1ResultTexts() {
   return texts;
 }
 
-// Clears what an earlier solve wrote below the data (and in I3 when I3 is no data cell).
+// Clears what an earlier solve wrote below the data, beside the cost rows when column D is
+// no cost column, and in I3 when I3 is no data cell.
 void ClearEarlierTransport1(sheet::Workbook& workbook, int m, int n) {
   const int first = m + kFirstCostRow;
   ClearEarlierResults(workbook, first, std::max(first, kTransport1LastResultRow), {1, 4},
                       Transport1ResultTexts());
+  if (n < 4) ClearEarlierResults(workbook, kFirstCostRow, first - 1, {4}, Transport1ResultTexts());
   if (m + n < kTransport1MessageColumn)
     ClearIfResult(workbook, kAmountRow, kTransport1MessageColumn, Transport1ResultTexts());
 }

@@ -87,11 +87,11 @@ TEST(Assign1, EarlierResultsAreClearedAndNothingElse) {
   auto workbook = SheetFrom(
       "A2: 2\nA3: 2 | 3\nA4: 4 | 1\nJ1: 解无界!\n"
       "A5: X(6-4)= | 0\nA12: 最优解:\nD14: X(1-1)= | 1 | 备注\nA16: \"总成本: \" | 17\n"
-      "A20: 注意 | 5\n");
+      "A20: 注意 | 5\nD4: X(2-2)= | 1\n");
   ASSERT_TRUE(workbook);
   EXPECT_EQ(Assign1WriteBack(*workbook), "");
   for (const auto& [row, column] : std::vector<std::pair<int, int>>{
-           {1, 10}, {5, 1}, {5, 2}, {12, 1}, {14, 4}, {14, 5}, {16, 1}, {16, 2}}) {
+           {1, 10}, {4, 4}, {4, 5}, {5, 1}, {5, 2}, {12, 1}, {14, 4}, {14, 5}, {16, 1}, {16, 2}}) {
     EXPECT_EQ(workbook->text(row, column), "") << sheet::CellName(row, column);
   }
   EXPECT_EQ(workbook->text(14, 6), "备注");

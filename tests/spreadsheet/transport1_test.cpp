@@ -103,6 +103,22 @@ TEST(Transport1, EarlierResultsAreClearedAndNothingElse) {
   EXPECT_EQ(workbook->text(15, 2), " 565");
 }
 
+// Beside the cost rows of a narrow table, column D held routes of an earlier, smaller table.
+TEST(Transport1, EarlierRoutesBesideANarrowTableAreCleared) {
+  auto workbook = SheetFrom(
+      "A2: 3 | 2\nA3: 5 | 5 | 5 | 5 | 5\nA4: 1 | 2 | | X(1-2)= | 5\nA5: 3 | 4 | 备注\n"
+      "A6: 2 | 2 | | X(2-1)= | 5 | 注\n");
+  ASSERT_TRUE(workbook);
+  EXPECT_NE(Transport1WriteBack(*workbook).find("不平衡"), std::string::npos);
+  for (const int row : {4, 6}) {
+    EXPECT_EQ(workbook->text(row, 4), "") << row;
+    EXPECT_EQ(workbook->text(row, 5), "") << row;
+  }
+  EXPECT_EQ(workbook->text(5, 3), "备注");
+  EXPECT_EQ(workbook->text(6, 6), "注");
+  EXPECT_EQ(workbook->text(6, 1), "2");
+}
+
 // An unbalanced table is not solved: its message goes to I3 while I3 is no data cell, and
 // to A(m+5) once row 3 reaches column I (m + n >= 9); the data stay as they are.
 TEST(Transport1, TheMessageCellNeverFallsInsideTheData) {
