@@ -4,10 +4,12 @@
 #include "spreadsheet/linprog1_edition.h"
 #include "spreadsheet/netplan1_edition.h"
 #include "spreadsheet/intprog1_cells.h"
+#include "spreadsheet/assign1_edition.h"
 #include "spreadsheet/nlprog1_edition.h"
 #include "spreadsheet/resalloc1_edition.h"
 #include "spreadsheet/resalloc1_results.h"
 #include "spreadsheet/tourplan1_edition.h"
+#include "spreadsheet/transport1_edition.h"
 
 namespace spreadsheet {
 
@@ -23,6 +25,8 @@ std::vector<WorkbookResultsPage> EditionPages() {
       {"NETPLAN1", "Form2_Command1", kNetplanStem, &NetplanCriticalResults},
       {"NETPLAN1", "Form2_Command3", kNetplanStem, &NetplanShortestResults},
       {"INTPROG1", "Form1", kIntprogStem, &IntprogWrittenCells, &IntprogWriteBack},
+      {"TRANSPORT1", "Form1", kTransportStem, &Transport1Written, &Transport1WriteBack},
+      {"ASSIGN1", "Form1", kAssignStem, &Assign1Written, &Assign1WriteBack},
   };
 }
 

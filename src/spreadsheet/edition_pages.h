@@ -35,7 +35,8 @@ core::ResultsOutput WrittenCellsReport(WorkbookWriteBackFn writeBack, sheet::Wor
 
 // Every edition's results page, one row each (the list report-dump and the tests read). An
 // edition's first page is its results screen's load; further pages are its buttons' presses
-// (NETPLAN1 Form2_Command1, Form2_Command3: the load and one press of a path button).
+// (NETPLAN1 Form2_Command1, Form2_Command3: the load and one press of a path button). An edition that writes back
+// (INTPROG1, TRANSPORT1, ASSIGN1) has one page: its start screen's solve press.
 std::vector<WorkbookResultsPage> EditionPages();
 
 }  // namespace spreadsheet

@@ -168,30 +168,19 @@ std::vector<AssignListed> ListBasis(const core::Tableau& t, int n) {
   return listed;
 }
 
-AssignResult SolveAssign(const AssignInput& input, int cap) {
+AssignResult SolveAssignTable(int n, const std::vector<std::vector<double>>& cost,
+                              const AssignSolveRules& rules) {
   AssignResult r;
-  r.input = input;
-  if ((r.fault = CheckLimits(input))) {
-    r.outcome = AssignOutcome::kRefused;
-    return r;
-  }
-  const int n = r.n = *Count(input.count);
-  std::vector<std::vector<double>> cost(static_cast<size_t>(n) + 1,
-                                        std::vector<double>(n + 1, 0.0));
-  for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      cost[i][j] =
-          core::BoxNumber(core::BoxText(input.boxes, AssignCostBox(i, j, n)), core::BlankBox::kZero)
-              .value_or(0.0);
-    }
-  }
+  r.n = n;
   const core::LinearModel programme = BuildAssignProgramme(n, cost);
   r.bigM = BigMFor(programme);
   const core::PrimalRule rule =
       EqualityRule(programme, r.bigM, core::SenseForm::kMaximise, 0.00001);
-  r.cap = cap > 0 ? cap : StepCapFor(programme);
+  r.cap = rules.cap > 0 ? rules.cap : StepCapFor(programme);
+  core::BigMForm form = kTextCellForm;
+  form.cells = rules.cells;
   r.final.t = core::BuildBigMTableau(
-      programme, TableauCosts(programme, core::SenseForm::kMaximise, r.bigM), kTextCellForm);
+      programme, TableauCosts(programme, core::SenseForm::kMaximise, r.bigM), form);
   r.final.variables = programme.n;
   const core::RunResult run = core::RunPrimal(r.final.t, rule, r.cap);
   r.pivots = run.pivots;
@@ -203,11 +192,12 @@ AssignResult SolveAssign(const AssignInput& input, int cap) {
     r.outcome = AssignOutcome::kStepCap;
     return r;
   }
-  if (core::UnsatisfiedRow(r.final.t, programme, kTextCellForm) != 0) {
+  if (core::UnsatisfiedRow(r.final.t, programme, form) != 0) {
     r.outcome = AssignOutcome::kInfeasible;
     return r;
   }
-  const CutEnd end = RunCutPhase(r.final, kCutPassCap, &r.dualPivots);
+  const CutEnd end =
+      rules.cutPhase ? RunCutPhase(r.final, kCutPassCap, &r.dualPivots) : CutEnd::kWhole;
   const core::Tableau& t = r.final.t;
   r.listed = ListBasis(t, n);
   r.leastCost = -t.a(t.checkRow(), t.rhsColumn());
@@ -221,6 +211,29 @@ AssignResult SolveAssign(const AssignInput& input, int cap) {
       if (t.a(i, t.rhsColumn()) < 0.0) r.outcome = AssignOutcome::kNegativeRhs;
     }
   }
+  return r;
+}
+
+AssignResult SolveAssign(const AssignInput& input, int cap) {
+  if (auto fault = CheckLimits(input)) {
+    AssignResult r;
+    r.input = input;
+    r.fault = fault;
+    r.outcome = AssignOutcome::kRefused;
+    return r;
+  }
+  const int n = *Count(input.count);
+  std::vector<std::vector<double>> cost(static_cast<size_t>(n) + 1,
+                                        std::vector<double>(n + 1, 0.0));
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      cost[i][j] =
+          core::BoxNumber(core::BoxText(input.boxes, AssignCostBox(i, j, n)), core::BlankBox::kZero)
+              .value_or(0.0);
+    }
+  }
+  AssignResult r = SolveAssignTable(n, cost, AssignSolveRules{core::CellRule::kText15, true, cap});
+  r.input = input;
   return r;
 }
 

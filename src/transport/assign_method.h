@@ -27,6 +27,11 @@ CutEnd RunCutPhase(CutTableau& cut, int passCap, int* dualPivots = nullptr);
 // zero), j = p - N(i-1); every row 1..row count.
 std::vector<AssignListed> ListBasis(const core::Tableau& t, int n);
 
+// Solves the N × N cost table cost[i][j] (1-based, checked) with `rules`; the result's input
+// stays empty.
+AssignResult SolveAssignTable(int n, const std::vector<std::vector<double>>& cost,
+                              const AssignSolveRules& rules);
+
 // Checks the limits, solves, runs the cut phase. `cap` replaces the simplex's pivot cap when
 // above 0 (tests).
 AssignResult SolveAssign(const AssignInput& input, int cap = 0);

@@ -75,6 +75,16 @@ struct AssignListed {
   double value = 0;
 };
 
+// What a program varies in the solve of a cost table: ASSIGN holds its tableau as text cells
+// and runs the cut phase; ASSIGN1 holds doubles and stops at the simplex's optimum (an
+// assignment programme's optimal basis is whole already). `cap` replaces the pivot cap when
+// above 0.
+struct AssignSolveRules {
+  core::CellRule cells = core::CellRule::kText15;
+  bool cutPhase = true;
+  int cap = 0;
+};
+
 struct AssignResult {
   AssignInput input;
   AssignOutcome outcome = AssignOutcome::kRefused;

@@ -8,15 +8,20 @@
 
 namespace transport {
 
-// A line of 87 "=" and "解无界!! 请检查原始数据.".
+inline constexpr const char* kUnboundedText = "解无界!! 请检查原始数据.";
+
+// A line of 87 "=" and kUnboundedText.
 inline void WriteUnbounded(core::Report& out) {
   out.line(std::string(87, '='));
-  out.line("解无界!! 请检查原始数据.");
+  out.line(kUnboundedText);
 }
 
-// The red line of a run stopped after `cap` pivots without an optimum (a degenerate cycle).
-inline void WriteStepCap(int cap, core::Report& out) {
-  out.error("单纯形法迭代" + std::to_string(cap) + "次仍未求出最优解（退化循环），计算停止。");
+// What a run stopped after `cap` pivots without an optimum (a degenerate cycle) says.
+inline std::string StepCapText(int cap) {
+  return "单纯形法迭代" + std::to_string(cap) + "次仍未求出最优解（退化循环），计算停止。";
 }
+
+// StepCapText as a red line.
+inline void WriteStepCap(int cap, core::Report& out) { out.error(StepCapText(cap)); }
 
 }  // namespace transport

@@ -110,6 +110,52 @@ int StepCapFor(const core::LinearModel& programme) {
   return 20 * (programme.n + programme.m) + 100;
 }
 
+bool Balanced(const TransportTable& table, float* demandTotal, double* supplyTotal) {
+  *demandTotal = 0;
+  *supplyTotal = 0;
+  for (int j = 1; j <= table.n; ++j) *demandTotal += static_cast<float>(table.demand[j]);
+  for (int i = 1; i <= table.m; ++i) *supplyTotal += table.supply[i];
+  return std::fabs(static_cast<double>(*demandTotal) - *supplyTotal) < kBalanceTolerance;
+}
+
+void SolveTable(const TransportTable& table, const TransportSolveRules& rules, TransportResult& r) {
+  const core::LinearModel programme =
+      BuildProgramme(table.m, table.n, table.cost, table.supply, table.demand);
+  r.bigM = BigMFor(programme);
+  core::PrimalRule rule = EqualityRule(programme, r.bigM, core::SenseForm::kMinimise, 1e-9);
+  rule.ratioPrecision = rules.ratioPrecision;
+  r.cap = rules.cap > 0 ? rules.cap : StepCapFor(programme);
+  r.final = core::BuildBigMTableau(
+      programme, TableauCosts(programme, core::SenseForm::kMinimise, r.bigM), kTextCellForm);
+  const core::RunResult run = core::RunPrimal(r.final, rule, r.cap);
+  r.pivots = run.pivots;
+  const int g = r.final.rhsColumn();
+  r.total = r.final.a(r.final.checkRow(), g);
+  switch (run.end) {
+    case core::RunEnd::kUnbounded:
+      r.outcome = Outcome::kUnbounded;
+      r.unboundedColumn = run.column;
+      return;
+    case core::RunEnd::kStepCap:
+      r.outcome = Outcome::kStepCap;
+      return;
+    case core::RunEnd::kOptimal:
+      break;
+  }
+  r.artificialRow = core::UnsatisfiedRow(r.final, programme, kTextCellForm);
+  if (r.artificialRow) {
+    r.outcome = Outcome::kInfeasible;
+    return;
+  }
+  const int n = table.n;
+  for (int row = 1; row <= r.final.rows(); ++row) {
+    const int q = r.final.p(row);
+    if (q < 1 || q > programme.n) continue;  // artificial columns are no routes
+    r.routes.push_back(Route{(q - 1) / n + 1, (q - 1) % n + 1, r.final.a(row, g), row});
+  }
+  r.outcome = Outcome::kOptimal;
+}
+
 TransportResult SolveTransport(const TransportInput& input, int cap) {
   TransportResult r;
   r.input = input;
@@ -128,61 +174,28 @@ TransportResult SolveTransport(const TransportInput& input, int cap) {
 
   // The data as printed, and the numbers.
   r.shown.assign(static_cast<size_t>(m + 2), std::vector<std::string>(static_cast<size_t>(n + 2)));
-  std::vector<std::vector<double>> cost(static_cast<size_t>(m + 1),
-                                        std::vector<double>(n + 1, 0.0));
-  std::vector<double> supply(static_cast<size_t>(m + 1), 0.0),
-      demand(static_cast<size_t>(n + 1), 0.0);
+  TransportTable table;
+  table.m = m;
+  table.n = n;
+  table.cost.assign(static_cast<size_t>(m + 1), std::vector<double>(n + 1, 0.0));
+  table.supply.assign(static_cast<size_t>(m + 1), 0.0);
+  table.demand.assign(static_cast<size_t>(n + 1), 0.0);
   for (int i = 1; i <= m + 1; ++i) {
     for (int j = 1; j <= n + 1; ++j) {
       if (i == m + 1 && j == n + 1) continue;
       const std::string& text = Box(r.input, CostBox(i, j));
       r.shown[i][j] = text.empty() ? "0" : text;
       const double value = Value(r.input, CostBox(i, j));
-      if (i <= m && j <= n) cost[i][j] = value;
-      if (j == n + 1) supply[i] = value;
-      if (i == m + 1) demand[j] = value;
+      if (i <= m && j <= n) table.cost[i][j] = value;
+      if (j == n + 1) table.supply[i] = value;
+      if (i == m + 1) table.demand[j] = value;
     }
   }
-  for (int j = 1; j <= n; ++j) r.demandTotal += static_cast<float>(demand[j]);
-  for (int i = 1; i <= m; ++i) r.supplyTotal += supply[i];
-  if (!(std::fabs(static_cast<double>(r.demandTotal) - r.supplyTotal) < kBalanceTolerance)) {
+  if (!Balanced(table, &r.demandTotal, &r.supplyTotal)) {
     r.outcome = Outcome::kUnbalanced;
     return r;
   }
-
-  const core::LinearModel programme = BuildProgramme(m, n, cost, supply, demand);
-  r.bigM = BigMFor(programme);
-  core::PrimalRule rule = EqualityRule(programme, r.bigM, core::SenseForm::kMinimise, 1e-9);
-  rule.ratioPrecision = core::Precision::kSingle;
-  r.cap = cap > 0 ? cap : StepCapFor(programme);
-  r.final = core::BuildBigMTableau(
-      programme, TableauCosts(programme, core::SenseForm::kMinimise, r.bigM), kTextCellForm);
-  const core::RunResult run = core::RunPrimal(r.final, rule, r.cap);
-  r.pivots = run.pivots;
-  const int g = r.final.rhsColumn();
-  r.total = r.final.a(r.final.checkRow(), g);
-  switch (run.end) {
-    case core::RunEnd::kUnbounded:
-      r.outcome = Outcome::kUnbounded;
-      r.unboundedColumn = run.column;
-      return r;
-    case core::RunEnd::kStepCap:
-      r.outcome = Outcome::kStepCap;
-      return r;
-    case core::RunEnd::kOptimal:
-      break;
-  }
-  r.artificialRow = core::UnsatisfiedRow(r.final, programme, kTextCellForm);
-  if (r.artificialRow) {
-    r.outcome = Outcome::kInfeasible;
-    return r;
-  }
-  for (int row = 1; row <= r.final.rows(); ++row) {
-    const int q = r.final.p(row);
-    if (q < 1 || q > programme.n) continue;  // artificial columns are no routes
-    r.routes.push_back(Route{(q - 1) / n + 1, (q - 1) % n + 1, r.final.a(row, g)});
-  }
-  r.outcome = Outcome::kOptimal;
+  SolveTable(table, TransportSolveRules{core::Precision::kSingle, cap}, r);
   return r;
 }
 

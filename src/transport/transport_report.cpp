@@ -38,12 +38,7 @@ bool WriteTable(const TransportResult& r, Report& out) {
       if (i == r.m + 1 && j == r.n + 1) {
         if (r.outcome == Outcome::kUnbalanced) {
           out.fontSize(20).color(core::kRed).endl().endl();
-          out.put(" 这是不平衡运输问题，请化为平衡运输问题后再求解！")
-              .numSingle(r.demandTotal)
-              .put("≠")
-              .num(r.supplyTotal)
-              .put("退出!")
-              .endl();
+          out.put(UnbalancedText(r.demandTotal, r.supplyTotal)).endl();
           out.color(core::kBlack).line("  ");
           return false;
         }
@@ -78,9 +73,7 @@ void WriteNoSolution(const TransportResult& r, Report& out) {
       WriteUnbounded(out);
       break;
     case Outcome::kInfeasible:
-      out.error(
-          "供应量与需求量不能同时满足（人工变量仍在基中且大于0），无可行解，"
-          "请化为平衡运输问题后再求解！");
+      out.error(InfeasibleText());
       break;
     case Outcome::kStepCap:
       WriteStepCap(r.cap, out);
@@ -91,6 +84,16 @@ void WriteNoSolution(const TransportResult& r, Report& out) {
 }
 
 }  // namespace
+
+std::string UnbalancedText(float demandTotal, double supplyTotal) {
+  return " 这是不平衡运输问题，请化为平衡运输问题后再求解！" + core::NumberTextSingle(demandTotal) +
+         " ≠" + core::NumberText(supplyTotal) + " 退出!";
+}
+
+std::string InfeasibleText() {
+  return "供应量与需求量不能同时满足（人工变量仍在基中且大于0），无可行解，"
+         "请化为平衡运输问题后再求解！";
+}
 
 std::string TransportFaultMessage(const TransportLimitFault& f) {
   switch (f.fault) {

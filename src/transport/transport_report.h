@@ -12,6 +12,13 @@ namespace transport {
 // The red line of a refused input, naming the box.
 std::string TransportFaultMessage(const TransportLimitFault& fault);
 
+// The message of an unbalanced table, with the demand total (added in single precision) and
+// the supply total.
+std::string UnbalancedText(float demandTotal, double supplyTotal);
+
+// The message of a table within the balance tolerance whose equations have no common solution.
+std::string InfeasibleText();
+
 void WriteTransportReport(const TransportResult& result, core::Report& screen);
 
 // The printer copy, due when the print flag reads 1 and the problem passed the balance test.

@@ -74,6 +74,23 @@ struct Route {
   int i = 0;
   int j = 0;
   double value = 0;  // the cell's value (its general text is printed)
+  int row = 0;       // the tableau row that holds it
+};
+
+// A checked table as numbers, 1-based: cost[i][j], supply[i], demand[j].
+struct TransportTable {
+  int m = 0;
+  int n = 0;
+  std::vector<std::vector<double>> cost;
+  std::vector<double> supply;
+  std::vector<double> demand;
+};
+
+// What a program varies in the solve of a table: TRANSPORT0 compares the leaving-row ratios
+// in single precision, TRANSPORT1 in double. `cap` replaces the pivot cap when above 0.
+struct TransportSolveRules {
+  core::Precision ratioPrecision = core::Precision::kSingle;
+  int cap = 0;
 };
 
 struct TransportResult {

@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -66,63 +67,76 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
   EXPECT_NE(kill(pid, 0), 0) << "soffice outlived its application object";
 }
 
-// The editions that write their results back, each with its example and the golden of the
-// cells it writes: the example is written as a real workbook, opened, written back and saved
-// through Calc; reopened, every written cell holds its text and every data cell its value.
+// The editions that write back: the example as a real workbook, the solve written into it
+// through Calc and saved, then the workbook opened again: every cell the golden lists holds
+// its text, every data cell its value, and no other cell holds anything (the exact texts,
+// trailing blanks included, are the in-memory tests' part).
+struct WriteBackExample {
+  const char* program;
+  const char* description;  // relative to src/spreadsheet
+  const char* golden;       // beside the tests: the written cells, "A8  最优解:"
+};
+
 // clang-format off
-const Example kWriteBacks[] = {
-    {"INTPROG1", "intprog1/data/INTPROG0.txt", "intprog1_worked_example"},
+const WriteBackExample kWriteBacks[] = {
+    {"TRANSPORT1", "transport1/data/TRANSPORT0.txt", "transport1_worked_example"},
+    {"ASSIGN1",    "assign1/data/ASSIGN0.txt",       "assign1_worked_example"},
+    {"INTPROG1",   "intprog1/data/INTPROG0.txt",     "intprog1_worked_example"},
 };
 // clang-format on
 
-TEST(CalcEditions, WriteBacksAreSavedWhereTheLayoutPutsThemAndKeepTheData) {
-  const fs::path folder = fs::temp_directory_path() / "orc_calc_write_backs";
+TEST(CalcEditions, WriteBackSavedAndReopenedKeepsResultsAndData) {
+  const fs::path folder = fs::temp_directory_path() / "orc_calc_write_back";
   fs::remove_all(folder);
   fs::create_directories(folder);
   int pid = 0;
   {
     sheet::CalcWorkbookApp app({(folder / "profile").string(), true});
-    for (const Example& e : kWriteBacks) {
+    for (const WriteBackExample& e : kWriteBacks) {
       const auto description = sheet::ReadSheetDescription(
           std::string(ORC_TEST_DATA_DIR) + "/../../src/spreadsheet/" + e.description);
       ASSERT_TRUE(description);
       const std::string path = (folder / (std::string(e.program) + "0.XLS")).string();
       ASSERT_EQ(app.create(path, description->cells), "") << e.program;
-      std::string written;
-      for (const WorkbookResultsPage& page : EditionPages()) {
-        if (page.program != e.program) continue;
-        ASSERT_TRUE(page.writeBack) << e.program;
-        sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
-        ASSERT_TRUE(opened.workbook) << opened.message;
-        written = slot_test::DumpText(WrittenCellsReport(page.writeBack, *opened.workbook));
-        EXPECT_EQ(opened.workbook->save(), "") << e.program;
-        opened.workbook->close();
-      }
-      slot_test::ExpectGolden(e.golden, written);
-      sheet::OpenedWorkbook reopened = app.open(path, sheet::Visibility::kHidden);
-      ASSERT_TRUE(reopened.workbook) << reopened.message;
-      // Each line of the golden is "A8  text": the cell, two blanks, the text written.
-      std::istringstream lines(written);
-      std::string line;
-      int cells = 0;
-      while (std::getline(lines, line)) {
+      std::map<std::pair<int, int>, std::string> expected;
+      for (const sheet::CellValue& cell : description->cells)
+        expected[{cell.row, cell.column}] = sheet::CellValueText(cell);
+      const std::string golden =
+          slot_test::ReadText(fs::path(ORC_TEST_DATA_DIR) / (std::string(e.golden) + ".txt"));
+      std::istringstream lines(golden);
+      for (std::string line; std::getline(lines, line);) {
         const size_t gap = line.find("  ");
         int row = 0, column = 0;
-        if (gap == std::string::npos ||
-            !sheet::ParseCellReference(line.substr(0, gap), row, column)) {
-          continue;
-        }
-        EXPECT_EQ(reopened.workbook->text(row, column), line.substr(gap + 2))
-            << e.program << " " << line;
-        ++cells;
+        ASSERT_TRUE(sheet::ParseCellReference(line.substr(0, gap), row, column)) << line;
+        expected[{row, column}] = line.substr(gap + 2);
       }
-      EXPECT_GT(cells, 0) << e.program;
-      for (const sheet::CellValue& cell : description->cells) {
-        EXPECT_EQ(reopened.workbook->text(cell.row, cell.column), sheet::CellValueText(cell))
-            << e.program << " " << sheet::CellName(cell.row, cell.column);
+      {
+        sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
+        ASSERT_TRUE(opened.workbook) << opened.message;
+        for (const WorkbookResultsPage& page : EditionPages()) {
+          if (page.program == e.program) {
+            EXPECT_EQ(page.writeBack(*opened.workbook), "");
+          }
+        }
+        ASSERT_EQ(opened.workbook->save(), "") << e.program;
+        opened.workbook->close();
+      }
+      sheet::OpenedWorkbook reopened = app.open(path, sheet::Visibility::kHidden);
+      ASSERT_TRUE(reopened.workbook) << reopened.message;
+      const sheet::CellBlock cells = reopened.workbook->read(1, 1, 24, 12);
+      for (int row = 1; row <= 24; ++row) {
+        for (int column = 1; column <= 12; ++column) {
+          const auto it = expected.find({row, column});
+          // A dump line ends without its trailing blanks ("总成本: " dumps as "总成本:").
+          std::string text = cells.text(row, column);
+          text.erase(text.find_last_not_of(' ') + 1);
+          EXPECT_EQ(text, it == expected.end() ? "" : it->second)
+              << e.program << " " << sheet::CellName(row, column);
+        }
       }
     }
     pid = app.processId();
+    ASSERT_GT(pid, 0);
   }
   EXPECT_NE(kill(pid, 0), 0) << "soffice outlived its application object";
 }

@@ -154,6 +154,8 @@ const std::vector<ListedWorkbookPage>& ListedWorkbookPages() {
         {"LINPROG1",  {"src/spreadsheet/linprog1/data/LINPROG0.txt",   "tests/spreadsheet/linprog1_worked_example.txt"}},
         {"NETPLAN1",  {"src/spreadsheet/netplan1/data/NETPLAN0.txt",   "tests/spreadsheet/netplan1_worked_example.txt"}},
         {"INTPROG1",  {"src/spreadsheet/intprog1/data/INTPROG0.txt",   "tests/spreadsheet/intprog1_worked_example.txt"}},
+        {"TRANSPORT1", {"src/spreadsheet/transport1/data/TRANSPORT0.txt", "tests/spreadsheet/transport1_worked_example.txt"}},
+        {"ASSIGN1",    {"src/spreadsheet/assign1/data/ASSIGN0.txt",       "tests/spreadsheet/assign1_worked_example.txt"}},
     };
     // Pages beyond an edition's load (its buttons' presses): the same example, their own golden.
     const std::vector<std::pair<std::pair<std::string_view, std::string_view>, std::string_view>> pressGoldens = {

@@ -94,7 +94,7 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
   shell::ScreenSpec start;
   start.caption = e.caption;
   const platform::TextStyle kai{"楷体_GB2312", 10.5, true, kDarkRed};
-  const double modelHeight = e.modelHint.isEmpty() ? 0 : 1020;  // the steps move below it
+  const double steps = e.modelLine.isEmpty() ? 0 : e.modelLineHeight;  // its room
   start.labels = {
       Label("Label2", e.title, 0, 0, kWidth, 960, {"楷体_GB2312", 36, true, kRed, kCyan}),
       Label("Label3", e.subtitle, 0, 960, kWidth, 420, {"楷体_GB2312", 12, true, kDarkRed, kCyan}),
@@ -106,17 +106,14 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
       Label("Label5_0", QString(), 0, 3960, kWidth, 120, {"宋体", 9, false, -1, kDarkBar}),
       Label("Label4", QStringLiteral("操作提示"), 600, 4200, 2400, 420,
             {"楷体_GB2312", 12, true, kDarkRed}),
-      Label("Label6_4",
-            e.modelHint.isEmpty() ? QStringLiteral("   2.计算操作分为三步：")
-                                  : QStringLiteral("   3.计算操作分为三步："),
-            600, 4680 + modelHeight, kWidth - 1200, 420, kai),
-      Label("Label6_5", e.stepOne, 600, 5160 + modelHeight, kWidth - 1200, 720, kai),
-      Label("Label6_6", e.stepTwo, 600, 5940 + modelHeight, kWidth - 1200, 960, kai),
-      Label("Label6_2", e.stepThree, 600, 6960 + modelHeight, kWidth - 1200, 720, kai),
+      Label("Label6_4", e.stepsHeading, 600, 4680 + steps, kWidth - 1200, 420, kai),
+      Label("Label6_5", e.stepOne, 600, 5160 + steps, kWidth - 1200, 720, kai),
+      Label("Label6_6", e.stepTwo, 600, 5940 + steps, kWidth - 1200, 960, kai),
+      Label("Label6_2", e.stepThree, 600, 6960 + steps, kWidth - 1200, 720, kai),
   };
-  if (!e.modelHint.isEmpty()) {
-    start.labels.push_back(Label("Label6_1", e.modelHint, 600, 4680, kWidth - 1200, 960, kai));
-  }
+  if (!e.modelLine.isEmpty())
+    start.labels.push_back(
+        Label("Label6_1", e.modelLine, 600, 4680, kWidth - 1200, e.modelLineHeight, kai));
   for (const shell::LabelSpec& extra : e.extraLabels) start.labels.push_back(extra);
   const std::string stem(e.page.stem);
   const WorkbookResultsFn compute = e.page.compute;

@@ -16,9 +16,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <optional>
 #include <vector>
 
 #include "shell/shell.h"
@@ -55,11 +55,13 @@ struct EditionScreens {
   QString solveCaption;                       // "资源分配求解按钮"
   QString stepOne, stepTwo, stepThree;        // Label6(5), Label6(6), Label6(2)
   std::vector<shell::LabelSpec> extraLabels;  // the edition's own notes below the hints
-  // The line under the banner (Label3); INTPROG1 and TRANSPORT1 have fewer leading blanks.
+  // Label3 under the banner, and Label6(4) above the three steps. An edition that explains
+  // its model first (Label6(1), `modelLine`, when not empty) numbers the steps' heading 3;
+  // the steps then stand one hint row lower.
   QString subtitle = QStringLiteral("                                   (利用EXCEL数据)");
-  // A hint on the edition's model (Label6_1), set by INTPROG1 and TRANSPORT1: it stands
-  // first, as hint 2, and the three steps below it become hint 3.
-  QString modelHint;
+  QString stepsHeading = QStringLiteral("   2.计算操作分为三步：");
+  QString modelLine;
+  double modelLineHeight = 720;  // INTPROG1's longer hint takes two rows and a half
   // The results screen: font, its one button and whether it returns to the start screen
   // ("返回") or ends the program.
   std::string resultsFont = "宋体";

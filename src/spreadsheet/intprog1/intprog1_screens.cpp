@@ -16,7 +16,9 @@ ui::EditionScreens Intprog1() {
   e.subtitle = QStringLiteral("                            (利用EXCEL数据)");
   e.inputCaption = QStringLiteral("数据输入");
   e.solveCaption = QStringLiteral("整数规划(极大)求解按钮");
-  e.modelHint = QStringLiteral(
+  e.stepsHeading = QStringLiteral("   3.计算操作分为三步：");
+  e.modelLineHeight = 1020;
+  e.modelLine = QStringLiteral(
       "   2.整数线性规划问题的目标函数可以表达为两种形式：求极小或求极大，而两者可以相互转换。"
       "本程序整数规划按极大模型处理。约束条件规定为等式约束，即用约束方程表达。"
       "如果约束条件中有不等式约束，可以通过增加辅助变量，使之变为等式约束。");
