@@ -217,15 +217,11 @@ std::string IntprogWriteBack(sheet::Workbook& workbook) {
     workbook.write(cell.row, cell.column, "");
   }
   if (fault) {
-    for (const SheetText& cell : IntprogN0Cells(problem.n, problem.m)) {
-      workbook.write(cell.row, cell.column, cell.text);
-    }
+    WriteTexts(workbook, IntprogN0Cells(problem.n, problem.m));
     return IntprogFaultMessage(input, *fault);
   }
   const ip::CuttingPlaneResult result = SolveIntprog(problem);
-  for (const SheetText& cell : IntprogResultCells(problem, result)) {
-    workbook.write(cell.row, cell.column, cell.text);
-  }
+  WriteTexts(workbook, IntprogResultCells(problem, result));
   return IntprogEndMessage(result);
 }
 

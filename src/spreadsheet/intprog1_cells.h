@@ -26,16 +26,10 @@
 #include "core/results_page.h"
 #include "ip/intprog_old_types.h"
 #include "spreadsheet/intprog1_edition.h"
+#include "spreadsheet/write_back_cells.h"
 #include "spreadsheet/workbook/workbook.h"
 
 namespace spreadsheet {
-
-struct SheetText {
-  int row = 1;
-  int column = 1;
-  std::string text;
-  bool operator==(const SheetText&) const = default;
-};
 
 // The message cells when N0 reads below 1.
 std::vector<SheetText> IntprogN0Cells(int n, int m);

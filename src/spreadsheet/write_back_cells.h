@@ -16,6 +16,7 @@ struct SheetText {
   int row = 1;
   int column = 1;
   std::string text;
+  bool operator==(const SheetText&) const = default;
 };
 
 // Writes the texts in their order.
