@@ -132,7 +132,9 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
           4200, 2520, 4200, 600),
       shell::ExitButton(kExitButton, 12000, 2520, 1800, 600),
   };
-  start.build = [](shell::ShellScreen& screen) {
+  start.build = [app](shell::ShellScreen& screen) {
+    // The spreadsheet application starts while the user reads the screen.
+    app->prepare();
     platform::Form::SetBackBgr(&screen, kLightGreen);
     QLineEdit* number = screen.addTextBox(kNumberBox, QStringLiteral("0"), 3840, 1800, 1200, 480);
     platform::Form::SetBackBgr(number, kYellow);

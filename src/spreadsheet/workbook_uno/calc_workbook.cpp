@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
@@ -204,16 +206,51 @@ struct CalcWorkbookApp::Office {
   }
 };
 
-CalcWorkbookApp::CalcWorkbookApp(CalcOptions options) : options_(std::move(options)) {}
-
-CalcWorkbookApp::~CalcWorkbookApp() = default;
-
-int CalcWorkbookApp::processId() const { return office_ ? office_->pid : 0; }
-
 namespace {
 
+// The installed office's version ("7.4"), as its own registry names it; empty if not found.
+std::string InstalledVersion() {
+  std::ifstream in("/usr/lib/libreoffice/share/registry/main.xcd");
+  const std::string registry((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t prop = registry.find("\"ooSetupVersion\">");
+  const size_t begin = registry.find("<value>", prop);
+  const size_t end = registry.find("</value>", begin);
+  if (prop == std::string::npos || begin == std::string::npos || end == std::string::npos) return "";
+  return registry.substr(begin + 7, end - begin - 7);
+}
+
+// Marks the profile as already used with this office version. Without the mark, soffice
+// counts every start as the first after an upgrade and runs its graphics self-tests first
+// (about 8 s of a 9 s start on a busy machine); only a visible document window's first
+// showing would set it, which a hidden or headless start never does. Done when the profile
+// holds its settings file (after the first start of a fresh profile) and only once.
+void SeedProfile(const std::string& profileFolder) {
+  const std::filesystem::path settings =
+      std::filesystem::path(profileFolder) / "user" / "registrymodifications.xcu";
+  std::ifstream in(settings);
+  if (!in) return;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const size_t end = text.rfind("</oor:items>");
+  const std::string version = InstalledVersion();
+  if (end == std::string::npos || version.empty() ||
+      text.find("\"ooSetupLastVersion\"") != std::string::npos) {
+    return;
+  }
+  text.insert(end,
+              "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" "
+              "oor:op=\"fuse\"><value>" +
+                  version + "</value></prop></item>\n");
+  const std::filesystem::path staged = settings.string() + ".orc";
+  std::ofstream out(staged, std::ios::trunc);
+  out << text;
+  out.close();
+  std::error_code error;
+  if (out) std::filesystem::rename(staged, settings, error);
+}
+
 // Starts our soffice and connects to it; a message on failure.
-std::string StartOffice(const CalcOptions& options, CalcWorkbookApp& /*app*/, pid_t& pid,
+std::string StartOffice(const CalcOptions& options, pid_t& pid,
                         Reference<css::uno::XComponentContext>& remote,
                         Reference<css::frame::XDesktop2>& desktop) {
   if (access(kSofficeBin, X_OK) != 0) return NoSpreadsheetMessage();
@@ -223,6 +260,7 @@ std::string StartOffice(const CalcOptions& options, CalcWorkbookApp& /*app*/, pi
   const std::string profile = "-env:UserInstallation=" + S(FileUrl(options.profileFolder));
   const std::string accept = "--accept=pipe,name=" + pipe + ";urp;StarOffice.ComponentContext";
   const auto spawn = [&]() -> pid_t {
+    SeedProfile(options.profileFolder);
     const pid_t child = fork();
     if (child == 0) {
       // Ends with us, whatever way we end.
@@ -278,15 +316,51 @@ std::string StartOffice(const CalcOptions& options, CalcWorkbookApp& /*app*/, pi
 
 }  // namespace
 
+CalcWorkbookApp::CalcWorkbookApp(CalcOptions options) : options_(std::move(options)) {}
+
+CalcWorkbookApp::~CalcWorkbookApp() {
+  if (!worker_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  worker_.join();
+}
+
+// soffice is started, watched and ended by one thread that lives as long as this object:
+// the kernel's parent-death signal follows the thread that forked, so soffice must not be
+// forked from a thread that ends earlier.
+void CalcWorkbookApp::prepare() {
+  if (worker_.joinable()) return;
+  worker_ = std::thread([this] {
+    auto office = std::make_unique<Office>();
+    office->failure = StartOffice(options_, office->pid, office->remote, office->desktop);
+    std::unique_lock<std::mutex> lock(mutex_);
+    office_ = std::move(office);
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return stopping_; });
+    office_.reset();  // ends soffice
+  });
+}
+
+CalcWorkbookApp::Office& CalcWorkbookApp::ready() {
+  prepare();
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return office_ != nullptr; });
+  return *office_;
+}
+
+int CalcWorkbookApp::processId() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return office_ ? office_->pid : 0;
+}
+
 OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibility) {
   OpenedWorkbook result;
-  if (!office_) {
-    office_ = std::make_unique<Office>();
-    office_->failure =
-        StartOffice(options_, *this, office_->pid, office_->remote, office_->desktop);
-  }
-  if (!office_->failure.empty()) {
-    result.message = office_->failure;
+  Office& office = ready();
+  if (!office.failure.empty()) {
+    result.message = office.failure;
     return result;
   }
   std::error_code error;
@@ -296,7 +370,7 @@ OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibil
   }
   const bool hidden = visibility == Visibility::kHidden || options_.headless;
   try {
-    Reference<css::frame::XComponentLoader> loader(office_->desktop, UNO_QUERY_THROW);
+    Reference<css::frame::XComponentLoader> loader(office.desktop, UNO_QUERY_THROW);
     const auto props = Props(
         {Property("Hidden", css::uno::Any(hidden)), Property("ReadOnly", css::uno::Any(hidden))});
     // A hidden read works on a copy of the file as stored: a workbook the user has open in
@@ -333,14 +407,10 @@ OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibil
 }
 
 std::string CalcWorkbookApp::create(const std::string& path, const std::vector<CellValue>& cells) {
-  if (!office_) {
-    office_ = std::make_unique<Office>();
-    office_->failure =
-        StartOffice(options_, *this, office_->pid, office_->remote, office_->desktop);
-  }
-  if (!office_->failure.empty()) return office_->failure;
+  Office& office = ready();
+  if (!office.failure.empty()) return office.failure;
   try {
-    Reference<css::frame::XComponentLoader> loader(office_->desktop, UNO_QUERY_THROW);
+    Reference<css::frame::XComponentLoader> loader(office.desktop, UNO_QUERY_THROW);
     const auto props = Props({Property("Hidden", css::uno::Any(true))});
     Reference<css::lang::XComponent> document =
         loader->loadComponentFromURL(U("private:factory/scalc"), U("_blank"), 0, props);
