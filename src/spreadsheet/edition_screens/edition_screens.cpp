@@ -1,11 +1,13 @@
 #include "spreadsheet/edition_screens/edition_screens.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-
 #include <QStandardPaths>
+#include <filesystem>
 
 #include "platform/colors.h"
+#include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/workbook_name.h"
 #ifdef ORC_HAVE_CALC
 #include "spreadsheet/workbook_uno/calc_workbook.h"
@@ -23,15 +25,32 @@ constexpr long long kYellow = 0x0080FFFF;
 constexpr long long kDarkBar = 0x00008080;
 constexpr double kWidth = shell::kScreenWidth;
 
-// No spreadsheet application: every open and create says so.
-class NoSpreadsheetApp : public sheet::WorkbookApp {
+// No spreadsheet application: a hidden read takes the workbook's sheet description instead
+// (the build ships the examples' descriptions, STEM0.txt, when it cannot make workbooks; a
+// user may write more by hand), found beside the workbook's path or in the program folder.
+// Everything else says that no spreadsheet application is there.
+class DescriptionWorkbookApp : public sheet::WorkbookApp {
  public:
-  sheet::OpenedWorkbook open(const std::string&, sheet::Visibility) override {
+  explicit DescriptionWorkbookApp(std::string programFolder)
+      : programFolder_(std::move(programFolder)) {}
+  sheet::OpenedWorkbook open(const std::string& path, sheet::Visibility visibility) override {
+    namespace fs = std::filesystem;
+    const fs::path name = fs::path(path).filename().replace_extension(".txt");
+    std::error_code error;
+    for (const fs::path& description :
+         {fs::path(path).parent_path() / name, fs::path(programFolder_) / name}) {
+      if (visibility == sheet::Visibility::kHidden && fs::is_regular_file(description, error))
+        return descriptions_.open(description.string(), visibility);
+    }
     return {nullptr, sheet::NoSpreadsheetMessage()};
   }
   std::string create(const std::string&, const std::vector<sheet::CellValue>&) override {
     return sheet::NoSpreadsheetMessage();
   }
+
+ private:
+  std::string programFolder_;
+  sheet::MemoryWorkbookApp descriptions_;
 };
 
 shell::LabelSpec Label(const QString& name, const QString& text, double left, double top,
@@ -43,7 +62,8 @@ void Say(shell::ShellScreen& screen, const QString& message) {
   if (auto* label = screen.findChild<QLabel*>(kMessageLabel)) label->setText(message);
 }
 
-// The workbook named by the number box, opened as asked; a red line on failure.
+// The workbook named by the number box, opened as asked; a red line on failure. A visible
+// workbook is one for the user to fill in and save: it is opened where the user can save it.
 std::unique_ptr<sheet::Workbook> OpenNumbered(shell::ShellScreen& screen, sheet::WorkbookApp& app,
                                               std::string_view stem, sheet::Visibility visibility) {
   Say(screen, {});
@@ -52,14 +72,32 @@ std::unique_ptr<sheet::Workbook> OpenNumbered(shell::ShellScreen& screen, sheet:
     Say(screen, QString::fromStdString(*fault));
     return nullptr;
   }
-  const std::string path =
-      sheet::FindWorkbook(screen.shell().folder().toStdString(), std::string(stem), number);
+  const sheet::WorkbookFolders folders =
+      sheet::ChooseWorkbookFolders(screen.shell().folder().toStdString(),
+                                   UserWorkbookFolder(screen.shell().name()).toStdString());
+  std::string path;
+  if (visibility == sheet::Visibility::kVisible) {
+    const sheet::EditableWorkbook editable =
+        sheet::WorkbookForEditing(folders, std::string(stem), number);
+    if (!editable.fault.empty()) {
+      Say(screen, QString::fromStdString(editable.fault));
+      return nullptr;
+    }
+    path = editable.path;
+  } else {
+    path = sheet::FindWorkbook(folders, std::string(stem), number);
+  }
   sheet::OpenedWorkbook opened = app.open(path, visibility);
   if (!opened.workbook) Say(screen, QString::fromStdString(opened.message));
   return std::move(opened.workbook);
 }
 
 }  // namespace
+
+QString UserWorkbookFolder(const QString& program) {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+         QStringLiteral("/orcourse/") + program;
+}
 
 std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp() {
 #ifdef ORC_HAVE_CALC
@@ -68,7 +106,8 @@ std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp() {
                           QStringLiteral("/orcourse/calc-profile");
   return std::make_shared<sheet::CalcWorkbookApp>(sheet::CalcOptions{profile.toStdString(), false});
 #else
-  return std::make_shared<NoSpreadsheetApp>();
+  return std::make_shared<DescriptionWorkbookApp>(
+      QCoreApplication::applicationDirPath().toStdString());
 #endif
 }
 
