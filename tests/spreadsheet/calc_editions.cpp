@@ -1,11 +1,19 @@
 // Every edition's example through LibreOffice Calc: the example's cells are written as a
 // real Excel 97 workbook, read back through the layer and solved, and the report is the
-// example's golden report. Our soffice ends with the application object (no process left).
+// example's golden report; so is the report of the example workbook the build shipped into
+// the program folder, read by the same office and by report-dump. Our soffice ends with the
+// application object (no process left).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/sheet_description.h"
@@ -46,15 +54,60 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
       ASSERT_EQ(app.create(path, description->cells), "") << e.program;
       sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
       ASSERT_TRUE(opened.workbook) << opened.message;
+      // The build's own workbook, as shipped.
+      const std::string shipped = std::string(ORC_PROGRAM_DIR) + "/" +
+                                  fs::path(e.description).stem().string() + ".XLS";
+      sheet::OpenedWorkbook shippedOpened = app.open(shipped, sheet::Visibility::kHidden);
+      ASSERT_TRUE(shippedOpened.workbook) << shippedOpened.message;
       for (const WorkbookResultsPage& page : EditionPages()) {
         if (page.program != e.program) continue;
         slot_test::ExpectGolden(e.golden, slot_test::DumpText(page.compute(*opened.workbook)));
+        slot_test::ExpectGolden(e.golden,
+                                slot_test::DumpText(page.compute(*shippedOpened.workbook)));
       }
     }
     pid = app.processId();
     ASSERT_GT(pid, 0);
   }
   EXPECT_NE(kill(pid, 0), 0) << "soffice outlived its application object";
+}
+
+// Runs report-dump with these arguments (an argument list, no shell); its standard output.
+std::string RunReportDump(const std::vector<std::string>& args, int& status) {
+  const fs::path output = fs::temp_directory_path() / "orc_calc_report_dump.txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char*> argv = {const_cast<char*>(ORC_REPORT_DUMP)};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  status = -1;
+  if (posix_spawn(&pid, ORC_REPORT_DUMP, &actions, nullptr, argv.data(), environ) == 0) {
+    waitpid(pid, &status, 0);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  std::ifstream in(output, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The office profiles that report-dump makes for its runs.
+int ReportDumpProfiles() {
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(fs::temp_directory_path())) {
+    count += entry.path().filename().string().rfind("report-dump-calc-", 0) == 0;
+  }
+  return count;
+}
+
+TEST(CalcEditions, ReportDumpReadsAnExcelWorkbookThroughCalc) {
+  const int profilesBefore = ReportDumpProfiles();
+  int status = 0;
+  const std::string text =
+      RunReportDump({"RESALLOC1", "Form2", std::string(ORC_PROGRAM_DIR) + "/RESALLOC0.XLS"}, status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  slot_test::ExpectGolden("resalloc1_worked_example", text);
+  EXPECT_EQ(ReportDumpProfiles(), profilesBefore) << "report-dump left its office profile behind";
 }
 
 }  // namespace
