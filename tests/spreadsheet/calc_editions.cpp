@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,46 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
     ASSERT_GT(pid, 0);
   }
   EXPECT_NE(kill(pid, 0), 0) << "soffice outlived its application object";
+}
+
+// Whether process pid has ended (gone, or a zombie not yet reaped).
+bool Ended(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const size_t close = line.rfind(')');
+  return close != std::string::npos && line.size() > close + 2 && line[close + 2] == 'Z';
+}
+
+// A program that started our soffice in the background (as its start screen does) and then
+// dies without a word: soffice must not outlive it.
+TEST(CalcEditions, SofficeStartedInTheBackgroundEndsWhenTheProgramDies) {
+  const fs::path folder = fs::temp_directory_path() / "orc_calc_background";
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const pid_t program = fork();
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    close(pipeEnds[0]);
+    sheet::CalcWorkbookApp app({(folder / "profile").string(), true});
+    app.prepare();
+    int pid = 0;
+    for (int i = 0; i < 600 && (pid = app.processId()) == 0; ++i) usleep(50000);
+    if (write(pipeEnds[1], &pid, sizeof pid) != sizeof pid) _exit(1);
+    raise(SIGKILL);
+  }
+  close(pipeEnds[1]);
+  int office = 0;
+  const bool read = ::read(pipeEnds[0], &office, sizeof office) == sizeof office;
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(program, &status, 0);
+  ASSERT_TRUE(read);
+  ASSERT_GT(office, 0) << "prepare() started no soffice";
+  bool ended = false;
+  for (int i = 0; i < 100 && !(ended = Ended(office)); ++i) usleep(50000);
+  EXPECT_TRUE(ended) << "soffice " << office << " outlived the program";
+  if (!ended) kill(office, SIGKILL);
 }
 
 // Runs report-dump with these arguments (an argument list, no shell); its standard output.
