@@ -113,6 +113,27 @@ TEST(CalcEditions, SofficeStartedInTheBackgroundEndsWhenTheProgramDies) {
   if (!ended) kill(office, SIGKILL);
 }
 
+// Two programs started on the suite's one profile at once (two editions open side by side):
+// each gets an office of its own and reads its workbook.
+TEST(CalcEditions, TwoProgramsOnOneProfileEachGetTheirOwnOffice) {
+  const fs::path folder = fs::temp_directory_path() / "orc_calc_two_programs";
+  fs::create_directories(folder);
+  fs::remove(folder / "TWO0.XLS");
+  const std::string profile = (folder / "profile").string();
+  sheet::CalcWorkbookApp first({profile, true});
+  sheet::CalcWorkbookApp second({profile, true});
+  first.prepare();
+  second.prepare();
+  const std::string path = (folder / "TWO0.XLS").string();
+  ASSERT_EQ(first.create(path, {{1, 1, true, 42, ""}}), "");
+  for (sheet::CalcWorkbookApp* app : {&first, &second}) {
+    sheet::OpenedWorkbook opened = app->open(path, sheet::Visibility::kHidden);
+    ASSERT_TRUE(opened.workbook) << opened.message;
+    EXPECT_EQ(opened.workbook->text(1, 1), "42");
+  }
+  EXPECT_NE(first.processId(), second.processId());
+}
+
 // Runs report-dump with these arguments (an argument list, no shell); its standard output.
 std::string RunReportDump(const std::vector<std::string>& args, int& status) {
   const fs::path output = fs::temp_directory_path() / "orc_calc_report_dump.txt";

@@ -1,6 +1,8 @@
 #include "spreadsheet/workbook_uno/calc_workbook.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -188,8 +190,16 @@ struct CalcWorkbookApp::Office {
   Reference<css::uno::XComponentContext> remote;
   Reference<css::frame::XDesktop2> desktop;
   std::string failure;
+  std::string profile;  // the profile folder in use, held by profileLock
+  int profileLock = -1;
 
   ~Office() {
+    End();
+    if (profileLock >= 0) close(profileLock);
+  }
+
+ private:
+  void End() {
     try {
       if (desktop.is()) desktop->terminate();
     } catch (const css::uno::Exception&) {
@@ -249,18 +259,34 @@ void SeedProfile(const std::string& profileFolder) {
   if (out) std::filesystem::rename(staged, settings, error);
 }
 
-// Starts our soffice and connects to it; a message on failure.
-std::string StartOffice(const CalcOptions& options, pid_t& pid,
+// Takes the first profile folder that no other program of ours is using: `base`, then
+// base-2, base-3 ... Two offices never share a profile (a second soffice on a profile in use
+// hands its work to the first and ends). The folder stays locked while `lock` is open (the
+// lock ends with our process whatever way it ends). Returns the folder, or "" with no lock.
+std::string LockProfile(const std::string& base, int& lock) {
+  for (int n = 1; n <= 16; ++n) {
+    const std::string folder = n == 1 ? base : base + "-" + std::to_string(n);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    lock = ::open((folder + "/orc.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0) return folder;
+    if (lock >= 0) close(lock);
+    lock = -1;
+  }
+  return "";
+}
+
+// Starts our soffice on the profile folder `profileFolder` and connects to it; a message on
+// failure.
+std::string StartOffice(const CalcOptions& options, const std::string& profileFolder, pid_t& pid,
                         Reference<css::uno::XComponentContext>& remote,
                         Reference<css::frame::XDesktop2>& desktop) {
   if (access(kSofficeBin, X_OK) != 0) return NoSpreadsheetMessage();
-  std::error_code error;
-  std::filesystem::create_directories(options.profileFolder, error);
   const std::string pipe = "orc_calc_" + std::to_string(getpid());
-  const std::string profile = "-env:UserInstallation=" + S(FileUrl(options.profileFolder));
+  const std::string profile = "-env:UserInstallation=" + S(FileUrl(profileFolder));
   const std::string accept = "--accept=pipe,name=" + pipe + ";urp;StarOffice.ComponentContext";
   const auto spawn = [&]() -> pid_t {
-    SeedProfile(options.profileFolder);
+    SeedProfile(profileFolder);
     const pid_t child = fork();
     if (child == 0) {
       // Ends with us, whatever way we end.
@@ -335,7 +361,11 @@ void CalcWorkbookApp::prepare() {
   if (worker_.joinable()) return;
   worker_ = std::thread([this] {
     auto office = std::make_unique<Office>();
-    office->failure = StartOffice(options_, office->pid, office->remote, office->desktop);
+    office->profile = LockProfile(options_.profileFolder, office->profileLock);
+    office->failure =
+        office->profile.empty()
+            ? NoSpreadsheetMessage()
+            : StartOffice(options_, office->profile, office->pid, office->remote, office->desktop);
     std::unique_lock<std::mutex> lock(mutex_);
     office_ = std::move(office);
     changed_.notify_all();
@@ -378,7 +408,7 @@ OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibil
     std::string source = path;
     if (hidden) {
       const std::filesystem::path copy =
-          std::filesystem::path(options_.profileFolder) /
+          std::filesystem::path(office.profile) /
           ("read-" + std::to_string(++reads_) + std::filesystem::path(path).extension().string());
       std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing,
                                  error);

@@ -17,7 +17,9 @@
 namespace sheet {
 
 struct CalcOptions {
-  std::string profileFolder;  // the suite's own LibreOffice profile (created when missing)
+  // The suite's own LibreOffice profile (created when missing). While another of our
+  // programs uses it, profileFolder-2, -3 ... are used instead.
+  std::string profileFolder;
   bool headless = false;      // no display at all (tests, report making): nothing is visible
 };
 
