@@ -32,6 +32,12 @@ struct Example {
   const char* golden;       // beside the tests
 };
 
+// A temporary folder of this test run's own: runs side by side on one machine never remove
+// each other's office profiles.
+fs::path TestFolder(const std::string& name) {
+  return fs::temp_directory_path() / (name + "_" + std::to_string(getpid()));
+}
+
 // clang-format off
 const Example kExamples[] = {
     {"RESALLOC1", "resalloc1/data/RESALLOC0.txt", "resalloc1_worked_example"},
@@ -41,7 +47,7 @@ const Example kExamples[] = {
 // clang-format on
 
 TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
-  const fs::path folder = fs::temp_directory_path() / "orc_calc_editions";
+  const fs::path folder = TestFolder("orc_calc_editions");
   fs::remove_all(folder);
   fs::create_directories(folder);
   int pid = 0;
@@ -71,6 +77,7 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
     ASSERT_GT(pid, 0);
   }
   EXPECT_NE(kill(pid, 0), 0) << "soffice outlived its application object";
+  fs::remove_all(folder);
 }
 
 // Whether process pid has ended (gone, or a zombie not yet reaped).
@@ -85,7 +92,7 @@ bool Ended(int pid) {
 // A program that started our soffice in the background (as its start screen does) and then
 // dies without a word: soffice must not outlive it.
 TEST(CalcEditions, SofficeStartedInTheBackgroundEndsWhenTheProgramDies) {
-  const fs::path folder = fs::temp_directory_path() / "orc_calc_background";
+  const fs::path folder = TestFolder("orc_calc_background");
   int pipeEnds[2];
   ASSERT_EQ(pipe(pipeEnds), 0);
   const pid_t program = fork();
@@ -111,32 +118,36 @@ TEST(CalcEditions, SofficeStartedInTheBackgroundEndsWhenTheProgramDies) {
   for (int i = 0; i < 100 && !(ended = Ended(office)); ++i) usleep(50000);
   EXPECT_TRUE(ended) << "soffice " << office << " outlived the program";
   if (!ended) kill(office, SIGKILL);
+  fs::remove_all(folder);
 }
 
 // Two programs started on the suite's one profile at once (two editions open side by side):
 // each gets an office of its own and reads its workbook.
 TEST(CalcEditions, TwoProgramsOnOneProfileEachGetTheirOwnOffice) {
-  const fs::path folder = fs::temp_directory_path() / "orc_calc_two_programs";
+  const fs::path folder = TestFolder("orc_calc_two_programs");
+  fs::remove_all(folder);
   fs::create_directories(folder);
-  fs::remove(folder / "TWO0.XLS");
   const std::string profile = (folder / "profile").string();
-  sheet::CalcWorkbookApp first({profile, true});
-  sheet::CalcWorkbookApp second({profile, true});
-  first.prepare();
-  second.prepare();
-  const std::string path = (folder / "TWO0.XLS").string();
-  ASSERT_EQ(first.create(path, {{1, 1, true, 42, ""}}), "");
-  for (sheet::CalcWorkbookApp* app : {&first, &second}) {
-    sheet::OpenedWorkbook opened = app->open(path, sheet::Visibility::kHidden);
-    ASSERT_TRUE(opened.workbook) << opened.message;
-    EXPECT_EQ(opened.workbook->text(1, 1), "42");
+  {
+    sheet::CalcWorkbookApp first({profile, true});
+    sheet::CalcWorkbookApp second({profile, true});
+    first.prepare();
+    second.prepare();
+    const std::string path = (folder / "TWO0.XLS").string();
+    ASSERT_EQ(first.create(path, {{1, 1, true, 42, ""}}), "");
+    for (sheet::CalcWorkbookApp* app : {&first, &second}) {
+      sheet::OpenedWorkbook opened = app->open(path, sheet::Visibility::kHidden);
+      ASSERT_TRUE(opened.workbook) << opened.message;
+      EXPECT_EQ(opened.workbook->text(1, 1), "42");
+    }
+    EXPECT_NE(first.processId(), second.processId());
   }
-  EXPECT_NE(first.processId(), second.processId());
+  fs::remove_all(folder);
 }
 
 // Runs report-dump with these arguments (an argument list, no shell); its standard output.
 std::string RunReportDump(const std::vector<std::string>& args, int& status) {
-  const fs::path output = fs::temp_directory_path() / "orc_calc_report_dump.txt";
+  const fs::path output = TestFolder("orc_calc_report_dump") += ".txt";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -150,7 +161,9 @@ std::string RunReportDump(const std::vector<std::string>& args, int& status) {
   }
   posix_spawn_file_actions_destroy(&actions);
   std::ifstream in(output, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  fs::remove(output);
+  return text;
 }
 
 // The office profiles that report-dump makes for its runs.

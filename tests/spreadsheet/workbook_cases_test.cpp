@@ -2,6 +2,7 @@
 // the interface (a backend is one test parameter), so the in-memory workbook used by the
 // unit tests cannot drift from a real spreadsheet application.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -62,7 +63,9 @@ const std::vector<CellCase> kCellCases = {
 // clang-format on
 
 std::string Scratch(const std::string& backend, const std::string& name) {
-  const auto folder = std::filesystem::temp_directory_path() / ("orc_workbook_cases_" + backend);
+  // Of this run's own: runs side by side on one machine never touch each other's files.
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("orc_workbook_cases_" + backend + "_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   return (folder / name).string();
 }
