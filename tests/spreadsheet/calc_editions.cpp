@@ -62,8 +62,8 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
       sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
       ASSERT_TRUE(opened.workbook) << opened.message;
       // The build's own workbook, as shipped.
-      const std::string shipped = std::string(ORC_PROGRAM_DIR) + "/" +
-                                  fs::path(e.description).stem().string() + ".XLS";
+      const std::string shipped =
+          std::string(ORC_PROGRAM_DIR) + "/" + fs::path(e.description).stem().string() + ".XLS";
       sheet::OpenedWorkbook shippedOpened = app.open(shipped, sheet::Visibility::kHidden);
       ASSERT_TRUE(shippedOpened.workbook) << shippedOpened.message;
       for (const WorkbookResultsPage& page : EditionPages()) {
@@ -178,8 +178,8 @@ int ReportDumpProfiles() {
 TEST(CalcEditions, ReportDumpReadsAnExcelWorkbookThroughCalc) {
   const int profilesBefore = ReportDumpProfiles();
   int status = 0;
-  const std::string text =
-      RunReportDump({"RESALLOC1", "Form2", std::string(ORC_PROGRAM_DIR) + "/RESALLOC0.XLS"}, status);
+  const std::string text = RunReportDump(
+      {"RESALLOC1", "Form2", std::string(ORC_PROGRAM_DIR) + "/RESALLOC0.XLS"}, status);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   slot_test::ExpectGolden("resalloc1_worked_example", text);
   EXPECT_EQ(ReportDumpProfiles(), profilesBefore) << "report-dump left its office profile behind";

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "spreadsheet/edition_screens/edition_screens.h"
@@ -143,7 +143,8 @@ class Resalloc1ScreensTest : public QObject, public ProgramScreensTest {
     const QString user = ui::UserWorkbookFolder(QStringLiteral("RESALLOC1"));
     const QString copy = user + QStringLiteral("/RESALLOC0.XLS");
     {
-      readonly_test::ReadOnly readOnly(QFileInfo(filePath(QStringLiteral("x"))).absolutePath().toStdString());
+      readonly_test::ReadOnly readOnly(
+          QFileInfo(filePath(QStringLiteral("x"))).absolutePath().toStdString());
       readonly_test::PermissionsBind bind;
       QVERIFY(readonly_test::CreatingRefused(filePath(QStringLiteral("probe")).toStdString()));
       Click(startScreen(), ui::kInputButton);

@@ -14,7 +14,8 @@
 
 int main(int argc, char** argv) {
   if (argc < 4 || argc % 2 != 0) {
-    std::cerr << "usage: make-workbooks PROFILE DESCRIPTION.txt OUTPUT.XLS [DESCRIPTION OUTPUT ...]\n";
+    std::cerr
+        << "usage: make-workbooks PROFILE DESCRIPTION.txt OUTPUT.XLS [DESCRIPTION OUTPUT ...]\n";
     return 1;
   }
   sheet::CalcWorkbookApp app({argv[1], true});

@@ -9,8 +9,9 @@
 //
 // The workbook is the program folder's stem + number + ".XLS" (the extension in any case);
 // the number must be one or two letters or digits. When the program folder refuses writing,
-// the user's own workbooks live in UserWorkbookFolder (sheet::WorkbookFolders). A bad number, a missing or unreadable
-// workbook, or no spreadsheet application is a red line on the start screen (LabelMessage).
+// the user's own workbooks live in UserWorkbookFolder (sheet::WorkbookFolders). A bad number, a
+// missing or unreadable workbook, or no spreadsheet application is a red line on the start screen
+// (LabelMessage).
 #pragma once
 
 #include <QString>

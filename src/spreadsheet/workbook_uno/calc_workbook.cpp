@@ -221,11 +221,13 @@ namespace {
 // The installed office's version ("7.4"), as its own registry names it; empty if not found.
 std::string InstalledVersion() {
   std::ifstream in("/usr/lib/libreoffice/share/registry/main.xcd");
-  const std::string registry((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string registry((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   const size_t prop = registry.find("\"ooSetupVersion\">");
   const size_t begin = registry.find("<value>", prop);
   const size_t end = registry.find("</value>", begin);
-  if (prop == std::string::npos || begin == std::string::npos || end == std::string::npos) return "";
+  if (prop == std::string::npos || begin == std::string::npos || end == std::string::npos)
+    return "";
   return registry.substr(begin + 7, end - begin - 7);
 }
 
@@ -247,10 +249,11 @@ void SeedProfile(const std::string& profileFolder) {
       text.find("\"ooSetupLastVersion\"") != std::string::npos) {
     return;
   }
-  text.insert(end,
-              "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" "
-              "oor:op=\"fuse\"><value>" +
-                  version + "</value></prop></item>\n");
+  text.insert(
+      end,
+      "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" "
+      "oor:op=\"fuse\"><value>" +
+          version + "</value></prop></item>\n");
   const std::filesystem::path staged = settings.string() + ".orc";
   std::ofstream out(staged, std::ios::trunc);
   out << text;
@@ -362,10 +365,9 @@ void CalcWorkbookApp::prepare() {
   worker_ = std::thread([this] {
     auto office = std::make_unique<Office>();
     office->profile = LockProfile(options_.profileFolder, office->profileLock);
-    office->failure =
-        office->profile.empty()
-            ? NoSpreadsheetMessage()
-            : StartOffice(options_, office->profile, office->pid, office->remote, office->desktop);
+    office->failure = office->profile.empty() ? NoSpreadsheetMessage()
+                                              : StartOffice(options_, office->profile, office->pid,
+                                                            office->remote, office->desktop);
     std::unique_lock<std::mutex> lock(mutex_);
     office_ = std::move(office);
     changed_.notify_all();

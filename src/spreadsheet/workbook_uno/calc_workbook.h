@@ -1,8 +1,8 @@
 // The workbook layer on LibreOffice Calc: a `soffice` of our own, started on the suite's own
 // profile folder (never the user's), reached through UNO over a named pipe. It is started by
-// prepare() or at the first open, and ended when the application object goes, and it is told to end when our
-// process dies, so it never outlives the program. File locking is off, so a workbook the user
-// still has open is read without being locked.
+// prepare() or at the first open, and ended when the application object goes, and it is told to end
+// when our process dies, so it never outlives the program. File locking is off, so a workbook the
+// user still has open is read without being locked.
 #pragma once
 
 #include <condition_variable>
@@ -20,7 +20,7 @@ struct CalcOptions {
   // The suite's own LibreOffice profile (created when missing). While another of our
   // programs uses it, profileFolder-2, -3 ... are used instead.
   std::string profileFolder;
-  bool headless = false;      // no display at all (tests, report making): nothing is visible
+  bool headless = false;  // no display at all (tests, report making): nothing is visible
 };
 
 class CalcWorkbookApp : public WorkbookApp {
