@@ -4,10 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
-#include <filesystem>
 
 #include "platform/colors.h"
-#include "spreadsheet/workbook/memory_workbook.h"
+#include "spreadsheet/workbook/description_workbook.h"
 #include "spreadsheet/workbook/workbook_name.h"
 #ifdef ORC_HAVE_CALC
 #include "spreadsheet/workbook_uno/calc_workbook.h"
@@ -24,34 +23,6 @@ constexpr long long kDarkRed = 0x000000C0;
 constexpr long long kYellow = 0x0080FFFF;
 constexpr long long kDarkBar = 0x00008080;
 constexpr double kWidth = shell::kScreenWidth;
-
-// No spreadsheet application: a hidden read takes the workbook's sheet description instead
-// (the build ships the examples' descriptions, STEM0.txt, when it cannot make workbooks; a
-// user may write more by hand), found beside the workbook's path or in the program folder.
-// Everything else says that no spreadsheet application is there.
-class DescriptionWorkbookApp : public sheet::WorkbookApp {
- public:
-  explicit DescriptionWorkbookApp(std::string programFolder)
-      : programFolder_(std::move(programFolder)) {}
-  sheet::OpenedWorkbook open(const std::string& path, sheet::Visibility visibility) override {
-    namespace fs = std::filesystem;
-    const fs::path name = fs::path(path).filename().replace_extension(".txt");
-    std::error_code error;
-    for (const fs::path& description :
-         {fs::path(path).parent_path() / name, fs::path(programFolder_) / name}) {
-      if (visibility == sheet::Visibility::kHidden && fs::is_regular_file(description, error))
-        return descriptions_.open(description.string(), visibility);
-    }
-    return {nullptr, sheet::NoSpreadsheetMessage()};
-  }
-  std::string create(const std::string&, const std::vector<sheet::CellValue>&) override {
-    return sheet::NoSpreadsheetMessage();
-  }
-
- private:
-  std::string programFolder_;
-  sheet::MemoryWorkbookApp descriptions_;
-};
 
 shell::LabelSpec Label(const QString& name, const QString& text, double left, double top,
                        double width, double height, platform::TextStyle style) {
@@ -106,7 +77,7 @@ std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp() {
                           QStringLiteral("/orcourse/calc-profile");
   return std::make_shared<sheet::CalcWorkbookApp>(sheet::CalcOptions{profile.toStdString(), false});
 #else
-  return std::make_shared<DescriptionWorkbookApp>(
+  return std::make_shared<sheet::DescriptionWorkbookApp>(
       QCoreApplication::applicationDirPath().toStdString());
 #endif
 }
