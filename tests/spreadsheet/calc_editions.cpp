@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -129,18 +130,22 @@ TEST(CalcEditions, TwoProgramsOnOneProfileEachGetTheirOwnOffice) {
   fs::create_directories(folder);
   const std::string profile = (folder / "profile").string();
   {
-    sheet::CalcWorkbookApp first({profile, true});
+    auto first = std::make_unique<sheet::CalcWorkbookApp>(sheet::CalcOptions{profile, true});
     sheet::CalcWorkbookApp second({profile, true});
-    first.prepare();
+    first->prepare();
     second.prepare();
     const std::string path = (folder / "TWO0.XLS").string();
-    ASSERT_EQ(first.create(path, {{1, 1, true, 42, ""}}), "");
-    for (sheet::CalcWorkbookApp* app : {&first, &second}) {
+    ASSERT_EQ(first->create(path, {{1, 1, true, 42, ""}}), "");
+    for (sheet::CalcWorkbookApp* app : {first.get(), &second}) {
       sheet::OpenedWorkbook opened = app->open(path, sheet::Visibility::kHidden);
       ASSERT_TRUE(opened.workbook) << opened.message;
       EXPECT_EQ(opened.workbook->text(1, 1), "42");
     }
-    EXPECT_NE(first.processId(), second.processId());
+    // The first program ends (and its office with it): the second one's office goes on.
+    first.reset();
+    sheet::OpenedWorkbook opened = second.open(path, sheet::Visibility::kHidden);
+    ASSERT_TRUE(opened.workbook) << opened.message;
+    EXPECT_EQ(opened.workbook->text(1, 1), "42");
   }
   fs::remove_all(folder);
 }

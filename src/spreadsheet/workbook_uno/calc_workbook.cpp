@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -285,7 +286,9 @@ std::string StartOffice(const CalcOptions& options, const std::string& profileFo
                         Reference<css::uno::XComponentContext>& remote,
                         Reference<css::frame::XDesktop2>& desktop) {
   if (access(kSofficeBin, X_OK) != 0) return NoSpreadsheetMessage();
-  const std::string pipe = "orc_calc_" + std::to_string(getpid());
+  // A pipe of this office's own, also when one process runs two.
+  static std::atomic<int> offices{0};
+  const std::string pipe = "orc_calc_" + std::to_string(getpid()) + "_" + std::to_string(++offices);
   const std::string profile = "-env:UserInstallation=" + S(FileUrl(profileFolder));
   const std::string accept = "--accept=pipe,name=" + pipe + ";urp;StarOffice.ComponentContext";
   const auto spawn = [&]() -> pid_t {
