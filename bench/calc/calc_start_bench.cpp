@@ -77,4 +77,12 @@ BENCHMARK(BM_FirstOpenAfterBackgroundStart)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The benchmark's folder (workbook and profiles) goes with the run.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ignored;
+  std::filesystem::remove_all(Folder(), ignored);
+  return 0;
+}
