@@ -94,3 +94,63 @@ function(_orc_ship_with program ship)
     add_dependencies(${program} ${ship})
   endif()
 endfunction()
+
+# orc_ship_example_workbooks(): every spreadsheet edition's example workbooks, from the sheet
+# descriptions in its folder's data/ (src/spreadsheet/<edition>/data/<NAME>.txt, see
+# spreadsheet/workbook/sheet_description.h): where the Calc layer is built, make-workbooks
+# writes them all as Excel 97 files <NAME>.XLS with one soffice start; without it the
+# descriptions themselves are shipped (the editions then solve from them). Like slot files,
+# each is copied into the program folder only when no file of that name is there, and
+# building the edition (the folder's name in capitals) ships them.
+function(orc_ship_example_workbooks)
+  file(GLOB descriptions CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/data/*.txt)
+  if(NOT descriptions)
+    return()
+  endif()
+  # Workbooks are made where the Calc layer is built and an office is there to run.
+  set(make_workbooks OFF)
+  if(TARGET orc_workbook_calc AND EXISTS /usr/lib/libreoffice/program/soffice.bin)
+    set(make_workbooks ON)
+  endif()
+  set(staged_folder ${CMAKE_CURRENT_BINARY_DIR}/example_workbooks)
+  set(pairs)
+  set(staged)
+  set(programs)
+  foreach(description IN LISTS descriptions)
+    get_filename_component(name ${description} NAME_WE)
+    get_filename_component(data ${description} DIRECTORY)
+    get_filename_component(edition ${data} DIRECTORY)
+    get_filename_component(edition ${edition} NAME)
+    string(TOUPPER ${edition} program)
+    list(APPEND programs ${program})
+    if(make_workbooks)
+      list(APPEND pairs ${description} ${staged_folder}/${name}.XLS)
+      list(APPEND staged ${staged_folder}/${name}.XLS)
+    else()
+      list(APPEND staged ${description})
+    endif()
+  endforeach()
+  if(make_workbooks)
+    # The office's own libraries keep allocations until it ends: no leak report in a
+    # sanitizer build.
+    add_custom_command(OUTPUT ${staged}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${staged_folder}
+      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
+              $<TARGET_FILE:make-workbooks> ${CMAKE_BINARY_DIR}/calc-profile ${pairs}
+      DEPENDS make-workbooks ${descriptions}
+      COMMENT "Making the example workbooks through LibreOffice Calc"
+      VERBATIM)
+  endif()
+  set(copies)
+  foreach(file IN LISTS staged)
+    get_filename_component(base ${file} NAME)
+    list(APPEND copies COMMAND ${CMAKE_COMMAND} -DSRC=${file} -DDST=${ORC_PROGRAM_DIR}/${base}
+                       -P ${CMAKE_SOURCE_DIR}/cmake/copy_if_missing.cmake)
+  endforeach()
+  add_custom_target(ship_example_workbooks ALL ${copies} DEPENDS ${staged} VERBATIM)
+  list(REMOVE_DUPLICATES programs)
+  foreach(program IN LISTS programs)
+    cmake_language(EVAL CODE "
+      cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL _orc_ship_with \"${program}\" ship_example_workbooks)")
+  endforeach()
+endfunction()

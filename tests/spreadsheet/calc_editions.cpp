@@ -1,13 +1,23 @@
 // Every edition's example through LibreOffice Calc: the example's cells are written as a
 // real Excel 97 workbook, read back through the layer and solved, and the report is the
-// example's golden report. Our soffice ends with the application object (no process left).
+// example's golden report; so is the report of the example workbook the build shipped into
+// the program folder, read by the same office and by report-dump. Our soffice ends with the
+// application object (no process left).
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/memory_workbook.h"
@@ -19,6 +29,17 @@ namespace spreadsheet {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A temporary folder of this test run's own: runs side by side on one machine never remove
+// each other's office profiles.
+fs::path TestFolder(const std::string& name) {
+  return fs::temp_directory_path() / (name + "_" + std::to_string(getpid()));
+}
+
+// The example workbook the build shipped into the program folder for this description.
+std::string ShippedWorkbook(const char* description) {
+  return std::string(ORC_PROGRAM_DIR) + "/" + fs::path(description).stem().string() + ".XLS";
+}
 
 struct Example {
   const char* program;
@@ -38,7 +59,7 @@ const Example kExamples[] = {
 // clang-format on
 
 TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
-  const fs::path folder = fs::temp_directory_path() / "orc_calc_editions";
+  const fs::path folder = TestFolder("orc_calc_editions");
   fs::remove_all(folder);
   fs::create_directories(folder);
   int pid = 0;
@@ -53,9 +74,14 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
       const std::string stored = slot_test::ReadText(path);
       sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
       ASSERT_TRUE(opened.workbook) << opened.message;
+      // The build's own workbook, as shipped.
+      sheet::OpenedWorkbook shipped =
+          app.open(ShippedWorkbook(e.description), sheet::Visibility::kHidden);
+      ASSERT_TRUE(shipped.workbook) << shipped.message;
       for (const WorkbookResultsPage& page : EditionPages()) {
         if (page.program != e.program) continue;
         slot_test::ExpectGolden(e.golden, slot_test::DumpText(page.compute(*opened.workbook)));
+        slot_test::ExpectGolden(e.golden, slot_test::DumpText(page.compute(*shipped.workbook)));
         break;  // an edition's first page is its load; the example's golden is the load's
       }
       opened.workbook->close();
@@ -65,6 +91,7 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
     ASSERT_GT(pid, 0);
   }
   EXPECT_NE(kill(pid, 0), 0) << "soffice outlived its application object";
+  fs::remove_all(folder);
 }
 
 // The editions that write back: the example as a real workbook, the solve written into it
@@ -86,7 +113,7 @@ const WriteBackExample kWriteBacks[] = {
 // clang-format on
 
 TEST(CalcEditions, WriteBackSavedAndReopenedKeepsResultsAndData) {
-  const fs::path folder = fs::temp_directory_path() / "orc_calc_write_back";
+  const fs::path folder = TestFolder("orc_calc_write_back");
   fs::remove_all(folder);
   fs::create_directories(folder);
   int pid = 0;
@@ -109,6 +136,16 @@ TEST(CalcEditions, WriteBackSavedAndReopenedKeepsResultsAndData) {
         int row = 0, column = 0;
         ASSERT_TRUE(sheet::ParseCellReference(line.substr(0, gap), row, column)) << line;
         expected[{row, column}] = line.substr(gap + 2);
+      }
+      {
+        sheet::OpenedWorkbook shipped =
+            app.open(ShippedWorkbook(e.description), sheet::Visibility::kHidden);
+        ASSERT_TRUE(shipped.workbook) << shipped.message;
+        for (const WorkbookResultsPage& page : EditionPages()) {
+          if (page.program == e.program) {
+            slot_test::ExpectGolden(e.golden, slot_test::DumpText(page.compute(*shipped.workbook)));
+          }
+        }
       }
       {
         sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
@@ -139,6 +176,116 @@ TEST(CalcEditions, WriteBackSavedAndReopenedKeepsResultsAndData) {
     ASSERT_GT(pid, 0);
   }
   EXPECT_NE(kill(pid, 0), 0) << "soffice outlived its application object";
+  fs::remove_all(folder);
+}
+
+// Whether process pid has ended (gone, or a zombie not yet reaped).
+bool Ended(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const size_t close = line.rfind(')');
+  return close != std::string::npos && line.size() > close + 2 && line[close + 2] == 'Z';
+}
+
+// A program that started our soffice in the background (as its start screen does) and then
+// dies without a word: soffice must not outlive it.
+TEST(CalcEditions, SofficeStartedInTheBackgroundEndsWhenTheProgramDies) {
+  const fs::path folder = TestFolder("orc_calc_background");
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const pid_t program = fork();
+  ASSERT_GE(program, 0);
+  if (program == 0) {
+    close(pipeEnds[0]);
+    sheet::CalcWorkbookApp app({(folder / "profile").string(), true});
+    app.prepare();
+    int pid = 0;
+    for (int i = 0; i < 600 && (pid = app.processId()) == 0; ++i) usleep(50000);
+    if (write(pipeEnds[1], &pid, sizeof pid) != sizeof pid) _exit(1);
+    raise(SIGKILL);
+  }
+  close(pipeEnds[1]);
+  int office = 0;
+  const bool read = ::read(pipeEnds[0], &office, sizeof office) == sizeof office;
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(program, &status, 0);
+  ASSERT_TRUE(read);
+  ASSERT_GT(office, 0) << "prepare() started no soffice";
+  bool ended = false;
+  for (int i = 0; i < 100 && !(ended = Ended(office)); ++i) usleep(50000);
+  EXPECT_TRUE(ended) << "soffice " << office << " outlived the program";
+  if (!ended) kill(office, SIGKILL);
+  fs::remove_all(folder);
+}
+
+// Two programs started on the suite's one profile at once (two editions open side by side):
+// each gets an office of its own and reads its workbook.
+TEST(CalcEditions, TwoProgramsOnOneProfileEachGetTheirOwnOffice) {
+  const fs::path folder = TestFolder("orc_calc_two_programs");
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::string profile = (folder / "profile").string();
+  {
+    auto first = std::make_unique<sheet::CalcWorkbookApp>(sheet::CalcOptions{profile, true});
+    sheet::CalcWorkbookApp second({profile, true});
+    first->prepare();
+    second.prepare();
+    const std::string path = (folder / "TWO0.XLS").string();
+    ASSERT_EQ(first->create(path, {{1, 1, true, 42, ""}}), "");
+    for (sheet::CalcWorkbookApp* app : {first.get(), &second}) {
+      sheet::OpenedWorkbook opened = app->open(path, sheet::Visibility::kHidden);
+      ASSERT_TRUE(opened.workbook) << opened.message;
+      EXPECT_EQ(opened.workbook->text(1, 1), "42");
+    }
+    // The first program ends (and its office with it): the second one's office goes on.
+    first.reset();
+    sheet::OpenedWorkbook opened = second.open(path, sheet::Visibility::kHidden);
+    ASSERT_TRUE(opened.workbook) << opened.message;
+    EXPECT_EQ(opened.workbook->text(1, 1), "42");
+  }
+  fs::remove_all(folder);
+}
+
+// Runs report-dump with these arguments (an argument list, no shell); its standard output.
+std::string RunReportDump(const std::vector<std::string>& args, int& status) {
+  const fs::path output = TestFolder("orc_calc_report_dump") += ".txt";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char*> argv = {const_cast<char*>(ORC_REPORT_DUMP)};
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  status = -1;
+  if (posix_spawn(&pid, ORC_REPORT_DUMP, &actions, nullptr, argv.data(), environ) == 0) {
+    waitpid(pid, &status, 0);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  std::ifstream in(output, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  fs::remove(output);
+  return text;
+}
+
+// The office profiles that report-dump makes for its runs.
+int ReportDumpProfiles() {
+  int count = 0;
+  for (const auto& entry : fs::directory_iterator(fs::temp_directory_path())) {
+    count += entry.path().filename().string().rfind("report-dump-calc-", 0) == 0;
+  }
+  return count;
+}
+
+TEST(CalcEditions, ReportDumpReadsAnExcelWorkbookThroughCalc) {
+  const int profilesBefore = ReportDumpProfiles();
+  int status = 0;
+  const std::string text = RunReportDump(
+      {"RESALLOC1", "Form2", std::string(ORC_PROGRAM_DIR) + "/RESALLOC0.XLS"}, status);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  slot_test::ExpectGolden("resalloc1_worked_example", text);
+  EXPECT_EQ(ReportDumpProfiles(), profilesBefore) << "report-dump left its office profile behind";
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // RESALLOC1's start and results screens walked under the offscreen platform with the
 // in-memory workbook: the input button opens the numbered workbook visibly, the solve button
 // reads it hidden and shows the report, "返回" goes back, a second solve reports the new
-// data, and a bad number, a missing workbook or no spreadsheet application is a red line on
-// the start screen.
+// data, a bad number, a missing workbook or no spreadsheet application is a red line on the
+// start screen, and beside a read-only program folder the user's workbooks live in a folder
+// of the user's own.
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "spreadsheet/edition_screens/edition_screens.h"
@@ -14,6 +17,7 @@
 #include "spreadsheet/workbook/workbook.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
+#include "support/read_only_support.h"
 #include "support/screens_test_support.h"
 
 using namespace screenstest;
@@ -126,6 +130,34 @@ class Resalloc1ScreensTest : public QObject, public ProgramScreensTest {
     setNumber(QStringLiteral("0"));
     Click(startScreen(), ui::kInputButton);
     QCOMPARE(message(), QString());
+  }
+
+  // A program folder that refuses writing: the input button opens a copy of the workbook in
+  // the user's own folder (where Calc then saves it), and the solve button reads it there.
+  void readOnlyProgramFolderKeepsTheUsersWorkbooksInTheirOwnFolder() {
+    begin();
+    storeWorkbook(QStringLiteral("RESALLOC0.XLS"), kExample);
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    const QString user = ui::UserWorkbookFolder(QStringLiteral("RESALLOC1"));
+    const QString copy = user + QStringLiteral("/RESALLOC0.XLS");
+    {
+      readonly_test::ReadOnly readOnly(
+          QFileInfo(filePath(QStringLiteral("x"))).absolutePath().toStdString());
+      readonly_test::PermissionsBind bind;
+      QVERIFY(readonly_test::CreatingRefused(filePath(QStringLiteral("probe")).toStdString()));
+      Click(startScreen(), ui::kInputButton);
+      QCOMPARE(message(), QString());
+      QCOMPARE(QString::fromStdString(app_->opened().back().path), copy);
+      QCOMPARE(app_->opened().back().visibility, sheet::Visibility::kVisible);
+      QVERIFY(QFile::exists(copy));
+      Click(startScreen(), ui::kSolveButton);
+      QCOMPARE(QString::fromStdString(app_->opened().back().path), copy);
+      QVERIFY(program_->resultsScreen(spreadsheet::resalloc1_ui::kResultsScreen)->isVisible());
+    }
+    qputenv("HOME", oldHome);
+    QVERIFY(user.startsWith(home.path()));
   }
 
   void noSpreadsheetApplicationIsAMessage() {

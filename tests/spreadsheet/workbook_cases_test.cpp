@@ -2,6 +2,7 @@
 // the interface (a backend is one test parameter), so the in-memory workbook used by the
 // unit tests cannot drift from a real spreadsheet application.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -61,11 +62,28 @@ const std::vector<CellCase> kCellCases = {
 };
 // clang-format on
 
-std::string Scratch(const std::string& backend, const std::string& name) {
-  const auto folder = std::filesystem::temp_directory_path() / ("orc_workbook_cases_" + backend);
-  std::filesystem::create_directories(folder);
-  return (folder / name).string();
+// Of this run's own: runs side by side on one machine never touch each other's files.
+std::filesystem::path ScratchFolder(const std::string& backend) {
+  return std::filesystem::temp_directory_path() /
+         ("orc_workbook_cases_" + backend + "_" + std::to_string(getpid()));
 }
+
+std::string Scratch(const std::string& backend, const std::string& name) {
+  std::filesystem::create_directories(ScratchFolder(backend));
+  return (ScratchFolder(backend) / name).string();
+}
+
+// The run's scratch folders go with it.
+class ScratchCleanup : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    std::error_code ignored;
+    for (const char* backend : {"memory", "calc"})
+      std::filesystem::remove_all(ScratchFolder(backend), ignored);
+  }
+};
+[[maybe_unused]] ::testing::Environment* const kScratchCleanup =
+    ::testing::AddGlobalTestEnvironment(new ScratchCleanup);
 
 class WorkbookCases : public ::testing::TestWithParam<Backend> {
  protected:

@@ -1,12 +1,15 @@
-// Naming a workbook: the number rule (one or two letters or digits, never a path) and the
-// file found with its extension in any case.
+// Naming a workbook: the number rule (one or two letters or digits, never a path), the file
+// found with its extension in any case, and the user's own folder beside a read-only program
+// folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "spreadsheet/workbook/sheet_description.h"
 #include "spreadsheet/workbook/workbook_name.h"
+#include "support/read_only_support.h"
 
 namespace sheet {
 namespace {
@@ -51,6 +54,87 @@ TEST(WorkbookFile, IsFoundWithItsExtensionInAnyCase) {
   // A missing folder is not a crash.
   EXPECT_EQ(FindWorkbook((folder / "none").string(), "RESALLOC", "1"),
             (folder / "none" / "RESALLOC1.XLS").string());
+}
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A program folder holding the shipped example RESALLOC0.XLS, and a user folder not yet made.
+class WorkbookFoldersTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::remove_all(root_);
+    fs::create_directories(program_);
+    std::ofstream(program_ / "RESALLOC0.XLS") << "shipped";
+    std::ofstream(program_ / "RESALLOC5.XLS") << "shipped 5";
+  }
+  void TearDown() override {
+    fs::permissions(program_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(root_);
+  }
+  const fs::path root_ = fs::temp_directory_path() / "orc_workbook_folders_test";
+  const fs::path program_ = root_ / "bin";
+  const fs::path user_ = root_ / "home" / "RESALLOC1";
+};
+
+TEST_F(WorkbookFoldersTest, AWritableProgramFolderHoldsTheUsersWorkbooksToo) {
+  const WorkbookFolders folders = ChooseWorkbookFolders(program_.string(), user_.string());
+  EXPECT_EQ(folders.user, program_.string());
+  const EditableWorkbook editable = WorkbookForEditing(folders, "RESALLOC", "0");
+  EXPECT_EQ(editable.path, (program_ / "RESALLOC0.XLS").string());
+  EXPECT_EQ(editable.fault, "");
+  EXPECT_FALSE(fs::exists(user_));  // nothing copied
+  EXPECT_EQ(FindWorkbook(folders, "RESALLOC", "1"), (program_ / "RESALLOC1.XLS").string());
+}
+
+TEST_F(WorkbookFoldersTest, AReadOnlyProgramFolderGetsTheUsersOwnFolder) {
+  readonly_test::ReadOnly readOnly(program_.string());
+  readonly_test::PermissionsBind bind;
+  ASSERT_TRUE(readonly_test::CreatingRefused((program_ / "probe").string()));
+  const WorkbookFolders folders = ChooseWorkbookFolders(program_.string(), user_.string());
+  EXPECT_EQ(folders.program, program_.string());
+  ASSERT_EQ(folders.user, user_.string());
+
+  // Solving the example reads it where it ships; a number the user has not saved is
+  // reported missing in the user's folder, where a save would have put it.
+  EXPECT_EQ(FindWorkbook(folders, "RESALLOC", "0"), (program_ / "RESALLOC0.XLS").string());
+  EXPECT_EQ(FindWorkbook(folders, "RESALLOC", "1"), (user_ / "RESALLOC1.XLS").string());
+
+  // The input button opens a copy in the user's folder, which the user can save.
+  const EditableWorkbook editable = WorkbookForEditing(folders, "RESALLOC", "0");
+  EXPECT_EQ(editable.fault, "");
+  ASSERT_EQ(editable.path, (user_ / "RESALLOC0.XLS").string());
+  EXPECT_EQ(Bytes(editable.path), "shipped");
+  EXPECT_FALSE(readonly_test::WritingRefused(editable.path));
+  // ...and from then on it is the user's: found first, never copied over again.
+  std::ofstream(editable.path) << "filled in";
+  EXPECT_EQ(FindWorkbook(folders, "RESALLOC", "0"), editable.path);
+  EXPECT_EQ(WorkbookForEditing(folders, "RESALLOC", "0").path, editable.path);
+  EXPECT_EQ(Bytes(editable.path), "filled in");
+
+  // A workbook saved under a new number (by Calc, in lower case) is found there.
+  std::ofstream(user_ / "RESALLOC7.xls") << "mine";
+  EXPECT_EQ(FindWorkbook(folders, "RESALLOC", "7"), (user_ / "RESALLOC7.xls").string());
+  EXPECT_EQ(WorkbookForEditing(folders, "RESALLOC", "7").path, (user_ / "RESALLOC7.xls").string());
+  // A number in neither folder is opened (and reported missing) in the user's folder.
+  EXPECT_EQ(WorkbookForEditing(folders, "RESALLOC", "8").path, (user_ / "RESALLOC8.XLS").string());
+  EXPECT_EQ(Bytes(program_ / "RESALLOC0.XLS"), "shipped");
+}
+
+TEST_F(WorkbookFoldersTest, AUserFolderThatCannotBeMadeIsAMessage) {
+  readonly_test::ReadOnly readOnly(program_.string());
+  readonly_test::PermissionsBind bind;
+  ASSERT_TRUE(readonly_test::CreatingRefused((program_ / "probe").string()));
+  // The user's folder would have to be made inside the read-only folder.
+  const WorkbookFolders folders =
+      ChooseWorkbookFolders(program_.string(), (program_ / "mine").string());
+  const EditableWorkbook editable = WorkbookForEditing(folders, "RESALLOC", "5");
+  EXPECT_NE(editable.fault.find("RESALLOC5.XLS"), std::string::npos) << editable.fault;
+  EXPECT_EQ(editable.path, (program_ / "RESALLOC5.XLS").string());
 }
 
 TEST(SheetDescriptionFile, FillsCellsRightwardsFromEachReference) {

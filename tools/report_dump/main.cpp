@@ -1,5 +1,5 @@
 // report-dump [--seed N] PROGRAM SCREEN SLOTFILE
-// report-dump EDITION SCREEN WORKBOOK
+// report-dump EDITION SCREEN WORKBOOK.XLS|DESCRIPTION.txt
 //
 // Prints the text form (core::ReportToText) of the report that a results screen would show
 // for a slot file, the texts of the screen's own boxes ("@box NAME|TEXT" lines), and, after a
@@ -9,7 +9,10 @@
 // on the screen. Pages that simulate draw their random numbers from a fixed seed
 // (core::kDefaultPageSeed), so a dump repeats; --seed N, a whole number, draws another run
 // that the same N repeats. A spreadsheet edition's page reads the first worksheet of a
-// workbook instead (for now a sheet description file, read by the in-memory workbook).
+// workbook instead: an Excel workbook (".xls" in any case) through LibreOffice Calc where
+// its layer is built (a headless soffice of our own on a profile made for this run and
+// removed after it), anything else as a sheet description file through the in-memory
+// workbook.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -19,6 +22,11 @@
 #include "core/slot_file.h"
 #include "results_pages.h"
 #include "spreadsheet/workbook/memory_workbook.h"
+#ifdef ORC_HAVE_CALC
+#include <unistd.h>
+
+#include "spreadsheet/workbook_uno/calc_workbook.h"
+#endif
 
 namespace {
 
@@ -42,6 +50,43 @@ void PrintOutput(const core::ResultsOutput& output) {
     std::cout << "@printer\n";
     PrintReport(*output.printer);
   }
+}
+
+bool IsExcelWorkbook(const std::filesystem::path& path) {
+  std::string extension = path.extension().string();
+  for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return extension == ".xls";
+}
+
+// Prints the page's report for a workbook read through `app`; exit code as main's.
+int DumpWorkbook(sheet::WorkbookApp& app, const report_dump::ListedWorkbookPage& listed,
+                 const std::filesystem::path& path) {
+  sheet::OpenedWorkbook opened = app.open(path.string(), sheet::Visibility::kHidden);
+  if (!opened.workbook) return Refuse(opened.message);
+  PrintOutput(listed.page.compute(*opened.workbook));
+  return std::cout.good() ? 0 : 1;
+}
+
+// An Excel workbook through Calc, on a profile of this run's own (two dumps at once never
+// share an office).
+int DumpExcelWorkbook(const report_dump::ListedWorkbookPage& listed,
+                      const std::filesystem::path& path) {
+#ifdef ORC_HAVE_CALC
+  std::string profile =
+      (std::filesystem::temp_directory_path() / "report-dump-calc-XXXXXX").string();
+  if (!mkdtemp(profile.data())) return Refuse("cannot make a folder for the office's profile");
+  int status = 0;
+  {
+    sheet::CalcWorkbookApp app({profile, true});
+    status = DumpWorkbook(app, listed, path);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(profile, ignored);
+  return status;
+#else
+  (void)listed;
+  return Refuse(sheet::NoSpreadsheetMessage() + ": " + path.string());
+#endif
 }
 
 }  // namespace
@@ -75,11 +120,9 @@ int main(int argc, char** argv) {
 
   if (const report_dump::ListedWorkbookPage* listed =
           report_dump::FindWorkbookPage(program, screen)) {
+    if (IsExcelWorkbook(path)) return DumpExcelWorkbook(*listed, path);
     sheet::MemoryWorkbookApp app;
-    sheet::OpenedWorkbook opened = app.open(path.string(), sheet::Visibility::kHidden);
-    if (!opened.workbook) return Refuse(opened.message);
-    PrintOutput(listed->page.compute(*opened.workbook));
-    return std::cout.good() ? 0 : 1;
+    return DumpWorkbook(app, *listed, path);
   }
   const core::ResultsPage* page = report_dump::FindResultsPage(program, screen);
   if (!page) return Refuse("no results screen " + screen + " of program " + program);

@@ -1,13 +1,14 @@
 #include "spreadsheet/edition_screens/edition_screens.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <QStandardPaths>
 
 #include "platform/colors.h"
 #include "platform/fonts.h"
+#include "spreadsheet/workbook/description_workbook.h"
 #include "spreadsheet/workbook/workbook_name.h"
 #ifdef ORC_HAVE_CALC
 #include "spreadsheet/workbook_uno/calc_workbook.h"
@@ -25,17 +26,6 @@ constexpr long long kYellow = 0x0080FFFF;
 constexpr long long kDarkBar = 0x00008080;
 constexpr double kWidth = shell::kScreenWidth;
 
-// No spreadsheet application: every open and create says so.
-class NoSpreadsheetApp : public sheet::WorkbookApp {
- public:
-  sheet::OpenedWorkbook open(const std::string&, sheet::Visibility) override {
-    return {nullptr, sheet::NoSpreadsheetMessage()};
-  }
-  std::string create(const std::string&, const std::vector<sheet::CellValue>&) override {
-    return sheet::NoSpreadsheetMessage();
-  }
-};
-
 shell::LabelSpec Label(const QString& name, const QString& text, double left, double top,
                        double width, double height, platform::TextStyle style) {
   return {name, text, left, top, width, height, style};
@@ -51,7 +41,8 @@ void Say(shell::ShellScreen& screen, const QString& message) {
   if (auto* label = screen.findChild<QLabel*>(kMessageLabel)) label->setText(message);
 }
 
-// The workbook named by the number box, opened as asked; a red line on failure.
+// The workbook named by the number box, opened as asked; a red line on failure. A visible
+// workbook is one for the user to fill in and save: it is opened where the user can save it.
 std::unique_ptr<sheet::Workbook> OpenNumbered(shell::ShellScreen& screen, sheet::WorkbookApp& app,
                                               std::string_view stem, sheet::Visibility visibility) {
   const std::string number = screen.findChild<QLineEdit*>(kNumberBox)->text().toStdString();
@@ -69,11 +60,29 @@ std::unique_ptr<sheet::Workbook> OpenEditionWorkbook(shell::ShellScreen& screen,
     Say(screen, QString::fromStdString(*fault));
     return nullptr;
   }
-  const std::string path =
-      sheet::FindWorkbook(screen.shell().folder().toStdString(), std::string(stem), number);
+  const sheet::WorkbookFolders folders =
+      sheet::ChooseWorkbookFolders(screen.shell().folder().toStdString(),
+                                   UserWorkbookFolder(screen.shell().name()).toStdString());
+  std::string path;
+  if (visibility == sheet::Visibility::kVisible) {
+    const sheet::EditableWorkbook editable =
+        sheet::WorkbookForEditing(folders, std::string(stem), number);
+    if (!editable.fault.empty()) {
+      Say(screen, QString::fromStdString(editable.fault));
+      return nullptr;
+    }
+    path = editable.path;
+  } else {
+    path = sheet::FindWorkbook(folders, std::string(stem), number);
+  }
   sheet::OpenedWorkbook opened = app.open(path, visibility);
   if (!opened.workbook) Say(screen, QString::fromStdString(opened.message));
   return std::move(opened.workbook);
+}
+
+QString UserWorkbookFolder(const QString& program) {
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+         QStringLiteral("/orcourse/") + program;
 }
 
 std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp() {
@@ -83,7 +92,8 @@ std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp() {
                           QStringLiteral("/orcourse/calc-profile");
   return std::make_shared<sheet::CalcWorkbookApp>(sheet::CalcOptions{profile.toStdString(), false});
 #else
-  return std::make_shared<NoSpreadsheetApp>();
+  return std::make_shared<sheet::DescriptionWorkbookApp>(
+      QCoreApplication::applicationDirPath().toStdString());
 #endif
 }
 
@@ -158,7 +168,9 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
           4200, 2520, 4200, 600),
       shell::ExitButton(kExitButton, 12000, 2520, 1800, 600),
   };
-  start.build = [](shell::ShellScreen& screen) {
+  start.build = [app](shell::ShellScreen& screen) {
+    // The spreadsheet application starts while the user reads the screen.
+    app->prepare();
     platform::Form::SetBackBgr(&screen, kLightGreen);
     QLineEdit* number = screen.addTextBox(kNumberBox, QStringLiteral("0"), 3840, 1800, 1200, 480);
     platform::Form::SetBackBgr(number, kYellow);

@@ -8,8 +8,10 @@
 // the results screen (none for a write-back edition).
 //
 // The workbook is the program folder's stem + number + ".XLS" (the extension in any case);
-// the number must be one or two letters or digits. A bad number, a missing or unreadable
-// workbook, or no spreadsheet application is a red line on the start screen (LabelMessage).
+// the number must be one or two letters or digits. When the program folder refuses writing,
+// the user's own workbooks live in UserWorkbookFolder (sheet::WorkbookFolders). A bad number, a
+// missing or unreadable workbook, or no spreadsheet application is a red line on the start screen
+// (LabelMessage).
 #pragma once
 
 #include <QString>
@@ -83,8 +85,13 @@ struct EditionScreens {
   std::function<PressedReport(sheet::Workbook& workbook)> readPressable;
 };
 
+// The folder of the user's own workbooks of `program`, used when the program folder refuses
+// writing (sheet::WorkbookFolders): ~/Documents/orcourse/PROGRAM (Qt's documents location).
+QString UserWorkbookFolder(const QString& program);
+
 // The spreadsheet application the programs use: LibreOffice Calc where its layer is built
-// (our own soffice, started at the first press), otherwise one whose every open says that no
+// (our own soffice, started in the background when the start screen shows), otherwise one
+// that solves from sheet descriptions (STEM0.txt) and says for everything else that no
 // spreadsheet application is there.
 std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp();
 

@@ -76,6 +76,9 @@ struct OpenedWorkbook {
 class WorkbookApp {
  public:
   virtual ~WorkbookApp() = default;
+  // Gets the application ready ahead of the first open (a start screen calls it when it
+  // shows, so the first press does not wait for the application to start). Optional.
+  virtual void prepare() {}
   // Opens the workbook file at path and takes its first worksheet. A missing or unreadable
   // file, or an application that is not there, gives a message and no workbook.
   virtual OpenedWorkbook open(const std::string& path, Visibility visibility) = 0;

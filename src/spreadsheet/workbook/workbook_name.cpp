@@ -1,5 +1,10 @@
 #include "spreadsheet/workbook/workbook_name.h"
 
+#include "spreadsheet/workbook/workbook.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -48,6 +53,46 @@ std::string FindWorkbook(const std::string& folder, const std::string& stem,
     }
   }
   return exact.string();
+}
+
+bool FolderWritable(const std::string& folder) {
+  const std::string probe =
+      (std::filesystem::path(folder) / (".write-probe-" + std::to_string(getpid()))).string();
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
+WorkbookFolders ChooseWorkbookFolders(const std::string& programFolder,
+                                      const std::string& userFolder) {
+  return {programFolder, FolderWritable(programFolder) ? programFolder : userFolder};
+}
+
+std::string FindWorkbook(const WorkbookFolders& folders, const std::string& stem,
+                         const std::string& number) {
+  std::error_code error;
+  const std::string own = FindWorkbook(folders.user, stem, number);
+  if (std::filesystem::is_regular_file(own, error) || folders.user == folders.program) return own;
+  const std::string shipped = FindWorkbook(folders.program, stem, number);
+  return std::filesystem::is_regular_file(shipped, error) ? shipped : own;
+}
+
+EditableWorkbook WorkbookForEditing(const WorkbookFolders& folders, const std::string& stem,
+                                    const std::string& number) {
+  namespace fs = std::filesystem;
+  const std::string found = FindWorkbook(folders, stem, number);
+  if (found == FindWorkbook(folders.user, stem, number)) return {found, ""};
+  // Found in the read-only program folder only.
+  std::error_code error;
+  const fs::path copy = fs::path(folders.user) / WorkbookFileName(stem, number);
+  fs::create_directories(folders.user, error);
+  if (!error) fs::copy_file(found, copy, fs::copy_options::skip_existing, error);
+  if (error) return {found, UnsavedWorkbookMessage(copy.string(), error.message())};
+  // The copy may keep the shipped file's read-only mode: the user must be able to save it.
+  fs::permissions(copy, fs::perms::owner_write, fs::perm_options::add, error);
+  return {copy.string(), ""};
 }
 
 }  // namespace sheet

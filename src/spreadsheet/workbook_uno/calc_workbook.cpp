@@ -1,12 +1,17 @@
 #include "spreadsheet/workbook_uno/calc_workbook.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
@@ -186,8 +191,16 @@ struct CalcWorkbookApp::Office {
   Reference<css::uno::XComponentContext> remote;
   Reference<css::frame::XDesktop2> desktop;
   std::string failure;
+  std::string profile;  // the profile folder in use, held by profileLock
+  int profileLock = -1;
 
   ~Office() {
+    End();
+    if (profileLock >= 0) close(profileLock);
+  }
+
+ private:
+  void End() {
     try {
       if (desktop.is()) desktop->terminate();
     } catch (const css::uno::Exception&) {
@@ -204,25 +217,82 @@ struct CalcWorkbookApp::Office {
   }
 };
 
-CalcWorkbookApp::CalcWorkbookApp(CalcOptions options) : options_(std::move(options)) {}
-
-CalcWorkbookApp::~CalcWorkbookApp() = default;
-
-int CalcWorkbookApp::processId() const { return office_ ? office_->pid : 0; }
-
 namespace {
 
-// Starts our soffice and connects to it; a message on failure.
-std::string StartOffice(const CalcOptions& options, CalcWorkbookApp& /*app*/, pid_t& pid,
+// The installed office's version ("7.4"), as its own registry names it; empty if not found.
+std::string InstalledVersion() {
+  std::ifstream in("/usr/lib/libreoffice/share/registry/main.xcd");
+  const std::string registry((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
+  const size_t prop = registry.find("\"ooSetupVersion\">");
+  const size_t begin = registry.find("<value>", prop);
+  const size_t end = registry.find("</value>", begin);
+  if (prop == std::string::npos || begin == std::string::npos || end == std::string::npos)
+    return "";
+  return registry.substr(begin + 7, end - begin - 7);
+}
+
+// Marks the profile as already used with this office version. Without the mark, soffice
+// counts every start as the first after an upgrade and runs its graphics self-tests first
+// (about 8 s of a 9 s start on a busy machine); only a visible document window's first
+// showing would set it, which a hidden or headless start never does. Done when the profile
+// holds its settings file (after the first start of a fresh profile) and only once.
+void SeedProfile(const std::string& profileFolder) {
+  const std::filesystem::path settings =
+      std::filesystem::path(profileFolder) / "user" / "registrymodifications.xcu";
+  std::ifstream in(settings);
+  if (!in) return;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  in.close();
+  const size_t end = text.rfind("</oor:items>");
+  const std::string version = InstalledVersion();
+  if (end == std::string::npos || version.empty() ||
+      text.find("\"ooSetupLastVersion\"") != std::string::npos) {
+    return;
+  }
+  text.insert(
+      end,
+      "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" "
+      "oor:op=\"fuse\"><value>" +
+          version + "</value></prop></item>\n");
+  const std::filesystem::path staged = settings.string() + ".orc";
+  std::ofstream out(staged, std::ios::trunc);
+  out << text;
+  out.close();
+  std::error_code error;
+  if (out) std::filesystem::rename(staged, settings, error);
+}
+
+// Takes the first profile folder that no other program of ours is using: `base`, then
+// base-2, base-3 ... Two offices never share a profile (a second soffice on a profile in use
+// hands its work to the first and ends). The folder stays locked while `lock` is open (the
+// lock ends with our process whatever way it ends). Returns the folder, or "" with no lock.
+std::string LockProfile(const std::string& base, int& lock) {
+  for (int n = 1; n <= 16; ++n) {
+    const std::string folder = n == 1 ? base : base + "-" + std::to_string(n);
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    lock = ::open((folder + "/orc.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0) return folder;
+    if (lock >= 0) close(lock);
+    lock = -1;
+  }
+  return "";
+}
+
+// Starts our soffice on the profile folder `profileFolder` and connects to it; a message on
+// failure.
+std::string StartOffice(const CalcOptions& options, const std::string& profileFolder, pid_t& pid,
                         Reference<css::uno::XComponentContext>& remote,
                         Reference<css::frame::XDesktop2>& desktop) {
   if (access(kSofficeBin, X_OK) != 0) return NoSpreadsheetMessage();
-  std::error_code error;
-  std::filesystem::create_directories(options.profileFolder, error);
-  const std::string pipe = "orc_calc_" + std::to_string(getpid());
-  const std::string profile = "-env:UserInstallation=" + S(FileUrl(options.profileFolder));
+  // A pipe of this office's own, also when one process runs two.
+  static std::atomic<int> offices{0};
+  const std::string pipe = "orc_calc_" + std::to_string(getpid()) + "_" + std::to_string(++offices);
+  const std::string profile = "-env:UserInstallation=" + S(FileUrl(profileFolder));
   const std::string accept = "--accept=pipe,name=" + pipe + ";urp;StarOffice.ComponentContext";
   const auto spawn = [&]() -> pid_t {
+    SeedProfile(profileFolder);
     const pid_t child = fork();
     if (child == 0) {
       // Ends with us, whatever way we end.
@@ -278,15 +348,54 @@ std::string StartOffice(const CalcOptions& options, CalcWorkbookApp& /*app*/, pi
 
 }  // namespace
 
+CalcWorkbookApp::CalcWorkbookApp(CalcOptions options) : options_(std::move(options)) {}
+
+CalcWorkbookApp::~CalcWorkbookApp() {
+  if (!worker_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  worker_.join();
+}
+
+// soffice is started, watched and ended by one thread that lives as long as this object:
+// the kernel's parent-death signal follows the thread that forked, so soffice must not be
+// forked from a thread that ends earlier.
+void CalcWorkbookApp::prepare() {
+  if (worker_.joinable()) return;
+  worker_ = std::thread([this] {
+    auto office = std::make_unique<Office>();
+    office->profile = LockProfile(options_.profileFolder, office->profileLock);
+    office->failure = office->profile.empty() ? NoSpreadsheetMessage()
+                                              : StartOffice(options_, office->profile, office->pid,
+                                                            office->remote, office->desktop);
+    std::unique_lock<std::mutex> lock(mutex_);
+    office_ = std::move(office);
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return stopping_; });
+    office_.reset();  // ends soffice
+  });
+}
+
+CalcWorkbookApp::Office& CalcWorkbookApp::ready() {
+  prepare();
+  std::unique_lock<std::mutex> lock(mutex_);
+  changed_.wait(lock, [this] { return office_ != nullptr; });
+  return *office_;
+}
+
+int CalcWorkbookApp::processId() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return office_ ? office_->pid : 0;
+}
+
 OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibility) {
   OpenedWorkbook result;
-  if (!office_) {
-    office_ = std::make_unique<Office>();
-    office_->failure =
-        StartOffice(options_, *this, office_->pid, office_->remote, office_->desktop);
-  }
-  if (!office_->failure.empty()) {
-    result.message = office_->failure;
+  Office& office = ready();
+  if (!office.failure.empty()) {
+    result.message = office.failure;
     return result;
   }
   std::error_code error;
@@ -296,7 +405,7 @@ OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibil
   }
   const bool hidden = visibility == Visibility::kHidden || options_.headless;
   try {
-    Reference<css::frame::XComponentLoader> loader(office_->desktop, UNO_QUERY_THROW);
+    Reference<css::frame::XComponentLoader> loader(office.desktop, UNO_QUERY_THROW);
     const auto props = Props(
         {Property("Hidden", css::uno::Any(hidden)), Property("ReadOnly", css::uno::Any(hidden))});
     // A hidden read works on a copy of the file as stored: a workbook the user has open in
@@ -304,7 +413,7 @@ OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibil
     std::string source = path;
     if (hidden) {
       const std::filesystem::path copy =
-          std::filesystem::path(options_.profileFolder) /
+          std::filesystem::path(office.profile) /
           ("read-" + std::to_string(++reads_) + std::filesystem::path(path).extension().string());
       std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing,
                                  error);
@@ -333,14 +442,10 @@ OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibil
 }
 
 std::string CalcWorkbookApp::create(const std::string& path, const std::vector<CellValue>& cells) {
-  if (!office_) {
-    office_ = std::make_unique<Office>();
-    office_->failure =
-        StartOffice(options_, *this, office_->pid, office_->remote, office_->desktop);
-  }
-  if (!office_->failure.empty()) return office_->failure;
+  Office& office = ready();
+  if (!office.failure.empty()) return office.failure;
   try {
-    Reference<css::frame::XComponentLoader> loader(office_->desktop, UNO_QUERY_THROW);
+    Reference<css::frame::XComponentLoader> loader(office.desktop, UNO_QUERY_THROW);
     const auto props = Props({Property("Hidden", css::uno::Any(true))});
     Reference<css::lang::XComponent> document =
         loader->loadComponentFromURL(U("private:factory/scalc"), U("_blank"), 0, props);

@@ -1,12 +1,15 @@
 // The workbook layer on LibreOffice Calc: a `soffice` of our own, started on the suite's own
-// profile folder (never the user's), reached through UNO over a named pipe. It is started at
-// the first open and ended when the application object goes, and it is told to end when our
-// process dies, so it never outlives the program. File locking is off, so a workbook the user
-// still has open is read without being locked.
+// profile folder (never the user's), reached through UNO over a named pipe. It is started by
+// prepare() or at the first open, and ended when the application object goes, and it is told to end
+// when our process dies, so it never outlives the program. File locking is off, so a workbook the
+// user still has open is read without being locked.
 #pragma once
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "spreadsheet/workbook/workbook.h"
@@ -14,8 +17,10 @@
 namespace sheet {
 
 struct CalcOptions {
-  std::string profileFolder;  // the suite's own LibreOffice profile (created when missing)
-  bool headless = false;      // no display at all (tests, report making): nothing is visible
+  // The suite's own LibreOffice profile (created when missing). While another of our
+  // programs uses it, profileFolder-2, -3 ... are used instead.
+  std::string profileFolder;
+  bool headless = false;  // no display at all (tests, report making): nothing is visible
 };
 
 class CalcWorkbookApp : public WorkbookApp {
@@ -25,17 +30,27 @@ class CalcWorkbookApp : public WorkbookApp {
   CalcWorkbookApp(const CalcWorkbookApp&) = delete;
   CalcWorkbookApp& operator=(const CalcWorkbookApp&) = delete;
 
+  // Starts soffice in the background; the first open or create then waits only for what is
+  // left of its start. Without it the first open or create starts it.
+  void prepare() override;
   OpenedWorkbook open(const std::string& path, Visibility visibility) override;
   std::string create(const std::string& path, const std::vector<CellValue>& cells) override;
 
-  // The process id of our soffice, 0 when none runs (tests check that it ends).
+  // The process id of our soffice, 0 when none runs or it is still starting (tests check
+  // that it ends).
   int processId() const;
 
  private:
   struct Office;
-  std::unique_ptr<Office> office_;
+  Office& ready();  // the started office, waiting for its start when needed
+
   CalcOptions options_;
   int reads_ = 0;  // numbers the copies that hidden reads work on
+  std::thread worker_;
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::unique_ptr<Office> office_;  // set by the worker once soffice is up (or failed)
+  bool stopping_ = false;
 };
 
 }  // namespace sheet

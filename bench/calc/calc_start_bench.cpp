@@ -1,0 +1,88 @@
+// How long the first press of an edition waits for its workbook: from the press (the first
+// open) to an open workbook, on LibreOffice Calc without a display. Each iteration starts an
+// office of its own (seconds each), so the counts are small; wall time in milliseconds.
+//   fresh profile:            a profile folder never used (the office sets it up and restarts)
+//   seeded profile:           the profile of an earlier start (marked as used: no self-tests)
+//   after background start:   prepare() when the start screen shows, the press 3 s later
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "spreadsheet/workbook_uno/calc_workbook.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& Folder() {
+  static const fs::path folder = [] {
+    const fs::path f =
+        fs::temp_directory_path() / ("orc_calc_start_bench_" + std::to_string(getpid()));
+    fs::create_directories(f);
+    return f;
+  }();
+  return folder;
+}
+
+// A small workbook written once, through an office of its own.
+const std::string& Workbook() {
+  static const std::string path = [] {
+    const std::string p = (Folder() / "BENCH0.XLS").string();
+    sheet::CalcWorkbookApp app({(Folder() / "maker").string(), true});
+    app.create(p, {{1, 1, true, 42, ""}});
+    return p;
+  }();
+  return path;
+}
+
+// Times the open alone: the office's start before it (when in the background) and its end
+// after it are not timed. A fresh profile folder for every iteration, or the one seeded one.
+void Open(benchmark::State& state, bool freshProfile, int backgroundMs) {
+  Workbook();
+  int n = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::string profile =
+        (Folder() / (freshProfile ? "fresh-" + std::to_string(++n) : std::string("seeded")))
+            .string();
+    auto app = std::make_unique<sheet::CalcWorkbookApp>(sheet::CalcOptions{profile, true});
+    if (backgroundMs > 0) {
+      app->prepare();
+      std::this_thread::sleep_for(std::chrono::milliseconds(backgroundMs));
+    }
+    state.ResumeTiming();
+    sheet::OpenedWorkbook opened = app->open(Workbook(), sheet::Visibility::kHidden);
+    state.PauseTiming();
+    if (!opened.workbook) state.SkipWithError(opened.message.c_str());
+    opened.workbook.reset();
+    app.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_FirstOpenFreshProfile(benchmark::State& state) { Open(state, true, 0); }
+void BM_FirstOpenSeededProfile(benchmark::State& state) { Open(state, false, 0); }
+void BM_FirstOpenAfterBackgroundStart(benchmark::State& state) { Open(state, false, 3000); }
+
+BENCHMARK(BM_FirstOpenFreshProfile)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstOpenSeededProfile)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstOpenAfterBackgroundStart)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The benchmark's folder (workbook and profiles) goes with the run.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ignored;
+  std::filesystem::remove_all(Folder(), ignored);
+  return 0;
+}
