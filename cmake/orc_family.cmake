@@ -1,7 +1,8 @@
 # orc_family_library(NAME LIBS ...): every .cpp directly in this folder forms the family's
 # Qt-free method library, except the worked examples (*_examples.cpp), which form NAME_examples
 # for the tests (compiled once, not in every test that reads them); every subfolder with a
-# CMakeLists.txt (a program's screens) joins too.
+# CMakeLists.txt (a program's screens) joins too, outside the default build when ORC_SCREENS
+# is OFF (a library there that a test links is still built).
 function(orc_family_library name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -21,7 +22,11 @@ function(orc_family_library name)
   file(GLOB subdirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
   foreach(sub IN LISTS subdirs)
     if(IS_DIRECTORY ${sub} AND EXISTS ${sub}/CMakeLists.txt)
-      add_subdirectory(${sub})
+      if(ORC_SCREENS)
+        add_subdirectory(${sub})
+      else()
+        add_subdirectory(${sub} EXCLUDE_FROM_ALL)
+      endif()
     endif()
   endforeach()
 endfunction()

@@ -30,8 +30,12 @@ endfunction()
 # orc_qtest(NAME SOURCES... LIBS ...): one Qt Test executable for screens, run offscreen.
 # Each source registers its test classes with ORC_QTEST_REGISTER (support/qtest_registry.h);
 # the shared main runs them all, or the one named first on the command line. Each class is
-# its own CTest entry ("NAME.Class"), so ctest -j runs them side by side.
+# its own CTest entry ("NAME.Class"), so ctest -j runs them side by side. Not made when
+# ORC_SCREENS is OFF.
 function(orc_qtest name)
+  if(NOT ORC_SCREENS)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
