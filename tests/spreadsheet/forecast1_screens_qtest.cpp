@@ -4,68 +4,30 @@
 // the shipped example hidden and shows its models, forecasts and chart, "返回" ends the
 // program, a refused cell is one red line naming it, a second solve reports its own data, and
 // a missing workbook is a red line on the start screen.
-#include <QFile>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <memory>
 
-#include "spreadsheet/edition_screens/edition_screens.h"
+#include "edition_screens_fixture.h"
 #include "spreadsheet/forecast1/forecast1_screens.h"
-#include "spreadsheet/workbook/memory_workbook.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
-#include "support/screens_test_support.h"
 
+using namespace editiontest;
 using namespace screenstest;
 namespace ui = spreadsheet::ui;
 namespace fc1 = spreadsheet::forecast1_ui;
 
-class Forecast1ScreensTest : public QObject, public ProgramScreensTest {
+class Forecast1ScreensTest : public QObject, public EditionScreensFixture {
   Q_OBJECT
 
  private:
-  std::shared_ptr<sheet::MemoryWorkbookApp> app_;
-
   void begin() {
-    app_ = std::make_shared<sheet::MemoryWorkbookApp>();
-    auto app = app_;
-    start({QStringLiteral("FORECAST1"), QStringLiteral("FORECAST"),
-           [app](shell::ShellProgram& p) { fc1::AddForecast1Screens(p, app); }});
-    program_->show(ui::kStartScreen);
+    startEdition(QStringLiteral("FORECAST1"), QStringLiteral("FORECAST"), fc1::AddForecast1Screens);
   }
 
-  void storeExample() {
-    QVERIFY(QFile::copy(
-        QStringLiteral(ORC_TEST_DATA_DIR "/../../src/spreadsheet/forecast1/data/FORECAST0.txt"),
-        filePath(QStringLiteral("FORECAST0.XLS"))));
-  }
-
-  // A workbook file in the program folder (the in-memory workbook reads its description).
-  void storeWorkbook(const QString& name, const char* description) {
-    QFile file(filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(description);
-  }
-
-  shell::ShellScreen* startScreen() { return program_->screen(ui::kStartScreen); }
   shell::ResultsScreen* results() { return program_->resultsScreen(fc1::kResultsScreen); }
-  QString message() { return startScreen()->findChild<QLabel*>(ui::kMessageLabel)->text(); }
-  QString label(const char* name) {
-    return startScreen()->findChild<QLabel*>(QString::fromLatin1(name))->text();
-  }
-  QString buttonText(shell::ShellScreen* screen, const QString& name) {
-    return screen->findChild<QPushButton*>(name)->text();
-  }
-  void setNumber(const QString& text) {
-    Type(startScreen()->findChild<QLineEdit*>(ui::kNumberBox), text);
-  }
 
  private slots:
-  void cleanup() {
-    stop();
-    app_.reset();
-  }
+  void cleanup() { finish(); }
 
   // Both screens fit the small screens (scrolling where larger) and their texts lie inside
   // their controls without touching.
@@ -79,9 +41,9 @@ class Forecast1ScreensTest : public QObject, public ProgramScreensTest {
     begin();
     QCOMPARE(startScreen()->windowTitle(), QStringLiteral("投资分配"));
     QCOMPARE(label("Label2"), QStringLiteral("           定量预测计算程序"));
-    QCOMPARE(buttonText(startScreen(), ui::kInputButton), QStringLiteral("数据输入EXCEL表"));
-    QCOMPARE(buttonText(startScreen(), ui::kSolveButton), QStringLiteral("定量预测计算按钮"));
-    QCOMPARE(buttonText(startScreen(), ui::kExitButton), QStringLiteral("退出"));
+    QCOMPARE(text(startScreen(), ui::kInputButton), QStringLiteral("数据输入EXCEL表"));
+    QCOMPARE(text(startScreen(), ui::kSolveButton), QStringLiteral("定量预测计算按钮"));
+    QCOMPARE(text(startScreen(), ui::kExitButton), QStringLiteral("退出"));
     QVERIFY(label("Label6_6").contains(QStringLiteral("点击“数据输入”按钮进入EXCEL表")));
     QVERIFY(label("Label6_6").contains(QStringLiteral("另存于\"FORECAST??\"")));
     QVERIFY(label("Label6_2").contains(QStringLiteral("在屏幕上显示四种模型参数和预测值")));
@@ -111,7 +73,7 @@ class Forecast1ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(redLines(results()).isEmpty());
     QCOMPARE(results()->printStatus(), QString());  // print flag 0: no printer copy
 
-    QCOMPARE(buttonText(results(), fc1::kReturnButton), QStringLiteral("返回"));
+    QCOMPARE(text(results(), fc1::kReturnButton), QStringLiteral("返回"));
     Click(results(), fc1::kReturnButton);  // "返回" ends the program
     QCOMPARE(exits_, 1);
   }

@@ -2,19 +2,14 @@
 // the solve button writes the results into the visible workbook (read back as the user sees
 // it) and the start screen stays; a second solve after the user changed the data clears the
 // old results; one bad cell is a red line naming it, with nothing written.
-#include <QFile>
 #include <QLabel>
-#include <QLineEdit>
-#include <memory>
 
-#include "spreadsheet/edition_screens/edition_screens.h"
+#include "edition_screens_fixture.h"
 #include "spreadsheet/intprog1/intprog1_screens.h"
-#include "spreadsheet/workbook/memory_workbook.h"
-#include "spreadsheet/workbook/workbook.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
-#include "support/screens_test_support.h"
 
+using namespace editiontest;
 using namespace screenstest;
 namespace ui = spreadsheet::ui;
 
@@ -25,52 +20,17 @@ const char* const kExample = "A2: 3 | 1 | 2\nA3: 1 | 1 | 0\nA4: 2 | 2 | 1 | 3\n"
 
 }  // namespace
 
-class Intprog1ScreensTest : public QObject, public ProgramScreensTest {
+class Intprog1ScreensTest : public QObject, public EditionScreensFixture {
   Q_OBJECT
 
  private:
-  std::shared_ptr<sheet::MemoryWorkbookApp> app_;
-
   void begin() {
-    app_ = std::make_shared<sheet::MemoryWorkbookApp>();
-    auto app = app_;
-    start({QStringLiteral("INTPROG1"), QStringLiteral("INTPROG"), [app](shell::ShellProgram& p) {
-             spreadsheet::intprog1_ui::AddIntprog1Screens(p, app);
-           }});
-    program_->show(ui::kStartScreen);
-  }
-
-  void storeWorkbook(const QString& name, const char* description) {
-    QFile file(filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(description);
-  }
-
-  shell::ShellScreen* startScreen() { return program_->screen(ui::kStartScreen); }
-  QString message() { return startScreen()->findChild<QLabel*>(ui::kMessageLabel)->text(); }
-  QString label(const char* name) {
-    return startScreen()->findChild<QLabel*>(QString::fromLatin1(name))->text();
-  }
-  void setNumber(const QString& text) {
-    Type(startScreen()->findChild<QLineEdit*>(ui::kNumberBox), text);
-  }
-  // A cell of the workbook the application shows after the last press.
-  QString shown(int row, int column) {
-    return QString::fromStdString(app_->shownText(app_->opened().back().path, row, column));
-  }
-  // The user edits the workbook still open in the application.
-  void edit(int row, int column, const std::string& text) {
-    const std::string path = app_->opened().back().path;  // a copy: open() adds to the list
-    sheet::OpenedWorkbook open = app_->open(path, sheet::Visibility::kVisible);
-    QVERIFY(open.workbook);
-    open.workbook->write(row, column, text);
+    startEdition(QStringLiteral("INTPROG1"), QStringLiteral("INTPROG"),
+                 spreadsheet::intprog1_ui::AddIntprog1Screens);
   }
 
  private slots:
-  void cleanup() {
-    stop();
-    app_.reset();
-  }
+  void cleanup() { finish(); }
 
   void everyScreenFitsAndReadsCleanly() {
     begin();

@@ -4,18 +4,14 @@
 // "算法2" on a sheet with a bad cell shows the red line naming it; the workbook file is never
 // written; a missing workbook and a typed file number behave as the main screen says.
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
-#include <memory>
 
-#include "spreadsheet/edition_screens/edition_screens.h"
+#include "edition_screens_fixture.h"
 #include "spreadsheet/linprog1/linprog1_screens.h"
-#include "spreadsheet/workbook/memory_workbook.h"
-#include "spreadsheet/workbook/workbook.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
-#include "support/screens_test_support.h"
 
+using namespace editiontest;
 using namespace screenstest;
 namespace ui = spreadsheet::ui;
 namespace lp1 = spreadsheet::linprog1_ui;
@@ -28,29 +24,18 @@ const char* const kExample =
 
 }  // namespace
 
-class Linprog1ScreensTest : public QObject, public ProgramScreensTest {
+class Linprog1ScreensTest : public QObject, public EditionScreensFixture {
   Q_OBJECT
 
  private:
-  std::shared_ptr<sheet::MemoryWorkbookApp> app_;
-
   void begin() {
-    app_ = std::make_shared<sheet::MemoryWorkbookApp>();
-    auto app = app_;
-    ProgramUnderTest under{QStringLiteral("LINPROG1"), QStringLiteral("LINPROG"),
-                           [app](shell::ShellProgram& p) { lp1::AddLinprog1Screens(p, app); }};
+    ProgramUnderTest under =
+        edition(QStringLiteral("LINPROG1"), QStringLiteral("LINPROG"), lp1::AddLinprog1Screens);
     under.mainScreen = lp1::kMainScreen;
     under.resultsScreen = lp1::kResultsScreen;
-    start(under);
-    program_->show(lp1::kMainScreen);
+    startEdition(under, lp1::kMainScreen);
   }
 
-  // A workbook file in the program folder (the in-memory workbook reads its description).
-  void storeWorkbook(const QString& name, const char* description) {
-    QFile file(filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(description);
-  }
   QByteArray fileBytes(const QString& name) {
     QFile file(filePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -59,13 +44,10 @@ class Linprog1ScreensTest : public QObject, public ProgramScreensTest {
   shell::ShellScreen* mainScreen() { return program_->screen(lp1::kMainScreen); }
   shell::ShellScreen* workbookScreen() { return program_->screen(lp1::kWorkbookScreen); }
   shell::ResultsScreen* results() { return program_->resultsScreen(lp1::kResultsScreen); }
-  QString message() { return workbookScreen()->findChild<QLabel*>(ui::kMessageLabel)->text(); }
+  QString workbookMessage() { return messageOn(workbookScreen()); }
 
  private slots:
-  void cleanup() {
-    stop();
-    app_.reset();
-  }
+  void cleanup() { finish(); }
 
   void everyScreenFitsAndReadsCleanly() {
     begin();
@@ -81,7 +63,7 @@ class Linprog1ScreensTest : public QObject, public ProgramScreensTest {
     Click(mainScreen(), lp1::kExcelButton);
     QVERIFY(workbookScreen()->isVisible());
     QVERIFY(!mainScreen()->isVisible());
-    QCOMPARE(message(), QString());
+    QCOMPARE(workbookMessage(), QString());
     // The first showing opens the workbook visibly, for the user to fill in.
     QCOMPARE(app_->opened().size(), size_t{1});
     QVERIFY(app_->opened()[0].path.ends_with("LINPROG2.XLS"));
@@ -133,10 +115,10 @@ class Linprog1ScreensTest : public QObject, public ProgramScreensTest {
   void aMissingWorkbookIsAMessage() {
     begin();
     Click(mainScreen(), lp1::kExcelButton);  // nothing ticked: LINPROG5.XLS
-    QVERIFY(message().startsWith(QStringLiteral("找不到EXCEL工作表文件：")));
-    QVERIFY(message().endsWith(QStringLiteral("LINPROG5.XLS")));
+    QVERIFY(workbookMessage().startsWith(QStringLiteral("找不到EXCEL工作表文件：")));
+    QVERIFY(workbookMessage().endsWith(QStringLiteral("LINPROG5.XLS")));
     Click(workbookScreen(), lp1::kAlgorithmTwoButton);
-    QVERIFY(message().endsWith(QStringLiteral("LINPROG5.XLS")));
+    QVERIFY(workbookMessage().endsWith(QStringLiteral("LINPROG5.XLS")));
     QVERIFY(workbookScreen()->isVisible());
     QVERIFY(!results()->isVisible());
     Click(workbookScreen(), lp1::kWorkbookExitButton);

@@ -5,19 +5,13 @@
 // new network without the old paths; a bad cell is one red line naming it; a missing
 // workbook is a message on the start screen; "退出" ends the program.
 #include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <memory>
 
-#include "spreadsheet/edition_screens/edition_screens.h"
+#include "edition_screens_fixture.h"
 #include "spreadsheet/netplan1/netplan1_screens.h"
-#include "spreadsheet/workbook/memory_workbook.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
-#include "support/screens_test_support.h"
 
+using namespace editiontest;
 using namespace screenstest;
 namespace ui = spreadsheet::ui;
 namespace np = spreadsheet::netplan1_ui;
@@ -29,51 +23,21 @@ const QString kShortestLine = QStringLiteral("最短路径(兰色线):  1 → 2 
 
 }  // namespace
 
-class Netplan1ScreensTest : public QObject, public ProgramScreensTest {
+class Netplan1ScreensTest : public QObject, public EditionScreensFixture {
   Q_OBJECT
 
  private:
-  std::shared_ptr<sheet::MemoryWorkbookApp> app_;
-
   void begin() {
-    app_ = std::make_shared<sheet::MemoryWorkbookApp>();
-    auto app = app_;
-    ProgramUnderTest under{QStringLiteral("NETPLAN1"), QStringLiteral("NETPLAN"),
-                           [app](shell::ShellProgram& p) { np::AddNetplan1Screens(p, app); }};
+    ProgramUnderTest under =
+        edition(QStringLiteral("NETPLAN1"), QStringLiteral("NETPLAN"), np::AddNetplan1Screens);
     under.resultsScreen = np::kResultsScreen;
-    start(under);
-    program_->show(ui::kStartScreen);
+    startEdition(under);
   }
 
-  void storeExample(const QString& name) {
-    QFile::remove(filePath(name));
-    QVERIFY(QFile::copy(
-        QStringLiteral(ORC_TEST_DATA_DIR "/../../src/spreadsheet/netplan1/data/NETPLAN0.txt"),
-        filePath(name)));
-  }
-  void storeWorkbook(const QString& name, const char* description) {
-    QFile file(filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(description);
-  }
-
-  shell::ShellScreen* startScreen() { return program_->screen(ui::kStartScreen); }
   shell::ResultsScreen* results() { return program_->resultsScreen(np::kResultsScreen); }
-  QString message() { return startScreen()->findChild<QLabel*>(ui::kMessageLabel)->text(); }
-  QString text(shell::ShellScreen* s, const QString& name) {
-    if (auto* label = s->findChild<QLabel*>(name)) return label->text();
-    if (auto* button = s->findChild<QPushButton*>(name)) return button->text();
-    return QStringLiteral("<missing %1>").arg(name);
-  }
-  void setNumber(const QString& number) {
-    Type(startScreen()->findChild<QLineEdit*>(ui::kNumberBox), number);
-  }
 
  private slots:
-  void cleanup() {
-    stop();
-    app_.reset();
-  }
+  void cleanup() { finish(); }
 
   void startScreenTextsAndLayout() {
     begin();

@@ -6,20 +6,16 @@
 // of the user's own.
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <memory>
 
-#include "spreadsheet/edition_screens/edition_screens.h"
+#include "edition_screens_fixture.h"
 #include "spreadsheet/resalloc1/resalloc1_screens.h"
-#include "spreadsheet/workbook/memory_workbook.h"
-#include "spreadsheet/workbook/workbook.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/read_only_support.h"
-#include "support/screens_test_support.h"
 
+using namespace editiontest;
 using namespace screenstest;
 namespace ui = spreadsheet::ui;
 
@@ -32,39 +28,17 @@ const char* const kExample =
 
 }  // namespace
 
-class Resalloc1ScreensTest : public QObject, public ProgramScreensTest {
+class Resalloc1ScreensTest : public QObject, public EditionScreensFixture {
   Q_OBJECT
 
  private:
-  std::shared_ptr<sheet::MemoryWorkbookApp> app_;
-
   void begin() {
-    app_ = std::make_shared<sheet::MemoryWorkbookApp>();
-    auto app = app_;
-    start({QStringLiteral("RESALLOC1"), QStringLiteral("RESALLOC"), [app](shell::ShellProgram& p) {
-             spreadsheet::resalloc1_ui::AddResalloc1Screens(p, app);
-           }});
-    program_->show(ui::kStartScreen);
-  }
-
-  // A workbook file in the program folder (the in-memory workbook reads its description).
-  void storeWorkbook(const QString& name, const char* description) {
-    QFile file(filePath(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(description);
-  }
-
-  shell::ShellScreen* startScreen() { return program_->screen(ui::kStartScreen); }
-  QString message() { return startScreen()->findChild<QLabel*>(ui::kMessageLabel)->text(); }
-  void setNumber(const QString& text) {
-    Type(startScreen()->findChild<QLineEdit*>(ui::kNumberBox), text);
+    startEdition(QStringLiteral("RESALLOC1"), QStringLiteral("RESALLOC"),
+                 spreadsheet::resalloc1_ui::AddResalloc1Screens);
   }
 
  private slots:
-  void cleanup() {
-    stop();
-    app_.reset();
-  }
+  void cleanup() { finish(); }
 
   // Both screens fit the small screens (scrolling where larger) and their texts lie inside
   // their controls without touching.
