@@ -4,20 +4,15 @@
 
 #include <vector>
 
+#include "../tests/spreadsheet/sheet_cells.h"
 #include "core/report.h"
 #include "spreadsheet/linprog1_edition.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 
 namespace {
 
-sheet::CellValue Number(int row, int column, double value) {
-  sheet::CellValue cell;
-  cell.row = row;
-  cell.column = column;
-  cell.isNumber = true;
-  cell.number = value;
-  return cell;
-}
+using sheettest::Number;
+using sheettest::Text;
 
 // minimise -sum (j mod 5 + 1) x_j subject to 35 dense "<" rows with whole coefficients 1..9.
 std::vector<sheet::CellValue> LargestSheet() {
@@ -27,11 +22,7 @@ std::vector<sheet::CellValue> LargestSheet() {
   for (int j = 1; j <= n; ++j) cells.push_back(Number(3, j, -(j % 5 + 1)));
   for (int i = 1; i <= m; ++i) {
     for (int j = 1; j <= n; ++j) cells.push_back(Number(3 + i, j, (i * 7 + j * 3) % 9 + 1));
-    sheet::CellValue relation;
-    relation.row = 3 + i;
-    relation.column = n + 1;
-    relation.text = "<";
-    cells.push_back(relation);
+    cells.push_back(Text(3 + i, n + 1, "<"));
     cells.push_back(Number(3 + i, n + 2, 100 + 3 * i));
   }
   return cells;

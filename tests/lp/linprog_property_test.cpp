@@ -34,24 +34,9 @@ struct Case {
 std::string Name(const testing::TestParamInfo<Case>& info) { return info.param.name; }
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
-// The programme as entered, in minimisation form, and the model each solver optimises: the
+// The model each solver optimises, beside the programme as entered (lp_test::Minimised): the
 // big-M flag (Form9, Form12) and the corrected solve (Form5) charge every slack and surplus
 // unit; that charge is linear in x once the row's sign is known.
-lp_test::Programme AsEntered(const lp::LinprogModel& model) {
-  lp_test::Programme p;
-  p.n = model.n;
-  const double sense = model.maximise ? -1.0 : 1.0;
-  for (int j = 1; j <= model.n; ++j) p.cost.push_back(sense * model.c[j]);
-  for (int i = 1; i <= model.m; ++i) {
-    lp_test::Row row;
-    row.a.assign(model.a[i].begin() + 1, model.a[i].end());
-    row.relation = model.relation[i][0];
-    row.rhs = model.rhs[i];
-    p.rows.push_back(row);
-  }
-  return p;
-}
-
 double SlackCharge(const lp::LinprogModel& model, Solver solver, bool chargeSlack) {
   if (solver == Solver::kCorrected) {
     float largest = 0;
@@ -69,7 +54,7 @@ double SlackCharge(const lp::LinprogModel& model, Solver solver, bool chargeSlac
 
 // Minimised cost of the solver's model at x; its linear part goes into p.cost.
 lp_test::Programme SolverModel(const lp::LinprogModel& model, double charge, double* constant) {
-  lp_test::Programme p = AsEntered(model);
+  lp_test::Programme p = lp_test::Minimised(model);
   *constant = 0;
   for (const lp_test::Row& row : p.rows) {
     if (row.relation == '=') continue;
@@ -92,12 +77,6 @@ std::string Describe(const lp::LinprogModel& model) {
   return text;
 }
 
-double Value(const lp_test::Programme& p, const std::vector<double>& x1based) {
-  double v = 0;
-  for (int j = 0; j < p.n; ++j) v += p.cost[j] * x1based[j + 1];
-  return v;
-}
-
 bool HeadsOptimum(const lp::LinprogResult& r) {
   core::Report report;
   lp::WriteLinprogReport(r, report);
@@ -118,7 +97,7 @@ TEST_P(LinprogProperty, ReportedOptimaAreFeasibleAndOptimal) {
     if (c.chargeSlack) input.bigMFlag = "1";
     const lp::LinprogResult r = lp::SolveLinprog(input, c.solver);
     ASSERT_NE(r.outcome, Outcome::kRefused);
-    const lp_test::Programme asEntered = AsEntered(r.model);
+    const lp_test::Programme asEntered = lp_test::Minimised(r.model);
     double constant = 0;
     const lp_test::Programme model =
         SolverModel(r.model, SlackCharge(r.model, c.solver, c.chargeSlack), &constant);
@@ -137,7 +116,8 @@ TEST_P(LinprogProperty, ReportedOptimaAreFeasibleAndOptimal) {
         }
         EXPECT_TRUE(lp_test::Satisfies(
             asEntered, std::vector<double>(r.values.begin() + 1, r.values.end()), 1e-6));
-        const double found = Value(model, r.values);
+        const double found =
+            lp_test::Cost(model, std::vector<double>(r.values.begin() + 1, r.values.end()));
         EXPECT_NEAR(found, modelTruth.value, 1e-6 * (1 + std::fabs(modelTruth.value)));
         // The objective line shows c·x with the entered sign (single precision in Form4/5).
         double cx = 0;

@@ -52,6 +52,13 @@ inline bool Satisfies(const Programme& p, const std::vector<double>& x, double t
 }
 
 // Solves the square system by Gaussian elimination with partial pivoting; empty when singular.
+// The cost of x (0-based, as the rows' coefficients).
+inline double Cost(const Programme& p, const std::vector<double>& x) {
+  double value = 0;
+  for (int j = 0; j < p.n; ++j) value += p.cost[j] * x[j];
+  return value;
+}
+
 inline std::optional<std::vector<double>> SolveSquare(std::vector<std::vector<double>> m,
                                                       std::vector<double> b) {
   const int n = static_cast<int>(b.size());
@@ -101,8 +108,7 @@ inline std::optional<double> BestVertex(const Programme& p) {
     }
     const std::optional<std::vector<double>> x = SolveSquare(m, b);
     if (!x || !Satisfies(p, *x, kFeasibleTolerance)) continue;
-    double value = 0;
-    for (int j = 0; j < p.n; ++j) value += p.cost[j] * (*x)[j];
+    const double value = Cost(p, *x);
     if (!best || value < *best) best = value;
   }
   return best;

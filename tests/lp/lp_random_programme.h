@@ -10,6 +10,8 @@
 
 #include "core/number_text.h"
 #include "lp/linprog_examples.h"
+#include "lp/linprog_types.h"
+#include "lp_brute_force.h"
 
 namespace lp_test {
 
@@ -41,6 +43,23 @@ inline lp::LinprogInput RandomProgramme(Random& rnd) {
     rows.push_back(row);
   }
   return lp::LinprogExampleInput("随机", rnd.Int(0, 1) == 1, "0", objective, rows);
+}
+
+// A solver's model as entered, in minimisation form (a maximisation's costs negated), for
+// the vertex enumeration.
+inline Programme Minimised(const lp::LinprogModel& model) {
+  Programme p;
+  p.n = model.n;
+  const double sense = model.maximise ? -1.0 : 1.0;
+  for (int j = 1; j <= model.n; ++j) p.cost.push_back(sense * model.c[j]);
+  for (int i = 1; i <= model.m; ++i) {
+    Row row;
+    row.a.assign(model.a[i].begin() + 1, model.a[i].end());
+    row.relation = model.relation[i][0];
+    row.rhs = model.rhs[i];
+    p.rows.push_back(row);
+  }
+  return p;
 }
 
 }  // namespace lp_test

@@ -16,6 +16,7 @@
 #include "../lp/lp_random_programme.h"
 #include "core/report.h"
 #include "lp/linprog_method.h"
+#include "sheet_cells.h"
 #include "spreadsheet/linprog1_edition.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 
@@ -25,23 +26,8 @@ namespace {
 using ip::IntegerEnd;
 using ip::LinearEnd;
 using lp_test::Verdict;
-
-sheet::CellValue Text(int row, int column, const std::string& text) {
-  sheet::CellValue cell;
-  cell.row = row;
-  cell.column = column;
-  cell.text = text;
-  return cell;
-}
-
-sheet::CellValue Number(int row, int column, double value) {
-  sheet::CellValue cell;
-  cell.row = row;
-  cell.column = column;
-  cell.isNumber = true;
-  cell.number = value;
-  return cell;
-}
+using sheettest::Number;
+using sheettest::Text;
 
 // The programme in the edition's layout, minimised.
 std::vector<sheet::CellValue> SheetCells(const lp::LinprogModel& model) {
@@ -57,31 +43,10 @@ std::vector<sheet::CellValue> SheetCells(const lp::LinprogModel& model) {
   return cells;
 }
 
-lp_test::Programme Minimised(const lp::LinprogModel& model) {
-  lp_test::Programme p;
-  p.n = model.n;
-  const double sense = model.maximise ? -1.0 : 1.0;
-  for (int j = 1; j <= model.n; ++j) p.cost.push_back(sense * model.c[j]);
-  for (int i = 1; i <= model.m; ++i) {
-    lp_test::Row row;
-    row.a.assign(model.a[i].begin() + 1, model.a[i].end());
-    row.relation = model.relation[i][0];
-    row.rhs = model.rhs[i];
-    p.rows.push_back(row);
-  }
-  return p;
-}
-
 std::vector<double> Values(const std::vector<ip::ListedValue>& listed, int n) {
   std::vector<double> x(static_cast<size_t>(n), 0.0);  // 0-based, as the enumeration
   for (const ip::ListedValue& v : listed) x.at(static_cast<size_t>(v.column - 1)) = v.value;
   return x;
-}
-
-double Cost(const lp_test::Programme& p, const std::vector<double>& x) {
-  double v = 0;
-  for (int j = 0; j < p.n; ++j) v += p.cost[j] * x[j];
-  return v;
 }
 
 class Linprog1Property : public testing::TestWithParam<LinprogAlgorithm> {};
@@ -100,7 +65,7 @@ TEST_P(Linprog1Property, ReportedOptimaAreFeasibleAndOptimal) {
     ASSERT_TRUE(opened.workbook);
     const Linprog1Result r = SolveLinprog1(ReadLinprogSheet(*opened.workbook), algorithm);
     ASSERT_FALSE(r.fault);
-    const lp_test::Programme p = Minimised(model);
+    const lp_test::Programme p = lp_test::Minimised(model);
     const lp_test::BruteResult truth = lp_test::SolveByVertices(p);
     ++kinds[truth.verdict];
     core::Report report;
@@ -116,7 +81,7 @@ TEST_P(Linprog1Property, ReportedOptimaAreFeasibleAndOptimal) {
         ASSERT_EQ(truth.verdict, Verdict::kOptimal);
         const std::vector<double> x = Values(r.solve.linearListed, model.n);
         EXPECT_TRUE(lp_test::Satisfies(p, x, 1e-6));
-        EXPECT_NEAR(Cost(p, x), truth.value, 1e-6 * (1 + std::fabs(truth.value)));
+        EXPECT_NEAR(lp_test::Cost(p, x), truth.value, 1e-6 * (1 + std::fabs(truth.value)));
         EXPECT_NEAR(r.solve.linearObjective, truth.value, 1e-6 * (1 + std::fabs(truth.value)));
         break;
       }
@@ -133,7 +98,9 @@ TEST_P(Linprog1Property, ReportedOptimaAreFeasibleAndOptimal) {
       case LinearEnd::kArtificialLeft:
         // Not an answer, and the report says so; with these small data the big M
         // dominates, so "算法1" ends here only on a programme without a feasible point.
-        if (algorithm == LinprogAlgorithm::kOne) EXPECT_EQ(truth.verdict, Verdict::kInfeasible);
+        if (algorithm == LinprogAlgorithm::kOne) {
+          EXPECT_EQ(truth.verdict, Verdict::kInfeasible);
+        }
         EXPECT_EQ(r.solve.integerEnd, IntegerEnd::kNotRun);
         break;
       default:
@@ -146,8 +113,9 @@ TEST_P(Linprog1Property, ReportedOptimaAreFeasibleAndOptimal) {
       EXPECT_TRUE(lp_test::Satisfies(p, x, 1e-6));
       for (double v : x) EXPECT_EQ(v, std::round(v));
       // A whole point costs no less than the linear optimum.
-      EXPECT_GE(Cost(p, x), truth.value - 1e-6 * (1 + std::fabs(truth.value)));
-      EXPECT_NEAR(r.solve.objective, Cost(p, x), 1e-6 * (1 + std::fabs(Cost(p, x))));
+      EXPECT_GE(lp_test::Cost(p, x), truth.value - 1e-6 * (1 + std::fabs(truth.value)));
+      EXPECT_NEAR(r.solve.objective, lp_test::Cost(p, x),
+                  1e-6 * (1 + std::fabs(lp_test::Cost(p, x))));
     } else {
       EXPECT_EQ(text.find("整数最优解"), std::string::npos);
     }

@@ -1,0 +1,29 @@
+// Cells of a worksheet as a test or a benchmark stores them in a workbook it creates: a
+// number or a text at (row, column).
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "spreadsheet/workbook/workbook.h"
+
+namespace sheettest {
+
+inline sheet::CellValue Number(int row, int column, double value) {
+  sheet::CellValue cell;
+  cell.row = row;
+  cell.column = column;
+  cell.isNumber = true;
+  cell.number = value;
+  return cell;
+}
+
+inline sheet::CellValue Text(int row, int column, std::string text) {
+  sheet::CellValue cell;
+  cell.row = row;
+  cell.column = column;
+  cell.text = std::move(text);
+  return cell;
+}
+
+}  // namespace sheettest
