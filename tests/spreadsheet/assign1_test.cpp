@@ -18,6 +18,10 @@
 namespace spreadsheet {
 namespace {
 
+using sheet_test::CellText;
+using sheet_test::ExpectCellTexts;
+using sheet_test::ExpectEmptyCells;
+using sheet_test::ExpectOneMessage;
 using sheet_test::SheetFrom;
 using sheet_test::ShippedExample;
 
@@ -29,7 +33,7 @@ TEST(Assign1, TheExampleWritesTheAssignmentBelowTheData) {
   const sheet::CellBlock before = workbook->read(1, 1, 6, 10);
   EXPECT_EQ(Assign1WriteBack(*workbook), "");
   // clang-format off
-  const struct { const char* cell; int row, column; const char* text; } kCells[] = {
+  const CellText kCells[] = {
       {"A10", 10, 1, "最优解:"},
       {"A11", 11, 1, "X(4-4)="}, {"B11", 11, 2, " 1"}, {"D11", 11, 4, "X(2-1)="}, {"E11", 11, 5, " 1"},
       {"A12", 12, 1, "X(3-2)="}, {"B12", 12, 2, " 1"}, {"D12", 12, 4, "X(4-3)="}, {"E12", 12, 5, " 0"},
@@ -42,7 +46,7 @@ TEST(Assign1, TheExampleWritesTheAssignmentBelowTheData) {
       {"J1", 1, 10, ""},
   };
   // clang-format on
-  for (const auto& c : kCells) EXPECT_EQ(workbook->text(c.row, c.column), c.text) << c.cell;
+  ExpectCellTexts(*workbook, kCells);
   for (int row = 1; row <= 6; ++row) {
     for (int column = 1; column <= 10; ++column)
       EXPECT_EQ(workbook->text(row, column), before.text(row, column)) << row << "," << column;
@@ -90,10 +94,9 @@ TEST(Assign1, EarlierResultsAreClearedAndNothingElse) {
       "A20: 注意 | 5\nD4: X(2-2)= | 1\n");
   ASSERT_TRUE(workbook);
   EXPECT_EQ(Assign1WriteBack(*workbook), "");
-  for (const auto& [row, column] : std::vector<std::pair<int, int>>{
-           {1, 10}, {4, 4}, {4, 5}, {5, 1}, {5, 2}, {12, 1}, {14, 4}, {14, 5}, {16, 1}, {16, 2}}) {
-    EXPECT_EQ(workbook->text(row, column), "") << sheet::CellName(row, column);
-  }
+  ExpectEmptyCells(
+      *workbook,
+      {{1, 10}, {4, 4}, {4, 5}, {5, 1}, {5, 2}, {12, 1}, {14, 4}, {14, 5}, {16, 1}, {16, 2}});
   EXPECT_EQ(workbook->text(14, 6), "备注");
   EXPECT_EQ(workbook->text(20, 1), "注意");
   EXPECT_EQ(workbook->text(20, 2), "5");
@@ -139,11 +142,7 @@ TEST(Assign1, ThePivotCapEndsWithAMessageInJ1) {
   ASSERT_TRUE(workbook);
   const Assign1Result r = SolveAssign1(ReadAssign1Sheet(*workbook), 2);
   EXPECT_EQ(r.solve.outcome, transport::AssignOutcome::kStepCap);
-  const std::vector<SheetText> texts = Assign1Texts(r);
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].row, 1);
-  EXPECT_EQ(texts[0].column, 10);
-  EXPECT_NE(texts[0].text.find("2次仍未求出最优解"), std::string::npos);
+  ExpectOneMessage(Assign1Texts(r), 1, 10, "2次仍未求出最优解");
 }
 
 // Random tables (many ties among them) through the worksheet: the written assignments at 1

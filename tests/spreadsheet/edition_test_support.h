@@ -1,14 +1,20 @@
 // What the editions' tests share: a worksheet from a sheet description (text or a shipped
-// example file) opened in the in-memory workbook, and the report as report-dump prints it.
+// example file) opened in the in-memory workbook, and checks of the cells a write-back
+// edition wrote or cleared and of the one message it writes.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/sheet_description.h"
+#include "spreadsheet/workbook/workbook.h"
+#include "spreadsheet/write_back_cells.h"
 
 namespace sheet_test {
 
@@ -29,6 +35,35 @@ inline std::unique_ptr<sheet::Workbook> ShippedExample(const std::string& path) 
                sheet::Visibility::kHidden);
   EXPECT_TRUE(opened.workbook) << opened.message;
   return std::move(opened.workbook);
+}
+
+// A cell's expected text, with the cell's name for the failure message.
+struct CellText {
+  const char* cell;
+  int row, column;
+  const char* text;
+};
+
+// Each listed cell holds its text.
+inline void ExpectCellTexts(sheet::Workbook& workbook, std::span<const CellText> cells) {
+  for (const CellText& c : cells) EXPECT_EQ(workbook.text(c.row, c.column), c.text) << c.cell;
+}
+
+// Each listed cell (row, column) is empty.
+inline void ExpectEmptyCells(sheet::Workbook& workbook,
+                             const std::vector<std::pair<int, int>>& cells) {
+  for (const auto& [row, column] : cells) {
+    EXPECT_EQ(workbook.text(row, column), "") << sheet::CellName(row, column);
+  }
+}
+
+// An edition's texts are one message at (row, column) that holds `part`.
+inline void ExpectOneMessage(const std::vector<spreadsheet::SheetText>& texts, int row, int column,
+                             const std::string& part) {
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0].row, row);
+  EXPECT_EQ(texts[0].column, column);
+  EXPECT_NE(texts[0].text.find(part), std::string::npos) << texts[0].text;
 }
 
 }  // namespace sheet_test

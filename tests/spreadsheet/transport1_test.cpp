@@ -20,6 +20,10 @@
 namespace spreadsheet {
 namespace {
 
+using sheet_test::CellText;
+using sheet_test::ExpectCellTexts;
+using sheet_test::ExpectEmptyCells;
+using sheet_test::ExpectOneMessage;
 using sheet_test::SheetFrom;
 using sheet_test::ShippedExample;
 
@@ -40,7 +44,7 @@ TEST(Transport1, TheExampleWritesItsRoutesBelowTheData) {
   const std::vector<std::string> before = DataCells(*workbook);
   EXPECT_EQ(Transport1WriteBack(*workbook), "");
   // clang-format off
-  const struct { const char* cell; int row, column; const char* text; } kCells[] = {
+  const CellText kCells[] = {
       {"A8", 8, 1, "最优解:"},
       {"A9", 9, 1, "X(3-2)="},  {"B9", 9, 2, " 15"},  {"D9", 9, 4, "X(1-3)="},  {"E9", 9, 5, " 50"},
       {"A10", 10, 1, "X(2-3)="}, {"B10", 10, 2, " 10"}, {"D10", 10, 4, "X(3-1)="}, {"E10", 10, 5, " 40"},
@@ -51,7 +55,7 @@ TEST(Transport1, TheExampleWritesItsRoutesBelowTheData) {
       {"I3", 3, 9, ""},
   };
   // clang-format on
-  for (const auto& c : kCells) EXPECT_EQ(workbook->text(c.row, c.column), c.text) << c.cell;
+  ExpectCellTexts(*workbook, kCells);
   EXPECT_EQ(DataCells(*workbook), before);
 }
 
@@ -85,18 +89,9 @@ TEST(Transport1, EarlierResultsAreClearedAndNothingElse) {
   ASSERT_TRUE(workbook);
   EXPECT_EQ(Transport1WriteBack(*workbook), "");
   EXPECT_EQ(workbook->text(3, 9), "");
-  for (const auto& [row, column] : std::vector<std::pair<int, int>>{{13, 1},
-                                                                    {13, 2},
-                                                                    {13, 4},
-                                                                    {13, 5},
-                                                                    {20, 1},
-                                                                    {21, 1},
-                                                                    {21, 2},
-                                                                    {30, 1},
-                                                                    {30, 2},
-                                                                    {31, 1}}) {
-    EXPECT_EQ(workbook->text(row, column), "") << sheet::CellName(row, column);
-  }
+  ExpectEmptyCells(
+      *workbook,
+      {{13, 1}, {13, 2}, {13, 4}, {13, 5}, {20, 1}, {21, 1}, {21, 2}, {30, 1}, {30, 2}, {31, 1}});
   EXPECT_EQ(workbook->text(13, 3), "备注");
   EXPECT_EQ(workbook->text(24, 1), "备注文字");
   EXPECT_EQ(workbook->text(24, 2), "42");
@@ -191,11 +186,7 @@ TEST(Transport1, ThePivotCapEndsWithAMessage) {
   ASSERT_TRUE(workbook);
   const Transport1Result r = SolveTransport1(ReadTransport1Sheet(*workbook), 3);
   EXPECT_EQ(r.solve.outcome, transport::Outcome::kStepCap);
-  const std::vector<SheetText> texts = Transport1Texts(r);
-  ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0].row, 3);
-  EXPECT_EQ(texts[0].column, 9);
-  EXPECT_NE(texts[0].text.find("3次仍未求出最优解"), std::string::npos);
+  ExpectOneMessage(Transport1Texts(r), 3, 9, "3次仍未求出最优解");
 }
 
 // The solve writes into the open workbook only: the stored file stays as it was.
