@@ -2,37 +2,27 @@
 // workbook: each start screen carries its caption, banner and buttons and fits the small
 // screens; the solve button shows the example's report on the edition's results screen, and
 // that screen's one button returns to the start screen (RESALLOC1) or ends the program.
-#include <QFile>
-#include <QLabel>
-#include <QPushButton>
-#include <functional>
-#include <memory>
-
-#include "spreadsheet/edition_screens/edition_screens.h"
+#include "edition_screens_fixture.h"
 #include "spreadsheet/netplan1/netplan1_screens.h"
 #include "spreadsheet/nlprog1/nlprog1_screens.h"
 #include "spreadsheet/resalloc1/resalloc1_screens.h"
 #include "spreadsheet/tourplan1/tourplan1_screens.h"
-#include "spreadsheet/workbook/memory_workbook.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
-#include "support/screens_test_support.h"
 
+using namespace editiontest;
 using namespace screenstest;
 namespace ui = spreadsheet::ui;
 
 namespace {
 
-using AddScreens = void (*)(shell::ShellProgram&, std::shared_ptr<sheet::WorkbookApp>);
-
 struct Edition {
   const char* program;
   const char* stem;
-  AddScreens add;
+  AddEditionScreens add;
   const char* caption;
   const char* banner;
   const char* solveCaption;
-  const char* example;  // the shipped example, relative to src/spreadsheet
   const char* results;
   const char* button;  // the results screen's one button
   bool returns;
@@ -42,46 +32,40 @@ struct Edition {
 // clang-format off
 const Edition kEditions[] = {
     {"RESALLOC1", "RESALLOC", spreadsheet::resalloc1_ui::AddResalloc1Screens, "投资分配",
-     "           资源分配求解程序", "资源分配求解按钮", "resalloc1/data/RESALLOC0.txt", "Form2",
-     "Command1", true, "最佳投资方案的投资利润值： 42"},
+     "           资源分配求解程序", "资源分配求解按钮", "Form2", "Command1", true,
+     "最佳投资方案的投资利润值： 42"},
     {"NLPROG1", "NLPROG", spreadsheet::nlprog1_ui::AddNlprog1Screens, "动态规划",
-     "           非线性规划求解程序", "非线性规划求解按钮", "nlprog1/data/NLPROG0.txt", "Form4",
-     "Command2", false, "目标函数最大值： 22"},
+     "           非线性规划求解程序", "非线性规划求解按钮", "Form4", "Command2", false,
+     "目标函数最大值： 22"},
     {"TOURPLAN1", "TOURPLAN", spreadsheet::tourplan1_ui::AddTourplan1Screens, "投资分配",
-     "           旅行路线求解程序", "旅行路线(极小)求解按钮", "tourplan1/data/TOURPLAN0.txt", "Form2",
-     "Command1", false, "      路线里程: 17"},
+     "           旅行路线求解程序", "旅行路线(极小)求解按钮", "Form2", "Command1", false,
+     "      路线里程: 17"},
     {"NETPLAN1", "NETPLAN", spreadsheet::netplan1_ui::AddNetplan1Screens, "投资分配",
-     "        网络分析(统筹方法)程序", "网络分析按钮", "netplan1/data/NETPLAN0.txt", "Form2",
-     "Command2", false, "  标题:网络分析例题"},
+     "        网络分析(统筹方法)程序", "网络分析按钮", "Form2", "Command2", false,
+     "  标题:网络分析例题"},
 };
 // clang-format on
 
 }  // namespace
 
-class EditionScreensTest : public QObject, public ProgramScreensTest {
+class EditionScreensTest : public QObject, public EditionScreensFixture {
   Q_OBJECT
 
  private slots:
-  void cleanup() { stop(); }
+  void cleanup() { finish(); }
 
   void eachEditionSolvesItsExample() {
     for (const Edition& e : kEditions) {
-      auto app = std::make_shared<sheet::MemoryWorkbookApp>();
-      const AddScreens add = e.add;
-      start({QString::fromUtf8(e.program), QString::fromUtf8(e.stem),
-             [app, add](shell::ShellProgram& p) { add(p, app); }});
+      start(edition(QString::fromUtf8(e.program), QString::fromUtf8(e.stem), e.add));
       const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
       QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 
-      QVERIFY(QFile::copy(QStringLiteral(ORC_TEST_DATA_DIR "/../../src/spreadsheet/") + e.example,
-                          filePath(QString::fromUtf8(e.stem) + QStringLiteral("0.XLS"))));
+      storeExample();
       shell::ShellScreen* start = program_->screen(ui::kStartScreen);
       program_->show(ui::kStartScreen);
       QCOMPARE(start->windowTitle(), QString::fromUtf8(e.caption));
-      QCOMPARE(start->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
-               QString::fromUtf8(e.banner));
-      QCOMPARE(start->findChild<QPushButton*>(ui::kSolveButton)->text(),
-               QString::fromUtf8(e.solveCaption));
+      QCOMPARE(label("Label2"), QString::fromUtf8(e.banner));
+      QCOMPARE(text(start, ui::kSolveButton), QString::fromUtf8(e.solveCaption));
 
       Click(start, ui::kSolveButton);
       shell::ResultsScreen* results = program_->resultsScreen(QString::fromUtf8(e.results));

@@ -15,6 +15,7 @@
 
 #include "core/number_text.h"
 #include "ip/random_integer_programmes.h"
+#include "sheet_cells.h"
 #include "spreadsheet/intprog1_cells.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 
@@ -29,12 +30,7 @@ std::unique_ptr<sheet::Workbook> Sheet(const SmallProgramme& p) {
   const int n = static_cast<int>(texts.objective.size());
   std::vector<sheet::CellValue> cells;
   auto put = [&cells](int row, int column, const std::string& text) {
-    sheet::CellValue cell;
-    cell.row = row;
-    cell.column = column;
-    cell.isNumber = true;
-    cell.number = core::ParseNumber(text);
-    cells.push_back(cell);
+    cells.push_back(sheettest::Number(row, column, core::ParseNumber(text)));
   };
   put(2, 1, std::to_string(n));
   put(2, 2, std::to_string(texts.rows.size()));
