@@ -18,12 +18,7 @@
 namespace spreadsheet {
 namespace {
 
-using sheet_test::CellText;
-using sheet_test::ExpectCellTexts;
-using sheet_test::ExpectEmptyCells;
-using sheet_test::ExpectOneMessage;
-using sheet_test::SheetFrom;
-using sheet_test::ShippedExample;
+using namespace sheet_test;
 
 const char* const kExample = "assign1/data/ASSIGN0.txt";
 
