@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "sheet_cells.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/workbook.h"
 #ifdef ORC_CALC_BACKEND
@@ -24,22 +25,8 @@ struct Backend {
   std::function<std::unique_ptr<WorkbookApp>()> make;
 };
 
-CellValue Number(int row, int column, double value) {
-  CellValue cell;
-  cell.row = row;
-  cell.column = column;
-  cell.isNumber = true;
-  cell.number = value;
-  return cell;
-}
-
-CellValue Text(int row, int column, const std::string& text) {
-  CellValue cell;
-  cell.row = row;
-  cell.column = column;
-  cell.text = text;
-  return cell;
-}
+using sheettest::Number;
+using sheettest::Text;
 
 // One stored cell and how it reads back.
 struct CellCase {
