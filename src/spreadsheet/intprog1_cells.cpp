@@ -89,7 +89,7 @@ void IntegerBlock(int m, int n0, const ip::CuttingPlaneResult& result,
   for (int c = 1; c <= 3; ++c) out.push_back({objective + 1, c, std::string(kNote[c - 1])});
 }
 
-bool IsVariableLabel(std::string_view text) {
+bool IsNumberedVariableLabel(std::string_view text) {
   if (text.size() < 5 || text.substr(0, 2) != "X(" || text.substr(text.size() - 2) != ")=") {
     return false;
   }
@@ -99,7 +99,7 @@ bool IsVariableLabel(std::string_view text) {
 
 // A label whose value the cell to its right holds.
 bool IsValueLabel(std::string_view text) {
-  return IsVariableLabel(text) || text == kLinearObjective || text == kIntegerObjective;
+  return IsNumberedVariableLabel(text) || text == kLinearObjective || text == kIntegerObjective;
 }
 
 bool IsOwnText(std::string_view text) {
