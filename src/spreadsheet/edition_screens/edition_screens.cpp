@@ -85,6 +85,17 @@ QString UserWorkbookFolder(const QString& program) {
          QStringLiteral("/orcourse/") + program;
 }
 
+EditionScreens EditionFor(std::string_view program) {
+  EditionScreens e;
+  for (const WorkbookResultsPage& page : EditionPages()) {
+    if (page.program == program) {
+      e.page = page;
+      break;  // an edition's first page is its results screen's load
+    }
+  }
+  return e;
+}
+
 std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp() {
 #ifdef ORC_HAVE_CALC
   // Our own soffice on the suite's own profile, never the user's.

@@ -50,12 +50,15 @@ using PressedReport = std::function<core::ResultsOutput(const std::vector<int>& 
 
 // What differs between the editions' start and results screens.
 struct EditionScreens {
-  WorkbookResultsPage page;                   // program, results screen name, stem, compute
-  QString caption;                            // "投资分配"
-  QString title;                              // the banner Label2
-  QString inputCaption;                       // "数据输入"
-  QString solveCaption;                       // "资源分配求解按钮"
-  QString stepOne, stepTwo, stepThree;        // Label6(5), Label6(6), Label6(2)
+  WorkbookResultsPage page;  // program, results screen name, stem, compute
+  QString caption;           // "投资分配"
+  QString title;             // the banner Label2
+  QString inputCaption;      // "数据输入"
+  QString solveCaption;      // "资源分配求解按钮"
+  // Label6(5), Label6(6), Label6(2); the first step reads the same in most editions.
+  QString stepOne = QStringLiteral(
+      "   第一步是把EXCEL工作表编号填入黄色文本框内。原黄色文本框中的\"0\"表示原始EXCEL工作表编号为0。");
+  QString stepTwo, stepThree;
   std::vector<shell::LabelSpec> extraLabels;  // the edition's own notes below the hints
   // Label3 under the banner, and Label6(4) above the three steps. An edition that explains
   // its model first (Label6(1), `modelLine`, when not empty) numbers the steps' heading 3;
@@ -88,6 +91,9 @@ struct EditionScreens {
 // The folder of the user's own workbooks of `program`, used when the program folder refuses
 // writing (sheet::WorkbookFolders): ~/Documents/orcourse/PROGRAM (Qt's documents location).
 QString UserWorkbookFolder(const QString& program);
+
+// An edition's screens with its results page (from EditionPages()) set, the rest default.
+EditionScreens EditionFor(std::string_view program);
 
 // The spreadsheet application the programs use: LibreOffice Calc where its layer is built
 // (our own soffice, started in the background when the start screen shows), otherwise one

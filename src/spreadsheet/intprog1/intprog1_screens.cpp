@@ -7,10 +7,7 @@ namespace spreadsheet::intprog1_ui {
 namespace {
 
 ui::EditionScreens Intprog1() {
-  ui::EditionScreens e;
-  for (const WorkbookResultsPage& page : EditionPages()) {
-    if (page.program == "INTPROG1") e.page = page;
-  }
+  ui::EditionScreens e = ui::EditionFor("INTPROG1");
   e.caption = QStringLiteral("投资分配");
   e.title = QStringLiteral("          整数规划计算程序");
   e.subtitle = QStringLiteral("                            (利用EXCEL数据)");
@@ -22,8 +19,6 @@ ui::EditionScreens Intprog1() {
       "   2.整数线性规划问题的目标函数可以表达为两种形式：求极小或求极大，而两者可以相互转换。"
       "本程序整数规划按极大模型处理。约束条件规定为等式约束，即用约束方程表达。"
       "如果约束条件中有不等式约束，可以通过增加辅助变量，使之变为等式约束。");
-  e.stepOne = QStringLiteral(
-      "   第一步是把EXCEL工作表编号填入黄色文本框内。原黄色文本框中的\"0\"表示原始EXCEL工作表编号为0。");
   e.stepTwo = QStringLiteral(
       "   第二步是把整数规划问题的数据输入到EXCEL表格中去。点击“数据输入”进入EXCEL表，然后按要求填写。"
       "数据输入结束后,另存于\"INTPROG??\"，这里\"??\"表示工作表文件编号,为1-2个数字或符号,退出。");

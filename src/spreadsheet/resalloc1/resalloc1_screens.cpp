@@ -7,16 +7,11 @@ namespace spreadsheet::resalloc1_ui {
 namespace {
 
 ui::EditionScreens Resalloc1() {
-  ui::EditionScreens e;
-  for (const WorkbookResultsPage& page : EditionPages()) {
-    if (page.program == "RESALLOC1") e.page = page;
-  }
+  ui::EditionScreens e = ui::EditionFor("RESALLOC1");
   e.caption = QStringLiteral("投资分配");
   e.title = QStringLiteral("           资源分配求解程序");
   e.inputCaption = QStringLiteral("数据输入");
   e.solveCaption = QStringLiteral("资源分配求解按钮");
-  e.stepOne = QStringLiteral(
-      "   第一步是把EXCEL工作表编号填入黄色文本框内。原黄色文本框中的\"0\"表示原始EXCEL工作表编号为0。");
   e.stepTwo = QStringLiteral(
       "   第二步是把原始数据输入到EXCEL表格中去。点击“数据输入”进入EXCEL表，然后按要求填写。"
       "数据输入结束后,另存于\"RESALLOC??\"，这里\"??\"表示工作表文件编号,为1-2个数字或符号,退出。");

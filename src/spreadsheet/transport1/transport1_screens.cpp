@@ -7,10 +7,7 @@ namespace spreadsheet::transport1_ui {
 namespace {
 
 ui::EditionScreens Transport1() {
-  ui::EditionScreens e;
-  for (const WorkbookResultsPage& page : EditionPages()) {
-    if (page.program == "TRANSPORT1") e.page = page;
-  }
+  ui::EditionScreens e = ui::EditionFor("TRANSPORT1");
   e.caption = QStringLiteral("投资分配");
   e.title = QStringLiteral("         运输规划计算程序");
   e.subtitle = QStringLiteral("                         (利用EXCEL数据)");
@@ -20,8 +17,6 @@ ui::EditionScreens Transport1() {
       "   2.这里的运输规划问题是指可以化为运输表形式的一类问题。本程序按极小模型处理。"
       "要求化为平衡运输问题，即总供应量等于总需求量。");
   e.stepsHeading = QStringLiteral("   3.计算操作分为三步：");
-  e.stepOne = QStringLiteral(
-      "   第一步是把EXCEL工作表编号填入黄色文本框内。原黄色文本框中的\"0\"表示原始EXCEL工作表编号为0。");
   e.stepTwo = QStringLiteral(
       "   第二步是把运输规划问题的数据输入到EXCEL表格中去。点击“数据输入”进入EXCEL表，然后按要求填写。"
       "数据输入结束后,另存于\"TRANSPORT??\"，这里\"??\"表示工作表文件编号,为1-2个数字或符号,退出。");
