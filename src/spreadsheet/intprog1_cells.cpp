@@ -81,8 +81,8 @@ void IntegerBlock(int m, int n0, const ip::CuttingPlaneResult& result,
   const int banner = IntegerBannerRow(m);
   out.push_back({banner, 1, std::string(kIntegerBanner)});
   for (int c = 2; c <= kBannerColumns; ++c) out.push_back({banner, c, std::string(kBannerStars)});
-  const auto original = [n0](int column) { return ip::IsDecisionColumn(column, n0); };
-  PairCells(result.integer, banner + 1, original, out);
+  const auto decision = [n0](int column) { return ip::IsDecisionColumn(column, n0); };
+  PairCells(result.integer, banner + 1, decision, out);
   const int objective = banner + 1 + PairRowCount(result.integer.m());
   out.push_back({objective, 1, std::string(kIntegerObjective)});
   out.push_back({objective, 2, Value(result.integerObjective)});

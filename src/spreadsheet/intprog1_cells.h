@@ -7,7 +7,7 @@
 //                           sheet row: "X(j)=" and the value (single precision, leading blank)
 //   next row, A B           "函数值:" and the objective value
 //   row R = m + m/2 + 8     "** 整数解 *" in A, "**********" in B to F
-//   rows R+1.., A B D E     the original variables (columns 1..N0) of the tableau rows at the
+//   rows R+1.., A B D E     the decision variables (columns 1..N0) of the tableau rows at the
 //                           end of the cuts, two rows to a sheet row; other rows leave gaps
 //   next rows               "目标函数值:" and the value; "注:请把结果", "与 约束条件", "验证！"
 //   G1                      "解无界!-1": the linear programme is unbounded (nothing else)

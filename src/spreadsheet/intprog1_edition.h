@@ -5,7 +5,7 @@
 //
 // Worksheet layout (first worksheet, rows and columns from 1): A2 n, the number of
 // variables (auxiliary ones included); B2 m, the number of equations; C2 N0, the number of
-// original variables (columns 1..N0 must be whole); row 3, columns 1..n the objective
+// decision variables (columns 1..N0 must be whole); row 3, columns 1..n the objective
 // coefficients; row i+3, columns 1..n the coefficients of equation i and column n+1 its
 // right-hand side. An empty cell reads 0. Row 1, the rest of row 2 and the cells right of
 // column n+1 are not read.

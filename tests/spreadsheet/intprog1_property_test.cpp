@@ -78,7 +78,7 @@ Reading ReadBack(sheet::Workbook& w, int n0, int m) {
       const std::string label = w.text(r, c);
       if (label.empty()) continue;
       const int column = static_cast<int>(core::ParseNumber(label.substr(2)));
-      if (column < 1 || column > n0) return reading;  // only original variables are listed
+      if (column < 1 || column > n0) return reading;  // only decision variables are listed
       reading.values[column] = static_cast<float>(core::ParseNumber(w.text(r, c + 1)));
     }
   }

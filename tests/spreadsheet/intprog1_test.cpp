@@ -154,7 +154,7 @@ TEST(Intprog1, BlockRowsFollowFromTheNumberOfEquations) {
     for (const std::string& cell : c.empty)
       EXPECT_EQ(cells.count(cell), 0u) << c.name << " " << cell;
   }
-  // Only original variables in the integer block; every listed value whole.
+  // Only decision variables in the integer block; every listed value whole.
   for (const auto& [cell, text] : SolveSheet(*SheetFrom(kThreeCuts)).written) {
     const int row = std::stoi(cell.substr(1));
     if (row < 15 || row > 18) continue;
