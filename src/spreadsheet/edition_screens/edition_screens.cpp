@@ -41,12 +41,16 @@ void Say(shell::ShellScreen& screen, const QString& message) {
   if (auto* label = screen.findChild<QLabel*>(kMessageLabel)) label->setText(message);
 }
 
+// The workbook number typed into the start screen's box.
+std::string NumberOf(shell::ShellScreen& screen) {
+  return screen.findChild<QLineEdit*>(kNumberBox)->text().toStdString();
+}
+
 // The workbook named by the number box, opened as asked; a red line on failure. A visible
 // workbook is one for the user to fill in and save: it is opened where the user can save it.
 std::unique_ptr<sheet::Workbook> OpenNumbered(shell::ShellScreen& screen, sheet::WorkbookApp& app,
                                               std::string_view stem, sheet::Visibility visibility) {
-  const std::string number = screen.findChild<QLineEdit*>(kNumberBox)->text().toStdString();
-  return OpenEditionWorkbook(screen, app, stem, number, visibility);
+  return OpenEditionWorkbook(screen, app, stem, NumberOf(screen), visibility);
 }
 
 }  // namespace
@@ -78,6 +82,25 @@ std::unique_ptr<sheet::Workbook> OpenEditionWorkbook(shell::ShellScreen& screen,
   sheet::OpenedWorkbook opened = app.open(path, visibility);
   if (!opened.workbook) Say(screen, QString::fromStdString(opened.message));
   return std::move(opened.workbook);
+}
+
+void SolveIntoResults(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::string_view stem,
+                      const std::string& number,
+                      const std::function<core::ResultsOutput(sheet::Workbook&)>& compute,
+                      const QString& results) {
+  auto workbook = OpenEditionWorkbook(screen, app, stem, number, sheet::Visibility::kHidden);
+  if (!workbook) return;
+  core::ResultsOutput output = compute(*workbook);
+  workbook->close();  // only read: never saved
+  screen.hideForm();
+  screen.shell().resultsScreen(results)->showReport(std::move(output));
+}
+
+void WrapLabels(shell::ShellScreen& screen, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    if (auto* label = screen.findChild<QLabel*>(QString::fromLatin1(name)))
+      label->setWordWrap(true);
+  }
 }
 
 QString UserWorkbookFolder(const QString& program) {
@@ -160,20 +183,16 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
               if (workbook) Say(screen, QString::fromStdString(writeBack(*workbook)));
               return true;
             }
-            auto workbook = OpenNumbered(screen, *app, stem, sheet::Visibility::kHidden);
-            if (!workbook) return true;
-            core::ResultsOutput output;
-            if (pressable) {
-              pressed->report = pressable(*workbook);
-              pressed->presses.clear();
-              output = pressed->report(pressed->presses);
-            } else {
-              output = compute(*workbook);
-            }
-            workbook->close();  // only read: never saved
-            screen.hideForm();
             // Every solve reports the data just read, also a second one.
-            screen.shell().resultsScreen(results)->showReport(std::move(output));
+            SolveIntoResults(
+                screen, *app, stem, NumberOf(screen),
+                [&](sheet::Workbook& workbook) {
+                  if (!pressable) return compute(workbook);
+                  pressed->report = pressable(workbook);
+                  pressed->presses.clear();
+                  return pressed->report(pressed->presses);
+                },
+                results);
             return true;
           },
           4200, 2520, 4200, 600),
@@ -190,10 +209,7 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
     font.setBold(true);
     number->setFont(font);
     screen.addTextBox(kPlaceBox, QStringLiteral("D:"), 8700, 1800, 1800, 480);
-    for (const char* name : {"Label6_1", "Label6_5", "Label6_6", "Label6_2", "Label2"}) {
-      if (auto* label = screen.findChild<QLabel*>(QString::fromLatin1(name)))
-        label->setWordWrap(true);
-    }
+    WrapLabels(screen, {"Label6_1", "Label6_5", "Label6_6", "Label6_2", "Label2"});
   };
   program.addScreen(kStartScreen, start);
   if (writeBack) return;  // no results screen: the results stand in the worksheet

@@ -17,6 +17,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,6 +109,17 @@ std::unique_ptr<sheet::Workbook> OpenEditionWorkbook(shell::ShellScreen& screen,
                                                      sheet::WorkbookApp& app, std::string_view stem,
                                                      const std::string& number,
                                                      sheet::Visibility visibility);
+
+// A solve press: the numbered workbook opened hidden, its report computed, the workbook closed
+// unsaved (only read: never saved over the user's newer save), `screen` hidden and the report
+// shown on the results screen `results`. A workbook that cannot be opened is a red line.
+void SolveIntoResults(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::string_view stem,
+                      const std::string& number,
+                      const std::function<core::ResultsOutput(sheet::Workbook&)>& compute,
+                      const QString& results);
+
+// Lets the named labels of `screen` wrap their long hints.
+void WrapLabels(shell::ShellScreen& screen, std::initializer_list<const char*> names);
 
 // Adds the start screen (Form1) and the results screen to `program`; `app` opens the
 // workbooks (tests pass an in-memory one).

@@ -1,8 +1,5 @@
 #include "spreadsheet/linprog1/linprog1_screens.h"
 
-#include <QLabel>
-#include <initializer_list>
-
 #include "platform/colors.h"
 #include "spreadsheet/edition_screens/edition_screens.h"
 #include "spreadsheet/linprog1_edition.h"
@@ -16,13 +13,6 @@ constexpr double kWorkbookWidth = 19080;
 constexpr long long kRed = 0x000000FF;
 constexpr long long kBlue = 0x00FF0000;
 constexpr long long kDarkRed = 0x000000C0;
-
-void WrapLabels(shell::ShellScreen& screen, std::initializer_list<const char*> names) {
-  for (const char* name : names) {
-    if (auto* label = screen.findChild<QLabel*>(QString::fromLatin1(name)))
-      label->setWordWrap(true);
-  }
-}
 
 shell::MainScreenSpec MainScreen() {
   using shell::Label;
@@ -64,7 +54,7 @@ shell::MainScreenSpec MainScreen() {
                           2400, 600),
       shell::ExitButton(kMainExitButton, 12600, 3000, 2400, 600),
   };
-  spec.build = [](shell::ShellScreen& screen) { WrapLabels(screen, {"Label2_2", "Label3_1"}); };
+  spec.build = [](shell::ShellScreen& screen) { ui::WrapLabels(screen, {"Label2_2", "Label3_1"}); };
   return spec;
 }
 
@@ -74,14 +64,8 @@ shell::ButtonSpec SolveButton(const QString& name, const QString& caption, doubl
   return shell::CustomButton(
       name, caption,
       [app, compute](shell::ShellScreen& screen) {
-        auto workbook =
-            ui::OpenEditionWorkbook(screen, *app, kLinprogStem, screen.shell().choice().slotText,
-                                    sheet::Visibility::kHidden);
-        if (!workbook) return true;
-        core::ResultsOutput output = compute(*workbook);
-        workbook->close();  // only read: never saved over the user's newer save
-        screen.hideForm();
-        screen.shell().resultsScreen(kResultsScreen)->showReport(std::move(output));
+        ui::SolveIntoResults(screen, *app, kLinprogStem, screen.shell().choice().slotText, compute,
+                             kResultsScreen);
         return true;
       },
       left, 1560, 1000, 480);
@@ -112,7 +96,7 @@ shell::ScreenSpec WorkbookScreen(std::shared_ptr<sheet::WorkbookApp> app) {
     // The big-M flag box is shown as on the form programs; the solves give the slack and
     // surplus columns cost 0 whatever it holds.
     screen.addTextBox(kBigMBox, QStringLiteral("1"), 15360, 840, 735, 375);
-    WrapLabels(screen, {"Label1", "Label2"});
+    ui::WrapLabels(screen, {"Label1", "Label2"});
     // The first showing opens the workbook for the user to fill in and save.
     ui::OpenEditionWorkbook(screen, *app, kLinprogStem, screen.shell().choice().slotText,
                             sheet::Visibility::kVisible);
