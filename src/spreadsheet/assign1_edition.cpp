@@ -99,7 +99,7 @@ Assign1Result SolveAssign1(const Assign1Input& input, int cap) {
 }
 
 std::string Assign1FaultMessage(const Assign1LimitFault& f) {
-  const std::string where = "单元格" + sheet::CellName(f.row, f.column) + "“" + f.text + "”";
+  const std::string where = sheet::CellQuote(f.row, f.column, f.text);
   switch (f.fault) {
     case Assign1Fault::kCount:
       return where + "：人员数（任务数）N 必须是 1 到 " + std::to_string(kAssign1MaxPersons) +

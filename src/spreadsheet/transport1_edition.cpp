@@ -78,10 +78,6 @@ void ClearEarlierTransport1(sheet::Workbook& workbook, int m, int n) {
     ClearIfResult(workbook, kAmountRow, kTransport1MessageColumn, Transport1ResultTexts());
 }
 
-std::string Place(int row, int column, const std::string& text) {
-  return "单元格" + sheet::CellName(row, column) + "“" + text + "”";
-}
-
 // The message written when the solve reaches no optimum ("" at an optimum).
 std::string OutcomeMessage(const transport::TransportResult& r) {
   switch (r.outcome) {
@@ -168,7 +164,7 @@ Transport1Result SolveTransport1(const Transport1Input& input, int cap) {
 }
 
 std::string Transport1FaultMessage(const Transport1LimitFault& f) {
-  const std::string where = Place(f.row, f.column, f.text);
+  const std::string where = sheet::CellQuote(f.row, f.column, f.text);
   const std::string counts = "1 到 " + std::to_string(kMaxCount) + " 的整数";
   switch (f.fault) {
     case Transport1Fault::kSources:
