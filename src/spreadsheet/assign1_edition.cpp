@@ -1,6 +1,5 @@
 #include "spreadsheet/assign1_edition.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/number_box.h"
@@ -121,13 +120,9 @@ std::vector<SheetText> Assign1Texts(const Assign1Result& r) {
   texts.push_back({2 * n + 2, 1, "最优解:"});
   for (const transport::AssignListed& l : r.solve.listed) {
     if (r.solve.final.t.p(l.row) > r.solve.final.variables) continue;  // an artificial
-    // Tableau rows 2k-1 and 2k share sheet row 2N+2+k: the odd one in A, B, the even in D, E.
-    const int row = 2 * n + 2 + (l.row + 1) / 2;
-    const int column = l.row % 2 == 1 ? 1 : 4;
-    texts.push_back(
-        {row, column,
-         "X(" + transport::LabelDigits(l.i) + "-" + transport::LabelDigits(l.j) + ")="});
-    texts.push_back({row, column + 1, core::NumberTextSingle(static_cast<float>(l.value))});
+    AddVariableTexts(texts, 2 * n + 2, l.row,
+                     "X(" + transport::LabelDigits(l.i) + "-" + transport::LabelDigits(l.j) + ")=",
+                     core::NumberTextSingle(static_cast<float>(l.value)));
   }
   texts.push_back({3 * n + 4, 1, "总成本: "});
   texts.push_back({3 * n + 4, 2, core::NumberTextSingle(static_cast<float>(r.solve.leastCost))});
@@ -137,11 +132,8 @@ std::vector<SheetText> Assign1Texts(const Assign1Result& r) {
 std::string Assign1WriteBack(sheet::Workbook& workbook) {
   const Assign1Input input = ReadAssign1Sheet(workbook);
   if (const std::optional<int> n = Count(input.count)) {
-    // Below the data, and beside the cost rows when column D is no cost column.
-    const int first = *n + kFirstCostRow;
-    ClearEarlierResults(workbook, first, std::max(first, kAssign1LastResultRow), {1, 4},
-                        Assign1ResultTexts());
-    if (*n < 4) ClearEarlierResults(workbook, kFirstCostRow, first - 1, {4}, Assign1ResultTexts());
+    ClearAroundData(workbook, kFirstCostRow, kFirstCostRow + *n - 1, *n, kAssign1LastResultRow,
+                    Assign1ResultTexts());
     ClearIfResult(workbook, kAssign1MessageRow, kAssign1MessageColumn, Assign1ResultTexts());
   }
   const Assign1Result result = SolveAssign1(input);

@@ -1,6 +1,5 @@
 #include "spreadsheet/transport1_edition.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/number_box.h"
@@ -70,10 +69,8 @@ const ResultTexts& Transport1ResultTexts() {
 // Clears what an earlier solve wrote below the data, beside the cost rows when column D is
 // no cost column, and in I3 when I3 is no data cell.
 void ClearEarlierTransport1(sheet::Workbook& workbook, int m, int n) {
-  const int first = m + kFirstCostRow;
-  ClearEarlierResults(workbook, first, std::max(first, kTransport1LastResultRow), {1, 4},
-                      Transport1ResultTexts());
-  if (n < 4) ClearEarlierResults(workbook, kFirstCostRow, first - 1, {4}, Transport1ResultTexts());
+  ClearAroundData(workbook, kFirstCostRow, kFirstCostRow + m - 1, n, kTransport1LastResultRow,
+                  Transport1ResultTexts());
   if (m + n < kTransport1MessageColumn)
     ClearIfResult(workbook, kAmountRow, kTransport1MessageColumn, Transport1ResultTexts());
 }
@@ -201,12 +198,9 @@ std::vector<SheetText> Transport1Texts(const Transport1Result& r) {
   }
   texts.push_back({m + 5, 1, "最优解:"});
   for (const transport::Route& route : r.solve.routes) {
-    // Tableau rows 2k-1 and 2k share sheet row m+5+k: the odd one in A, B, the even in D, E.
-    const int row = m + 5 + (route.row + 1) / 2;
-    const int column = route.row % 2 == 1 ? 1 : 4;
-    texts.push_back(
-        {row, column, "X(" + std::to_string(route.i) + "-" + std::to_string(route.j) + ")="});
-    texts.push_back({row, column + 1, core::NumberText(route.value)});
+    AddVariableTexts(texts, m + 5, route.row,
+                     "X(" + std::to_string(route.i) + "-" + std::to_string(route.j) + ")=",
+                     core::NumberText(route.value));
   }
   const int totalRow = m + (m + n) / 2 + 9;
   texts.push_back({totalRow, 1, "总成本数值:"});
