@@ -1,7 +1,5 @@
 #include "spreadsheet/assign1_edition.h"
 
-#include <cmath>
-
 #include "core/number_box.h"
 #include "core/number_text.h"
 #include "spreadsheet/edition_pages.h"
@@ -73,8 +71,7 @@ std::optional<Assign1LimitFault> CheckAssign1Limits(const Assign1Input& input) {
   for (int i = 1; i <= *n; ++i) {
     for (int j = 1; j <= *n; ++j) {
       const std::string& text = CostText(input, i, j);
-      const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-      if (!value || std::fabs(*value) > transport::kMaxDataMagnitude)
+      if (!transport::DataNumber(text))
         return Assign1LimitFault{Assign1Fault::kCost, kFirstCostRow + i - 1, j, text};
     }
   }

@@ -1,7 +1,5 @@
 #include "spreadsheet/transport1_edition.h"
 
-#include <cmath>
-
 #include "core/number_box.h"
 #include "core/number_text.h"
 #include "spreadsheet/edition_pages.h"
@@ -40,9 +38,8 @@ bool CountsHold(const Transport1Input& input, int* m, int* n) {
 
 std::optional<Transport1LimitFault> CheckCell(const std::string& text, int row, int column,
                                               bool amount) {
-  const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!value || std::fabs(*value) > transport::kMaxDataMagnitude)
-    return Transport1LimitFault{Transport1Fault::kNumber, row, column, text};
+  const std::optional<double> value = transport::DataNumber(text);
+  if (!value) return Transport1LimitFault{Transport1Fault::kNumber, row, column, text};
   if (amount && *value < 0)
     return Transport1LimitFault{Transport1Fault::kNegative, row, column, text};
   return std::nullopt;
