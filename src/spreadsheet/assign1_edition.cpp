@@ -1,8 +1,5 @@
 #include "spreadsheet/assign1_edition.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/number_box.h"
 #include "core/number_text.h"
 #include "spreadsheet/edition_pages.h"
@@ -74,8 +71,7 @@ std::optional<Assign1LimitFault> CheckAssign1Limits(const Assign1Input& input) {
   for (int i = 1; i <= *n; ++i) {
     for (int j = 1; j <= *n; ++j) {
       const std::string& text = CostText(input, i, j);
-      const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-      if (!value || std::fabs(*value) > transport::kMaxDataMagnitude)
+      if (!transport::DataNumber(text))
         return Assign1LimitFault{Assign1Fault::kCost, kFirstCostRow + i - 1, j, text};
     }
   }
@@ -99,7 +95,7 @@ Assign1Result SolveAssign1(const Assign1Input& input, int cap) {
 }
 
 std::string Assign1FaultMessage(const Assign1LimitFault& f) {
-  const std::string where = "单元格" + sheet::CellName(f.row, f.column) + "“" + f.text + "”";
+  const std::string where = sheet::CellQuote(f.row, f.column, f.text);
   switch (f.fault) {
     case Assign1Fault::kCount:
       return where + "：人员数（任务数）N 必须是 1 到 " + std::to_string(kAssign1MaxPersons) +
@@ -121,13 +117,9 @@ std::vector<SheetText> Assign1Texts(const Assign1Result& r) {
   texts.push_back({2 * n + 2, 1, "最优解:"});
   for (const transport::AssignListed& l : r.solve.listed) {
     if (r.solve.final.t.p(l.row) > r.solve.final.variables) continue;  // an artificial
-    // Tableau rows 2k-1 and 2k share sheet row 2N+2+k: the odd one in A, B, the even in D, E.
-    const int row = 2 * n + 2 + (l.row + 1) / 2;
-    const int column = l.row % 2 == 1 ? 1 : 4;
-    texts.push_back(
-        {row, column,
-         "X(" + transport::LabelDigits(l.i) + "-" + transport::LabelDigits(l.j) + ")="});
-    texts.push_back({row, column + 1, core::NumberTextSingle(static_cast<float>(l.value))});
+    AddVariableTexts(texts, 2 * n + 2, l.row,
+                     "X(" + transport::LabelDigits(l.i) + "-" + transport::LabelDigits(l.j) + ")=",
+                     core::NumberTextSingle(static_cast<float>(l.value)));
   }
   texts.push_back({3 * n + 4, 1, "总成本: "});
   texts.push_back({3 * n + 4, 2, core::NumberTextSingle(static_cast<float>(r.solve.leastCost))});
@@ -137,11 +129,8 @@ std::vector<SheetText> Assign1Texts(const Assign1Result& r) {
 std::string Assign1WriteBack(sheet::Workbook& workbook) {
   const Assign1Input input = ReadAssign1Sheet(workbook);
   if (const std::optional<int> n = Count(input.count)) {
-    // Below the data, and beside the cost rows when column D is no cost column.
-    const int first = *n + kFirstCostRow;
-    ClearEarlierResults(workbook, first, std::max(first, kAssign1LastResultRow), {1, 4},
-                        Assign1ResultTexts());
-    if (*n < 4) ClearEarlierResults(workbook, kFirstCostRow, first - 1, {4}, Assign1ResultTexts());
+    ClearAroundData(workbook, kFirstCostRow, kFirstCostRow + *n - 1, *n, kAssign1LastResultRow,
+                    Assign1ResultTexts());
     ClearIfResult(workbook, kAssign1MessageRow, kAssign1MessageColumn, Assign1ResultTexts());
   }
   const Assign1Result result = SolveAssign1(input);

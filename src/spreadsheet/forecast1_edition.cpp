@@ -1,5 +1,7 @@
 #include "spreadsheet/forecast1_edition.h"
 
+#include <utility>
+
 #include "forecast/forecast_method.h"
 #include "forecast/forecast_results.h"
 
@@ -9,6 +11,13 @@ namespace {
 
 constexpr int kCountRow = 2;
 constexpr int kPrintFlagColumn = 3;  // C2
+
+// Row and column of box `position` (0 and below: the count in A2).
+std::pair<int, int> ForecastCell(int position) {
+  if (position < 1) return {kCountRow, 1};
+  return {kForecastFirstDataRow + (position - 1) / kForecastDataColumns,
+          (position - 1) % kForecastDataColumns + 1};
+}
 
 }  // namespace
 
@@ -44,14 +53,13 @@ forecast::ForecastResult SolveForecastSheet(const forecast::ForecastInput& input
 }
 
 std::string ForecastCellName(int position) {
-  if (position < 1) return sheet::CellName(kCountRow, 1);
-  return sheet::CellName(kForecastFirstDataRow + (position - 1) / kForecastDataColumns,
-                         (position - 1) % kForecastDataColumns + 1);
+  const auto [row, column] = ForecastCell(position);
+  return sheet::CellName(row, column);
 }
 
 std::string ForecastCellPlace(const forecast::ForecastLimitFault& f) {
-  const int position = f.fault == forecast::ForecastFault::kCount ? 0 : f.box;
-  return "（单元格" + ForecastCellName(position) + "“" + f.text + "”）";
+  const auto [row, column] = ForecastCell(f.fault == forecast::ForecastFault::kCount ? 0 : f.box);
+  return sheet::CellNote(row, column, f.text);
 }
 
 forecast::ForecastReportLayout Forecast1Layout() {

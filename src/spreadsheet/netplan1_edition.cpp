@@ -64,8 +64,8 @@ routes::NetResult SolveNetplan(const routes::NetInput& input) {
 std::string NetplanFaultMessage(const routes::NetResult& result) {
   const routes::NetFaultInfo& f = result.fault;
   const int row = f.fault == NetFault::kCount ? 2 : f.row + kRowShift;
-  return routes::NetFaultMessage(result, kRowShift) + "（单元格" +
-         sheet::CellName(row, FaultColumn(f.fault)) + "“" + f.text + "”）";
+  return routes::NetFaultMessage(result, kRowShift) +
+         sheet::CellNote(row, FaultColumn(f.fault), f.text);
 }
 
 routes::NetLayout NetplanLayout() {

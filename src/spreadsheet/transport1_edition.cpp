@@ -1,8 +1,5 @@
 #include "spreadsheet/transport1_edition.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/number_box.h"
 #include "core/number_text.h"
 #include "spreadsheet/edition_pages.h"
@@ -41,9 +38,8 @@ bool CountsHold(const Transport1Input& input, int* m, int* n) {
 
 std::optional<Transport1LimitFault> CheckCell(const std::string& text, int row, int column,
                                               bool amount) {
-  const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!value || std::fabs(*value) > transport::kMaxDataMagnitude)
-    return Transport1LimitFault{Transport1Fault::kNumber, row, column, text};
+  const std::optional<double> value = transport::DataNumber(text);
+  if (!value) return Transport1LimitFault{Transport1Fault::kNumber, row, column, text};
   if (amount && *value < 0)
     return Transport1LimitFault{Transport1Fault::kNegative, row, column, text};
   return std::nullopt;
@@ -70,16 +66,10 @@ const ResultTexts& Transport1ResultTexts() {
 // Clears what an earlier solve wrote below the data, beside the cost rows when column D is
 // no cost column, and in I3 when I3 is no data cell.
 void ClearEarlierTransport1(sheet::Workbook& workbook, int m, int n) {
-  const int first = m + kFirstCostRow;
-  ClearEarlierResults(workbook, first, std::max(first, kTransport1LastResultRow), {1, 4},
-                      Transport1ResultTexts());
-  if (n < 4) ClearEarlierResults(workbook, kFirstCostRow, first - 1, {4}, Transport1ResultTexts());
+  ClearAroundData(workbook, kFirstCostRow, kFirstCostRow + m - 1, n, kTransport1LastResultRow,
+                  Transport1ResultTexts());
   if (m + n < kTransport1MessageColumn)
     ClearIfResult(workbook, kAmountRow, kTransport1MessageColumn, Transport1ResultTexts());
-}
-
-std::string Place(int row, int column, const std::string& text) {
-  return "单元格" + sheet::CellName(row, column) + "“" + text + "”";
 }
 
 // The message written when the solve reaches no optimum ("" at an optimum).
@@ -168,7 +158,7 @@ Transport1Result SolveTransport1(const Transport1Input& input, int cap) {
 }
 
 std::string Transport1FaultMessage(const Transport1LimitFault& f) {
-  const std::string where = Place(f.row, f.column, f.text);
+  const std::string where = sheet::CellQuote(f.row, f.column, f.text);
   const std::string counts = "1 到 " + std::to_string(kMaxCount) + " 的整数";
   switch (f.fault) {
     case Transport1Fault::kSources:
@@ -205,12 +195,9 @@ std::vector<SheetText> Transport1Texts(const Transport1Result& r) {
   }
   texts.push_back({m + 5, 1, "最优解:"});
   for (const transport::Route& route : r.solve.routes) {
-    // Tableau rows 2k-1 and 2k share sheet row m+5+k: the odd one in A, B, the even in D, E.
-    const int row = m + 5 + (route.row + 1) / 2;
-    const int column = route.row % 2 == 1 ? 1 : 4;
-    texts.push_back(
-        {row, column, "X(" + std::to_string(route.i) + "-" + std::to_string(route.j) + ")="});
-    texts.push_back({row, column + 1, core::NumberText(route.value)});
+    AddVariableTexts(texts, m + 5, route.row,
+                     "X(" + std::to_string(route.i) + "-" + std::to_string(route.j) + ")=",
+                     core::NumberText(route.value));
   }
   const int totalRow = m + (m + n) / 2 + 9;
   texts.push_back({totalRow, 1, "总成本数值:"});

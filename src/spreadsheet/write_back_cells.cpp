@@ -6,6 +6,8 @@ namespace spreadsheet {
 
 namespace {
 
+constexpr int kSecondLabelColumn = 4;  // D: the even tableau rows of a variable list
+
 bool StartsWith(const std::string& text, const std::string& start) {
   return !start.empty() && text.compare(0, start.size(), start) == 0;
 }
@@ -50,6 +52,23 @@ void ClearEarlierResults(sheet::Workbook& workbook, int first, int last,
       }
     }
   }
+}
+
+void AddVariableTexts(std::vector<SheetText>& texts, int headingRow, int tableauRow,
+                      const std::string& label, const std::string& value) {
+  const int row = headingRow + (tableauRow + 1) / 2;
+  const int column = tableauRow % 2 == 1 ? 1 : kSecondLabelColumn;
+  texts.push_back({row, column, label});
+  texts.push_back({row, column + 1, value});
+}
+
+void ClearAroundData(sheet::Workbook& workbook, int first, int last, int dataColumns,
+                     int lastResultRow, const ResultTexts& texts) {
+  const int below = last + 1;
+  ClearEarlierResults(workbook, below, std::max(below, lastResultRow), {1, kSecondLabelColumn},
+                      texts);
+  if (dataColumns < kSecondLabelColumn)
+    ClearEarlierResults(workbook, first, last, {kSecondLabelColumn}, texts);
 }
 
 void ClearIfResult(sheet::Workbook& workbook, int row, int column, const ResultTexts& texts) {

@@ -41,6 +41,17 @@ bool IsVariableLabel(const std::string& text);
 void ClearEarlierResults(sheet::Workbook& workbook, int first, int last,
                          const std::vector<int>& labelColumns, const ResultTexts& texts);
 
+// A variable's label and value in the two-column list under the heading in `headingRow`:
+// tableau rows 2k-1 and 2k share sheet row headingRow + k, the odd one in A, B, the even in D, E.
+void AddVariableTexts(std::vector<SheetText>& texts, int headingRow, int tableauRow,
+                      const std::string& label, const std::string& value);
+
+// Clears what an earlier solve wrote around the data rows first..last (data in columns
+// 1..dataColumns): below them down to lastResultRow, in both label columns of the list above,
+// and beside them when column D holds no data.
+void ClearAroundData(sheet::Workbook& workbook, int first, int last, int dataColumns,
+                     int lastResultRow, const ResultTexts& texts);
+
 // Clears one cell when it holds a text that stands alone (a message cell).
 void ClearIfResult(sheet::Workbook& workbook, int row, int column, const ResultTexts& texts);
 

@@ -127,9 +127,7 @@ std::optional<AssignLimitFault> CheckLimits(const AssignInput& input) {
     for (int j = 1; j <= *n; ++j) {
       const int box = AssignCostBox(i, j, *n);
       const std::string& text = core::BoxText(input.boxes, box);
-      const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-      if (!value || std::fabs(*value) > kMaxDataMagnitude)
-        return AssignLimitFault{AssignFault::kCost, box, text};
+      if (!DataNumber(text)) return AssignLimitFault{AssignFault::kCost, box, text};
     }
   }
   return std::nullopt;

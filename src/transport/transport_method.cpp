@@ -15,10 +15,8 @@ const std::string& Box(const TransportInput& input, int box) {
 
 std::optional<TransportLimitFault> CheckBox(const TransportInput& input, int box, bool amount) {
   const std::string& text = Box(input, box);
-  const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!value || std::fabs(*value) > kMaxDataMagnitude) {
-    return TransportLimitFault{TransportFault::kNumber, box, text};
-  }
+  const std::optional<double> value = DataNumber(text);
+  if (!value) return TransportLimitFault{TransportFault::kNumber, box, text};
   if (amount && *value < 0) return TransportLimitFault{TransportFault::kNegative, box, text};
   return std::nullopt;
 }
@@ -28,6 +26,12 @@ double Value(const TransportInput& input, int box) {
 }
 
 }  // namespace
+
+std::optional<double> DataNumber(const std::string& text) {
+  const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
+  if (!value || std::fabs(*value) > kMaxDataMagnitude) return std::nullopt;
+  return value;
+}
 
 std::optional<int> ReadCount(const std::string& text) {
   const std::optional<double> value = core::BoxNumber(text);

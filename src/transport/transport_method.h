@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/bigm_model.h"
 #include "transport/transport_types.h"
@@ -16,6 +17,10 @@ inline constexpr double kBaseBigM = 100000.0;
 // Costs and amounts beyond this magnitude are outside the data model of both programs: the
 // big-M cost must stay far above them within the 15 digits of a text cell.
 inline constexpr double kMaxDataMagnitude = 1e9;
+
+// A cost or amount as the programs read it: a blank is 0; none when the text is no number
+// or one beyond kMaxDataMagnitude.
+std::optional<double> DataNumber(const std::string& text);
 
 // How TRANSPORT0 and ASSIGN hold their tableau: every cell a text cell; an artificial value
 // counts as 0 up to 1e-9 of the right-hand sides' sum, as the rounding of the pivots leaves

@@ -35,8 +35,12 @@ std::string CellName(int row, int column) {
   return letters + std::to_string(row);
 }
 
+std::string CellQuote(int row, int column, const std::string& text) {
+  return "单元格" + CellName(row, column) + "“" + text + "”";
+}
+
 std::string CellNote(int row, int column, const std::string& text) {
-  return "（单元格" + CellName(row, column) + "“" + text + "”）";
+  return "（" + CellQuote(row, column, text) + "）";
 }
 
 std::string MissingWorkbookMessage(const std::string& path) {

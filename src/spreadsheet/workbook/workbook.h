@@ -89,6 +89,8 @@ class WorkbookApp {
 
 // A cell's name as the user sees it: row 4, column 2 is "B4".
 std::string CellName(int row, int column);
+// A cell and the text read from it, as a message names them: "单元格B5“5x”".
+std::string CellQuote(int row, int column, const std::string& text);
 // How a red line names the cell that breaks a limit: "（单元格B5“5x”）", the text as read.
 std::string CellNote(int row, int column, const std::string& text);
 
