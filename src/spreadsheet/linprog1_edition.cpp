@@ -135,7 +135,7 @@ std::optional<LinprogSheetFault> CheckLinprogSheet(const LinprogSheet& s) {
 }
 
 std::string LinprogSheetFaultMessage(const LinprogSheetFault& f) {
-  const std::string where = "（单元格" + sheet::CellName(f.row, f.column) + "“" + f.text + "”）";
+  const std::string where = sheet::CellNote(f.row, f.column, f.text);
   switch (f.kind) {
     case LinprogSheetFaultKind::kVariables:
       return "变量个数必须是 1 到 " + std::to_string(kLinprogMaxVariables) + " 的整数" + where +

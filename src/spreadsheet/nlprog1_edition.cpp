@@ -71,7 +71,7 @@ std::string NlprogCellName(int box, const std::string& text) {
     row = kNlprogCoefficientRow;
     column = box - 20;
   }
-  return "单元格" + sheet::CellName(row, column) + "“" + text + "”";
+  return sheet::CellQuote(row, column, text);
 }
 
 void WriteNlprogReport(const dp::DynprogResult& result, core::Report& out) {
