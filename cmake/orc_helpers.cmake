@@ -88,7 +88,12 @@ function(orc_ship_slot_file program description name)
             -P ${CMAKE_SOURCE_DIR}/cmake/copy_if_missing.cmake
     DEPENDS ${staged}
     VERBATIM)
-  # The program target may be defined after this call: link them once everything is read.
+  _orc_ship_later(${program} ${ship})
+endfunction()
+
+# Building `program` also runs the target `ship`. The program target may be defined after
+# the call: they are linked once every CMakeLists.txt is read.
+function(_orc_ship_later program ship)
   cmake_language(EVAL CODE "
     cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL _orc_ship_with \"${program}\" \"${ship}\")")
 endfunction()
@@ -154,7 +159,6 @@ function(orc_ship_example_workbooks)
   add_custom_target(ship_example_workbooks ALL ${copies} DEPENDS ${staged} VERBATIM)
   list(REMOVE_DUPLICATES programs)
   foreach(program IN LISTS programs)
-    cmake_language(EVAL CODE "
-      cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL _orc_ship_with \"${program}\" ship_example_workbooks)")
+    _orc_ship_later(${program} ship_example_workbooks)
   endforeach()
 endfunction()

@@ -10,7 +10,7 @@ QtMediaService::~QtMediaService() = default;
 MediaService* QtMediaService::backend() {
   if (!tried_) {
     tried_ = true;
-    if (const auto make = module_.factory<MediaFactory>(kMediaFactory)) backend_.reset(make());
+    backend_ = module_.make<MediaService>(kMediaFactory);
   }
   return backend_.get();
 }

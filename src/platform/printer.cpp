@@ -142,9 +142,7 @@ QtPrinterService::QtPrinterService(QString folder, QString programName, QStringL
 QtPrinterService::~QtPrinterService() = default;
 
 PrintDevices* QtPrinterService::devices() {
-  if (!devices_) {
-    if (const auto make = module_.factory<PrintFactory>(kPrintFactory)) devices_.reset(make());
-  }
+  if (!devices_) devices_ = module_.make<PrintDevices>(kPrintFactory);
   return devices_.get();
 }
 

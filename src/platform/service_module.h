@@ -12,6 +12,7 @@
 #include <QLibrary>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace platform {
 
@@ -26,6 +27,13 @@ class ServiceModule {
   template <class Function>
   Function factory(const char* symbol) {
     return reinterpret_cast<Function>(resolve(symbol));
+  }
+  // A new object from the module's factory `symbol` (a `Service* ()` function); nullptr when
+  // there is no factory (see problem()) or the factory makes none.
+  template <class Service>
+  std::unique_ptr<Service> make(const char* symbol) {
+    const auto create = factory<Service* (*)()>(symbol);
+    return std::unique_ptr<Service>(create ? create() : nullptr);
   }
   const QString& problem() const { return problem_; }
   bool loaded() const { return library_.isLoaded(); }

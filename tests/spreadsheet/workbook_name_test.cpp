@@ -35,6 +35,15 @@ TEST(WorkbookNumber, OneOrTwoLettersOrDigitsOnly) {
   }
 }
 
+TEST(WorkbookFile, ExcelExtensionInAnyCase) {
+  for (const char* path : {"a/B.xls", "B.XLS", "/d/B.Xls", ".x/B.xlS"}) {
+    EXPECT_TRUE(HasExcelExtension(path)) << path;
+  }
+  for (const char* path : {"B.xlsx", "B.txt", "B", "xls", "B.xls/C", "B.xl"}) {
+    EXPECT_FALSE(HasExcelExtension(path)) << path;
+  }
+}
+
 TEST(WorkbookFile, IsFoundWithItsExtensionInAnyCase) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::temp_directory_path() / "orc_workbook_name_test";

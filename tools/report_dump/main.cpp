@@ -22,6 +22,7 @@
 #include "core/slot_file.h"
 #include "results_pages.h"
 #include "spreadsheet/workbook/memory_workbook.h"
+#include "spreadsheet/workbook/workbook_name.h"
 #ifdef ORC_HAVE_CALC
 #include <unistd.h>
 
@@ -50,12 +51,6 @@ void PrintOutput(const core::ResultsOutput& output) {
     std::cout << "@printer\n";
     PrintReport(*output.printer);
   }
-}
-
-bool IsExcelWorkbook(const std::filesystem::path& path) {
-  std::string extension = path.extension().string();
-  for (char& c : extension) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  return extension == ".xls";
 }
 
 // Prints the page's report for a workbook read through `app`; exit code as main's.
@@ -120,7 +115,7 @@ int main(int argc, char** argv) {
 
   if (const report_dump::ListedWorkbookPage* listed =
           report_dump::FindWorkbookPage(program, screen)) {
-    if (IsExcelWorkbook(path)) return DumpExcelWorkbook(*listed, path);
+    if (sheet::HasExcelExtension(path.string())) return DumpExcelWorkbook(*listed, path);
     sheet::MemoryWorkbookApp app;
     return DumpWorkbook(app, *listed, path);
   }

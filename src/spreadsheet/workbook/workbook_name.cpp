@@ -34,6 +34,10 @@ std::optional<std::string> WorkbookNumberFault(const std::string& number) {
   return "EXCEL工作表编号必须是1到2个字母或数字（现为\"" + number + "\"）";
 }
 
+bool HasExcelExtension(const std::string& path) {
+  return SameIgnoringAsciiCase(std::filesystem::path(path).extension().string(), ".xls");
+}
+
 std::string WorkbookFileName(const std::string& stem, const std::string& number) {
   return stem + number + ".XLS";
 }
@@ -47,7 +51,7 @@ std::string FindWorkbook(const std::string& folder, const std::string& stem,
   if (fs::is_regular_file(exact, error)) return exact.string();
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const fs::path name = it->path().filename();
-    if (name.stem().string() == base && SameIgnoringAsciiCase(name.extension().string(), ".xls") &&
+    if (name.stem().string() == base && HasExcelExtension(name.string()) &&
         it->is_regular_file(error)) {
       return it->path().string();
     }

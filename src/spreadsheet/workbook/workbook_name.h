@@ -12,6 +12,9 @@ namespace sheet {
 // empty when the number is good.
 std::optional<std::string> WorkbookNumberFault(const std::string& number);
 
+// Whether path ends in ".xls", in any case.
+bool HasExcelExtension(const std::string& path);
+
 // stem + number + ".XLS".
 std::string WorkbookFileName(const std::string& stem, const std::string& number);
 
