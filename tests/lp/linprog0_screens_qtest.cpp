@@ -117,10 +117,13 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     program_->show(ui::kMainScreen);
     QVERIFY(!main->findChild<QPushButton*>(ui::kToolboxButton)->isVisible());
     QVERIFY(!main->findChild<QLabel*>(ui::kChart1)->isVisible());
+    // A hidden chart is not drawn while the screen starts.
+    QVERIFY(main->findChild<QLabel*>(ui::kChart1)->pixmap().isNull());
     Click(main, ui::kShowChartsButton);
     QVERIFY(main->findChild<QPushButton*>(ui::kToolboxButton)->isVisible());
     QVERIFY(main->findChild<QPushButton*>(ui::kListingButton)->isVisible());
     QVERIFY(main->findChild<QLabel*>(ui::kChart1)->isVisible());
+    QVERIFY(!main->findChild<QLabel*>(ui::kChart1)->pixmap().isNull());
   }
 
   // OK -> grid -> each solve button -> "返回" -> changed data -> solve again.

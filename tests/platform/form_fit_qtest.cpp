@@ -26,8 +26,8 @@ namespace {
 constexpr int kBar = 16;
 
 // The test's forms and the controls it finds on them.
-const QString kTallForm = kTallForm;
-const QString kPlainForm = kPlainForm;
+const QString kTallForm = QStringLiteral("TallForm");
+const QString kPlainForm = QStringLiteral("PlainForm");
 const QString kTitleLabel = QStringLiteral("Label1");
 const QString kSolveButton = QStringLiteral("Command1");
 

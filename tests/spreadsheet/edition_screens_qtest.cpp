@@ -54,6 +54,17 @@ class EditionScreensTest : public QObject, public EditionScreensFixture {
  private slots:
   void cleanup() { finish(); }
 
+  void theSpreadsheetApplicationStartsOnceTheStartScreenIsDrawn() {
+    const Edition& e = kEditions[0];
+    start(edition(QString::fromUtf8(e.program), QString::fromUtf8(e.stem), e.add));
+    program_->show(ui::kStartScreen);
+    QCOMPARE(app_->prepares(), 0);  // shown, not yet drawn
+    QVERIFY(QTest::qWaitForWindowExposed(startScreen()));
+    QTRY_COMPARE(app_->prepares(), 1);
+    QTest::qWait(50);
+    QCOMPARE(app_->prepares(), 1);
+  }
+
   void eachEditionSolvesItsExample() {
     for (const Edition& e : kEditions) {
       start(edition(QString::fromUtf8(e.program), QString::fromUtf8(e.stem), e.add));

@@ -31,7 +31,7 @@ QFont ListingFont(double points) {
 
 QLabel* AddListing(QWidget* parent, const QString& name, const QString& text, double left,
                    double top, double width, double height) {
-  auto* frame = new QScrollArea(parent);
+  auto* frame = new ListingFrame(parent);
   frame->setObjectName(FrameName(name));
   frame->setGeometry(platform::TwipsRect(left, top, width, height));
   frame->setFrameShape(QFrame::StyledPanel);
@@ -45,34 +45,51 @@ QLabel* AddListing(QWidget* parent, const QString& name, const QString& text, do
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->setMargin(4);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // The largest of the usual sizes at which every line fits across the frame; a longer line
-  // scrolls sideways.
-  const int bar = frame->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  const int across = frame->width() - 2 * frame->frameWidth();
-  for (double points : {9.0, 8.5, 8.0, 7.5}) {
-    label->setFont(ListingFont(points));
-    const QSize need = label->sizeHint();
-    const int room =
-        need.height() > frame->height() - 2 * frame->frameWidth() ? across - bar : across;
-    if (need.width() <= room) break;
-  }
-  // Not adjustSize(): a widget without a parent yet would be kept to part of the screen.
-  label->resize(label->sizeHint());
-  const int room =
-      label->height() > frame->height() - 2 * frame->frameWidth() ? across - bar : across;
-  if (label->width() <= room) frame->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   frame->setWidget(label);
   return label;
 }
 
+void ListingFrame::showEvent(QShowEvent* event) {
+  if (!fitted_) {
+    fitted_ = true;
+    fitListing();
+  }
+  QScrollArea::showEvent(event);
+}
+
+void ListingFrame::fitListing() {
+  auto* label = qobject_cast<QLabel*>(widget());
+  if (!label) return;
+  // The largest of the usual sizes at which every line fits across the frame; a longer line
+  // scrolls sideways.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int across = width() - 2 * frameWidth();
+  for (double points : {9.0, 8.5, 8.0, 7.5}) {
+    label->setFont(ListingFont(points));
+    const QSize need = label->sizeHint();
+    const int room = need.height() > height() - 2 * frameWidth() ? across - bar : across;
+    if (need.width() <= room) break;
+  }
+  // Not adjustSize(): a widget without a parent yet would be kept to part of the screen.
+  label->resize(label->sizeHint());
+  const int room = label->height() > height() - 2 * frameWidth() ? across - bar : across;
+  if (label->width() <= room) setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 QLabel* AddPicture(QWidget* parent, const QString& name, double left, double top, double width,
                    double height, const std::function<QPixmap(QSize)>& draw) {
-  auto* label = new QLabel(parent);
+  auto* label = new DrawnPicture(parent, draw);
   label->setObjectName(name);
-  const QRect place = platform::TwipsRect(left, top, width, height);
-  label->setGeometry(place);
-  label->setPixmap(draw(place.size()));
+  label->setGeometry(platform::TwipsRect(left, top, width, height));
   return label;
+}
+
+void DrawnPicture::showEvent(QShowEvent* event) {
+  if (draw_) {
+    setPixmap(draw_(size()));
+    draw_ = nullptr;
+  }
+  QLabel::showEvent(event);
 }
 
 bool SetControlShown(QWidget* form, const QString& name, bool shown) {

@@ -17,12 +17,42 @@ namespace lp::linprog0_ui {
 // The font of the listings: a fixed-pitch face with Chinese characters where installed.
 QFont ListingFont(double points = 9);
 
+// The frame of a listing label. The listing's font is chosen when the frame is first shown:
+// fitting long program text at several sizes is kept out of a screen's start while the
+// listing is hidden.
+class ListingFrame : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void fitListing();
+  bool fitted_ = false;
+};
+
+// A picture label whose picture is drawn at the label's size when it is first shown: a chart
+// hidden until a button shows it costs nothing while its screen starts.
+class DrawnPicture : public QLabel {
+ public:
+  DrawnPicture(QWidget* parent, std::function<QPixmap(QSize)> draw)
+      : QLabel(parent), draw_(std::move(draw)) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  std::function<QPixmap(QSize)> draw_;
+};
+
 // A listing label of `text` (plain text, one source line per line) in a frame at a place in
 // twips on `parent`.
 QLabel* AddListing(QWidget* parent, const QString& name, const QString& text, double left,
                    double top, double width, double height);
 
-// A picture label at a place in twips; the picture is drawn at the label's size by `draw`.
+// A picture label at a place in twips; the picture is drawn at the label's size by `draw`
+// when the label is first shown.
 QLabel* AddPicture(QWidget* parent, const QString& name, double left, double top, double width,
                    double height, const std::function<QPixmap(QSize)>& draw);
 

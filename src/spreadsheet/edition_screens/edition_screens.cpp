@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "platform/colors.h"
+#include "platform/first_paint.h"
 #include "platform/fonts.h"
 #include "spreadsheet/workbook/description_workbook.h"
 #include "spreadsheet/workbook/workbook_name.h"
@@ -199,8 +200,8 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
       shell::ExitButton(kExitButton, 12000, 2520, 1800, 600),
   };
   start.build = [app](shell::ShellScreen& screen) {
-    // The spreadsheet application starts while the user reads the screen.
-    app->prepare();
+    // The spreadsheet application starts while the user reads the screen, once it is drawn.
+    platform::AfterFirstPaint(&screen, [app] { app->prepare(); });
     platform::Form::SetBackBgr(&screen, kLightGreen);
     QLineEdit* number = screen.addTextBox(kNumberBox, QStringLiteral("0"), 3840, 1800, 1200, 480);
     platform::Form::SetBackBgr(number, kYellow);

@@ -25,7 +25,10 @@ class MemoryWorkbookApp : public WorkbookApp {
   OpenedWorkbook open(const std::string& path, Visibility visibility) override;
   std::string create(const std::string& path, const std::vector<CellValue>& cells) override;
 
+  void prepare() override { ++prepares_; }
+
   // Test controls.
+  int prepares() const { return prepares_; }
   void setAvailable(bool available) { available_ = available; }
   void setUnreadable(const std::string& path) { unreadable_.push_back(path); }
   struct OpenCall {
@@ -39,6 +42,7 @@ class MemoryWorkbookApp : public WorkbookApp {
 
  private:
   bool available_ = true;
+  int prepares_ = 0;
   std::map<std::string, Cells> files_;
   std::map<std::string, Cells> shown_;  // visible workbooks the application keeps open
   std::vector<std::string> unreadable_;
