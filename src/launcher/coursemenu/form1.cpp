@@ -7,7 +7,7 @@
 
 #include "launcher/coursemenu/coursemenu_names.h"
 #include "launcher/coursemenu/form1_extras.h"
-#include "launcher/coursemenu/pictures.h"
+#include "launcher/coursemenu/start_pictures.h"
 #include "launcher/coursemenu/wrap_button.h"
 #include "platform/fonts.h"
 #include "platform/program.h"
@@ -115,10 +115,11 @@ void Form1::buildBanner() {
     label->setPixmap(picture);
     return label;
   };
-  const QSize stripSize = platform::TwipsSize(8610, 990);
-  place(QStringLiteral("Strip2"), BannerStrip(stripSize), 13080);
-  place(QStringLiteral("Strip1"), BannerStrip(stripSize), 11880);
-  place(QStringLiteral("Banner"), BannerPicture(platform::TwipsSize(11970, 990)), 0);
+  const QString stored = platform::StoredPictureFolder(program().folder());
+  const QPixmap strip = platform::StoredOrDrawn(BannerStripRecipe(), stored);
+  place(QStringLiteral("Strip2"), strip, 13080);
+  place(QStringLiteral("Strip1"), strip, 11880);
+  place(QStringLiteral("Banner"), platform::StoredOrDrawn(BannerRecipe(), stored), 0);
 
   const platform::TextStyle kai{platform::kKai, 14.25, true};
   QPushButton* help = addWrapButton(QString::fromLatin1(kHelpButton), QStringLiteral("软件说明"),

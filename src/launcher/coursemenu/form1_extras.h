@@ -19,6 +19,7 @@
 #include "platform/click_picture.h"
 #include "platform/form.h"
 #include "platform/pointer_confinement.h"
+#include "platform/stored_picture.h"
 
 namespace coursemenu {
 
@@ -62,6 +63,8 @@ class Form1Extras : public QObject {
   void playMusic(PlayerBar* bar, const char* file);
   QUrl pageUrl(const char* file) const;
   QString programFile(const char* file) const;
+  // A picture the build stored in the program folder, drawn when it is not there.
+  QPixmap startPicture(const platform::PictureRecipe& recipe) const;
 
   platform::Form& form_;
   ExtrasServices services_;
@@ -72,7 +75,6 @@ class Form1Extras : public QObject {
   QLabel* image3_ = nullptr;
   QLabel* image4_ = nullptr;
   QLabel* image5_ = nullptr;
-  QSize titlePictureSize_;  // the size both title pictures are painted at
   platform::ClickPicture* image6_ = nullptr;
   PlayerBar* player1_ = nullptr;
   PlayerBar* player2_ = nullptr;

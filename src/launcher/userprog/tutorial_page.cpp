@@ -1,6 +1,7 @@
 #include "launcher/userprog/tutorial_page.h"
 
 #include "platform/fonts.h"
+#include "platform/program.h"
 #include "platform/twips.h"
 
 namespace userprog {
@@ -21,7 +22,8 @@ TutorialPage::TutorialPage(platform::Program& program, const PageSpec& spec)
     picture->setObjectName(QString::fromUtf8(p.name));
     const QRect place = platform::TwipsRect(p.left, p.top, p.width, p.height);
     picture->setGeometry(place);
-    picture->setPixmap(TutorialPicture(p.shot, place.size()));
+    picture->setPixmap(platform::StoredOrDrawn(TutorialRecipe(p.shot, place.size()),
+                                               platform::StoredPictureFolder(program.folder())));
   }
   for (const PageText& t : spec.texts) {
     addLabel(QString::fromUtf8(t.name), QString::fromUtf8(t.text), t.left, t.top, t.width, t.height,

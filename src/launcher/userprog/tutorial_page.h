@@ -57,6 +57,9 @@ struct PageSpec {
 // The six pages, in order.
 const std::vector<PageSpec>& TutorialPages();
 
+// The pictures of the six pages at their places' sizes: what the build stores.
+std::vector<platform::PictureRecipe> TutorialPictureRecipes();
+
 class TutorialPage : public platform::Form {
   Q_OBJECT
  public:

@@ -1,6 +1,7 @@
 #include "launcher/userprog/tutorial_page.h"
 
 #include "platform/fonts.h"
+#include "platform/twips.h"
 
 namespace userprog {
 namespace {
@@ -151,6 +152,17 @@ std::vector<PageSpec> MakePages() {
 const std::vector<PageSpec>& TutorialPages() {
   static const std::vector<PageSpec> pages = MakePages();
   return pages;
+}
+
+std::vector<platform::PictureRecipe> TutorialPictureRecipes() {
+  std::vector<platform::PictureRecipe> recipes;
+  for (const PageSpec& page : TutorialPages()) {
+    for (const PagePicture& p : page.pictures) {
+      recipes.push_back(
+          TutorialRecipe(p.shot, platform::TwipsRect(p.left, p.top, p.width, p.height).size()));
+    }
+  }
+  return recipes;
 }
 
 }  // namespace userprog

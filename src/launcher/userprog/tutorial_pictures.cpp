@@ -421,4 +421,47 @@ QPixmap TutorialPicture(Shot shot, QSize size) {
   return {};
 }
 
+namespace {
+
+const char* ShotName(Shot shot) {
+  switch (shot) {
+    case Shot::kProjectFolder:
+      return "project-folder";
+    case Shot::kProjectTree:
+      return "project-tree";
+    case Shot::kMainScreen:
+      return "main-screen";
+    case Shot::kProperties:
+      return "properties";
+    case Shot::kDataScreen:
+      return "data-screen";
+    case Shot::kDataScreenEdited:
+      return "data-screen-edited";
+    case Shot::kCodeWindow:
+      return "code-window";
+    case Shot::kCodeAdded:
+      return "code-added";
+    case Shot::kRunMenu:
+      return "run-menu";
+    case Shot::kRunResult:
+      return "run-result";
+    case Shot::kBanner:
+      return "banner";
+    case Shot::kBuildOutput:
+      return "build-output";
+    case Shot::kDocumentIcon:
+      return "document-icon";
+    case Shot::kDevEnvIcon:
+      return "dev-env-icon";
+  }
+  return "unknown";
+}
+
+}  // namespace
+
+platform::PictureRecipe TutorialRecipe(Shot shot, QSize size) {
+  return {QStringLiteral("tutorial-") + QString::fromLatin1(ShotName(shot)), size,
+          [shot](QSize at) { return TutorialPicture(shot, at); }};
+}
+
 }  // namespace userprog

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QSize>
 
+#include "platform/stored_picture.h"
+
 namespace userprog {
 
 enum class Shot {
@@ -26,5 +28,9 @@ enum class Shot {
 };
 
 QPixmap TutorialPicture(Shot shot, QSize size);
+
+// A shot at a size as a picture the build stores ("tutorial-code-window"): drawing one from
+// real widgets costs tens of milliseconds while a page starts.
+platform::PictureRecipe TutorialRecipe(Shot shot, QSize size);
 
 }  // namespace userprog
