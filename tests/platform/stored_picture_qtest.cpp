@@ -1,8 +1,8 @@
 // Pictures stored by the build and read back in place of drawing, under the offscreen
 // platform: a stored file of the recipe's size is read; a missing, damaged or wrongly sized
 // file is drawn instead; storing writes what the drawing draws, and says why it cannot.
-#include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -37,7 +37,8 @@ class StoredPictureTest : public QObject {
     QVERIFY(platform::StorePicture(Plain(QSize(40, 30), Qt::red, &drawings), folder.path())
                 .isEmpty());
     QCOMPARE(drawings, 1);
-    QVERIFY(QFile::exists(folder.filePath(QStringLiteral("plain-40x30.png"))));
+    QCOMPARE(QFileInfo(folder.filePath(QStringLiteral("plain-40x30.pix"))).size(),
+             24 + 40 * 30 * 4);
     // The same name and size drawn in blue now: what comes back is the stored red.
     const QPixmap read =
         platform::StoredOrDrawn(Plain(QSize(40, 30), Qt::blue, &drawings), folder.path());
@@ -47,22 +48,32 @@ class StoredPictureTest : public QObject {
   }
 
   void whatCannotBeReadIsDrawn_data() {
-    QTest::addColumn<QByteArray>("content");  // of plain-40x30.png; empty: no file
+    QTest::addColumn<QByteArray>("content");  // of plain-40x30.pix; empty: no file
+    // A whole stored picture of 40 x 30, and one of 41 x 30.
+    QTemporaryDir scratch;
+    int drawings = 0;
+    platform::StorePicture(Plain(QSize(40, 30), Qt::red, &drawings), scratch.path());
+    platform::StorePicture(Plain(QSize(41, 30), Qt::red, &drawings), scratch.path());
+    const auto bytes = [&](const char* name) {
+      QFile file(scratch.filePath(QString::fromLatin1(name)));
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray whole = bytes("plain-40x30.pix");
+    QVERIFY(whole.size() == 24 + 40 * 30 * 4);
     QTest::newRow("missing") << QByteArray();
-    QTest::newRow("damaged") << QByteArray("\x89PNG\r\n\x1a\n not a picture", 24);
-    QImage other(41, 30, QImage::Format_RGB32);
-    other.fill(Qt::red);
-    QByteArray otherSize;
-    QBuffer buffer(&otherSize);
-    buffer.open(QIODevice::WriteOnly);
-    other.save(&buffer, "PNG");
-    QTest::newRow("another size under the name") << otherSize;
+    QTest::newRow("a PNG under the name") << QByteArray("\x89PNG\r\n\x1a\n not this", 18);
+    QTest::newRow("cut short") << whole.left(whole.size() - 4);
+    QTest::newRow("a pixel too many") << whole + QByteArray(4, '\0');
+    QByteArray wrongFormat = whole;
+    wrongFormat[16] = char(QImage::Format_Mono);
+    QTest::newRow("a format never stored") << wrongFormat;
+    QTest::newRow("another size under the name") << bytes("plain-41x30.pix");
   }
   void whatCannotBeReadIsDrawn() {
     QFETCH(QByteArray, content);
     QTemporaryDir folder;
     if (!content.isEmpty()) {
-      QFile file(folder.filePath(QStringLiteral("plain-40x30.png")));
+      QFile file(folder.filePath(QStringLiteral("plain-40x30.pix")));
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(content);
     }
@@ -89,13 +100,12 @@ class StoredPictureTest : public QObject {
         }};
     QVERIFY(platform::StorePicture(shapes, folder.path()).isEmpty());
     const QImage drawn = shapes.draw(shapes.size).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(platform::ReadStoredPicture(platform::StoredPictureFile(folder.path(), shapes)), drawn);
     // Read under the same name and size by a recipe that would draw black.
     int drawings = 0;
     platform::PictureRecipe black = Plain(shapes.size, Qt::black, &drawings);
     black.name = shapes.name;
-    const QImage read = platform::StoredOrDrawn(black, folder.path())
-                            .toImage()
-                            .convertToFormat(QImage::Format_RGB32);
+    const QImage read = platform::StoredOrDrawn(black, folder.path()).toImage();
     QCOMPARE(drawings, 0);
     QCOMPARE(read, drawn);
   }
