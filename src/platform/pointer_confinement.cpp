@@ -62,7 +62,9 @@ class XFixesConfinement : public PointerConfinement {
       if (barrier) XFixesDestroyPointerBarrier(display_, barrier);
     }
     barriers_ = {};
-    XFlush(display_);
+    // Waits until the server has removed them: the pointer is free when this returns, also
+    // for a move that reaches the server on another connection right after.
+    XSync(display_, False);
     confined_ = false;
   }
 
