@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <thread>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
@@ -49,7 +50,10 @@ using rtl::OUStringToOString;
 
 namespace {
 
-constexpr const char* kSofficeBin = "/usr/lib/libreoffice/program/soffice.bin";
+// Where Debian installs LibreOffice; the office binary, its registry and its bootstrap file
+// are found below it.
+const std::string kOfficeFolder = "/usr/lib/libreoffice";
+const std::string kSofficeBin = kOfficeFolder + "/program/soffice.bin";
 
 OUString U(const std::string& s) { return OUString::fromUtf8(s.c_str()); }
 std::string S(const OUString& s) { return OUStringToOString(s, RTL_TEXTENCODING_UTF8).getStr(); }
@@ -221,7 +225,7 @@ namespace {
 
 // The installed office's version ("7.4"), as its own registry names it; empty if not found.
 std::string InstalledVersion() {
-  std::ifstream in("/usr/lib/libreoffice/share/registry/main.xcd");
+  std::ifstream in(kOfficeFolder + "/share/registry/main.xcd");
   const std::string registry((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
   const size_t prop = registry.find("\"ooSetupVersion\">");
@@ -280,31 +284,54 @@ std::string LockProfile(const std::string& base, int& lock) {
   return "";
 }
 
+// Our environment for the office, with its file locking off and, unless the user chose one,
+// the window plugin for a display (gen) or for none (svp).
+std::vector<std::string> OfficeEnvironment(bool headless) {
+  std::vector<std::string> environment;
+  bool pluginChosen = false;
+  for (char** entry = environ; *entry; ++entry) {
+    const std::string_view text(*entry);
+    if (text.starts_with("SAL_ENABLE_FILE_LOCKING=")) continue;
+    if (text.starts_with("SAL_USE_VCLPLUGIN=")) pluginChosen = true;
+    environment.emplace_back(text);
+  }
+  environment.emplace_back("SAL_ENABLE_FILE_LOCKING=0");
+  if (!pluginChosen) {
+    environment.push_back(std::string("SAL_USE_VCLPLUGIN=") + (headless ? "svp" : "gen"));
+  }
+  return environment;
+}
+
 // Starts our soffice on the profile folder `profileFolder` and connects to it; a message on
 // failure.
 std::string StartOffice(const CalcOptions& options, const std::string& profileFolder, pid_t& pid,
                         Reference<css::uno::XComponentContext>& remote,
                         Reference<css::frame::XDesktop2>& desktop) {
-  if (access(kSofficeBin, X_OK) != 0) return NoSpreadsheetMessage();
+  if (access(kSofficeBin.c_str(), X_OK) != 0) return NoSpreadsheetMessage();
   // A pipe of this office's own, also when one process runs two.
   static std::atomic<int> offices{0};
   const std::string pipe = "orc_calc_" + std::to_string(getpid()) + "_" + std::to_string(++offices);
   const std::string profile = "-env:UserInstallation=" + S(FileUrl(profileFolder));
   const std::string accept = "--accept=pipe,name=" + pipe + ";urp;StarOffice.ComponentContext";
+  // Everything the child needs is made before the fork: between fork and exec a child of a
+  // threaded process may only make async-signal-safe calls (no allocation, no setenv).
+  std::vector<const char*> args = {kSofficeBin.c_str(), profile.c_str(), accept.c_str(),
+                                   "--norestore",       "--nologo",      "--nodefault",
+                                   "--nolockcheck",     "--invisible"};
+  if (options.headless) args.push_back("--headless");
+  args.push_back(nullptr);
+  const std::vector<std::string> environment = OfficeEnvironment(options.headless);
+  std::vector<const char*> envp;
+  for (const std::string& entry : environment) envp.push_back(entry.c_str());
+  envp.push_back(nullptr);
   const auto spawn = [&]() -> pid_t {
     SeedProfile(profileFolder);
     const pid_t child = fork();
     if (child == 0) {
       // Ends with us, whatever way we end.
       prctl(PR_SET_PDEATHSIG, SIGKILL);
-      setenv("SAL_ENABLE_FILE_LOCKING", "0", 1);
-      setenv("SAL_USE_VCLPLUGIN", options.headless ? "svp" : "gen", 0);
-      std::vector<const char*> args = {kSofficeBin,     profile.c_str(), accept.c_str(),
-                                       "--norestore",   "--nologo",      "--nodefault",
-                                       "--nolockcheck", "--invisible"};
-      if (options.headless) args.push_back("--headless");
-      args.push_back(nullptr);
-      execv(kSofficeBin, const_cast<char* const*>(args.data()));
+      execve(kSofficeBin.c_str(), const_cast<char* const*>(args.data()),
+             const_cast<char* const*>(envp.data()));
       _exit(127);
     }
     return child;
@@ -317,7 +344,9 @@ std::string StartOffice(const CalcOptions& options, const std::string& profileFo
   int restarts = 0;
   try {
     // The office's own bootstrap file names its type and service registries.
-    setenv("URE_BOOTSTRAP", "vnd.sun.star.pathname:/usr/lib/libreoffice/program/fundamentalrc", 0);
+    const std::string bootstrap =
+        "vnd.sun.star.pathname:" + kOfficeFolder + "/program/fundamentalrc";
+    setenv("URE_BOOTSTRAP", bootstrap.c_str(), 0);
     Reference<css::uno::XComponentContext> local = cppu::defaultBootstrap_InitialComponentContext();
     Reference<css::bridge::XUnoUrlResolver> resolver = css::bridge::UnoUrlResolver::create(local);
     const OUString url = U("uno:pipe,name=" + pipe + ";urp;StarOffice.ComponentContext");
