@@ -54,6 +54,14 @@ function(orc_qtest name)
   endforeach()
 endfunction()
 
+# orc_copy_if_missing_command(VAR SOURCE NAME): appends to the list VAR the command that
+# copies SOURCE into the program folder as NAME only when no file of that name is there, so a
+# file the user has saved there is never overwritten.
+function(orc_copy_if_missing_command var source name)
+  set(${var} ${${var}} COMMAND ${CMAKE_COMMAND} -DSRC=${source} -DDST=${ORC_PROGRAM_DIR}/${name}
+      -P ${CMAKE_SOURCE_DIR}/cmake/copy_if_missing.cmake PARENT_SCOPE)
+endfunction()
+
 # orc_program(NAME SOURCES... LIBS ... DATA files...): one program of the suite in the program folder,
 # with its shipped slot files copied beside it.
 function(orc_program name)
@@ -62,9 +70,9 @@ function(orc_program name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   foreach(file IN LISTS ARG_DATA)
     get_filename_component(base ${file} NAME)
-    add_custom_command(TARGET ${name} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_CURRENT_SOURCE_DIR}/${file} -DDST=${ORC_PROGRAM_DIR}/${base}
-              -P ${CMAKE_SOURCE_DIR}/cmake/copy_if_missing.cmake)
+    set(copy)
+    orc_copy_if_missing_command(copy ${CMAKE_CURRENT_SOURCE_DIR}/${file} ${base})
+    add_custom_command(TARGET ${name} POST_BUILD ${copy})
   endforeach()
 endfunction()
 
@@ -83,11 +91,9 @@ function(orc_ship_slot_file program description name)
     COMMENT "Making the slot file ${name}"
     VERBATIM)
   set(ship ship_${program}_${name})
-  add_custom_target(${ship} ALL
-    COMMAND ${CMAKE_COMMAND} -DSRC=${staged} -DDST=${ORC_PROGRAM_DIR}/${name}
-            -P ${CMAKE_SOURCE_DIR}/cmake/copy_if_missing.cmake
-    DEPENDS ${staged}
-    VERBATIM)
+  set(copy)
+  orc_copy_if_missing_command(copy ${staged} ${name})
+  add_custom_target(${ship} ALL ${copy} DEPENDS ${staged} VERBATIM)
   _orc_ship_later(${program} ${ship})
 endfunction()
 
@@ -153,8 +159,7 @@ function(orc_ship_example_workbooks)
   set(copies)
   foreach(file IN LISTS staged)
     get_filename_component(base ${file} NAME)
-    list(APPEND copies COMMAND ${CMAKE_COMMAND} -DSRC=${file} -DDST=${ORC_PROGRAM_DIR}/${base}
-                       -P ${CMAKE_SOURCE_DIR}/cmake/copy_if_missing.cmake)
+    orc_copy_if_missing_command(copies ${file} ${base})
   endforeach()
   add_custom_target(ship_example_workbooks ALL ${copies} DEPENDS ${staged} VERBATIM)
   list(REMOVE_DUPLICATES programs)
