@@ -50,6 +50,10 @@ void Form::showForm() {
 
 void Form::hideForm() { hide(); }
 
+QPixmap Form::storedPicture(const PictureRecipe& recipe) const {
+  return StoredOrDrawn(recipe, StoredPictureFolder(program_.folder()));
+}
+
 void Form::setSizeTwips(double width, double height) {
   content_->resize(TwipsSize(width, height));
   fitToScreen();

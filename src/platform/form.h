@@ -22,6 +22,8 @@
 #include <QWidget>
 #include <string_view>
 
+#include "platform/stored_picture.h"
+
 namespace platform {
 
 class Program;
@@ -44,6 +46,10 @@ class Form : public QWidget {
 
   const QString& formName() const { return name_; }
   Program& program() const { return program_; }
+
+  // A picture the program draws, read from the program folder's stored pictures when the
+  // build stored it there (platform/stored_picture.h), drawn otherwise.
+  QPixmap storedPicture(const PictureRecipe& recipe) const;
 
   // Shows the form; the first showing runs load() before the form becomes visible.
   void showForm();

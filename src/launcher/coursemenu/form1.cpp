@@ -115,11 +115,10 @@ void Form1::buildBanner() {
     label->setPixmap(picture);
     return label;
   };
-  const QString stored = platform::StoredPictureFolder(program().folder());
-  const QPixmap strip = platform::StoredOrDrawn(BannerStripRecipe(), stored);
+  const QPixmap strip = storedPicture(BannerStripRecipe());
   place(QStringLiteral("Strip2"), strip, 13080);
   place(QStringLiteral("Strip1"), strip, 11880);
-  place(QStringLiteral("Banner"), platform::StoredOrDrawn(BannerRecipe(), stored), 0);
+  place(QStringLiteral("Banner"), storedPicture(BannerRecipe()), 0);
 
   const platform::TextStyle kai{platform::kKai, 14.25, true};
   QPushButton* help = addWrapButton(QString::fromLatin1(kHelpButton), QStringLiteral("软件说明"),

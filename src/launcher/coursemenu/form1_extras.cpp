@@ -52,7 +52,7 @@ void Form1Extras::buildControls() {
   // picture is first seen at the first turn of the rotation, so it is painted then, not
   // while the launcher starts.
   const QRect place = platform::TwipsRect(14400, 960, 9195, 10650);
-  const QPixmap a = startPicture(TitleRecipe(TitleLetters::kSilver));
+  const QPixmap a = form_.storedPicture(TitleRecipe(TitleLetters::kSilver));
   const auto picture = [this](const char* name, const QRect& at, const QPixmap& pixmap) {
     auto* label = new QLabel(&form_);
     label->setObjectName(QString::fromLatin1(name));
@@ -68,7 +68,7 @@ void Form1Extras::buildControls() {
   image6_ = new platform::ClickPicture(&form_);
   image6_->setObjectName(QString::fromLatin1(kLinkPicture));
   image6_->setGeometry(platform::TwipsRect(5880, 6840, 1440, 525));
-  image6_->setPixmap(startPicture(LinkRecipe()));
+  image6_->setPixmap(form_.storedPicture(LinkRecipe()));
 
   // The player bars lie under their music buttons, which cover the bars' right ends.
   player1_ = new PlayerBar(services_.media, &form_);
@@ -160,13 +160,9 @@ void Form1Extras::restoreCursor() {
   }
 }
 
-QPixmap Form1Extras::startPicture(const platform::PictureRecipe& recipe) const {
-  return platform::StoredOrDrawn(recipe, platform::StoredPictureFolder(form_.program().folder()));
-}
-
 void Form1Extras::rotatePictures() {
   if (image4_->pixmap().isNull()) {
-    image4_->setPixmap(startPicture(TitleRecipe(TitleLetters::kPink)));
+    image4_->setPixmap(form_.storedPicture(TitleRecipe(TitleLetters::kPink)));
   }
   image5_->setPixmap(image3_->pixmap());
   image3_->setPixmap(image4_->pixmap());

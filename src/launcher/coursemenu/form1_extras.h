@@ -19,7 +19,6 @@
 #include "platform/click_picture.h"
 #include "platform/form.h"
 #include "platform/pointer_confinement.h"
-#include "platform/stored_picture.h"
 
 namespace coursemenu {
 
@@ -63,8 +62,6 @@ class Form1Extras : public QObject {
   void playMusic(PlayerBar* bar, const char* file);
   QUrl pageUrl(const char* file) const;
   QString programFile(const char* file) const;
-  // A picture the build stored in the program folder, drawn when it is not there.
-  QPixmap startPicture(const platform::PictureRecipe& recipe) const;
 
   platform::Form& form_;
   ExtrasServices services_;

@@ -22,8 +22,7 @@ TutorialPage::TutorialPage(platform::Program& program, const PageSpec& spec)
     picture->setObjectName(QString::fromUtf8(p.name));
     const QRect place = platform::TwipsRect(p.left, p.top, p.width, p.height);
     picture->setGeometry(place);
-    picture->setPixmap(platform::StoredOrDrawn(TutorialRecipe(p.shot, place.size()),
-                                               platform::StoredPictureFolder(program.folder())));
+    picture->setPixmap(storedPicture(TutorialRecipe(p.shot, place.size())));
   }
   for (const PageText& t : spec.texts) {
     addLabel(QString::fromUtf8(t.name), QString::fromUtf8(t.text), t.left, t.top, t.width, t.height,
