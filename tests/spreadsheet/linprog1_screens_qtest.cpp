@@ -55,6 +55,13 @@ class Linprog1ScreensTest : public QObject, public EditionScreensFixture {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
+  void theSpreadsheetApplicationStartsOnceTheMainScreenIsDrawn() {
+    begin();
+    QCOMPARE(app_->prepares(), 0);  // shown, not yet drawn
+    QVERIFY(QTest::qWaitForWindowExposed(mainScreen()));
+    QTRY_COMPARE(app_->prepares(), 1);
+  }
+
   void startSolveReportBackAndABadCell() {
     begin();
     storeWorkbook(QStringLiteral("LINPROG2.XLS"), kExample);

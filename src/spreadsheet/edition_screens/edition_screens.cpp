@@ -132,6 +132,11 @@ std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp() {
 #endif
 }
 
+void PrepareOnceDrawn(QWidget& screen, std::shared_ptr<sheet::WorkbookApp> app) {
+  // The spreadsheet application starts while the user reads the screen.
+  platform::AfterFirstPaint(&screen, [app = std::move(app)] { app->prepare(); });
+}
+
 void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
                        std::shared_ptr<sheet::WorkbookApp> app) {
   const QString results =
@@ -200,8 +205,7 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
       shell::ExitButton(kExitButton, 12000, 2520, 1800, 600),
   };
   start.build = [app](shell::ShellScreen& screen) {
-    // The spreadsheet application starts while the user reads the screen, once it is drawn.
-    platform::AfterFirstPaint(&screen, [app] { app->prepare(); });
+    PrepareOnceDrawn(screen, app);
     platform::Form::SetBackBgr(&screen, kLightGreen);
     QLineEdit* number = screen.addTextBox(kNumberBox, QStringLiteral("0"), 3840, 1800, 1200, 480);
     platform::Form::SetBackBgr(number, kYellow);

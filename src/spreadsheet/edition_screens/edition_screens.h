@@ -102,6 +102,10 @@ EditionScreens EditionFor(std::string_view program);
 // spreadsheet application is there.
 std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp();
 
+// Starts `app` in the background once `screen`, an edition's first screen, has been drawn: the
+// first workbook a press opens then waits only for what is left of the start.
+void PrepareOnceDrawn(QWidget& screen, std::shared_ptr<sheet::WorkbookApp> app);
+
 // Opens the workbook stem + number + ".XLS" of the program folder as asked. A bad number, a
 // missing or unreadable workbook or no spreadsheet application is a red line on the screen's
 // LabelMessage (cleared first) and opens nothing. For editions with screens of their own.

@@ -14,7 +14,7 @@ constexpr long long kRed = 0x000000FF;
 constexpr long long kBlue = 0x00FF0000;
 constexpr long long kDarkRed = 0x000000C0;
 
-shell::MainScreenSpec MainScreen() {
+shell::MainScreenSpec MainScreen(std::shared_ptr<sheet::WorkbookApp> app) {
   using shell::Label;
   shell::MainScreenSpec spec;
   spec.caption = QStringLiteral("入");
@@ -54,7 +54,10 @@ shell::MainScreenSpec MainScreen() {
                           2400, 600),
       shell::ExitButton(kMainExitButton, 12600, 3000, 2400, 600),
   };
-  spec.build = [](shell::ShellScreen& screen) { ui::WrapLabels(screen, {"Label2_2", "Label3_1"}); };
+  spec.build = [app](shell::ShellScreen& screen) {
+    ui::WrapLabels(screen, {"Label2_2", "Label3_1"});
+    ui::PrepareOnceDrawn(screen, app);
+  };
   return spec;
 }
 
@@ -121,7 +124,7 @@ shell::ResultsScreenSpec ResultsScreen() {
 }  // namespace
 
 void AddLinprog1Screens(shell::ShellProgram& program, std::shared_ptr<sheet::WorkbookApp> app) {
-  program.addMainScreen(kMainScreen, MainScreen());
+  program.addMainScreen(kMainScreen, MainScreen(app));
   program.addScreen(kWorkbookScreen, WorkbookScreen(std::move(app)));
   program.addResultsScreen(kResultsScreen, ResultsScreen());
 }
