@@ -45,8 +45,10 @@ void WriteOldIpLimitMessage(const OldIpLimitCheck& check, core::Report& screen) 
 }
 
 void WriteUnboundedLines(core::Report& screen) {
-  screen.line(std::string(87, '=')).line("解无界!! 请检查原始数据.");
+  screen.line(std::string(87, '=')).line(UnboundedText());
 }
+
+std::string UnboundedText() { return "解无界!! 请检查原始数据."; }
 
 std::string NoFeasibleSolutionText() {
   return "线性规划无可行解!! 约束方程不能同时满足，请检查原始数据。";

@@ -24,6 +24,7 @@ void WriteUnboundedLines(core::Report& screen);
 // the texts alone (without the screen's indent) serve the spreadsheet edition too.
 void WriteNoFeasibleSolution(core::Report& screen);
 void WriteStepCap(CapStage stage, core::Report& screen);
+std::string UnboundedText();
 std::string NoFeasibleSolutionText();
 std::string StepCapText(CapStage stage);
 

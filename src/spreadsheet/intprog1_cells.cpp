@@ -168,7 +168,7 @@ std::vector<SheetText> IntprogResultCells(const IntprogProblem& problem,
 std::string IntprogEndMessage(const ip::CuttingPlaneResult& result) {
   switch (result.outcome) {
     case ip::CutOutcome::kUnbounded:
-      return "解无界!! 请检查原始数据.";
+      return ip::UnboundedText();
     case ip::CutOutcome::kInfeasible:
       return ip::NoFeasibleSolutionText();
     case ip::CutOutcome::kStepCap:

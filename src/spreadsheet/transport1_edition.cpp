@@ -148,10 +148,6 @@ Transport1Result SolveTransport1(const Transport1Input& input, int cap) {
   for (int j = 1; j <= n; ++j) table.demand[j] = Value(Amount(input, m + j));
   r.solve.m = m;
   r.solve.n = n;
-  if (!transport::Balanced(table, &r.solve.demandTotal, &r.solve.supplyTotal)) {
-    r.solve.outcome = transport::Outcome::kUnbalanced;
-    return r;
-  }
   transport::SolveTable(table, transport::TransportSolveRules{core::Precision::kDouble, cap},
                         r.solve);
   return r;

@@ -123,6 +123,10 @@ bool Balanced(const TransportTable& table, float* demandTotal, double* supplyTot
 }
 
 void SolveTable(const TransportTable& table, const TransportSolveRules& rules, TransportResult& r) {
+  if (!Balanced(table, &r.demandTotal, &r.supplyTotal)) {
+    r.outcome = Outcome::kUnbalanced;
+    return;
+  }
   const core::LinearModel programme =
       BuildProgramme(table.m, table.n, table.cost, table.supply, table.demand);
   r.bigM = BigMFor(programme);
@@ -194,10 +198,6 @@ TransportResult SolveTransport(const TransportInput& input, int cap) {
       if (j == n + 1) table.supply[i] = value;
       if (i == m + 1) table.demand[j] = value;
     }
-  }
-  if (!Balanced(table, &r.demandTotal, &r.supplyTotal)) {
-    r.outcome = Outcome::kUnbalanced;
-    return r;
   }
   SolveTable(table, TransportSolveRules{core::Precision::kSingle, cap}, r);
   return r;

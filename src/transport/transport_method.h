@@ -68,9 +68,10 @@ core::LinearModel BuildProgramme(int m, int n, const std::vector<std::vector<dou
 // table is balanced when the totals differ by less than kBalanceTolerance.
 bool Balanced(const TransportTable& table, float* demandTotal, double* supplyTotal);
 
-// Solves a checked, balanced table by the big-M simplex on text cells with `rules`: sets the
-// result's bigM, cap, pivots, final tableau, total, outcome (kOptimal, kInfeasible,
-// kUnbounded or kStepCap) and what goes with it (routes, artificialRow, unboundedColumn).
+// Solves a checked table by the big-M simplex on text cells with `rules`: sets the result's
+// demand and supply totals, and an unbalanced table's outcome kUnbalanced; a balanced one's
+// bigM, cap, pivots, final tableau, total, outcome (kOptimal, kInfeasible, kUnbounded or
+// kStepCap) and what goes with it (routes, artificialRow, unboundedColumn).
 void SolveTable(const TransportTable& table, const TransportSolveRules& rules, TransportResult& r);
 
 // Checks the limits and the balance, then solves. `cap` replaces the pivot cap when above 0

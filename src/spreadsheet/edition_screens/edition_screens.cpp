@@ -97,13 +97,6 @@ void SolveIntoResults(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::
   screen.shell().resultsScreen(results)->showReport(std::move(output));
 }
 
-void WrapLabels(shell::ShellScreen& screen, std::initializer_list<const char*> names) {
-  for (const char* name : names) {
-    if (auto* label = screen.findChild<QLabel*>(QString::fromLatin1(name)))
-      label->setWordWrap(true);
-  }
-}
-
 QString UserWorkbookFolder(const QString& program) {
   return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
          QStringLiteral("/orcourse/") + program;
@@ -214,7 +207,6 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
     font.setBold(true);
     number->setFont(font);
     screen.addTextBox(kPlaceBox, QStringLiteral("D:"), 8700, 1800, 1800, 480);
-    WrapLabels(screen, {"Label6_1", "Label6_5", "Label6_6", "Label6_2", "Label2"});
   };
   program.addScreen(kStartScreen, start);
   if (writeBack) return;  // no results screen: the results stand in the worksheet

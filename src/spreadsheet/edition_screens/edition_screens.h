@@ -122,9 +122,6 @@ void SolveIntoResults(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::
                       const std::function<core::ResultsOutput(sheet::Workbook&)>& compute,
                       const QString& results);
 
-// Lets the named labels of `screen` wrap their long hints.
-void WrapLabels(shell::ShellScreen& screen, std::initializer_list<const char*> names);
-
 // Adds the start screen (Form1) and the results screen to `program`; `app` opens the
 // workbooks (tests pass an in-memory one).
 void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& edition,

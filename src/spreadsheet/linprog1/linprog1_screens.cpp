@@ -55,7 +55,6 @@ shell::MainScreenSpec MainScreen(std::shared_ptr<sheet::WorkbookApp> app) {
       shell::ExitButton(kMainExitButton, 12600, 3000, 2400, 600),
   };
   spec.build = [app](shell::ShellScreen& screen) {
-    ui::WrapLabels(screen, {"Label2_2", "Label3_1"});
     ui::PrepareOnceDrawn(screen, app);
   };
   return spec;
@@ -99,7 +98,6 @@ shell::ScreenSpec WorkbookScreen(std::shared_ptr<sheet::WorkbookApp> app) {
     // The big-M flag box is shown as on the form programs; the solves give the slack and
     // surplus columns cost 0 whatever it holds.
     screen.addTextBox(kBigMBox, QStringLiteral("1"), 15360, 840, 735, 375);
-    ui::WrapLabels(screen, {"Label1", "Label2"});
     // The first showing opens the workbook for the user to fill in and save.
     ui::OpenEditionWorkbook(screen, *app, kLinprogStem, screen.shell().choice().slotText,
                             sheet::Visibility::kVisible);
