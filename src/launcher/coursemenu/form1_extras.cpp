@@ -51,7 +51,7 @@ void Form1Extras::buildControls() {
   // Image5 at the bottom, Image4 over it, Image3 on top: only Image3 is seen. The pink
   // picture is first seen at the first turn of the rotation, so it is painted then, not
   // while the launcher starts.
-  const QRect place = platform::TwipsRect(14400, 960, 9195, 10650);
+  const QRect place = TitlePlace();
   const QPixmap a = form_.storedPicture(TitleRecipe(TitleLetters::kSilver));
   const auto picture = [this](const char* name, const QRect& at, const QPixmap& pixmap) {
     auto* label = new QLabel(&form_);
@@ -67,7 +67,7 @@ void Form1Extras::buildControls() {
 
   image6_ = new platform::ClickPicture(&form_);
   image6_->setObjectName(QString::fromLatin1(kLinkPicture));
-  image6_->setGeometry(platform::TwipsRect(5880, 6840, 1440, 525));
+  image6_->setGeometry(LinkPlace());
   image6_->setPixmap(form_.storedPicture(LinkRecipe()));
 
   // The player bars lie under their music buttons, which cover the bars' right ends.

@@ -5,15 +5,19 @@
 
 namespace coursemenu {
 
+QRect TitlePlace() { return platform::TwipsRect(14400, 960, 9195, 10650); }
+
+QRect LinkPlace() { return platform::TwipsRect(5880, 6840, 1440, 525); }
+
 platform::PictureRecipe TitleRecipe(TitleLetters letters) {
   const bool silver = letters == TitleLetters::kSilver;
   return {silver ? QStringLiteral("title-silver") : QStringLiteral("title-pink"),
-          platform::TwipsSize(9195, 10650),
+          TitlePlace().size(),
           [letters](QSize size) { return TitlePicture(letters, size); }};
 }
 
 platform::PictureRecipe LinkRecipe() {
-  return {QStringLiteral("link"), platform::TwipsSize(1440, 525), &LinkPicture};
+  return {QStringLiteral("link"), LinkPlace().size(), &LinkPicture};
 }
 
 platform::PictureRecipe BannerRecipe() {

@@ -3,12 +3,17 @@
 // (platform/stored_picture.h).
 #pragma once
 
+#include <QRect>
 #include <vector>
 
 #include "launcher/coursemenu/title_pictures.h"
 #include "platform/stored_picture.h"
 
 namespace coursemenu {
+
+// Where the launcher shows its title and link pictures: they are drawn at these places' sizes.
+QRect TitlePlace();
+QRect LinkPlace();
 
 platform::PictureRecipe TitleRecipe(TitleLetters letters);
 platform::PictureRecipe LinkRecipe();

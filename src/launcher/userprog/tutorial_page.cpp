@@ -20,9 +20,8 @@ TutorialPage::TutorialPage(platform::Program& program, const PageSpec& spec)
   for (const PagePicture& p : spec.pictures) {
     auto* picture = new platform::ClickPicture(this);
     picture->setObjectName(QString::fromUtf8(p.name));
-    const QRect place = platform::TwipsRect(p.left, p.top, p.width, p.height);
-    picture->setGeometry(place);
-    picture->setPixmap(storedPicture(TutorialRecipe(p.shot, place.size())));
+    picture->setGeometry(platform::TwipsRect(p.left, p.top, p.width, p.height));
+    picture->setPixmap(storedPicture(PagePictureRecipe(p)));
   }
   for (const PageText& t : spec.texts) {
     addLabel(QString::fromUtf8(t.name), QString::fromUtf8(t.text), t.left, t.top, t.width, t.height,

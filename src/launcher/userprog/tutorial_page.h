@@ -57,7 +57,10 @@ struct PageSpec {
 // The six pages, in order.
 const std::vector<PageSpec>& TutorialPages();
 
-// The pictures of the six pages at their places' sizes: what the build stores.
+// A page's picture as drawn at its place's size.
+platform::PictureRecipe PagePictureRecipe(const PagePicture& picture);
+
+// The pictures of the six pages: what the build stores.
 std::vector<platform::PictureRecipe> TutorialPictureRecipes();
 
 class TutorialPage : public platform::Form {

@@ -154,13 +154,14 @@ const std::vector<PageSpec>& TutorialPages() {
   return pages;
 }
 
+platform::PictureRecipe PagePictureRecipe(const PagePicture& picture) {
+  return TutorialRecipe(picture.shot, platform::TwipsSize(picture.width, picture.height));
+}
+
 std::vector<platform::PictureRecipe> TutorialPictureRecipes() {
   std::vector<platform::PictureRecipe> recipes;
   for (const PageSpec& page : TutorialPages()) {
-    for (const PagePicture& p : page.pictures) {
-      recipes.push_back(
-          TutorialRecipe(p.shot, platform::TwipsRect(p.left, p.top, p.width, p.height).size()));
-    }
+    for (const PagePicture& p : page.pictures) recipes.push_back(PagePictureRecipe(p));
   }
   return recipes;
 }
