@@ -6,17 +6,19 @@
 #include <cmath>
 #include <vector>
 
+#include "../tests/spreadsheet/sheet_cells.h"
 #include "spreadsheet/forecast1_edition.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 
 namespace {
 
 void BM_Forecast1OfNinetyYears(benchmark::State& state) {
-  std::vector<sheet::CellValue> cells = {{2, 1, true, 90, ""}};
+  using sheettest::Number;
+  std::vector<sheet::CellValue> cells = {Number(2, 1, 90)};
   for (int i = 1; i <= 100; ++i) {
     const int p = i - 1;
-    cells.push_back({14 + p / 10, 1 + p % 10, true, 1925.0 + i, ""});
-    if (i <= 90) cells.push_back({3 + p / 10, 1 + p % 10, true, 100 + 3.0 * i + std::sin(i), ""});
+    cells.push_back(Number(14 + p / 10, 1 + p % 10, 1925.0 + i));
+    if (i <= 90) cells.push_back(Number(3 + p / 10, 1 + p % 10, 100 + 3.0 * i + std::sin(i)));
   }
   sheet::MemoryWorkbookApp app;
   app.create("FORECAST9.XLS", cells);

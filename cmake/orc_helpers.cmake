@@ -124,7 +124,7 @@ function(orc_ship_example_workbooks)
   endif()
   # Workbooks are made where the Calc layer is built and an office is there to run.
   set(make_workbooks OFF)
-  if(TARGET orc_workbook_calc AND EXISTS /usr/lib/libreoffice/program/soffice.bin)
+  if(TARGET orc_workbook_calc AND EXISTS ${ORC_LO_FOLDER}/program/soffice.bin)
     set(make_workbooks ON)
   endif()
   set(staged_folder ${CMAKE_CURRENT_BINARY_DIR}/example_workbooks)

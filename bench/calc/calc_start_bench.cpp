@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "../../tests/spreadsheet/sheet_cells.h"
 #include "spreadsheet/workbook_uno/calc_workbook.h"
 
 namespace {
@@ -33,7 +34,7 @@ const std::string& Workbook() {
   static const std::string path = [] {
     const std::string p = (Folder() / "BENCH0.XLS").string();
     sheet::CalcWorkbookApp app({(Folder() / "maker").string(), true});
-    app.create(p, {{1, 1, true, 42, ""}});
+    app.create(p, {sheettest::Number(1, 1, 42)});
     return p;
   }();
   return path;

@@ -50,9 +50,9 @@ using rtl::OUStringToOString;
 
 namespace {
 
-// Where Debian installs LibreOffice; the office binary, its registry and its bootstrap file
-// are found below it.
-const std::string kOfficeFolder = "/usr/lib/libreoffice";
+// Where LibreOffice is installed (set by the build); the office binary, its registry and its
+// bootstrap file are found below it.
+const std::string kOfficeFolder = ORC_LO_FOLDER;
 const std::string kSofficeBin = kOfficeFolder + "/program/soffice.bin";
 
 OUString U(const std::string& s) { return OUString::fromUtf8(s.c_str()); }
