@@ -9,14 +9,26 @@ namespace platform {
 ServiceModule::ServiceModule(QString fileName, QStringList folders)
     : fileName_(std::move(fileName)), folders_(std::move(folders)) {}
 
+namespace {
+
+QStringList& AddedFolders() {
+  static QStringList folders;
+  return folders;
+}
+
+}  // namespace
+
 QStringList ServiceModule::DefaultFolders() {
   QStringList folders;
   if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
-#ifdef ORC_MODULE_DIR
-  const QString built = QStringLiteral(ORC_MODULE_DIR);
-  if (!folders.contains(built)) folders << built;
-#endif
+  for (const QString& folder : AddedFolders()) {
+    if (!folders.contains(folder)) folders << folder;
+  }
   return folders;
+}
+
+void ServiceModule::AlsoSearch(const QString& folder) {
+  if (!AddedFolders().contains(folder)) AddedFolders() << folder;
 }
 
 QFunctionPointer ServiceModule::resolve(const char* symbol) {

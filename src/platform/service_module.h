@@ -38,9 +38,12 @@ class ServiceModule {
   const QString& problem() const { return problem_; }
   bool loaded() const { return library_.isLoaded(); }
 
-  // The running program's folder, then the build's program folder (for tests, benchmarks and
-  // tools, which are built elsewhere).
+  // The running program's folder, then the folders AlsoSearch added.
   static QStringList DefaultFolders();
+  // Test and benchmark executables, built outside the program folder, add the build's
+  // program folder here. A program loads modules only from its own folder: a copied or
+  // installed program never loads a module of another build.
+  static void AlsoSearch(const QString& folder);
 
  private:
   QFunctionPointer resolve(const char* symbol);

@@ -140,7 +140,18 @@ class ServiceModulesTest : public QObject {
                                    {empty.path(), QStringLiteral(ORC_PROGRAM_DIR)});
     QVERIFY(module.factory<platform::PrintFactory>(platform::kPrintFactory) != nullptr);
     QVERIFY(module.problem().isEmpty());
-    QVERIFY(platform::ServiceModule::DefaultFolders().contains(QStringLiteral(ORC_PROGRAM_DIR)));
+  }
+
+  // A program looks in its own folder first, then only in folders added on purpose (the test
+  // main adds the build's program folder); each folder once.
+  void defaultFoldersAreTheProgramsOwnThenTheAddedOnes() {
+    QTemporaryDir added;
+    platform::ServiceModule::AlsoSearch(added.path());
+    platform::ServiceModule::AlsoSearch(added.path());
+    const QStringList folders = platform::ServiceModule::DefaultFolders();
+    QCOMPARE(folders.first(), QCoreApplication::applicationDirPath());
+    QCOMPARE(folders.count(added.path()), 1);
+    QVERIFY(folders.contains(QStringLiteral(ORC_PROGRAM_DIR)));
   }
 };
 

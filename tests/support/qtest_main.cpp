@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/service_module.h"
 #include "support/qtest_registry.h"
 
 namespace orc_qtest {
@@ -41,6 +42,8 @@ bool Register(const char* name, Factory make) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);  // takes Qt's own options out of argv
   app.setAttribute(Qt::AA_Use96Dpi, true);
+  // Built in build/tests: the service modules stand in the program folder.
+  platform::ServiceModule::AlsoSearch(QStringLiteral(ORC_PROGRAM_DIR));
 
   std::vector<const orc_qtest::Entry*> selected;
   std::vector<char*> args{argv[0]};
