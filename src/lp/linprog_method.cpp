@@ -13,8 +13,6 @@ namespace {
 using core::ParseNumber;
 using core::Tableau;
 
-bool IsValidRelation(const std::string& text) { return text == "<" || text == "=" || text == ">"; }
-
 // The zero fill that each solver makes before its echo: an empty box becomes "0".
 void ZeroFill(Solver solver, int n, int m, std::vector<std::string>& boxes) {
   const bool tableauForm = solver == Solver::kTableau || solver == Solver::kDisplay;
@@ -216,6 +214,15 @@ std::optional<int> ReadCount(const std::string& text) {
   return core::WholeNumber(*value, core::WholeWidth::k16);
 }
 
+bool IsValidRelation(const std::string& text) { return text == "<" || text == "=" || text == ">"; }
+
+std::optional<LinprogFault> NumberFaultOf(const std::string& text) {
+  const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
+  if (!value && !core::IsBeyondDouble(text)) return LinprogFault::kNotNumber;
+  if (!value || std::fabs(*value) > kMaxMagnitude) return LinprogFault::kNumber;
+  return std::nullopt;
+}
+
 std::optional<LinprogLimitFault> CheckLimits(const LinprogInput& input) {
   const std::optional<int> n = ReadCount(input.variables);
   if (!n || *n < 1 || *n > kMaxVariables) {
@@ -230,13 +237,7 @@ std::optional<LinprogLimitFault> CheckLimits(const LinprogInput& input) {
   }
   auto number = [&](int box) -> std::optional<LinprogLimitFault> {
     const std::string& text = input.boxes[box];
-    const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-    if (!value && !core::IsBeyondDouble(text)) {
-      return LinprogLimitFault{LinprogFault::kNotNumber, box, text};
-    }
-    if (!value || std::fabs(*value) > kMaxMagnitude) {
-      return LinprogLimitFault{LinprogFault::kNumber, box, text};
-    }
+    if (const auto fault = NumberFaultOf(text)) return LinprogLimitFault{*fault, box, text};
     return std::nullopt;
   };
   for (int r = 0; r <= *m; ++r) {

@@ -37,6 +37,14 @@ std::optional<int> ReadCount(const std::string& text);
 // strictly (core::BoxNumber): a blank box is 0, text that is not one number is refused.
 std::optional<LinprogLimitFault> CheckLimits(const LinprogInput& input);
 
+// Whether `text` is a constraint's relation: "<", "=" or ">".
+bool IsValidRelation(const std::string& text);
+
+// How the text of a coefficient or right-hand side box fails the limits (a blank is 0):
+// kNotNumber when it is not one number, kNumber when it is beyond kMaxMagnitude or beyond a
+// double; nothing when it holds.
+std::optional<LinprogFault> NumberFaultOf(const std::string& text);
+
 // The model of a checked input (n and m within their limits).
 LinprogModel BuildModel(const LinprogInput& input);
 

@@ -22,8 +22,6 @@ std::string RelationOfCode(const std::string& text) {
   return text;
 }
 
-bool IsRelation(const std::string& text) { return text == "<" || text == "=" || text == ">"; }
-
 const std::string& Cell(const LinprogSheet& s, int row, int column) {
   return s.sA[static_cast<size_t>(LinprogBufferIndex(row, column))];
 }
@@ -36,14 +34,11 @@ std::optional<int> Count(const std::string& text, int last) {
 
 std::optional<LinprogSheetFault> NumberFault(const LinprogSheet& s, int row, int column) {
   const std::string& text = Cell(s, row, column);
-  const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!value && !core::IsBeyondDouble(text)) {
-    return LinprogSheetFault{LinprogSheetFaultKind::kNotNumber, row, column, text, 0};
-  }
-  if (!value || std::fabs(*value) > lp::kMaxMagnitude) {
-    return LinprogSheetFault{LinprogSheetFaultKind::kNumber, row, column, text, 0};
-  }
-  return std::nullopt;
+  const std::optional<lp::LinprogFault> fault = lp::NumberFaultOf(text);
+  if (!fault) return std::nullopt;
+  const auto kind = *fault == lp::LinprogFault::kNotNumber ? LinprogSheetFaultKind::kNotNumber
+                                                           : LinprogSheetFaultKind::kNumber;
+  return LinprogSheetFault{kind, row, column, text, 0};
 }
 
 // The data echo: every row from the objective to the last constraint, columns 1..n+4, each
@@ -125,7 +120,7 @@ std::optional<LinprogSheetFault> CheckLinprogSheet(const LinprogSheet& s) {
       if (auto fault = NumberFault(s, row, j)) return fault;
     }
     if (i == 0) continue;
-    if (!IsRelation(Cell(s, row, s.n + 1))) {
+    if (!lp::IsValidRelation(Cell(s, row, s.n + 1))) {
       return LinprogSheetFault{LinprogSheetFaultKind::kRelation, row, s.n + 1,
                                Cell(s, row, s.n + 1), i};
     }
