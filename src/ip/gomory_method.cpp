@@ -382,28 +382,26 @@ std::optional<GomoryLimitFault> CheckGomoryLimits(const lp::LinprogInput& input)
 }
 
 GomoryResult SolveGomory(const lp::LinprogInput& input, GomoryScreen screen, int cutCap) {
-  GomoryResult r;
+  if (std::optional<GomoryLimitFault> fault = CheckGomoryLimits(input)) {
+    GomoryResult refused;
+    refused.screen = screen;
+    refused.input = input;
+    refused.fault = fault;
+    refused.linearEnd = LinearEnd::kRefused;
+    return refused;
+  }
+  const lp::LinprogModel model = lp::BuildModel(input);
+  GomoryResult r =
+      SolveGomoryModel(model, lp::ScaledBigMCosts(input, model, true), ScreenRules(screen, cutCap));
   r.screen = screen;
   r.input = input;
-  r.fault = CheckGomoryLimits(input);
-  if (r.fault) {
-    r.linearEnd = LinearEnd::kRefused;
-    return r;
-  }
-  r.model = lp::BuildModel(input);
-  ZeroFill(r.model.n, r.model.m, r.input.boxes);
-  if (!r.model.invalidRows.empty()) {
-    r.linearEnd = LinearEnd::kInvalidRelation;
-    return r;
-  }
-  r.fractionalRow = RowFactors(r.model, r.rowFactor);
-  if (r.model.m < 5) {
+  ZeroFill(model.n, model.m, r.input.boxes);
+  if (r.showInitial) {
     // The big-M flag taken as a whole number; below 0 it leaves the initial tableau out.
     const double flag = ParseNumber(input.bigMFlag);
     const std::optional<int> whole = core::WholeNumber(flag, core::WholeWidth::k32);
     r.showInitial = whole ? *whole >= 0 : flag >= 0;
   }
-  RunPhases(r, lp::ScaledBigMCosts(input, r.model, true), ScreenRules(screen, cutCap));
   return r;
 }
 
