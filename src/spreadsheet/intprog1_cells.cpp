@@ -50,19 +50,14 @@ bool InDataBlock(int row, int column, int n, int m) {
   return row >= kIntprogObjectiveRow && row <= m + 3 && column <= n + 1;
 }
 
-// The basis two tableau rows to a sheet row, from `firstRow`: tableau rows 2k-1 and 2k go to
-// sheet row firstRow + k - 1, in columns A, B and D, E; a row that `shown` refuses leaves
-// its two cells empty.
+// The basis in the two-column variable list under `heading`; a row that `shown` refuses
+// leaves its two cells empty.
 template <typename Shown>
-void PairCells(const ip::BasisSnapshot& basis, int firstRow, Shown shown,
+void PairCells(const ip::BasisSnapshot& basis, int heading, Shown shown,
                std::vector<SheetText>& out) {
   for (int i = 1; i <= basis.m(); ++i) {
     const ip::BasisRow& row = basis.rows[i];
-    if (!shown(row.column)) continue;
-    const int sheetRow = firstRow + (i - 1) / 2;
-    const int column = i % 2 == 1 ? 1 : 4;
-    out.push_back({sheetRow, column, Label(row.column)});
-    out.push_back({sheetRow, column + 1, Value(row.value)});
+    if (shown(row.column)) AddVariableTexts(out, heading, i, Label(row.column), Value(row.value));
   }
 }
 
@@ -70,7 +65,7 @@ void LinearBlock(int m, const ip::CuttingPlaneResult& result, std::vector<SheetT
   const int heading = LinearHeadingRow(m);
   out.push_back({heading, 1, std::string(kLinearHeading)});
   const auto everyRow = [](int) { return true; };  // artificial and auxiliary ones too
-  PairCells(result.linear, heading + 1, everyRow, out);
+  PairCells(result.linear, heading, everyRow, out);
   const int objective = heading + 1 + PairRowCount(result.linear.m());
   out.push_back({objective, 1, std::string(kLinearObjective)});
   out.push_back({objective, 2, Value(result.linearObjective)});
@@ -82,7 +77,7 @@ void IntegerBlock(int m, int n0, const ip::CuttingPlaneResult& result,
   out.push_back({banner, 1, std::string(kIntegerBanner)});
   for (int c = 2; c <= kBannerColumns; ++c) out.push_back({banner, c, std::string(kBannerStars)});
   const auto decision = [n0](int column) { return ip::IsDecisionColumn(column, n0); };
-  PairCells(result.integer, banner + 1, decision, out);
+  PairCells(result.integer, banner, decision, out);
   const int objective = banner + 1 + PairRowCount(result.integer.m());
   out.push_back({objective, 1, std::string(kIntegerObjective)});
   out.push_back({objective, 2, Value(result.integerObjective)});
