@@ -3,31 +3,23 @@
 namespace platform {
 
 QtMediaService::QtMediaService(QStringList moduleFolders)
-    : module_(QString::fromLatin1(kMediaModule), std::move(moduleFolders)) {}
+    : backend_(QString::fromLatin1(kMediaModule), std::move(moduleFolders), kMediaFactory) {}
 
 QtMediaService::~QtMediaService() = default;
 
-MediaService* QtMediaService::backend() {
-  if (!tried_) {
-    tried_ = true;
-    backend_ = module_.make<MediaService>(kMediaFactory);
-  }
-  return backend_.get();
-}
-
 bool QtMediaService::audioAvailable() {
-  MediaService* media = backend();
+  MediaService* media = backend_.get();
   return media && media->audioAvailable();
 }
 
 std::unique_ptr<MediaPlayer> QtMediaService::createPlayer() {
-  MediaService* media = backend();
+  MediaService* media = backend_.get();
   return media ? media->createPlayer() : nullptr;
 }
 
 QString QtMediaService::noAudioText() const {
-  if (module_.problem().isEmpty()) return MediaService::noAudioText();
-  return QStringLiteral("无法播放音乐：") + module_.problem();
+  if (backend_.problem().isEmpty()) return MediaService::noAudioText();
+  return QStringLiteral("无法播放音乐：") + backend_.problem();
 }
 
 }  // namespace platform

@@ -70,7 +70,6 @@ class MediaService {
 // The media module: its factory returns a new service on Qt Multimedia.
 inline constexpr char kMediaModule[] = "orc_media_module.so";
 inline constexpr char kMediaFactory[] = "orc_make_media_service";
-using MediaFactory = MediaService* (*)();
 
 // The real one: the media module's service, loaded at the first question. The module chooses
 // Qt's GStreamer media backend (the FFmpeg one fails without an audio device) unless
@@ -85,15 +84,11 @@ class QtMediaService : public MediaService {
   QString noAudioText() const override;
 
   // Empty, or why there is no media module.
-  const QString& problem() const { return module_.problem(); }
-  bool moduleLoaded() const { return module_.loaded(); }
+  const QString& problem() const { return backend_.problem(); }
+  bool moduleLoaded() const { return backend_.loaded(); }
 
  private:
-  MediaService* backend();
-
-  ServiceModule module_;
-  std::unique_ptr<MediaService> backend_;
-  bool tried_ = false;
+  ModuleObject<MediaService> backend_;
 };
 
 // For tests: players that only change state as a player would.

@@ -137,14 +137,9 @@ QString PrintResultText(const PrintResult& result) {
 QtPrinterService::QtPrinterService(QString folder, QString programName, QStringList moduleFolders)
     : folder_(std::move(folder)),
       programName_(std::move(programName)),
-      module_(QString::fromLatin1(kPrintModule), std::move(moduleFolders)) {}
+      devices_(QString::fromLatin1(kPrintModule), std::move(moduleFolders), kPrintFactory) {}
 
 QtPrinterService::~QtPrinterService() = default;
-
-PrintDevices* QtPrinterService::devices() {
-  if (!devices_) devices_ = module_.make<PrintDevices>(kPrintFactory);
-  return devices_.get();
-}
 
 QString QtPrinterService::nextPdfPath() const {
   const QString stem = programName_ + QLatin1Char('_') +
@@ -159,9 +154,9 @@ QString QtPrinterService::nextPdfPath() const {
 
 PrintResult QtPrinterService::print(const core::Report& report) {
   PrintResult result;
-  PrintDevices* printers = devices();
+  PrintDevices* printers = devices_.get();
   if (!printers) {
-    result.error = module_.problem();
+    result.error = devices_.problem();
     return result;
   }
   result.ok = true;

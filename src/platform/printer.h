@@ -63,13 +63,11 @@ class QtPrinterService : public PrinterService {
 
  private:
   QString nextPdfPath() const;
-  PrintDevices* devices();
 
   QString folder_;
   QString programName_;
   bool alwaysPdf_ = false;
-  ServiceModule module_;
-  std::unique_ptr<PrintDevices> devices_;
+  ModuleObject<PrintDevices> devices_;
 };
 
 }  // namespace platform

@@ -55,4 +55,31 @@ class ServiceModule {
   QString problem_;
 };
 
+// The one object a service makes from its module's factory `symbol`, made at the first get():
+// the module is loaded then, and a module or factory that failed is not tried again.
+template <class Service>
+class ModuleObject {
+ public:
+  ModuleObject(QString fileName, QStringList folders, const char* symbol)
+      : module_(std::move(fileName), std::move(folders)), symbol_(symbol) {}
+
+  // The object; nullptr when the module or its factory failed (see problem()).
+  Service* get() {
+    if (!made_) {
+      made_ = true;
+      object_ = module_.make<Service>(symbol_);
+    }
+    return object_.get();
+  }
+  bool made() const { return made_; }  // get() has been called
+  const QString& problem() const { return module_.problem(); }
+  bool loaded() const { return module_.loaded(); }
+
+ private:
+  ServiceModule module_;
+  const char* symbol_;
+  std::unique_ptr<Service> object_;
+  bool made_ = false;
+};
+
 }  // namespace platform

@@ -34,13 +34,11 @@ class QtSpeechService : public SpeechService {
   void say(const QString& text) override;
 
   // Empty, or why there is no speech module.
-  const QString& problem() const { return module_.problem(); }
-  bool moduleLoaded() const { return module_.loaded(); }
+  const QString& problem() const { return engine_.problem(); }
+  bool moduleLoaded() const { return engine_.loaded(); }
 
  private:
-  ServiceModule module_;
-  std::unique_ptr<SpeechService> engine_;
-  bool tried_ = false;
+  ModuleObject<SpeechService> engine_;
 };
 
 }  // namespace platform
