@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/codepage.h"
+#include "core/file_io.h"
 
 namespace core {
 namespace {
@@ -34,6 +35,8 @@ std::string Reason(int err) {
       return "这是一个文件夹";
     case ENOSPC:
       return "磁盘已满";
+    case EFBIG:
+      return "文件超出了允许的大小";
     case EDQUOT:
       return "磁盘配额已满";
     case EBUSY:
@@ -81,47 +84,43 @@ int OpenRetrying(const std::filesystem::path& path, int flags) {
   return fd;
 }
 
-// Reads up to `size` bytes at `offset`; returns the count read (less at the end of the
-// file) or -1 with errno set.
-ssize_t ReadAt(int fd, uint8_t* out, size_t size, off_t offset) {
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t got = ::pread(fd, out + done, size - done, offset + static_cast<off_t>(done));
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return -1;
-    }
-    if (got == 0) break;
-    done += static_cast<size_t>(got);
-  }
-  return static_cast<ssize_t>(done);
-}
-
-bool WriteAt(int fd, const uint8_t* data, size_t size, off_t offset) {
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t put = ::pwrite(fd, data + done, size - done, offset + static_cast<off_t>(done));
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (put == 0) {
-      errno = EIO;
-      return false;
-    }
-    done += static_cast<size_t>(put);
-  }
-  return true;
-}
-
 off_t RecordOffset(int n) {
   return static_cast<off_t>((static_cast<int64_t>(n) - 1) * kRecordSize);
+}
+
+bool IsRegularFile(int fd) {
+  struct stat st {};
+  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string NotARegularFile(const std::filesystem::path& path) {
+  return "无法打开数据文件 " + path.string() + "（这不是一个普通文件）";
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // A save that the file or its folder refuses: which of the two is read-only, and that the
 // typed data were not saved.
+// A save that failed part-way; the file keeps what it held before.
+SlotError Unsaved(const std::filesystem::path& path, int err) {
+  return SlotError{"无法存盘：写入数据文件 " + path.string() + " 失败（" + Reason(err) +
+                   "），文件保持原样，数据没有写入（输入的数据仍在屏幕上）"};
+}
+
+// A folder that refuses new files while the file itself may be written (a shared file in a
+// locked folder): the records go into the file where they stand, after its whole new size is
+// reserved, so a full disk still refuses the save before a byte changes. Only this path can
+// leave a mixture of old and new records, if the program dies or the disk fails mid-way.
+std::optional<SlotError> WriteInPlace(const std::filesystem::path& path, int fd, off_t newSize,
+                                      const std::vector<BytePatch>& patches) {
+  if (const int err = ReserveBytes(fd, newSize)) return Unsaved(path, err);
+  for (const BytePatch& patch : patches) {
+    if (!WriteAt(fd, patch.data, patch.size, patch.offset)) return Unsaved(path, errno);
+  }
+  if (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS) return Unsaved(path, errno);
+  return std::nullopt;
+}
+
 SlotError SaveRefused(const std::filesystem::path& path, int err) {
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   // Asked with the effective ids, as the refused open was.
@@ -261,19 +260,19 @@ std::optional<SlotError> DecodeRecord(const uint8_t* bytes, size_t size, Record&
 
 std::optional<SlotFile> SlotFile::Open(const std::filesystem::path& path, SlotError* error,
                                        SlotAccess access) {
-  int fd = OpenRetrying(path, O_RDONLY);
+  // Without blocking: opening a named pipe for reading would wait for a writer forever.
+  int fd = OpenRetrying(path, O_RDONLY | O_NONBLOCK);
   if (fd < 0 && errno == ENOENT && access == SlotAccess::kUse) {
     // A slot never saved yet: created empty, so it reads as empty records.
-    fd = OpenRetrying(path, O_RDWR | O_CREAT);
+    fd = OpenRetrying(path, O_RDWR | O_CREAT | O_NONBLOCK);
   }
   Fd opened(fd);
   if (opened.get() < 0) {
     if (error) *error = SlotError{OpenFailure(path, errno)};
     return std::nullopt;
   }
-  struct stat st {};
-  if (::fstat(opened.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (error) *error = SlotError{"无法打开数据文件 " + path.string() + "（这不是一个普通文件）"};
+  if (!IsRegularFile(opened.get())) {
+    if (error) *error = SlotError{NotARegularFile(path)};
     return std::nullopt;
   }
   return SlotFile(path);
@@ -284,9 +283,13 @@ std::optional<Record> SlotFile::Read(int n, SlotError* error) const {
     if (error) *error = SlotError{RecordPrefix(path_, n) + "不存在（记录号从 1 开始）"};
     return std::nullopt;
   }
-  Fd fd(OpenRetrying(path_, O_RDONLY));
+  Fd fd(OpenRetrying(path_, O_RDONLY | O_NONBLOCK));
   if (fd.get() < 0) {
     if (error) *error = SlotError{OpenFailure(path_, errno)};
+    return std::nullopt;
+  }
+  if (!IsRegularFile(fd.get())) {
+    if (error) *error = SlotError{NotARegularFile(path_)};
     return std::nullopt;
   }
   std::array<uint8_t, kRecordBytes> buffer{};
@@ -317,27 +320,29 @@ std::optional<SlotError> SlotFile::Write(const std::vector<std::pair<int, Record
   }
   if (records.empty()) return std::nullopt;
 
-  Fd fd(OpenRetrying(path_, O_RDWR | O_CREAT));
+  // Opening for writing is the permission check, and creates a slot never saved yet.
+  Fd fd(OpenRetrying(path_, O_RDWR | O_CREAT | O_NONBLOCK));
   if (fd.get() < 0) {
     const int err = errno;
     if (err == EACCES || err == EPERM || err == EROFS) return SaveRefused(path_, err);
     return SlotError{OpenFailure(path_, err) + "，未存盘"};
   }
-  // Writing past the end leaves a hole that reads as zero bytes: zero records, which read
-  // as five empty texts. Writing in place never shortens the file.
+  if (!IsRegularFile(fd.get())) return SlotError{NotARegularFile(path_) + "，未存盘"};
+
+  // Records past the end extend the file; the bytes between read as zero records (five
+  // empty texts). The file is never shortened.
+  off_t newSize = 0;
+  std::vector<BytePatch> patches;
+  patches.reserve(records.size());
   for (size_t i = 0; i < records.size(); ++i) {
-    const int n = records[i].first;
-    if (!WriteAt(fd.get(), encoded[i].data(), encoded[i].size(), RecordOffset(n))) {
-      return SlotError{"写入" + RecordPrefix(path_, n) + "失败（" + Reason(errno) + "）"};
-    }
+    const off_t offset = RecordOffset(records[i].first);
+    patches.push_back({offset, encoded[i].data(), encoded[i].size()});
+    newSize = std::max(newSize, offset + static_cast<off_t>(kRecordBytes));
   }
-  if (::fdatasync(fd.get()) != 0 && errno != EINVAL && errno != EROFS) {
-    return SlotError{"写入数据文件 " + path_.string() + " 失败（" + Reason(errno) + "）"};
-  }
-  if (fd.close() != 0) {
-    return SlotError{"写入数据文件 " + path_.string() + " 失败（" + Reason(errno) + "）"};
-  }
-  return std::nullopt;
+  const ReplaceOutcome replaced = ReplaceInOneStep(path_, fd.get(), newSize, patches);
+  if (replaced.error == 0) return std::nullopt;
+  if (!replaced.folderRefused) return Unsaved(path_, replaced.error);
+  return WriteInPlace(path_, fd.get(), newSize, patches);
 }
 
 int SlotFile::RecordCount() const {

@@ -82,10 +82,13 @@ class SlotFile {
   // error, never read past. n < 1 is an error.
   std::optional<Record> Read(int n, SlotError* error) const;
 
-  // Writes the given records in place: every record is encoded and checked first, and when
-  // one does not fit in 128 bytes nothing at all is written. Writing never shortens the file.
-  // The data are flushed before it returns. A file or folder that refuses writing (read-only
-  // media, no write permission) is reported as such, and the file is left as it was.
+  // Stores the given records: every record is encoded and checked first, and when one does
+  // not fit in 128 bytes nothing at all is written. The file's other records keep their
+  // bytes, and saving never shortens the file. The new bytes are written beside the file and
+  // take its place in one step once they are on the disk, so a save that fails part-way (a
+  // full disk, an I/O error, a killed program, a power loss) leaves the file as it was. A
+  // file or folder that refuses writing (read-only media, no write permission) is reported
+  // as such, and the file is left as it was.
   std::optional<SlotError> Write(const std::vector<std::pair<int, Record>>& records);
 
   // Number of whole records the file holds.
