@@ -57,6 +57,15 @@ QuadraticSolution SolveQuadratic(const QuadraticInput& input) {
   return s;
 }
 
+namespace {
+
+// A root beyond what a double holds (A near 0 against a large B) is named, not shown as Inf.
+std::string RootText(double x) { return std::isfinite(x) ? core::GeneralText(x) : "超出范围"; }
+
+constexpr const char* kRootOutOfRangeNote = "根的绝对值超出了数的表示范围（大于1.7E308）。";
+
+}  // namespace
+
 QuadraticTexts QuadraticBoxTexts(const QuadraticSolution& s) {
   QuadraticTexts t;
   if (s.fault) {
@@ -67,16 +76,18 @@ QuadraticTexts QuadraticBoxTexts(const QuadraticSolution& s) {
     case QuadraticCase::kRoots:
       t.d = core::GeneralText(s.d);
       t.root = core::GeneralText(s.root);
-      t.x1 = core::GeneralText(s.x1);
-      t.x2 = core::GeneralText(s.x2);
+      t.x1 = RootText(s.x1);
+      t.x2 = RootText(s.x2);
+      if (!std::isfinite(s.x1) || !std::isfinite(s.x2)) t.note = kRootOutOfRangeNote;
       break;
     case QuadraticCase::kNoRealRoot:
       t.d = core::GeneralText(s.d);
       t.x1 = t.x2 = "无解！";
       break;
     case QuadraticCase::kLinear:
-      t.x1 = t.x2 = core::GeneralText(s.x1);
+      t.x1 = t.x2 = RootText(s.x1);
       t.note = "A=0:方程是一次方程 BX+C=0,只有一个根 X=-C/B。";
+      if (!std::isfinite(s.x1)) t.note += kRootOutOfRangeNote;
       break;
     case QuadraticCase::kNoSolution:
       t.x1 = t.x2 = "无解！";

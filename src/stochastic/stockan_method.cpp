@@ -29,6 +29,27 @@ std::optional<int> Count(const std::string& text, int lo, int hi) {
   return *whole;
 }
 
+// A positive figure held in single precision, as the order formulas take it: empty with the
+// box's message when it is not a number, not above 0, or so small that it becomes 0.
+std::optional<float> PositiveSingle(const std::string& text, std::string_view name,
+                                    std::string* message) {
+  const std::optional<double> x = Figure(text);
+  if (!x) {
+    *message = FigureNotNumberText(name);
+    return std::nullopt;
+  }
+  if (!(*x > 0)) {
+    *message = FigureNotPositiveText(name);
+    return std::nullopt;
+  }
+  const float single = static_cast<float>(*x);
+  if (!(single > 0)) {
+    *message = FigureVanishesText(name);
+    return std::nullopt;
+  }
+  return single;
+}
+
 struct UsageRow {
   float usage = 0, p = 0;
 };
@@ -116,10 +137,10 @@ BoxOutcome QuickEconomicOrder(const std::string& annualUsage, const std::string&
   const std::string* texts[] = {&annualUsage, &orderCost, &holdingCost};
   float v[3];
   for (int i = 0; i < 3; ++i) {
-    const std::optional<double> x = Figure(*texts[i]);
-    if (!x) return {FigureNotNumberText(names[i]), {}};
-    if (!(*x > 0)) return {FigureNotPositiveText(names[i]), {}};
-    v[i] = static_cast<float>(*x);
+    std::string message;
+    const std::optional<float> x = PositiveSingle(*texts[i], names[i], &message);
+    if (!x) return {message, {}};
+    v[i] = *x;
   }
   const double d = v[0], s = v[1], h = v[2];
   return {
@@ -140,10 +161,13 @@ BoxOutcome SolveOrderModel(OrderModel model, const std::vector<std::string>& cel
   const double r = x[1], p = x[2], c1 = x[3], c2 = x[4], c3 = x[5];
   const bool shortage = model == OrderModel::kModel2 || model == OrderModel::kGeneral;
   const bool finite = model == OrderModel::kModel3 || model == OrderModel::kGeneral;
-  for (int box : {1, 3, 5}) {
-    if (!(x[box] > 0)) return {FigureNotPositiveText(names[box]), {}};
+  // R, C1 and C3 (and C2 where shortage is allowed) are divisors: positive in single precision.
+  std::vector<int> divisors = {1, 3, 5};
+  if (shortage) divisors.push_back(4);
+  for (int box : divisors) {
+    std::string message;
+    if (!PositiveSingle(core::BoxText(cells, box), names[box], &message)) return {message, {}};
   }
-  if (shortage && !(c2 > 0)) return {FigureNotPositiveText(names[4]), {}};
   if (finite && !(p > r)) return {SupplyNotAboveDemandText(), {}};
 
   std::vector<double> out;

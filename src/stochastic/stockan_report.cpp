@@ -77,6 +77,10 @@ std::string FigureNotNumberText(std::string_view name) { return std::string(name
 
 std::string FigureNotPositiveText(std::string_view name) { return std::string(name) + "须大于0"; }
 
+std::string FigureVanishesText(std::string_view name) {
+  return std::string(name) + "太接近0（单精度下为0），须大于0";
+}
+
 std::string NegativeText(std::string_view name) { return std::string(name) + "不能为负"; }
 
 std::string SupplyNotAboveDemandText() { return "供应能力P须大于需求速度R"; }

@@ -21,6 +21,8 @@ std::string SafetyFaultMessage(const SafetyLimitFault& f);
 // Output-box texts of the quick calculation, the models and the single-period model.
 std::string FigureNotNumberText(std::string_view name);
 std::string FigureNotPositiveText(std::string_view name);
+// A positive figure so small that it is 0 in single precision, where the formulas divide by it.
+std::string FigureVanishesText(std::string_view name);
 std::string NegativeText(std::string_view name);
 std::string SupplyNotAboveDemandText();
 std::string SingleRowsText();

@@ -51,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuadraticTextTest, ::testing::Values(
     QuadraticCaseRow{"letters", {"1", "b", "1"}, {"", "", "", "", ""}, true},
     QuadraticCaseRow{"beyond_range", {"1", "1", "1E16"}, {"", "", "", "", ""}, true},
     // B² ≫ 4AC: the small root keeps its digits (the plain formula gives 0).
-    QuadraticCaseRow{"small_root_kept", {"1", "1E8", "1"}, {"-1E-08", "-100000000", "1E+16", "100000000", ""}}),
+    QuadraticCaseRow{"small_root_kept", {"1", "1E8", "1"}, {"-1E-08", "-100000000", "1E+16", "100000000", ""}},
+    // A root beyond a double's range is named, never shown as Inf.
+    QuadraticCaseRow{"root_beyond_range", {"1E-300", "1E15", "7"}, {"-7E-15", "超出范围", "1E+30", "1E+15", ""}, true},
+    QuadraticCaseRow{"linear_root_beyond_range", {"0", "1E-320", "100"}, {"超出范围", "超出范围", "", "", ""}, true}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 

@@ -228,6 +228,37 @@ TEST(QuickOrder, PreconditionsGiveAnErrorText) {
   }
 }
 
+// A figure that passes "> 0" but is 0 in single precision would be a divisor of 0: the box
+// says so instead of showing Inf or NaN.
+TEST(QuickOrder, AFigureThatVanishesInSinglePrecisionIsRefused) {
+  struct Case {
+    std::string d, s, h, error;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"7", "1E-300", "0.5", "每次订货费用太接近0（单精度下为0），须大于0"},
+                         {"1E-320", "1E-320", "2", "全年耗用量太接近0（单精度下为0），须大于0"},
+                         {"3600", "50", "1E-46", "库存费用太接近0（单精度下为0），须大于0"}}) {
+    const BoxOutcome o = QuickEconomicOrder(c.d, c.s, c.h);
+    ASSERT_TRUE(o.error) << c.error;
+    EXPECT_EQ(*o.error, c.error);
+  }
+}
+
+// At the edges of what the boxes take, every figure is a finite number.
+TEST(QuickOrder, ExtremeFiguresGiveFiniteResults) {
+  for (const char* d : {"1E9", "1E-44", "1"}) {
+    for (const char* s : {"1E9", "1E-44", "1"}) {
+      for (const char* h : {"1E9", "1E-44", "1"}) {
+        const BoxOutcome o = QuickEconomicOrder(d, s, h);
+        ASSERT_FALSE(o.error) << d << " " << s << " " << h << ": " << *o.error;
+        for (const std::string& text : o.texts) {
+          EXPECT_TRUE(std::isfinite(std::stod(text))) << d << " " << s << " " << h << ": " << text;
+        }
+      }
+    }
+  }
+}
+
 // Total yearly cost D·S/Q + H·Q/2 at the reported quantity is the least over a fine grid.
 TEST(QuickOrder, QuantityBeatsAFineSearch) {
   std::mt19937 rng(11);
@@ -288,6 +319,10 @@ TEST(Models, PreconditionsGiveAnErrorTextInsteadOfAFigure) {
     ASSERT_TRUE(o.error) << c.name;
     EXPECT_EQ(*o.error, c.error) << c.name;
   }
+  const BoxOutcome tiny =
+      SolveOrderModel(OrderModel::kModel2, {"", "6000", "", "0.1", "1E-300", "1200"});
+  ASSERT_TRUE(tiny.error);
+  EXPECT_EQ(*tiny.error, "C2太接近0（单精度下为0），须大于0");
   // Model 1 needs neither C2 nor P.
   EXPECT_FALSE(SolveOrderModel(OrderModel::kModel1, {"", "6000", "", "0.1", "", "1200"}).error);
 }
