@@ -11,7 +11,8 @@ constexpr Block R = Block::kRight;
 
 // Some pairings look odd and hold as they are: the left "路线规划" starts TOURPLAN0 and
 // "车辆调度" VEHSCHED0, while the right "路线规划" starts VEHSCHED.EXE; the left
-// "质量控制" names QUALCTL1.EXE, another edition's file. Extensions keep their case.
+// "质量控制" names QUALCTL1.EXE, another edition's file, and starts this suite's QUALCTL
+// while that file is not there. Extensions keep their case.
 constexpr std::array<LaunchButton, 48> kLaunchTable{{
     {L, 1, 1, "Command16", "线性规划", "LINPROG0.EXE", "LINPROG0"},
     {L, 1, 2, "Command17", "运输规划", "TRANSPORT0.EXE", "TRANSPORT0"},
@@ -39,7 +40,7 @@ constexpr std::array<LaunchButton, 48> kLaunchTable{{
     {L, 6, 4, "Command35", "统计分布", "STATDIST0.EXE", "STATDIST0"},
     {L, 7, 1, "Command38", "理论预测", "THEOFCST.EXE", "THEOFCST"},
     {L, 7, 2, "Command40", "设备更新", "EQREPLACE.EXE", "EQREPLACE"},
-    {L, 7, 3, "Command41", "质量控制", "QUALCTL1.EXE", ""},
+    {L, 7, 3, "Command41", "质量控制", "QUALCTL1.EXE", "QUALCTL"},
     {M, 1, 1, "Command4", "线性规划", "LINPROG1.EXE", "LINPROG1"},
     {M, 1, 2, "Command5", "运输规划", "TRANSPORT1.EXE", "TRANSPORT1"},
     {M, 2, 1, "Command6", "整数规划", "INTPROG1.EXE", "INTPROG1"},

@@ -19,10 +19,13 @@ struct LaunchButton {
   Block block;
   int row;
   int column;
-  std::string_view control;      // object name on the main screen, e.g. "Command16"
-  std::string_view caption;      // exactly as shown, blanks included
-  std::string_view file;         // program file name exactly as listed; empty: no handler
-  std::string_view deliverable;  // the program of this suite it starts; empty: another edition's
+  std::string_view control;  // object name on the main screen, e.g. "Command16"
+  std::string_view caption;  // exactly as shown, blanks included
+  std::string_view file;     // program file name exactly as listed; empty: no handler
+  // The program of this suite it starts; empty: another edition's. It is the file's own name,
+  // or, for a file of another edition of the same subject ("QUALCTL1.EXE"), the program
+  // started while that file is not in the program folder.
+  std::string_view deliverable;
 };
 
 // The 48 launch buttons, block by block and row by row.

@@ -73,7 +73,8 @@ const ExpectedLaunch kExpectedLaunches[] = {
     {"Command35", "统计分布", "STATDIST0.EXE", "STATDIST0"},
     {"Command38", "理论预测", "THEOFCST.EXE", "THEOFCST"},
     {"Command40", "设备更新", "EQREPLACE.EXE", "EQREPLACE"},
-    {"Command41", "质量控制", "QUALCTL1.EXE", "QUALCTL1"},
+    // Another edition's file: while it is not installed, the suite's own QUALCTL starts.
+    {"Command41", "质量控制", "QUALCTL1.EXE", "QUALCTL"},
     {"Command4", "线性规划", "LINPROG1.EXE", "LINPROG1"},
     {"Command5", "运输规划", "TRANSPORT1.EXE", "TRANSPORT1"},
     {"Command6", "整数规划", "INTPROG1.EXE", "INTPROG1"},
@@ -129,6 +130,7 @@ class CoursemenuTest : public QObject {
   void goalProgrammingStartsNothing();
   void otherButtonsStartNothing();
   void failedStartNamesTheProgramAndTheLauncherGoesOn();
+  void anInstalledEditionIsStartedByItsListedName();
   void exitButtonEndsTheLauncher();
   void closingTheMainScreenIsExit();
   void helpAndDeveloperScreensLeadBackToTheMainScreen();
@@ -263,6 +265,17 @@ void CoursemenuTest::failedStartNamesTheProgramAndTheLauncherGoesOn() {
   QCOMPARE(messages_.size(), 1);
   QCOMPARE(starter_.starts.size(), size_t{2});
   QCOMPARE(starter_.starts[1].program, folder_.path() + QStringLiteral("/LINPROG0"));
+}
+
+void CoursemenuTest::anInstalledEditionIsStartedByItsListedName() {
+  // With QUALCTL1 beside the launcher, "质量控制" starts it as listed, not QUALCTL.
+  QFile edition(folder_.path() + QStringLiteral("/QUALCTL1"));
+  QVERIFY(edition.open(QIODevice::WriteOnly));
+  edition.close();
+  click(coursemenu::kForm1, LaunchControl("QUALCTL1.EXE"));
+  QFile::remove(edition.fileName());
+  QCOMPARE(starter_.starts.size(), size_t{1});
+  QCOMPARE(starter_.starts[0].program, folder_.path() + QStringLiteral("/QUALCTL1"));
 }
 
 void CoursemenuTest::exitButtonEndsTheLauncher() {

@@ -1,7 +1,6 @@
 // The launcher's table against the suite's list of results pages (report-dump's table): every
 // program that has results pages is started by exactly one launch button of the table, so a
-// program added to the list cannot be left without its button. QUALCTL is the one program
-// that no button starts (the "质量控制" button names another edition's file): it has none.
+// program added to the list cannot be left without its button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,13 +19,11 @@ TEST(LaunchTableAndResultsPages, EveryListedProgramHasOneLaunchButton) {
     programs.insert(std::string(page.program));
   }
   ASSERT_FALSE(programs.empty());
-  const std::set<std::string> startedByNoButton = {"QUALCTL"};
   for (const std::string& program : programs) {
     const auto buttons =
         std::count_if(LaunchTable().begin(), LaunchTable().end(),
                       [&](const LaunchButton& b) { return b.deliverable == program; });
-    EXPECT_EQ(buttons, startedByNoButton.count(program) ? 0 : 1)
-        << program << " has results pages but " << buttons << " launch buttons";
+    EXPECT_EQ(buttons, 1) << program << " has results pages but " << buttons << " launch buttons";
   }
 }
 

@@ -24,29 +24,28 @@ std::vector<LaunchButton> AllButtons() {
   return all;
 }
 
-TEST(LaunchTableTest, HoldsFortyEightLaunchesOfWhichThirtyFiveAreDeliverables) {
+TEST(LaunchTableTest, HoldsFortyEightLaunchesOfWhichThirtySixStartTheSuitesPrograms) {
   ASSERT_EQ(LaunchTable().size(), 48u);
   const auto deliverables =
       std::count_if(LaunchTable().begin(), LaunchTable().end(),
                     [](const LaunchButton& b) { return !b.deliverable.empty(); });
-  EXPECT_EQ(deliverables, 35);
+  EXPECT_EQ(deliverables, 36);
 }
 
-TEST(LaunchTableTest, EveryDeliverableButQualityControlIsReachedOnce) {
+TEST(LaunchTableTest, EveryDeliverableIsReachedOnce) {
   const std::set<std::string> expected{
       "USERPROG",  "DYNPROG",    "INVESTALLOC", "CARGOLOAD", "LOTSIZE",   "LINPROG0",
       "INTPROG0",  "TRANSPORT0", "ASSIGN",      "SITESEL",   "VEHSCHED0", "NETPLAN0",
       "TOURPLAN0", "FORECAST0",  "THEOFCST",    "STATDIST0", "EQSOLVE",   "STOCKSIM",
       "QUEUESIM",  "STOCKAN",    "SRVCONF",     "INVEVAL",   "AHPEVAL0",  "COMPSTRAT",
       "GAMEAN",    "EQREPLACE",  "LINPROG1",    "INTPROG1",  "NLPROG1",   "TRANSPORT1",
-      "NETPLAN1",  "ASSIGN1",    "FORECAST1",   "RESALLOC1", "TOURPLAN1"};
+      "NETPLAN1",  "ASSIGN1",    "FORECAST1",   "RESALLOC1", "TOURPLAN1", "QUALCTL"};
   std::multiset<std::string> reached;
   for (const LaunchButton& b : LaunchTable()) {
     if (!b.deliverable.empty()) reached.emplace(b.deliverable);
   }
   EXPECT_EQ(std::set<std::string>(reached.begin(), reached.end()), expected);
   EXPECT_EQ(reached.size(), expected.size()) << "a deliverable is started by two buttons";
-  EXPECT_EQ(reached.count("QUALCTL"), 0u);
 }
 
 TEST(LaunchTableTest, ADeliverablesFileIsItsNameWithAnExeExtension) {
@@ -57,7 +56,12 @@ TEST(LaunchTableTest, ADeliverablesFileIsItsNameWithAnExeExtension) {
     const std::string ext = file.substr(file.size() - 4);
     EXPECT_TRUE(ext == ".EXE" || ext == ".exe") << file;
     if (!b.deliverable.empty()) {
-      EXPECT_EQ(file.substr(0, file.size() - 4), b.deliverable);
+      // The program's own file, or another edition's of the same program (QUALCTL1).
+      const std::string stem = file.substr(0, file.size() - 4);
+      EXPECT_TRUE(stem == b.deliverable ||
+                  (stem.starts_with(b.deliverable) &&
+                   stem.find_first_not_of("0123456789", b.deliverable.size()) == std::string::npos))
+          << file << " starts " << b.deliverable;
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "launcher/coursemenu/form1.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -80,7 +81,14 @@ void Form1::load() {
 }
 
 void Form1::launch(const launcher::LaunchButton& button) {
-  const QString file = Utf8(button.file);
+  QString file = Utf8(button.file);
+  // A button that names another edition's file starts this suite's program of the same
+  // subject while that edition is not installed beside the launcher.
+  const QString ownProgram = Utf8(button.deliverable);
+  if (!ownProgram.isEmpty() &&
+      !QFileInfo::exists(platform::ExecutablePath(program().folder(), file))) {
+    file = ownProgram + QStringLiteral(".EXE");
+  }
   const QString path = platform::ExecutablePath(program().folder(), file);
   const platform::StartResult result = starter_.start(path, {});
   if (!result.started()) {
