@@ -47,7 +47,9 @@ std::optional<IntprogLimitFault> CheckIntprogLimits(const IntprogInput& input) {
   const std::optional<int> m = Count(input.m, kIntprogMaxEquations);
   if (!m) return IntprogLimitFault{IntprogFault::kEquations, 2, 2, input.m};
   if (!SizeFits(*n, *m)) return IntprogLimitFault{IntprogFault::kSize, 2, 1, input.n};
-  // N0 is compared as it reads (an empty or non-numeric C2 reads 0).
+  // N0 is compared as it reads (an empty or non-numeric C2 reads 0), but an error value is no
+  // count at all: refused as a cell that holds no whole number.
+  if (sheet::IsErrorText(input.n0)) return IntprogLimitFault{IntprogFault::kN0, 2, 3, input.n0};
   if (core::ParseNumber(input.n0) < 1) {
     return IntprogLimitFault{IntprogFault::kN0BelowOne, 2, 3, input.n0};
   }

@@ -45,7 +45,7 @@ enum class IntprogFault {
   kEquations,   // m not a whole number 1..79 (B2)
   kSize,        // n + m or n + m(n+1) beyond the working tables (A2 and B2)
   kN0BelowOne,  // N0 reads below 1 (C2): the edition's own message cells, no solve
-  kN0,          // N0 not a whole number 1..n (C2)
+  kN0,          // N0 not a whole number 1..n, or an error value (C2)
   kNumber,      // a coefficient or right-hand side that is not a number within +-1E15
 };
 

@@ -1,5 +1,5 @@
 // Cells of a worksheet as a test or a benchmark stores them in a workbook it creates: a
-// number or a text at (row, column).
+// number, a text or an error value at (row, column).
 #pragma once
 
 #include <string>
@@ -23,6 +23,13 @@ inline sheet::CellValue Text(int row, int column, std::string text) {
   cell.row = row;
   cell.column = column;
   cell.text = std::move(text);
+  return cell;
+}
+
+// An error value, one of sheet::kErrorTexts: the cell of a formula that failed.
+inline sheet::CellValue Error(int row, int column, std::string text) {
+  sheet::CellValue cell = Text(row, column, std::move(text));
+  cell.isError = true;
   return cell;
 }
 

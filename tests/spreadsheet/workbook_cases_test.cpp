@@ -25,6 +25,7 @@ struct Backend {
   std::function<std::unique_ptr<WorkbookApp>()> make;
 };
 
+using sheettest::Error;
 using sheettest::Number;
 using sheettest::Text;
 
@@ -46,6 +47,12 @@ const std::vector<CellCase> kCellCases = {
     {Text(3, 2, "12abc"),            "12abc",            12},
     {Text(3, 3, " 7"),               " 7",               7},
     {Text(3, 4, "1"),                "1",                1},
+    // An error value reads as its text, never as an empty cell; as a number it reads 0.
+    {Error(4, 1, "#DIV/0!"),         "#DIV/0!",          0},
+    {Error(4, 2, "#VALUE!"),         "#VALUE!",          0},
+    {Error(4, 3, "#REF!"),           "#REF!",            0},
+    {Error(4, 4, "#NUM!"),           "#NUM!",            0},
+    {Error(4, 5, "#N/A"),            "#N/A",             0},
 };
 // clang-format on
 
@@ -101,16 +108,23 @@ TEST_P(WorkbookCases, EveryCellReadsAsItsTextAndNumber) {
 TEST_P(WorkbookCases, ABlockReadsTheSameAsSingleCells) {
   OpenedWorkbook opened = app_->open(path_, Visibility::kHidden);
   ASSERT_TRUE(opened.workbook) << opened.message;
-  const CellBlock block = opened.workbook->read(1, 1, 3, 6);
-  ASSERT_EQ(block.rows(), 3);
-  ASSERT_EQ(block.columns(), 6);
-  for (int r = 1; r <= 3; ++r) {
-    for (int c = 1; c <= 6; ++c) {
+  const CellBlock block = opened.workbook->read(1, 1, 4, 8);
+  ASSERT_EQ(block.rows(), 4);
+  ASSERT_EQ(block.columns(), 8);
+  for (int r = 1; r <= 4; ++r) {
+    for (int c = 1; c <= 8; ++c) {
       EXPECT_EQ(block.text(r, c), opened.workbook->text(r, c)) << r << "," << c;
     }
   }
   EXPECT_EQ(block.text(2, 2), "0.5");
-  EXPECT_EQ(block.text(4, 1), "");  // outside the block
+  EXPECT_EQ(block.text(4, 1), "#DIV/0!");
+  EXPECT_EQ(block.text(5, 1), "");  // outside the block
+  // A block that starts inside a run of error values keeps each in its own place.
+  const CellBlock errors = opened.workbook->read(4, 3, 1, 3);
+  EXPECT_EQ(errors.text(4, 3), "#REF!");
+  EXPECT_EQ(errors.text(4, 5), "#N/A");
+  EXPECT_EQ(errors.text(4, 6), "");
+  EXPECT_EQ(errors.text(4, 2), "");  // outside the block
   EXPECT_EQ(opened.workbook->read(1, 1, 0, 5).rows(), 0);
 }
 
@@ -185,6 +199,20 @@ const Backend kCalc{
     }};
 INSTANTIATE_TEST_SUITE_P(Calc, WorkbookCases, ::testing::Values(kCalc),
                          [](const auto& info) { return info.param.name; });
+
+// Calc holds an error value only as a formula's result, and no formula that an Excel 97
+// workbook keeps gives #NULL! or #NAME?: such a workbook is refused, naming the cell.
+TEST(CalcWorkbookApp, AnErrorValueNoKeptFormulaGivesIsAMessage) {
+  CalcWorkbookApp app(CalcOptions{ScratchFolder("calc").string() + "/profile", true});
+  for (const char* error : {"#NULL!", "#NAME?"}) {
+    const std::string path = Scratch("calc", "NOFORMULA.XLS");
+    const std::string message = app.create(path, {Number(1, 1, 1), Error(2, 3, error)});
+    EXPECT_NE(message.find(UnsavedWorkbookMessage(path, "").substr(0, 20)), std::string::npos)
+        << message;
+    EXPECT_NE(message.find(std::string("C2的错误值") + error), std::string::npos) << message;
+    EXPECT_FALSE(std::filesystem::exists(path)) << error;
+  }
+}
 #endif
 
 // Behaviour only the in-memory application can be made to show.

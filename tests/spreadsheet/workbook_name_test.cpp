@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include "spreadsheet/workbook/sheet_description.h"
 #include "spreadsheet/workbook/workbook_name.h"
@@ -159,6 +161,47 @@ TEST(SheetDescriptionFile, FillsCellsRightwardsFromEachReference) {
   EXPECT_EQ(d.cells[6].column, 27);
   EXPECT_EQ(d.cells[6].text, "x y");
   EXPECT_NE(d.fault.find("第6行"), std::string::npos);
+}
+
+// An error value written as a spreadsheet shows it is an error cell; in quotes, or any other
+// text that only looks like one, it stays a text.
+TEST(SheetDescriptionFile, ErrorValuesAreWrittenAsASpreadsheetShowsThem) {
+  // clang-format off
+  const struct { const char* value; bool isError; const char* text; } kCases[] = {
+      {"#DIV/0!",    true,  "#DIV/0!"},
+      {"  #N/A  ",   true,  "#N/A"},
+      {"\"#N/A\"",   false, "#N/A"},
+      {"#DIV/0!x",   false, "#DIV/0!x"},
+      {"#div/0!",    false, "#div/0!"},
+      {"Err:502",    false, "Err:502"},
+      {"#",          false, "#"},
+  };
+  // clang-format on
+  for (const auto& c : kCases) {
+    const SheetDescription d = ParseSheetDescription(std::string("B3: 1 | ") + c.value + " | 2\n");
+    EXPECT_EQ(d.fault, "") << c.value;
+    ASSERT_EQ(d.cells.size(), 3u) << c.value;
+    EXPECT_EQ(d.cells[1].column, 3) << c.value;
+    EXPECT_EQ(d.cells[1].isError, c.isError) << c.value;
+    EXPECT_FALSE(d.cells[1].isNumber) << c.value;
+    EXPECT_EQ(d.cells[1].text, c.text) << c.value;
+    EXPECT_FALSE(d.cells[0].isError || d.cells[2].isError) << c.value;
+  }
+  for (const std::string_view error : kErrorTexts) {
+    const SheetDescription d = ParseSheetDescription("A1: " + std::string(error) + "\n");
+    ASSERT_EQ(d.cells.size(), 1u) << error;
+    EXPECT_TRUE(d.cells[0].isError) << error;
+    EXPECT_EQ(d.cells[0].text, error);
+  }
+}
+
+TEST(IsErrorText, ErrorValuesAndCalcsOwnCodesOnly) {
+  for (const std::string_view error : kErrorTexts) EXPECT_TRUE(IsErrorText(error)) << error;
+  for (const char* code : {"Err:502", "Err:5"}) EXPECT_TRUE(IsErrorText(code)) << code;
+  for (const char* text : {"", "0", "12abc", "#", "#DIV/0", " #N/A", "#N/A ", "#n/a",
+                           "Err:", "Err:50x", "err:502", "Err: 502"}) {
+    EXPECT_FALSE(IsErrorText(text)) << text;
+  }
 }
 
 TEST(SheetDescriptionFile, CellReferences) {

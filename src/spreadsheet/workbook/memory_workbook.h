@@ -15,7 +15,8 @@
 namespace sheet {
 
 // A cell's value as the layer reads it: a number as its shortest decimal text with at most
-// 15 significant digits ("0.5", "42", "1E+20"), a text as it is.
+// 15 significant digits ("0.5", "42", "1E+20"), a text as it is, an error value as its error
+// text ("#DIV/0!").
 std::string CellValueText(const CellValue& cell);
 
 class MemoryWorkbookApp : public WorkbookApp {

@@ -1,5 +1,6 @@
 #include "spreadsheet/workbook/sheet_description.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -82,6 +83,9 @@ SheetDescription ParseSheetDescription(const std::string& text) {
       cell.column = column++;
       if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
         cell.text = value.substr(1, value.size() - 2);
+      } else if (std::find(kErrorTexts.begin(), kErrorTexts.end(), value) != kErrorTexts.end()) {
+        cell.isError = true;
+        cell.text = value;
       } else if (const auto number = core::ParseNumberStrict(value);
                  number && value.find_first_of(" \t") == std::string::npos) {
         cell.isNumber = true;

@@ -1,9 +1,11 @@
 // A readable description of a worksheet's cells, for example workbooks kept as small text
 // fixtures. One entry a line, "REF: value | value | ...": the values fill the cells from REF
 // (e.g. B4) rightwards. A value that reads wholly as a number is stored as a number, a value
-// in double quotes as exactly the text inside them, anything else as its text with the
-// surrounding blanks dropped; an empty value leaves its cell empty. Lines starting with "#"
-// and blank lines are comments.
+// in double quotes as exactly the text inside them, one of the error values of kErrorTexts
+// written as it is (#DIV/0!, #N/A, ... as a spreadsheet shows it; the cell of a formula that
+// failed) as that error value, anything else as its text with the surrounding blanks dropped;
+// an empty value leaves its cell empty. A3: #DIV/0! | 5 holds an error in A3 and 5 in B3,
+// A3: "#DIV/0!" the text. Lines starting with "#" and blank lines are comments.
 #pragma once
 
 #include <optional>

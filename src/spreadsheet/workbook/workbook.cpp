@@ -1,5 +1,7 @@
 #include "spreadsheet/workbook/workbook.h"
 
+#include <algorithm>
+
 #include "core/number_text.h"
 
 namespace sheet {
@@ -27,6 +29,15 @@ std::string Workbook::text(int row, int column) {
 }
 
 double Workbook::number(int row, int column) { return core::ParseNumber(text(row, column)); }
+
+bool IsErrorText(std::string_view text) {
+  constexpr std::string_view kCalcCode = "Err:";
+  if (text.starts_with(kCalcCode)) {
+    const std::string_view code = text.substr(kCalcCode.size());
+    return !code.empty() && code.find_first_not_of("0123456789") == std::string_view::npos;
+  }
+  return std::find(kErrorTexts.begin(), kErrorTexts.end(), text) != kErrorTexts.end();
+}
 
 std::string CellName(int row, int column) {
   std::string letters;

@@ -5,12 +5,18 @@
 //
 // Conventions: rows and columns count from 1 (row 1, column 1 is A1). A cell read as text is
 // its value's text: a number becomes its shortest decimal text (at most 15 significant
-// digits), an empty cell the empty text, a formula cell the text of its value. A cell read
-// as a number is core::ParseNumber of that text (empty or non-numeric reads 0).
+// digits), an empty cell the empty text, a formula cell the text of its value, and a cell
+// whose value is an error (a formula that failed, "=1/0") its error text as the spreadsheet
+// shows it ("#DIV/0!", "Err:502"), never the empty text: every number check refuses it as a
+// text that is not a number, and IsErrorText tells it from an empty cell where a reader
+// takes leading-number parsing. A cell read as a number is core::ParseNumber of that text
+// (empty, non-numeric or an error reads 0).
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sheet {
@@ -58,14 +64,25 @@ class Workbook {
 
 enum class Visibility { kHidden, kVisible };
 
-// A cell's stored value when a workbook is created: a number or a text ("" leaves it empty).
+// A cell's stored value when a workbook is created: a number, a text ("" leaves it empty) or
+// an error value, whose text is one of kErrorTexts (a spreadsheet application that holds
+// errors only as formula results stores a formula that gives it).
 struct CellValue {
   int row = 1;
   int column = 1;
   bool isNumber = false;
   double number = 0;
   std::string text;
+  bool isError = false;
 };
+
+// The error values a workbook stores (an Excel 97 workbook holds these seven), as read.
+inline constexpr std::array<std::string_view, 7> kErrorTexts = {
+    "#NULL!", "#DIV/0!", "#VALUE!", "#REF!", "#NAME?", "#NUM!", "#N/A"};
+
+// True for the text of a cell whose value is an error: one of kErrorTexts, or an error code of
+// LibreOffice Calc's own that has no Excel name ("Err:502").
+bool IsErrorText(std::string_view text);
 
 struct OpenedWorkbook {
   std::unique_ptr<Workbook> workbook;  // empty when the workbook could not be opened

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string_view>
 #include <thread>
 
@@ -25,9 +26,13 @@
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/sheet/FormulaResult.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XCellRangesQuery.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/table/CellRangeAddress.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
@@ -103,6 +108,51 @@ std::string CellText(const css::uno::Any& value) {
   return "";
 }
 
+// The data array gives a cell whose value is an error no value at all, as if it were empty:
+// each such cell of `range` (its top left cell at sheet row `row`, column `column`, `columns`
+// wide) gets its error text as Calc shows it ("#DIV/0!", "Err:502") instead.
+void ReadErrorTexts(const Reference<css::sheet::XSpreadsheet>& sheet,
+                    const Reference<css::table::XCellRange>& range, int row, int column,
+                    int columns, std::vector<std::string>& texts) {
+  Reference<css::sheet::XCellRangesQuery> query(range, UNO_QUERY_THROW);
+  const Reference<css::sheet::XSheetCellRanges> errors =
+      query->queryFormulaCells(css::sheet::FormulaResult::ERROR);
+  if (!errors.is()) return;
+  const auto addresses = errors->getRangeAddresses();
+  for (sal_Int32 k = 0; k < addresses.getLength(); ++k) {
+    const css::table::CellRangeAddress& a = addresses[k];
+    for (sal_Int32 r = a.StartRow; r <= a.EndRow; ++r) {
+      for (sal_Int32 c = a.StartColumn; c <= a.EndColumn; ++c) {
+        const long i = r - (row - 1);
+        const long j = c - (column - 1);
+        const size_t at = static_cast<size_t>(i * columns + j);
+        if (i < 0 || j < 0 || j >= columns || at >= texts.size()) continue;
+        Reference<css::text::XTextRange> cell(sheet->getCellByPosition(c, r), UNO_QUERY_THROW);
+        texts[at] = S(cell->getString());
+      }
+    }
+  }
+}
+
+// A formula whose value is the error value `error` and that an Excel 97 workbook keeps: Calc
+// holds an error value only as a formula's result, and stores a formula that holds an error
+// constant ("=#DIV/0!") as "=NA()". Empty for #NULL! and #NAME?: the formulas that give them
+// in Calc (an unknown name, an empty intersection) are stored as "=NA()" too, or give another
+// error.
+std::string ErrorFormula(const std::string& error) {
+  // clang-format off
+  static const std::map<std::string, std::string> kFormulas = {
+      {"#DIV/0!", "=1/0"},
+      {"#VALUE!", "=\"a\"+1"},
+      {"#REF!",   "=INDIRECT(\"#\")"},
+      {"#NUM!",   "=1E300*1E300"},
+      {"#N/A",    "=NA()"},
+  };
+  // clang-format on
+  const auto it = kFormulas.find(error);
+  return it == kFormulas.end() ? "" : it->second;
+}
+
 // Store properties for an Excel 97 workbook that replaces the file.
 css::uno::Sequence<css::beans::PropertyValue> ExcelStoreProps() {
   return Props({Property("FilterName", css::uno::Any(U("MS Excel 97"))),
@@ -126,15 +176,16 @@ class CalcWorkbook : public Workbook {
     if (!sheet_.is() || rows < 1 || columns < 1) return CellBlock(row, column, 0, 0, {});
     std::vector<std::string> texts(static_cast<size_t>(rows) * static_cast<size_t>(columns));
     try {
-      Reference<css::sheet::XCellRangeData> data(
-          sheet_->getCellRangeByPosition(column - 1, row - 1, column + columns - 2, row + rows - 2),
-          UNO_QUERY_THROW);
+      const Reference<css::table::XCellRange> range =
+          sheet_->getCellRangeByPosition(column - 1, row - 1, column + columns - 2, row + rows - 2);
+      Reference<css::sheet::XCellRangeData> data(range, UNO_QUERY_THROW);
       const auto array = data->getDataArray();
       for (int i = 0; i < rows && i < array.getLength(); ++i) {
         for (int j = 0; j < columns && j < array[i].getLength(); ++j) {
           texts[static_cast<size_t>(i * columns + j)] = CellText(array[i][j]);
         }
       }
+      ReadErrorTexts(sheet_, range, row, column, columns, texts);
     } catch (const css::uno::Exception&) {
       // Outside the sheet: the cells read as empty.
     }
@@ -471,6 +522,12 @@ OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibil
 }
 
 std::string CalcWorkbookApp::create(const std::string& path, const std::vector<CellValue>& cells) {
+  for (const CellValue& cell : cells) {
+    if (cell.isError && ErrorFormula(cell.text).empty()) {
+      return UnsavedWorkbookMessage(
+          path, CellName(cell.row, cell.column) + "的错误值" + cell.text + "无法存入EXCEL工作表");
+    }
+  }
   Office& office = ready();
   if (!office.failure.empty()) return office.failure;
   try {
@@ -485,6 +542,8 @@ std::string CalcWorkbookApp::create(const std::string& path, const std::vector<C
       Reference<css::table::XCell> target = first->getCellByPosition(cell.column - 1, cell.row - 1);
       if (cell.isNumber) {
         target->setValue(cell.number);
+      } else if (cell.isError) {
+        target->setFormula(U(ErrorFormula(cell.text)));
       } else {
         Reference<css::text::XTextRange>(target, UNO_QUERY_THROW)->setString(U(cell.text));
       }

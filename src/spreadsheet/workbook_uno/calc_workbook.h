@@ -34,6 +34,9 @@ class CalcWorkbookApp : public WorkbookApp {
   // left of its start. Without it the first open or create starts it.
   void prepare() override;
   OpenedWorkbook open(const std::string& path, Visibility visibility) override;
+  // An error value is written as a formula that gives it ("=1/0" for #DIV/0!). #NULL! and
+  // #NAME? are refused with a message: no formula gives them that an Excel 97 workbook written
+  // by Calc keeps.
   std::string create(const std::string& path, const std::vector<CellValue>& cells) override;
 
   // The process id of our soffice, 0 when none runs or it is still starting (tests check

@@ -1,0 +1,200 @@
+// A data cell whose value is an error (a formula that failed, "=1/0") is refused by every
+// edition as a text that is not a number: the example with an error value in one data cell
+// gives the same report as with "12abc" there, the error text in place of "12abc", and the red
+// line names the cell and its error text. One table of cases, run on the in-memory workbook
+// and, where the Calc layer is built, on workbooks written and read by LibreOffice Calc.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "core/results_page.h"
+#include "spreadsheet/edition_pages.h"
+#include "spreadsheet/workbook/memory_workbook.h"
+#include "spreadsheet/workbook/sheet_description.h"
+#include "support/slot_test_support.h"
+#ifdef ORC_CALC_BACKEND
+#include "spreadsheet/workbook_uno/calc_workbook.h"
+#endif
+
+namespace spreadsheet {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ErrorCell {
+  const char* name;
+  const char* program;
+  const char* example;  // relative to src/spreadsheet
+  const char* cell;     // a data cell of the example's layout
+  const char* error;    // its value: an error text as the spreadsheet shows it
+};
+
+// clang-format off
+const ErrorCell kCases[] = {
+    {"Assign1Count",            "ASSIGN1",    "assign1/data/ASSIGN0.txt",       "A2", "#VALUE!"},
+    {"Assign1Cost",             "ASSIGN1",    "assign1/data/ASSIGN0.txt",       "A3", "#DIV/0!"},
+    {"Assign1LastCost",         "ASSIGN1",    "assign1/data/ASSIGN0.txt",       "D6", "#N/A"},
+    {"Forecast1Count",          "FORECAST1",  "forecast1/data/FORECAST0.txt",   "A2", "#N/A"},
+    {"Forecast1Observation",    "FORECAST1",  "forecast1/data/FORECAST0.txt",   "B4", "#DIV/0!"},
+    {"Forecast1Abscissa",       "FORECAST1",  "forecast1/data/FORECAST0.txt",   "A14", "#NUM!"},
+    // N0 is otherwise compared as it reads: an error value must not pass for 0.
+    {"Intprog1DecisionCount",   "INTPROG1",   "intprog1/data/INTPROG0.txt",     "C2", "#DIV/0!"},
+    {"Intprog1DecisionCountCalc", "INTPROG1", "intprog1/data/INTPROG0.txt",     "C2", "Err:502"},
+    {"Intprog1Objective",       "INTPROG1",   "intprog1/data/INTPROG0.txt",     "B3", "#REF!"},
+    {"Intprog1RightHandSide",   "INTPROG1",   "intprog1/data/INTPROG0.txt",     "E5", "#NUM!"},
+    {"Linprog1Constraints",     "LINPROG1",   "linprog1/data/LINPROG0.txt",     "B2", "#VALUE!"},
+    {"Linprog1Objective",       "LINPROG1",   "linprog1/data/LINPROG0.txt",     "B3", "#DIV/0!"},
+    {"Linprog1Relation",        "LINPROG1",   "linprog1/data/LINPROG0.txt",     "D5", "#N/A"},
+    {"Linprog1RightHandSide",   "LINPROG1",   "linprog1/data/LINPROG0.txt",     "E6", "#REF!"},
+    {"Nlprog1Count",            "NLPROG1",    "nlprog1/data/NLPROG0.txt",       "A2", "#REF!"},
+    {"Nlprog1Coefficient",      "NLPROG1",    "nlprog1/data/NLPROG0.txt",       "A5", "#DIV/0!"},
+    {"Nlprog1Weight",           "NLPROG1",    "nlprog1/data/NLPROG0.txt",       "B9", "#NUM!"},
+    {"Nlprog1Capacity",         "NLPROG1",    "nlprog1/data/NLPROG0.txt",       "D9", "#N/A"},
+    {"Resalloc1Projects",       "RESALLOC1",  "resalloc1/data/RESALLOC0.txt",   "A2", "#REF!"},
+    {"Resalloc1ProfitOfNone",   "RESALLOC1",  "resalloc1/data/RESALLOC0.txt",   "B4", "#N/A"},
+    {"Resalloc1Profit",         "RESALLOC1",  "resalloc1/data/RESALLOC0.txt",   "C5", "#DIV/0!"},
+    {"Transport1Sources",       "TRANSPORT1", "transport1/data/TRANSPORT0.txt", "A2", "#REF!"},
+    {"Transport1Supply",        "TRANSPORT1", "transport1/data/TRANSPORT0.txt", "A3", "#DIV/0!"},
+    {"Transport1Demand",        "TRANSPORT1", "transport1/data/TRANSPORT0.txt", "G3", "#VALUE!"},
+    {"Transport1Cost",          "TRANSPORT1", "transport1/data/TRANSPORT0.txt", "D6", "#N/A"},
+    {"Tourplan1Distance",       "TOURPLAN1",  "tourplan1/data/TOURPLAN0.txt",   "A3", "#DIV/0!"},
+    {"Tourplan1LastDistance",   "TOURPLAN1",  "tourplan1/data/TOURPLAN0.txt",   "D6", "#N/A"},
+    {"Netplan1Count",           "NETPLAN1",   "netplan1/data/NETPLAN0.txt",     "A2", "#VALUE!"},
+    // An empty successor count reads 0: an error value must not pass for one.
+    {"Netplan1SuccessorCount",  "NETPLAN1",   "netplan1/data/NETPLAN0.txt",     "B5", "#DIV/0!"},
+    {"Netplan1Place",           "NETPLAN1",   "netplan1/data/NETPLAN0.txt",     "C4", "#N/A"},
+    {"Netplan1Successors",      "NETPLAN1",   "netplan1/data/NETPLAN0.txt",     "D6", "#REF!"},
+};
+// clang-format on
+
+// What every edition refuses as a text that is not a number.
+constexpr const char* kNotNumber = "12abc";
+
+// The example with `value` written over the cell, as one more line of its description.
+std::vector<sheet::CellValue> ExampleWith(const ErrorCell& c, const std::string& value) {
+  const std::string text =
+      slot_test::ReadText(fs::path(ORC_TEST_DATA_DIR) / "../../src/spreadsheet" / c.example);
+  const sheet::SheetDescription d =
+      sheet::ParseSheetDescription(text + "\n" + c.cell + ": " + value + "\n");
+  EXPECT_EQ(d.fault, "");
+  return d.cells;
+}
+
+// The edition's first page (its results screen's load, or its solve press) on the cells,
+// stored and read by `app`.
+core::ResultsOutput Results(sheet::WorkbookApp& app, const std::string& path, const ErrorCell& c,
+                            const std::vector<sheet::CellValue>& cells) {
+  EXPECT_EQ(app.create(path, cells), "");
+  sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
+  EXPECT_TRUE(opened.workbook) << opened.message;
+  if (!opened.workbook) return {};
+  for (const WorkbookResultsPage& page : EditionPages()) {
+    if (page.program == c.program) return page.compute(*opened.workbook);
+  }
+  ADD_FAILURE() << "no page for " << c.program;
+  return {};
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+struct Backend {
+  const char* name;
+  std::function<sheet::WorkbookApp&()> app;
+  std::function<std::string(const std::string&)> path;  // a workbook file of this run's own
+};
+
+// Test names and failure messages show the names, not the bytes.
+void PrintTo(const ErrorCell& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Backend& b, std::ostream* os) { *os << b.name; }
+
+using ErrorCellParam = std::tuple<Backend, ErrorCell>;
+
+class ErrorCells : public testing::TestWithParam<ErrorCellParam> {};
+
+TEST_P(ErrorCells, AreRefusedAsATextThatIsNoNumberNamingTheCell) {
+  const auto& [backend, c] = GetParam();
+  const std::vector<sheet::CellValue> cells = ExampleWith(c, c.error);
+  ASSERT_FALSE(cells.empty());
+  // Calc's own error codes have no Excel name: a description holds them as the text Calc reads.
+  ASSERT_TRUE(cells.back().isError || std::string_view(c.error).starts_with("Err:")) << c.error;
+  ASSERT_TRUE(sheet::IsErrorText(cells.back().text)) << c.error;
+  sheet::MemoryWorkbookApp memory;
+  const std::string refused =
+      slot_test::DumpText(Results(memory, "TEXT.XLS", c, ExampleWith(c, kNotNumber)));
+  ASSERT_NE(refused.find(kNotNumber), std::string::npos) << refused;
+
+  const core::ResultsOutput out =
+      Results(backend.app(), backend.path(std::string(c.name) + ".XLS"), c, cells);
+  EXPECT_EQ(slot_test::DumpText(out), Replaced(refused, kNotNumber, c.error));
+  int row = 0, column = 0;
+  ASSERT_TRUE(sheet::ParseCellReference(c.cell, row, column));
+  const std::string named = sheet::CellQuote(row, column, c.error);
+  const std::vector<std::string> red = slot_test::RedLines(out.screen);
+  ASSERT_EQ(red.size(), 1u) << slot_test::DumpText(out);
+  EXPECT_NE(red[0].find(named), std::string::npos) << red[0] << " does not name " << named;
+}
+
+sheet::WorkbookApp& MemoryApp() {
+  static sheet::MemoryWorkbookApp app;
+  return app;
+}
+
+const Backend kMemory{"Memory", &MemoryApp, [](const std::string& name) { return name; }};
+
+std::string ParamName(const testing::TestParamInfo<ErrorCellParam>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Memory, ErrorCells,
+                         testing::Combine(testing::Values(kMemory), testing::ValuesIn(kCases)),
+                         ParamName);
+
+#ifdef ORC_CALC_BACKEND
+// One headless office for every case, on a profile of this run's own, ended with the run.
+class CalcOffice : public testing::Environment {
+ public:
+  static fs::path Folder() {
+    return fs::temp_directory_path() / ("orc_error_cells_" + std::to_string(getpid()));
+  }
+  static sheet::WorkbookApp& App() {
+    if (!app_) {
+      fs::create_directories(Folder());
+      app_ = std::make_unique<sheet::CalcWorkbookApp>(
+          sheet::CalcOptions{(Folder() / "profile").string(), true});
+    }
+    return *app_;
+  }
+  void TearDown() override {
+    app_.reset();
+    std::error_code ignored;
+    fs::remove_all(Folder(), ignored);
+  }
+
+ private:
+  static inline std::unique_ptr<sheet::CalcWorkbookApp> app_;
+};
+[[maybe_unused]] testing::Environment* const kCalcOffice =
+    testing::AddGlobalTestEnvironment(new CalcOffice);
+
+const Backend kCalc{"Calc", &CalcOffice::App,
+                    [](const std::string& name) { return (CalcOffice::Folder() / name).string(); }};
+
+INSTANTIATE_TEST_SUITE_P(Calc, ErrorCells,
+                         testing::Combine(testing::Values(kCalc), testing::ValuesIn(kCases)),
+                         ParamName);
+#endif
+
+}  // namespace
+}  // namespace spreadsheet
