@@ -214,10 +214,14 @@ std::optional<RatioLimitFault> CheckRatioLimits(const std::vector<std::string>& 
 namespace {
 
 constexpr const char* kNoValue = "—";  // a ratio whose divisor is 0
+// A quotient beyond single precision (a divisor such as 1E-45 that is all but 0).
+constexpr const char* kBeyondRange = "超出范围";
 
 std::string Ratio(float numerator, float divisor) {
   if (divisor == 0) return kNoValue;
-  return core::FormatNumber(numerator / divisor, "#0.#######");
+  const float quotient = numerator / divisor;
+  if (!std::isfinite(quotient)) return kBeyondRange;
+  return core::FormatNumber(quotient, "#0.#######");
 }
 
 }  // namespace
@@ -237,7 +241,9 @@ RatioResult ComputeRatios(const std::vector<std::string>& cells) {
     std::string multiplier = kNoValue;
     if (assets != 0) {
       const float debt = liabilities / assets;
-      if (1 - debt != 0) {
+      if (!std::isfinite(debt)) {
+        multiplier = kBeyondRange;
+      } else if (1 - debt != 0) {
         const std::string text = core::NumberTextSingle(1 / (1 - debt));
         multiplier = text.front() == ' ' ? text.substr(1) : text;
       }

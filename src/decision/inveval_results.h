@@ -1,9 +1,11 @@
-// INVEVAL's investment results screen (Form4) without its window: read the LSE file, appraise,
-// write the report and the five boxes beside it. The Qt screen and report-dump both call
-// InvestResults. (The operating-ratio screen computes on its entry screen: ComputeRatios.)
+// INVEVAL's results pages without their windows. The investment results screen (Form4):
+// read the LSE file, appraise, write the report and the five boxes beside it. The
+// operating-ratio screen (Form2) computes into its own pink boxes: a page whose text is those
+// boxes, read from the JJXY file. The Qt screens and report-dump both call these.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,7 +25,17 @@ core::ResultsOutput InvestResults(const core::SlotFile& file);
 // 2..21 boxes 1..100.
 std::vector<std::pair<int, core::Record>> InvevalRecords(const std::vector<std::string>& cells);
 
-// INVEVAL's results screen for report-dump.
+// The red line of the operating-ratio screen that names a refused figure.
+inline constexpr const char* kRatioMessageLabel = "LabelMessage";
+
+// "参数计算" on boxes 1..100 (`cells`, box k at cells[k]): the red line ("LabelMessage",
+// emptied when the figures are accepted), then row i's year and six ratios into the pink
+// boxes "Text2(b+40)".."Text2(b+46)" (b = 3 + 8(i-1)). A refused figure leaves the pink boxes
+// as they were.
+core::ResultsOutput RatioOutput(const std::vector<std::string>& cells);
+
+// INVEVAL's results pages for report-dump: "Form4" (the investment report, LSE file) and
+// "Form2" (the operating ratios, JJXY file).
 std::vector<core::ResultsPage> InvevalPages();
 
 }  // namespace decision

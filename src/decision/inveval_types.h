@@ -109,8 +109,9 @@ struct RatioLimitFault {
 };
 
 // One result row: the year as typed and the six ratios as the boxes show them ("—" where a
-// divisor is 0), in the order return on equity, equity multiplier, debt ratio, return on
-// assets, profit margin, asset turnover (boxes b+41 .. b+46).
+// divisor is 0, "超出范围" where the quotient lies beyond single precision), in the order return on
+// equity, equity multiplier, debt ratio, return on assets, profit margin, asset turnover (boxes
+// b+41 .. b+46).
 struct RatioRow {
   std::string year;
   std::vector<std::string> ratios;

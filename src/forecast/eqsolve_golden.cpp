@@ -36,6 +36,7 @@ std::optional<GoldenLimitFault> StartGolden(const std::string& start, const std:
   if (!b) return GoldenLimitFault{GoldenFault::kEnd, end};
   const float fa = static_cast<float>(*a), fb = static_cast<float>(*b);
   if (!(fb > fa)) return GoldenLimitFault{GoldenFault::kOrder, end};
+  if (!(fb - fa >= kGoldenMinLength)) return GoldenLimitFault{GoldenFault::kShort, end};
   GoldenState s;
   s.started = true;
   s.k = 1;

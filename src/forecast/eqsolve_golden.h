@@ -15,6 +15,9 @@ namespace forecast {
 
 inline constexpr int kGoldenVisibleRows = 11;  // rows below the 11th lie under the screen's edge
 inline constexpr double kGoldenMaxValue = 1e15;
+// The shortest interval drawn: its scale 10000 / length stays a single-precision number
+// (beyond 3.4E38 from a length of about 3E-35 down).
+inline constexpr double kGoldenMinLength = 1e-30;
 
 struct GoldenState {
   float a = 0, t1 = 0, t2 = 0, b = 0, a0 = 0, f1 = 0, f2 = 0;
@@ -27,6 +30,7 @@ enum class GoldenFault {
   kStart,  // the start of the interval is not a number within ±1E15
   kEnd,    // the end of the interval is not a number within ±1E15
   kOrder,  // the end is not above the start
+  kShort,  // the interval is shorter than kGoldenMinLength
 };
 
 struct GoldenLimitFault {

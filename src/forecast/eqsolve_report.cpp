@@ -63,6 +63,8 @@ std::string GoldenFaultMessage(const GoldenLimitFault& f) {
       return "区间终点必须是数（区间终点“" + f.text + "”）";
     case GoldenFault::kOrder:
       return "区间终点必须大于区间起点（区间终点“" + f.text + "”）";
+    case GoldenFault::kShort:
+      return "区间长度必须不小于 1E-30，否则无法按比例画出（区间终点“" + f.text + "”）";
   }
   return {};
 }
@@ -71,6 +73,10 @@ std::string GoldenDropRefusal(const GoldenState& s) {
   if (!s.started) return "请先输入区间，点击“开始”。";
   return "已画到第" + std::to_string(kGoldenVisibleRows) +
          "行，屏幕上没有地方了；请点击“开始”重新演示。";
+}
+
+std::string GoldenPressesFaultMessage(int box, const std::string& text) {
+  return "按键只能是 S(开始)、L(去掉左端点)、R(去掉右端点)" + core::BoxNote(box, text);
 }
 
 void WriteEqEcho(const EqSystem& s, core::Report& out) {

@@ -39,5 +39,7 @@ GoldenTexts GoldenBoxTexts(const GoldenState& state);
 std::string GoldenFaultMessage(const GoldenLimitFault& fault);
 // Why a drop button does nothing.
 std::string GoldenDropRefusal(const GoldenState& state);
+// The golden-section page's box of presses holds something other than S, L, R and blanks.
+std::string GoldenPressesFaultMessage(int box, const std::string& text);
 
 }  // namespace forecast

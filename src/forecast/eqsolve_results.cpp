@@ -1,5 +1,6 @@
 #include "forecast/eqsolve_results.h"
 
+#include "forecast/eqsolve_demo_results.h"
 #include "forecast/eqsolve_method.h"
 #include "forecast/eqsolve_report.h"
 
@@ -58,9 +59,11 @@ core::ResultsOutput GaussPage(const core::SlotFile& file) {
 }  // namespace
 
 std::vector<core::ResultsPage> EqsolvePages() {
-  return {core::ResultsPage{"EQSOLVE", "Form4", &EchoPage},
-          core::ResultsPage{"EQSOLVE", "Form4_direct", &DirectPage},
-          core::ResultsPage{"EQSOLVE", "Form4_gauss", &GaussPage}};
+  std::vector<core::ResultsPage> pages = {core::ResultsPage{"EQSOLVE", "Form4", &EchoPage},
+                                          core::ResultsPage{"EQSOLVE", "Form4_direct", &DirectPage},
+                                          core::ResultsPage{"EQSOLVE", "Form4_gauss", &GaussPage}};
+  for (const core::ResultsPage& page : EqsolveDemoPages()) pages.push_back(page);
+  return pages;
 }
 
 }  // namespace forecast

@@ -23,7 +23,9 @@ core::ResultsOutput EqResults(const core::SlotFile& file, const std::vector<EqMe
 // The records the entry screen writes: n, title, title, n, n; then boxes 1..210.
 std::vector<std::pair<int, core::Record>> EqRecords(const EqInput& input);
 
-// "Form4" is the load; "Form4_direct" and "Form4_gauss" add one press of either method.
+// "Form4" is the load; "Form4_direct" and "Form4_gauss" add one press of either method;
+// then the quadratic screen "Form5" and the golden-section screen "Form2"
+// (eqsolve_demo_results.h).
 std::vector<core::ResultsPage> EqsolvePages();
 
 }  // namespace forecast

@@ -15,6 +15,16 @@ inline QString ArrayElementName(const QString& arrayName, int index) {
   return arrayName + QLatin1Char('_') + QString::number(index);
 }
 
+// The object name of a control named as the screens' own code names it: an array element
+// "Text2(4)" is "Text2_4"; any other name ("Text7", "LabelNote") is its object name already.
+inline QString ControlObjectName(const QString& controlName) {
+  const qsizetype open = controlName.indexOf(QLatin1Char('('));
+  if (open <= 0 || !controlName.endsWith(QLatin1Char(')'))) return controlName;
+  bool whole = false;
+  const int index = controlName.mid(open + 1, controlName.size() - open - 2).toInt(&whole);
+  return whole ? ArrayElementName(controlName.left(open), index) : controlName;
+}
+
 template <class Control>
 class ControlArray {
  public:

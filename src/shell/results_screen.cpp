@@ -1,7 +1,6 @@
 #include "shell/results_screen.h"
 
 #include <QCoreApplication>
-#include <QLineEdit>
 #include <QScrollBar>
 #include <variant>
 
@@ -49,11 +48,7 @@ void ResultsScreen::showReport(core::ResultsOutput output) {
 
 void ResultsScreen::paint(core::ResultsOutput output) {
   view_->setReport(std::move(output.screen));
-  for (const auto& [name, text] : output.boxes) {
-    if (auto* box = findChild<QLineEdit*>(QString::fromStdString(name))) {
-      box->setText(QString::fromStdString(text));
-    }
-  }
+  showBoxes(output.boxes);
   // A failed check's warning is spoken where speech is installed; nothing waits for it.
   if (output.speech) program().speech().say(QString::fromStdString(*output.speech));
   view_->horizontalScrollBar()->setValue(0);

@@ -1,5 +1,10 @@
 #include "shell/shell_screen.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/control_array.h"
 #include "shell/shell_program.h"
 
 namespace shell {
@@ -23,6 +28,17 @@ void ShellScreen::setUp() {
     connect(button, &QPushButton::clicked, this, [this, &b] { runButton(b); });
   }
   if (spec_.build) spec_.build(*this);
+  RaiseInputsAboveLabels();
+}
+
+void ShellScreen::RaiseInputsAboveLabels() {
+  // The labels are made after the boxes of an entry grid, and a label with a background
+  // (a coloured panel) would lie over the boxes in it and take their clicks.
+  for (QWidget* control : findChildren<QWidget*>()) {
+    if (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractButton*>(control)) {
+      control->raise();
+    }
+  }
 }
 
 void ShellScreen::runButton(const ButtonSpec& button) {
@@ -38,6 +54,18 @@ void ShellScreen::runButton(const ButtonSpec& button) {
     case ButtonSpec::Action::kCustom:
       if (button.custom) button.custom(*this);
       break;
+  }
+}
+
+void ShellScreen::showBoxes(const std::vector<std::pair<std::string, std::string>>& boxes) {
+  for (const auto& [name, text] : boxes) {
+    const QString objectName = platform::ControlObjectName(QString::fromStdString(name));
+    const QString shown = QString::fromStdString(text);
+    if (auto* box = findChild<QLineEdit*>(objectName)) {
+      box->setText(shown);
+    } else if (auto* label = findChild<QLabel*>(objectName)) {
+      label->setText(shown);
+    }
   }
 }
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QPushButton>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/form.h"
@@ -19,7 +21,8 @@ class ShellScreen : public platform::Form {
   ShellScreen(ShellProgram& program, const QString& name, const ScreenSpec& spec);
 
   // Builds the screen's own controls, then the spec's labels and buttons, then runs the
-  // program's build hook. Called once, right after construction.
+  // program's build hook; boxes and buttons end up above the labels. Called once, right
+  // after construction.
   void setUp();
 
   ShellProgram& shell() const;
@@ -31,10 +34,18 @@ class ShellScreen : public platform::Form {
   // What a button does; screens add their own actions (kChoose, kSolve).
   virtual void runButton(const ButtonSpec& button);
 
+  // A results page's boxes (core::ResultsOutput::boxes: "Text2(4)", "Text7", "LabelNote")
+  // into the text boxes and labels of those names, in order; a name the screen lacks is
+  // passed over.
+  void showBoxes(const std::vector<std::pair<std::string, std::string>>& boxes);
+
  protected:
   virtual void buildOwn() {}
 
  private:
+  // Every box and button lies above the labels, so a coloured label never takes their clicks.
+  void RaiseInputsAboveLabels();
+
   const ScreenSpec& spec_;
 };
 

@@ -1,5 +1,6 @@
 #include "stochastic/srvconf_results.h"
 
+#include "core/number_box.h"
 #include "stochastic/srvconf_method.h"
 #include "stochastic/srvconf_report.h"
 
@@ -30,8 +31,51 @@ std::vector<std::pair<int, core::Record>> ConfigRecords(const ConfigInput& input
   return core::CellRecords(core::Record{" ", " ", " ", " ", " "}, input.cells, kConfigLastRecord);
 }
 
+namespace {
+
+// One half's seven figures into Text<first>.., then its red line (empty unless refused).
+core::ResultsOutput CalculatorOutput(const CalculatorOutcome& o, int first,
+                                     const char* messageLabel) {
+  core::ResultsOutput output;
+  for (size_t i = 0; i < o.texts.size(); ++i) {
+    output.boxes.emplace_back("Text" + std::to_string(first + static_cast<int>(i)), o.texts[i]);
+  }
+  output.boxes.emplace_back(messageLabel, o.fault.value_or(""));
+  return output;
+}
+
+template <core::ResultsOutput (*compute)(const std::vector<std::string>&)>
+core::ResultsOutput CalculatorPage(const core::SlotFile& file) {
+  core::SlotError error;
+  const std::optional<core::StoredEntry> stored =
+      core::ReadStoredEntry(file, kCalculatorLastRecord, kCalculatorLastBox, &error);
+  if (!stored) {
+    core::ResultsOutput output;
+    output.screen.error(error.message);
+    return output;
+  }
+  return compute(stored->boxes);
+}
+
+}  // namespace
+
+core::ResultsOutput SingleChannelOutput(const std::vector<std::string>& cells) {
+  return CalculatorOutput(SingleChannelCalculation(core::BoxText(cells, 1), core::BoxText(cells, 2),
+                                                   core::BoxText(cells, 3)),
+                          4, kSingleMessageLabel);
+}
+
+core::ResultsOutput MultiChannelOutput(const std::vector<std::string>& cells) {
+  return CalculatorOutput(
+      MultiChannelCalculation(core::BoxText(cells, 11), core::BoxText(cells, 12),
+                              core::BoxText(cells, 13), core::BoxText(cells, 14)),
+      15, kMultiMessageLabel);
+}
+
 std::vector<core::ResultsPage> SrvconfPages() {
-  return {core::ResultsPage{"SRVCONF", "Form4", &ConfigResults}};
+  return {core::ResultsPage{"SRVCONF", "Form4", &ConfigResults},
+          core::ResultsPage{"SRVCONF", "Form5_single", &CalculatorPage<&SingleChannelOutput>},
+          core::ResultsPage{"SRVCONF", "Form5_multi", &CalculatorPage<&MultiChannelOutput>}};
 }
 
 }  // namespace stochastic

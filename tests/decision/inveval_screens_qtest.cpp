@@ -123,12 +123,19 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     for (int k = 0; k < 6; ++k) QCOMPARE(e->box(52 + k)->text(), second[k]);
     QCOMPARE(e->box(59)->text(), QStringLiteral("  "));  // row 3 is not computed
     QVERIFY(e->findChild<QLabel*>(ui::kRatioMessage)->text().isEmpty());
+    // The screen shows what its results page gives on the same figures.
+    storeFile(QStringLiteral("typed.dat"), decision::InvevalRecords(cells));
+    expectScreenShowsPage(e, decision::InvevalPages(), "Form2", QStringLiteral("typed.dat"));
     // A row count outside 1..5 is said in red, naming the box; nothing is computed.
     Type(e->box(1), QStringLiteral("6"));
     Type(e->box(43), QStringLiteral("  "));
     Click(e, ui::kComputeButton);
     QVERIFY(e->findChild<QLabel*>(ui::kRatioMessage)->text().contains(QStringLiteral("第1框“6”")));
     QCOMPARE(e->box(43)->text(), QStringLiteral("  "));
+    std::vector<std::string> refused = cells;
+    refused[decision::kRatioCountBox] = "6";
+    storeFile(QStringLiteral("typed.dat"), decision::InvevalRecords(refused));
+    expectScreenShowsPage(e, decision::InvevalPages(), "Form2", QStringLiteral("typed.dat"));
   }
 
   void loadingBlanksOnlyTheResultBoxesAndSaveExitsInEveryMode() {
@@ -143,6 +150,7 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(e->box(83)->text(), QStringLiteral("old83"));
     QCOMPARE(e->box(90)->text(), QStringLiteral("old90"));
     Click(e, ui::kComputeButton);
+    expectScreenShowsPage(e, decision::InvevalPages(), "Form2", QStringLiteral("JJXY5.dat"));
     Click(e, ui::kSaveExitButton);
     QCOMPARE(exits_, 1);
     QVERIFY(recorded_.messages.isEmpty());

@@ -255,6 +255,21 @@ TEST(Ratios, ZeroDivisorsShowADashAndTheRestGoesOn) {
   EXPECT_EQ(r.rows[0].year, "甲");
 }
 
+TEST(Ratios, QuotientsBeyondSinglePrecisionAreSaid) {
+  // Equity, assets and average assets of 1E-45 are not 0 in single precision, but every
+  // quotient by them lies beyond it (a debt ratio beyond it has no multiplier either); the
+  // profit margin, by a revenue of 1000, is computed as ever.
+  const RatioResult r = ComputeRatios(
+      RatioCells("1", "", {{"2020", "100", "1000", "600", "1E-45", "1E-45", "1E-45"}}));
+  ASSERT_FALSE(r.fault);
+  EXPECT_EQ(r.rows[0].ratios, (std::vector<std::string>{"超出范围", "超出范围", "超出范围",
+                                                        "超出范围", "0.1", "超出范围"}));
+  // A tiny numerator stays a finite quotient.
+  const RatioResult tiny =
+      ComputeRatios(RatioCells("1", "", {{"2020", "1E-45", "1000", "600", "1000", "400", "800"}}));
+  EXPECT_EQ(tiny.rows[0].ratios[0], "0.");
+}
+
 TEST(Ratios, RowCountAndFiguresAreChecked) {
   for (const std::string count : {"0", "6", "", "x"}) {
     const RatioResult r = ComputeRatios(RatioCells(count, "", {}));

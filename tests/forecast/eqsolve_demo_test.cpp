@@ -94,6 +94,9 @@ TEST(GoldenSection, ScaleOfShortAndLongIntervals) {
   EXPECT_EQ(GoldenX(s, s.b), 10100);
   ASSERT_FALSE(StartGolden("0", "100000", s).has_value());
   EXPECT_EQ(GoldenX(s, s.b), 10100);  // 10000 / 100000 rounds to 0: scaled by the length
+  ASSERT_FALSE(StartGolden("0", "1E-29", s).has_value());  // just above the shortest
+  EXPECT_NEAR(GoldenX(s, s.b), 10100, 1e-2);
+  EXPECT_NEAR(GoldenX(s, s.t2), 6280, 1);
 }
 
 TEST(GoldenSection, RefusedIntervalsLeaveTheStateAlone) {
@@ -103,6 +106,9 @@ TEST(GoldenSection, RefusedIntervalsLeaveTheStateAlone) {
   for (const auto& [a, b, named] : std::vector<std::tuple<std::string, std::string, std::string>>{
            {"3", "3", "区间终点必须大于区间起点"},
            {"3", "0", "区间终点必须大于区间起点"},
+           // Shorter than 1E-30: no single-precision scale would draw it.
+           {"0", "1E-45", "区间长度必须不小于 1E-30"},
+           {"0", "1E-31", "区间长度必须不小于 1E-30"},
            {"x", "3", "区间起点“x”"},
            {"0", "3q", "区间终点“3q”"}}) {
     const auto fault = StartGolden(a, b, s);

@@ -1,7 +1,8 @@
 // EQSOLVE walked through its screens under the offscreen platform: the system typed and
 // solved by both methods, the count and the title refused at save, a letter named in red, the
 // load mode, the quadratic screen (roots, the linear case, boxes cleared on each press, "返回"
-// ending the program) and the golden-section screen (start, drops, their limits, back).
+// ending the program) and the golden-section screen (start, drops, their limits, back); both
+// show what their results pages give for the same boxes and presses.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -28,6 +29,21 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
   }
   static QString Note(QWidget* screen, const QString& name) {
     return screen->findChild<QLabel*>(name)->text();
+  }
+
+  inline static const QString kBoxesFile = QStringLiteral("boxes.dat");
+
+  // A demonstration screen's typed boxes stored as its results page reads them (record 2 =
+  // boxes 1..5).
+  void storeBoxes(const core::Record& boxes) {
+    storeFile(kBoxesFile, {{1, core::Record{" ", " ", " ", " ", " "}}, {2, boxes}});
+  }
+
+  // The quadratic screen shows what its page gives on its three typed coefficients.
+  void expectQuadraticPage(QWidget* q) {
+    storeBoxes({Box(q, ui::kABox)->text().toStdString(), Box(q, ui::kBBox)->text().toStdString(),
+                Box(q, ui::kCBox)->text().toStdString(), "", ""});
+    expectScreenShowsPage(q, forecast::EqsolvePages(), "Form5", kBoxesFile);
   }
 
   shell::ShellScreen* fromMain(const QString& button, const QString& screen) {
@@ -131,6 +147,7 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(Box(q, ui::kX2Box)->text(), QStringLiteral("1"));
     QCOMPARE(Box(q, ui::kDBox)->text(), QStringLiteral("1"));
     QCOMPARE(Box(q, ui::kRootBox)->text(), QStringLiteral("1"));
+    expectQuadraticPage(q);
     // No real root: √D of the last press does not stay.
     Type(Box(q, ui::kBBox), QStringLiteral("0"));
     Type(Box(q, ui::kCBox), QStringLiteral("1"));
@@ -138,6 +155,7 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(Box(q, ui::kX1Box)->text(), QStringLiteral("无解！"));
     QCOMPARE(Box(q, ui::kDBox)->text(), QStringLiteral("-4"));
     QCOMPARE(Box(q, ui::kRootBox)->text(), QString());
+    expectQuadraticPage(q);
     // A = 0: the linear equation, said in the note.
     Type(Box(q, ui::kABox), QStringLiteral("0"));
     Type(Box(q, ui::kBBox), QStringLiteral("2"));
@@ -146,6 +164,7 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(Box(q, ui::kX1Box)->text(), QStringLiteral("1.5"));
     QCOMPARE(Box(q, ui::kDBox)->text(), QString());
     QVERIFY(Note(q, ui::kQuadraticNote).contains(QStringLiteral("A=0")));
+    expectQuadraticPage(q);
     Click(q, ui::kQuadraticBackButton);  // "返回" ends the program
     QCOMPARE(exits_, 1);
   }
@@ -173,6 +192,13 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(Box(g, ui::kT1Box)->text(), QStringLiteral(" 1.854228"));  // 1.146 + 1.854 x 0.382
     for (int row = 3; row <= 11; ++row) Click(g, ui::kDropRightButton);
     QVERIFY(!dropLeft->isEnabled());  // the eleventh row is the last on the screen
+    // The page with the same interval and presses draws the same rows and fills the same
+    // boxes (the refused first start drew nothing).
+    storeBoxes({"0", "3", "L" + std::string(9, 'R'), "", ""});
+    core::ResultsOutput page;
+    expectScreenShowsPage(g, forecast::EqsolvePages(), "Form2", kBoxesFile, &page);
+    QCOMPARE(g->findChild<platform::ReportView*>(ui::kGoldenDrawing)->canvas()->text(),
+             QString::fromStdString(core::ReportToText(page.screen)));
     Click(g, ui::kGoldenBackButton);
     QVERIFY(program_->screen(ui::kMainScreen)->isVisible());
   }

@@ -10,15 +10,17 @@
 //     nasty texts (letters, "", "1E400", "NaN", "-32769", "2147483648", Chinese text, ...);
 //   - random records of digits, signs, points, letters and relation signs, and empty files;
 //   - damaged raw bytes: cut-off files, field counts of 0xFFFF, flipped and random bytes.
-// Every case must give a non-empty screen report. The cases run in both the plain and the
-// sanitizer build; a case that does not return is a fault of the method's own step caps.
+// Every case must show something (a report, or for a screen that computes into its boxes, a
+// box's text), and no result may show a number that is not finite ("Inf", "NaN", in any case
+// and with any sign) in the report, a box or the printer copy. The cases run in both the
+// plain and the sanitizer build; a case that does not return is a fault of the method's own
+// step caps.
 //
 // Set ORC_FUZZ_TRACE=1 to print each case before it runs (to find the case behind a crash),
 // and ORC_FUZZ_SCALE=N to run N times as many cases (a longer search by hand).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,8 +40,10 @@
 #include "core/results_page.h"
 #include "core/slot_file.h"
 #include "lp/linprog_results.h"
+#include "non_finite_text.h"
 #include "results_pages.h"
 #include "slot_cases.h"
+#include "support/slot_test_support.h"
 
 namespace core {
 // Names a page in failure messages (instead of its bytes).
@@ -121,10 +125,12 @@ bool TraceWanted() {
   return trace && *trace && std::string_view(trace) != "0";
 }
 
-bool MentionsNonFinite(std::string what) {
-  std::transform(what.begin(), what.end(), what.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return what.find("nan") != std::string::npos || what.find("inf") != std::string::npos;
+// A report with a non-blank line, or a box with a non-blank text.
+bool ShowsSomething(const core::ResultsOutput& output) {
+  if (core::ReportToText(output.screen).find_first_not_of(" \n") != std::string::npos) return true;
+  return std::any_of(output.boxes.begin(), output.boxes.end(), [](const auto& box) {
+    return box.second.find_first_not_of(' ') != std::string::npos;
+  });
 }
 
 // Runs the page on the file and checks what the house rule asks. `what` names the case in
@@ -136,19 +142,12 @@ void RunCase(const core::ResultsPage& page, const fs::path& path, const std::str
   ASSERT_TRUE(file) << what << ": " << error.message;
   try {
     const core::ResultsOutput output = page.compute(*file);
-    const std::string text = core::ReportToText(output.screen);
-    EXPECT_NE(text.find_first_not_of(" \n"), std::string::npos)
-        << what << ": the screen report is empty";
-    // A number beyond the data model must be refused, not carried into an answer of
-    // "Inf" or "NaN" (which the reports never print on purpose). A case that typed such a
-    // text may see it echoed, so it is not judged here.
-    if (!MentionsNonFinite(what)) {
-      for (const char* printed : {" NaN", " Inf", "-Inf"}) {
-        EXPECT_EQ(text.find(printed), std::string::npos)
-            << what << ": the report prints \"" << printed << "\"\n"
-            << text;
-      }
-    }
+    EXPECT_TRUE(ShowsSomething(output)) << what << ": neither a report nor a box text";
+    // A number beyond the data model must be refused, not carried into an answer of "Inf" or
+    // "NaN". The case's own typed texts (in `what`) may be echoed and are passed over.
+    EXPECT_EQ(robustness::NonFiniteShown(output, what), "")
+        << what << ": a result is not a finite number\n"
+        << slot_test::DumpText(output);
     if (TraceWanted()) {
       const std::vector<std::string> red = core::TextsInColor(output.screen, core::kRed);
       std::fprintf(stderr, "[fuzz]   -> %s\n", red.empty() ? "solved" : red.front().c_str());
@@ -299,14 +298,36 @@ INSTANTIATE_TEST_SUITE_P(EveryResultsScreen, ResultsFuzz, testing::ValuesIn(Page
 
 // ---------------------------------------------------------------------------------------
 // Faults the cases above found, each kept as a named case: the worked example of a page
-// with the boxes that broke it, and the red line the report must now end with.
+// with the boxes that broke it.
+
+using Changes = std::vector<std::tuple<int, int, std::string>>;  // (record, field 1..5, text)
+
+// The page on its worked example with `changes` made, into `output`.
+void ComputeChanged(std::string_view program, std::string_view screen, const Changes& changes,
+                    const std::string& name, std::optional<core::ResultsOutput>& output) {
+  const core::ResultsPage* page = report_dump::FindResultsPage(program, screen);
+  ASSERT_NE(page, nullptr);
+  Records records = WorkedExample(*page);
+  ASSERT_FALSE(records.empty());
+  for (const auto& [record, field, text] : changes) {
+    ASSERT_LE(record, static_cast<int>(records.size()));
+    records[static_cast<size_t>(record - 1)].second[static_cast<size_t>(field - 1)] = text;
+  }
+  Workspace work;
+  const fs::path path = work.Fresh(name);
+  ASSERT_TRUE(WriteRecords(path, records));
+  core::SlotError error;
+  const std::optional<core::SlotFile> file = core::SlotFile::Open(path, &error);
+  ASSERT_TRUE(file) << error.message;
+  output = page->compute(*file);
+}
 
 struct Regression {
   const char* name;
   std::string_view program;
   std::string_view screen;
-  std::vector<std::tuple<int, int, std::string>> changes;  // (record, field 1..5, text)
-  std::string red;                                         // the report's red line
+  Changes changes;
+  std::string red;  // the red line the report must now end with
 };
 
 void PrintTo(const Regression& c, std::ostream* os) { *os << c.name; }
@@ -334,33 +355,62 @@ class ResultsRegression : public testing::TestWithParam<Regression> {};
 
 TEST_P(ResultsRegression, RefusedWithARedLine) {
   const Regression& c = GetParam();
-  const core::ResultsPage* page = report_dump::FindResultsPage(c.program, c.screen);
-  ASSERT_NE(page, nullptr);
-  Records records = WorkedExample(*page);
-  ASSERT_FALSE(records.empty());
-  for (const auto& [record, field, text] : c.changes) {
-    ASSERT_LE(record, static_cast<int>(records.size()));
-    records[static_cast<size_t>(record - 1)].second[static_cast<size_t>(field - 1)] = text;
-  }
-  Workspace work;
-  const fs::path path = work.Fresh(c.name);
-  ASSERT_TRUE(WriteRecords(path, records));
-  core::SlotError error;
-  const std::optional<core::SlotFile> file = core::SlotFile::Open(path, &error);
-  ASSERT_TRUE(file) << error.message;
-  const core::ResultsOutput output = page->compute(*file);
+  std::optional<core::ResultsOutput> computed;
+  ASSERT_NO_FATAL_FAILURE(ComputeChanged(c.program, c.screen, c.changes, c.name, computed));
+  const core::ResultsOutput& output = *computed;
   const std::vector<std::string> red = core::TextsInColor(output.screen, core::kRed);
   ASSERT_FALSE(red.empty()) << core::ReportToText(output.screen);
   EXPECT_EQ(red.back(), c.red);
-  const std::string text = core::ReportToText(output.screen);
-  for (const char* printed : {" NaN", " Inf", "-Inf"}) {
-    EXPECT_EQ(text.find(printed), std::string::npos) << text;
-  }
+  EXPECT_EQ(robustness::NonFiniteShown(output, ""), "") << slot_test::DumpText(output);
   EXPECT_FALSE(output.printer.has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(FoundFaults, ResultsRegression, testing::ValuesIn(Regressions()),
                          [](const testing::TestParamInfo<Regression>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Inputs whose results came out as "Inf" or "NaN": on the worked example with these boxes
+// the page must show finite numbers or a refusal.
+struct NonFiniteFault {
+  const char* name;
+  std::string_view program;
+  std::string_view screen;
+  Changes changes;
+};
+
+void PrintTo(const NonFiniteFault& c, std::ostream* os) { *os << c.name; }
+
+std::vector<NonFiniteFault> NonFiniteFaults() {
+  // clang-format off
+  return {
+      // S = 1E-300 is above 0 but 0 in single precision: sqrt(D·H/2/S) divided by zero.
+      {"quick_order_cost_below_single_precision", "STOCKAN", "Form3_Command3",
+       {{2, 1, "7"}, {2, 2, "1E-300"}, {2, 3, "0.5"}}},
+      // A tiny A under a huge B: the larger root B/A lies beyond double.
+      {"quadratic_tiny_a_huge_b", "EQSOLVE", "Form5", {{2, 1, "1E-300"}, {2, 2, "1E15"}, {2, 3, "7"}}},
+      // Equity 1E-45 is not 0 in single precision, but net profit / equity lies beyond it.
+      {"ratio_divisor_below_single_range", "INVEVAL", "Form2", {{3, 3, "1E-45"}}},
+      // [0, 1E-45]: the drawing scale 10000 / length was beyond single precision, so the
+      // rows were drawn at "inf" and "-nan".
+      {"golden_interval_below_single_scale", "EQSOLVE", "Form2", {{2, 1, "0"}, {2, 2, "1E-45"}}},
+  };
+  // clang-format on
+}
+
+class ResultsNonFinite : public testing::TestWithParam<NonFiniteFault> {};
+
+TEST_P(ResultsNonFinite, ShowsOnlyFiniteNumbers) {
+  const NonFiniteFault& c = GetParam();
+  std::optional<core::ResultsOutput> computed;
+  ASSERT_NO_FATAL_FAILURE(ComputeChanged(c.program, c.screen, c.changes, c.name, computed));
+  const core::ResultsOutput& output = *computed;
+  EXPECT_TRUE(ShowsSomething(output));
+  EXPECT_EQ(robustness::NonFiniteShown(output, ""), "") << slot_test::DumpText(output);
+}
+
+INSTANTIATE_TEST_SUITE_P(FoundFaults, ResultsNonFinite, testing::ValuesIn(NonFiniteFaults()),
+                         [](const testing::TestParamInfo<NonFiniteFault>& info) {
                            return std::string(info.param.name);
                          });
 

@@ -1,7 +1,7 @@
 // The spreadsheet editions' results pages (report-dump's workbook list): each example
 // workbook dumps as its golden report, and every page survives damaged worksheets (counts
-// beyond the limits, letters, huge and negative numbers, empty cells, random sheets) with a
-// report, never a crash.
+// beyond the limits, letters, huge and negative numbers, empty cells, error values, random
+// sheets) with a report, never a crash, and never with a result shown as "Inf" or "NaN".
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/report.h"
+#include "non_finite_text.h"
 #include "results_pages.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/sheet_description.h"
@@ -32,9 +33,10 @@ TEST_P(WorkbookPage, TheExampleDumpsAsItsGolden) {
   sheet::OpenedWorkbook opened =
       app.open((fs::path(ORC_SOURCE_DIR) / listed.example).string(), sheet::Visibility::kHidden);
   ASSERT_TRUE(opened.workbook) << opened.message;
-  EXPECT_EQ(slot_test::DumpText(listed.page.compute(*opened.workbook)),
-            slot_test::ReadText(fs::path(ORC_SOURCE_DIR) / listed.golden))
+  const core::ResultsOutput out = listed.page.compute(*opened.workbook);
+  EXPECT_EQ(slot_test::DumpText(out), slot_test::ReadText(fs::path(ORC_SOURCE_DIR) / listed.golden))
       << Name(listed);
+  EXPECT_EQ(robustness::NonFiniteShown(out, ""), "") << Name(listed);
 }
 
 // clang-format off
@@ -54,11 +56,13 @@ TEST_P(WorkbookPage, DamagedWorksheetsGiveAReport) {
   std::uniform_int_distribution<int> row(1, 30), column(1, 24),
       nasty(0, std::size(kNastyTexts) - 1);
   std::uniform_real_distribution<double> number(-1e6, 1e6);
+  std::uniform_int_distribution<size_t> error(0, sheet::kErrorTexts.size() - 1);
   for (int trial = 0; trial < 400; ++trial) {
     // From the example (most trials) or from an empty sheet; then up to 12 cells damaged,
     // the count cells A2 and B2 often among them.
     std::vector<sheet::CellValue> cells;
     if (trial % 5 != 0) cells = example->cells;
+    std::string typed;  // the texts written into the sheet, which a report may echo
     const int damage = 1 + trial % 12;
     for (int d = 0; d < damage; ++d) {
       sheet::CellValue cell;
@@ -67,8 +71,12 @@ TEST_P(WorkbookPage, DamagedWorksheetsGiveAReport) {
       if (trial % 4 == 1) {
         cell.isNumber = true;
         cell.number = number(random);
+      } else if (trial % 4 == 3 && d % 2 == 0) {
+        cell.isError = true;  // the cell of a formula that failed
+        cell.text = sheet::kErrorTexts[error(random)];
       } else {
         cell.text = kNastyTexts[nasty(random)];
+        typed += " " + cell.text;
       }
       cells.push_back(cell);
     }
@@ -78,6 +86,8 @@ TEST_P(WorkbookPage, DamagedWorksheetsGiveAReport) {
     ASSERT_TRUE(opened.workbook);
     const core::ResultsOutput out = listed.page.compute(*opened.workbook);
     EXPECT_FALSE(core::ReportToText(out.screen).empty()) << Name(listed) << " trial " << trial;
+    EXPECT_EQ(robustness::NonFiniteShown(out, typed), "")
+        << Name(listed) << " trial " << trial << " typed:" << typed;
   }
 }
 

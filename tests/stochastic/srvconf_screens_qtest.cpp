@@ -1,6 +1,6 @@
 // SRVCONF walked through its screens under the offscreen platform: the configuration road
 // (entry, report, load mode), and the calculator (both buttons, refusals that clear the
-// figures, too few channels, exit).
+// figures, too few channels, exit), each half showing what its results page gives.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -30,6 +30,24 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
   static QLineEdit* Box(QWidget* s, int k) {
     return s->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(k));
   }
+
+  // The calculator's typed boxes stored as its results pages read them (Text<k> as box k).
+  void storeCalculator(QWidget* s) {
+    std::vector<std::string> cells(stochastic::kCalculatorLastBox + 1);
+    for (const int k : stochastic::kCalculatorInputBoxes)
+      cells[static_cast<size_t>(k)] = Box(s, k)->text().toStdString();
+    storeFile(kCalculatorFile, core::CellRecords(core::Record{" ", " ", " ", " ", " "}, cells,
+                                                 stochastic::kCalculatorLastRecord));
+  }
+
+  // Each half shows what its page gives on the same boxes.
+  void expectBothHalvesShowTheirPages(QWidget* s) {
+    storeCalculator(s);
+    expectScreenShowsPage(s, stochastic::SrvconfPages(), "Form5_single", kCalculatorFile);
+    expectScreenShowsPage(s, stochastic::SrvconfPages(), "Form5_multi", kCalculatorFile);
+  }
+
+  inline static const QString kCalculatorFile = QStringLiteral("calculator.dat");
 
   static QStringList Texts(QWidget* s, int first) {
     QStringList texts;
@@ -104,18 +122,22 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(Texts(c, 15),
              (QStringList{"0.75", "0.1429", "0.0904", "3.4286", "1.9286", "1.1429", "0.6429"}));
     QVERIFY(c->findChild<QLabel*>(ui::kMultiMessage)->text().isEmpty());
+    expectBothHalvesShowTheirPages(c);
     // A refusal clears the figures of its half and says why; the other half keeps its own.
     Type(Box(c, 11), QString());
     Click(c, ui::kMultiCompute);
     for (const QString& t : Texts(c, 15)) QVERIFY(t.isEmpty());
     QVERIFY(c->findChild<QLabel*>(ui::kMultiMessage)->text().contains(QStringLiteral("λ")));
     QCOMPARE(Box(c, 4)->text(), QStringLiteral("0.6667"));
+    expectBothHalvesShowTheirPages(c);
     // Too few channels: the real load, and "通道太少!".
     Type(Box(c, 1), QStringLiteral("5"));
     Type(Box(c, 2), QStringLiteral("4"));
     Click(c, ui::kSingleCompute);
     QCOMPARE(Texts(c, 4), (QStringList{"1.25", "0.", "通道太少!", "通道太少!", "通道太少!",
                                        "通道太少!", "通道太少!"}));
+    storeCalculator(c);
+    expectScreenShowsPage(c, stochastic::SrvconfPages(), "Form5_single", kCalculatorFile);
     Click(c, QStringLiteral("Command2"));
     QCOMPARE(exits_, 1);
   }

@@ -2,6 +2,7 @@
 // (entry, quick order, report, load mode with the stored print flag, a refused count), the
 // deterministic branch (Form5's general model, model 1 on Form7 and back, models 2 and 3 on
 // Form6, new data reaching the model screens), the single-period screen, and the help page.
+// Each screen that computes into its boxes shows what its results page gives on its file.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -80,6 +81,8 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(read(5, 1), (core::Record{" ", " ", " ", " ", " "}));
     QCOMPARE(read(5, 2),
              (core::Record{"3600", "50", "10", "18.9736659610103", "189.736659610103"}));
+    expectScreenShowsPage(e, stochastic::StockanPages(), "Form3_Command3",
+                          QStringLiteral("STOCKAN5.dat"));
     QCOMPARE(read(5, 21)[4], std::string("7"));
     QCOMPARE(QFileInfo(slotPath(5)).size(), 21 * 128);
     QVERIFY(recorded_.printed.empty());
@@ -135,10 +138,12 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(readFile(QStringLiteral("STOCKANX5.dat"), 2),
              (core::Record{"100", "200", "2", "2", "400"}));
     QCOMPARE(QFileInfo(filePath(QStringLiteral("STOCKANX5.dat"))).size(), 6 * 128);
+    expectScreenShowsPage(e, stochastic::StockanPages(), "Form5", QStringLiteral("STOCKANX5.dat"));
     // Supply not above demand: the reason in every box, no figure.
     Type(e->box(2), QStringLiteral("100"));
     Click(e, ui::kGeneralButton);
     QCOMPARE(e->box(27)->text(), QStringLiteral("供应能力P须大于需求速度R"));
+    expectScreenShowsPage(e, stochastic::StockanPages(), "Form5", QStringLiteral("STOCKANX5.dat"));
   }
 
   // New data reach the model screens; model 1's "返回" goes back to the entry screen.
@@ -156,6 +161,8 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
       QCOMPARE(BoxText(form7, QStringLiteral("Text%1").arg(1 + i)),
                QString::fromStdString(stochastic::ModelExamples()[0].texts[i]));
     }
+    expectScreenShowsPage(form7, stochastic::StockanPages(), "Form7",
+                          QStringLiteral("STOCKANX5.dat"));
     Click(form7, ui::kModel1Back);
     QVERIFY(e->isVisible() && !form7->isVisible());
     QCOMPARE(exits_, 0);
@@ -175,8 +182,12 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
       QCOMPARE(BoxText(form6, QStringLiteral("Text%1").arg(7 + i)),
                QString::fromStdString(stochastic::ModelExamples()[1].texts[i]));
     }
+    expectScreenShowsPage(form6, stochastic::StockanPages(), "Form6_model2",
+                          QStringLiteral("STOCKANX5.dat"));
     Click(form6, ui::kModel3Compute);
     QVERIFY(BoxText(form6, "Text13").toDouble() > 0);
+    expectScreenShowsPage(form6, stochastic::StockanPages(), "Form6_model3",
+                          QStringLiteral("STOCKANX5.dat"));
     QCOMPARE(readFile(QStringLiteral("STOCKANX5.dat"), 2),
              (core::Record{"6000", "12000", "0.10", "1", "1200"}));
     Click(form6, QStringLiteral("Command2"));
@@ -210,12 +221,14 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(BoxText(e, ui::kRecommendationBox), QString::fromStdString(skates.recommendation));
     QCOMPARE(readFile(QStringLiteral("STOCKANY5.dat"), 7)[0], std::string("70"));
     QCOMPARE(QFileInfo(filePath(QStringLiteral("STOCKANY5.dat"))).size(), 7 * 128);
+    expectScreenShowsPage(e, stochastic::StockanPages(), "Form8", QStringLiteral("STOCKANY5.dat"));
     // k + h = 0: the reason in the ratio and recommendation boxes.
     Type(e->box(1), QStringLiteral("0"));
     Type(e->box(2), QStringLiteral("0"));
     Click(e, QStringLiteral("Command1"));
     QCOMPARE(BoxText(e, "Text3_0"), QStringLiteral("k+h须大于0"));
     QCOMPARE(BoxText(e, "Text3_4"), QStringLiteral("80"));
+    expectScreenShowsPage(e, stochastic::StockanPages(), "Form8", QStringLiteral("STOCKANY5.dat"));
   }
 
   void helpPageAndBack() {

@@ -1,5 +1,10 @@
 #include "support/screens_test_support.h"
 
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/control_array.h"
+
 namespace screenstest {
 
 void ProgramScreensTest::start(ProgramUnderTest program) {
@@ -26,6 +31,40 @@ void ProgramScreensTest::storeFile(const QString& name,
   auto file = core::SlotFile::Open(filePath(name).toStdString(), &error);
   QVERIFY2(file, error.message.c_str());
   QVERIFY(!file->Write(records));
+}
+
+void ProgramScreensTest::expectScreenShowsPage(QWidget* screen,
+                                               const std::vector<core::ResultsPage>& pages,
+                                               std::string_view screenName, const QString& fileName,
+                                               core::ResultsOutput* computed) {
+  QVERIFY(screen);
+  const core::ResultsPage* page = nullptr;
+  for (const core::ResultsPage& p : pages) {
+    if (p.screen == screenName) page = &p;
+  }
+  QVERIFY2(page, std::string(screenName).c_str());
+  core::SlotError error;
+  auto file =
+      core::SlotFile::Open(filePath(fileName).toStdString(), &error, core::SlotAccess::kRead);
+  QVERIFY2(file, error.message.c_str());
+  const core::ResultsOutput output = page->compute(*file);
+  QVERIFY(!output.boxes.empty());
+  QStringList differing;
+  for (const auto& [name, text] : output.boxes) {
+    const QString objectName = platform::ControlObjectName(QString::fromStdString(name));
+    QString shown = QStringLiteral("<missing>");
+    if (auto* box = screen->findChild<QLineEdit*>(objectName)) {
+      shown = box->text();
+    } else if (auto* label = screen->findChild<QLabel*>(objectName)) {
+      shown = label->text();
+    }
+    if (shown != QString::fromStdString(text)) {
+      differing << QStringLiteral("%1: screen “%2”, page “%3”")
+                       .arg(QString::fromStdString(name), shown, QString::fromStdString(text));
+    }
+  }
+  QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
+  if (computed) *computed = output;
 }
 
 core::Record ProgramScreensTest::readFile(const QString& name, int n) {

@@ -11,10 +11,12 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/report.h"
+#include "core/results_page.h"
 #include "core/slot_file.h"
 #include "shell/shell.h"
 #include "support/shell_test_support.h"
@@ -84,6 +86,14 @@ class ProgramScreensTest {
   // Enter in box `from` moves the focus to box `to`, for each pair.
   static void expectEnterMoves(shell::EntryScreen* e,
                                std::initializer_list<std::pair<int, int>> moves);
+
+  // A screen that computes into its own boxes shows what its results page gives: page
+  // `screenName` of `pages`, computed on data file `fileName` of the program folder, fills at
+  // least one box, and `screen` shows each of the page's boxes with the page's text. The
+  // page's output goes to *computed when given.
+  void expectScreenShowsPage(QWidget* screen, const std::vector<core::ResultsPage>& pages,
+                             std::string_view screenName, const QString& fileName,
+                             core::ResultsOutput* computed = nullptr);
 
  private:
   ProgramUnderTest under_;

@@ -32,7 +32,9 @@ namespace report_dump {
 // One line per program. To add a results screen: give the family a function that returns
 // the program's pages (as dp::DynprogPages in dp/dynprog_results.h does), include its header
 // above, link the family's library in CMakeLists.txt, and list it here with the examples the
-// program ships and the golden report of each page on them.
+// program ships and the golden report of each page on them. A screen that computes into its
+// own boxes is a page too (its text is the boxes it fills); where it stores no file, its
+// example is a description of its boxes beside its tests.
 const std::vector<ListedProgram>& ListedPrograms() {
   // clang-format off
   static const std::vector<ListedProgram> programs = {
@@ -98,10 +100,21 @@ const std::vector<ListedProgram>& ListedPrograms() {
           {"Form5", "tests/stochastic/stocksim_shipped_form5.txt"}}}}},
       {&stochastic::StockanPages,
        {{"src/stochastic/stockan/data/STOCKAN5.txt", 21, false,
-         {{"Form4", "tests/stochastic/safety_three_rows.txt"}}}}},
+         {{"Form4", "tests/stochastic/safety_three_rows.txt"},
+          {"Form3_Command3", "tests/stochastic/stockan_quick_order.txt"}}},
+        {"src/stochastic/stockan/data/STOCKANX5.txt", 6, false,
+         {{"Form5", "tests/stochastic/stockan_general_model.txt"},
+          {"Form6_model2", "tests/stochastic/stockan_model2.txt"},
+          {"Form6_model3", "tests/stochastic/stockan_model3.txt"},
+          {"Form7", "tests/stochastic/stockan_model1.txt"}}},
+        {"src/stochastic/stockan/data/STOCKANY5.txt", 7, false,
+         {{"Form8", "tests/stochastic/stockan_single_period.txt"}}}}},
       {&stochastic::SrvconfPages,
        {{"src/stochastic/srvconf/data/SYSCONFIG5.txt", 16, false,
-         {{"Form4", "tests/stochastic/config_worked_example.txt"}}}}},
+         {{"Form4", "tests/stochastic/config_worked_example.txt"}}},
+        {"tests/stochastic/srvconf_calculator_boxes.txt", 4, false,
+         {{"Form5_single", "tests/stochastic/srvconf_calculator_single.txt"},
+          {"Form5_multi", "tests/stochastic/srvconf_calculator_multi.txt"}}}}},
       {&forecast::QualctlPages,
        {{"src/forecast/qualctl/data/QUALCTL5.txt", 27, false,
          {{"Form4", "tests/forecast/qualctl_shaft_diameters.txt"}}}}},
@@ -112,7 +125,13 @@ const std::vector<ListedProgram>& ListedPrograms() {
        {{"src/forecast/eqsolve/data/Eqsolve5.txt", 43, false,
          {{"Form4", "tests/forecast/eqsolve_echo.txt"},
           {"Form4_direct", "tests/forecast/eqsolve_direct.txt"},
-          {"Form4_gauss", "tests/forecast/eqsolve_gauss.txt"}}}}},
+          {"Form4_gauss", "tests/forecast/eqsolve_gauss.txt"}}},
+        {"tests/forecast/eqsolve_quadratic_boxes.txt", 2, false,
+         {{"Form5", "tests/forecast/eqsolve_quadratic_two_roots.txt"}}},
+        {"tests/forecast/eqsolve_golden_boxes.txt", 2, false,
+         {{"Form2", "tests/forecast/eqsolve_golden_two_drops.txt"}}},
+        {"tests/forecast/eqsolve_golden_start_boxes.txt", 2, false,
+         {{"Form2", "tests/forecast/eqsolve_golden_start.txt"}}}}},
       {&forecast::ForecastPages,
        {{"src/forecast/forecast0/data/SJNH5.txt", 27, false,
          {{"Form4", "tests/forecast/forecast_worked_example.txt"}}}}},
@@ -122,7 +141,9 @@ const std::vector<ListedProgram>& ListedPrograms() {
           {"Form5", "tests/forecast/theofcst_worked_example_form5.txt"}}}}},
       {&decision::InvevalPages,
        {{"src/decision/inveval/data/LSE5.txt", 21, false,
-         {{"Form4", "tests/decision/inveval_worked_example.txt"}}}}},
+         {{"Form4", "tests/decision/inveval_worked_example.txt"}}},
+        {"src/decision/inveval/data/JJXY5.txt", 21, false,
+         {{"Form2", "tests/decision/inveval_ratios_worked_example.txt"}}}}},
       {&decision::GameanPages,
        {{"src/decision/gamean/data/GAMEAN5.txt", 21, false,
          {{"Form4", "tests/decision/gamean_worked_example.txt"}}}}},

@@ -15,7 +15,9 @@
 namespace report_dump {
 
 // A shipped worked example: the readable slot description that make-slot-file turns into the
-// shipped slot file, and the golden report of each of the program's pages on it.
+// shipped slot file, and the golden report of each of the program's pages on it. A screen
+// that stores no file (it computes from the boxes just typed) has its example beside its
+// tests instead, in the same form.
 struct ShippedExample {
   std::string_view description;  // relative to the source tree
   int records;                   // how many records the entry screen writes

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include "decision/inveval_results.h"
 #include "shell/shell.h"
 
 namespace decision::inveval_ui {
@@ -34,7 +35,8 @@ inline const QString kResultsBackButton = QStringLiteral("Command2");
 inline const QString kComputeButton = QStringLiteral("Command1");        // "参数计算"
 inline const QString kSaveExitButton = QStringLiteral("Command2");       // "存盘退出"
 inline const QString kRatioExamplesButton = QStringLiteral("Command3");  // "查看例题"
-inline const QString kRatioMessage = QStringLiteral("LabelMessage");     // refused figures, in red
+// Refused figures, in red.
+inline const QString kRatioMessage = QString::fromLatin1(kRatioMessageLabel);
 // Form6.
 inline const QString kBackToInvestButton = QStringLiteral("Command1");  // "返回投资效益分析"
 inline const QString kBackToRatioButton = QStringLiteral("Command2");  // "返回运营效益分析"

@@ -1,9 +1,5 @@
 // The operating-ratio screen (Form2): figures in the white boxes, ratios in the pink ones.
-#include <QLabel>
-
 #include "decision/inveval/inveval_screens.h"
-#include "decision/inveval_method.h"
-#include "decision/inveval_report.h"
 #include "decision/inveval_types.h"
 
 namespace decision::inveval_ui {
@@ -21,21 +17,7 @@ bool ComputeIntoBoxes(shell::ShellScreen& screen) {
   auto& entry = static_cast<shell::EntryScreen&>(screen);
   std::vector<std::string> cells(kInvestBoxes + 1);
   for (int k = 1; k <= kInvestBoxes; ++k) cells[k] = entry.boxText(k);
-  const RatioResult result = ComputeRatios(cells);
-  QLabel* message = entry.findChild<QLabel*>(kRatioMessage);
-  if (result.fault) {
-    message->setText(QString::fromStdString(RatioFaultMessage(*result.fault)));
-    return false;
-  }
-  message->clear();
-  for (size_t i = 0; i < result.rows.size(); ++i) {
-    const int b = RatioRowBox(static_cast<int>(i) + 1) + kRatioResultOffset;
-    entry.setBoxText(b, QString::fromStdString(result.rows[i].year));
-    for (size_t k = 0; k < result.rows[i].ratios.size(); ++k) {
-      entry.setBoxText(b + 1 + static_cast<int>(k),
-                       QString::fromStdString(result.rows[i].ratios[k]));
-    }
-  }
+  entry.showBoxes(RatioOutput(cells).boxes);
   return true;
 }
 

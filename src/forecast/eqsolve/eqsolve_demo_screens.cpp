@@ -1,15 +1,13 @@
 // EQSOLVE's two screens that need no data file: the quadratic equation (Form5) and the
-// golden-section demonstration (Form2). They read their boxes, call the method and show what
-// eqsolve_quadratic and eqsolve_report give; nothing is computed here.
+// golden-section demonstration (Form2). They read their boxes and show what their results
+// pages (eqsolve_demo_results) give for them; nothing is computed here.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
 
 #include "forecast/eqsolve/eqsolve_screens.h"
-#include "forecast/eqsolve_golden.h"
-#include "forecast/eqsolve_quadratic.h"
-#include "forecast/eqsolve_report.h"
+#include "forecast/eqsolve_demo_results.h"
 #include "platform/fonts.h"
 #include "platform/report_canvas.h"
 #include "platform/twips.h"
@@ -28,17 +26,6 @@ std::string Text(shell::ShellScreen& screen, const QString& name) {
   return box ? box->text().toStdString() : std::string();
 }
 
-void Show(shell::ShellScreen& screen, const QString& name, const std::string& text) {
-  if (auto* box = screen.findChild<QLineEdit*>(name)) box->setText(QString::fromStdString(text));
-  if (auto* label = screen.findChild<QLabel*>(name)) label->setText(QString::fromStdString(text));
-}
-
-// The demonstration between presses: its state and everything drawn so far.
-struct GoldenSession {
-  GoldenState state;
-  core::Report drawing;
-};
-
 platform::ReportView* Drawing(shell::ShellScreen& screen) {
   return screen.findChild<platform::ReportView*>(kGoldenDrawing);
 }
@@ -49,26 +36,18 @@ void EnableDrops(shell::ShellScreen& screen, const GoldenState& state) {
   }
 }
 
+// What the demonstration shows after a press: the drawing, the four boxes and the note.
 void ShowGolden(shell::ShellScreen& screen, const GoldenSession& session) {
-  const GoldenTexts t = GoldenBoxTexts(session.state);
-  Show(screen, kF1Box, t.f1);
-  Show(screen, kF2Box, t.f2);
-  Show(screen, kT1Box, t.t1);
-  Show(screen, kT2Box, t.t2);
-  if (platform::ReportView* view = Drawing(screen)) view->setReport(session.drawing);
+  core::ResultsOutput output = GoldenOutput(session);
+  if (platform::ReportView* view = Drawing(screen)) view->setReport(std::move(output.screen));
+  screen.showBoxes(output.boxes);
   EnableDrops(screen, session.state);
 }
 
 std::function<bool(shell::ShellScreen&)> Drop(std::shared_ptr<GoldenSession> session,
                                               GoldenDrop drop) {
   return [session, drop](shell::ShellScreen& screen) {
-    if (!DropGoldenEnd(session->state, drop)) {
-      Show(screen, kGoldenNote, GoldenDropRefusal(session->state));
-      EnableDrops(screen, session->state);
-      return true;
-    }
-    Show(screen, kGoldenNote, std::string());
-    WriteGoldenRow(session->state, session->drawing);
+    PressGoldenDrop(*session, drop);
     ShowGolden(screen, *session);
     return true;
   };
@@ -108,13 +87,9 @@ shell::ScreenSpec QuadraticScreen() {
           kComputeButton, QStringLiteral("计算"),
           [](shell::ShellScreen& screen) {
             // Every box and the note are rewritten, so nothing of an earlier press stays.
-            const QuadraticTexts t = QuadraticBoxTexts(
-                SolveQuadratic({Text(screen, kABox), Text(screen, kBBox), Text(screen, kCBox)}));
-            Show(screen, kX1Box, t.x1);
-            Show(screen, kX2Box, t.x2);
-            Show(screen, kDBox, t.d);
-            Show(screen, kRootBox, t.root);
-            Show(screen, kQuadraticNote, t.note);
+            screen.showBoxes(
+                QuadraticOutput({Text(screen, kABox), Text(screen, kBBox), Text(screen, kCBox)})
+                    .boxes);
             return true;
           },
           12120, 4920, 1800, 600),
@@ -157,13 +132,7 @@ shell::ScreenSpec GoldenScreen() {
       shell::CustomButton(
           kStartButton, QStringLiteral("开始"),
           [session](shell::ShellScreen& screen) {
-            if (const auto fault =
-                    StartGolden(Text(screen, kStartBox), Text(screen, kEndBox), session->state)) {
-              Show(screen, kGoldenNote, GoldenFaultMessage(*fault));
-              return true;
-            }
-            Show(screen, kGoldenNote, std::string());
-            WriteGoldenStart(session->state, session->drawing);
+            PressGoldenStart(*session, Text(screen, kStartBox), Text(screen, kEndBox));
             ShowGolden(screen, *session);
             return true;
           },

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "forecast/eqsolve_demo_results.h"
 #include "shell/shell.h"
 
 namespace forecast::eqsolve_ui {
@@ -29,21 +30,21 @@ inline const QString kGaussButton = QStringLiteral("Command3");
 inline const QString kABox = QStringLiteral("Text1");
 inline const QString kBBox = QStringLiteral("Text2");
 inline const QString kCBox = QStringLiteral("Text3");
-inline const QString kX1Box = QStringLiteral("Text4");
-inline const QString kX2Box = QStringLiteral("Text5");
-inline const QString kDBox = QStringLiteral("Text6");
-inline const QString kRootBox = QStringLiteral("Text7");
-inline const QString kQuadraticNote = QStringLiteral("LabelNote");
+inline const QString kX1Box = QString::fromLatin1(kX1BoxName);
+inline const QString kX2Box = QString::fromLatin1(kX2BoxName);
+inline const QString kDBox = QString::fromLatin1(kDBoxName);
+inline const QString kRootBox = QString::fromLatin1(kRootBoxName);
+inline const QString kQuadraticNote = QString::fromLatin1(kNoteName);
 inline const QString kComputeButton = QStringLiteral("Command2");
 inline const QString kQuadraticBackButton = QStringLiteral("Command1");
 // Golden-section screen: the interval, f1, f2, t1, t2, the note, the drawing; the buttons.
 inline const QString kStartBox = QStringLiteral("Text1");
 inline const QString kEndBox = QStringLiteral("Text2");
-inline const QString kF1Box = QStringLiteral("Text3");
-inline const QString kF2Box = QStringLiteral("Text4");
-inline const QString kT1Box = QStringLiteral("Text5");
-inline const QString kT2Box = QStringLiteral("Text6");
-inline const QString kGoldenNote = QStringLiteral("LabelNote");
+inline const QString kF1Box = QString::fromLatin1(kF1BoxName);
+inline const QString kF2Box = QString::fromLatin1(kF2BoxName);
+inline const QString kT1Box = QString::fromLatin1(kT1BoxName);
+inline const QString kT2Box = QString::fromLatin1(kT2BoxName);
+inline const QString kGoldenNote = QString::fromLatin1(kNoteName);
 inline const QString kGoldenDrawing = QStringLiteral("Picture1");
 inline const QString kStartButton = QStringLiteral("Command2");
 inline const QString kDropLeftButton = QStringLiteral("Command3");

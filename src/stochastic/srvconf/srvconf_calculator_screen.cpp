@@ -1,11 +1,10 @@
 // SRVCONF's queue parameter calculator (Form5): "计算1" fills Text4..Text10 with the M/M/1
 // figures of Text1..Text3, "计算2" fills Text15..Text21 with the M/M/c figures of
 // Text11..Text14. A refused input clears the half's figures and says why in red.
-#include <QLabel>
 #include <QLineEdit>
 
 #include "stochastic/srvconf/srvconf_screens.h"
-#include "stochastic/srvconf_method.h"
+#include "stochastic/srvconf_results.h"
 
 namespace stochastic::srvconf_ui {
 namespace {
@@ -15,19 +14,14 @@ using shell::Label;
 constexpr double kRowHeight = 420;
 constexpr double kTop = 1680;
 
-QString Text(shell::ShellScreen& s, int k) {
-  return s.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(k))->text();
-}
-
-std::string Utf8(const QString& text) { return text.toStdString(); }
-
-// The seven figures into Text<first>.., or cleared with the refusal in `message`.
-void Show(shell::ShellScreen& s, const CalculatorOutcome& o, int first, const QString& message) {
-  for (int i = 0; i < 7; ++i) {
-    s.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(first + i))
-        ->setText(QString::fromStdString(o.texts[static_cast<size_t>(i)]));
+// The typed boxes as the calculator's page reads them: Text<k> as box k.
+std::vector<std::string> Boxes(shell::ShellScreen& s) {
+  std::vector<std::string> cells(kCalculatorLastBox + 1);
+  for (const int k : kCalculatorInputBoxes) {
+    cells[static_cast<size_t>(k)] =
+        s.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(k))->text().toStdString();
   }
-  s.findChild<QLabel*>(message)->setText(o.fault ? QString::fromStdString(*o.fault) : QString());
+  return cells;
 }
 
 void AddHalf(shell::ScreenSpec& spec, double left, int firstBox,
@@ -85,18 +79,14 @@ shell::ScreenSpec CalculatorScreen() {
       shell::CustomButton(
           kSingleCompute, QStringLiteral("计算1"),
           [](shell::ShellScreen& s) {
-            Show(s, SingleChannelCalculation(Utf8(Text(s, 1)), Utf8(Text(s, 2)), Utf8(Text(s, 3))),
-                 4, kSingleMessage);
+            s.showBoxes(SingleChannelOutput(Boxes(s)).boxes);
             return true;
           },
           1200, 9600, 1800, 600),
       shell::CustomButton(
           kMultiCompute, QStringLiteral("计算2"),
           [](shell::ShellScreen& s) {
-            Show(s,
-                 MultiChannelCalculation(Utf8(Text(s, 11)), Utf8(Text(s, 12)), Utf8(Text(s, 13)),
-                                         Utf8(Text(s, 14))),
-                 15, kMultiMessage);
+            s.showBoxes(MultiChannelOutput(Boxes(s)).boxes);
             return true;
           },
           8760, 9600, 1800, 600),

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "shell/shell.h"
+#include "stochastic/srvconf_results.h"
 
 namespace stochastic::srvconf_ui {
 
@@ -20,8 +21,8 @@ inline const QString kCalculatorButton = QStringLiteral("Command3");
 // Form5: "计算1", "计算2", and the red line under each half that says what was refused.
 inline const QString kSingleCompute = QStringLiteral("Command1");
 inline const QString kMultiCompute = QStringLiteral("Command3");
-inline const QString kSingleMessage = QStringLiteral("LabelMessage1");
-inline const QString kMultiMessage = QStringLiteral("LabelMessage2");
+inline const QString kSingleMessage = QString::fromLatin1(kSingleMessageLabel);
+inline const QString kMultiMessage = QString::fromLatin1(kMultiMessageLabel);
 
 // Adds the four screens to `program` (named "SRVCONF").
 void AddSrvconfScreens(shell::ShellProgram& program);

@@ -2,10 +2,11 @@
 // 26..30), Form6 (models 2 and 3) and Form7 (model 1). The model screens compute from the
 // boxes of Form5 as they stood when its button was pressed, in every data mode.
 #include <QLineEdit>
+#include <functional>
 #include <memory>
 
 #include "stochastic/stockan/stockan_screens.h"
-#include "stochastic/stockan_method.h"
+#include "stochastic/stockan_results.h"
 #include "stochastic/stockan_types.h"
 
 namespace stochastic::stockan_ui {
@@ -26,15 +27,6 @@ QLineEdit* TextBox(shell::ShellScreen& screen, int k) {
   return screen.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(k));
 }
 
-// A model's figures into the boxes Text<first>.. of `screen`, or its error text into each.
-void ShowOutcome(shell::ShellScreen& screen, const BoxOutcome& o, int first, int count) {
-  for (int i = 0; i < count; ++i) {
-    if (QLineEdit* box = TextBox(screen, first + i)) {
-      box->setText(QString::fromStdString(o.error ? *o.error : o.texts[static_cast<size_t>(i)]));
-    }
-  }
-}
-
 // The data display "R=", "P=", "C1=", "C2=", "C3=", "T1=" with boxes 1..6, and the model's
 // output boxes set back to their defaults: new data, no stale figures.
 void ShowData(shell::ShellScreen& screen, const ModelWork& work, int firstDisplay,
@@ -48,6 +40,15 @@ void ShowData(shell::ShellScreen& screen, const ModelWork& work, int firstDispla
   for (const auto& [k, text] : outputs) {
     if (QLineEdit* box = TextBox(screen, k)) box->setText(QString::fromUtf8(text));
   }
+}
+
+// A model screen's "计算": the model's figures from the handed-over boxes into its own boxes.
+std::function<bool(shell::ShellScreen&)> ComputeModel(std::shared_ptr<ModelWork> work,
+                                                      OrderModel model) {
+  return [work, model](shell::ShellScreen& s) {
+    s.showBoxes(OrderModelOutput(model, work->cells).boxes);
+    return true;
+  };
 }
 
 // Save Form5 (unless data mode 2), hand its boxes over and show `target`.
@@ -150,11 +151,7 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
             if (!e.save()) return false;
             std::vector<std::string> cells(6);
             for (int k = 1; k <= 5; ++k) cells[static_cast<size_t>(k)] = e.boxText(k);
-            const BoxOutcome o = SolveOrderModel(OrderModel::kGeneral, cells);
-            for (int i = 0; i < 5; ++i) {
-              e.setBoxText(26 + i, QString::fromStdString(
-                                       o.error ? *o.error : o.texts[static_cast<size_t>(i)]));
-            }
+            e.showBoxes(OrderModelOutput(OrderModel::kGeneral, cells).boxes);
             return true;
           },
           7200, 6000, 3000, 600),
@@ -205,17 +202,11 @@ shell::ScreenSpec Models23Screen(std::shared_ptr<ModelWork> work) {
     spec.labels.push_back(l);
   for (const auto& l : ResultLabels(QStringLiteral("LabelRight"), 7800, 2400, false))
     spec.labels.push_back(l);
-  auto compute = [work](OrderModel model, int first) {
-    return [work, model, first](shell::ShellScreen& s) {
-      ShowOutcome(s, SolveOrderModel(model, work->cells), first, ModelOutputCount(model));
-      return true;
-    };
-  };
   spec.buttons = {
-      shell::CustomButton(kModel2Compute, QStringLiteral("计算"), compute(OrderModel::kModel2, 7),
-                          240, 5160, 1800, 600),
-      shell::CustomButton(kModel3Compute, QStringLiteral("计算"), compute(OrderModel::kModel3, 12),
-                          7800, 5160, 1800, 600),
+      shell::CustomButton(kModel2Compute, QStringLiteral("计算"),
+                          ComputeModel(work, OrderModel::kModel2), 240, 5160, 1800, 600),
+      shell::CustomButton(kModel3Compute, QStringLiteral("计算"),
+                          ComputeModel(work, OrderModel::kModel3), 7800, 5160, 1800, 600),
       shell::ExitButton(QStringLiteral("Command2"), 12600, 5160, 1800, 600),
   };
   spec.build = [](shell::ShellScreen& s) {
@@ -248,13 +239,8 @@ shell::ScreenSpec Model1Screen(std::shared_ptr<ModelWork> work) {
   for (const auto& l : ResultLabels(QStringLiteral("LabelResult"), 240, 2400, true))
     spec.labels.push_back(l);
   spec.buttons = {
-      shell::CustomButton(
-          kModel1Compute, QStringLiteral("计算"),
-          [work](shell::ShellScreen& s) {
-            ShowOutcome(s, SolveOrderModel(OrderModel::kModel1, work->cells), 1, 5);
-            return true;
-          },
-          6600, 2400, 1800, 600),
+      shell::CustomButton(kModel1Compute, QStringLiteral("计算"),
+                          ComputeModel(work, OrderModel::kModel1), 6600, 2400, 1800, 600),
       // Back to the entry screen, to change the data and compute again.
       shell::ChangeButton(kModel1Back, QStringLiteral("返回"), kModelEntry, 6600, 3240, 1800, 600),
   };

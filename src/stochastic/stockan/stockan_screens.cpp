@@ -3,7 +3,6 @@
 #include <QListWidget>
 
 #include "platform/twips.h"
-#include "stochastic/stockan_method.h"
 #include "stochastic/stockan_results.h"
 #include "stochastic/stockan_types.h"
 
@@ -130,10 +129,9 @@ shell::EntryScreenSpec SafetyEntry() {
           kQuickOrderButton, QStringLiteral("订货计算(不存盘)"),
           [](shell::ShellScreen& screen) {
             auto& e = static_cast<shell::EntryScreen&>(screen);
-            const BoxOutcome o = QuickEconomicOrder(e.boxText(1), e.boxText(2), e.boxText(3));
-            for (int i = 0; i < 2; ++i) {
-              e.setBoxText(4 + i, QString::fromStdString(o.error ? *o.error : o.texts[i]));
-            }
+            std::vector<std::string> cells(4);
+            for (int k = 1; k <= 3; ++k) cells[static_cast<size_t>(k)] = e.boxText(k);
+            e.showBoxes(QuickOrderOutput(cells).boxes);
             return true;
           },
           120, 4200, 2940, 480),

@@ -5,7 +5,7 @@
 
 #include "platform/control_array.h"
 #include "stochastic/stockan/stockan_screens.h"
-#include "stochastic/stockan_method.h"
+#include "stochastic/stockan_results.h"
 #include "stochastic/stockan_types.h"
 
 namespace stochastic::stockan_ui {
@@ -18,22 +18,12 @@ constexpr double kRowHeight = 360;
 constexpr double kFirstRowTop = 2040;
 constexpr long long kBlackBgr = 0x000000;
 
-QLineEdit* Output(shell::ShellScreen& screen, int i) {
-  return screen.findChild<QLineEdit*>(platform::ArrayElementName(kCumulativeArray, i));
-}
-
 bool SaveAndCompute(shell::ShellScreen& screen) {
   auto& e = static_cast<shell::EntryScreen&>(screen);
   if (!e.save()) return false;
   SinglePeriodInput input;
   for (int k = 1; k <= kSingleCells; ++k) input.cells[static_cast<size_t>(k)] = e.boxText(k);
-  const SinglePeriodResult r = SolveSinglePeriod(input);
-  for (int i = 1; i <= kSingleMaxRows; ++i) {
-    Output(screen, i)->setText(QString::fromStdString(r.cumulative[static_cast<size_t>(i)]));
-  }
-  Output(screen, 0)->setText(QString::fromStdString(r.ratioText));
-  screen.findChild<QLineEdit*>(kRecommendationBox)
-      ->setText(QString::fromStdString(r.recommendation));
+  e.showBoxes(SinglePeriodOutput(input).boxes);
   return true;
 }
 
