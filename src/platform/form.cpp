@@ -31,7 +31,10 @@ Form::Form(Program& program, const QString& name)
   content_ = new QWidget;
   content_->setObjectName(QStringLiteral("FormContent"));
   scroller_->setWidget(content_);
+  scale_ = new FormScale(content_);
 }
+
+double Form::scale() const { return scale_->factor(); }
 
 void Form::showForm() {
   if (!loaded_) {
@@ -55,7 +58,8 @@ QPixmap Form::storedPicture(const PictureRecipe& recipe) const {
 }
 
 void Form::setSizeTwips(double width, double height) {
-  content_->resize(TwipsSize(width, height));
+  designedContent_ = TwipsSize(width, height);
+  content_->resize(designedContent_);
   fitToScreen();
 }
 
@@ -64,7 +68,14 @@ void Form::fitToScreen() {
   const QSize framed = frameGeometry().size() - size();
   const QSize frame = isVisible() && framed != QSize(0, 0) ? framed : kFrameEstimate;
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
-  resize(FittedWindowSize(content_->size(), AvailableScreenSize(this), frame, bar));
+  const std::optional<QSize> available = AvailableScreenSize(this);
+  if (designedContent_.isEmpty()) designedContent_ = content_->size();
+  const double factor = FitScale(designedContent_, available, frame);
+  // Controls are scaled once the form is built (a form not yet shown may still be adding them).
+  if (factor != scale_->factor() && (loaded_ || factor == 1)) {
+    scale_->setFactor(factor, designedContent_);
+  }
+  resize(FittedWindowSize(content_->size(), available, frame, bar));
 }
 
 void Form::keepFrameOnScreen() {

@@ -5,7 +5,9 @@
 //
 // A form's controls stand on its content widget inside a frameless scroll area that fills
 // the window: a form larger than the screen's free area opens in a window that fits, and
-// its content scrolls, as it does in a window the user makes smaller. Controls made with
+// its content scrolls, as it does in a window the user makes smaller. Before that, a form
+// designed for a larger screen is drawn smaller, by one factor for the whole form, so that
+// it fits the screen's free area (down to kMinFormScale, screen_fit.h). Controls made with
 // the form as their parent are moved onto the content widget (keeping their places, their
 // order and whether they are shown) before the form shows and whenever more are added.
 //
@@ -22,6 +24,7 @@
 #include <QWidget>
 #include <string_view>
 
+#include "platform/form_scale.h"
 #include "platform/stored_picture.h"
 
 namespace platform {
@@ -62,7 +65,11 @@ class Form : public QWidget {
   // The window's title. A screen given no caption of its own (empty, or only a default form
   // name such as "Form3") carries the program's name.
   void setCaption(const QString& caption);
+  // The content's size as the form is drawn now (its designed size times scale()).
   QSize contentSize() const { return content_->size(); }
+  // How much smaller than designed the form is drawn so that it fits the screen (1: as
+  // designed); every control, font and drawing takes it (form_scale.h).
+  double scale() const;
   // The widget the controls stand on, and the scroll area that shows it.
   QWidget* content() const { return content_; }
   QScrollArea* scroller() const { return scroller_; }
@@ -102,6 +109,8 @@ class Form : public QWidget {
   bool loaded_ = false;
   QScrollArea* scroller_ = nullptr;
   QWidget* content_ = nullptr;
+  FormScale* scale_ = nullptr;
+  QSize designedContent_;
   bool adoptionQueued_ = false;
   bool checkFrame_ = false;
 };

@@ -31,6 +31,12 @@ void ReportCanvas::setBaseFont(const QFont& font) {
   layOut();
 }
 
+void ReportCanvas::setScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  layOut();
+}
+
 void ReportCanvas::setReport(const core::Report& report) { setReport(core::Report(report)); }
 
 void ReportCanvas::setReport(core::Report&& report) {
@@ -87,8 +93,12 @@ void ReportCanvas::layOut() {
   layout_ = ReportLayout();
   LayoutTarget target;
   target.device = this;
-  target.pixelsPerTwip = 1.0 / kTwipsPerPixel;
+  target.pixelsPerTwip = scale_ / kTwipsPerPixel;
+  target.fontScale = scale_;
   target.baseFont = font();
+  if (scale_ != 1 && font().pointSizeF() > 0) {
+    target.baseFont.setPointSizeF(font().pointSizeF() * scale_);
+  }
   layout_ = ReportLayout(report_, target);
   // The first line keeps the tops of its characters: the report moves down by as much as
   // its ink reaches above its top, and two pixels more, for what the measure leaves out

@@ -31,6 +31,9 @@ class ReportCanvas : public QWidget {
   // The font the report starts in (a results screen's font, e.g. 宋体 12 points).
   void setBaseFont(const QFont& font);
 
+  // Draws the report this much smaller (a form shrunk to fit a small screen: form_scale.h).
+  void setScale(double scale);
+
   // Shows `report` (replacing what was shown) and grows to hold all of it.
   void setReport(const core::Report& report);
   void setReport(core::Report&& report);
@@ -65,6 +68,7 @@ class ReportCanvas : public QWidget {
   core::Report report_;
   ReportLayout layout_;  // refers to report_
   double topInset_ = 0;  // device pixels the report is moved down (ReportLayout::inkAboveTop)
+  double scale_ = 1;
   int paintCount_ = 0;
   // The trailing dotted traces: their first op, the dots before each of them, how many dots
   // are shown so far, and the area they cover (device pixels, before the inset).

@@ -115,7 +115,7 @@ class ReportLayout::Stepper {
   void apply(const core::op::FontSize& o) {
     if (!(o.points > 0)) return;
     QFont font = face().font();
-    font.setPointSizeF(o.points);
+    font.setPointSizeF(o.points * layout_.target_.fontScale);
     useFont(font);
   }
   void apply(const core::op::Bold& o) {

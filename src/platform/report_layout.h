@@ -78,6 +78,7 @@ struct LayoutTarget {
   QPaintDevice* device = nullptr;   // whose font metrics are used; nullptr: the screen
   double pixelsPerTwip = 1.0 / 15;  // device pixels per twip
   QFont baseFont;                   // the target's font before the report sets one
+  double fontScale = 1;             // the report's font sizes are drawn this much larger
 };
 
 class ReportLayout {

@@ -26,6 +26,14 @@ std::optional<QSize> AvailableScreenSize(const QWidget* window) {
   return screen->availableGeometry().size();
 }
 
+double FitScale(QSize content, std::optional<QSize> available, QSize frame) {
+  if (!available || content.isEmpty()) return 1;
+  const double roomW = std::max(1, available->width() - frame.width());
+  const double roomH = std::max(1, available->height() - frame.height());
+  const double factor = std::min({1.0, roomW / content.width(), roomH / content.height()});
+  return std::max(kMinFormScale, factor);
+}
+
 QSize FittedWindowSize(QSize content, std::optional<QSize> available, QSize frame,
                        int scrollBarExtent) {
   if (!available) return content;

@@ -21,6 +21,14 @@ std::optional<QSize> AvailableScreenSize(const QWidget* window);
 // Tests: pretend the free area is `size` (nullopt: back to the real screen).
 void SetAvailableScreenSizeForTesting(std::optional<QSize> size);
 
+// The smallest a form is drawn (form_scale.h): below it its texts are no longer readable, and a
+// form that would need less keeps this factor and scrolls.
+inline constexpr double kMinFormScale = 0.6;
+
+// The factor that makes `content` with its frame fit `available`: 1 when it fits as it is (or
+// there is no limit), never below kMinFormScale.
+double FitScale(QSize content, std::optional<QSize> available, QSize frame);
+
 // The client size of a window showing `content`: the content itself when it fits with its
 // frame, otherwise as much of it as fits, with room for the scroll bar (`scrollBarExtent`)
 // that the clipped direction brings.

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QValidator>
 #include <algorithm>
+#include <cmath>
 
 #include "core/codepage.h"
 #include "core/slot_file.h"
@@ -211,13 +212,25 @@ void EntryScreen::runButton(const ButtonSpec& button) {
   ShellScreen::runButton(button);
 }
 
+QLineEdit* EntryScreen::nextTypingBox(int index) {
+  // The boxes that follow without a gap in their numbers; the first a student can use.
+  for (int k = index + 1; QLineEdit* next = box(k); ++k) {
+    // A box on the scrolled grid counts where the grid shows it once scrolled.
+    const QWidget* area = panel_ && panel_->isAncestorOf(next) ? panel_ : content();
+    if (TakesTyping(next, area)) return next;
+  }
+  return nullptr;
+}
+
 void EntryScreen::scrollIntoView(QWidget* control) {
   if (!panel_ || !control || !panel_->isAncestorOf(control)) return;
   // In twips, as the bar's value: the part of the panel the frame shows is value .. value+width.
   const QRect place(control->mapTo(panel_, QPoint(0, 0)), control->size());
-  const int left = place.left() * platform::kTwipsPerPixel;
-  const int right = (place.right() + 1) * platform::kTwipsPerPixel;
-  const int shown = frame_->width() * platform::kTwipsPerPixel;
+  // Twips as designed: a form drawn smaller (Form::scale) has fewer pixels to the twip.
+  const double twipsPerPixel = platform::kTwipsPerPixel / scale();
+  const int left = static_cast<int>(std::lround(place.left() * twipsPerPixel));
+  const int right = static_cast<int>(std::lround((place.right() + 1) * twipsPerPixel));
+  const int shown = static_cast<int>(std::lround(frame_->width() * twipsPerPixel));
   const int margin = static_cast<int>(spec_.panel->step);  // the neighbour column shows too
   int value = scrollBar_->value();
   if (left < value) {
@@ -234,7 +247,7 @@ bool EntryScreen::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       if (std::optional<int> k = boxes_.indexOf(watched)) {
-        if (QLineEdit* next = box(*k + 1)) {
+        if (QLineEdit* next = nextTypingBox(*k)) {
           next->setFocus(Qt::OtherFocusReason);
           scrollIntoView(next);  // also where the window is not active and gets no FocusIn
         }
@@ -242,6 +255,16 @@ bool EntryScreen::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return ShellScreen::eventFilter(watched, event);
+}
+
+bool TakesTyping(const QLineEdit* box, const QWidget* area) {
+  if (!box->isVisibleTo(area) || !box->isEnabled() || box->isReadOnly() ||
+      box->focusPolicy() == Qt::NoFocus) {
+    return false;
+  }
+  // A box placed beyond the form's edge only holds a value; the student never sees it.
+  const QRect place(box->mapTo(area, QPoint(0, 0)), box->size());
+  return place.intersects(area->rect());
 }
 
 void ClearMessageOnEdit(QLabel* message, std::initializer_list<QLineEdit*> boxes) {

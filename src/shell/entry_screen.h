@@ -74,6 +74,9 @@ class EntryScreen : public ShellScreen {
  private:
   bool openFile();
   QLineEdit* headerBox(int field) const;
+  // The box Enter moves to from box `index`: of the boxes numbered on from it without a gap,
+  // the first that the student can see and type into; nullptr when there is none.
+  QLineEdit* nextTypingBox(int index);
   void limitTitle();
 
   const EntryScreenSpec& spec_;
@@ -83,6 +86,10 @@ class EntryScreen : public ShellScreen {
   QWidget* panel_ = nullptr;         // Picture2
   QScrollBar* scrollBar_ = nullptr;  // HScroll1
 };
+
+// Whether a student can see `box` and type into it: shown, enabled, not read-only, taking the
+// focus, and not beyond the edge of `area` (the form's content, or the scrolled grid it is on).
+bool TakesTyping(const QLineEdit* box, const QWidget* area);
 
 // A refusal said in `message` (a red label beside the grid) stays only until the user edits
 // one of `boxes`, the boxes it was about.

@@ -77,27 +77,89 @@ class FormFitTest : public QObject {
              content);
   }
 
-  void largeFormScrollsInAWindowThatFits() {
+  void largeFormIsDrawnSmallerToFitWithEveryButtonInView() {
     QTemporaryDir dir;
     platform::Program program(QStringLiteral("TEST"), dir.path());
     program.addForm(kTallForm, [](platform::Program& p) { return std::make_unique<TallForm>(p); });
     platform::SetAvailableScreenSizeForTesting(QSize(1280, 800));
     platform::Form* form = program.show(kTallForm);
-    QCOMPARE(form->contentSize(), QSize(1016, 880));
+    // 880 pixels designed, 760 free under the frame: one factor for the whole form.
+    const double factor = 760.0 / 880;
+    QCOMPARE(form->scale(), factor);
+    QCOMPARE(form->contentSize(), QSize(qRound(1016 * factor), 760));
     QVERIFY(form->height() + platform::kFrameEstimate.height() <= 800);
-    QVERIFY(form->scroller()->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(form->scroller()->verticalScrollBar()->maximum(), 0);
     QCOMPARE(form->scroller()->horizontalScrollBar()->maximum(), 0);
     auto* solve = form->findChild<QPushButton*>(kSolveButton);
     QVERIFY(solve);
     QCOMPARE(solve->parentWidget(), form->content());
-    QCOMPARE(solve->geometry(), platform::TwipsRect(13000, 12500, 1800, 600));
-    // Out of sight at first, reachable by scrolling.
+    const QRect designed = platform::TwipsRect(13000, 12500, 1800, 600);
+    QCOMPARE(solve->pos(),
+             QPoint(qRound(designed.left() * factor), qRound(designed.top() * factor)));
+    QVERIFY(std::abs(solve->width() - designed.width() * factor) <= 1);
+    QCOMPARE(solve->font().pointSizeF(), form->font().pointSizeF() * factor);
+    auto* title = form->findChild<QLabel*>(kTitleLabel);
+    QCOMPARE(title->font().pointSizeF(), 9 * factor);
+    // In sight without scrolling.
     QWidget* viewport = form->scroller()->viewport();
-    const auto seen = [&] { return QRect(solve->mapTo(viewport, QPoint(0, 0)), solve->size()); };
-    QVERIFY(!viewport->rect().contains(seen()));
-    form->scroller()->verticalScrollBar()->setValue(
-        form->scroller()->verticalScrollBar()->maximum());
-    QVERIFY(viewport->rect().contains(seen()));
+    QVERIFY(viewport->rect().contains(QRect(solve->mapTo(viewport, QPoint(0, 0)), solve->size())));
+
+    // A press that places a control does so in designed pixels: it is drawn smaller too.
+    solve->move(platform::Px(6000), platform::Px(3000));
+    QCoreApplication::processEvents();
+    QCOMPARE(solve->pos(),
+             QPoint(qRound(platform::Px(6000) * factor), qRound(platform::Px(3000) * factor)));
+    // So is a control made later.
+    auto* later =
+        form->addButton(QStringLiteral("Command9"), QStringLiteral("后"), 3000, 9000, 1500, 450);
+    later->show();
+    QTRY_COMPARE(later->pos(),
+                 QPoint(qRound(platform::Px(3000) * factor), qRound(platform::Px(9000) * factor)));
+
+    // On a screen where it fits, the form is drawn as designed again.
+    form->hide();
+    platform::SetAvailableScreenSizeForTesting(QSize(1600, 1200));
+    program.show(kTallForm);
+    QCOMPARE(form->scale(), 1.0);
+    QCOMPARE(form->contentSize(), QSize(1016, 880));
+    QCOMPARE(solve->pos(), QPoint(platform::Px(6000), platform::Px(3000)));
+    QCOMPARE(title->font().pointSizeF(), 9.0);
+  }
+
+  void aFormTooLargeEvenDrawnSmallerScrolls() {
+    QTemporaryDir dir;
+    platform::Program program(QStringLiteral("TEST"), dir.path());
+    program.addForm(kTallForm, [](platform::Program& p) { return std::make_unique<TallForm>(p); });
+    platform::SetAvailableScreenSizeForTesting(QSize(800, 480));
+    platform::Form* form = program.show(kTallForm);
+    QCOMPARE(form->scale(), platform::kMinFormScale);
+    QVERIFY(form->height() + platform::kFrameEstimate.height() <= 480);
+    QVERIFY(form->scroller()->verticalScrollBar()->maximum() > 0);
+    auto* solve = form->findChild<QPushButton*>(kSolveButton);
+    form->scroller()->ensureWidgetVisible(solve, 0, 0);
+    QVERIFY(form->scroller()->viewport()->rect().contains(
+        QRect(solve->mapTo(form->scroller()->viewport(), QPoint(0, 0)), solve->size())));
+  }
+
+  void fitScale_data() {
+    QTest::addColumn<QSize>("content");
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<double>("expected");
+    const QSize frame = platform::kFrameEstimate;
+    QTest::newRow("fits") << QSize(1016, 734) << QSize(1280, 800) << 1.0;
+    QTest::newRow("too tall") << QSize(1016, 880) << QSize(1280, 800)
+                              << (800.0 - frame.height()) / 880;
+    QTest::newRow("too wide") << QSize(1272, 600) << QSize(1024, 768)
+                              << (1024.0 - frame.width()) / 1272;
+    QTest::newRow("far too large")
+        << QSize(3000, 3000) << QSize(1024, 768) << platform::kMinFormScale;
+  }
+  void fitScale() {
+    QFETCH(QSize, content);
+    QFETCH(QSize, available);
+    QFETCH(double, expected);
+    QCOMPARE(platform::FitScale(content, available, platform::kFrameEstimate), expected);
+    QCOMPARE(platform::FitScale(content, std::nullopt, platform::kFrameEstimate), 1.0);
   }
 
   void windowMadeSmallerKeepsItsButtonsReachable() {
@@ -203,8 +265,14 @@ class FormFitTest : public QObject {
       form->addLabel(QStringLiteral("Right"), QStringLiteral("约束方程"), 900, 2000, 3000, 300);
       form->addButton(QStringLiteral("Narrow"), QStringLiteral("存盘计算并打印"), 120, 3000, 600,
                       375);
-      // A button beyond the content, which no scrolling reaches.
-      form->addButton(QStringLiteral("Lost"), QStringLiteral("退出"), 120, 7000, 900, 375);
+      // A button at the foot of the form, out of view where even the smallest drawing of the
+      // form does not fit.
+      form->addButton(QStringLiteral("Lost"), QStringLiteral("退出"), 120, 5500, 900, 375);
+      // A box that a label made after it covers, and one beside it that nothing covers.
+      form->addTextBox(QStringLiteral("Hidden"), QString(), 4000, 3000, 1200, 300);
+      form->addLabel(QStringLiteral("Panel"), QString(), 3800, 2800, 3000, 1000,
+                     {"宋体", 9, false, -1, 0x00C000});
+      form->addTextBox(QStringLiteral("Open"), QString(), 7000, 3000, 1200, 300);
       return form;
     });
     platform::Form* form = program.show(kPlainForm);
@@ -216,10 +284,14 @@ class FormFitTest : public QObject {
     QVERIFY2(text.contains(QStringLiteral("Narrow: \"存盘计算并打印\" reaches outside")),
              qPrintable(text));
     const QString reach =
-        layouttest::FitProblems(program, kPlainForm, QSize(1024, 768)).join(QLatin1Char('\n'));
-    QVERIFY2(reach.contains(QStringLiteral("Lost cannot be scrolled into view")),
+        layouttest::FitProblems(program, kPlainForm, QSize(400, 250)).join(QLatin1Char('\n'));
+    QVERIFY2(reach.contains(QStringLiteral("Lost is out of view on 400 x 250")),
              qPrintable(reach));
     QVERIFY2(!reach.contains(QStringLiteral("Narrow")), qPrintable(reach));
+    program.show(kPlainForm);
+    const QString cover = layouttest::CoverProblems(form).join(QLatin1Char('\n'));
+    QVERIFY2(cover.contains(QStringLiteral("Hidden is covered by Panel")), qPrintable(cover));
+    QVERIFY2(!cover.contains(QStringLiteral("Open")), qPrintable(cover));
   }
 
   void longPrinterLineShrinksToThePage() {

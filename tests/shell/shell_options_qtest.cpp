@@ -8,6 +8,7 @@
 
 #include "core/number_text.h"
 #include "core/slot_file.h"
+#include "platform/screen_fit.h"
 #include "shell/shell.h"
 #include "support/qtest_registry.h"
 #include "support/shell_test_support.h"
@@ -244,6 +245,39 @@ class ShellOptionsTest : public QObject {
     QCOMPARE(panel->x(), -100);
     e->scrollBar()->setValue(0);
     QCOMPARE(panel->x(), 0);
+  }
+
+  // Enter moves on to the next box a student can see and type into: a hidden box, a
+  // read-only one and one that takes no focus are passed over; after the last, it stays.
+  void enterPassesOverBoxesTheStudentCannotUse() {
+    shell::EntryScreen* e = ok({});
+    e->box(2)->hide();
+    e->box(3)->setReadOnly(true);
+    e->box(4)->setFocusPolicy(Qt::NoFocus);
+    e->box(1)->setFocus();
+    QTest::keyClick(e->box(1), Qt::Key_Return);
+    QCOMPARE(e->focusWidget(), e->box(5));
+    QTest::keyClick(e->box(5), Qt::Key_Return);
+    QCOMPARE(e->focusWidget(), e->box(6));
+    e->box(10)->setFocus();
+    QTest::keyClick(e->box(10), Qt::Key_Return);
+    QCOMPARE(e->focusWidget(), e->box(10));
+  }
+
+  // On a screen drawn smaller to fit (Form::scale), the grid still scrolls a box into view.
+  void aScaledGridScrollsTheBoxIntoView() {
+    program_.reset();
+    platform::SetAvailableScreenSizeForTesting(QSize(640, 480));
+    start();
+    shell::EntryScreen* e = ok({});
+    QVERIFY(e->scale() < 1);
+    QWidget* frame = e->findChild<QWidget*>(shell::kGridFrame);
+    for (int k : {10, 1, 7}) {
+      e->scrollIntoView(e->box(k));
+      const QRect place(e->box(k)->mapTo(frame, QPoint(0, 0)), e->box(k)->size());
+      QVERIFY2(frame->rect().contains(place), qPrintable(QString::number(k)));
+    }
+    platform::SetAvailableScreenSizeForTesting(std::nullopt);
   }
 
   void hintScreensChainAndGoBack() {

@@ -1,9 +1,11 @@
 // Checks of how a program's screens meet a student, shared by every program's screen tests:
 // - TextProblems: each text as drawn (offscreen, with the installed fonts) lies inside its
 //   control, the lines of a label keep a gap, and no two controls' texts overlap;
-// - FitProblems: on a screen of a given free area the window fits with its frame, and
-//   every button can be scrolled into view;
-// - ProgramLayoutProblems: both, for every form of a program, on 1280 x 800 and 1024 x 768.
+// - CoverProblems: no control that takes a click or typing lies under another widget;
+// - FitProblems: on a screen of a given free area the window fits with its frame, does not
+//   scroll sideways, and every control that takes a click or typing is in view without
+//   scrolling;
+// - ProgramLayoutProblems: all three, for every form of a program, on 1280 x 800 and 1024 x 768.
 // Each returns a list of readable problems, empty when all is well.
 #pragma once
 
@@ -144,6 +146,30 @@ inline QStringList TextProblems(platform::Form* form) {
   return problems;
 }
 
+// A control that a student clicks or types into.
+inline bool TakesInput(QWidget* w) {
+  return qobject_cast<QAbstractButton*>(w) || qobject_cast<QScrollBar*>(w) ||
+         qobject_cast<QLineEdit*>(w);
+}
+
+// Every control that takes a click or typing can be reached by the mouse: what lies on top
+// at its middle is the control itself (a label or panel made later, or stacked above it,
+// takes the clicks instead).
+inline QStringList CoverProblems(platform::Form* form) {
+  QStringList problems;
+  QWidget* content = form->content();
+  for (QWidget* control : content->findChildren<QWidget*>()) {
+    if (!TakesInput(control) || !control->isVisible() || InScrolledFrame(control, form)) continue;
+    if (qobject_cast<QScrollBar*>(control)) continue;  // a scroll area's own, placed by it
+    const QPoint middle = control->mapTo(content, control->rect().center());
+    if (!content->rect().contains(middle)) continue;  // beyond the form's edge: not shown
+    QWidget* top = content->childAt(middle);
+    if (!top || top == control || control->isAncestorOf(top)) continue;
+    problems << QStringLiteral("%1 is covered by %2").arg(Name(control), Name(top));
+  }
+  return problems;
+}
+
 // `form` shown on a screen whose free area is `available`.
 inline QStringList FitProblems(platform::Program& program, const QString& formName,
                                QSize available) {
@@ -164,28 +190,33 @@ inline QStringList FitProblems(platform::Program& program, const QString& formNa
   }
   QScrollArea* scroller = form->scroller();
   QWidget* content = form->content();
+  // The form as it opens: every control that takes a click or typing is in view without
+  // scrolling first (a report, a drawing or a grid of its own may scroll inside it).
+  scroller->horizontalScrollBar()->setValue(0);
+  scroller->verticalScrollBar()->setValue(0);
+  if (scroller->horizontalScrollBar()->maximum() > 0 && form->scale() > platform::kMinFormScale) {
+    problems << QStringLiteral("%1: the window scrolls sideways on %2 x %3")
+                    .arg(formName)
+                    .arg(available.width())
+                    .arg(available.height());
+  }
   for (QWidget* control : content->findChildren<QWidget*>()) {
-    const bool usable =
-        qobject_cast<QAbstractButton*>(control) || qobject_cast<QScrollBar*>(control);
-    if (!usable || !control->isVisible() || InScrolledFrame(control, form)) continue;
-    // The part of it that its panels show; a button that a panel hides altogether is reached
-    // by that panel's own scroll bar (checked as well).
+    if (!TakesInput(control) || !control->isVisible() || InScrolledFrame(control, form)) continue;
+    // The part of it that its panels show; a control that a panel hides altogether is
+    // reached by that panel's own scroll bar (checked as well).
     QRect part(control->mapTo(content, QPoint(0, 0)), control->size());
     for (QWidget* p = control->parentWidget(); p && p != content; p = p->parentWidget()) {
       part &= QRect(p->mapTo(content, QPoint(0, 0)), p->size());
     }
-    if (part.isEmpty()) continue;
-    // One wider or taller than the window is seen a window's worth at a time.
-    part.setWidth(std::min(part.width(), scroller->viewport()->width()));
-    part.setHeight(std::min(part.height(), scroller->viewport()->height()));
-    scroller->ensureVisible(part.center().x(), part.center().y(), part.width() / 2 + 1,
-                            part.height() / 2 + 1);
+    // A box wholly beyond the form's edge is no part of the screen: it only holds a value.
+    if (part.isEmpty() || !part.intersects(content->rect())) continue;
     const QRect seen = part.translated(content->mapTo(scroller->viewport(), QPoint(0, 0)));
     if (!scroller->viewport()->rect().contains(seen)) {
-      problems << QStringLiteral("%1: %2 cannot be scrolled into view on %3 x %4")
+      problems << QStringLiteral("%1: %2 is out of view on %3 x %4")
                       .arg(formName, Name(control))
                       .arg(available.width())
                       .arg(available.height());
+
     }
   }
   scroller->horizontalScrollBar()->setValue(0);
@@ -203,6 +234,7 @@ inline QStringList ProgramLayoutProblems(platform::Program& program) {
     platform::Form* form = program.show(name);
     QCoreApplication::processEvents();
     for (const QString& p : TextProblems(form)) problems << name + QStringLiteral(": ") + p;
+    for (const QString& p : CoverProblems(form)) problems << name + QStringLiteral(": ") + p;
     form->hide();
     for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
       problems << FitProblems(program, name, screen);

@@ -1,5 +1,6 @@
 #include "routes/netplan0/netplan0_screens.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <memory>
 #include <vector>
@@ -231,6 +232,13 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<Presses> presses) {
     return true;
   };
   spec.buttons = {save, shell::ExitButton(kExitButton, 11400, 4080, 1800, 600)};
+  // The small box at the lower right edge is saved and loaded with the header but used by
+  // nothing, and it stood half past the window's edge: it keeps its text, out of sight.
+  spec.build = [](shell::ShellScreen& screen) {
+    if (auto* box = screen.findChild<QLineEdit*>(QStringLiteral("Text2_%1").arg(kNetSmallBox))) {
+      box->hide();
+    }
+  };
   return spec;
 }
 
