@@ -5,6 +5,11 @@
 #include "decision/inveval_report.h"
 
 namespace decision {
+namespace {
+
+constexpr int kRatioCount = 6;  // ratios a row shows after its year
+
+}  // namespace
 
 std::optional<InvestInput> ReadInvestInput(const core::SlotFile& file, core::SlotError* error) {
   std::optional<core::StoredEntry> stored =
@@ -38,17 +43,21 @@ std::vector<std::pair<int, core::Record>> InvevalRecords(const std::vector<std::
 core::ResultsOutput RatioOutput(const std::vector<std::string>& cells) {
   core::ResultsOutput output;
   const RatioResult result = ComputeRatios(cells);
-  if (result.fault) {
-    output.boxes.emplace_back(kRatioMessageLabel, RatioFaultMessage(*result.fault));
-    return output;
-  }
-  output.boxes.emplace_back(kRatioMessageLabel, "");
-  for (size_t i = 0; i < result.rows.size(); ++i) {
-    const int b = RatioRowBox(static_cast<int>(i) + 1) + kRatioResultOffset;
-    const auto pink = [](int box) { return "Text2(" + std::to_string(box) + ")"; };
-    output.boxes.emplace_back(pink(b), result.rows[i].year);
-    for (size_t k = 0; k < result.rows[i].ratios.size(); ++k) {
-      output.boxes.emplace_back(pink(b + 1 + static_cast<int>(k)), result.rows[i].ratios[k]);
+  output.boxes.emplace_back(kRatioMessageLabel,
+                            result.fault ? RatioFaultMessage(*result.fault) : std::string());
+  // The year and the six ratios of every row: a row the press did not compute (a row beyond
+  // the years, every row of a refusal) is emptied, so no figure of an earlier press stays.
+  const auto pink = [](int box) { return "Text2(" + std::to_string(box) + ")"; };
+  for (int row = 1; row <= kRatioMaxRows; ++row) {
+    const int b = RatioRowBox(row) + kRatioResultOffset;
+    const size_t i = static_cast<size_t>(row - 1);
+    const RatioRow* computed = !result.fault && i < result.rows.size() ? &result.rows[i] : nullptr;
+    output.boxes.emplace_back(pink(b), computed ? computed->year : std::string());
+    for (int k = 0; k < kRatioCount; ++k) {
+      const size_t at = static_cast<size_t>(k);
+      output.boxes.emplace_back(pink(b + 1 + k), computed && at < computed->ratios.size()
+                                                     ? computed->ratios[at]
+                                                     : std::string());
     }
   }
   return output;

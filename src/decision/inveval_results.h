@@ -30,8 +30,8 @@ inline constexpr const char* kRatioMessageLabel = "LabelMessage";
 
 // "参数计算" on boxes 1..100 (`cells`, box k at cells[k]): the red line ("LabelMessage",
 // emptied when the figures are accepted), then row i's year and six ratios into the pink
-// boxes "Text2(b+40)".."Text2(b+46)" (b = 3 + 8(i-1)). A refused figure leaves the pink boxes
-// as they were.
+// boxes "Text2(b+40)".."Text2(b+46)" (b = 3 + 8(i-1)). The pink boxes of rows beyond the
+// years, and of every row after a refused figure, are emptied.
 core::ResultsOutput RatioOutput(const std::vector<std::string>& cells);
 
 // INVEVAL's results pages for report-dump: "Form4" (the investment report, LSE file) and

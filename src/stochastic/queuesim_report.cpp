@@ -9,6 +9,7 @@ namespace {
 
 const std::string kDashes53(53, '-');
 const char* const kAveragePattern = "###0.##";
+constexpr int kQueueListWidth = 8;  // a list value's column, in character cells
 
 std::vector<std::string> Heading() {
   return {"模拟过程:", kDashes53, "序  随机 到达  到达 开始 服务 完成  服务  顾客  排队",
@@ -82,6 +83,15 @@ void WriteQueuePrinterCopy(const QueueRun& run, core::Report& out) {
   out.endDoc();
 }
 
+std::vector<std::string> QueueListHeading() {
+  return {
+      ListHeadingLine(
+          {"序", "随机", "到达", "到达", "开始", "服务", "完成", "服务", "顾客", "排队"},
+          kQueueListWidth),
+      ListHeadingLine({"号", "数", "间隔", "时刻", "时刻", "时间", "时刻", "等待", "等待", "长度"},
+                      kQueueListWidth)};
+}
+
 std::vector<std::string> QueueListRows(const QueueRun& run) {
   std::vector<std::string> rows;
   for (size_t i = 0; i < run.customers.size(); ++i) {
@@ -89,7 +99,7 @@ std::vector<std::string> QueueListRows(const QueueRun& run) {
     rows.push_back(ListRow(static_cast<int>(i) + 1,
                            {c.randomNumber, c.interArrival, c.arrival, c.start, c.service, c.finish,
                             c.idle, c.wait, c.queued},
-                           8));
+                           kQueueListWidth));
   }
   return rows;
 }

@@ -20,7 +20,9 @@ void WriteQueueReport(const QueueRun& run, core::Report& out);
 // The printer copy: the table and the averages one under the other, then the document ends.
 void WriteQueuePrinterCopy(const QueueRun& run, core::Report& out);
 
-// Form5: the list rows of the customers, and the averages printed at their places.
+// Form5: the column headings over List1 (two lines, each heading over its column), the
+// list rows of the customers, and the averages printed at their places.
+std::vector<std::string> QueueListHeading();
 std::vector<std::string> QueueListRows(const QueueRun& run);
 void WriteQueueListTotals(const QueueRun& run, core::Report& out);
 

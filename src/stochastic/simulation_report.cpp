@@ -2,6 +2,7 @@
 
 #include "core/box_note.h"
 #include "core/number_text.h"
+#include "core/report.h"
 #include "stochastic/simulation_method.h"
 
 namespace stochastic {
@@ -48,9 +49,20 @@ std::string PaddedNumber(long long value, int width) {
 }
 
 std::string ListRow(int step, const std::vector<int32_t>& values, int width) {
-  std::string row = PaddedNumber(step, 5);
+  std::string row = PaddedNumber(step, kListStepWidth);
   for (int32_t value : values) row += PaddedNumber(value, width);
   return row;
+}
+
+std::string ListHeadingLine(const std::vector<std::string>& headings, int width) {
+  std::string line;
+  for (size_t c = 0; c < headings.size(); ++c) {
+    const int cells = c == 0 ? kListStepWidth : width;
+    const int pad = cells - core::CellWidth(headings[c]);
+    if (pad > 0) line.append(static_cast<size_t>(pad), ' ');
+    line += headings[c];
+  }
+  return line;
 }
 
 void LineAt(core::Report& out, double x, double y, const std::string& text) {

@@ -23,8 +23,16 @@ std::vector<std::string> PercentWarnings(const SimulationLayout& layout,
 // NumberText of `value` padded on the left with blanks to `width` characters (never cut).
 std::string PaddedNumber(long long value, int width);
 
-// A list row: the step's number padded to 5, then each value padded to `width`.
+// The width of a list row's step column.
+inline constexpr int kListStepWidth = 5;
+
+// A list row: the step's number padded to kListStepWidth, then each value padded to `width`.
 std::string ListRow(int step, const std::vector<int32_t>& values, int width);
+
+// A heading line over the list rows: the step's heading, then one heading per value,
+// each padded on the left to its column's width in character cells (CJK two cells), so
+// every heading ends where its column's values end.
+std::string ListHeadingLine(const std::vector<std::string>& headings, int width);
 
 // `text` as a line of its own at (x, y) twips.
 void LineAt(core::Report& out, double x, double y, const std::string& text);

@@ -40,14 +40,14 @@ ListRunOutcome StockListRun(const std::vector<std::string>& texts, core::RandomS
 }  // namespace
 
 const SimulationProgram& QueueProgram() {
-  static const SimulationProgram program{&QueueLayout, &QueueListStartUp, &QueuePrintedRun,
-                                         &QueueListRun};
+  static const SimulationProgram program{&QueueLayout, &QueueListStartUp, &QueueListHeading,
+                                         &QueuePrintedRun, &QueueListRun};
   return program;
 }
 
 const SimulationProgram& StockProgram() {
-  static const SimulationProgram program{&StockLayout, &StockListStartUp, &StockPrintedRun,
-                                         &StockListRun};
+  static const SimulationProgram program{&StockLayout, &StockListStartUp, &StockListHeading,
+                                         &StockPrintedRun, &StockListRun};
   return program;
 }
 
@@ -99,6 +99,7 @@ core::ResultsOutput ListRunResults(const SimulationProgram& program, const core:
   SimulationList list(program.listStartUp());
   const ListRunOutcome outcome = program.listRun(stored->texts, source);
   list.showRun(outcome.rows);
+  for (const std::string& line : program.listHeading()) output.screen.line(line);
   for (const std::string& item : list.items()) output.screen.line(item);
   outcome.writeTotals(output.screen);
   return output;

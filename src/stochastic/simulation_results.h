@@ -30,6 +30,8 @@ struct ListRunOutcome {
 struct SimulationProgram {
   const SimulationLayout& (*layout)();
   std::vector<std::string> (*listStartUp)();
+  // The column heading lines over List1.
+  std::vector<std::string> (*listHeading)();
   // Runs on the boxes (texts[k] is box k) and writes Form4's report; the printer copy too
   // when `printer` is given and the run was not refused.
   void (*printedRun)(const std::vector<std::string>& texts, core::RandomSource& source,
@@ -64,8 +66,8 @@ void ListRun(const SimulationProgram& program, std::vector<std::string> texts,
              const std::vector<std::pair<int, std::string>>& parameters, core::RandomSource& source,
              SimulationList& list, core::Report& totals);
 
-// Form5 after one press on the stored data, as text: the list's items one a line, then
-// the totals at their places.
+// Form5 after one press on the stored data, as text: the column heading lines, the list's
+// items one a line, then the totals at their places.
 core::ResultsOutput ListRunResults(const SimulationProgram& program, const core::SlotFile& file,
                                    core::RandomSource& source);
 

@@ -25,13 +25,16 @@ std::vector<std::string> BoxNames(const char* array, int first, int count) {
   return names;
 }
 
-// A calculation's figures into its boxes, or its error text into each.
-std::vector<std::pair<std::string, std::string>> OutcomeBoxes(
-    const BoxOutcome& o, const std::vector<std::string>& names) {
+// A calculation's figures into its boxes; a refusal leaves the boxes empty and puts its
+// text, whole, into the screen's refusal label `refusal`.
+std::vector<std::pair<std::string, std::string>> OutcomeBoxes(const BoxOutcome& o,
+                                                              const std::vector<std::string>& names,
+                                                              const char* refusal) {
   std::vector<std::pair<std::string, std::string>> boxes;
   for (size_t i = 0; i < names.size(); ++i) {
-    boxes.emplace_back(names[i], o.error ? *o.error : o.texts[i]);
+    boxes.emplace_back(names[i], o.error ? std::string() : o.texts[i]);
   }
+  if (o.error) boxes.emplace_back(refusal, *o.error);
   return boxes;
 }
 
@@ -103,7 +106,7 @@ core::ResultsOutput QuickOrderOutput(const std::vector<std::string>& cells) {
   core::ResultsOutput output;
   const BoxOutcome o =
       QuickEconomicOrder(core::BoxText(cells, 1), core::BoxText(cells, 2), core::BoxText(cells, 3));
-  output.boxes = OutcomeBoxes(o, BoxNames("Text2", 4, 2));
+  output.boxes = OutcomeBoxes(o, BoxNames("Text2", 4, 2), kRefusalLabel);
   return output;
 }
 
@@ -113,16 +116,16 @@ core::ResultsOutput OrderModelOutput(OrderModel model, const std::vector<std::st
   const int count = ModelOutputCount(model);
   switch (model) {
     case OrderModel::kGeneral:
-      output.boxes = OutcomeBoxes(o, BoxNames("Text2", 26, count));
+      output.boxes = OutcomeBoxes(o, BoxNames("Text2", 26, count), kRefusalLabel);
       break;
     case OrderModel::kModel2:
-      output.boxes = OutcomeBoxes(o, BoxNames(nullptr, 7, count));
+      output.boxes = OutcomeBoxes(o, BoxNames(nullptr, 7, count), kModel2RefusalLabel);
       break;
     case OrderModel::kModel3:
-      output.boxes = OutcomeBoxes(o, BoxNames(nullptr, 12, count));
+      output.boxes = OutcomeBoxes(o, BoxNames(nullptr, 12, count), kModel3RefusalLabel);
       break;
     case OrderModel::kModel1:
-      output.boxes = OutcomeBoxes(o, BoxNames(nullptr, 1, count));
+      output.boxes = OutcomeBoxes(o, BoxNames(nullptr, 1, count), kRefusalLabel);
       break;
   }
   return output;

@@ -22,6 +22,13 @@ std::optional<SafetyInput> ReadSafetyInput(const core::SlotFile& file, core::Slo
 
 core::ResultsOutput SafetyResults(const core::SlotFile& file);
 
+// The red label beside a calculation's boxes that shows its refusal whole (the boxes stay
+// empty): one on Form3, Form5 and Form7, and one for each model on Form6. A calculation that
+// refuses names it among its boxes; the screen empties it before each calculation.
+inline constexpr const char* kRefusalLabel = "LabelRefusal";
+inline constexpr const char* kModel2RefusalLabel = "LabelRefusal2";
+inline constexpr const char* kModel3RefusalLabel = "LabelRefusal3";
+
 // Form3's "订货计算(不存盘)": boxes 4 and 5 ("Text2(4)", "Text2(5)") from boxes 1..3 of
 // `cells` (box k at cells[k]).
 core::ResultsOutput QuickOrderOutput(const std::vector<std::string>& cells);

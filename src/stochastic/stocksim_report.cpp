@@ -8,6 +8,7 @@ namespace stochastic {
 namespace {
 
 const std::string kDashes59(59, '-');
+constexpr int kStockListWidth = 10;  // a list value's column, in character cells
 
 std::vector<std::string> Heading() {
   return {"模拟过程:", kDashes59, "序号 随机数 收货量 期初库存 需求量 库存节余 脱销量 交货天数",
@@ -96,13 +97,20 @@ void WriteStockPrinterCopy(const StockRun& run, core::Report& out) {
   out.endDoc();
 }
 
+std::vector<std::string> StockListHeading() {
+  return {ListHeadingLine(
+      {"序号", "随机数", "收货量", "期初库存", "需求量", "库存节余", "脱销量", "交货天数"},
+      kStockListWidth)};
+}
+
 std::vector<std::string> StockListRows(const StockRun& run) {
   std::vector<std::string> rows;
   for (size_t i = 0; i < run.days.size(); ++i) {
     const StockDay& d = run.days[i];
-    rows.push_back(ListRow(
-        static_cast<int>(i) + 1,
-        {d.randomNumber, d.receipt, d.opening, d.demand, d.closing, d.lost, d.leadTime}, 10));
+    rows.push_back(
+        ListRow(static_cast<int>(i) + 1,
+                {d.randomNumber, d.receipt, d.opening, d.demand, d.closing, d.lost, d.leadTime},
+                kStockListWidth));
   }
   return rows;
 }

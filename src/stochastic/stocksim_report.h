@@ -20,7 +20,9 @@ void WriteStockReport(const StockRun& run, core::Report& out);
 // The printer copy: the table and the totals one under the other, then the document ends.
 void WriteStockPrinterCopy(const StockRun& run, core::Report& out);
 
-// Form5: the list rows of the days, and the totals printed at their places.
+// Form5: the column heading over List1 (each heading over its column), the list rows of
+// the days, and the totals printed at their places.
+std::vector<std::string> StockListHeading();
 std::vector<std::string> StockListRows(const StockRun& run);
 void WriteStockListTotals(const StockRun& run, core::Report& out);
 

@@ -165,6 +165,27 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(exits_, 1);
   }
 
+  // The grid's boxes are narrower than many numbers: each shows its number from the start
+  // (".3333", never "33333"), whether typed or filled in by a solve.
+  void narrowBoxesShowTheirNumbersFromTheStart() {
+    shell::EntryScreen* e = openEntry({1});
+    QVERIFY(e);
+    typeExample(e, example("ahpeval_worked_example"));
+    QLineEdit* typed = e->box(CriteriaBox(3, 2));
+    Type(typed, QStringLiteral("0.3333333"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    QCOMPARE(typed->cursorPosition(), 0);
+    Click(e, ui::kStandardButton);
+    QStringList shownFromTheEnd;
+    for (int i = 1; i <= decision::kMaxCriteria; ++i) {
+      for (int j = 1; j <= decision::kMaxCriteria; ++j) {
+        QLineEdit* box = e->box(CriteriaBox(i, j));
+        if (!box->text().isEmpty() && box->cursorPosition() != 0) shownFromTheEnd << box->text();
+      }
+    }
+    QVERIFY2(shownFromTheEnd.isEmpty(), qPrintable(shownFromTheEnd.join(QLatin1Char(' '))));
+  }
+
   void refusedCheckMarksRedSpeaksAndSavesNothing() {
     shell::EntryScreen* e = openEntry({1});
     QVERIFY(e);

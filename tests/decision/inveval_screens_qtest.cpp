@@ -121,17 +121,22 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     for (int k = 0; k < 6; ++k) QCOMPARE(e->box(44 + k)->text(), first[k]);
     const QStringList second = {"—", "—", "—", "1.25", "—", "0."};
     for (int k = 0; k < 6; ++k) QCOMPARE(e->box(52 + k)->text(), second[k]);
-    QCOMPARE(e->box(59)->text(), QStringLiteral("  "));  // row 3 is not computed
+    QCOMPARE(e->box(59)->text(), QString());  // row 3 is not computed
     QVERIFY(e->findChild<QLabel*>(ui::kRatioMessage)->text().isEmpty());
     // The screen shows what its results page gives on the same figures.
     storeFile(QStringLiteral("typed.dat"), decision::InvevalRecords(cells));
     expectScreenShowsPage(e, decision::InvevalPages(), "Form2", QStringLiteral("typed.dat"));
-    // A row count outside 1..5 is said in red, naming the box; nothing is computed.
+    // One year: the second row's figures of the press before go.
+    Type(e->box(1), QStringLiteral("1"));
+    Click(e, ui::kComputeButton);
+    QCOMPARE(e->box(43)->text(), QStringLiteral("2020"));
+    for (int k = 51; k <= 57; ++k) QCOMPARE(e->box(k)->text(), QString());
+    // A row count outside 1..5 is said in red, naming the box; nothing is computed, and no
+    // figure of the earlier press stays beside the refusal.
     Type(e->box(1), QStringLiteral("6"));
-    Type(e->box(43), QStringLiteral("  "));
     Click(e, ui::kComputeButton);
     QVERIFY(e->findChild<QLabel*>(ui::kRatioMessage)->text().contains(QStringLiteral("第1框“6”")));
-    QCOMPARE(e->box(43)->text(), QStringLiteral("  "));
+    for (int k = 43; k <= 49; ++k) QCOMPARE(e->box(k)->text(), QString());
     std::vector<std::string> refused = cells;
     refused[decision::kRatioCountBox] = "6";
     storeFile(QStringLiteral("typed.dat"), decision::InvevalRecords(refused));

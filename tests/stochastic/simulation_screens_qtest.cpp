@@ -5,11 +5,15 @@
 // results screens; every screen fits and reads cleanly. Set ORC_SCREENSHOT_DIR to also save
 // a picture of each screen.
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 #include <memory>
 
 #include "core/random_source.h"
 #include "platform/report_canvas.h"
+#include "platform/text_label.h"
+#include "shell/control_names.h"
 #include "stochastic/queuesim/queuesim_screens.h"
 #include "stochastic/queuesim_examples.h"
 #include "stochastic/stocksim/stocksim_screens.h"
@@ -54,6 +58,43 @@ Walked Stock() {
           sim::StockScriptedTexts(),
           sim::StockScriptedDraws(),
           QStringLiteral("Command3")};
+}
+
+// The list's column heading: the heading lines in the list's font, one drawn line each,
+// starting where the items' text starts.
+void ExpectHeadingOverTheList(shell::ShellScreen* screen, const sim::SimulationProgram& program) {
+  auto* heading = screen->findChild<platform::TextLabel*>(ui::kListHeading);
+  auto* list = screen->findChild<QListWidget*>(ui::kListBox);
+  QVERIFY(heading && list);
+  QCOMPARE(heading->text(), QString::fromStdString(ui::ListHeadingText(program)));
+  QCOMPARE(heading->font(), list->font());
+  const auto lines = heading->lines();
+  QCOMPARE(lines.size(), program.listHeading().size());
+  const QRect item = list->visualItemRect(list->item(1));
+  const int itemText = list->viewport()->mapTo(screen, item.topLeft()).x() +
+                       list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  for (const auto& line : lines) {
+    QCOMPARE(heading->mapTo(screen, line.ink.topLeft().toPoint()).x(), itemText);
+  }
+  // The heading stays above the list.
+  QVERIFY(heading->geometry().bottom() < list->geometry().top());
+}
+
+// The line that says where the printer copy went: said, and in view on the screen, on top.
+void ExpectPrintStatusInView(shell::ResultsScreen* r) {
+  QVERIFY(!r->printStatus().isEmpty());
+  auto* status = r->findChild<QLabel*>(shell::kPrintStatusLabel);
+  QVERIFY(status && status->isVisible());
+  QWidget* window = r->window();
+  const QRect placed(status->mapTo(window, QPoint(0, 0)), status->size());
+  QVERIFY2(window->rect().contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                                           .arg(placed.x())
+                                                           .arg(placed.y())
+                                                           .arg(placed.width())
+                                                           .arg(placed.height())
+                                                           .arg(window->width())
+                                                           .arg(window->height())));
+  QCOMPARE(window->childAt(placed.center()), static_cast<QWidget*>(status));
 }
 
 QString TotalsText(shell::ShellScreen* list) {
@@ -126,6 +167,7 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
     const auto first = expectedListRun(w, w.texts[sim::kCountBox], 0);
     QCOMPARE(ui::ListItems(list), first.first);
     QCOMPARE(TotalsText(list), first.second);
+    ExpectHeadingOverTheList(list, *w.program);
     const int drawsOfFirst = source_->drawsMade();
 
     // Second run, shorter: the list holds only its rows; the draws go on from the first.
@@ -160,6 +202,13 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(r->reportText().contains(QStringLiteral("模拟结果统计:")));
     QCOMPARE(recorded_.printed.size(), size_t{1});
     QVERIFY(EndsWithEndDoc(recorded_.printed.front()));
+    ExpectPrintStatusInView(r);
+    // "退出" stands above the run, never over its lines.
+    auto* exit = r->findChild<QWidget*>(ui::kResultsExit);
+    auto* run = r->findChild<platform::ReportView*>();
+    QVERIFY(exit && run);
+    QVERIFY(!QRect(exit->mapTo(r, QPoint(0, 0)), exit->size())
+                 .intersects(QRect(run->mapTo(r, QPoint(0, 0)), run->size())));
     QCOMPARE(read(5, 1)[0], std::string("1"));  // the modify-save kept the flag
     Click(r, ui::kResultsExit);
     QCOMPARE(exits_, 1);

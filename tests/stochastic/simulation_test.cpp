@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "core/random_source.h"
+#include "core/report.h"
 #include "stochastic/queuesim_examples.h"
 #include "stochastic/queuesim_report.h"
 #include "stochastic/simulation_method.h"
 #include "stochastic/simulation_report.h"
+#include "stochastic/simulation_results.h"
 #include "stochastic/stocksim_examples.h"
+#include "support/slot_test_support.h"
 
 namespace stochastic {
 namespace {
@@ -249,6 +252,82 @@ TEST(SimulationList, SetReplacesOrAppendsAndARunClearsTheEarlierRows) {
   list.showRun({});
   EXPECT_EQ(list.items(), (std::vector<std::string>{"  "}));
 }
+
+// ---- The list's column headings ----
+
+// The character-cell column (CJK two cells) where each blank-separated item of `line` ends.
+std::vector<int> ItemEnds(const std::string& line) {
+  std::vector<int> ends;
+  int column = 0;
+  bool inItem = false;
+  for (size_t i = 0; i < line.size();) {
+    const auto lead = static_cast<unsigned char>(line[i]);
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    const std::string character = line.substr(i, length);
+    if (character != " ") {
+      inItem = true;
+    } else if (inItem) {
+      ends.push_back(column);
+      inItem = false;
+    }
+    column += core::CellWidth(character);
+    i += length;
+  }
+  if (inItem) ends.push_back(column);
+  return ends;
+}
+
+TEST(ListHeadingEnds, CountsCellsOfChineseTwice) {
+  EXPECT_EQ(ItemEnds("  序号  12 "), (std::vector<int>{6, 10}));
+}
+
+struct HeadingCase {
+  const char* name;
+  const SimulationProgram& (*program)();
+  std::vector<std::string> (*texts)();
+};
+
+class ListHeadingTest : public testing::TestWithParam<HeadingCase> {};
+
+// The list page of a run of the most steps: its heading lines first, then the list, and in
+// every heading line each heading ends in the column where its values end on every row.
+TEST_P(ListHeadingTest, EachHeadingEndsWhereItsValuesEnd) {
+  const HeadingCase& c = GetParam();
+  const SimulationProgram& program = c.program();
+  std::vector<std::string> texts = c.texts();
+  texts[kCountBox] = std::to_string(kMaxSteps);
+  slot_test::SlotFolder folder;
+  const core::SlotFile file = folder.Write("LIST5.dat", SimulationRecords(program.layout(), texts));
+  core::MixedRandomSource source = core::SeededRandomSource(20240611);
+  const std::string page = core::ReportToText(ListRunResults(program, file, source).screen);
+  std::vector<std::string> lines;
+  for (size_t start = 0, end; start < page.size(); start = end + 1) {
+    end = page.find('\n', start);
+    if (end == std::string::npos) end = page.size();
+    lines.push_back(page.substr(start, end - start));
+  }
+  const std::vector<std::string> heading = program.listHeading();
+  ASSERT_FALSE(heading.empty());
+  ASSERT_GT(lines.size(), heading.size() + kMaxSteps);
+  for (size_t h = 0; h < heading.size(); ++h) EXPECT_EQ(lines[h], heading[h]);
+  // After the heading: the list's blank top item, then one row per step.
+  const size_t firstRow = heading.size() + 1;
+  for (int step = 0; step < kMaxSteps; ++step) {
+    const std::string& row = lines[firstRow + static_cast<size_t>(step)];
+    const std::vector<int> valueEnds = ItemEnds(row);
+    for (const std::string& line : heading) {
+      ASSERT_EQ(ItemEnds(line), valueEnds)
+          << "heading \"" << line << "\"\nrow     \"" << row << "\"";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ListHeadingTest,
+                         testing::Values(HeadingCase{"queue", &QueueProgram, &QueueExampleTexts},
+                                         HeadingCase{"stock", &StockProgram, &StockExampleTexts}),
+                         [](const testing::TestParamInfo<HeadingCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace stochastic

@@ -34,6 +34,17 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     return entry && entry->isVisible() ? entry : nullptr;
   }
 
+  static QString RefusalText(QWidget* screen, const char* name) {
+    auto* label = screen->findChild<QLabel*>(QString::fromUtf8(name));
+    return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
+  }
+
+  // The refusal is drawn whole: no text of the screen runs out of its control or over another.
+  static void expectRefusalReadable(QWidget* screen) {
+    const QStringList problems = layouttest::TextProblems(static_cast<platform::Form*>(screen));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
   static QString BoxText(QWidget* screen, const QString& name) {
     auto* box = screen->findChild<QLineEdit*>(name);
     return box ? box->text() : QStringLiteral("<missing %1>").arg(name);
@@ -90,12 +101,23 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
 
   void quickOrderRefusesAZeroUsage() {
     shell::EntryScreen* e = open(ui::kSafetyButton, ui::kSafetyEntry, {1});
-    Type(e->box(1), QStringLiteral("0"));
+    Type(e->box(1), QStringLiteral("3600"));
     Type(e->box(2), QStringLiteral("50"));
     Type(e->box(3), QStringLiteral("10"));
     Click(e, ui::kQuickOrderButton);
-    QCOMPARE(e->box(4)->text(), QStringLiteral("全年耗用量须大于0"));
-    QCOMPARE(e->box(5)->text(), QStringLiteral("全年耗用量须大于0"));
+    QCOMPARE(e->box(4)->text(), QStringLiteral("18.9736659610103"));  // a figure, to see it go
+    // Zero usage: the boxes empty, the reason whole in the red label beside them.
+    Type(e->box(1), QStringLiteral("0"));
+    Click(e, ui::kQuickOrderButton);
+    QCOMPARE(e->box(4)->text(), QString());
+    QCOMPARE(e->box(5)->text(), QString());
+    QCOMPARE(RefusalText(e, stochastic::kRefusalLabel), QStringLiteral("全年耗用量须大于0"));
+    expectRefusalReadable(e);
+    // A good press takes the reason away.
+    Type(e->box(1), QStringLiteral("3600"));
+    Click(e, ui::kQuickOrderButton);
+    QCOMPARE(RefusalText(e, stochastic::kRefusalLabel), QString());
+    QCOMPARE(e->box(4)->text(), QStringLiteral("18.9736659610103"));
   }
 
   void loadModeReportsTheStoredDataWithItsPrintFlag() {
@@ -142,7 +164,9 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     // Supply not above demand: the reason in every box, no figure.
     Type(e->box(2), QStringLiteral("100"));
     Click(e, ui::kGeneralButton);
-    QCOMPARE(e->box(27)->text(), QStringLiteral("供应能力P须大于需求速度R"));
+    QCOMPARE(e->box(27)->text(), QString());
+    QCOMPARE(RefusalText(e, stochastic::kRefusalLabel), QStringLiteral("供应能力P须大于需求速度R"));
+    expectRefusalReadable(e);
     expectScreenShowsPage(e, stochastic::StockanPages(), "Form5", QStringLiteral("STOCKANX5.dat"));
   }
 

@@ -29,6 +29,14 @@ constexpr Place kAlternativesAt[kMaxCriteria + 1] = {
     {0, 0},       {1000, 5400}, {1000, 7500}, {3800, 5400}, {3800, 7500}, {6600, 1500},
     {6600, 3600}, {6600, 5700}, {6600, 7800}, {9400, 5700}, {9400, 7800}};
 
+// The grid's boxes are narrower than many numbers (0.3333...): each shows its number from
+// the start, so its leading digits are read, never only its last ones.
+void ShowLeadingDigits(shell::ShellScreen& screen) {
+  for (QLineEdit* box : screen.findChildren<QLineEdit*>()) {
+    if (!box->hasFocus()) box->setCursorPosition(0);
+  }
+}
+
 QString Heading(int k) {
   if (k == 2) return QStringLiteral("2.方案关于准则B2的比较因子");
   return QStringLiteral("%1.各方案关于准则B%1的比较因子").arg(k);
@@ -102,6 +110,7 @@ bool PrepareSolve(shell::ShellScreen& screen, AhpModel model) {
   if (message) message->clear();
   for (const auto& [box, text] : ReciprocalFill(input, model))
     entry.setBoxText(box, QString::fromStdString(text));
+  ShowLeadingDigits(entry);
   return true;
 }
 
@@ -179,6 +188,10 @@ shell::EntryScreenSpec AhpEntryScreen() {
     QLabel* message = screen.addLabel(kMessageLabel, QString(), kPanelLeft, 5000, kPanelWidth, 1500,
                                       {"宋体", 9, false, 0xFF});
     shell::ClearMessageOnEdit(message, {screen.findChild<QLineEdit*>(kCriteriaCountBox)});
+    // A box left after typing shows its number from the start again.
+    for (QLineEdit* box : screen.findChildren<QLineEdit*>()) {
+      QObject::connect(box, &QLineEdit::editingFinished, box, [box] { box->setCursorPosition(0); });
+    }
   };
   // A new problem starts with empty counts too (their form texts "6" and "3" go).
   spec.afterClear = [](shell::EntryScreen& entry) {
@@ -187,6 +200,7 @@ shell::EntryScreenSpec AhpEntryScreen() {
   };
   spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) {
     ColourMatrices(entry, false, false);
+    ShowLeadingDigits(entry);
   };
   shell::ButtonSpec standard = shell::SolveButton(kStandardButton, QStringLiteral("标准型求解"),
                                                   kStandardScreen, kPanelLeft, 3350, 1800, 450);

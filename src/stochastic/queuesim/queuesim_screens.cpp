@@ -62,14 +62,11 @@ sim_ui::SimulationScreens Make() {
 
   s.listWidth = 17400;
   s.listLabels = {
-      Label(
-          QStringLiteral("Label1"),
-          QStringLiteral(
-              "  序号   随机数     到达间隔   到达时刻 开始时刻 服务时间 完成时刻  服务等待  顾客等待  排队长度"),
-          1440, 120, 13575, 360, {"宋体", 10.5, false, kDarkRedBgr, kLightGreenBgr}),
+      Label(sim_ui::kListHeading, QString::fromStdString(sim_ui::ListHeadingText(QueueProgram())),
+            1440, 120, 13575, 720, {"宋体", 14.25, false, kDarkRedBgr, kLightGreenBgr}),
       Label(QStringLiteral("Label5"), QStringLiteral("模拟次数"), 1920, 7800, 1200, 240),
   };
-  s.listPlace = {1440, 480, 13575, 6900};
+  s.listPlace = {1440, 840, 13575, 6540};
   s.listBoxes = {Box(kCountBox, 1920, 8040, 1215, 300, QStringLiteral(" "))};
   s.startName = QStringLiteral("Command2");
   s.startCaption = QStringLiteral("开始模拟");

@@ -1,6 +1,8 @@
 #include "stochastic/sim_screens/simulation_screens.h"
 
+#include <QLabel>
 #include <QListWidget>
+#include <QStyle>
 
 #include "platform/report_canvas.h"
 #include "platform/twips.h"
@@ -11,6 +13,8 @@ namespace {
 constexpr uint32_t kListScreenBgr = 0x80C0FF;  // light orange
 constexpr uint32_t kListBackBgr = 0xC0FFC0;    // light green
 constexpr uint32_t kListTextBgr = 0x008000;    // dark green
+constexpr double kGapBelowExit = 105;          // twips between Form4's "退出" and its run
+constexpr double kPrintStatusRoom = 840;       // twips below the run for the print status
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -67,6 +71,24 @@ struct ListScreenState {
     totals->setReport(std::move(report));
   }
 };
+
+}  // namespace
+
+int ListTextInset(const QListWidget* list) {
+  return list->frameWidth() +
+         list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+}
+
+std::string ListHeadingText(const SimulationProgram& program) {
+  std::string text;
+  for (const std::string& line : program.listHeading()) {
+    if (!text.empty()) text += '\n';
+    text += line;
+  }
+  return text;
+}
+
+namespace {
 
 shell::ButtonSpec Placed(shell::ButtonSpec button, const std::array<double, 4>& place) {
   button.left = place[0];
@@ -125,7 +147,11 @@ shell::ResultsScreenSpec PrintedRunScreen(const SimulationScreens& s,
       std::nullopt, s.resultsFont, s.resultsPoints);
   spec.buttons[0] = Placed(shell::ExitButton(kResultsExit, 0, 0), s.resultsExitPlace);
   spec.buttons[0].caption = QStringLiteral("退出");
-  spec.canvasHeight = shell::kScreenHeight;
+  // The run is printed below "退出", never under it, and the line that says where the
+  // printer copy went stays on the screen below the run.
+  const auto& exit = s.resultsExitPlace;
+  spec.canvasTop = exit[1] + exit[3] + kGapBelowExit;
+  spec.canvasHeight = shell::kScreenHeight - spec.canvasTop - kPrintStatusRoom;
   return spec;
 }
 
@@ -166,6 +192,12 @@ shell::ScreenSpec ListRunScreen(const SimulationScreens& s,
     platform::ApplyStyle(state->listBox, {"宋体", 14.25});
     platform::Form::SetBackBgr(state->listBox, kListBackBgr);
     platform::Form::SetForeBgr(state->listBox, kListTextBgr);
+    // The column heading, in the list's font, starts where the items' text starts, so each
+    // heading stands over its column.
+    if (auto* heading = screen.findChild<QLabel*>(kListHeading)) {
+      heading->setFont(state->listBox->font());
+      heading->move(state->listBox->x() + ListTextInset(state->listBox), heading->y());
+    }
     state->parameterBoxes.clear();
     for (const shell::BoxSpec& box : s.listBoxes) {
       state->parameterBoxes.push_back(screen.addTextBox(QStringLiteral("Text2_%1").arg(box.index),

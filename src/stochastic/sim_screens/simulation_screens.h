@@ -13,11 +13,14 @@
 
 #include <QString>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/random_source.h"
 #include "shell/shell.h"
 #include "stochastic/simulation_results.h"
+
+class QListWidget;
 
 namespace stochastic::sim_ui {
 
@@ -32,8 +35,9 @@ inline const QString kSaveButton = QStringLiteral("Command1");      // Form3 "�
 inline const QString kEntryExit = QStringLiteral("Command2");       // Form3 "退 出"
 inline const QString kResultsExit = QStringLiteral("Command2");     // Form4 "退出"
 inline const QString kListBox = QStringLiteral("List1");
-inline const QString kListBack = QStringLiteral("Command1");  // Form5 "返回"
-inline const QString kListTotals = QStringLiteral("Totals");  // Form5's printed totals
+inline const QString kListBack = QStringLiteral("Command1");   // Form5 "返回"
+inline const QString kListTotals = QStringLiteral("Totals");   // Form5's printed totals
+inline const QString kListHeading = QStringLiteral("Label1");  // Form5's column heading
 
 // What differs between the two programs' screens.
 struct SimulationScreens {
@@ -63,6 +67,12 @@ struct SimulationScreens {
 // Adds Form1, Form3, Form4 and Form5 to `program`; every run draws from `source`.
 void AddSimulationScreens(shell::ShellProgram& program, const SimulationScreens& screens,
                           std::shared_ptr<core::RandomSource> source);
+
+// The column heading lines of the program's list, one text (the heading label's).
+std::string ListHeadingText(const SimulationProgram& program);
+
+// Pixels from a list's left edge to its items' text: the heading label stands there.
+int ListTextInset(const QListWidget* list);
 
 // The list screen's List1 items, in order (tests).
 QStringList ListItems(shell::ShellScreen* listScreen);

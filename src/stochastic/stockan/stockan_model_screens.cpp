@@ -1,6 +1,7 @@
 // The deterministic branch of STOCKAN: the entry screen Form5 (general model into boxes
 // 26..30), Form6 (models 2 and 3) and Form7 (model 1). The model screens compute from the
 // boxes of Form5 as they stood when its button was pressed, in every data mode.
+#include <QLabel>
 #include <QLineEdit>
 #include <functional>
 #include <memory>
@@ -40,13 +41,16 @@ void ShowData(shell::ShellScreen& screen, const ModelWork& work, int firstDispla
   for (const auto& [k, text] : outputs) {
     if (QLineEdit* box = TextBox(screen, k)) box->setText(QString::fromUtf8(text));
   }
+  for (const char* refusal : {kRefusalLabel, kModel2RefusalLabel, kModel3RefusalLabel}) {
+    if (auto* label = screen.findChild<QLabel*>(QString::fromUtf8(refusal))) label->clear();
+  }
 }
 
 // A model screen's "计算": the model's figures from the handed-over boxes into its own boxes.
 std::function<bool(shell::ShellScreen&)> ComputeModel(std::shared_ptr<ModelWork> work,
-                                                      OrderModel model) {
-  return [work, model](shell::ShellScreen& s) {
-    s.showBoxes(OrderModelOutput(model, work->cells).boxes);
+                                                      OrderModel model, const char* refusal) {
+  return [work, model, refusal](shell::ShellScreen& s) {
+    ShowCalculation(s, OrderModelOutput(model, work->cells), refusal);
     return true;
   };
 }
@@ -86,6 +90,7 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
             6000, 300, {"宋体", 10.5, true}),
       Label(QStringLiteral("Label11"), QStringLiteral("标题:"), 240, 1200 + 5 * kRowHeight, 1200,
             300),
+      RefusalLabel(kRefusalLabel, 7200, 6720, 6000),
   };
   const char* inputs[] = {"需求速度R(物品单位/天)", "供应能力P(物品单位/天)",
                           "存储费C1(元/物品单位.天)", "缺货费C2(元/物品单位.天)",
@@ -151,7 +156,7 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
             if (!e.save()) return false;
             std::vector<std::string> cells(6);
             for (int k = 1; k <= 5; ++k) cells[static_cast<size_t>(k)] = e.boxText(k);
-            e.showBoxes(OrderModelOutput(OrderModel::kGeneral, cells).boxes);
+            ShowCalculation(e, OrderModelOutput(OrderModel::kGeneral, cells), kRefusalLabel);
             return true;
           },
           7200, 6000, 3000, 600),
@@ -197,6 +202,8 @@ shell::ScreenSpec Models23Screen(std::shared_ptr<ModelWork> work) {
             6000, 300, {"宋体", 10.5, true}),
       Label(QStringLiteral("Label3"), QStringLiteral("模型3：不允许缺货，有限补充。"), 7800, 1920,
             6000, 300, {"宋体", 10.5, true}),
+      RefusalLabel(kModel2RefusalLabel, 240, 5880, 6000),
+      RefusalLabel(kModel3RefusalLabel, 7800, 5880, 6000),
   };
   for (const auto& l : ResultLabels(QStringLiteral("LabelLeft"), 240, 2400, true))
     spec.labels.push_back(l);
@@ -204,9 +211,11 @@ shell::ScreenSpec Models23Screen(std::shared_ptr<ModelWork> work) {
     spec.labels.push_back(l);
   spec.buttons = {
       shell::CustomButton(kModel2Compute, QStringLiteral("计算"),
-                          ComputeModel(work, OrderModel::kModel2), 240, 5160, 1800, 600),
+                          ComputeModel(work, OrderModel::kModel2, kModel2RefusalLabel), 240, 5160,
+                          1800, 600),
       shell::CustomButton(kModel3Compute, QStringLiteral("计算"),
-                          ComputeModel(work, OrderModel::kModel3), 7800, 5160, 1800, 600),
+                          ComputeModel(work, OrderModel::kModel3, kModel3RefusalLabel), 7800, 5160,
+                          1800, 600),
       shell::ExitButton(QStringLiteral("Command2"), 12600, 5160, 1800, 600),
   };
   spec.build = [](shell::ShellScreen& s) {
@@ -235,12 +244,14 @@ shell::ScreenSpec Model1Screen(std::shared_ptr<ModelWork> work) {
             QStringLiteral("例:某厂对扬声器的需求R=6000个/月,每次订货费C3=1200元,每个单价20元,"
                            "存储费C1=0.10元/个·月,不允许缺货。"),
             240, 5400, 14000, 300),
+      RefusalLabel(kRefusalLabel, 8640, 2400, 6000),
   };
   for (const auto& l : ResultLabels(QStringLiteral("LabelResult"), 240, 2400, true))
     spec.labels.push_back(l);
   spec.buttons = {
       shell::CustomButton(kModel1Compute, QStringLiteral("计算"),
-                          ComputeModel(work, OrderModel::kModel1), 6600, 2400, 1800, 600),
+                          ComputeModel(work, OrderModel::kModel1, kRefusalLabel), 6600, 2400, 1800,
+                          600),
       // Back to the entry screen, to change the data and compute again.
       shell::ChangeButton(kModel1Back, QStringLiteral("返回"), kModelEntry, 6600, 3240, 1800, 600),
   };

@@ -1,5 +1,6 @@
 #include "stochastic/stockan/stockan_screens.h"
 
+#include <QLabel>
 #include <QListWidget>
 
 #include "platform/twips.h"
@@ -11,6 +12,8 @@ namespace {
 
 using shell::Box;
 using shell::Label;
+
+constexpr long long kRefusalRedBgr = 0x0000FF;
 
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec = shell::StandardMainScreen(
@@ -97,6 +100,7 @@ shell::EntryScreenSpec SafetyEntry() {
             {"宋体", 10.5, true}),
       Label(QStringLiteral("Label20"), QStringLiteral("交货期间耗用数量及概率统计表"), 6360, 840,
             6000, 300, {"宋体", 10.5, true}),
+      RefusalLabel(kRefusalLabel, 120, 4740, 3000),
   };
   const char* middle[] = {"全年耗用量", "库存费用",     "缺货成本",      "订货次数",
                           "交货天数",   "统计数据组数", "打印标志1-打印"};
@@ -131,7 +135,7 @@ shell::EntryScreenSpec SafetyEntry() {
             auto& e = static_cast<shell::EntryScreen&>(screen);
             std::vector<std::string> cells(4);
             for (int k = 1; k <= 3; ++k) cells[static_cast<size_t>(k)] = e.boxText(k);
-            e.showBoxes(QuickOrderOutput(cells).boxes);
+            ShowCalculation(e, QuickOrderOutput(cells), kRefusalLabel);
             return true;
           },
           120, 4200, 2940, 480),
@@ -148,6 +152,17 @@ shell::ResultsScreenSpec SafetyReport() {
 }
 
 }  // namespace
+
+void ShowCalculation(shell::ShellScreen& screen, const core::ResultsOutput& output,
+                     const char* refusal) {
+  if (auto* label = screen.findChild<QLabel*>(QString::fromUtf8(refusal))) label->clear();
+  screen.showBoxes(output.boxes);
+}
+
+shell::LabelSpec RefusalLabel(const char* name, double left, double top, double width) {
+  return Label(QString::fromUtf8(name), QString(), left, top, width, 720,
+               {"宋体", 10.5, false, kRefusalRedBgr});
+}
 
 void AddStockanScreens(shell::ShellProgram& program) {
   program.addMainScreen(kMainScreen, MainScreen());

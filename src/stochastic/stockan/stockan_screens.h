@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "core/results_page.h"
 #include "shell/shell.h"
 
 namespace stochastic::stockan_ui {
@@ -40,6 +41,13 @@ inline const QString kModel1Back = QStringLiteral("Command2");
 // Form8: the cumulative column Text3(1..12), the ratio Text3(0), the recommendation Text4.
 inline const QString kCumulativeArray = QStringLiteral("Text3");
 inline const QString kRecommendationBox = QStringLiteral("Text4");
+
+// A calculation's outcome on its screen: the refusal label `refusal` (red, beside the
+// boxes) is emptied, then the outcome's boxes are shown, a refusal's text among them.
+void ShowCalculation(shell::ShellScreen& screen, const core::ResultsOutput& output,
+                     const char* refusal);
+// The refusal label `name` at its place: red, wrapping, empty until a calculation refuses.
+shell::LabelSpec RefusalLabel(const char* name, double left, double top, double width);
 
 // Adds the eight screens to `program` (named "STOCKAN").
 void AddStockanScreens(shell::ShellProgram& program);

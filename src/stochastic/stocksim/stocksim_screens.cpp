@@ -67,10 +67,8 @@ sim_ui::SimulationScreens Make() {
 
   s.listWidth = 17355;
   s.listLabels = {
-      Label(QStringLiteral("Label1"),
-            QStringLiteral(
-                "  序号  随机数     收货量    期初库存  需求量    库存节余  脱销量  交货天数"),
-            720, 240, 12375, 360, {"宋体", 10.5, false, kDarkRedBgr, kLightGreenBgr}),
+      Label(sim_ui::kListHeading, QString::fromStdString(sim_ui::ListHeadingText(StockProgram())),
+            720, 240, 12375, 360, {"宋体", 14.25, false, kDarkRedBgr, kLightGreenBgr}),
       Label(QStringLiteral("Label6"), QStringLiteral("被模拟的库存方案"), 480, 7800, 2400, 300),
       Label(QStringLiteral("Label7"), QStringLiteral("安全库存量"), 1800, 8160, 1200, 240),
       Label(QStringLiteral("Label8"), QStringLiteral("订货批量"), 3000, 8160, 1200, 240),
