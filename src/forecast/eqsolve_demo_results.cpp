@@ -75,6 +75,8 @@ void PressGoldenStart(GoldenSession& session, const std::string& start, const st
     return;
   }
   session.note.clear();
+  // A new demonstration: the rows of an earlier one would stand under the new ones.
+  session.drawing = core::Report();
   WriteGoldenStart(session.state, session.drawing);
 }
 

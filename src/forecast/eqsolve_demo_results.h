@@ -40,8 +40,8 @@ struct GoldenSession {
   std::string note;
 };
 
-// "开始" on the typed interval: the hint block and the first row, or the refusal in the note
-// (the state and drawing then stay).
+// "开始" on the typed interval: a new drawing of the hint block and the first row, or the
+// refusal in the note (the state and drawing then stay).
 void PressGoldenStart(GoldenSession& session, const std::string& start, const std::string& end);
 
 // "去掉左端点" or "去掉右端点": the next row, or why the button does nothing in the note.

@@ -4,6 +4,10 @@
 // wrapping round a 16-bit coordinate.
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "core/report.h"
 
 namespace forecast {
@@ -23,6 +27,11 @@ struct ChartPoint {
 // A coordinate as whole twips, halves to the even neighbour.
 double ScreenTwips(double value);
 
+// The part of the line (x1, y1)-(x2, y2) inside `frame`, unrounded; none for a line wholly
+// outside or with a coordinate that is not finite.
+std::optional<std::pair<ChartPoint, ChartPoint>> ClipToFrame(const ChartFrame& frame,
+                                                             ChartPoint from, ChartPoint to);
+
 // Draws the part of the line (x1, y1)-(x2, y2) inside `frame`, its ends in whole twips;
 // nothing for a line wholly outside or with a coordinate that is not finite. True when a
 // part was drawn.
@@ -31,6 +40,17 @@ bool DrawClippedLine(core::Report& out, const ChartFrame& frame, ChartPoint from
 
 // The point held inside `frame` and rounded to whole twips (a label's place).
 ChartPoint HeldInFrame(const ChartFrame& frame, ChartPoint p);
+
+// Places labels of one size (twips) by their anchors: each box's top left stands at its
+// anchor, held inside `frame`; a box that would cover an earlier label or one of `taken` moves
+// up or down by whole box heights, nearest first, to the first free place inside the frame.
+// The labels' top-left corners, in the anchors' order.
+std::vector<ChartPoint> PlaceLabels(const ChartFrame& frame, const std::vector<ChartPoint>& anchors,
+                                    double width, double height,
+                                    const std::vector<ChartFrame>& taken = {});
+
+// True when the two boxes share more than an edge.
+bool Overlap(const ChartFrame& a, const ChartFrame& b);
 
 // Moves the print position to `p` (whole twips).
 void MoveTo(core::Report& out, ChartPoint p);

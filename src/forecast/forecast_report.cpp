@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "core/box_note.h"
 #include "core/number_text.h"
@@ -18,6 +20,10 @@ constexpr double kReportTop = 100;
 constexpr const char* kHeadPattern = "#####.000";
 constexpr const char* kPowerPattern = "00000.000";
 constexpr const char* kForecastPattern = "#####.00";
+
+// The note on a series the exponential curve cannot fit, when a chart is drawn.
+constexpr double kChartNoteX = 7100;
+constexpr double kChartNoteY = 3550;
 
 // A model's number by `pattern`, or what stands in its place when the model has no fit.
 std::string Item(const TrendFit& fit, double value, const char* pattern) {
@@ -44,6 +50,13 @@ void WriteNonPositiveNote(const ForecastResult& r, core::Report& out) {
   if (r.fits[3].status == TrendStatus::kNonPositive) {
     out.line("  指数曲线要求全部观测数据大于0,此组数据不能拟合指数曲线.");
   }
+}
+
+// Above the chart, right of the report's columns, clear of " Y(t)" and the exit button.
+void WriteNonPositiveNoteBesideChart(const ForecastResult& r, core::Report& out) {
+  if (r.fits[3].status != TrendStatus::kNonPositive) return;
+  out.setX(kChartNoteX).setY(kChartNoteY);
+  WriteNonPositiveNote(r, out);
 }
 
 // The chart of the observations and the four fitted curves, x_t = t.
@@ -74,25 +87,45 @@ void WriteChart(const ForecastResult& r, const ForecastReportLayout& layout, cor
   }
   const char* const names[kTrendModels] = {"一次曲线", "二次曲线", "三次曲线", "指数曲线"};
   const int last = p.n + 4;
+  std::vector<ChartPoint> anchors;
+  std::vector<const char*> labels;
   for (int m = 0; m < kTrendModels; ++m) {
     const TrendFit& fit = r.fits[m];
     if (!fit.fitted()) continue;
     auto at = [&](int t) { return point(t, TrendValue(fit, t)); };
-    if (fit.model == TrendModel::kLinear) {
-      DrawClippedLine(out, frame, at(1), at(last), ink);
-    } else {
-      for (int t = 1; t < last; ++t) DrawClippedLine(out, frame, at(t), at(t + 1), ink);
-    }
-    // The exponential curve's name stands at the start of its last segment, the others'
-    // at the end.
+    // The exponential curve's name belongs at the start of its last segment, the others' at
+    // the end; where that point is off the chart, at the last point of the curve drawn.
     const int labelAt = fit.model == TrendModel::kExponential ? last - 1 : last;
-    MoveTo(out, HeldInFrame(frame, at(labelAt)));
-    out.line(names[m]);
+    std::optional<ChartPoint> anchor;
+    auto segment = [&](int t1, int t2) {
+      DrawClippedLine(out, frame, at(t1), at(t2), ink);
+      if (t2 > labelAt) return;
+      if (const auto part = ClipToFrame(frame, at(t1), at(t2))) anchor = part->second;
+    };
+    if (fit.model == TrendModel::kLinear) {
+      segment(1, last);
+    } else {
+      for (int t = 1; t < last; ++t) segment(t, t + 1);
+    }
+    if (!anchor) continue;  // the curve misses the chart: no name
+    anchors.push_back(*anchor);
+    labels.push_back(names[m]);
+  }
+  const std::vector<ChartPoint> places =
+      PlaceLabels(frame, anchors, kChartLabelWidth, kChartLabelHeight, ChartAxisLabelBoxes());
+  for (size_t k = 0; k < places.size(); ++k) {
+    MoveTo(out, places[k]);
+    out.line(labels[k]);
   }
   out.endl();
 }
 
 }  // namespace
+
+std::vector<ChartFrame> ChartAxisLabelBoxes() {
+  return {{200, 4600, 200 + 5 * kChartColumnWidth, 4600 + kChartLabelHeight},
+          {10500, 7700, 10500 + kChartColumnWidth, 7700 + kChartLabelHeight}};
+}
 
 std::string TrendStatusText(TrendStatus status) {
   switch (status) {
@@ -148,8 +181,8 @@ void WriteForecastReport(const ForecastResult& r, core::Report& out,
     PutModels(r, forecasts, &Forecast, j, kForecastPattern, out);
   }
   out.line(layout.closingRule);
-  WriteNonPositiveNote(r, out);
   if (!r.problem.equalIntervals) {
+    WriteNonPositiveNote(r, out);
     out.endl();
     out.line("  自变量是非等间隔采样,不绘曲线图,");
     out.line(
@@ -158,6 +191,7 @@ void WriteForecastReport(const ForecastResult& r, core::Report& out,
     return;
   }
   WriteChart(r, layout, out);
+  WriteNonPositiveNoteBesideChart(r, out);
 }
 
 void WriteForecastPrinterReport(const ForecastResult& r, core::Report& out) {

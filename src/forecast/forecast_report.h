@@ -13,6 +13,15 @@ namespace forecast {
 // Where the chart may draw on the results screen: lines are clipped to it.
 inline constexpr ChartFrame kForecastChartFrame = {0, 3900, 14400, 11000};
 
+// A curve's name on the chart: four characters of the 12-point face (two columns of
+// kChartColumnWidth each), one line high.
+inline constexpr double kChartColumnWidth = 120;
+inline constexpr double kChartLabelWidth = 8 * kChartColumnWidth + 40;
+inline constexpr double kChartLabelHeight = 300;
+
+// The boxes of the axes' names " Y(t)" and "t", which no curve's name covers.
+std::vector<ChartFrame> ChartAxisLabelBoxes();
+
 // A fixed line of the chart, in twips.
 struct ChartLine {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;

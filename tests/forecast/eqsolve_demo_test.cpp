@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/report.h"
+#include "forecast/eqsolve_demo_results.h"
 #include "forecast/eqsolve_golden.h"
 #include "forecast/eqsolve_quadratic.h"
 #include "forecast/eqsolve_report.h"
@@ -149,6 +150,20 @@ TEST(GoldenSection, DrawingOfAStartAndTwoDrops) {
   ASSERT_TRUE(DropGoldenEnd(s, GoldenDrop::kRight));
   WriteGoldenRow(s, out);
   ExpectGolden("eqsolve_golden_section", core::ReportToText(out));
+}
+
+// "开始" again begins a new drawing: its hint block and first row stand where the first
+// start's did, with nothing of the earlier rows under them.
+TEST(GoldenSection, StartingAgainDrawsAfresh) {
+  GoldenSession once;
+  PressGoldenStart(once, "1", "4");
+  GoldenSession again;
+  PressGoldenStart(again, "0", "3");
+  PressGoldenDrop(again, GoldenDrop::kLeft);
+  PressGoldenDrop(again, GoldenDrop::kRight);
+  PressGoldenStart(again, "1", "4");
+  EXPECT_EQ(core::ReportToText(again.drawing), core::ReportToText(once.drawing));
+  EXPECT_FALSE(core::ReportToText(once.drawing).empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "core/slot_file.h"
 #include "forecast/eqsolve/eqsolve_screens.h"
@@ -90,6 +91,26 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(read(5, 1), (core::Record{"2", "二元方程组", "二元方程组", "2", "2"}));
     QCOMPARE(read(5, 5)[0], std::string("1"));  // box 16: equation 2, column 1
     QCOMPARE(QFileInfo(slotPath(5)).size(), forecast::kEqLastRecord * 128);
+  }
+
+  // Each press prints its block at the report's foot, and the view follows it there.
+  void theViewFollowsEachPrintedBlock() {
+    shell::EntryScreen* e = openEntry({1});
+    QVERIFY(e);
+    typeExample(e, forecast::EqExamples()[0]);
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r);
+    auto* view = r->findChild<platform::ReportView*>();
+    QVERIFY(view);
+    QScrollBar* bar = view->verticalScrollBar();
+    for (int press = 0; press < 14; ++press) {
+      Click(r, press % 2 ? ui::kDirectButton : ui::kGaussButton);
+      QCOMPARE(bar->value(), bar->maximum());
+    }
+    QVERIFY2(bar->maximum() > 0, "fourteen blocks reach past the visible area");
+    // The last printed line stands inside the visible part of the canvas.
+    const QRect shown(QPoint(0, bar->value()), view->viewport()->size());
+    QVERIFY(shown.contains(QPoint(0, view->canvas()->reportExtent().height() - 1)));
   }
 
   void countsOutsideTheGridAndLongTitlesAreRefusedAtSave() {

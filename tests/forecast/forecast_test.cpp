@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -212,6 +213,111 @@ TEST(ForecastChart, ASteepCurveIsCutAtTheFrame) {
   }
   EXPECT_GE(onTopEdge, 1);
 }
+
+// A text of the chart with the box it covers: top left where the report last moved to, one
+// 12-point line high, kChartColumnWidth a column (CJK characters two columns).
+struct PlacedText {
+  std::string text;
+  ChartFrame box;
+  bool placed;  // an explicit move stands right before it
+};
+
+std::vector<PlacedText> PlacedTexts(const core::Report& report) {
+  std::vector<PlacedText> texts;
+  double x = 0, y = 0;
+  bool moved = false;
+  for (const core::ReportOp& op : report.ops()) {
+    if (const auto* m = std::get_if<core::op::SetX>(&op)) {
+      x = m->twips;
+      moved = true;
+    } else if (const auto* m = std::get_if<core::op::SetY>(&op)) {
+      y = m->twips;
+      moved = true;
+    } else if (const auto* t = std::get_if<core::op::Text>(&op)) {
+      const std::string text(t->text);
+      int columns = 0;
+      for (unsigned char c : text) {
+        if (c < 0x80) columns += 1;
+        if (c >= 0xE0) columns += 2;  // the first byte of a three-byte CJK character
+      }
+      texts.push_back(
+          {text, {x, y, x + columns * kChartColumnWidth, y + kChartLabelHeight}, moved});
+      moved = false;
+    } else if (std::holds_alternative<core::op::EndLine>(op)) {
+      moved = false;
+    }
+  }
+  return texts;
+}
+
+struct LabelCase {
+  const char* name;
+  std::vector<std::string> values;      // observations at equal intervals
+  bool everyCurveMeetsTheChart = true;  // else a curve wholly off the chart has no name
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+
+class ForecastChartLabelTest : public ::testing::TestWithParam<LabelCase> {};
+
+// Each fitted curve's name stands inside the chart, on no other name and on neither axis
+// name; a curve without a fit has no name; the note on the exponential curve stands above
+// the chart, clear of it.
+TEST_P(ForecastChartLabelTest, NamesStandApartInsideTheChart) {
+  const LabelCase& c = GetParam();
+  ForecastExample e{c.name, "", std::to_string(c.values.size()), " 1", "0", c.values, {}};
+  const ForecastResult r = SolveForecast(ForecastExampleInput(e));
+  ASSERT_FALSE(r.fault);
+  core::Report screen;
+  WriteForecastReport(r, screen);
+  const char* const names[kTrendModels] = {"一次曲线", "二次曲线", "三次曲线", "指数曲线"};
+  std::vector<std::string> expected, drawn;
+  for (int m = 0; m < kTrendModels; ++m) {
+    if (r.fits[m].fitted()) expected.push_back(names[m]);
+  }
+  std::vector<ChartFrame> boxes;
+  bool noted = false;
+  for (const PlacedText& t : PlacedTexts(screen)) {
+    if (t.text.find("指数曲线要求") != std::string::npos) {
+      noted = true;
+      EXPECT_TRUE(t.placed) << "the note keeps its place in the columns";
+      EXPECT_FALSE(Overlap(t.box, kForecastChartFrame));
+      continue;
+    }
+    if (std::find(std::begin(names), std::end(names), t.text) == std::end(names)) continue;
+    if (!t.placed) continue;  // the heading line names the models too
+    SCOPED_TRACE(t.text);
+    drawn.push_back(t.text);
+    const ChartFrame b = {t.box.left, t.box.top, t.box.left + kChartLabelWidth, t.box.bottom};
+    EXPECT_TRUE(kForecastChartFrame.contains(b.left, b.top) &&
+                kForecastChartFrame.contains(b.right, b.bottom))
+        << b.left << "," << b.top;
+    for (const ChartFrame& other : boxes) EXPECT_FALSE(Overlap(b, other)) << b.left << "," << b.top;
+    for (const ChartFrame& axis : ChartAxisLabelBoxes()) EXPECT_FALSE(Overlap(b, axis));
+    boxes.push_back(b);
+  }
+  if (c.everyCurveMeetsTheChart) {
+    EXPECT_EQ(drawn, expected);
+  } else {
+    for (const std::string& name : drawn) {
+      EXPECT_NE(std::find(expected.begin(), expected.end(), name), expected.end()) << name;
+    }
+  }
+  EXPECT_EQ(noted, r.fits[3].status == TrendStatus::kNonPositive);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Examples, ForecastChartLabelTest, ::testing::Values(
+    LabelCase{"worked_example", ForecastExampleNamed("worked_example").values},
+    LabelCase{"three_points",   {"2", "5", "4"}},
+    LabelCase{"steep_cubic",    {"1", "2", "3", "4", "5", "30"}},
+    LabelCase{"straight_line",  ForecastExampleNamed("straight_line").values},
+    LabelCase{"all_equal",      {"5", "5", "5", "5", "5"}},
+    LabelCase{"zero_value",     {"3", "0", "4", "6", "5", "8"}},
+    LabelCase{"below_the_axis", {"-4", "-1", "2", "-3", "1", "5", "-2"}},
+    LabelCase{"all_negative",   {"-9", "-7", "-8", "-5", "-6"}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(ForecastChart, UnequalIntervalsDrawNoChart) {
   core::Report screen;

@@ -96,7 +96,10 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(read(5, 2)[0], std::string("16"));
   }
 
-  void enterMovesToTheNextBox() { expectEnterMoves(openEntry({}), {{1, 2}, {6, 7}, {15, 16}}); }
+  // The sample size leads to the first value: the black boxes 2 to 5 take no typing.
+  void enterMovesToTheNextBox() {
+    expectEnterMoves(openEntry({}), {{1, forecast::StatValueBox(1)}, {6, 7}, {15, 16}});
+  }
 
   void helpScreenAndBack() {
     program_->show(ui::kMainScreen);

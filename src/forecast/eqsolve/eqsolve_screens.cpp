@@ -1,6 +1,8 @@
 #include "forecast/eqsolve/eqsolve_screens.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <memory>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "forecast/eqsolve_report.h"
 #include "forecast/eqsolve_results.h"
 #include "forecast/eqsolve_types.h"
+#include "platform/report_canvas.h"
 
 namespace forecast::eqsolve_ui {
 namespace {
@@ -104,6 +107,14 @@ shell::ResultsScreenSpec ResultsScreen(std::shared_ptr<MethodPresses> presses) {
       // The report is the system and every block pressed so far, each computed from the file.
       presses->methods.push_back(method);
       static_cast<shell::ResultsScreen&>(screen).showAndCompute();
+      // The block just printed stands at the report's foot: the view follows it there.
+      if (auto* view = screen.findChild<platform::ReportView*>()) {
+        // The canvas's new size reaches the bar's range through posted events.
+        QCoreApplication::sendPostedEvents(view->canvas());
+        QCoreApplication::sendPostedEvents(view);
+        QScrollBar* bar = view->verticalScrollBar();
+        bar->setValue(bar->maximum());
+      }
       return true;
     };
   };

@@ -78,6 +78,14 @@ shell::EntryScreenSpec EntryScreen() {
     spec.boxes.push_back(Box(StatValueBox(j), 600 + 960.0 * ((j - 1) % 10),
                              2280 + 360.0 * ((j - 1) / 10), 975, 300, QStringLiteral(" ")));
   }
+  // Nothing is typed into them: Enter after the sample size goes on to the first value.
+  spec.build = [](shell::ShellScreen& screen) {
+    for (int k = 2; k <= 5; ++k) {
+      QLineEdit* box = static_cast<shell::EntryScreen&>(screen).box(k);
+      box->setReadOnly(true);
+      box->setFocusPolicy(Qt::NoFocus);
+    }
+  };
   shell::ButtonSpec save =
       shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"), kResultsScreen,
                          11160, 960, 1335, 600);
