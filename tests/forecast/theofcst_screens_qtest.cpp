@@ -89,6 +89,25 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(exits_, 1);
   }
 
+  // The two boxes on the green panel take a click and typing, and "存盘计算" there uses what
+  // was typed (they once lay under the panel's label).
+  void thePanelBoxesTakeWhatIsTypedAndTheFitUsesIt() {
+    storeRecords(5, Stored("worked_example"));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    for (int k : {forecast::kTheoPriorStockBox, forecast::kTheoInflectionBox}) {
+      QLineEdit* box = entry->box(k);
+      const QPoint middle = box->mapTo(entry->content(), box->rect().center());
+      QCOMPARE(entry->content()->childAt(middle), static_cast<QWidget*>(box));
+    }
+    Type(entry->box(forecast::kTheoPriorStockBox), QStringLiteral("5"));
+    Type(entry->box(forecast::kTheoInflectionBox), QStringLiteral("22"));
+    shell::ResultsScreen* results = solveGivenStock(entry);
+    QVERIFY(results);
+    const QString report = results->reportText();
+    QVERIFY2(report.contains(QStringLiteral("(前期数量:5  速度拐点:22 )")), qPrintable(report));
+  }
+
   void newDataIsSavedAndANonFittingSeriesGetsTheFailureReport() {
     shell::EntryScreen* entry = openEntry({1});
     QVERIFY(entry);
