@@ -12,8 +12,12 @@ constexpr core::Rgb kGreen = 0x00FF00;
 constexpr double kRadiusOuter = 30;
 constexpr double kRadiusInner = 20;
 
+// A line's name and value stand past its right end, where no data point is drawn (the points
+// stay between the chart's left and right edges), so the data line never runs through them.
+constexpr double kQualLabelLeft = kQualRight + 120;
+
 void Label(double y, const std::string& text, double value, core::Report& out) {
-  out.setX(kQualLeft).setY(y).put(text).put(core::FormatNumber(value, "####.##")).endl();
+  out.setX(kQualLabelLeft).setY(y).put(text).put(core::FormatNumber(value, "####.##")).endl();
 }
 
 void Rule(double y, core::Rgb rgb, core::Report& out) {

@@ -3,6 +3,7 @@
 // spread over the width.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <variant>
@@ -99,6 +100,33 @@ TEST(QualityChart, WarningLinesStandOnThePointsScale) {
                   1 + std::fabs(ratio))
           << e.name << " value " << k + 1;
     }
+  }
+}
+
+// The data line never runs through a line's name: every name of the chart stands to the right
+// of every point of every example (the names once stood at the chart's left edge).
+TEST(QualityChart, LineNamesStandClearOfTheDataLine) {
+  for (const QualExample& e : QualExamples()) {
+    const QualResult r = SolveQualityChart(QualExampleInput(e));
+    if (r.fault || r.points.empty()) continue;
+    double rightmostPoint = 0;
+    for (const QualPoint& p : r.points) rightmostPoint = std::max(rightmostPoint, p.x + 30);
+    core::Report out;
+    WriteQualReport(r, out);
+    double x = 0;
+    int names = 0;
+    for (const core::ReportOp& op : out.ops()) {
+      if (const auto* setX = std::get_if<core::op::SetX>(&op)) x = setX->twips;
+      if (const auto* item = std::get_if<core::op::Text>(&op)) {
+        const std::string text(item->text);
+        if (text.find("线:X") == std::string::npos && text.find("限:X") == std::string::npos) {
+          continue;
+        }
+        ++names;
+        EXPECT_GT(x, rightmostPoint) << e.name << ": " << text;
+      }
+    }
+    EXPECT_EQ(names, r.sd > 0 ? 5 : 1) << e.name;
   }
 }
 
