@@ -66,7 +66,17 @@ void FormScale::manage(QWidget* widget) {
   if (designed_.contains(widget)) return;
   Designed d;
   d.geometry = widget->geometry();
+  // A control without a font of its own has its parent's: the parent's design, not the
+  // parent's font as already drawn smaller.
   d.font = widget->font();
+  if (!widget->testAttribute(Qt::WA_SetFont)) {
+    for (QWidget* p = widget->parentWidget(); p && p != content_; p = p->parentWidget()) {
+      if (auto it = designed_.constFind(p); it != designed_.constEnd()) {
+        d.font = it->font;
+        break;
+      }
+    }
+  }
   if (auto* label = qobject_cast<QLabel*>(widget); label && !label->pixmap().isNull()) {
     d.picture = label->pixmap();
   }
@@ -89,18 +99,20 @@ void FormScale::apply(QWidget* widget) {
 }
 
 void FormScale::takeNewControls() {
+  // Every new control's design is taken before any is drawn smaller: a control drawn smaller
+  // first would hand its smaller font down to the controls on it.
+  QList<QWidget*> added;
   for (QWidget* widget : content_->findChildren<QWidget*>()) {
-    if (!designed_.contains(widget) && takesFactor(widget)) {
-      manage(widget);
-      apply(widget);
-    }
+    if (!designed_.contains(widget) && takesFactor(widget)) added << widget;
   }
+  for (QWidget* widget : added) manage(widget);
+  for (QWidget* widget : added) apply(widget);
 }
 
 void FormScale::applyAll() {
   pending_ = false;
   takeNewControls();
-  for (auto it = designed_.begin(); it != designed_.end(); ++it) apply(it.key());
+  for (QWidget* widget : designed_.keys()) apply(widget);
 }
 
 void FormScale::setFactor(double factor, QSize designedContent) {

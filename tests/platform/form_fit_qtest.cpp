@@ -5,6 +5,7 @@
 // page shrunk to fit.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -124,6 +125,39 @@ class FormFitTest : public QObject {
     QCOMPARE(form->contentSize(), QSize(1016, 880));
     QCOMPARE(solve->pos(), QPoint(platform::Px(6000), platform::Px(3000)));
     QCOMPARE(title->font().pointSizeF(), 9.0);
+  }
+
+  // Controls on a panel are drawn smaller once, not once for the panel and again for
+  // themselves: fonts they inherit and places relative to the panel.
+  void controlsOnAPanelAreDrawnSmallerOnce() {
+    QTemporaryDir dir;
+    platform::Program program(QStringLiteral("TEST"), dir.path());
+    program.addForm(kPlainForm, [](platform::Program& p) {
+      auto form = std::make_unique<platform::Form>(p, kPlainForm);
+      form->setSizeTwips(15240, 13200);
+      auto* panel = new QWidget(form.get());
+      panel->setObjectName(QStringLiteral("Panel"));
+      panel->setGeometry(platform::TwipsRect(600, 600, 9000, 6000));
+      panel->setFont(platform::FontFor(platform::kSong, 12));
+      form->addTextBox(QStringLiteral("Box"), QStringLiteral("12.5"), 300, 300, 1500, 300, panel);
+      return form;
+    });
+    platform::SetAvailableScreenSizeForTesting(QSize(1280, 800));
+    platform::Form* form = program.show(kPlainForm);
+    const double factor = form->scale();
+    QVERIFY(factor < 1);
+    auto* box = form->findChild<QLineEdit*>(QStringLiteral("Box"));
+    QVERIFY(box);
+    QCOMPARE(box->font().pointSizeF(), 12 * factor);
+    QCOMPARE(box->pos(),
+             QPoint(qRound(platform::Px(300) * factor), qRound(platform::Px(300) * factor)));
+    // A box made on the panel later inherits the panel's font as designed, drawn smaller once.
+    auto* later = new QLineEdit(form->findChild<QWidget*>(QStringLiteral("Panel")));
+    later->setGeometry(platform::TwipsRect(300, 900, 1500, 300));
+    later->show();
+    QTRY_COMPARE(later->pos(),
+                 QPoint(qRound(platform::Px(300) * factor), qRound(platform::Px(900) * factor)));
+    QCOMPARE(later->font().pointSizeF(), 12 * factor);
   }
 
   void aFormTooLargeEvenDrawnSmallerScrolls() {
@@ -285,8 +319,7 @@ class FormFitTest : public QObject {
              qPrintable(text));
     const QString reach =
         layouttest::FitProblems(program, kPlainForm, QSize(400, 250)).join(QLatin1Char('\n'));
-    QVERIFY2(reach.contains(QStringLiteral("Lost is out of view on 400 x 250")),
-             qPrintable(reach));
+    QVERIFY2(reach.contains(QStringLiteral("Lost is out of view on 400 x 250")), qPrintable(reach));
     QVERIFY2(!reach.contains(QStringLiteral("Narrow")), qPrintable(reach));
     program.show(kPlainForm);
     const QString cover = layouttest::CoverProblems(form).join(QLatin1Char('\n'));
