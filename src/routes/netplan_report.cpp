@@ -11,6 +11,8 @@ namespace {
 constexpr core::Rgb kRingBlue = core::kBlue;
 constexpr core::Rgb kRingRed = core::kRed;
 constexpr double kFaultX = 100, kFaultY = 400;
+// Where the buttons print their path lines.
+constexpr double kPathLineX = 120, kCriticalLineY = 400, kShortestLineY = 1100;
 
 std::string Num(int value) { return std::to_string(value); }
 
@@ -109,11 +111,17 @@ void WriteNetworkReport(const NetResult& result, core::Report& report, const Net
 void WritePathReport(const NetResult& result, NetButton button, core::Report& report,
                      const NetLayout& layout) {
   const bool critical = button == NetButton::kCritical;
-  report.setX(120).setY(critical ? 400 : 1100);
+  const double lineY = critical ? kCriticalLineY : kShortestLineY;
   if (result.outcome != NetOutcome::kSolved) {
+    // The fault again on the button's line. Where that line is the load's (the critical
+    // path's), it goes exactly where the load printed it, so it reads as the one line instead
+    // of a copy a pixel or two beside it.
+    const bool loadLine = lineY == kFaultY;
+    report.setX(loadLine ? kFaultX : kPathLineX).setY(lineY);
     WriteFault(result, report, layout);
     return;
   }
+  report.setX(kPathLineX).setY(lineY);
   const NetPath& path = critical ? result.critical : result.shortest;
   report.put(critical ? "主要矛盾线(红色): " : "最短路径(兰色线): ");
   for (size_t i = 0; i + 1 < path.nodes.size(); ++i) report.numInt(path.nodes[i]).put("→");

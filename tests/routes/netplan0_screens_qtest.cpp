@@ -12,6 +12,7 @@
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
+#include "support/screen_reading_check.h"
 
 using namespace screenstest;
 namespace ui = routes::netplan0_ui;
@@ -56,9 +57,27 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(text.contains(kShortestLine));
     QCOMPARE(text.count(kCriticalLine), 1);  // pressed twice, printed over its own line
     QVERIFY(text.indexOf(kShortestLine) < text.indexOf(kCriticalLine));  // red traced last
+    const QStringList problems = readingtest::ReportProblems(results);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QCOMPARE(read(5, 3)[1], std::string("4-8,"));  // saving kept row 2 across the seam
     Click(results, ui::kExitButton);
     QCOMPARE(exits_, 1);
+  }
+
+  // After an order error each path button says it again: the critical path's line where the
+  // load printed it, the shortest path's on its own line; no text is printed beside itself.
+  void orderErrorIsNotPrintedOverItself() {
+    storeRecords(5, routes::NetRecords(routes::OrderErrorNetwork()));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    shell::ResultsScreen* results = solve(entry);
+    QVERIFY(results && results->isVisible());
+    for (const QString& button : {ui::kCriticalButton, ui::kShortestButton, ui::kCriticalButton}) {
+      Click(results, button);
+    }
+    QCOMPARE(results->reportText().count(QStringLiteral("结点数据顺序错误:结点 2 应往后排列.")), 3);
+    const QStringList problems = readingtest::ReportProblems(results);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
   void helpPagesChain() {
@@ -134,6 +153,13 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     Click(results, ui::kCriticalButton);
     QTRY_VERIFY_WITH_TIMEOUT(!results->canvas()->tracing(), 5000);
     QVERIFY(results->grab().save(out.filePath(QStringLiteral("NETPLAN0_Form4.png"))));
+  }
+
+  // Every text of every screen stands out from its background and lies under no box or
+  // button.
+  void everyTextIsReadable() {
+    const QStringList problems = readingtest::ReadingProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
   void everyScreenFitsAndReadsCleanly() {

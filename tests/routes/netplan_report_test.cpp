@@ -92,13 +92,19 @@ TEST(NetReport, PathLinesAndTraces) {
             "@dots 11000 2500 11000 5800 25000 6 #0000FF\n");
 }
 
-// After an order error or a fault the buttons repeat the load's line at their own place
-// instead of tracing a path that was never found.
+// After an order error or a fault the buttons repeat the load's line on their own lines
+// instead of tracing a path that was never found; the critical path's line is the load's, so
+// there it lands exactly on the load's (100, 400), not a pixel or two beside it.
 TEST(NetReport, ButtonsRepeatTheFault) {
   const NetResult order = SolveNetwork(OrderErrorNetwork());
   core::Report r;
   WritePathReport(order, NetButton::kShortest, r);
   EXPECT_EQ(core::ReportToText(r), "@x 120\n@y 1100\n结点数据顺序错误:结点 2 应往后排列.\n\n");
+  core::Report orderLoad, critical;
+  WriteNetworkReport(order, orderLoad);
+  WritePathReport(order, NetButton::kCritical, critical);
+  const std::string loadText = core::ReportToText(orderLoad);
+  EXPECT_EQ(core::ReportToText(critical), loadText.substr(loadText.find("@x 100")));
 
   NetInput bad = HelpNetwork();
   bad.texts[NetBox(4, 3)] = "6-5";  // no comma

@@ -9,8 +9,10 @@
 #include "core/slot_file.h"
 #include "routes/tourplan0/tourplan0_screens.h"
 #include "routes/tourplan_examples.h"
+#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
+#include "support/screen_reading_check.h"
 
 using namespace screenstest;
 namespace ui = routes::tourplan0_ui;
@@ -69,6 +71,8 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(!entry->isVisible());
     QVERIFY(results->reportText().contains(
         QStringLiteral("    最短路线：1→  4 →  3 →  2 → 1   路程： 11")));
+    const QStringList printed = readingtest::ReportProblems(results);  // no text over another
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
     QVERIFY(recorded_.printed.empty());
     Click(results, ui::kClosedExitButton);
     QCOMPARE(exits_, 1);
@@ -92,6 +96,19 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     Own(entry, ui::kCountBox)->setText(QStringLiteral("24"));
     Click(entry, ui::kColourButton);
     QVERIFY(entry->findChild<QLabel*>(ui::kGridMessage)->text().contains(ui::kCountBox));
+    // The red line reads on the green panel.
+    const QStringList colours = readingtest::ColourProblems(entry);
+    QVERIFY2(colours.isEmpty(), qPrintable(colours.join(QLatin1Char('\n'))));
+  }
+
+  // The bar below the grid moves it one column per arrow until column 30 stands where
+  // column 1 stood; the buttons of the top strip stay put.
+  void scrollBarMovesTheGridColumnByColumn() {
+    start(Current());
+    shell::EntryScreen* entry = openEntry({1});
+    QVERIFY(entry);
+    const QString problem = readingtest::GridBarProblem(entry, 1, routes::kGridColumns);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
   }
 
   void openRouteAndABadCellNamedInRed() {
@@ -128,11 +145,14 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(entry);
     QCOMPARE(entry->box(142)->text(), QStringLiteral("1"));  // the stored flag, not " 0"
     QCOMPARE(entry->box(139)->text(), QStringLiteral(" 6"));
-    expectEnterMoves(entry, {{1, 2}, {80, 81}});
+    // Box 140 (white on white, read by nothing) is passed over: N, then the title.
+    expectEnterMoves(entry, {{1, 2}, {80, 81}, {139, 141}});
     shell::ResultsScreen* results = solve(entry);
     QVERIFY(results && results->isVisible());
     QVERIFY(
         results->reportText().contains(QStringLiteral("最短路径2: 1-- 5 -- 4 -- 2 -- 3 --  6")));
+    const QStringList printed = readingtest::ReportProblems(results);  // no text over another
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
     QCOMPARE(recorded_.printed.size(), size_t{1});
     QCOMPARE(read(5, 1)[3], std::string("1"));  // saving kept the flag
   }
@@ -149,6 +169,22 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     Click(entry, ui::kOldClosedSolveButton);
     expectOneRedLineNaming(program_->resultsScreen(ui::kOldClosedScreen),
                            QStringLiteral("Text2(3)"));
+  }
+
+  // Every text of every screen stands out from its background and lies under no box or
+  // button.
+  void everyTextIsReadable() {
+    start(Current());
+    const QStringList problems = readingtest::ReadingProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  // Every screen fits 1280 x 800 and 1024 x 768 with every button and box in view, no
+  // control lies under another, and every text lies inside its control without touching.
+  void everyScreenFitsAndReadsCleanly() {
+    start(Current());
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
   // Set ORC_SCREENSHOT_DIR to save a picture of each screen (TOURPLAN0_Form1.png ...).

@@ -3,11 +3,13 @@
 #include <QLineEdit>
 
 #include "core/slot_file.h"
+#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 #include "transport/assign/assign_screens.h"
 #include "transport/assign_examples.h"
 #include "transport/assign_types.h"
+#include "support/screen_reading_check.h"
 
 using namespace screenstest;
 namespace ui = transport::assign_ui;
@@ -22,6 +24,35 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
            ui::kEntryScreen, ui::kResultsScreen, ui::kOkButton, ui::kSolveButton});
   }
   void cleanup() { stop(); }
+
+  // Every text of every screen stands out from its background and lies under no box or
+  // button, with the worked example loaded as the shipped file holds it (" 空白 " in boxes 1
+  // to 30, which the screen keeps out of sight).
+  void everyTextIsReadable() {
+    const auto& example = transport::AssignExamples().front();
+    std::vector<std::string> boxes(131);
+    for (int k = 1; k <= 30; ++k) boxes[k] = " 空白 ";
+    const int n = static_cast<int>(example.costs.size());
+    for (int i = 1; i <= n; ++i) {
+      for (int j = 1; j <= n; ++j) {
+        boxes[transport::AssignCostBox(i, j, n)] = example.costs[i - 1][j - 1];
+      }
+    }
+    const std::string count = std::to_string(n);
+    storeRecords(5, core::CellRecords({count, "", "指派问题例题", count, count}, boxes,
+                                      transport::kAssignLastRecord));
+    QVERIFY(openEntry({}));
+    QCOMPARE(program_->entryScreen(ui::kEntryScreen)->box(1)->text(), QStringLiteral(" 空白 "));
+    const QStringList problems = readingtest::ReadingProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  // Every screen fits 1280 x 800 and 1024 x 768 with every button and box in view, no
+  // control lies under another, and every text lies inside its control without touching.
+  void everyScreenFitsAndReadsCleanly() {
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
 
   void newDataTypedInIndexOrderSolves() {
     shell::EntryScreen* e = openEntry({1});
@@ -42,6 +73,8 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
     const QString report = r->reportText();
     QVERIFY2(report.contains(QStringLiteral("X(1-3)=1")), qPrintable(report));
     QVERIFY2(report.contains(QStringLiteral("F= 16")), qPrintable(report));
+    const QStringList printed = readingtest::ReportProblems(r);  // no text over another
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
     QCOMPARE(read(5, 1)[0], std::string("4"));
     QCOMPARE(read(5, 8)[0], std::string("4"));  // record 8: boxes 31..35, the first row of costs
     Click(r, ui::kExitButton);
@@ -49,7 +82,8 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void enterMovesInIndexOrder() {
-    expectEnterMoves(openEntry({1}), {{31, 32}, {35, 36}, {90, 91}});
+    // Box 140, in the screen's colour and read by nothing, is passed over: N, then the title.
+    expectEnterMoves(openEntry({1}), {{31, 32}, {35, 36}, {90, 91}, {139, 141}});
   }
 
   void countOutsideOneToTenIsRefusedInBox139() {
@@ -60,6 +94,7 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
       Click(e, ui::kSolveButton);
       QVERIFY(e->isVisible());
       QCOMPARE(e->box(ui::kCountBox)->text(), ui::kCountMessage);
+      QVERIFY(readingtest::ShowsWholeText(e->box(ui::kCountBox)));  // the message is not cut
       QVERIFY(!program_->resultsScreen(ui::kResultsScreen) ||
               !program_->resultsScreen(ui::kResultsScreen)->isVisible());
       program_->show(ui::kMainScreen);

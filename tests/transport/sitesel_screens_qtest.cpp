@@ -7,8 +7,10 @@
 #include <QLabel>
 
 #include "core/slot_file.h"
+#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
+#include "support/screen_reading_check.h"
 #include "transport/sitesel/sitesel_screens.h"
 #include "transport/sitesel_examples.h"
 #include "transport/sitesel_results.h"
@@ -44,6 +46,20 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
 
   void cleanup() { stop(); }
 
+  // Every text of every screen stands out from its background and lies under no box or
+  // button.
+  void everyTextIsReadable() {
+    const QStringList problems = readingtest::ReadingProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  // Every screen fits 1280 x 800 and 1024 x 768 with every button and box in view, no
+  // control lies under another, and every text lies inside its control without touching.
+  void everyScreenFitsAndReadsCleanly() {
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
   void gravityTypedSolvedAndRefinedPressByPress() {
     shell::EntryScreen* e = openEntry({1});
     QVERIFY(e);
@@ -68,6 +84,8 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     for (int press = 0; press < 3; ++press) Click(r, ui::kIterateButton);
     QVERIFY(r->reportText().contains(QStringLiteral("第 5 次计算的选址的坐标为：X=4.95093")));
     QVERIFY(!r->reportText().contains(QStringLiteral("第 6 次")));
+    const QStringList printed = readingtest::ReportProblems(r);  // no text over another
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
     // What the results screen shows is what report-dump shows after the same presses.
     const core::SlotFile* file = program_->slotFile();
     QVERIFY(file);
@@ -115,9 +133,48 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(redLines(r).size(), 1);
   }
 
+  // Boxes 140 and 142 (black, read by nothing) are passed over: N, then the title.
   void enterMovesToTheNextBox() {
     shell::EntryScreen* e = openEntry({1});
-    expectEnterMoves(e, {{1, 2}, {4, 5}, {139, 140}});
+    expectEnterMoves(e, {{1, 2}, {4, 5}, {139, 141}});
+  }
+
+  // Enter on the cost screen moves on to the next box the method reads: from the node count
+  // to the first flow (over boxes 3 to 5, which only travel with the file), from the last
+  // flow to the first unit cost, from the last unit cost to the first distance.
+  void costEnterMovesToTheNextBoxRead() {
+    shell::EntryScreen* e = openCostEntry({1});
+    QVERIFY(e);
+    expectEnterMoves(e, {{1, 2}, {2, 6}, {6, 7}, {25, 26}, {115, 116}});
+  }
+
+  // Every press of "迭代计算" leaves its step in view, on a problem of 20 nodes whose load
+  // alone fills the first column: steps 2 to 15 print below it, steps 16 to 20 at the top of
+  // the second column.
+  void viewFollowsEachStep() {
+    transport::GravityInput input;
+    input.count = "20";
+    input.title = "二十个结点";
+    for (int i = 1; i <= 20; ++i) {
+      const std::string values[] = {std::to_string(i % 7 + 1), std::to_string(i % 5 + 2),
+                                    std::to_string(100 * i), "0.5"};
+      for (int c = 1; c <= 4; ++c) input.cells[transport::GravityBox(i, c)] = values[c - 1];
+    }
+    storeRecords(5, transport::GravityRecords(input));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r && r->isVisible());
+    for (int step = 2; step <= 20; ++step) {
+      Click(r, ui::kIterateButton);
+      QVERIFY(r->reportText().contains(QStringLiteral("第 %1 次计算").arg(step)));
+      const QRect last = readingtest::LastTextPlace(r);
+      QVERIFY2(r->canvas()->visibleRegion().contains(last),
+               qPrintable(QStringLiteral("step %1 at %2,%3 not in view")
+                              .arg(step)
+                              .arg(last.x())
+                              .arg(last.y())));
+    }
   }
 
   void costFirstAndSecondForm() {
@@ -143,6 +200,10 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(secondForm->isVisible());
     QVERIFY(secondForm->reportText().contains(QStringLiteral("10×0.1 , 20×0.1 , 30×0.1 ,")));
     QVERIFY(secondForm->reportText().contains(QStringLiteral("选取第 2 个候选地比较适宜。")));
+    for (shell::ResultsScreen* r : {first, secondForm}) {
+      const QStringList printed = readingtest::ReportProblems(r);  // no text over another
+      QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
+    }
   }
 
   void costCountsBeyondTheFormAreRefusedAtSave() {

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "core/slot_file.h"
+#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
+#include "support/screen_reading_check.h"
 #include "transport/transport0/transport0_screens.h"
 #include "transport/transport_examples.h"
 #include "transport/transport_types.h"
@@ -63,6 +65,20 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
   }
   void cleanup() { stop(); }
 
+  // Every text of every screen stands out from its background and lies under no box or
+  // button.
+  void everyTextIsReadable() {
+    const QStringList problems = readingtest::ReadingProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  // Every screen fits 1280 x 800 and 1024 x 768 with every button and box in view, no
+  // control lies under another, and every text lies inside its control without touching.
+  void everyScreenFitsAndReadsCleanly() {
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
   void screensCarryTheirCaptions() {
     QCOMPARE(program_->mainScreen(ui::kMainScreen)->windowTitle(), QStringLiteral("运输规划"));
     shell::EntryScreen* entry = program_->entryScreen(ui::kEntryScreen);
@@ -95,6 +111,10 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY2(report.contains(QStringLiteral("运输总成本值: F=85")), qPrintable(report));
     QCOMPARE(recorded_.printed.size(), size_t{1});
     QVERIFY(EndsWithEndDoc(recorded_.printed[0]));
+    const QStringList printed =
+        readingtest::ReportProblems(program_->resultsScreen(ui::kResultsScreen));
+    QVERIFY2(printed.isEmpty(),
+             qPrintable(printed.join(QLatin1Char('\n'))));  // no text over another
     Click(program_->resultsScreen(ui::kResultsScreen), shell::kResultsExitButton);
     QCOMPARE(exits_, 1);
   }
@@ -120,6 +140,7 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(solve(e, ui::kAssignmentButton), QStringLiteral("<not shown>"));
     QCOMPARE(header(e, ui::kRowsBox)->text(), ui::kCountError);
     QCOMPARE(header(e, ui::kColumnsBox)->text(), ui::kCountError);
+    QVERIFY(readingtest::ShowsWholeText(header(e, ui::kRowsBox)));
     QVERIFY(e->isVisible());
   }
 
@@ -143,6 +164,15 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
       QCOMPARE(header(e, ui::kRowsBox)->text(), ui::kCountError);
       program_->show(ui::kMainScreen);
     }
+  }
+
+  // The scroll bar moves the table one column per arrow until column 30 stands where column
+  // 1 stood; the print flag and the buttons of the top strip stay put.
+  void scrollBarMovesTheTableColumnByColumn() {
+    shell::EntryScreen* e = openEntry({1});
+    QVERIFY(e);
+    const QString problem = readingtest::GridBarProblem(e, 1, transport::kGridColumns);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
   }
 
   void colouringIsNeverTakenBack() {

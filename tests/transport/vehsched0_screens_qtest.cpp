@@ -8,8 +8,10 @@
 #include <QPalette>
 
 #include "core/slot_file.h"
+#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
+#include "support/screen_reading_check.h"
 #include "transport/vehsched0/vehsched0_screens.h"
 #include "transport/vehsched_examples.h"
 #include "transport/vehsched_results.h"
@@ -41,6 +43,29 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void cleanup() { stop(); }
+
+  // Every text of every screen stands out from its background and lies under no box or
+  // button.
+  void everyTextIsReadable() {
+    const QStringList problems = readingtest::ReadingProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  // Every screen fits 1280 x 800 and 1024 x 768 with every button and box in view, no
+  // control lies under another, and every text lies inside its control without touching.
+  void everyScreenFitsAndReadsCleanly() {
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  // Enter passes over the boxes that hold values nobody reads or types: the file name (box
+  // 399, white on white) after the last grid cell, and the four boxes in the screen's colour
+  // (431 to 434) before the capacity.
+  void enterPassesOverTheBoxesNobodyReads() {
+    shell::EntryScreen* e = openEntry({1});
+    QVERIFY(e);
+    expectEnterMoves(e, {{397, 398}, {398, 400}, {429, 430}, {430, 435}});
+  }
 
   void newDataShowsTheTriangleOfEightNodes() {
     shell::EntryScreen* e = openEntry({1});
@@ -74,6 +99,8 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
              qPrintable(r->reportText()));
     QVERIFY(r->reportText().contains(
         QStringLiteral("      运行路线 2 : 0 → 3 → 1 → 2 →0         路线里程: 26")));
+    const QStringList printed = readingtest::ReportProblems(r);  // no text over another
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
     QCOMPARE(e->box(399)->text(), QStringLiteral("CLDD5.dat"));
     QCOMPARE(read(5, 1), (core::Record{"6", "6", "6", "6", "0"}));
     QCOMPARE(read(5, 81)[3], std::string("CLDD5.dat"));
@@ -87,6 +114,10 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
       Click(e, ui::kPlanButton);
       QVERIFY(e->isVisible());
       QCOMPARE(countBox(e)->text(), ui::kNodeCountRefused);
+      // The whole message shows, readable on the red box.
+      QVERIFY(readingtest::ShowsWholeText(countBox(e)));
+      const QStringList colours = readingtest::ColourProblems(e);
+      QVERIFY2(colours.isEmpty(), qPrintable(colours.join(QLatin1Char('\n'))));
       QVERIFY(!program_->resultsScreen(ui::kResultsScreen)->isVisible());
     }
     Click(e, ui::kPlanButton);  // the message itself reads 0

@@ -18,7 +18,7 @@ using shell::Box;
 using shell::Label;
 
 constexpr double kWideScreen = 19080;
-constexpr uint32_t kGreenBgr = 0x00C000;  // the pages' green number label
+constexpr uint32_t kGreenBgr = 0x008000;  // the pages' number label: a green that reads on ivory
 constexpr uint32_t kHelpBgr = 0xF0FFFF;
 const platform::TextStyle kHelpText = {"宋体", 11};
 const platform::TextStyle kHelpHeading = {"黑体", 14, true};
@@ -32,8 +32,9 @@ shell::MainScreenSpec MainScreen() {
                                 {Label(QStringLiteral("Label1"), QStringLiteral("网络分析程序"),
                                        3600, 1200, 8400, 900, {"黑体", 26, true, 0xFF0000})},
                                 kEntryScreen);
+  // Right of "退出", a little apart from it.
   spec.buttons.push_back(shell::ChangeButton(kHelpButton, QStringLiteral("提示"), kHelpPage1,
-                                             spec.buttons[1].left + 2400, spec.buttons[1].top,
+                                             spec.buttons[1].left + 2640, spec.buttons[1].top,
                                              spec.buttons[1].width, spec.buttons[1].height));
   return spec;
 }
@@ -206,7 +207,7 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<Presses> presses) {
           QStringLiteral("Label8"),
           QStringLiteral(
               "注意：输入数据时，最好在英文状态下操作，因为减号“-”、逗号“，”在汉字状态与英文状态的是有区别的。"),
-          720, LineTop(14) + 480, 17400, 300, {"宋体", 10.5, true, 0x0000FF}),
+          720, LineTop(14) + 480, 17400, 300, {"宋体", 10.5, true, 0x0000C0}),  // dark red
   };
   spec.boxes.push_back(Box(kNetCountBox, 1680, 1680, 975, 300, QStringLiteral(" ")));
   spec.boxes.push_back(Box(kNetTitleBox, 3360, 1680, 2655, 300, QStringLiteral(" ")));

@@ -96,8 +96,16 @@ void NetHelpFigure::paintEvent(QPaintEvent*) {
     const QPointF a = At(kPlaces[arc.from], size), b = At(kPlaces[arc.to], size);
     p.setPen(QPen(colour, width));
     Arrow(p, a, b, 14);
-    p.setPen(Qt::black);
-    p.drawText((a + b) / 2 + QPointF(4, -4), QString::number(arc.length));
+  }
+  // The lengths after all the lines, each on a patch of the paper, so no line runs through one.
+  p.setPen(Qt::black);
+  for (const FigureArc& arc : kArcs) {
+    const QPointF a = At(kPlaces[arc.from], size), b = At(kPlaces[arc.to], size);
+    const QPointF at = (a + b) / 2 + QPointF(4, -4);
+    const QString length = QString::number(arc.length);
+    p.fillRect(p.fontMetrics().boundingRect(length).translated(at.toPoint()).adjusted(-2, -1, 2, 1),
+               Qt::white);
+    p.drawText(at, length);
   }
   for (int node = 1; node <= 6; ++node) {
     QString note;
@@ -106,7 +114,7 @@ void NetHelpFigure::paintEvent(QPaintEvent*) {
     Node(p, At(kPlaces[node], size), QString::number(node), note, QColor(0, 0, 200));
   }
   if (kind_ == Kind::kPaths) {
-    p.setPen(Qt::red);
+    p.setPen(QColor(0xC0, 0, 0));  // the red of the line, a shade darker to read in small print
     p.drawText(QPointF(10, size.height() - 26), QStringLiteral("红: 主要矛盾线 1→3→4→6，总长 21"));
     p.setPen(Qt::blue);
     p.drawText(QPointF(10, size.height() - 8), QStringLiteral("蓝: 最短路径 1→2→4→6，总长 20"));

@@ -1,6 +1,7 @@
 // Form6: the distance grid of 23 rows and 30 columns on a green panel, with the station
 // count, distance flag, title and tolerance above it, saved to the LX file. "文本框标色"
-// colours the cells to fill and writes 0 on the diagonal; loading colours them too.
+// colours the cells to fill and writes 0 on the diagonal; loading colours them too. The bar
+// below the panel moves the grid by one column per arrow, until column 30 stands at the left.
 #include <QLabel>
 #include <QLineEdit>
 
@@ -14,7 +15,13 @@ namespace {
 using shell::Label;
 
 constexpr double kPanelTop = 600;
+constexpr double kPanelWidth = 19080;
 constexpr uint32_t kGreenBgr = 0xFF00;
+// The red of the refusal line, dark enough to read on the green panel.
+constexpr long long kMessageBgr = 0x0000A0;
+
+// How far the bar moves the grid: until the last column stands where the first stood.
+constexpr double kGridTravel = 600.0 * (kGridColumns - 1);
 
 double CellLeft(int c) { return 360 + 600.0 * (c - 1); }
 double CellTop(int r) { return 1680 + 360.0 * (r - 1); }
@@ -58,7 +65,8 @@ shell::EntryScreenSpec CurrentEntryScreen() {
   spec.caption = QStringLiteral("Form6");
   spec.width = 19080;
   spec.stem = QStringLiteral("LX");
-  spec.panel = shell::GridPanelSpec{0, kPanelTop, 19080, 9900, 19080, 10200, 0, 10560, 18880, 255};
+  spec.panel = shell::GridPanelSpec{0,     kPanelTop, kPanelWidth, 9945,  kPanelWidth + kGridTravel,
+                                    10200, 0,         10560,       18880, 255};
   spec.labels = {
       Label(QStringLiteral("Label1"), QStringLiteral("在蓝色文本框内填写各站间距离（或成本）"), 360,
             900, 6000, 300, {"宋体", 10.5, true}, true),
@@ -81,7 +89,8 @@ shell::EntryScreenSpec CurrentEntryScreen() {
             shell::kLabelStyle, true),
       Label(QStringLiteral("Label9"), QStringLiteral("误差范围内的路线被显示"), 12000, 870, 3000,
             300, {"宋体", 9}, true),
-      Label(kGridMessage, QString(), 10200, 150, 8400, 300, {"宋体", 10.5, true, 0xFF}, true),
+      Label(kGridMessage, QString(), 10200, 150, 8400, 300, {"宋体", 10.5, true, kMessageBgr},
+            true),
   };
   for (int r = 1; r <= kGridRows; ++r) {
     spec.labels.push_back(Label(QStringLiteral("LabelRow%1").arg(r), QString::number(r), 0,
@@ -114,20 +123,23 @@ shell::EntryScreenSpec CurrentEntryScreen() {
   spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) {
     ColourEntryCells(entry, false);
   };
+  // The solve buttons are wide enough for their captions on one line.
   spec.buttons = {
       shell::SolveButton(kClosedSolveButton, QStringLiteral("配送路线规划求解（起点终点合一）"),
-                         kClosedScreen, 10080, 0, 1695, 495),
-      shell::ExitButton(QStringLiteral("Command2"), 12240, 0, 855, 495),
+                         kClosedScreen, 10080, 0, 3120, 495),
+      shell::ExitButton(QStringLiteral("Command2"), 13320, 0, 855, 495),
       shell::SolveButton(kOpenSolveButton, QStringLiteral("旅游路线规划求解（起点终点分离）"),
-                         kOpenScreen, 13560, 0, 1575, 495),
+                         kOpenScreen, 14280, 0, 3120, 495),
       shell::CustomButton(
           kColourButton, QStringLiteral("文本框标色"),
           [](shell::ShellScreen& screen) {
             ColourEntryCells(static_cast<shell::EntryScreen&>(screen), true);
             return true;
           },
-          5400, 840, 1335, 375),
+          5400, 840 - kPanelTop, 1335, 375),
   };
+  // On the panel, so it moves with the boxes and notes around it.
+  spec.buttons.back().onPanel = true;
   return spec;
 }
 

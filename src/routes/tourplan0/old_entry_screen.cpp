@@ -1,7 +1,11 @@
 // Form3: the old entry screen. The N x N distances are typed one after another into boxes
 // 1..135 (a left block of 16 rows of five, a right block of 11), N in box 139, the title in
 // 141 and the print flag in 142; saved to the TRIPROUTE file. Loading puts the stored print
-// flag back into its box, so saving a modified problem keeps it.
+// flag back into its box, so saving a modified problem keeps it. Box 140, saved and loaded
+// with the header and used by nothing, is kept out of sight, so Enter in box 139 goes on to
+// the title.
+#include <QLineEdit>
+
 #include "routes/tourplan0/tourplan0_screens.h"
 #include "routes/tourplan_old_types.h"
 
@@ -50,7 +54,8 @@ shell::EntryScreenSpec OldEntryScreen() {
               "  旅行路线规划与单车路线规划的区别：后者定义两点之间的运输成本与方向无关；而前者的定义则与方向有关，"
               "也就是说，A到B的成本不一定等于B到A的成本。"),
           240, 9960, 14400, 660, {"宋体", 9}),
-      Label(QStringLiteral("Label12"), QStringLiteral("打印标志"), 9120, 7110, 1000, 300),
+      // Right of box 138, which ends at 9195.
+      Label(QStringLiteral("Label12"), QStringLiteral("打印标志"), 9270, 7110, 900, 300),
   };
   for (int k = 1; k <= 80; ++k) {
     const int i = (k - 1) / 5, j = (k - 1) % 5;
@@ -73,6 +78,10 @@ shell::EntryScreenSpec OldEntryScreen() {
                  shell::HeaderField{QStringLiteral("Text2_142")},
                  shell::HeaderField{QStringLiteral("Text2_139"), false}};
   spec.lastRecord = kOldLastRecord;
+  // Box 140 keeps its text, saved and loaded, out of sight.
+  spec.build = [](shell::ShellScreen& screen) {
+    if (QLineEdit* box = static_cast<shell::EntryScreen&>(screen).box(140)) box->hide();
+  };
   spec.buttons = {
       shell::SolveButton(kOldOpenSolveButton, QStringLiteral("存盘计算"), kOldOpenScreen, 6720,
                          1080, 1575, 375),

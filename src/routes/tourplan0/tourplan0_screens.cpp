@@ -14,8 +14,8 @@ constexpr long long kTitleBgr = 0xC0;  // dark red titles of the results screens
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec = shell::StandardMainScreen(
       QStringLiteral("旅行路线规划"),
-      {Label(QStringLiteral("Label1"), QStringLiteral("配送与旅行路线规划程序"), 3000, 240, 9000,
-             600, {"黑体", 24, true}),
+      {Label(QStringLiteral("Label1"), QStringLiteral("配送与旅行路线规划程序"), 3000, 180, 9000,
+             720, {"黑体", 24, true}),
        Label(QStringLiteral("Label2"), QStringLiteral(" 《MarovekQuilven》配套计算程序"), 4200, 960,
              7200, 400, {"宋体", 12}),
        Label(
@@ -77,7 +77,7 @@ shell::ResultsScreenSpec OldResultsScreen(const QString& caption, shell::Results
   spec.compute = std::move(compute);
   spec.width = width;
   spec.points = 14.25;
-  spec.labels = {Label(QStringLiteral("Label1"), question, questionLeft, questionTop, 6735, 255,
+  spec.labels = {Label(QStringLiteral("Label1"), question, questionLeft, questionTop, 7200, 360,
                        {"楷体_GB2312", 12, true, 0xC000C0})};
   ButtonSpec exit = shell::ExitButton(QStringLiteral("Command2"), exitLeft, exitTop, 1095, 375);
   spec.buttons = {exit};

@@ -1,5 +1,7 @@
 #include "transport/assign/assign_screens.h"
 
+#include <QLineEdit>
+
 #include "transport/assign_results.h"
 #include "transport/assign_types.h"
 #include "transport/transport_method.h"
@@ -11,6 +13,7 @@ using shell::Box;
 using shell::Label;
 
 constexpr long long kEntryBgr = 0xFFC0C0;
+constexpr long long kHintBgr = 0x0000A0;  // the hint's red, dark enough on the screen's colour
 static_assert(kAssignLastRecord == shell::kMatrixEntryLastRecord,
               "ASSIGN keeps the shared table screen's records");
 constexpr double kBoxWidth = shell::kMatrixBoxWidth;
@@ -64,7 +67,7 @@ shell::EntryScreenSpec EntryScreen() {
   spec.boxes.push_back(Box(143, 10320, 6960, 855, kBoxHeight, QString()));
   shell::BoxSpec hint =
       Box(142, 11400, 10320, 2400, kBoxHeight, QStringLiteral("      注意移动光标!"));
-  hint.foreBgr = 0xFF;
+  hint.foreBgr = kHintBgr;
   spec.boxes.push_back(hint);
   shell::ButtonSpec solve =
       shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 6600, 1680);
@@ -76,7 +79,18 @@ shell::EntryScreenSpec EntryScreen() {
     entry.setBoxText(kCountBox, kCountMessage);
     return false;
   };
-  spec.buttons = {solve, shell::ExitButton(kExitButton, 8400, 1680)};
+  // A little narrower than the shell's buttons, so the two do not touch.
+  solve.width = 1680;
+  spec.buttons = {solve, shell::ExitButton(kExitButton, 8400, 1680, 1680, solve.height)};
+  // Boxes 1..30 and 140 hold values that travel with the file and that nothing reads, in
+  // colours made not to be read: they keep their texts, saved as before, out of sight, and
+  // Enter in box 139 (N) goes on to the title, not into a box the student cannot see.
+  spec.build = [shared = spec.build](shell::ShellScreen& screen) {
+    shared(screen);  // the shared table screen's colour
+    auto& entry = static_cast<shell::EntryScreen&>(screen);
+    for (int k = 1; k <= 30; ++k) entry.box(k)->hide();
+    entry.box(140)->hide();
+  };
   return spec;
 }
 

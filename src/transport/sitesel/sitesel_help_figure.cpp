@@ -33,6 +33,7 @@ void GravityHelpFigure::paintEvent(QPaintEvent*) {
   p.setPen(QPen(Qt::red, 2));
   p.setBrush(Qt::red);
   p.drawEllipse(centre, 5, 5);
+  p.setPen(QColor(0xA0, 0, 0));  // its name in a darker red, readable in small print
   p.drawText(centre + QPointF(9, 16), QStringLiteral("D(X,Y)"));
   p.setBrush(Qt::NoBrush);
   // Right half: the flow chart, one box a step, arrows between them.

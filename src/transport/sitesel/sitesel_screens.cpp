@@ -1,8 +1,13 @@
 #include "transport/sitesel/sitesel_screens.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <cmath>
+#include <initializer_list>
 #include <memory>
 
+#include "platform/report_layout.h"
 #include "platform/twips.h"
 
 #include "transport/sitesel/sitesel_help_figure.h"
@@ -25,6 +30,39 @@ constexpr uint32_t kMagentaBgr = 0xFF00FF;
 struct GravityPresses {
   int count = 0;
 };
+
+// Boxes that hold a value but are no part of what the student reads or types: out of sight
+// (they keep their texts, saved as before), and Enter passes over them.
+void HideBoxes(shell::ShellScreen& screen, std::initializer_list<int> boxes) {
+  auto& entry = static_cast<shell::EntryScreen&>(screen);
+  for (int k : boxes) {
+    if (QLineEdit* box = entry.box(k)) box->hide();
+  }
+}
+
+// Scrolls the results so that the last line printed is in view from its beginning: a press
+// prints its step below the load's lines in the first column, or, from step 16, in the second.
+void ShowLastLine(shell::ResultsScreen& screen) {
+  platform::ReportCanvas* canvas = screen.canvas();
+  auto* view = qobject_cast<QScrollArea*>(canvas->parentWidget()->parentWidget());
+  if (!view) return;
+  platform::LayoutTarget target;  // the report as designed; the screen may be drawn smaller
+  target.device = canvas;
+  target.baseFont = canvas->font();
+  const platform::ReportLayout layout(canvas->report(), target);
+  QRectF last;  // the first text of the line of the last text
+  layout.forEachItem([&last](const platform::ReportDrawItem& item) {
+    if (item.kind != platform::ReportDrawItem::Kind::kText || item.text.empty()) return;
+    if (last.isEmpty() || std::abs(item.bounds.top() - last.top()) > 0.5) last = item.bounds;
+  });
+  if (last.isEmpty()) return;
+  const double scale = screen.scale();
+  const QRectF shown(last.topLeft() * scale, last.size() * scale);
+  // The step's two lines in view, a line's height to spare around them.
+  const int margin = static_cast<int>(std::ceil(shown.height() * 2));
+  view->ensureVisible(static_cast<int>(shown.left()), static_cast<int>(shown.center().y()), 0,
+                      margin);
+}
 
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec =
@@ -87,6 +125,9 @@ shell::EntryScreenSpec GravityEntry(std::shared_ptr<GravityPresses> presses) {
       Box(142, 12240, 10800, 495, 300, QStringLiteral("      注意移动光标!"), kBlackBgr);
   hint.points = 6;
   spec.boxes.push_back(hint);
+  // Boxes 140 and 142 are stored nowhere and read by nothing; black, half past the screen's
+  // foot, they are kept out of sight, so Enter in box 139 goes on to the title.
+  spec.build = [](shell::ShellScreen& screen) { HideBoxes(screen, {140, 142}); };
 
   shell::ButtonSpec compute = shell::SolveButton(kGravitySolveButton, QStringLiteral("计算"),
                                                  kGravityResults, 5400, 1560, 1800, 480);
@@ -159,7 +200,9 @@ shell::ResultsScreenSpec GravityResultsScreen(std::shared_ptr<GravityPresses> pr
           [presses](shell::ShellScreen& screen) {
             // The report is the load and every press so far, computed again from the file.
             ++presses->count;
-            static_cast<shell::ResultsScreen&>(screen).showAndCompute();
+            auto& results = static_cast<shell::ResultsScreen&>(screen);
+            results.showAndCompute();
+            ShowLastLine(results);
             return true;
           },
           6360, 600, 1095, 375),
@@ -211,6 +254,9 @@ shell::EntryScreenSpec CostEntry() {
         Box(k, 12000 + 600.0 * (k - 3), 10560, 495, 300, QStringLiteral(" 空"), 0xC0C0C0));
   }
   spec.boxes.push_back(Box(0, 14000, 10560, 495, 300, QStringLiteral(" "), 0xC0C0C0));
+  // They are kept out of sight: Enter in box 2 goes on to the first flow (box 6), not into
+  // boxes the student does not watch.
+  spec.build = [](shell::ShellScreen& screen) { HideBoxes(screen, {0, 3, 4, 5}); };
   for (int j = 1; j <= kCostMaxNodes; ++j) {
     const int c = (j - 1) % 10;
     spec.boxes.push_back(Box(CostFlowBox(j), 5040 + 960.0 * c, j <= 10 ? 1320 : 1680, 975, 300,

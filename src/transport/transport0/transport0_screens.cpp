@@ -16,6 +16,9 @@ using shell::Label;
 
 constexpr double kWidth = 19080;
 constexpr double kHeight = 11010;
+constexpr long long kTitleBgr = 0x0000C0;  // the entry screen's red title, dark enough on green
+// How far the scroll bar moves the table: 29 columns of 600 twips.
+constexpr double kTableTravel = 600.0 * (kGridColumns - 1);
 
 // The kind that the last solve button chose, for the results screen.
 struct ProgramState {
@@ -38,8 +41,10 @@ shell::MainScreenSpec MainScreen() {
   spec.modeTop = spec.slotTop = 2160;
   spec.typedNumber = shell::TypedNumberRule::kWhenNoSlotTicked;
   spec.typedBoxName = kTypedNumberBox;
+  // The typed file number stands below "第5个文件" (whose box reaches down to 4935), so
+  // neither its label nor its box lies over that tick box.
   spec.typedLeft = 4680;
-  spec.typedTop = 4680;
+  spec.typedTop = 5040;
   spec.buttons[0].left = 1200;
   spec.buttons[0].top = 5640;
   spec.buttons[1].left = 5400;
@@ -136,10 +141,13 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
   spec.width = kWidth;
   spec.height = kHeight;
   spec.stem = QStringLiteral("Ty");
-  spec.panel = shell::GridPanelSpec{0, 600, 19095, 10455, 18975, 10215, 12600, 120, 6135, 255};
+  // The bar moves the table one column per arrow, until column 30 stands where column 1
+  // stood.
+  spec.panel = shell::GridPanelSpec{0,     600,   19095, 10455, 19095 + kTableTravel,
+                                    10215, 12600, 120,   6135,  255};
   spec.labels = {
-      Label(QStringLiteral("Label1"), QStringLiteral("      运输表数据录入与修改"), 0, 60, 6840,
-            480, {"宋体", 21.75, true, 0xFF}),
+      Label(QStringLiteral("Label1"), QStringLiteral("      运输表数据录入与修改"), 0, 0, 6840, 600,
+            {"宋体", 21.75, true, kTitleBgr}),
       Label(QStringLiteral("Label2"), QStringLiteral("行数"), 120, 390, 480, 300, {"宋体", 10.5},
             true),
       Label(QStringLiteral("Label3"), QStringLiteral("列数"), 120, 870, 480, 300, {"宋体", 10.5},

@@ -21,7 +21,9 @@ constexpr uint32_t kScreenBgr = 0x80C0FF;
 constexpr uint32_t kGreenBgr = 0xC0FFC0;
 constexpr uint32_t kWhiteBgr = 0xFFFFFF;
 constexpr uint32_t kRedBgr = 0x0000FF;
-constexpr long long kRedText = 0x0000C0;
+// The entry screen's red, dark enough to read on its orange; the help screen's, on its yellow.
+constexpr long long kRedText = 0x0000A0;
+constexpr long long kHelpRedText = 0x0000C0;
 constexpr uint32_t kBlueText = 0xFF0000;
 constexpr int kNewDataNodes = 8;
 constexpr int kGridRows = 20;
@@ -93,7 +95,7 @@ shell::ScreenSpec HelpScreen() {
                 "可以只输入绿色方格中的数据。“0”表示配送中心，“1”、“2”、“3”......、“N”表示用户。"),
             600, 2100, 17000, 360, text),
       Label(kHelpNote, QStringLiteral("注意：本程序要求结点个数不大于20。"), 600, 7200, 17000, 360,
-            {"宋体", 11, true, 0x0000FF}),
+            {"宋体", 11, true, kHelpRedText}),
       Label(QStringLiteral("Label7"),
             QStringLiteral("四、车辆调度程序假设结点之间的距离（成本）与方向无关，即Dij=Dji。"
                            "对于与方向有关的问题，可使用Marovek中的“旅行路线程序”。"),
@@ -219,8 +221,15 @@ shell::EntryScreenSpec EntryScreen() {
   spec.build = [](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, kScreenBgr);
     auto& entry = static_cast<shell::EntryScreen&>(screen);
-    screen.addTextBox(kNodeCountBox, QString::number(kNewDataNodes), 1560, 240, 855, 285);
+    // Wide enough for the refusal "结点数不合理!?" that replaces the count.
+    screen.addTextBox(kNodeCountBox, QString::number(kNewDataNodes), 1560, 240, 1500, 285);
     MarkTriangle(entry, kNewDataNodes);
+    // Boxes that hold values the student never reads or types: the data file's name (white on
+    // white) and the four boxes in the screen's colour at the lower left corner. They keep
+    // their texts, which are saved as before, out of sight, and Enter passes over them.
+    for (int b : {kVehFileNameBox, 431, 432, 433, 434}) {
+      if (QLineEdit* box = entry.box(b)) box->hide();
+    }
   };
   spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) {
     MarkTriangle(entry, NodeCount(entry));

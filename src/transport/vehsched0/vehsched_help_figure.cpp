@@ -32,7 +32,11 @@ void DistanceGridFigure::paintEvent(QPaintEvent*) {
       const QRectF cell(cw * (1 + c) + 2, ch * (1 + r) + 2, cw - 4, ch - 4);
       p.fillRect(cell, below ? QColor(0xC0, 0xFF, 0xC0) : QColor(0xFF, 0x80, 0xFF));
       p.drawRect(cell);
-      p.drawText(cell, Qt::AlignCenter, rows[r] + heads[c]);
+      // The red diagonal runs through the cells where a customer meets itself, corner to
+      // corner: their names stand in the upper right, clear of it.
+      const bool diagonal = node == customer;
+      p.drawText(diagonal ? cell.adjusted(cell.width() / 2, 2, -3, -cell.height() / 2) : cell,
+                 diagonal ? Qt::AlignRight | Qt::AlignTop : Qt::AlignCenter, rows[r] + heads[c]);
     }
   }
   // The diagonal, where a customer meets itself.

@@ -1,0 +1,277 @@
+// Checks of what a student reads on a screen, beside form_layout_check.h, for any program's
+// screen tests:
+// - ColourProblems: every text of a label, tick box, box or button stands out from what lies
+//   behind it (a contrast ratio of at least 4.5, or 3 for large text: 18 points, or 14 points
+//   bold), as the Web Content Accessibility Guidelines measure it;
+// - HiddenTextProblems: no text of a label lies under a box, a button or a filled label that
+//   is stacked above it;
+// - ReportProblems: on a results screen, every text of the report stands out from the screen
+//   behind it (a ratio of at least 3: the report's plain red on white, 4.0, passes), and no
+//   text is printed over another text of the report (a line printed again in its very place
+//   is the same line).
+// - ShowsWholeText: a box shows all of its text at once (a message put into it is not cut);
+// - LastTextPlace: where the last line of a results screen's report begins on its canvas;
+// - GridBarProblem: what is wrong with the scroll bar of a scrolled entry grid;
+// - ReadingProblems: the first two for every form of a program, each shown once.
+// Each returns a list of readable problems, empty when all is well.
+#pragma once
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QtTest>
+#include <cmath>
+#include <vector>
+
+#include "platform/form.h"
+#include "platform/program.h"
+#include "platform/report_layout.h"
+#include "shell/entry_screen.h"
+#include "shell/results_screen.h"
+#include "support/form_layout_check.h"
+
+namespace readingtest {
+
+inline constexpr double kMinContrast = 4.5;
+inline constexpr double kMinLargeContrast = 3.0;
+
+// Relative luminance of a colour (0 black .. 1 white).
+inline double Luminance(const QColor& colour) {
+  const auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+         0.0722 * channel(colour.blueF());
+}
+
+// How much the lighter of two colours outshines the darker: 1 (the same) to 21.
+inline double Contrast(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour behind `w`: the background of the first of it and its parents that fills one.
+inline QColor ColourBehind(const QWidget* w) {
+  for (const QWidget* p = w; p; p = p->parentWidget()) {
+    if (p->autoFillBackground() || p->isWindow()) return p->palette().color(p->backgroundRole());
+  }
+  return Qt::white;
+}
+
+inline bool LargeText(const QFont& font) {
+  return font.pointSizeF() >= 18 || (font.bold() && font.pointSizeF() >= 14);
+}
+
+inline QString ColourName(const QColor& c) { return c.name(QColor::HexRgb).toUpper(); }
+
+// The text a control shows and the colours it is drawn in; false when it shows none.
+inline bool ShownText(QWidget* w, QString* text, QColor* fore, QColor* back) {
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (!label->pixmap().isNull()) return false;
+    *text = label->text();
+    *fore = label->palette().color(label->foregroundRole());
+    *back = ColourBehind(label);
+  } else if (auto* box = qobject_cast<QLineEdit*>(w)) {
+    *text = box->text();
+    *fore = box->palette().color(QPalette::Text);
+    *back = box->palette().color(QPalette::Base);
+  } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+    *text = check->text();
+    *fore = check->palette().color(QPalette::WindowText);
+    *back = ColourBehind(check);
+  } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+    *text = button->text();
+    *fore = button->palette().color(QPalette::ButtonText);
+    *back = button->palette().color(QPalette::Button);
+  } else {
+    return false;
+  }
+  return !text->trimmed().isEmpty();
+}
+
+inline QStringList ColourProblems(platform::Form* form) {
+  QStringList problems;
+  for (QWidget* w : form->content()->findChildren<QWidget*>()) {
+    if (!w->isVisible() || layouttest::InScrolledFrame(w, form)) continue;
+    QString text;
+    QColor fore, back;
+    if (!ShownText(w, &text, &fore, &back)) continue;
+    const double ratio = Contrast(fore, back);
+    const double least = LargeText(w->font()) ? kMinLargeContrast : kMinContrast;
+    if (ratio < least) {
+      problems << QStringLiteral("%1: \"%2\" in %3 on %4 (contrast %5, needs %6)")
+                      .arg(layouttest::Name(w), text, ColourName(fore), ColourName(back))
+                      .arg(ratio, 0, 'f', 2)
+                      .arg(least, 0, 'f', 1);
+    }
+  }
+  return problems;
+}
+
+// A control that hides what lies under it.
+inline bool Opaque(const QWidget* w) {
+  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+         (qobject_cast<const QLabel*>(w) && w->autoFillBackground());
+}
+
+inline QStringList HiddenTextProblems(platform::Form* form) {
+  QStringList problems;
+  QWidget* content = form->content();
+  for (auto* label : content->findChildren<platform::TextLabel*>()) {
+    if (!label->isVisible() || !label->paintsText() || layouttest::InScrolledFrame(label, form))
+      continue;
+    for (const platform::TextLabel::Line& line : label->lines()) {
+      if (line.text.trimmed().isEmpty()) continue;
+      // Points across the line's ink, a few pixels apart.
+      const QRectF ink = line.ink.adjusted(1, 1, -1, -1);
+      QWidget* over = nullptr;
+      for (double y = ink.top(); y <= ink.bottom() && !over; y += 3) {
+        for (double x = ink.left(); x <= ink.right() && !over; x += 3) {
+          const QPoint at = label->mapTo(content, QPointF(x, y).toPoint());
+          QWidget* top = content->childAt(at);
+          if (top && top != label && !label->isAncestorOf(top) && !top->isAncestorOf(label) &&
+              Opaque(top)) {
+            over = top;
+          }
+        }
+      }
+      if (over) {
+        problems << QStringLiteral("%1: \"%2\" lies under %3")
+                        .arg(layouttest::Name(label), line.text, layouttest::Name(over));
+      }
+    }
+  }
+  return problems;
+}
+
+// Whether `box` shows all of its text at once (a message put into it is not cut off).
+inline bool ShowsWholeText(QLineEdit* box) {
+  QStyleOptionFrame option;
+  option.initFrom(box);
+  option.lineWidth =
+      box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+  const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+  const QMargins margins = box->textMargins();
+  // A line edit keeps two pixels clear at each side of its text.
+  const int room = contents.width() - margins.left() - margins.right() - 2 * 2;
+  return QFontMetrics(box->font()).horizontalAdvance(box->text()) <= room;
+}
+
+// What is wrong with the scroll bar of a scrolled grid whose first row holds the boxes
+// `first` to `last`, one column apart: one arrow press moves the grid by one column (box
+// first + 1 comes where box `first` stood), the bar's end brings box `last` there, and the
+// controls of the screen itself (not on the grid) stay put. Empty when all is well.
+inline QString GridBarProblem(shell::EntryScreen* entry, int first, int last) {
+  QScrollBar* bar = entry->scrollBar();
+  if (!bar) return QStringLiteral("the screen has no scroll bar");
+  const auto place = [entry](QWidget* w) { return w->mapTo(entry, QPoint(0, 0)); };
+  const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 1; };
+  QList<QWidget*> fixed;
+  QList<QPoint> fixedPlaces;
+  for (QWidget* w : entry->content()->findChildren<QWidget*>()) {
+    if (w->isVisible() && layouttest::TakesInput(w) && !entry->panel()->isAncestorOf(w) &&
+        w != bar) {
+      fixed << w;
+      fixedPlaces << place(w);
+    }
+  }
+  bar->setValue(bar->minimum());
+  const QPoint start = place(entry->box(first));
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  if (!near(place(entry->box(first + 1)), start)) {
+    return QStringLiteral("one arrow press moves the grid by %1 pixels, not one column")
+        .arg(start.x() - place(entry->box(first + 1)).x());
+  }
+  bar->setValue(bar->maximum());
+  const QPoint end = place(entry->box(last));
+  bar->setValue(bar->minimum());
+  if (!near(end, start)) {
+    return QStringLiteral(
+               "at the bar's end box %1 stands at x %2, not at x %3 where box %4 "
+               "stood")
+        .arg(last)
+        .arg(end.x())
+        .arg(start.x())
+        .arg(first);
+  }
+  for (int i = 0; i < fixed.size(); ++i) {
+    if (place(fixed[i]) != fixedPlaces[i]) {
+      return layouttest::Name(fixed[i]) + QStringLiteral(" moved with the grid");
+    }
+  }
+  return QString();
+}
+
+// Every form of `program`, each shown once and hidden again.
+inline QStringList ReadingProblems(platform::Program& program) {
+  QStringList problems;
+  for (const QString& name : program.formNames()) {
+    platform::Form* form = program.show(name);
+    QCoreApplication::processEvents();
+    for (const QString& p : ColourProblems(form)) problems << name + QStringLiteral(": ") + p;
+    for (const QString& p : HiddenTextProblems(form)) problems << name + QStringLiteral(": ") + p;
+    form->hide();
+  }
+  return problems;
+}
+
+// Where the last line of the report begins on the canvas (its first text), as the form draws
+// it now, with a few pixels below for the canvas's top margin.
+inline QRect LastTextPlace(shell::ResultsScreen* results) {
+  platform::ReportCanvas* canvas = results->canvas();
+  platform::LayoutTarget target;
+  target.device = canvas;
+  target.baseFont = canvas->font();
+  const platform::ReportLayout layout(canvas->report(), target);
+  QRectF last;  // the first text of the line of the last text
+  layout.forEachItem([&last](const platform::ReportDrawItem& item) {
+    if (item.kind != platform::ReportDrawItem::Kind::kText || item.text.empty()) return;
+    if (last.isEmpty() || std::abs(item.bounds.top() - last.top()) > 0.5) last = item.bounds;
+  });
+  const double scale = results->scale();
+  return QRectF(last.topLeft() * scale, last.size() * scale).toAlignedRect().adjusted(0, 0, 0, 6);
+}
+
+inline QStringList ReportProblems(shell::ResultsScreen* results) {
+  QStringList problems;
+  platform::ReportCanvas* canvas = results->canvas();
+  platform::LayoutTarget target;
+  target.device = canvas;
+  target.baseFont = canvas->font();
+  const platform::ReportLayout layout(canvas->report(), target);
+  const QColor back = ColourBehind(canvas);
+  std::vector<platform::ReportDrawItem> texts;
+  layout.forEachItem([&](const platform::ReportDrawItem& item) {
+    if (item.kind != platform::ReportDrawItem::Kind::kText) return;
+    const QString text = QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size()));
+    if (text.trimmed().isEmpty()) return;
+    if (Contrast(item.color, back) < kMinLargeContrast) {
+      problems << QStringLiteral("\"%1\" in %2 on %3")
+                      .arg(text, ColourName(item.color), ColourName(back));
+    }
+    texts.push_back(item);
+  });
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      const auto& a = texts[i];
+      const auto& b = texts[j];
+      if (a.text == b.text && a.topLeft == b.topLeft) continue;  // the same line again
+      const QRectF both = a.bounds.intersected(b.bounds);
+      if (both.width() > 1 && both.height() > 1) {
+        problems << QStringLiteral("\"%1\" is printed over \"%2\"")
+                        .arg(QString::fromUtf8(b.text.data(), static_cast<int>(b.text.size())),
+                             QString::fromUtf8(a.text.data(), static_cast<int>(a.text.size())));
+      }
+    }
+  }
+  return problems;
+}
+
+}  // namespace readingtest
