@@ -26,12 +26,16 @@ core::ResultsOutput StatResults(const core::SlotFile& file,
   const StatResult sample = SummariseSample(*input);
   WriteStatSummary(sample, output.screen);
   if (sample.fault) return output;
+  // The screen shows the latest press's classes: its lines under the summary, and the bars of
+  // the latest press that could count (a refused press keeps the bars before it). Earlier
+  // presses are not printed again below, where their lines would run into the bars.
   std::optional<ClassTable> drawn;
+  std::optional<ClassTable> latest;
   for (const ClassSettings& settings : presses) {
-    ClassTable table = CountClasses(sample, settings);
-    WriteClassTable(sample, table, output.screen);
-    if (!table.fault) drawn = std::move(table);
+    latest = CountClasses(sample, settings);
+    if (!latest->fault) drawn = *latest;
   }
+  if (latest) WriteClassTable(sample, *latest, output.screen);
   if (drawn) DrawClassBars(sample, *drawn, output.screen);
   return output;
 }

@@ -38,7 +38,8 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e->box(126) == nullptr);  // no box that the file would not keep
   }
 
-  void summaryThenTwoClassTablesAndOneChart() {
+  // A second press shows its classes in place of the first's.
+  void summaryThenTheLatestClassTableAndItsChart() {
     shell::EntryScreen* e = openEntry({1});
     const forecast::StatExample& example = forecast::StatExamples()[0];
     Type(e->box(1), QString::fromStdString(example.size));
@@ -56,7 +57,7 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
     Type(r->findChild<QLineEdit*>(ui::kLastLeftBox), QStringLiteral("40"));
     Click(r, ui::kClassButton);
     const QString text = r->reportText();
-    QCOMPARE(Count(text, QStringLiteral("    数据区间:")), 2);
+    QCOMPARE(Count(text, QStringLiteral("    数据区间:")), 1);
     QVERIFY(text.contains(QStringLiteral("    数据区间: --- 10 --- 20 --- 30 --- 40 ---\n")));
     QCOMPARE(Count(text, QStringLiteral("@line")), 5 * 4);  // five bars of the second press only
     QCOMPARE(read(5, 1), (core::Record{"  ", "  ", "  ", "  ", "  "}));

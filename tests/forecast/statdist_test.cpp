@@ -179,10 +179,22 @@ TEST(StatClasses, OnlyTheLastAcceptedPressIsDrawn) {
   EXPECT_EQ(lines.back().x1, 2500);  // the fifth bar's left side
   // Seven of eight values (7 x 10) fall in [10, 20): the bar reaches 7800 - Int(7 x 5000 / 8).
   EXPECT_EQ(lines[4].y1, 7800 - 4375);
-  EXPECT_EQ(RedLines(two.screen).size(), 1u);  // the refused third press
+  EXPECT_EQ(RedLines(two.screen).size(), 1u);  // the refused third press, the only lines shown
   const std::string text = core::ReportToText(two.screen);
-  EXPECT_NE(text.find("    出现次数:   0      7      0      0      1\n"), std::string::npos)
-      << text;
+  EXPECT_EQ(text.find("出现次数"), std::string::npos) << text;
+}
+
+// Each press shows its own classes in place of the last press's: pressing again prints the
+// same report as pressing once with the latest settings, so nothing runs down into the bars.
+TEST(StatClasses, APressShowsItsClassesInPlaceOfTheLast) {
+  SlotFolder folder;
+  const core::SlotFile file =
+      folder.Write("statdist5.dat", StatRecords(StatExampleInput(StatExamples()[0])));
+  const ClassSettings last{"10", "40", "10"};
+  const std::string again = DumpText(StatResults(file, {ClassSettings{}, ClassSettings{}, last}));
+  EXPECT_EQ(again, DumpText(StatResults(file, {last})));
+  EXPECT_NE(again.find("    出现次数:   0      7      0      0      1\n"), std::string::npos)
+      << again;
 }
 
 struct StatRefusal {
