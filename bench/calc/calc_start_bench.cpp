@@ -4,7 +4,10 @@
 //   fresh profile:            a profile folder never used (the office sets it up and restarts)
 //   seeded profile:           the profile of an earlier start (marked as used: no self-tests)
 //   after background start:   prepare() when the start screen shows, the press 3 s later
+//   after the office was lost: the user quit it (or it crashed) after an open; the next press
+//                              finds it gone and starts it again
 #include <benchmark/benchmark.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -65,6 +68,28 @@ void Open(benchmark::State& state, bool freshProfile, int backgroundMs) {
   }
 }
 
+// The press after the office was lost: the open that notices it and starts a new one.
+void BM_OpenAfterTheOfficeWasLost(benchmark::State& state) {
+  Workbook();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto app = std::make_unique<sheet::CalcWorkbookApp>(
+        sheet::CalcOptions{(Folder() / "seeded").string(), true});
+    sheet::OpenedWorkbook first = app->open(Workbook(), sheet::Visibility::kHidden);
+    first.workbook.reset();
+    const int lost = app->processId();
+    if (lost > 0) kill(lost, SIGKILL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    state.ResumeTiming();
+    sheet::OpenedWorkbook opened = app->open(Workbook(), sheet::Visibility::kHidden);
+    state.PauseTiming();
+    if (!opened.workbook) state.SkipWithError(opened.message.c_str());
+    opened.workbook.reset();
+    app.reset();
+    state.ResumeTiming();
+  }
+}
+
 void BM_FirstOpenFreshProfile(benchmark::State& state) { Open(state, true, 0); }
 void BM_FirstOpenSeededProfile(benchmark::State& state) { Open(state, false, 0); }
 void BM_FirstOpenAfterBackgroundStart(benchmark::State& state) { Open(state, false, 3000); }
@@ -72,6 +97,10 @@ void BM_FirstOpenAfterBackgroundStart(benchmark::State& state) { Open(state, fal
 BENCHMARK(BM_FirstOpenFreshProfile)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstOpenSeededProfile)->Iterations(3)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstOpenAfterBackgroundStart)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAfterTheOfficeWasLost)
     ->Iterations(3)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -139,6 +139,11 @@ std::string Assign1WriteBack(sheet::Workbook& workbook) {
   return OutcomeMessage(result.solve);
 }
 
+std::string Assign1Refusal(sheet::Workbook& workbook) {
+  const std::optional<Assign1LimitFault> fault = CheckAssign1Limits(ReadAssign1Sheet(workbook));
+  return fault ? Assign1FaultMessage(*fault) : "";
+}
+
 core::ResultsOutput Assign1Written(sheet::Workbook& workbook) {
   return WrittenCellsReport(&Assign1WriteBack, workbook);
 }

@@ -77,4 +77,8 @@ std::string Assign1WriteBack(sheet::Workbook& workbook);
 // The written cells as a report (report-dump, robustness test).
 core::ResultsOutput Assign1Written(sheet::Workbook& workbook);
 
+// The red line for cells the solve refuses (Assign1FaultMessage of the first limit broken), or
+// "": reads only, writes nothing.
+std::string Assign1Refusal(sheet::Workbook& workbook);
+
 }  // namespace spreadsheet

@@ -1,10 +1,10 @@
 #include "spreadsheet/edition_pages.h"
 
+#include "spreadsheet/assign1_edition.h"
 #include "spreadsheet/forecast1_edition.h"
+#include "spreadsheet/intprog1_cells.h"
 #include "spreadsheet/linprog1_edition.h"
 #include "spreadsheet/netplan1_edition.h"
-#include "spreadsheet/intprog1_cells.h"
-#include "spreadsheet/assign1_edition.h"
 #include "spreadsheet/nlprog1_edition.h"
 #include "spreadsheet/resalloc1_edition.h"
 #include "spreadsheet/resalloc1_results.h"
@@ -24,9 +24,10 @@ std::vector<WorkbookResultsPage> EditionPages() {
       {"NETPLAN1", "Form2", kNetplanStem, &NetplanResults},
       {"NETPLAN1", "Form2_Command1", kNetplanStem, &NetplanCriticalResults},
       {"NETPLAN1", "Form2_Command3", kNetplanStem, &NetplanShortestResults},
-      {"INTPROG1", "Form1", kIntprogStem, &IntprogWrittenCells, &IntprogWriteBack},
-      {"TRANSPORT1", "Form1", kTransportStem, &Transport1Written, &Transport1WriteBack},
-      {"ASSIGN1", "Form1", kAssignStem, &Assign1Written, &Assign1WriteBack},
+      {"INTPROG1", "Form1", kIntprogStem, &IntprogWrittenCells, &IntprogWriteBack, &IntprogRefusal},
+      {"TRANSPORT1", "Form1", kTransportStem, &Transport1Written, &Transport1WriteBack,
+       &Transport1Refusal},
+      {"ASSIGN1", "Form1", kAssignStem, &Assign1Written, &Assign1WriteBack, &Assign1Refusal},
   };
 }
 

@@ -26,6 +26,9 @@ struct WorkbookResultsPage {
   // Set for an edition whose solve press writes back into the visible workbook instead of
   // showing a results screen; `compute` is then WrittenCellsReport of it.
   WorkbookWriteBackFn writeBack = nullptr;
+  // With writeBack: the red line for data the solve refuses (nothing is solved or written),
+  // read from the workbook; "" when the solve goes ahead. It writes nothing.
+  WorkbookWriteBackFn refusal = nullptr;
 };
 
 // The report of a write-back, for report-dump and the tests: runs it on the workbook and
@@ -35,8 +38,8 @@ core::ResultsOutput WrittenCellsReport(WorkbookWriteBackFn writeBack, sheet::Wor
 
 // Every edition's results page, one row each (the list report-dump and the tests read). An
 // edition's first page is its results screen's load; further pages are its buttons' presses
-// (NETPLAN1 Form2_Command1, Form2_Command3: the load and one press of a path button). An edition that writes back
-// (INTPROG1, TRANSPORT1, ASSIGN1) has one page: its start screen's solve press.
+// (NETPLAN1 Form2_Command1, Form2_Command3: the load and one press of a path button). An edition
+// that writes back (INTPROG1, TRANSPORT1, ASSIGN1) has one page: its start screen's solve press.
 std::vector<WorkbookResultsPage> EditionPages();
 
 }  // namespace spreadsheet

@@ -220,6 +220,13 @@ std::string IntprogWriteBack(sheet::Workbook& workbook) {
   return IntprogEndMessage(result);
 }
 
+std::string IntprogRefusal(sheet::Workbook& workbook) {
+  const IntprogInput input = ReadIntprogSheet(workbook);
+  const std::optional<IntprogLimitFault> fault = CheckIntprogLimits(input);
+  return fault && fault->fault != IntprogFault::kN0BelowOne ? IntprogFaultMessage(input, *fault)
+                                                            : "";
+}
+
 core::ResultsOutput IntprogWrittenCells(sheet::Workbook& workbook) {
   return WrittenCellsReport(&IntprogWriteBack, workbook);
 }

@@ -26,8 +26,8 @@
 #include "core/results_page.h"
 #include "ip/intprog_old_types.h"
 #include "spreadsheet/intprog1_edition.h"
-#include "spreadsheet/write_back_cells.h"
 #include "spreadsheet/workbook/workbook.h"
+#include "spreadsheet/write_back_cells.h"
 
 namespace spreadsheet {
 
@@ -54,6 +54,10 @@ std::vector<SheetText> EarlierResultCells(const sheet::CellBlock& sheet, int n, 
 // hold is a red line naming the cell, and nothing is written), clears the results of an
 // earlier solve, solves and writes the results. Returns the red line, or "".
 std::string IntprogWriteBack(sheet::Workbook& workbook);
+
+// The red line for cells the solve refuses (every limit but N0 below 1, whose message cells are
+// written), or "": reads only, writes nothing.
+std::string IntprogRefusal(sheet::Workbook& workbook);
 
 // The cells written by IntprogWriteBack, as report-dump and the tests print them.
 core::ResultsOutput IntprogWrittenCells(sheet::Workbook& workbook);

@@ -211,6 +211,12 @@ std::string Transport1WriteBack(sheet::Workbook& workbook) {
   return OutcomeMessage(result.solve);
 }
 
+std::string Transport1Refusal(sheet::Workbook& workbook) {
+  const std::optional<Transport1LimitFault> fault =
+      CheckTransport1Limits(ReadTransport1Sheet(workbook));
+  return fault ? Transport1FaultMessage(*fault) : "";
+}
+
 core::ResultsOutput Transport1Written(sheet::Workbook& workbook) {
   return WrittenCellsReport(&Transport1WriteBack, workbook);
 }

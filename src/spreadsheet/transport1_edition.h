@@ -92,4 +92,8 @@ std::string Transport1WriteBack(sheet::Workbook& workbook);
 // The written cells as a report (report-dump, robustness test).
 core::ResultsOutput Transport1Written(sheet::Workbook& workbook);
 
+// The red line for cells the solve refuses (Transport1FaultMessage of the first limit broken),
+// or "": reads only, writes nothing. An unbalanced table is no refusal: its message is written.
+std::string Transport1Refusal(sheet::Workbook& workbook);
+
 }  // namespace spreadsheet

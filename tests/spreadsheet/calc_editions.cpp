@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "calc_test_support.h"
 #include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/sheet_description.h"
@@ -29,12 +30,8 @@ namespace spreadsheet {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A temporary folder of this test run's own: runs side by side on one machine never remove
-// each other's office profiles.
-fs::path TestFolder(const std::string& name) {
-  return fs::temp_directory_path() / (name + "_" + std::to_string(getpid()));
-}
+using calctest::Ended;
+using calctest::TestFolder;
 
 // The example workbook the build shipped into the program folder for this description.
 std::string ShippedWorkbook(const char* description) {
@@ -179,15 +176,6 @@ TEST(CalcEditions, WriteBackSavedAndReopenedKeepsResultsAndData) {
   fs::remove_all(folder);
 }
 
-// Whether process pid has ended (gone, or a zombie not yet reaped).
-bool Ended(int pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return true;
-  const size_t close = line.rfind(')');
-  return close != std::string::npos && line.size() > close + 2 && line[close + 2] == 'Z';
-}
-
 // A program that started our soffice in the background (as its start screen does) and then
 // dies without a word: soffice must not outlive it.
 TEST(CalcEditions, SofficeStartedInTheBackgroundEndsWhenTheProgramDies) {
@@ -244,6 +232,51 @@ TEST(CalcEditions, TwoProgramsOnOneProfileEachGetTheirOwnOffice) {
     sheet::OpenedWorkbook opened = second.open(path, sheet::Visibility::kHidden);
     ASSERT_TRUE(opened.workbook) << opened.message;
     EXPECT_EQ(opened.workbook->text(1, 1), "42");
+  }
+  fs::remove_all(folder);
+}
+
+// What each edition opens when the student changes nothing: the workbook number its start
+// screen's box holds at start ("0"), and for LINPROG1 the slot its main screen takes with no
+// box ticked and no file number (the fifth, as the form programs). Each must be shipped in the
+// program folder and give its example's report.
+struct DefaultChoice {
+  const char* program;
+  const char* workbook;
+  const char* golden;
+};
+
+// clang-format off
+const DefaultChoice kDefaults[] = {
+    {"RESALLOC1",  "RESALLOC0.XLS",  "resalloc1_worked_example"},
+    {"NLPROG1",    "NLPROG0.XLS",    "nlprog1_worked_example"},
+    {"TOURPLAN1",  "TOURPLAN0.XLS",  "tourplan1_worked_example"},
+    {"FORECAST1",  "FORECAST0.XLS",  "forecast1_worked_example"},
+    {"LINPROG1",   "LINPROG5.XLS",   "linprog1_worked_example"},
+    {"NETPLAN1",   "NETPLAN0.XLS",   "netplan1_worked_example"},
+    {"INTPROG1",   "INTPROG0.XLS",   "intprog1_worked_example"},
+    {"TRANSPORT1", "TRANSPORT0.XLS", "transport1_worked_example"},
+    {"ASSIGN1",    "ASSIGN0.XLS",    "assign1_worked_example"},
+};
+// clang-format on
+
+TEST(CalcEditions, EveryEditionsDefaultChoiceOpensAShippedExample) {
+  const fs::path folder = TestFolder("orc_calc_defaults");
+  fs::remove_all(folder);
+  {
+    sheet::CalcWorkbookApp app({(folder / "profile").string(), true});
+    for (const DefaultChoice& d : kDefaults) {
+      const std::string path = std::string(ORC_PROGRAM_DIR) + "/" + d.workbook;
+      ASSERT_TRUE(fs::is_regular_file(path))
+          << d.program << ": " << d.workbook << " is not shipped";
+      sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
+      ASSERT_TRUE(opened.workbook) << opened.message;
+      for (const WorkbookResultsPage& page : EditionPages()) {
+        if (page.program != d.program) continue;
+        slot_test::ExpectGolden(d.golden, slot_test::DumpText(page.compute(*opened.workbook)));
+        break;  // an edition's first page is its load
+      }
+    }
   }
   fs::remove_all(folder);
 }

@@ -96,13 +96,15 @@ class EditionScreensFixture : public screenstest::ProgramScreensTest {
     return QString::fromStdString(app_->shownText(app_->opened().back().path, row, column));
   }
 
-  // The user edits a cell of the workbook still open in the application.
+  // The workbook the last press opened (hidden or visible: the same file here).
+  std::string lastPath() const { return app_->opened().back().path; }
+
+  // The user types into a cell of the workbook the application shows (not saved yet).
   void edit(int row, int column, const std::string& text) {
-    const std::string path = app_->opened().back().path;  // a copy: open() adds to the list
-    sheet::OpenedWorkbook open = app_->open(path, sheet::Visibility::kVisible);
-    QVERIFY(open.workbook);
-    open.workbook->write(row, column, text);
+    QVERIFY2(app_->userEdit(lastPath(), row, column, text), "the workbook is not shown");
   }
+  // The user saves the workbook the application shows (File > Save).
+  void saveShown() { QVERIFY2(app_->userSave(lastPath()), "the workbook is not shown"); }
 
  private:
   QString name_;

@@ -69,6 +69,7 @@ class Intprog1ScreensTest : public QObject, public EditionScreensFixture {
     edit(5, 1, "1");
     edit(5, 4, "1");
     edit(5, 5, "0");
+    saveShown();  // a solve reads the workbook as saved
     Click(startScreen(), ui::kSolveButton);
     QCOMPARE(message(), QString());
     QCOMPARE(shown(6, 1), QString());  // the old heading cleared
@@ -92,11 +93,15 @@ class Intprog1ScreensTest : public QObject, public EditionScreensFixture {
     QCOMPARE(message(),
              QStringLiteral("约束方程1的数据必须是绝对值不超过 1E15 的数（单元格B4“2x”）"));
     QVERIFY(startScreen()->isVisible());
-    QCOMPARE(shown(6, 1), QString());  // nothing written
-    QCOMPARE(shown(4, 2), QStringLiteral("2x"));
+    // Refused before the spreadsheet comes forward: nothing shown, nothing written.
+    QVERIFY(!app_->isShown(lastPath()));
+    for (const auto& call : app_->opened()) QCOMPARE(call.visibility, sheet::Visibility::kHidden);
 
-    // Mended and solved again: the red line goes.
+    // Opened for input, mended, saved and solved again: the red line goes.
+    Click(startScreen(), ui::kInputButton);
+    QCOMPARE(shown(4, 2), QStringLiteral("2x"));
     edit(4, 2, "2");
+    saveShown();
     Click(startScreen(), ui::kSolveButton);
     QCOMPARE(message(), QString());
     QCOMPARE(shown(6, 1), QStringLiteral("最优解:"));

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -265,6 +266,49 @@ TEST(Intprog1Mend, NoEnteringColumnIsAMessage) {
   EXPECT_EQ(cells.count("A11"), 0u);
   EXPECT_EQ(w.red, "无整数解!! 割平面后的对偶单纯形法找不到进基变量，请检查约束条件。");
 }
+
+// The cut entries stay in double precision. Rounded to single precision, as the method
+// states, the shipped example would take 3 cuts instead of 5 (its objective row one higher),
+// but on these sheets the rounded cuts drift: the first loses its optimum 6 (it ends at 4), the
+// second ends with a false "无整数解!" instead of its optimum 3.
+struct DriftCase {
+  const char* name;
+  const char* sheet;
+  int objectiveRow;  // "目标函数值:" in A, the value in B
+  const char* objective;
+};
+
+void PrintTo(const DriftCase& c, std::ostream* os) { *os << c.name; }
+
+class Intprog1CutPrecision : public testing::TestWithParam<DriftCase> {};
+
+TEST_P(Intprog1CutPrecision, ManyCutsStillReachTheOptimum) {
+  const WriteBack w = RunSheet(GetParam().sheet);
+  EXPECT_EQ(w.red, "");
+  const std::map<std::string, std::string> cells = ByCell(w.written);
+  const std::string row = std::to_string(GetParam().objectiveRow);
+  ASSERT_EQ(cells.count("A" + row), 1u);
+  EXPECT_EQ(cells.at("A" + row), "目标函数值:");
+  EXPECT_EQ(cells.at("B" + row), GetParam().objective);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Drift, Intprog1CutPrecision,
+    testing::Values(
+        // max 4x1 + 3x3; x1 + 4x2 + x3 <= 14, 5x1 + 4x2 - 3x3 <= 5, 3x1 - 2x2 + 4x3 <= 5
+        DriftCase{"ThreeRows",
+                  "A2: 6 | 3 | 3\nA3: 4 | 0 | 3 | 0 | 0 | 0\nA4: 1 | 4 | 1 | 1 | 0 | 0 | 14\n"
+                  "A5: 5 | 4 | -3 | 0 | 1 | 0 | 5\nA6: 3 | -2 | 4 | 0 | 0 | 1 | 5\n",
+                  23, " 6"},
+        // max -x1 + 3x2 + 3x3 - 2x4 - s1; 4x1 + x2 + 3x3 + x4 + s1 = 14,
+        // -3x1 + 4x2 + 4x3 - 2x4 = 5
+        DriftCase{"CostlySlack",
+                  "A2: 5 | 2 | 4\nA3: -1 | 3 | 3 | -2 | -1\nA4: 4 | 1 | 3 | 1 | 1 | 14\n"
+                  "A5: -3 | 4 | 4 | -2 | 0 | 5\n",
+                  17, " 3"}),
+    [](const testing::TestParamInfo<DriftCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Every limit is checked before the solve: a red line naming the cell, nothing written.
 TEST(Intprog1Mend, LimitsNameTheCellAndWriteNothing) {

@@ -1,7 +1,8 @@
 // The write-back editions' start screen under the offscreen platform with the in-memory
 // workbook. TRANSPORT1: the solve press writes the routes into the workbook left open in the
 // visible application (as the user sees it there) and the start screen stays; a second solve
-// after the user's edit clears the old results; one bad cell gives the red line naming it.
+// after the user's saved edit clears the old results; one bad cell gives the red line naming
+// it and leaves the sheet as it is.
 // ASSIGN1: its captions and notes, and that the screens fit and read cleanly.
 #include <QPushButton>
 
@@ -42,6 +43,7 @@ class WriteBackScreensTest : public QObject, public EditionScreensFixture {
     // The user makes the table unbalanced and solves again: the old routes go, the message
     // stands in I3 and on the start screen.
     edit(3, 1, "60");
+    saveShown();
     Click(start, ui::kSolveButton);
     QVERIFY(start->isVisible());
     QVERIFY2(message().contains(QStringLiteral("不平衡运输问题")), qPrintable(message()));
@@ -55,10 +57,11 @@ class WriteBackScreensTest : public QObject, public EditionScreensFixture {
     // One cost cell holds a letter: the red line names it.
     edit(3, 1, "50");
     edit(5, 2, "3a");
+    saveShown();
     Click(start, ui::kSolveButton);
     QVERIFY2(message().contains(QStringLiteral("单元格B5“3a”")), qPrintable(message()));
-    QCOMPARE(shown(3, 9), QString());  // the earlier message is cleared
-    QCOMPARE(shown(8, 1), QString());
+    // Refused before anything is written: the sheet stays as the last solve left it.
+    QVERIFY(shown(3, 9).contains(QStringLiteral("不平衡运输问题")));
     QCOMPARE(exits_, 0);
   }
 

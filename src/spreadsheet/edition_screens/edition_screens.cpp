@@ -1,8 +1,11 @@
 #include "spreadsheet/edition_screens/edition_screens.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -42,59 +45,188 @@ void Say(shell::ShellScreen& screen, const QString& message) {
   if (auto* label = screen.findChild<QLabel*>(kMessageLabel)) label->setText(message);
 }
 
+LeaveQuestion& Question() {
+  static LeaveQuestion question;
+  return question;
+}
+
+LeaveAnswer AskInABox(QWidget& parent, const std::vector<std::string>& workbooks) {
+  QString list;
+  for (const std::string& w : workbooks) list += QStringLiteral("\n  ") + QString::fromStdString(w);
+  QMessageBox box(QMessageBox::Question, parent.windowTitle(),
+                  QStringLiteral("以下EXCEL工作表有未保存的修改：") + list +
+                      QStringLiteral("\n\n退出前保存这些修改吗？"),
+                  QMessageBox::NoButton, &parent);
+  QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+  QPushButton* stay = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(stay);
+  box.exec();
+  if (box.clickedButton() == save) return LeaveAnswer::kSave;
+  if (box.clickedButton() == discard) return LeaveAnswer::kDiscard;
+  return LeaveAnswer::kStay;
+}
+
+// Closing a screen's window leaves as "退出" does; a close while the program ends passes.
+class LeaveOnCloseFilter : public QObject {
+ public:
+  LeaveOnCloseFilter(shell::ShellScreen& screen, std::shared_ptr<sheet::WorkbookApp> app)
+      : QObject(&screen), screen_(screen), app_(std::move(app)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &screen_ || event->type() != QEvent::Close || screen_.program().isEnding()) {
+      return false;
+    }
+    event->ignore();
+    Leave(screen_, *app_);
+    return true;
+  }
+
+ private:
+  shell::ShellScreen& screen_;
+  std::shared_ptr<sheet::WorkbookApp> app_;
+};
+
 // The workbook number typed into the start screen's box.
 std::string NumberOf(shell::ShellScreen& screen) {
   return screen.findChild<QLineEdit*>(kNumberBox)->text().toStdString();
 }
 
-// The workbook named by the number box, opened as asked; a red line on failure. A visible
-// workbook is one for the user to fill in and save: it is opened where the user can save it.
-std::unique_ptr<sheet::Workbook> OpenNumbered(shell::ShellScreen& screen, sheet::WorkbookApp& app,
-                                              std::string_view stem, sheet::Visibility visibility) {
-  return OpenEditionWorkbook(screen, app, stem, NumberOf(screen), visibility);
+// The workbook named by the number box opened visibly, for the user to fill in and save (where
+// the user can save it), and left open in the application; a red line on failure.
+void OpenForInput(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::string_view stem) {
+  OpenEditionWorkbook(screen, app, stem, NumberOf(screen), sheet::Visibility::kVisible);
 }
 
 }  // namespace
 
-std::unique_ptr<sheet::Workbook> OpenEditionWorkbook(shell::ShellScreen& screen,
-                                                     sheet::WorkbookApp& app, std::string_view stem,
-                                                     const std::string& number,
-                                                     sheet::Visibility visibility) {
+void Tell(shell::ShellScreen& screen, const QString& message) {
+  Say(screen, message);
+  if (message.isEmpty()) return;
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) screen.raise();
+  screen.activateWindow();
+}
+
+EditionWorkbook OpenEditionWorkbook(shell::ShellScreen& screen, sheet::WorkbookApp& app,
+                                    std::string_view stem, const std::string& number,
+                                    sheet::Visibility visibility) {
+  EditionWorkbook result;
   Say(screen, {});
   if (const auto fault = sheet::WorkbookNumberFault(number)) {
-    Say(screen, QString::fromStdString(*fault));
-    return nullptr;
+    Tell(screen, QString::fromStdString(*fault));
+    return result;
   }
   const sheet::WorkbookFolders folders =
       sheet::ChooseWorkbookFolders(screen.shell().folder().toStdString(),
                                    UserWorkbookFolder(screen.shell().name()).toStdString());
-  std::string path;
   if (visibility == sheet::Visibility::kVisible) {
     const sheet::EditableWorkbook editable =
         sheet::WorkbookForEditing(folders, std::string(stem), number);
     if (!editable.fault.empty()) {
-      Say(screen, QString::fromStdString(editable.fault));
-      return nullptr;
+      Tell(screen, QString::fromStdString(editable.fault));
+      return result;
     }
-    path = editable.path;
+    result.path = editable.path;
   } else {
-    path = sheet::FindWorkbook(folders, std::string(stem), number);
+    result.path = sheet::FindWorkbook(folders, std::string(stem), number);
   }
-  sheet::OpenedWorkbook opened = app.open(path, visibility);
-  if (!opened.workbook) Say(screen, QString::fromStdString(opened.message));
-  return std::move(opened.workbook);
+  sheet::OpenedWorkbook opened = app.open(result.path, visibility);
+  if (!opened.workbook) {
+    Tell(screen, QString::fromStdString(opened.message));
+    return result;
+  }
+  Say(screen, QString::fromStdString(opened.note));
+  result.workbook = std::move(opened.workbook);
+  result.unsavedEdits = opened.unsavedEdits;
+  return result;
+}
+
+// The workbook as stored, for a solve; none, with the red line, while the application shows it
+// with edits the user has not saved (the solve would silently read the file without them).
+std::unique_ptr<sheet::Workbook> OpenStored(shell::ShellScreen& screen, sheet::WorkbookApp& app,
+                                            std::string_view stem, const std::string& number) {
+  EditionWorkbook stored =
+      OpenEditionWorkbook(screen, app, stem, number, sheet::Visibility::kHidden);
+  if (stored.workbook && stored.unsavedEdits) {
+    stored.workbook->close();
+    Tell(screen, QString::fromStdString(sheet::SaveFirstMessage(stored.path)));
+    return nullptr;
+  }
+  return std::move(stored.workbook);
 }
 
 void SolveIntoResults(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::string_view stem,
                       const std::string& number,
                       const std::function<core::ResultsOutput(sheet::Workbook&)>& compute,
                       const QString& results) {
-  auto workbook = OpenEditionWorkbook(screen, app, stem, number, sheet::Visibility::kHidden);
+  auto workbook = OpenStored(screen, app, stem, number);
   if (!workbook) return;
   core::ResultsOutput output = compute(*workbook);
   workbook->close();  // only read: never saved
   screen.hideForm();
   screen.shell().resultsScreen(results)->showReport(std::move(output));
+}
+
+void WriteBackPress(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::string_view stem,
+                    const std::string& number, WorkbookWriteBackFn writeBack,
+                    WorkbookWriteBackFn refusal) {
+  // The data as stored are checked before the spreadsheet comes forward: a refusal stands on
+  // the start screen, in front.
+  auto stored = OpenStored(screen, app, stem, number);
+  if (!stored) return;
+  const std::string refused = refusal ? refusal(*stored) : "";
+  stored->close();
+  if (!refused.empty()) {
+    Tell(screen, QString::fromStdString(refused));
+    return;
+  }
+  // The results go into the workbook the application shows, where the user reads them; it
+  // stays open and unsaved, and the start screen stays shown.
+  EditionWorkbook shown =
+      OpenEditionWorkbook(screen, app, stem, number, sheet::Visibility::kVisible);
+  if (shown.workbook) Say(screen, QString::fromStdString(writeBack(*shown.workbook)));
+}
+
+void SetLeaveQuestion(LeaveQuestion question) { Question() = std::move(question); }
+
+bool Leave(shell::ShellScreen& screen, sheet::WorkbookApp& app) {
+  const std::vector<std::string> unsaved = app.unsavedWorkbooks();
+  if (!unsaved.empty()) {
+    const LeaveAnswer answer =
+        Question() ? Question()(screen, unsaved) : AskInABox(screen, unsaved);
+    if (answer == LeaveAnswer::kStay) return false;
+    if (answer == LeaveAnswer::kSave) {
+      const std::string failed = app.saveOpenWorkbooks();
+      if (!failed.empty()) {
+        // Nothing is lost: the program and the workbooks stay.
+        if (screen.findChild<QLabel*>(kMessageLabel)) {
+          Tell(screen, QString::fromStdString(failed));
+        } else {
+          screen.shell().messages().warn(&screen, QString::fromStdString(failed));
+        }
+        return false;
+      }
+    }
+  }
+  app.closeOpenWorkbooks();
+  screen.program().exit();
+  return true;
+}
+
+shell::ButtonSpec LeaveButton(const QString& name, double left, double top, double width,
+                              double height, std::shared_ptr<sheet::WorkbookApp> app) {
+  return shell::CustomButton(
+      name, QStringLiteral("退出"),
+      [app](shell::ShellScreen& screen) {
+        Leave(screen, *app);
+        return true;
+      },
+      left, top, width, height);
+}
+
+void LeaveOnClose(shell::ShellScreen& screen, std::shared_ptr<sheet::WorkbookApp> app) {
+  screen.installEventFilter(new LeaveOnCloseFilter(screen, std::move(app)));
 }
 
 QString UserWorkbookFolder(const QString& program) {
@@ -115,10 +247,17 @@ EditionScreens EditionFor(std::string_view program) {
 
 std::shared_ptr<sheet::WorkbookApp> ProgramWorkbookApp() {
 #ifdef ORC_HAVE_CALC
-  // Our own soffice on the suite's own profile, never the user's.
+  // Our own soffice on the suite's own profile, never the user's, in Chinese, working in the
+  // folder of the user's workbooks (its Open and Save As start there).
   const QString profile = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
                           QStringLiteral("/orcourse/calc-profile");
-  return std::make_shared<sheet::CalcWorkbookApp>(sheet::CalcOptions{profile.toStdString(), false});
+  sheet::CalcOptions options;
+  options.profileFolder = profile.toStdString();
+  options.workFolder = sheet::ChooseWorkbookFolders(
+                           QCoreApplication::applicationDirPath().toStdString(),
+                           UserWorkbookFolder(QCoreApplication::applicationName()).toStdString())
+                           .user;
+  return std::make_shared<sheet::CalcWorkbookApp>(options);
 #else
   return std::make_shared<sheet::DescriptionWorkbookApp>(
       QCoreApplication::applicationDirPath().toStdString());
@@ -161,6 +300,7 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
   const std::string stem(e.page.stem);
   const WorkbookResultsFn compute = e.page.compute;
   const WorkbookWriteBackFn writeBack = e.page.writeBack;
+  const WorkbookWriteBackFn refusal = e.page.refusal;
   const auto pressable = e.readPressable;
   auto pressed = std::make_shared<PressedState>();
   start.buttons = {
@@ -168,18 +308,16 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
           kInputButton, e.inputCaption,
           [app, stem](shell::ShellScreen& screen) {
             // Left open in the visible application, for the user to fill in.
-            OpenNumbered(screen, *app, stem, sheet::Visibility::kVisible);
+            OpenForInput(screen, *app, stem);
             return true;
           },
           600, 2520, 3000, 600),
       shell::CustomButton(
           kSolveButton, e.solveCaption,
-          [app, stem, compute, writeBack, results, pressable, pressed](shell::ShellScreen& screen) {
+          [app, stem, compute, writeBack, refusal, results, pressable,
+           pressed](shell::ShellScreen& screen) {
             if (writeBack) {
-              // The results go into the visible workbook, where the user reads them; the
-              // workbook stays open and unsaved, and the start screen stays shown.
-              auto workbook = OpenNumbered(screen, *app, stem, sheet::Visibility::kVisible);
-              if (workbook) Say(screen, QString::fromStdString(writeBack(*workbook)));
+              WriteBackPress(screen, *app, stem, NumberOf(screen), writeBack, refusal);
               return true;
             }
             // Every solve reports the data just read, also a second one.
@@ -195,10 +333,11 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
             return true;
           },
           4200, 2520, 4200, 600),
-      shell::ExitButton(kExitButton, 12000, 2520, 1800, 600),
+      LeaveButton(kExitButton, 12000, 2520, 1800, 600, app),
   };
   start.build = [app](shell::ShellScreen& screen) {
     PrepareOnceDrawn(screen, app);
+    LeaveOnClose(screen, app);
     platform::Form::SetBackBgr(&screen, kLightGreen);
     QLineEdit* number = screen.addTextBox(kNumberBox, QStringLiteral("0"), 3840, 1800, 1200, 480);
     platform::Form::SetBackBgr(number, kYellow);
@@ -219,7 +358,7 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
   screen.canvasHeight = e.resultsCanvasHeight;
   // "返回" to the start screen, or the plain exit under the edition's caption.
   const auto [left, top, width, height] = e.resultsButtonPlace;
-  shell::ButtonSpec button = shell::ExitButton(e.resultsButtonName, left, top, width, height);
+  shell::ButtonSpec button = LeaveButton(e.resultsButtonName, left, top, width, height, app);
   if (e.resultsReturns) {
     button = shell::ChangeButton(e.resultsButtonName, e.resultsButtonCaption, kStartScreen, left,
                                  top, width, height);
@@ -240,7 +379,8 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
   }
   const long long back = e.resultsBackBgr;
   const std::optional<platform::TextStyle> buttonStyle = e.resultsButtonStyle;
-  screen.build = [back, buttonStyle](shell::ShellScreen& s) {
+  screen.build = [back, buttonStyle, app](shell::ShellScreen& s) {
+    LeaveOnClose(s, app);
     platform::Form::SetBackBgr(&s, static_cast<uint32_t>(back));
     if (!buttonStyle) return;
     for (QPushButton* b : s.findChildren<QPushButton*>()) {

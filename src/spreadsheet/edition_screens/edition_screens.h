@@ -11,7 +11,14 @@
 // the number must be one or two letters or digits. When the program folder refuses writing,
 // the user's own workbooks live in UserWorkbookFolder (sheet::WorkbookFolders). A bad number, a
 // missing or unreadable workbook, or no spreadsheet application is a red line on the start screen
-// (LabelMessage).
+// (LabelMessage), and the program's window comes to the front with it, over the spreadsheet.
+//
+// A solve reads the workbook as stored: while the application shows it with edits the user has
+// not saved, the solve is refused with a red line that asks to save first. A write-back edition
+// checks the stored data before it brings the spreadsheet forward, so a refusal stands on the
+// start screen in front; then it writes into the one window the application shows of the
+// workbook. Leaving ("退出", or closing a window) never loses an edit: with unsaved workbooks in
+// the application the program asks first (save, don't save, stay), then closes them and ends.
 #pragma once
 
 #include <QString>
@@ -109,18 +116,53 @@ void PrepareOnceDrawn(QWidget& screen, std::shared_ptr<sheet::WorkbookApp> app);
 // Opens the workbook stem + number + ".XLS" of the program folder as asked. A bad number, a
 // missing or unreadable workbook or no spreadsheet application is a red line on the screen's
 // LabelMessage (cleared first) and opens nothing. For editions with screens of their own.
-std::unique_ptr<sheet::Workbook> OpenEditionWorkbook(shell::ShellScreen& screen,
-                                                     sheet::WorkbookApp& app, std::string_view stem,
-                                                     const std::string& number,
-                                                     sheet::Visibility visibility);
+struct EditionWorkbook {
+  std::unique_ptr<sheet::Workbook> workbook;  // none: the red line says why
+  std::string path;
+  bool unsavedEdits = false;  // shown in the application with edits not saved (OpenedWorkbook)
+};
+EditionWorkbook OpenEditionWorkbook(shell::ShellScreen& screen, sheet::WorkbookApp& app,
+                                    std::string_view stem, const std::string& number,
+                                    sheet::Visibility visibility);
+
+// Says `message` on the screen's red line (LabelMessage) and, when it is not empty, brings the
+// program's window to the front so the user sees it over the spreadsheet application.
+void Tell(shell::ShellScreen& screen, const QString& message);
+
+// The answer to the question before the program ends with unsaved workbooks.
+enum class LeaveAnswer { kSave, kDiscard, kStay };
+using LeaveQuestion =
+    std::function<LeaveAnswer(QWidget& parent, const std::vector<std::string>& workbooks)>;
+// Replaces the question (tests answer it themselves); empty: a message box with "保存",
+// "不保存" and "取消" (stay).
+void SetLeaveQuestion(LeaveQuestion question);
+
+// Leaving the program from `screen`: with workbooks the application shows unsaved, asks first;
+// "stay" (or a save that fails, said on the screen) keeps the program and the workbooks as
+// they are. Otherwise the workbooks are closed (no lock file is left beside them) and the
+// program ends. Returns whether it ends.
+bool Leave(shell::ShellScreen& screen, sheet::WorkbookApp& app);
+// "退出" that leaves so.
+shell::ButtonSpec LeaveButton(const QString& name, double left, double top, double width,
+                              double height, std::shared_ptr<sheet::WorkbookApp> app);
+// Closing the screen's window through its frame leaves so too.
+void LeaveOnClose(shell::ShellScreen& screen, std::shared_ptr<sheet::WorkbookApp> app);
 
 // A solve press: the numbered workbook opened hidden, its report computed, the workbook closed
 // unsaved (only read: never saved over the user's newer save), `screen` hidden and the report
-// shown on the results screen `results`. A workbook that cannot be opened is a red line.
+// shown on the results screen `results`. A workbook that cannot be opened, or that the
+// application shows with unsaved edits, is a red line.
 void SolveIntoResults(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::string_view stem,
                       const std::string& number,
                       const std::function<core::ResultsOutput(sheet::Workbook&)>& compute,
                       const QString& results);
+
+// A write-back edition's solve press (WorkbookResultsPage::writeBack, ::refusal): the stored
+// workbook read hidden and its refusal checked, then the results written into the workbook the
+// application shows (opened visibly, or its window brought forward).
+void WriteBackPress(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::string_view stem,
+                    const std::string& number, WorkbookWriteBackFn writeBack,
+                    WorkbookWriteBackFn refusal);
 
 // Adds the start screen (Form1) and the results screen to `program`; `app` opens the
 // workbooks (tests pass an in-memory one).

@@ -1,5 +1,7 @@
 #include "spreadsheet/linprog1/linprog1_screens.h"
 
+#include <QEvent>
+
 #include "platform/colors.h"
 #include "spreadsheet/edition_screens/edition_screens.h"
 #include "spreadsheet/linprog1_edition.h"
@@ -52,10 +54,11 @@ shell::MainScreenSpec MainScreen(std::shared_ptr<sheet::WorkbookApp> app) {
   spec.buttons = {
       shell::ChooseButton(kExcelButton, QStringLiteral("Excel求解"), kWorkbookScreen, 12600, 2040,
                           2400, 600),
-      shell::ExitButton(kMainExitButton, 12600, 3000, 2400, 600),
+      ui::LeaveButton(kMainExitButton, 12600, 3000, 2400, 600, app),
   };
   spec.build = [app](shell::ShellScreen& screen) {
     ui::PrepareOnceDrawn(screen, app);
+    ui::LeaveOnClose(screen, app);
   };
   return spec;
 }
@@ -73,6 +76,29 @@ shell::ButtonSpec SolveButton(const QString& name, const QString& caption, doubl
       left, 1560, 1000, 480);
 }
 
+// Opens the chosen workbook visibly each time the workbook screen is shown from the main screen
+// (not when it comes back from the results screen): for the user to fill in and save.
+class OpenWhenShown : public QObject {
+ public:
+  OpenWhenShown(shell::ShellScreen& screen, std::shared_ptr<sheet::WorkbookApp> app,
+                std::shared_ptr<bool> opened)
+      : QObject(&screen), screen_(screen), app_(std::move(app)), opened_(std::move(opened)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &screen_ && event->type() == QEvent::Show && !*opened_) {
+      *opened_ = true;
+      ui::OpenEditionWorkbook(screen_, *app_, kLinprogStem, screen_.shell().choice().slotText,
+                              sheet::Visibility::kVisible);
+    }
+    return false;
+  }
+
+ private:
+  shell::ShellScreen& screen_;
+  std::shared_ptr<sheet::WorkbookApp> app_;
+  std::shared_ptr<bool> opened_;
+};
+
 shell::ScreenSpec WorkbookScreen(std::shared_ptr<sheet::WorkbookApp> app) {
   using shell::Label;
   shell::ScreenSpec spec;
@@ -86,26 +112,35 @@ shell::ScreenSpec WorkbookScreen(std::shared_ptr<sheet::WorkbookApp> app) {
       Label(QStringLiteral("Label2"),
             QStringLiteral("大M标志：填0表示辅助变量的价值系数取0，非0表示取大M值。"), 16200, 840,
             2760, 720, {"宋体", 9, false, kBlue}),
-      Label(ui::kMessageLabel, QString(), 600, 2400, kWorkbookWidth - 1200, 480,
+      Label(ui::kMessageLabel, QString(), 600, 2760, kWorkbookWidth - 1200, 480,
             {"宋体", 10.5, true, kRed}),
   };
+  // Whether the workbook of the present choice has been opened since the main screen.
+  auto opened = std::make_shared<bool>(false);
   spec.buttons = {
       SolveButton(kAlgorithmOneButton, QStringLiteral("算法1"), 15240, &Linprog1ResultsOne, app),
-      shell::ExitButton(kWorkbookExitButton, 16320, 1560, 1000, 480),
+      ui::LeaveButton(kWorkbookExitButton, 16320, 1560, 1000, 480, app),
       SolveButton(kAlgorithmTwoButton, QStringLiteral("算法2"), 17400, &Linprog1ResultsTwo, app),
+      shell::CustomButton(
+          kWorkbookBackButton, QStringLiteral("返回"),
+          [opened](shell::ShellScreen& screen) {
+            *opened = false;  // another choice opens its workbook
+            screen.program().change(&screen, kMainScreen);
+            return true;
+          },
+          15240, 2160, 1000, 480),
   };
-  spec.build = [app](shell::ShellScreen& screen) {
+  spec.build = [app, opened](shell::ShellScreen& screen) {
     // The big-M flag box is shown as on the form programs; the solves give the slack and
     // surplus columns cost 0 whatever it holds.
     screen.addTextBox(kBigMBox, QStringLiteral("1"), 15360, 840, 735, 375);
-    // The first showing opens the workbook for the user to fill in and save.
-    ui::OpenEditionWorkbook(screen, *app, kLinprogStem, screen.shell().choice().slotText,
-                            sheet::Visibility::kVisible);
+    screen.installEventFilter(new OpenWhenShown(screen, app, opened));
+    ui::LeaveOnClose(screen, app);
   };
   return spec;
 }
 
-shell::ResultsScreenSpec ResultsScreen() {
+shell::ResultsScreenSpec ResultsScreen(std::shared_ptr<sheet::WorkbookApp> app) {
   shell::ResultsScreenSpec spec;
   spec.caption = kWorkbookScreen;
   spec.width = kWorkbookWidth;
@@ -116,6 +151,7 @@ shell::ResultsScreenSpec ResultsScreen() {
   spec.canvasHeight = 9900;
   spec.buttons = {shell::ChangeButton(kBackButton, QStringLiteral("返回"), kWorkbookScreen, 17400,
                                       120, 1200, 480)};
+  spec.build = [app](shell::ShellScreen& screen) { ui::LeaveOnClose(screen, app); };
   return spec;
 }
 
@@ -123,8 +159,8 @@ shell::ResultsScreenSpec ResultsScreen() {
 
 void AddLinprog1Screens(shell::ShellProgram& program, std::shared_ptr<sheet::WorkbookApp> app) {
   program.addMainScreen(kMainScreen, MainScreen(app));
-  program.addScreen(kWorkbookScreen, WorkbookScreen(std::move(app)));
-  program.addResultsScreen(kResultsScreen, ResultsScreen());
+  program.addScreen(kWorkbookScreen, WorkbookScreen(app));
+  program.addResultsScreen(kResultsScreen, ResultsScreen(std::move(app)));
 }
 
 }  // namespace spreadsheet::linprog1_ui

@@ -4,8 +4,10 @@
 // Form15, the workbook screen: its first showing opens the workbook in the visible
 // spreadsheet application for the user to fill in and save; "算法1" (Command3) and "算法2"
 // (Command2) read the saved workbook hidden, close it unsaved and show the report on the
-// results screen Form16, whose "返回" comes back to Form15; "退出" (Command1). A bad
-// number, a missing workbook or no spreadsheet application is a red line on Form15.
+// results screen Form16, whose "返回" comes back to Form15; "返回" (Command4) goes back to the
+// main screen, and the next "Excel求解" opens the workbook then chosen; "退出" (Command1). A
+// bad number, a missing workbook or no spreadsheet application is a red line on Form15. With no
+// slot ticked and no file number the workbook is LINPROG5.XLS, the example the build ships.
 #pragma once
 
 #include <QString>
@@ -25,6 +27,7 @@ inline const QString kFileNumberBox = QStringLiteral("Text4");
 inline const QString kAlgorithmOneButton = QStringLiteral("Command3");
 inline const QString kAlgorithmTwoButton = QStringLiteral("Command2");
 inline const QString kWorkbookExitButton = QStringLiteral("Command1");
+inline const QString kWorkbookBackButton = QStringLiteral("Command4");
 inline const QString kBigMBox = QStringLiteral("Text1");
 inline const QString kBackButton = QStringLiteral("Command1");
 

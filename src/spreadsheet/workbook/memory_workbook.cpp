@@ -14,17 +14,37 @@ namespace sheet {
 
 namespace {
 
+bool SameCells(const MemoryWorkbookApp::Cells& a, const MemoryWorkbookApp::Cells& b) {
+  if (a.size() != b.size()) return false;
+  for (auto i = a.begin(), j = b.begin(); i != a.end(); ++i, ++j) {
+    if (i->first != j->first || CellValueText(i->second) != CellValueText(j->second)) return false;
+  }
+  return true;
+}
+
+// The user has edited a shown workbook: it is modified, and not as the program's writes left it.
+bool UserEdited(const MemoryWorkbookApp::Shown& shown) {
+  return shown.modified && (!shown.written || !SameCells(*shown.written, shown.cells));
+}
+
 // One open workbook: a copy of the stored cells, so writes reach the stored file only
 // through save().
 class MemoryWorkbook : public Workbook {
  public:
   using Store = std::function<void(const MemoryWorkbookApp::Cells&)>;
-  // `leave` receives the cells of a visible workbook dropped without close(): it stays open
-  // in the application, as the user sees it.
-  MemoryWorkbook(MemoryWorkbookApp::Cells cells, Store store, Store leave)
-      : cells_(std::move(cells)), store_(std::move(store)), leave_(std::move(leave)) {}
+  using Leave = std::function<void(const MemoryWorkbookApp::Shown&)>;
+  // `leave` receives a visible workbook dropped without close(): it stays open in the
+  // application, as the user sees it.
+  MemoryWorkbook(MemoryWorkbookApp::Shown shown, Store store, Leave leave)
+      : cells_(std::move(shown.cells)),
+        modified_(shown.modified),
+        written_(std::move(shown.written)),
+        store_(std::move(store)),
+        leave_(std::move(leave)) {}
   ~MemoryWorkbook() override {
-    if (!closed_ && leave_) leave_(cells_);
+    if (closed_ || !leave_) return;
+    if (wrote_) written_ = cells_;
+    leave_({cells_, modified_, written_});
   }
 
   CellBlock read(int row, int column, int rows, int columns) override {
@@ -47,11 +67,13 @@ class MemoryWorkbook : public Workbook {
     cell.column = column;
     cell.text = text;
     cells_[{row, column}] = cell;
+    modified_ = wrote_ = true;
   }
 
   std::string save() override {
     if (closed_) return UnsavedWorkbookMessage("", "");
     store_(cells_);
+    modified_ = false;
     return "";
   }
 
@@ -62,9 +84,12 @@ class MemoryWorkbook : public Workbook {
 
  private:
   MemoryWorkbookApp::Cells cells_;
+  bool modified_ = false;
+  std::optional<MemoryWorkbookApp::Cells> written_;
   Store store_;
-  Store leave_;
+  Leave leave_;
   bool closed_ = false;
+  bool wrote_ = false;
 };
 
 MemoryWorkbookApp::Cells ToCells(const std::vector<CellValue>& values) {
@@ -80,9 +105,45 @@ MemoryWorkbookApp::Cells ToCells(const std::vector<CellValue>& values) {
 std::string MemoryWorkbookApp::shownText(const std::string& path, int row, int column) const {
   const auto it = shown_.find(path);
   if (it == shown_.end()) return "";
-  const auto cell = it->second.find({row, column});
-  return cell == it->second.end() ? "" : CellValueText(cell->second);
+  const auto cell = it->second.cells.find({row, column});
+  return cell == it->second.cells.end() ? "" : CellValueText(cell->second);
 }
+
+bool MemoryWorkbookApp::userEdit(const std::string& path, int row, int column,
+                                 const std::string& text) {
+  const auto it = shown_.find(path);
+  if (it == shown_.end()) return false;
+  CellValue cell;
+  cell.row = row;
+  cell.column = column;
+  cell.text = text;
+  it->second.cells[{row, column}] = cell;
+  it->second.modified = true;
+  return true;
+}
+
+bool MemoryWorkbookApp::userSave(const std::string& path) {
+  const auto it = shown_.find(path);
+  if (it == shown_.end()) return false;
+  files_[path] = it->second.cells;
+  it->second.modified = false;
+  return true;
+}
+
+std::vector<std::string> MemoryWorkbookApp::unsavedWorkbooks() {
+  std::vector<std::string> paths;
+  for (const auto& [path, shown] : shown_) {
+    if (shown.modified) paths.push_back(path);
+  }
+  return paths;
+}
+
+std::string MemoryWorkbookApp::saveOpenWorkbooks() {
+  for (const std::string& path : unsavedWorkbooks()) userSave(path);
+  return "";
+}
+
+void MemoryWorkbookApp::closeOpenWorkbooks() { shown_.clear(); }
 
 std::string CellValueText(const CellValue& cell) {
   if (!cell.isNumber) return cell.text;
@@ -115,19 +176,23 @@ OpenedWorkbook MemoryWorkbookApp::open(const std::string& pathAsked, Visibility 
   }
   // A save keeps the cells in memory under the path: a described file on disk stays as it is.
   auto store = [this, path](const Cells& cells) { files_[path] = cells; };
-  MemoryWorkbook::Store leave;
+  MemoryWorkbook::Leave leave;
+  if (const auto it = shown_.find(path); it != shown_.end()) {
+    result.unsavedEdits = UserEdited(it->second);
+  }
   if (visibility == Visibility::kVisible) {
-    leave = [this, path](const Cells& cells) { shown_[path] = cells; };
+    leave = [this, path](const Shown& shown) { shown_[path] = shown; };
     // The application shows the workbook it still has open, with what was written into it.
     if (const auto it = shown_.find(path); it != shown_.end()) {
-      Cells cells = std::move(it->second);
+      Shown shown = std::move(it->second);
       shown_.erase(it);
-      result.workbook = std::make_unique<MemoryWorkbook>(std::move(cells), store, leave);
+      result.workbook = std::make_unique<MemoryWorkbook>(std::move(shown), store, leave);
       return result;
     }
   }
   if (const auto it = files_.find(path); it != files_.end()) {
-    result.workbook = std::make_unique<MemoryWorkbook>(it->second, store, leave);
+    result.workbook =
+        std::make_unique<MemoryWorkbook>(Shown{it->second, false, std::nullopt}, store, leave);
     return result;
   }
   std::error_code error;
@@ -140,7 +205,8 @@ OpenedWorkbook MemoryWorkbookApp::open(const std::string& pathAsked, Visibility 
     result.message = UnreadableWorkbookMessage(path);
     return result;
   }
-  result.workbook = std::make_unique<MemoryWorkbook>(ToCells(description->cells), store, leave);
+  result.workbook = std::make_unique<MemoryWorkbook>(
+      Shown{ToCells(description->cells), false, std::nullopt}, store, leave);
   return result;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,9 @@ class MemoryWorkbookApp : public WorkbookApp {
 
   OpenedWorkbook open(const std::string& path, Visibility visibility) override;
   std::string create(const std::string& path, const std::vector<CellValue>& cells) override;
+  std::vector<std::string> unsavedWorkbooks() override;
+  std::string saveOpenWorkbooks() override;
+  void closeOpenWorkbooks() override;
 
   void prepare() override { ++prepares_; }
 
@@ -40,12 +44,26 @@ class MemoryWorkbookApp : public WorkbookApp {
   // A cell of a workbook left open visible (dropped without close()), as the user sees it
   // in the application: with the texts written into it, unsaved. "" when none is open.
   std::string shownText(const std::string& path, int row, int column) const;
+  // The user types into a cell of the workbook left open visible, or saves it there (File >
+  // Save): false when no such workbook is open.
+  bool userEdit(const std::string& path, int row, int column, const std::string& text);
+  bool userSave(const std::string& path);
+  // Whether the application still shows a workbook of this path.
+  bool isShown(const std::string& path) const { return shown_.count(path) > 0; }
+
+  // A visible workbook the application keeps open: its cells, whether they differ from the
+  // file, and what the program's own writes left in it (to tell the user's edits from them).
+  struct Shown {
+    Cells cells;
+    bool modified = false;
+    std::optional<Cells> written;
+  };
 
  private:
   bool available_ = true;
   int prepares_ = 0;
   std::map<std::string, Cells> files_;
-  std::map<std::string, Cells> shown_;  // visible workbooks the application keeps open
+  std::map<std::string, Shown> shown_;  // visible workbooks the application keeps open
   std::vector<std::string> unreadable_;
   std::vector<OpenCall> opened_;
 };

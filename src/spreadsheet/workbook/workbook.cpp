@@ -70,4 +70,8 @@ std::string UnsavedWorkbookMessage(const std::string& path, const std::string& r
   return "EXCEL工作表文件无法写入：" + path + (reason.empty() ? "" : "（" + reason + "）");
 }
 
+std::string SaveFirstMessage(const std::string& path) {
+  return "EXCEL工作表有未保存的修改，请先在电子表格中保存（文件—保存），再求解：" + path;
+}
+
 }  // namespace sheet

@@ -87,6 +87,12 @@ bool IsErrorText(std::string_view text);
 struct OpenedWorkbook {
   std::unique_ptr<Workbook> workbook;  // empty when the workbook could not be opened
   std::string message;                 // why not, for the start screen
+  // The workbook was open in the visible application already and the user has edited it since
+  // it was last saved (the program's own writes do not count): a hidden open reads the file as
+  // stored, without those edits; a visible open gives that very window, edits and all.
+  bool unsavedEdits = false;
+  // Opened, but the user should know something (opened read-only: another program has it).
+  std::string note;
 };
 
 // A spreadsheet application.
@@ -102,6 +108,15 @@ class WorkbookApp {
   // Writes a new workbook file holding these cells on its first worksheet (the example
   // workbooks are made this way). Returns an empty text on success, else the message.
   virtual std::string create(const std::string& path, const std::vector<CellValue>& cells) = 0;
+
+  // Before the program ends. The workbooks open in the visible application that hold edits not
+  // yet saved (the user's or the program's own writes), by path.
+  virtual std::vector<std::string> unsavedWorkbooks() { return {}; }
+  // Saves each of them in its own file, as it is. Returns an empty text, else the message.
+  virtual std::string saveOpenWorkbooks() { return ""; }
+  // Closes every workbook open in the application without saving (the program ends, and the
+  // user has been asked about unsaved edits): nothing of them is left behind, no lock file.
+  virtual void closeOpenWorkbooks() {}
 };
 
 // A cell's name as the user sees it: row 4, column 2 is "B4".
@@ -116,5 +131,8 @@ std::string MissingWorkbookMessage(const std::string& path);
 std::string UnreadableWorkbookMessage(const std::string& path);
 std::string NoSpreadsheetMessage();
 std::string UnsavedWorkbookMessage(const std::string& path, const std::string& reason);
+// The workbook is open in the application with edits not saved yet: a solve would read the file
+// without them.
+std::string SaveFirstMessage(const std::string& path);
 
 }  // namespace sheet

@@ -1,31 +1,23 @@
 #include "spreadsheet/workbook_uno/calc_workbook.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string_view>
-#include <thread>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
-#include <com/sun/star/bridge/UnoUrlResolver.hpp>
-#include <com/sun/star/bridge/XUnoUrlResolver.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/configuration/theDefaultProvider.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
-#include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/frame/XTitle.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/FormulaResult.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XCellRangesQuery.hpp>
@@ -35,39 +27,29 @@
 #include <com/sun/star/table/CellRangeAddress.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/task/XInteractionHandler.hpp>
 #include <com/sun/star/text/XTextRange.hpp>
-#include <com/sun/star/uno/XComponentContext.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
-#include <cppuhelper/bootstrap.hxx>
-#include <osl/file.hxx>
+#include <com/sun/star/util/thePathSettings.hpp>
+#include <rtl/ref.hxx>
 #include <rtl/ustring.hxx>
 
 #include "spreadsheet/workbook/memory_workbook.h"
+#include "spreadsheet/workbook_uno/calc_documents.h"
+#include "spreadsheet/workbook_uno/calc_office.h"
 
 namespace sheet {
 
 namespace css = com::sun::star;
+using calc::FileUrl;
+using calc::S;
+using calc::U;
 using css::uno::Reference;
 using css::uno::UNO_QUERY;
 using css::uno::UNO_QUERY_THROW;
 using rtl::OUString;
-using rtl::OUStringToOString;
 
 namespace {
-
-// Where LibreOffice is installed (set by the build); the office binary, its registry and its
-// bootstrap file are found below it.
-const std::string kOfficeFolder = ORC_LO_FOLDER;
-const std::string kSofficeBin = kOfficeFolder + "/program/soffice.bin";
-
-OUString U(const std::string& s) { return OUString::fromUtf8(s.c_str()); }
-std::string S(const OUString& s) { return OUStringToOString(s, RTL_TEXTENCODING_UTF8).getStr(); }
-
-OUString FileUrl(const std::string& path) {
-  OUString url;
-  osl::FileBase::getFileURLFromSystemPath(U(std::filesystem::absolute(path).string()), url);
-  return url;
-}
 
 css::beans::PropertyValue Property(const char* name, const css::uno::Any& value) {
   css::beans::PropertyValue p;
@@ -161,15 +143,23 @@ css::uno::Sequence<css::beans::PropertyValue> ExcelStoreProps() {
 
 class CalcWorkbook : public Workbook {
  public:
+  // `written` (visible workbooks only) receives what the program leaves on the first sheet
+  // once it has written into it.
   CalcWorkbook(Reference<css::lang::XComponent> document, Reference<css::sheet::XSpreadsheet> sheet,
-               bool closeWhenDropped, std::string path, std::string copy)
+               bool closeWhenDropped, std::string path, std::string copy,
+               std::shared_ptr<std::map<std::string, std::string>> written)
       : document_(std::move(document)),
         sheet_(std::move(sheet)),
         closeWhenDropped_(closeWhenDropped),
         path_(std::move(path)),
-        copy_(std::move(copy)) {}
+        copy_(std::move(copy)),
+        written_(std::move(written)) {}
   ~CalcWorkbook() override {
-    if (closeWhenDropped_) close();
+    if (closeWhenDropped_) {
+      close();
+    } else {
+      RememberWritten();
+    }
   }
 
   CellBlock read(int row, int column, int rows, int columns) override {
@@ -198,16 +188,22 @@ class CalcWorkbook : public Workbook {
       Reference<css::text::XTextRange> cell(sheet_->getCellByPosition(column - 1, row - 1),
                                             UNO_QUERY_THROW);
       cell->setString(U(text));
+      wrote_ = true;
     } catch (const css::uno::Exception&) {
     }
   }
 
-  // Stores to the workbook's own path (a hidden workbook is open on a copy) as Excel 97.
+  // Stores to the workbook's own path as Excel 97: a workbook open on its own file is stored
+  // there (and counts as saved in the office), a hidden one, open on a copy, is written to it.
   std::string save() override {
     if (!document_.is()) return UnsavedWorkbookMessage(path_, "");
     try {
       Reference<css::frame::XStorable> storable(document_, UNO_QUERY_THROW);
-      storable->storeToURL(FileUrl(path_), ExcelStoreProps());
+      if (copy_.empty()) {
+        storable->storeAsURL(FileUrl(path_), ExcelStoreProps());
+      } else {
+        storable->storeToURL(FileUrl(path_), ExcelStoreProps());
+      }
     } catch (const css::uno::Exception& e) {
       return UnsavedWorkbookMessage(path_, S(e.Message));
     }
@@ -232,203 +228,59 @@ class CalcWorkbook : public Workbook {
   }
 
  private:
+  // A visible workbook the program wrote into and leaves open: what its first sheet now holds.
+  void RememberWritten() {
+    if (!wrote_ || !written_ || !sheet_.is()) return;
+    try {
+      Reference<css::frame::XModel> model(document_, UNO_QUERY_THROW);
+      (*written_)[S(model->getURL())] = calc::SheetContents(sheet_);
+    } catch (const css::uno::Exception&) {
+    }
+  }
+
   Reference<css::lang::XComponent> document_;
   Reference<css::sheet::XSpreadsheet> sheet_;
   bool closeWhenDropped_;
   std::string path_;  // the workbook's own file
   std::string copy_;  // the copy a hidden read works on, removed at the close
+  std::shared_ptr<std::map<std::string, std::string>> written_;
+  bool wrote_ = false;
 };
 
-}  // namespace
-
-struct CalcWorkbookApp::Office {
-  pid_t pid = 0;
-  Reference<css::uno::XComponentContext> remote;
-  Reference<css::frame::XDesktop2> desktop;
-  std::string failure;
-  std::string profile;  // the profile folder in use, held by profileLock
-  int profileLock = -1;
-
-  ~Office() {
-    End();
-    if (profileLock >= 0) close(profileLock);
-  }
-
- private:
-  void End() {
-    try {
-      if (desktop.is()) desktop->terminate();
-    } catch (const css::uno::Exception&) {
-    }
-    if (pid > 0) {
-      // Give it a moment to end by itself, then end it.
-      for (int i = 0; i < 50; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      }
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-    }
-  }
-};
-
-namespace {
-
-// The installed office's version ("7.4"), as its own registry names it; empty if not found.
-std::string InstalledVersion() {
-  std::ifstream in(kOfficeFolder + "/share/registry/main.xcd");
-  const std::string registry((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  const size_t prop = registry.find("\"ooSetupVersion\">");
-  const size_t begin = registry.find("<value>", prop);
-  const size_t end = registry.find("</value>", begin);
-  if (prop == std::string::npos || begin == std::string::npos || end == std::string::npos)
-    return "";
-  return registry.substr(begin + 7, end - begin - 7);
+// Whether the document the office shows holds edits of the user not yet saved: it is modified,
+// and its first sheet differs from what the program's own writes left there.
+bool UserEdited(const Reference<css::frame::XModel>& document,
+                const std::map<std::string, std::string>& written) {
+  if (!calc::IsModified(document)) return false;
+  const auto it = written.find(S(document->getURL()));
+  return it == written.end() || it->second != calc::SheetContents(calc::FirstSheet(document));
 }
 
-// Marks the profile as already used with this office version. Without the mark, soffice
-// counts every start as the first after an upgrade and runs its graphics self-tests first
-// (about 8 s of a 9 s start on a busy machine); only a visible document window's first
-// showing would set it, which a hidden or headless start never does. Done when the profile
-// holds its settings file (after the first start of a fresh profile) and only once.
-void SeedProfile(const std::string& profileFolder) {
-  const std::filesystem::path settings =
-      std::filesystem::path(profileFolder) / "user" / "registrymodifications.xcu";
-  std::ifstream in(settings);
-  if (!in) return;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  in.close();
-  const size_t end = text.rfind("</oor:items>");
-  const std::string version = InstalledVersion();
-  if (end == std::string::npos || version.empty() ||
-      text.find("\"ooSetupLastVersion\"") != std::string::npos) {
-    return;
+// The documents the user may have edited: every one but our hidden reads' copies.
+std::vector<Reference<css::frame::XModel>> UserDocuments(const calc::Office& office) {
+  std::vector<Reference<css::frame::XModel>> documents;
+  const std::filesystem::path profile = std::filesystem::absolute(office.profile);
+  for (const Reference<css::frame::XModel>& document : calc::OpenDocuments(office.desktop)) {
+    const std::string path = calc::SystemPath(document->getURL());
+    if (!path.empty() && std::filesystem::path(path).parent_path() == profile) continue;
+    documents.push_back(document);
   }
-  text.insert(
-      end,
-      "<item oor:path=\"/org.openoffice.Setup/Product\"><prop oor:name=\"ooSetupLastVersion\" "
-      "oor:op=\"fuse\"><value>" +
-          version + "</value></prop></item>\n");
-  const std::filesystem::path staged = settings.string() + ".orc";
-  std::ofstream out(staged, std::ios::trunc);
-  out << text;
-  out.close();
-  std::error_code error;
-  if (out) std::filesystem::rename(staged, settings, error);
+  return documents;
 }
 
-// Takes the first profile folder that no other program of ours is using: `base`, then
-// base-2, base-3 ... Two offices never share a profile (a second soffice on a profile in use
-// hands its work to the first and ends). The folder stays locked while `lock` is open (the
-// lock ends with our process whatever way it ends). Returns the folder, or "" with no lock.
-std::string LockProfile(const std::string& base, int& lock) {
-  for (int n = 1; n <= 16; ++n) {
-    const std::string folder = n == 1 ? base : base + "-" + std::to_string(n);
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    lock = ::open((folder + "/orc.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0) return folder;
-    if (lock >= 0) close(lock);
-    lock = -1;
-  }
-  return "";
-}
-
-// Our environment for the office, with its file locking off and, unless the user chose one,
-// the window plugin for a display (gen) or for none (svp).
-std::vector<std::string> OfficeEnvironment(bool headless) {
-  std::vector<std::string> environment;
-  bool pluginChosen = false;
-  for (char** entry = environ; *entry; ++entry) {
-    const std::string_view text(*entry);
-    if (text.starts_with("SAL_ENABLE_FILE_LOCKING=")) continue;
-    if (text.starts_with("SAL_USE_VCLPLUGIN=")) pluginChosen = true;
-    environment.emplace_back(text);
-  }
-  environment.emplace_back("SAL_ENABLE_FILE_LOCKING=0");
-  if (!pluginChosen) {
-    environment.push_back(std::string("SAL_USE_VCLPLUGIN=") + (headless ? "svp" : "gen"));
-  }
-  return environment;
-}
-
-// Starts our soffice on the profile folder `profileFolder` and connects to it; a message on
-// failure.
-std::string StartOffice(const CalcOptions& options, const std::string& profileFolder, pid_t& pid,
-                        Reference<css::uno::XComponentContext>& remote,
-                        Reference<css::frame::XDesktop2>& desktop) {
-  if (access(kSofficeBin.c_str(), X_OK) != 0) return NoSpreadsheetMessage();
-  // A pipe of this office's own, also when one process runs two.
-  static std::atomic<int> offices{0};
-  const std::string pipe = "orc_calc_" + std::to_string(getpid()) + "_" + std::to_string(++offices);
-  const std::string profile = "-env:UserInstallation=" + S(FileUrl(profileFolder));
-  const std::string accept = "--accept=pipe,name=" + pipe + ";urp;StarOffice.ComponentContext";
-  // Everything the child needs is made before the fork: between fork and exec a child of a
-  // threaded process may only make async-signal-safe calls (no allocation, no setenv).
-  std::vector<const char*> args = {kSofficeBin.c_str(), profile.c_str(), accept.c_str(),
-                                   "--norestore",       "--nologo",      "--nodefault",
-                                   "--nolockcheck",     "--invisible"};
-  if (options.headless) args.push_back("--headless");
-  args.push_back(nullptr);
-  const std::vector<std::string> environment = OfficeEnvironment(options.headless);
-  std::vector<const char*> envp;
-  for (const std::string& entry : environment) envp.push_back(entry.c_str());
-  envp.push_back(nullptr);
-  const auto spawn = [&]() -> pid_t {
-    SeedProfile(profileFolder);
-    const pid_t child = fork();
-    if (child == 0) {
-      // Ends with us, whatever way we end.
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      execve(kSofficeBin.c_str(), const_cast<char* const*>(args.data()),
-             const_cast<char* const*>(envp.data()));
-      _exit(127);
-    }
-    return child;
-  };
-  pid = spawn();
-  if (pid < 0) {
-    pid = 0;
-    return NoSpreadsheetMessage();
-  }
-  int restarts = 0;
-  try {
-    // The office's own bootstrap file names its type and service registries.
-    const std::string bootstrap =
-        "vnd.sun.star.pathname:" + kOfficeFolder + "/program/fundamentalrc";
-    setenv("URE_BOOTSTRAP", bootstrap.c_str(), 0);
-    Reference<css::uno::XComponentContext> local = cppu::defaultBootstrap_InitialComponentContext();
-    Reference<css::bridge::XUnoUrlResolver> resolver = css::bridge::UnoUrlResolver::create(local);
-    const OUString url = U("uno:pipe,name=" + pipe + ";urp;StarOffice.ComponentContext");
-    for (int attempt = 0; attempt < 300 && !remote.is(); ++attempt) {
-      try {
-        remote.set(resolver->resolve(url), UNO_QUERY);
-      } catch (const css::uno::Exception&) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-          // A fresh profile makes soffice set it up and ask to be started again (exit 81).
-          const bool restart = WIFEXITED(status) && WEXITSTATUS(status) == 81 && restarts++ < 2;
-          pid = restart ? spawn() : 0;
-          if (pid <= 0) {
-            pid = 0;
-            return NoSpreadsheetMessage();
-          }
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      }
-    }
-    if (!remote.is()) return NoSpreadsheetMessage();
-    desktop = css::frame::Desktop::create(remote);
-  } catch (const css::uno::Exception&) {
-    return NoSpreadsheetMessage();
-  }
-  return "";
+// How the user knows a document: its file, or its title while it has none.
+std::string DocumentName(const Reference<css::frame::XModel>& document) {
+  const std::string path = calc::SystemPath(document->getURL());
+  if (!path.empty()) return path;
+  Reference<css::frame::XTitle> title(document, UNO_QUERY);
+  return title.is() ? S(title->getTitle()) : S(document->getURL());
 }
 
 }  // namespace
 
-CalcWorkbookApp::CalcWorkbookApp(CalcOptions options) : options_(std::move(options)) {}
+CalcWorkbookApp::CalcWorkbookApp(CalcOptions options)
+    : options_(std::move(options)),
+      written_(std::make_shared<std::map<std::string, std::string>>()) {}
 
 CalcWorkbookApp::~CalcWorkbookApp() {
   if (!worker_.joinable()) return;
@@ -442,38 +294,78 @@ CalcWorkbookApp::~CalcWorkbookApp() {
 
 // soffice is started, watched and ended by one thread that lives as long as this object:
 // the kernel's parent-death signal follows the thread that forked, so soffice must not be
-// forked from a thread that ends earlier.
+// forked from a thread that ends earlier. The thread starts it again when asked (restart_).
 void CalcWorkbookApp::prepare() {
   if (worker_.joinable()) return;
   worker_ = std::thread([this] {
-    auto office = std::make_unique<Office>();
-    office->profile = LockProfile(options_.profileFolder, office->profileLock);
-    office->failure = office->profile.empty() ? NoSpreadsheetMessage()
-                                              : StartOffice(options_, office->profile, office->pid,
-                                                            office->remote, office->desktop);
+    int profileLock = -1;
+    const std::string profile = calc::LockProfile(options_.profileFolder, profileLock);
+    calc::StartOptions start;
+    start.headless = options_.headless;
+    start.workFolder = options_.workFolder;
+    start.settings.uiLanguage = options_.uiLanguage;
+    if (!options_.workFolder.empty())
+      start.settings.workFolderUrl = S(FileUrl(options_.workFolder));
     std::unique_lock<std::mutex> lock(mutex_);
-    office_ = std::move(office);
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return stopping_; });
-    office_.reset();  // ends soffice
+    while (!stopping_) {
+      lock.unlock();
+      auto office = std::make_unique<calc::Office>();
+      if (profile.empty()) {
+        office->failure = NoSpreadsheetMessage();
+      } else {
+        calc::StartOffice(start, profile, *office);
+      }
+      lock.lock();
+      office_ = std::move(office);
+      restart_ = false;
+      changed_.notify_all();
+      changed_.wait(lock, [this] { return stopping_ || restart_; });
+      std::unique_ptr<calc::Office> old = std::move(office_);
+      lock.unlock();
+      old.reset();  // ends soffice
+      lock.lock();
+    }
+    lock.unlock();
+    if (profileLock >= 0) close(profileLock);
   });
 }
 
-CalcWorkbookApp::Office& CalcWorkbookApp::ready() {
+calc::Office& CalcWorkbookApp::ready() {
   prepare();
   std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return office_ != nullptr; });
-  return *office_;
+  changed_.wait(lock, [this] { return office_ && !restart_; });
+  calc::Office* office = office_.get();
+  lock.unlock();
+  if (office->failure.empty() && !office->answers()) {
+    // Lost since the last use (quit from its own menu, crashed): a new one, silently.
+    written_->clear();
+    lock.lock();
+    restart_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return office_ && !restart_; });
+    office = office_.get();
+  }
+  return *office;
+}
+
+calc::Office* CalcWorkbookApp::runningOffice() {
+  calc::Office* office = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!office_ || restart_) return nullptr;
+    office = office_.get();
+  }
+  return office->failure.empty() && office->answers() ? office : nullptr;
 }
 
 int CalcWorkbookApp::processId() const {
   std::lock_guard<std::mutex> lock(mutex_);
-  return office_ ? office_->pid : 0;
+  return office_ && !restart_ ? office_->pid : 0;
 }
 
 OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibility) {
   OpenedWorkbook result;
-  Office& office = ready();
+  calc::Office& office = ready();
   if (!office.failure.empty()) {
     result.message = office.failure;
     return result;
@@ -485,9 +377,27 @@ OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibil
   }
   const bool hidden = visibility == Visibility::kHidden || options_.headless;
   try {
+    // The window the office shows of this workbook already, if any: the one window of it.
+    const Reference<css::frame::XModel> shown = calc::FindDocument(office.desktop, FileUrl(path));
+    result.unsavedEdits = shown.is() && UserEdited(shown, *written_);
+    if (shown.is() && !hidden) {
+      Reference<css::sheet::XSpreadsheet> first = calc::FirstSheet(shown);
+      if (!first.is()) {
+        result.message = UnreadableWorkbookMessage(path);
+        return result;
+      }
+      calc::BringToFront(shown);
+      result.workbook = std::make_unique<CalcWorkbook>(
+          Reference<css::lang::XComponent>(shown, UNO_QUERY), first, false, path, "", written_);
+      return result;
+    }
     Reference<css::frame::XComponentLoader> loader(office.desktop, UNO_QUERY_THROW);
+    const rtl::Reference<calc::AnsweringHandler> answers =
+        new calc::AnsweringHandler(office.remote);
     const auto props = Props(
-        {Property("Hidden", css::uno::Any(hidden)), Property("ReadOnly", css::uno::Any(hidden))});
+        {Property("Hidden", css::uno::Any(hidden)), Property("ReadOnly", css::uno::Any(hidden)),
+         Property("InteractionHandler",
+                  css::uno::Any(Reference<css::task::XInteractionHandler>(answers.get())))});
     // A hidden read works on a copy of the file as stored: a workbook the user has open in
     // the visible application is neither locked, nor its unsaved edits read, nor closed.
     std::string source = path;
@@ -511,10 +421,12 @@ OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibil
       result.message = UnreadableWorkbookMessage(path);
       return result;
     }
-    Reference<css::container::XIndexAccess> sheets(spreadsheet->getSheets(), UNO_QUERY_THROW);
-    Reference<css::sheet::XSpreadsheet> first(sheets->getByIndex(0), UNO_QUERY_THROW);
-    result.workbook =
-        std::make_unique<CalcWorkbook>(document, first, hidden, path, hidden ? source : "");
+    answers->loaded();
+    Reference<css::sheet::XSpreadsheet> first = calc::FirstSheet(document);
+    if (!first.is()) throw css::uno::RuntimeException();
+    if (!hidden) result.note = answers->note();
+    result.workbook = std::make_unique<CalcWorkbook>(
+        document, first, hidden, path, hidden ? source : "", hidden ? nullptr : written_);
   } catch (const css::uno::Exception&) {
     result.message = UnreadableWorkbookMessage(path);
   }
@@ -528,16 +440,15 @@ std::string CalcWorkbookApp::create(const std::string& path, const std::vector<C
           path, CellName(cell.row, cell.column) + "的错误值" + cell.text + "无法存入EXCEL工作表");
     }
   }
-  Office& office = ready();
+  calc::Office& office = ready();
   if (!office.failure.empty()) return office.failure;
   try {
     Reference<css::frame::XComponentLoader> loader(office.desktop, UNO_QUERY_THROW);
     const auto props = Props({Property("Hidden", css::uno::Any(true))});
     Reference<css::lang::XComponent> document =
         loader->loadComponentFromURL(U("private:factory/scalc"), U("_blank"), 0, props);
-    Reference<css::sheet::XSpreadsheetDocument> spreadsheet(document, UNO_QUERY_THROW);
-    Reference<css::container::XIndexAccess> sheets(spreadsheet->getSheets(), UNO_QUERY_THROW);
-    Reference<css::sheet::XSpreadsheet> first(sheets->getByIndex(0), UNO_QUERY_THROW);
+    Reference<css::sheet::XSpreadsheet> first = calc::FirstSheet(document);
+    if (!first.is()) throw css::uno::RuntimeException();
     for (const CellValue& cell : cells) {
       Reference<css::table::XCell> target = first->getCellByPosition(cell.column - 1, cell.row - 1);
       if (cell.isNumber) {
@@ -555,6 +466,105 @@ std::string CalcWorkbookApp::create(const std::string& path, const std::vector<C
     return UnsavedWorkbookMessage(path, S(e.Message));
   }
   return "";
+}
+
+std::vector<std::string> CalcWorkbookApp::unsavedWorkbooks() {
+  std::vector<std::string> names;
+  calc::Office* office = runningOffice();
+  if (!office) return names;
+  try {
+    for (const Reference<css::frame::XModel>& document : UserDocuments(*office)) {
+      if (calc::IsModified(document)) names.push_back(DocumentName(document));
+    }
+  } catch (const css::uno::Exception&) {
+  }
+  return names;
+}
+
+std::string CalcWorkbookApp::saveOpenWorkbooks() {
+  calc::Office* office = runningOffice();
+  if (!office) return "";
+  std::string messages;
+  try {
+    for (const Reference<css::frame::XModel>& document : UserDocuments(*office)) {
+      if (!calc::IsModified(document)) continue;
+      try {
+        // Stored in its own file in its own format (an Excel 97 workbook stays one).
+        Reference<css::frame::XStorable> storable(document, UNO_QUERY_THROW);
+        if (!storable->hasLocation() || storable->isReadonly()) {
+          messages +=
+              UnsavedWorkbookMessage(DocumentName(document), "未命名或只读，请在电子表格中另存") +
+              "\n";
+          continue;
+        }
+        storable->store();
+      } catch (const css::uno::Exception& e) {
+        messages += UnsavedWorkbookMessage(DocumentName(document), S(e.Message)) + "\n";
+      }
+    }
+  } catch (const css::uno::Exception&) {
+  }
+  if (!messages.empty()) messages.pop_back();
+  return messages;
+}
+
+void CalcWorkbookApp::closeOpenWorkbooks() {
+  calc::Office* office = runningOffice();
+  if (!office) return;
+  try {
+    for (const Reference<css::frame::XModel>& document : calc::OpenDocuments(office->desktop)) {
+      try {
+        Reference<css::util::XCloseable>(document, UNO_QUERY_THROW)->close(true);
+      } catch (const css::uno::Exception&) {
+      }
+    }
+  } catch (const css::uno::Exception&) {
+  }
+  written_->clear();
+}
+
+std::string CalcWorkbookApp::setting(const std::string& node, const std::string& name) {
+  calc::Office& office = ready();
+  if (!office.failure.empty()) return "";
+  try {
+    Reference<css::lang::XMultiServiceFactory> provider =
+        css::configuration::theDefaultProvider::get(office.remote);
+    css::uno::Sequence<css::uno::Any> args(1);
+    args[0] <<= Property("nodepath", css::uno::Any(U(node)));
+    Reference<css::container::XNameAccess> access(
+        provider->createInstanceWithArguments(U("com.sun.star.configuration.ConfigurationAccess"),
+                                              args),
+        UNO_QUERY_THROW);
+    OUString value;
+    access->getByName(U(name)) >>= value;
+    return S(value);
+  } catch (const css::uno::Exception&) {
+    return "";
+  }
+}
+
+void CalcWorkbookApp::quitOffice() {
+  calc::Office* office = runningOffice();
+  if (!office) return;
+  try {
+    office->desktop->terminate();
+  } catch (const css::uno::Exception&) {
+    // The connection ends with the office.
+  }
+}
+
+std::string CalcWorkbookApp::pathSetting(const std::string& name) {
+  calc::Office& office = ready();
+  if (!office.failure.empty()) return "";
+  try {
+    Reference<css::beans::XPropertySet> paths(css::util::thePathSettings::get(office.remote),
+                                              UNO_QUERY_THROW);
+    OUString value;
+    paths->getPropertyValue(U(name)) >>= value;
+    return S(value);
+  } catch (const css::uno::Exception&) {
+    return "";
+  }
 }
 
 }  // namespace sheet

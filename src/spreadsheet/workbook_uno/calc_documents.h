@@ -1,0 +1,69 @@
+// The documents of our office: finding the one open on a file, its first sheet, what its first
+// sheet holds, its window; and the answers to the office's questions while a document loads.
+// Internal to the Calc workbook layer.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/task/XInteractionHandler.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
+#include <cppuhelper/implbase1.hxx>
+#include <rtl/ustring.hxx>
+
+namespace sheet::calc {
+
+namespace css = com::sun::star;
+
+rtl::OUString U(const std::string& s);
+std::string S(const rtl::OUString& s);
+// The file URL of a path (made absolute), and the path of a file URL ("" for another URL).
+rtl::OUString FileUrl(const std::string& path);
+std::string SystemPath(const rtl::OUString& url);
+
+// Every document the office holds.
+std::vector<css::uno::Reference<css::frame::XModel>> OpenDocuments(
+    const css::uno::Reference<css::frame::XDesktop2>& desktop);
+// The document the office holds on this file URL, or none.
+css::uno::Reference<css::frame::XModel> FindDocument(
+    const css::uno::Reference<css::frame::XDesktop2>& desktop, const rtl::OUString& url);
+// Whether the document holds edits not stored yet.
+bool IsModified(const css::uno::Reference<css::frame::XModel>& document);
+
+// The document's first worksheet; none when it is no spreadsheet.
+css::uno::Reference<css::sheet::XSpreadsheet> FirstSheet(
+    const css::uno::Reference<css::uno::XInterface>& document);
+// Everything the sheet's used area holds (the formulas or values of its cells), as one text:
+// two sheets give the same text when their cells hold the same.
+std::string SheetContents(const css::uno::Reference<css::sheet::XSpreadsheet>& sheet);
+
+// Shows the document's window in front of the others.
+void BringToFront(const css::uno::Reference<css::frame::XModel>& document);
+
+// Answers every question the office asks while a document loads, at once, so no call of ours
+// ever waits on a dialog of the office: a document that another program holds ("document in
+// use", a lock file) is opened read-only, and note() says so; any other question is cancelled
+// (the load then fails with a message of ours). A shown document keeps its load's handler for
+// what the user does in it later (saving it, say): once loaded() is called, every question goes
+// to the office's own dialogs, as for a document the user opened there.
+class AnsweringHandler : public cppu::WeakImplHelper1<css::task::XInteractionHandler> {
+ public:
+  explicit AnsweringHandler(css::uno::Reference<css::uno::XComponentContext> office)
+      : office_(std::move(office)) {}
+  void SAL_CALL handle(const css::uno::Reference<css::task::XInteractionRequest>& request) override;
+  std::string note() const;
+  void loaded();
+
+ private:
+  mutable std::mutex mutex_;
+  std::string note_;
+  bool loaded_ = false;
+  css::uno::Reference<css::uno::XComponentContext> office_;
+};
+
+}  // namespace sheet::calc

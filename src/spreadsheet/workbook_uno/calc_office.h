@@ -1,0 +1,50 @@
+// One soffice of ours and our connection to it: started on a profile folder, watched (the
+// user may quit it from its own menu, it may crash), and ended with its documents closed.
+// Internal to the Calc workbook layer.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
+
+#include "spreadsheet/workbook_uno/calc_profile.h"
+
+namespace sheet::calc {
+
+namespace css = com::sun::star;
+
+// Where LibreOffice is installed (set by the build).
+const std::string& OfficeFolder();
+
+struct StartOptions {
+  bool headless = false;   // no display at all: --headless, the null window plugin
+  std::string workFolder;  // the office's current folder ("" leaves ours)
+  ProfileSettings settings;
+};
+
+struct Office {
+  Office() = default;
+  Office(const Office&) = delete;
+  Office& operator=(const Office&) = delete;
+  // Closes every document it holds without saving (the program has asked about unsaved
+  // edits before), then ends it: so it leaves no lock file and no process behind.
+  ~Office();
+
+  // Whether it still runs and answers through its connection: false once the user has quit
+  // it from its own menu, it has crashed or been killed, or the connection is gone.
+  bool answers() const;
+
+  pid_t pid = 0;
+  css::uno::Reference<css::uno::XComponentContext> remote;
+  css::uno::Reference<css::frame::XDesktop2> desktop;
+  std::string failure;  // why there is no office (a message for the user), or ""
+  std::string profile;  // the profile folder it runs on
+};
+
+// Starts our soffice on `profileFolder` and connects to it; office.failure tells why not.
+void StartOffice(const StartOptions& options, const std::string& profileFolder, Office& office);
+
+}  // namespace sheet::calc

@@ -1,0 +1,287 @@
+// Our office as a student meets it, against the real LibreOffice: lost (quit from its own menu,
+// ended, killed) it starts again at the next open; it speaks Chinese and works in the program
+// folder; and, with documents shown (on the office's own null display), a workbook has one
+// window, the program's own writes are told from the user's edits, the documents are closed at
+// the end so no lock file stays, a workbook another user holds opens read-only at once, and the
+// lock a killed program of ours left is no obstacle.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "calc_test_support.h"
+#include "spreadsheet/workbook_uno/calc_workbook.h"
+
+namespace spreadsheet {
+namespace {
+
+namespace fs = std::filesystem;
+using calctest::TestFolder;
+using calctest::WaitEnded;
+
+// A fresh folder of the test's own, removed afterwards.
+class CalcFolder {
+ public:
+  explicit CalcFolder(const std::string& name) : path_(TestFolder(name)) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~CalcFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+  std::string profile() const { return (path_ / "profile").string(); }
+  std::string workbook(const char* name) const { return (path_ / name).string(); }
+
+ private:
+  fs::path path_;
+};
+
+// ---- A lost office ---------------------------------------------------------------------
+
+enum class Loss { kQuit, kTerminated, kKilled };
+
+struct LossCase {
+  const char* name;
+  Loss loss;
+};
+
+// clang-format off
+const LossCase kLosses[] = {
+    {"QuitFromItsMenu", Loss::kQuit},        // File > Exit, Ctrl+Q: XDesktop::terminate
+    {"Terminated",      Loss::kTerminated},  // SIGTERM
+    {"Killed",          Loss::kKilled},      // SIGKILL, as a crash
+};
+// clang-format on
+
+class LostOffice : public testing::TestWithParam<LossCase> {};
+
+TEST_P(LostOffice, TheNextOpenStartsItAgainSilently) {
+  const CalcFolder folder("orc_calc_lost");
+  sheet::CalcWorkbookApp app({folder.profile(), true});
+  const std::string path = folder.workbook("LOST0.XLS");
+  ASSERT_EQ(app.create(path, {{1, 1, true, 42, ""}}), "");
+  {
+    sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
+    ASSERT_TRUE(opened.workbook) << opened.message;
+  }
+  const int first = app.processId();
+  ASSERT_GT(first, 0);
+  switch (GetParam().loss) {
+    case Loss::kQuit:
+      app.quitOffice();
+      break;
+    case Loss::kTerminated:
+      kill(first, SIGTERM);
+      break;
+    case Loss::kKilled:
+      kill(first, SIGKILL);
+      break;
+  }
+  ASSERT_TRUE(WaitEnded(first, 20)) << "the office did not end";
+  for (int press = 1; press <= 2; ++press) {
+    sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
+    ASSERT_TRUE(opened.workbook) << "press " << press << ": " << opened.message;
+    EXPECT_EQ(opened.workbook->text(1, 1), "42");
+  }
+  const int second = app.processId();
+  EXPECT_GT(second, 0);
+  EXPECT_NE(second, first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, LostOffice, testing::ValuesIn(kLosses),
+                         [](const testing::TestParamInfo<LossCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- Language and working folder ------------------------------------------------------------
+
+TEST(CalcOffice, SpeaksChineseAndWorksInTheProgramFolder) {
+  const CalcFolder folder("orc_calc_language");
+  const fs::path programs = folder.path() / "bin";
+  fs::create_directories(programs);
+  sheet::CalcOptions options;
+  options.profileFolder = folder.profile();
+  options.headless = true;
+  options.workFolder = programs.string();
+  sheet::CalcWorkbookApp app(options);
+  // The language the office's user interface took (from the installed language packs).
+  EXPECT_EQ(app.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
+  // Its menus in Chinese: the label of File > Save.
+  EXPECT_NE(app.setting("/org.openoffice.Office.UI.GenericCommands/UserInterface/Commands/"
+                        ".uno:Save",
+                        "Label")
+                .find("保存"),
+            std::string::npos);
+  // Its Open and Save As start in the program folder, its current folder.
+  EXPECT_EQ(app.pathSetting("Work"), "file://" + programs.string());
+  const int pid = app.processId();
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(pid) + "/cwd"), programs);
+}
+
+// ---- Documents shown -----------------------------------------------------------------------
+
+// An office that shows its documents, on its own null display (no screen needed).
+sheet::CalcOptions ShownOptions(const CalcFolder& folder) {
+  setenv("SAL_USE_VCLPLUGIN", "svp", 1);
+  sheet::CalcOptions options;
+  options.profileFolder = folder.profile();
+  options.headless = false;
+  options.workFolder = folder.path().string();
+  return options;
+}
+
+fs::path LockFile(const std::string& workbook) {
+  const fs::path path(workbook);
+  return path.parent_path() / (".~lock." + path.filename().string() + "#");
+}
+
+TEST(CalcOfficeShown, ClosedAtTheEndTheDocumentsLeaveNoLockFile) {
+  const CalcFolder folder("orc_calc_lock");
+  const std::string path = folder.workbook("TRANSPORT44.XLS");
+  int pid = 0;
+  std::chrono::steady_clock::time_point ending;
+  {
+    sheet::CalcWorkbookApp app(ShownOptions(folder));
+    ASSERT_EQ(app.create(path, {{1, 1, true, 7, ""}}), "");
+    {
+      sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
+      ASSERT_TRUE(opened.workbook) << opened.message;
+      opened.workbook->write(3, 1, "最优解:");  // left open, unsaved, as a write-back does
+    }
+    EXPECT_TRUE(fs::exists(LockFile(path)));
+    EXPECT_EQ(app.unsavedWorkbooks(), std::vector<std::string>{path});
+    // Closed on purpose (the program asked first): the lock goes, nothing is unsaved.
+    app.closeOpenWorkbooks();
+    EXPECT_FALSE(fs::exists(LockFile(path)));
+    EXPECT_TRUE(app.unsavedWorkbooks().empty());
+    // Shown and edited again, then the program ends without a word.
+    {
+      sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
+      ASSERT_TRUE(opened.workbook) << opened.message;
+      EXPECT_EQ(opened.workbook->text(3, 1), "");  // the unsaved write went with the close
+      opened.workbook->write(3, 1, "最优解:");
+    }
+    EXPECT_TRUE(fs::exists(LockFile(path)));
+    pid = app.processId();
+    ending = std::chrono::steady_clock::now();
+  }
+  // Ended at once, not after waiting on the office's own "save changes?".
+  EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(4));
+  EXPECT_TRUE(calctest::Ended(pid));
+  EXPECT_FALSE(fs::exists(LockFile(path))) << "a lock file stayed beside the workbook";
+}
+
+TEST(CalcOfficeShown, SavedBeforeTheEndTheEditsReachTheFile) {
+  const CalcFolder folder("orc_calc_save");
+  const std::string path = folder.workbook("ASSIGN3.XLS");
+  sheet::CalcWorkbookApp app(ShownOptions(folder));
+  ASSERT_EQ(app.create(path, {{1, 1, true, 7, ""}}), "");
+  {
+    sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
+    ASSERT_TRUE(opened.workbook) << opened.message;
+    opened.workbook->write(2, 1, "9");
+  }
+  ASSERT_EQ(app.unsavedWorkbooks().size(), 1u);
+  EXPECT_EQ(app.saveOpenWorkbooks(), "");
+  EXPECT_TRUE(app.unsavedWorkbooks().empty());
+  app.closeOpenWorkbooks();
+  sheet::OpenedWorkbook stored = app.open(path, sheet::Visibility::kHidden);
+  ASSERT_TRUE(stored.workbook) << stored.message;
+  EXPECT_EQ(stored.workbook->text(1, 1), "7");
+  EXPECT_EQ(stored.workbook->text(2, 1), "9");
+}
+
+TEST(CalcOfficeShown, AWorkbookHasOneWindowAndTheUsersEditsAreTold) {
+  const CalcFolder folder("orc_calc_one_window");
+  const std::string path = folder.workbook("INTPROG3.XLS");
+  sheet::CalcWorkbookApp app(ShownOptions(folder));
+  ASSERT_EQ(app.create(path, {{1, 1, true, 7, ""}}), "");
+  {
+    sheet::OpenedWorkbook first = app.open(path, sheet::Visibility::kVisible);
+    ASSERT_TRUE(first.workbook) << first.message;
+    EXPECT_FALSE(first.unsavedEdits);
+    first.workbook->write(5, 1, "最优解:");  // a solve's results, left unsaved
+  }
+  sheet::OpenedWorkbook again = app.open(path, sheet::Visibility::kVisible);
+  ASSERT_TRUE(again.workbook) << again.message;
+  // The same window, with the results in it: not a second copy from the file.
+  EXPECT_EQ(again.workbook->text(5, 1), "最优解:");
+  EXPECT_FALSE(again.unsavedEdits);  // only the program's own writes are unsaved
+  {
+    sheet::OpenedWorkbook stored = app.open(path, sheet::Visibility::kHidden);
+    ASSERT_TRUE(stored.workbook) << stored.message;
+    EXPECT_FALSE(stored.unsavedEdits);
+    EXPECT_EQ(stored.workbook->text(5, 1), "");  // the file as stored
+  }
+  // An edit the program's writes did not leave (the workbook is still in other hands).
+  again.workbook->write(1, 1, "8");
+  sheet::OpenedWorkbook stored = app.open(path, sheet::Visibility::kHidden);
+  ASSERT_TRUE(stored.workbook) << stored.message;
+  EXPECT_TRUE(stored.unsavedEdits);
+  EXPECT_EQ(app.unsavedWorkbooks(), std::vector<std::string>{path});
+}
+
+TEST(CalcOfficeShown, AWorkbookInUseElsewhereOpensReadOnlyAtOnce) {
+  const CalcFolder folder("orc_calc_in_use");
+  const std::string path = folder.workbook("NLPROG2.XLS");
+  sheet::CalcWorkbookApp app(ShownOptions(folder));
+  ASSERT_EQ(app.create(path, {{1, 1, true, 7, ""}}), "");
+  // Another user's office holds it.
+  std::ofstream(LockFile(path))
+      << "王同学,wang,otherhost,14.12.2024 10:00,file:///home/wang/.config/"
+         "libreoffice/4;";
+  std::future<sheet::OpenedWorkbook> opening = std::async(
+      std::launch::async, [&app, &path] { return app.open(path, sheet::Visibility::kVisible); });
+  if (opening.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    // The office waits on a dialog of its own, and the open with it: no way on.
+    ADD_FAILURE() << "the open waited on the office's own question";
+    std::fflush(nullptr);
+    std::_Exit(1);
+  }
+  sheet::OpenedWorkbook opened = opening.get();
+  ASSERT_TRUE(opened.workbook) << opened.message;
+  EXPECT_EQ(opened.workbook->text(1, 1), "7");
+  EXPECT_NE(opened.note.find("只读"), std::string::npos) << opened.note;
+  EXPECT_NE(opened.note.find("王同学"), std::string::npos) << opened.note;
+  // A write-back still writes its results into it, for the student to read (and save under a
+  // new number).
+  opened.workbook->write(2, 1, "最优解:");
+  EXPECT_EQ(opened.workbook->text(2, 1), "最优解:");
+  EXPECT_NE(opened.workbook->save(), "");  // not over the file another program holds
+}
+
+// Our program killed (SIGKILL: its office dies with it, unsaved edits are lost) leaves the lock
+// file of the workbook it showed. The office knows a lock written on its own profile as its own
+// (the profile stays the same from start to start), so the next office opens the workbook for
+// editing as before.
+TEST(CalcOfficeShown, AStaleLockOfOurOwnOfficeIsNoObstacle) {
+  const CalcFolder folder("orc_calc_stale_lock");
+  const std::string path = folder.workbook("FORECAST4.XLS");
+  sheet::CalcWorkbookApp app(ShownOptions(folder));
+  ASSERT_EQ(app.create(path, {{1, 1, true, 7, ""}}), "");
+  {
+    sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
+    ASSERT_TRUE(opened.workbook) << opened.message;
+  }
+  ASSERT_TRUE(fs::exists(LockFile(path)));
+  const int office = app.processId();
+  kill(office, SIGKILL);
+  ASSERT_TRUE(WaitEnded(office, 20));
+  ASSERT_TRUE(fs::exists(LockFile(path)));  // left behind
+  sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
+  ASSERT_TRUE(opened.workbook) << opened.message;
+  EXPECT_EQ(opened.note, "");
+  opened.workbook->write(2, 1, "9");
+  EXPECT_EQ(opened.workbook->save(), "");  // opened for editing: it saves over its own file
+}
+
+}  // namespace
+}  // namespace spreadsheet

@@ -1,0 +1,37 @@
+// What the tests against the real office share: a temporary folder of the run's own, and
+// whether a process has ended.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace calctest {
+
+// A temporary folder of this test run's own: runs side by side on one machine never remove
+// each other's office profiles.
+inline std::filesystem::path TestFolder(const std::string& name) {
+  return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
+}
+
+// Whether process pid has ended (gone, or a zombie not yet reaped).
+inline bool Ended(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const size_t close = line.rfind(')');
+  return close != std::string::npos && line.size() > close + 2 && line[close + 2] == 'Z';
+}
+
+// Waits up to `seconds` for process pid to end; whether it did.
+inline bool WaitEnded(int pid, int seconds) {
+  for (int i = 0; i < seconds * 20; ++i) {
+    if (Ended(pid)) return true;
+    usleep(50000);
+  }
+  return Ended(pid);
+}
+
+}  // namespace calctest
