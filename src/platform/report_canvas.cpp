@@ -119,6 +119,15 @@ QSize ReportCanvas::reportExtent() const {
 
 QSize ReportCanvas::sizeHint() const { return reportExtent(); }
 
+QRect ReportCanvas::lastLinePlace() const {
+  QRectF last;
+  layout_.forEachItem([&last](const ReportDrawItem& item) {
+    if (item.kind != ReportDrawItem::Kind::kText || item.text.empty()) return;
+    if (last.isEmpty() || std::abs(item.bounds.top() - last.top()) > 0.5) last = item.bounds;
+  });
+  return last.isEmpty() ? QRect() : last.translated(0, topInset_).toAlignedRect();
+}
+
 void ReportCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::TextAntialiasing);
@@ -154,6 +163,12 @@ void ReportView::setReport(const core::Report& report) { setReport(core::Report(
 void ReportView::setReport(core::Report&& report) {
   canvas_->setReport(std::move(report));
   fitCanvas();
+}
+
+void ReportView::showLastLine() {
+  const QRect last = canvas_->lastLinePlace();
+  if (last.isEmpty()) return;
+  ensureVisible(last.left(), last.center().y(), 0, 2 * last.height());
 }
 
 void ReportView::resizeEvent(QResizeEvent* event) {

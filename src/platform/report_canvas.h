@@ -45,6 +45,10 @@ class ReportCanvas : public QWidget {
   // Device-pixel size the report covers.
   QSize reportExtent() const;
 
+  // Where the report's last printed line begins, on the canvas (the first text of the line
+  // of its last text); empty when the report has no text.
+  QRect lastLinePlace() const;
+
   QSize sizeHint() const override;
 
   // True while the trailing dotted traces are still being drawn.
@@ -90,6 +94,9 @@ class ReportView : public QScrollArea {
   ReportCanvas* canvas() const { return canvas_; }
   void setReport(const core::Report& report);
   void setReport(core::Report&& report);
+  // Scrolls so that the report's last printed line is in view from its beginning, with a
+  // line's height to spare above and below (a screen that prints a step at each press).
+  void showLastLine();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

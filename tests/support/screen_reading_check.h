@@ -223,20 +223,9 @@ inline QStringList ReadingProblems(platform::Program& program) {
 }
 
 // Where the last line of the report begins on the canvas (its first text), as the form draws
-// it now, with a few pixels below for the canvas's top margin.
+// it now, with a few pixels below.
 inline QRect LastTextPlace(shell::ResultsScreen* results) {
-  platform::ReportCanvas* canvas = results->canvas();
-  platform::LayoutTarget target;
-  target.device = canvas;
-  target.baseFont = canvas->font();
-  const platform::ReportLayout layout(canvas->report(), target);
-  QRectF last;  // the first text of the line of the last text
-  layout.forEachItem([&last](const platform::ReportDrawItem& item) {
-    if (item.kind != platform::ReportDrawItem::Kind::kText || item.text.empty()) return;
-    if (last.isEmpty() || std::abs(item.bounds.top() - last.top()) > 0.5) last = item.bounds;
-  });
-  const double scale = results->scale();
-  return QRectF(last.topLeft() * scale, last.size() * scale).toAlignedRect().adjusted(0, 0, 0, 6);
+  return results->canvas()->lastLinePlace().adjusted(0, 0, 0, 6);
 }
 
 inline QStringList ReportProblems(shell::ResultsScreen* results) {

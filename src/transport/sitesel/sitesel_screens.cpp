@@ -2,12 +2,10 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QScrollArea>
-#include <cmath>
 #include <initializer_list>
 #include <memory>
 
-#include "platform/report_layout.h"
+#include "platform/report_canvas.h"
 #include "platform/twips.h"
 
 #include "transport/sitesel/sitesel_help_figure.h"
@@ -40,28 +38,13 @@ void HideBoxes(shell::ShellScreen& screen, std::initializer_list<int> boxes) {
   }
 }
 
-// Scrolls the results so that the last line printed is in view from its beginning: a press
-// prints its step below the load's lines in the first column, or, from step 16, in the second.
+// A press prints its step below the load's lines in the first column, or, from step 16, in the
+// second: the view follows the last line printed.
 void ShowLastLine(shell::ResultsScreen& screen) {
-  platform::ReportCanvas* canvas = screen.canvas();
-  auto* view = qobject_cast<QScrollArea*>(canvas->parentWidget()->parentWidget());
-  if (!view) return;
-  platform::LayoutTarget target;  // the report as designed; the screen may be drawn smaller
-  target.device = canvas;
-  target.baseFont = canvas->font();
-  const platform::ReportLayout layout(canvas->report(), target);
-  QRectF last;  // the first text of the line of the last text
-  layout.forEachItem([&last](const platform::ReportDrawItem& item) {
-    if (item.kind != platform::ReportDrawItem::Kind::kText || item.text.empty()) return;
-    if (last.isEmpty() || std::abs(item.bounds.top() - last.top()) > 0.5) last = item.bounds;
-  });
-  if (last.isEmpty()) return;
-  const double scale = screen.scale();
-  const QRectF shown(last.topLeft() * scale, last.size() * scale);
-  // The step's two lines in view, a line's height to spare around them.
-  const int margin = static_cast<int>(std::ceil(shown.height() * 2));
-  view->ensureVisible(static_cast<int>(shown.left()), static_cast<int>(shown.center().y()), 0,
-                      margin);
+  if (auto* view =
+          qobject_cast<platform::ReportView*>(screen.canvas()->parentWidget()->parentWidget())) {
+    view->showLastLine();
+  }
 }
 
 shell::MainScreenSpec MainScreen() {
