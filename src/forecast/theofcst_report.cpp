@@ -17,6 +17,8 @@ constexpr const char* kTablePattern = "######.00";
 const std::string kRule(100, '=');
 // The screen's whole client area: the chart stays inside it.
 constexpr ChartFrame kScreenFrame = {0, 0, 15735, 11010};
+// First line below the chart's horizontal axis and the period numbers printed under it.
+constexpr double kBelowChart = 9400;
 
 void WriteFailure(const TheoResult& r, core::Report& out) {
   if (r.fit.failure == TheoFailure::kSingular) out.line("无有界解");
@@ -42,6 +44,11 @@ void WriteTable(const TheoResult& r, core::Report& out) {
     out.put("       ").numInt(p + 20).put("  ").put(increase(p + 20));
     out.put("      ").numInt(p + 30).put("  ").put(increase(p + 30)).endl();
   }
+}
+
+// The corrections of A, B and C made by each iteration of the fit, one line each.
+void WriteTrace(const TheoResult& r, core::Report& out) {
+  for (const TheoStep& d : r.fit.trace) out.put("A=").num(d.dA).num(d.dB).num(d.dC).endl();
 }
 
 void WriteChart(const TheoResult& r, core::Report& out) {
@@ -122,10 +129,8 @@ void WriteTheofcstReport(const TheoResult& r, core::Report& out) {
     out.error(r.fault ? TheofcstFaultMessage(*r.fault) : "数据超出程序的范围");
     return;
   }
-  if (r.form == TheoForm::kGivenStock) {
-    for (const TheoStep& d : r.fit.trace) out.put("A=").num(d.dA).num(d.dB).num(d.dC).endl();
-  }
   if (r.outcome == TheoOutcome::kFailed) {
+    if (r.form == TheoForm::kGivenStock) WriteTrace(r, out);
     WriteFailure(r, out);
     return;
   }
@@ -135,6 +140,12 @@ void WriteTheofcstReport(const TheoResult& r, core::Report& out) {
     WriteEstimatedStock(r, out);
   }
   WriteChart(r, out);
+  // The chart stands at fixed places below the fit's own lines; the corrections of every
+  // iteration (as many as a hundred lines) follow under it, where they cannot run through it.
+  if (r.form == TheoForm::kGivenStock) {
+    out.setX(0).setY(kBelowChart);
+    WriteTrace(r, out);
+  }
 }
 
 void WriteTheofcstPrinterReport(const TheoResult& r, core::Report& out) {

@@ -2,6 +2,7 @@
 // screen -> Form4 (report and chart) or, through the right-hand panel, Form5 -> the button
 // that ends the run; new data; the print flag loaded back and kept; the failure report; a
 // refused count named in red.
+#include <QDir>
 #include <QLineEdit>
 
 #include "core/slot_file.h"
@@ -10,6 +11,7 @@
 #include "forecast/theofcst_results.h"
 #include "forecast/theofcst_types.h"
 #include "support/form_layout_check.h"
+#include "support/screen_reading_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
@@ -71,6 +73,8 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(report.count(QStringLiteral("@circle")), 60);
     QVERIFY(report.contains(QStringLiteral("@circle 271 ")));  // x(1) = 200 + 5000 / 70
     QCOMPARE(recorded_.printed.size(), size_t{1});
+    const QStringList printed = readingtest::ReportProblems(results);
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
     Click(results, ui::kExitButton);
     QCOMPARE(exits_, 1);
   }
@@ -84,7 +88,13 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
     const QString report = results->reportText();
     QVERIFY2(report.contains(QStringLiteral("(前期数量:4.95  速度拐点:23 )")), qPrintable(report));
     QVERIFY(report.contains(QStringLiteral("拟合差 S=")));
-    QVERIFY(report.startsWith(QStringLiteral("A=")));
+    // The fit's own lines, the chart, then the corrections of every iteration under it:
+    // no line of them runs through the chart or its axes.
+    QVERIFY(report.startsWith(QStringLiteral("迭代次数:")));
+    QVERIFY(report.indexOf(QStringLiteral("\nA=")) >
+            report.indexOf(QStringLiteral("生长理论曲线示意图")));
+    const QStringList printed = readingtest::ReportProblems(results);
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
     Click(results, ui::kExitButton);  // "返回" ends the run
     QCOMPARE(exits_, 1);
   }
@@ -139,6 +149,29 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* entry = openEntry({});
     QVERIFY(entry);
     expectOneRedLineNaming(solve(entry), QStringLiteral("第139框“20”"));
+  }
+
+  void screenshots() {
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath("."));
+    storeRecords(5, Stored("worked_example"));
+    program_->show(ui::kMainScreen);
+    QVERIFY(program_->form(ui::kMainScreen)->grab().save(out.filePath("THEOFCST_Form1.png")));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    QVERIFY(entry->grab().save(out.filePath("THEOFCST_Form3.png")));
+    shell::ResultsScreen* estimated = solve(entry);
+    QVERIFY(estimated);
+    QVERIFY(estimated->grab().save(out.filePath("THEOFCST_Form4.png")));
+    estimated->hide();
+    program_->show(ui::kMainScreen);
+    entry = openEntry({});
+    QVERIFY(entry);
+    shell::ResultsScreen* given = solveGivenStock(entry);
+    QVERIFY(given);
+    QVERIFY(given->grab().save(out.filePath("THEOFCST_Form5.png")));
   }
 };
 

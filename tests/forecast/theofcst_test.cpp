@@ -240,7 +240,11 @@ TEST(TheoReport, GivenStockTracesEveryIterationAndShowsTheBoxesAsTyped) {
   ASSERT_EQ(r.outcome, TheoOutcome::kFitted);
   const std::string text = ScreenText(r);
   size_t traces = 0;
-  for (size_t at = text.find("A="); at != std::string::npos; at = text.find("\nA=", at + 1)) {
+  // One line of corrections per iteration, listed under the chart.
+  const size_t chart = text.find("生长理论曲线示意图");
+  ASSERT_NE(chart, std::string::npos);
+  for (size_t at = text.find("\nA="); at != std::string::npos; at = text.find("\nA=", at + 1)) {
+    EXPECT_GT(at, chart);
     ++traces;
   }
   EXPECT_EQ(static_cast<int>(traces), r.fit.iterations);

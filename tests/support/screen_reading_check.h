@@ -228,6 +228,26 @@ inline QRect LastTextPlace(shell::ResultsScreen* results) {
   return results->canvas()->lastLinePlace().adjusted(0, 0, 0, 6);
 }
 
+// A drawn line this long is an axis, a rule or a frame, not a short stretch of a curve that a
+// curve's own label may touch at its end.
+inline constexpr double kLongLinePixels = 100;
+
+// Whether `line` runs through the inner part of a text's box (its outer two pixels left
+// aside, so a line that only grazes a text's edge does not count).
+inline bool CrossesText(const QLineF& line, const QRectF& textBounds) {
+  const QRectF inner = textBounds.adjusted(2, 2, -2, -2);
+  if (inner.width() <= 0 || inner.height() <= 0) return false;
+  if (inner.contains(line.p1()) || inner.contains(line.p2())) return true;
+  const QLineF edges[] = {{inner.topLeft(), inner.topRight()},
+                          {inner.topRight(), inner.bottomRight()},
+                          {inner.bottomRight(), inner.bottomLeft()},
+                          {inner.bottomLeft(), inner.topLeft()}};
+  for (const QLineF& edge : edges) {
+    if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection) return true;
+  }
+  return false;
+}
+
 inline QStringList ReportProblems(shell::ResultsScreen* results) {
   QStringList problems;
   platform::ReportCanvas* canvas = results->canvas();
@@ -237,7 +257,12 @@ inline QStringList ReportProblems(shell::ResultsScreen* results) {
   const platform::ReportLayout layout(canvas->report(), target);
   const QColor back = ColourBehind(canvas);
   std::vector<platform::ReportDrawItem> texts;
+  std::vector<platform::ReportDrawItem> longLines;
   layout.forEachItem([&](const platform::ReportDrawItem& item) {
+    if (item.kind == platform::ReportDrawItem::Kind::kLine &&
+        item.line.length() >= kLongLinePixels) {
+      longLines.push_back(item);
+    }
     if (item.kind != platform::ReportDrawItem::Kind::kText) return;
     const QString text = QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size()));
     if (text.trimmed().isEmpty()) return;
@@ -257,6 +282,16 @@ inline QStringList ReportProblems(shell::ResultsScreen* results) {
         problems << QStringLiteral("\"%1\" is printed over \"%2\"")
                         .arg(QString::fromUtf8(b.text.data(), static_cast<int>(b.text.size())),
                              QString::fromUtf8(a.text.data(), static_cast<int>(a.text.size())));
+      }
+    }
+  }
+  for (const auto& t : texts) {
+    for (const auto& l : longLines) {
+      if (CrossesText(l.line, t.bounds)) {
+        problems << QStringLiteral("\"%1\" is crossed by a line drawn from (%2, %3) to (%4, %5)")
+                        .arg(QString::fromUtf8(t.text.data(), static_cast<int>(t.text.size())))
+                        .arg(l.line.x1()).arg(l.line.y1()).arg(l.line.x2()).arg(l.line.y2());
+        break;
       }
     }
   }
