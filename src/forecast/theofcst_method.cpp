@@ -24,24 +24,14 @@ bool Finite(double a, double b, double c) {
   return std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
 }
 
-std::optional<double> NumberIn(const std::string& text) {
-  const std::optional<double> v = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!v || std::fabs(*v) > kTheoMaxMagnitude) return std::nullopt;
-  return v;
-}
-
-std::optional<int> CountOf(const std::string& text) {
-  const std::optional<double> v = core::BoxNumber(text);
-  if (!v) return std::nullopt;
-  const std::optional<int32_t> n = core::WholeNumber(*v, core::WholeWidth::k16);
-  if (!n || *n < kTheoMinCount || *n > kTheoMaxCount) return std::nullopt;
-  return *n;
-}
-
-std::optional<double> CoefficientOf(const std::string& text) {
-  const std::optional<double> v = core::BoxNumber(text);
-  if (!v || !(*v > 0)) return std::nullopt;
-  return v;
+// Every box the limits name, indexed by box number: the values and panel boxes as stored,
+// the count and coefficient from record 1.
+std::vector<std::string> TheoCells(const TheoInput& input) {
+  std::vector<std::string> cells = input.cells;
+  cells.resize(kTheoCoefficientBox + 1);
+  cells[kTheoCountBox] = input.count;
+  cells[kTheoCoefficientBox] = input.coefficient;
+  return cells;
 }
 
 LogisticFit Failed(LogisticFit fit, TheoFailure failure) {
@@ -165,24 +155,28 @@ double LogisticValue(double a, double b, double c, double t) {
   return a / (1 + b * std::exp(-c * t));
 }
 
-std::optional<TheoLimitFault> CheckLimits(const TheoInput& input, TheoForm form) {
-  const std::optional<int> n = CountOf(input.count);
-  if (!n) return TheoLimitFault{TheoFault::kCount, 0, kTheoCountBox, input.count};
-  if (!CoefficientOf(input.coefficient)) {
-    return TheoLimitFault{TheoFault::kCoefficient, 0, kTheoCoefficientBox, input.coefficient};
-  }
-  for (int t = 1; t <= *n; ++t) {
-    const std::string& text = core::BoxText(input.cells, t);
-    if (!NumberIn(text)) return TheoLimitFault{TheoFault::kValue, t, t, text};
-  }
-  if (form == TheoForm::kGivenStock) {
-    const std::string& stock = core::BoxText(input.cells, kTheoPriorStockBox);
-    if (!NumberIn(stock))
-      return TheoLimitFault{TheoFault::kPriorStock, 0, kTheoPriorStockBox, stock};
-    const std::string& k = core::BoxText(input.cells, kTheoInflectionBox);
-    if (!NumberIn(k)) return TheoLimitFault{TheoFault::kInflection, 0, kTheoInflectionBox, k};
-  }
-  return std::nullopt;
+const std::vector<core::BoxLimit>& TheoLimits(TheoForm form) {
+  using core::BlankBox;
+  using core::BoxHolds;
+  // Values and the panel's boxes: a blank box is 0, as the fit reads it.
+  static const std::vector<core::BoxLimit> estimated = {
+      {.box = kTheoCountBox, .name = "数据个数", .holds = BoxHolds::kWhole, .lo = kTheoMinCount,
+       .hi = kTheoMaxCount, .width = core::WholeWidth::k16},
+      {.box = kTheoCoefficientBox, .name = "迭代控制系数", .lo = 0, .aboveLo = true},
+      {.box = 1, .name = "第{k}个统计数据", .blank = BlankBox::kZero, .runCountBox = kTheoCountBox},
+  };
+  static const std::vector<core::BoxLimit> given = [] {
+    std::vector<core::BoxLimit> rows = estimated;
+    rows.push_back({.box = kTheoPriorStockBox, .name = "前期数量", .blank = BlankBox::kZero});
+    rows.push_back(
+        {.box = kTheoInflectionBox, .name = "速度曲线拐点序号", .blank = BlankBox::kZero});
+    return rows;
+  }();
+  return form == TheoForm::kGivenStock ? given : estimated;
+}
+
+std::optional<core::BoxFault> CheckLimits(const TheoInput& input, TheoForm form) {
+  return core::CheckBoxes(TheoLimits(form), TheoCells(input));
 }
 
 LogisticFit FitLogistic(const std::vector<double>& x, double coefficient, TheoForm form, double k) {
@@ -233,13 +227,16 @@ TheoResult SolveTheofcst(const TheoInput& input, TheoForm form) {
     r.outcome = TheoOutcome::kRefused;
     return r;
   }
-  r.n = *CountOf(input.count);
-  r.coefficient = *CoefficientOf(input.coefficient);
+  // The rows of TheoLimits, in order: count, coefficient, values, prior stock, inflection.
+  const std::vector<core::BoxLimit>& rows = TheoLimits(form);
+  const std::vector<std::string> cells = TheoCells(input);
+  r.n = static_cast<int>(core::BoxValue(rows[0], cells));
+  r.coefficient = core::BoxValue(rows[1], cells);
   r.values.assign(static_cast<size_t>(r.n) + 1, 0.0);
-  for (int t = 1; t <= r.n; ++t) r.values[t] = *NumberIn(core::BoxText(input.cells, t));
+  for (int t = 1; t <= r.n; ++t) r.values[t] = core::BoxValue(rows[2], cells, t);
   if (form == TheoForm::kGivenStock) {
-    r.priorStock = *NumberIn(core::BoxText(input.cells, kTheoPriorStockBox));
-    r.inflection = *NumberIn(core::BoxText(input.cells, kTheoInflectionBox));
+    r.priorStock = core::BoxValue(rows[3], cells);
+    r.inflection = core::BoxValue(rows[4], cells);
   } else {
     r.priorStock = kTheoPriorFactor * r.values[1];
   }

@@ -12,7 +12,12 @@ namespace forecast {
 
 // The first limit the input breaks: the count (box 139), the iteration coefficient (box
 // 140), the values of boxes 1..N, then for Form5 boxes 129 and 130. Empty boxes read 0.
-std::optional<TheoLimitFault> CheckLimits(const TheoInput& input, TheoForm form);
+// The entry boxes' declared limits of each form: the count N, the iteration coefficient, the
+// N values and, for Form5, the prior stock and the inflection period.
+const std::vector<core::BoxLimit>& TheoLimits(TheoForm form);
+
+// The first box of `input` that breaks TheoLimits(form); nullopt when all hold.
+std::optional<core::BoxFault> CheckLimits(const TheoInput& input, TheoForm form);
 
 // Checks the limits, builds the cumulative series and fits the curve.
 TheoResult SolveTheofcst(const TheoInput& input, TheoForm form);

@@ -1,6 +1,5 @@
 #include "forecast/theofcst_report.h"
 
-#include "core/box_note.h"
 #include "core/number_box.h"
 #include "core/number_text.h"
 #include "forecast/forecast_chart.h"
@@ -105,28 +104,10 @@ void WriteGivenStock(const TheoResult& r, core::Report& out) {
 
 }  // namespace
 
-std::string TheofcstFaultMessage(const TheoLimitFault& f) {
-  const std::string where = core::BoxNote(f.box, f.text);
-  switch (f.fault) {
-    case TheoFault::kCount:
-      return "数据个数 N 必须是 " + std::to_string(kTheoMinCount) + " 到 " +
-             std::to_string(kTheoMaxCount) + " 的整数" + where;
-    case TheoFault::kCoefficient:
-      return "迭代控制系数必须是大于 0 的数" + where;
-    case TheoFault::kValue:
-      return "第" + std::to_string(f.index) + "个统计数据必须是绝对值不超过 1E15 的数" + where;
-    case TheoFault::kPriorStock:
-      return "前期数量必须是绝对值不超过 1E15 的数" + where;
-    case TheoFault::kInflection:
-      return "速度曲线拐点序号必须是绝对值不超过 1E15 的数" + where;
-  }
-  return "数据超出程序的范围";
-}
-
 void WriteTheofcstReport(const TheoResult& r, core::Report& out) {
   out.fontName(kFont).fontSize(kFontPoints);
   if (r.outcome == TheoOutcome::kRefused) {
-    out.error(r.fault ? TheofcstFaultMessage(*r.fault) : "数据超出程序的范围");
+    out.error(r.fault ? core::BoxFaultMessage(*r.fault) : "数据超出程序的范围");
     return;
   }
   if (r.outcome == TheoOutcome::kFailed) {

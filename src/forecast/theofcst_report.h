@@ -17,6 +17,4 @@ void WriteTheofcstReport(const TheoResult& result, core::Report& out);
 // The printer copy (the same for both forms), ended by the end of the document.
 void WriteTheofcstPrinterReport(const TheoResult& result, core::Report& out);
 
-std::string TheofcstFaultMessage(const TheoLimitFault& fault);
-
 }  // namespace forecast

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
+
 namespace forecast {
 
 inline constexpr int kTheoLastRecord = 27;  // records 2..27 hold boxes 1..130
@@ -28,7 +30,6 @@ inline constexpr int kTheoPrintBox = 142;
 inline constexpr double kTheoPriorFactor = 5.8;  // Form4's estimate of the prior stock
 inline constexpr double kTheoDamping = 0.1;      // each step moves a tenth of its increment
 inline constexpr int kTheoMaxIterations = 1000;
-inline constexpr double kTheoMaxMagnitude = 1e15;
 
 // What the results screens read from the slot file.
 struct TheoInput {
@@ -41,21 +42,6 @@ struct TheoInput {
 
 // Form4: prior stock estimated, B free. Form5: prior stock and inflection period given.
 enum class TheoForm { kEstimatedStock, kGivenStock };
-
-enum class TheoFault {
-  kCount,        // N not a number that rounds to 21..49
-  kCoefficient,  // the iteration coefficient not a number above 0
-  kValue,        // a single value not a number within the magnitude limit
-  kPriorStock,   // Form5: box 129 not a number within the limit
-  kInflection,   // Form5: box 130 not a number within the limit
-};
-
-struct TheoLimitFault {
-  TheoFault fault = TheoFault::kCount;
-  int index = 0;  // kValue: the period
-  int box = 0;
-  std::string text;
-};
 
 // Why a fit that began ends in the failure report.
 enum class TheoFailure {
@@ -86,7 +72,7 @@ struct TheoResult {
   TheoInput input;
   TheoForm form = TheoForm::kEstimatedStock;
   TheoOutcome outcome = TheoOutcome::kRefused;
-  std::optional<TheoLimitFault> fault;
+  std::optional<core::BoxFault> fault;
   int n = 0;
   double coefficient = 0;
   double priorStock = 0;           // the stock before period 1

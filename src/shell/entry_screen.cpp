@@ -205,11 +205,56 @@ void EntryScreen::solve(const QString& resultsScreen) {
 
 void EntryScreen::runButton(const ButtonSpec& button) {
   if (button.action == ButtonSpec::Action::kSolve) {
+    if (!button.limits.empty() && !checkLimits(button.limits)) return;
     if (button.custom && !button.custom(*this)) return;
     solve(button.target);
     return;
   }
   ShellScreen::runButton(button);
+}
+
+bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
+  const int last = boxes_.items().empty() ? 0 : boxes_.items().rbegin()->first;
+  std::vector<std::string> cells(static_cast<size_t>(std::max(0, last) + 1));
+  for (const auto& [k, control] : boxes_.items()) {
+    if (k >= 0) cells[static_cast<size_t>(k)] = control->text().toStdString();
+  }
+  if (limitMessage_) limitMessage_->hide();
+  const std::optional<core::BoxFault> fault = core::CheckBoxes(limits, cells);
+  if (!fault) return true;
+  QLineEdit* where = box(fault->box);
+  QWidget* area = where ? where->parentWidget() : content();
+  if (!limitMessage_) {
+    limitMessage_ = new QLabel(area);
+    limitMessage_->setObjectName(QStringLiteral("LimitMessage"));
+    limitMessage_->setAutoFillBackground(true);
+    QPalette colours = limitMessage_->palette();
+    colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE0));
+    colours.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+    limitMessage_->setPalette(colours);
+    limitMessage_->setFrameShape(QFrame::Box);
+    limitMessage_->setMargin(2);
+  }
+  limitMessage_->setParent(area);
+  limitMessage_->setText(QString::fromStdString(core::BoxFaultMessage(*fault)));
+  limitMessage_->adjustSize();
+  if (where) {
+    // Under the box, moved left where it would run past the edge of what holds it.
+    QPoint at(where->x(), where->y() + where->height() + 2);
+    at.setX(std::max(0, std::min(at.x(), area->width() - limitMessage_->width())));
+    if (at.y() + limitMessage_->height() > area->height()) {
+      at.setY(std::max(0, where->y() - limitMessage_->height() - 2));
+    }
+    limitMessage_->move(at);
+    QObject::connect(where, &QLineEdit::textEdited, limitMessage_, &QLabel::hide,
+                     Qt::UniqueConnection);
+    if (panel_ && panel_->isAncestorOf(where)) scrollIntoView(where);
+    where->setFocus();
+    where->selectAll();
+  }
+  limitMessage_->show();
+  limitMessage_->raise();
+  return false;
 }
 
 QLineEdit* EntryScreen::nextTypingBox(int index) {

@@ -66,6 +66,12 @@ class EntryScreen : public ShellScreen {
 
   void runButton(const ButtonSpec& button) override;
 
+  // Checks the boxes against `limits`; on a fault says it in red beside the box, puts the
+  // cursor in it and returns false. The message goes when the box is edited.
+  bool checkLimits(const std::vector<core::BoxLimit>& limits);
+  // The red message of the last refused check; nullptr before any.
+  QLabel* limitMessage() const { return limitMessage_; }
+
  protected:
   void buildOwn() override;
   void load() override;
@@ -85,6 +91,7 @@ class EntryScreen : public ShellScreen {
   QWidget* frame_ = nullptr;         // Picture1
   QWidget* panel_ = nullptr;         // Picture2
   QScrollBar* scrollBar_ = nullptr;  // HScroll1
+  QLabel* limitMessage_ = nullptr;
 };
 
 // Whether a student can see `box` and type into it: shown, enabled, not read-only, taking the

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "core/results_page.h"
 #include "platform/form.h"
 #include "shell/data_choice.h"
@@ -46,6 +47,9 @@ struct ButtonSpec {
   QString target;  // a screen's name ("Form3") for kChange, kChoose and kSolve
   // kCustom: the whole action. kSolve: an optional check before saving; false stays.
   std::function<bool(ShellScreen&)> custom = {};
+  // kSolve: the boxes' declared limits, checked before anything is saved; a fault is said in
+  // red beside its box, the box takes the cursor, and nothing is saved.
+  std::vector<core::BoxLimit> limits = {};
   bool onPanel = false;
 };
 

@@ -3,6 +3,7 @@
 // that ends the run; new data; the print flag loaded back and kept; the failure report; a
 // refused count named in red.
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "core/slot_file.h"
@@ -12,6 +13,7 @@
 #include "forecast/theofcst_types.h"
 #include "support/form_layout_check.h"
 #include "support/screen_reading_check.h"
+#include "support/slot_test_support.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
@@ -144,11 +146,68 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(read(5, 1)[2], std::string("新题目"));
   }
 
-  void aCountOutsideTheTableIsNamedInRed() {
+  // A box beyond its limit is refused on the entry screen by its label, beside the box, with
+  // the cursor in it: nothing is saved and what was typed stays; the slot file's copy of the
+  // same fault gets the same words on the results page.
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("count") << forecast::kTheoCountBox << QStringLiteral("20")
+                           << QStringLiteral("数据个数必须是 21 到 49 的整数（输入的是“20”）");
+    QTest::newRow("value") << 12 << QStringLiteral("abc")
+                           << QStringLiteral("第12个统计数据必须是数（输入的是“abc”）");
+    QTest::newRow("too large") << 3 << QStringLiteral("1E300")
+                               << QStringLiteral("第3个统计数据超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeRecords(5, Stored("worked_example"));
+    const core::Record before = read(5, 1);
+    const core::Record rowsBefore = read(5, 3);
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    Type(entry->box(forecast::kTheoTitleBox), QStringLiteral("改过的题目"));
+    Type(entry->box(box), typed);
+    Click(entry, ui::kSolveButton);
+    QVERIFY(entry->isVisible());
+    QVERIFY(!program_->resultsScreen(ui::kEstimatedStockScreen)->isVisible());
+    QLabel* said = entry->limitMessage();
+    QVERIFY(said && said->isVisible());
+    QCOMPARE(said->text(), message);
+    QCOMPARE(entry->box(box)->text(), typed);
+    QCOMPARE(entry->focusWidget(), static_cast<QWidget*>(entry->box(box)));
+    QCOMPARE(read(5, 1), before);  // nothing saved, not even the new title
+    QCOMPARE(read(5, 3), rowsBefore);
+    // The student sees the whole message, over whatever lies near the box.
+    QVERIFY(said->mapTo(entry->content(), QPoint(0, 0)).x() >= 0);
+    const QPoint middle = said->mapTo(entry->content(), said->rect().center());
+    QCOMPARE(entry->content()->childAt(middle), static_cast<QWidget*>(said));
+    // Editing the box takes the message away.
+    QTest::keyClick(entry->box(box), Qt::Key_Backspace);
+    QVERIFY(!said->isVisible());
+  }
+
+  // The same fault in a slot file (saved before, or written by another program) is refused
+  // on the results page in the same words.
+  void aFaultInTheFileIsNamedInRed() {
     storeRecords(5, Stored("count_20"));
     shell::EntryScreen* entry = openEntry({});
     QVERIFY(entry);
-    expectOneRedLineNaming(solve(entry), QStringLiteral("第139框“20”"));
+    Click(entry, ui::kSolveButton);
+    QCOMPARE(entry->limitMessage()->text(),
+             QStringLiteral("数据个数必须是 21 到 49 的整数（输入的是“20”）"));
+    const QString said = entry->limitMessage()->text();
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(5).toStdString(), &error, core::SlotAccess::kRead);
+    QVERIFY(file);
+    for (const core::ResultsPage& page : forecast::TheofcstPages()) {
+      const std::vector<std::string> red = slot_test::RedLines(page.compute(*file).screen);
+      QCOMPARE(red.size(), size_t{1});
+      QCOMPARE(QString::fromStdString(red[0]), said);
+    }
   }
 
   void screenshots() {

@@ -261,21 +261,27 @@ TEST(TheoLimits, CheckedBeforeTheFit) {
     int box;
     std::string text;
     TheoForm form;
-    std::optional<TheoFault> fault;
+    std::string message;  // empty: accepted
   };
   // clang-format off
   const Case cases[] = {
-      {"count 20",            kTheoCountBox,       "20",   TheoForm::kEstimatedStock, TheoFault::kCount},
-      {"count 50",            kTheoCountBox,       "50",   TheoForm::kEstimatedStock, TheoFault::kCount},
-      {"count letters",       kTheoCountBox,       "3O",   TheoForm::kEstimatedStock, TheoFault::kCount},
-      {"count 49",            kTheoCountBox,       "49",   TheoForm::kEstimatedStock, std::nullopt},
-      {"coefficient 0",       kTheoCoefficientBox, "0",    TheoForm::kEstimatedStock, TheoFault::kCoefficient},
-      {"coefficient blank",   kTheoCoefficientBox, "",     TheoForm::kEstimatedStock, TheoFault::kCoefficient},
-      {"value letters",       7,                   "1o",   TheoForm::kEstimatedStock, TheoFault::kValue},
-      {"stock ignored",       kTheoPriorStockBox,  "x",    TheoForm::kEstimatedStock, std::nullopt},
-      {"stock letters",       kTheoPriorStockBox,  "x",    TheoForm::kGivenStock,     TheoFault::kPriorStock},
-      {"inflection letters",  kTheoInflectionBox,  "1e",   TheoForm::kGivenStock,     TheoFault::kInflection},
-      {"inflection blank",    kTheoInflectionBox,  "",     TheoForm::kGivenStock,     std::nullopt},
+      {"count 20",           kTheoCountBox,       "20",    TheoForm::kEstimatedStock, "数据个数必须是 21 到 49 的整数（输入的是“20”）"},
+      {"count 50",           kTheoCountBox,       "50",    TheoForm::kEstimatedStock, "数据个数必须是 21 到 49 的整数（输入的是“50”）"},
+      {"count letters",      kTheoCountBox,       "3O",    TheoForm::kEstimatedStock, "数据个数必须是 21 到 49 的整数（输入的是“3O”）"},
+      {"count blank",        kTheoCountBox,       " ",     TheoForm::kEstimatedStock, "数据个数未填写"},
+      {"count 49",           kTheoCountBox,       "49",    TheoForm::kEstimatedStock, ""},
+      {"count 48.5 to even", kTheoCountBox,       "48.5",  TheoForm::kEstimatedStock, ""},
+      {"count 49.5 to 50",   kTheoCountBox,       "49.5",  TheoForm::kEstimatedStock, "数据个数必须是 21 到 49 的整数（输入的是“49.5”）"},
+      {"coefficient 0",      kTheoCoefficientBox, "0",     TheoForm::kEstimatedStock, "迭代控制系数必须是大于 0 的数（输入的是“0”）"},
+      {"coefficient blank",  kTheoCoefficientBox, "",      TheoForm::kEstimatedStock, "迭代控制系数未填写"},
+      {"value letters",      7,                   "1o",    TheoForm::kEstimatedStock, "第7个统计数据必须是数（输入的是“1o”）"},
+      {"value too large",    7,                   "2E15",  TheoForm::kEstimatedStock, "第7个统计数据超出范围：绝对值不能超过 1E15（输入的是“2E15”）"},
+      {"value beyond double",7,                   "1E400", TheoForm::kEstimatedStock, "第7个统计数据超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+      {"value at the edge",  7,                   "-1E15", TheoForm::kEstimatedStock, ""},
+      {"stock ignored",      kTheoPriorStockBox,  "x",     TheoForm::kEstimatedStock, ""},
+      {"stock letters",      kTheoPriorStockBox,  "x",     TheoForm::kGivenStock,     "前期数量必须是数（输入的是“x”）"},
+      {"inflection letters", kTheoInflectionBox,  "1e",    TheoForm::kGivenStock,     "速度曲线拐点序号必须是数（输入的是“1e”）"},
+      {"inflection blank",   kTheoInflectionBox,  "",      TheoForm::kGivenStock,     ""},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -290,16 +296,15 @@ TEST(TheoLimits, CheckedBeforeTheFit) {
       input.coefficient = c.text;
     else
       input.cells[c.box] = c.text;
-    const std::optional<TheoLimitFault> fault = CheckLimits(input, c.form);
-    ASSERT_EQ(fault.has_value(), c.fault.has_value());
+    const std::optional<core::BoxFault> fault = CheckLimits(input, c.form);
+    ASSERT_EQ(fault.has_value(), !c.message.empty());
     if (!fault) continue;
-    EXPECT_EQ(fault->fault, *c.fault);
     EXPECT_EQ(fault->box, c.box);
     core::Report screen;
     WriteTheofcstReport(SolveTheofcst(input, c.form), screen);
     const auto red = RedLines(screen);
     ASSERT_EQ(red.size(), 1u);
-    EXPECT_NE(red[0].find("第" + std::to_string(c.box) + "框"), std::string::npos) << red[0];
+    EXPECT_EQ(red[0], c.message);
   }
 }
 

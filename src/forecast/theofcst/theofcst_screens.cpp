@@ -1,5 +1,6 @@
 #include "forecast/theofcst/theofcst_screens.h"
 
+#include "forecast/theofcst_method.h"
 #include "forecast/theofcst_results.h"
 #include "forecast/theofcst_types.h"
 
@@ -134,6 +135,8 @@ shell::EntryScreenSpec EntryScreen() {
       shell::SolveButton(kGivenStockSolveButton, QStringLiteral("存盘计算"), kGivenStockScreen,
                          16680, 2280, 1095, 375),
   };
+  spec.buttons[0].limits = TheoLimits(TheoForm::kEstimatedStock);
+  spec.buttons[2].limits = TheoLimits(TheoForm::kGivenStock);
   spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0xFFC0C0); };
   return spec;
 }

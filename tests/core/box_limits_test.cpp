@@ -1,0 +1,94 @@
+// The declared box limits: each kind of row against letters, blanks, the edges of its range,
+// numbers beyond the magnitude limit and beyond a double; runs whose length another box
+// gives; the message a student reads.
+#include "core/box_limits.h"
+
+#include <gtest/gtest.h>
+
+namespace core {
+namespace {
+
+const std::vector<BoxLimit> kTable = {
+    {.box = 9, .name = "数据个数 N", .holds = BoxHolds::kWhole, .lo = 2, .hi = 5},
+    {.box = 8, .name = "步长", .lo = 0, .aboveLo = true},
+    {.box = 7, .name = "上限", .lo = -10, .hi = 10, .blank = BlankBox::kZero},
+    {.box = 1, .name = "第{k}个数据", .blank = BlankBox::kZero, .runCountBox = 9},
+};
+
+std::vector<std::string> Cells() {
+  std::vector<std::string> cells(10, "1");
+  cells[9] = "3";
+  return cells;
+}
+
+struct Case {
+  const char* name;
+  int box;
+  std::string typed;
+  std::string message;  // empty: accepted
+};
+
+TEST(BoxLimits, EachRowSaysWhatIsWrongWithTheFirstFaultyBox) {
+  // clang-format off
+  const Case cases[] = {
+      {"count at the low edge",   9, "2",      ""},
+      {"count at the high edge",  9, "5",      ""},
+      {"count below",             9, "1",      "数据个数 N 必须是 2 到 5 的整数（输入的是“1”）"},
+      {"count above",             9, "6",      "数据个数 N 必须是 2 到 5 的整数（输入的是“6”）"},
+      {"count half to even",      9, "4.5",    ""},
+      {"count half up to 6",      9, "5.5",    "数据个数 N 必须是 2 到 5 的整数（输入的是“5.5”）"},
+      {"count letters",           9, "3x",     "数据个数 N 必须是 2 到 5 的整数（输入的是“3x”）"},
+      {"count blank",             9, "  ",     "数据个数 N 未填写"},
+      {"count beyond 16 bits",    9, "70000",  "数据个数 N 必须是 2 到 5 的整数（输入的是“70000”）"},
+      {"step zero",               8, "0",      "步长必须是大于 0 的数（输入的是“0”）"},
+      {"step tiny",               8, "1E-300", ""},
+      {"step too large",          8, "2E15",   "步长超出范围：绝对值不能超过 1E15（输入的是“2E15”）"},
+      {"bound blank is zero",     7, "",       ""},
+      {"bound at the edge",       7, "-10",    ""},
+      {"bound beyond",            7, "10.5",   "上限必须是 -10 到 10 之间的数（输入的是“10.5”）"},
+      {"member letters",          2, "abc",    "第2个数据必须是数（输入的是“abc”）"},
+      {"member beyond double",    3, "1E400",  "第3个数据超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+      {"member past the count",   4, "abc",    ""},
+      {"member blank is zero",    1, " ",      ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> cells = Cells();
+    cells[static_cast<size_t>(c.box)] = c.typed;
+    const std::optional<BoxFault> fault = CheckBoxes(kTable, cells);
+    ASSERT_EQ(fault.has_value(), !c.message.empty());
+    if (!fault) continue;
+    EXPECT_EQ(fault->box, c.box);
+    EXPECT_EQ(fault->typed, c.typed);
+    EXPECT_EQ(BoxFaultMessage(*fault), c.message);
+  }
+}
+
+TEST(BoxLimits, RowsAreCheckedInTableOrder) {
+  std::vector<std::string> cells = Cells();
+  cells[8] = "0";
+  cells[2] = "abc";
+  EXPECT_EQ(CheckBoxes(kTable, cells)->box, 8);
+}
+
+TEST(BoxLimits, ACountThatFailsLeavesItsRunUnread) {
+  std::vector<std::string> cells = Cells();
+  cells[9] = "x";
+  cells[1] = "abc";
+  EXPECT_EQ(CheckBoxes(kTable, cells)->box, 9);
+}
+
+TEST(BoxLimits, ValuesAreReadAsTheRowsSay) {
+  std::vector<std::string> cells = Cells();
+  cells[9] = "4.5";  // halves to even: 4
+  cells[7] = " ";
+  cells[3] = "-2.25";
+  ASSERT_FALSE(CheckBoxes(kTable, cells));
+  EXPECT_EQ(BoxValue(kTable[0], cells), 4);
+  EXPECT_EQ(BoxValue(kTable[2], cells), 0);
+  EXPECT_EQ(BoxValue(kTable[3], cells, 3), -2.25);
+}
+
+}  // namespace
+}  // namespace core
