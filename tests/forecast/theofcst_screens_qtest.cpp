@@ -221,6 +221,10 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* entry = openEntry({});
     QVERIFY(entry);
     QVERIFY(entry->grab().save(out.filePath("THEOFCST_Form3.png")));
+    Type(entry->box(12), QStringLiteral("abc"));
+    Click(entry, ui::kSolveButton);
+    QVERIFY(entry->grab().save(out.filePath("THEOFCST_Form3_refused.png")));
+    Type(entry->box(12), QStringLiteral("1"));
     shell::ResultsScreen* estimated = solve(entry);
     QVERIFY(estimated);
     QVERIFY(estimated->grab().save(out.filePath("THEOFCST_Form4.png")));
