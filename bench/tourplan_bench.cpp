@@ -1,8 +1,11 @@
 // TOURPLAN0's largest problems: the closed tour of 11 stations and the open route of 12
 // (3,628,800 routes each), solved from the entry texts as the results screens do, against a
-// bare loop over the same permutations that sums the same costs and keeps the least.
-// Counters: ms per solve, bare_ms for the bare loop, x_bare the ratio of the two, and
-// peak_MB the whole process's peak resident memory so far (targets: 300 ms, 3x, 64 MB).
+// bare loop over the same permutations that sums the same costs and keeps the least. The
+// *_full_list cases are the limit: a tolerance wide enough that the list of similar routes
+// is full (1000 listed, more counted). Counters: ms per solve, bare_ms for the bare loop,
+// x_bare the ratio of the two, listed and not_listed similar routes, and peak_MB the whole
+// process's peak resident memory so far (targets: 2x the bare loop in the process; the whole
+// process against a bare loop program in bench/tourplan_vs_bare_loop.sh, 2.5x).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -20,10 +23,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-routes::TourInput RandomTable(int n) {
+routes::TourInput RandomTable(int n, const std::string& tolerance) {
   std::mt19937 rng(4242);
   std::uniform_int_distribution<int> value(1, 999);
-  return routes::TourTable(std::to_string(n), "1", "1", n,
+  return routes::TourTable(std::to_string(n), "1", tolerance, n,
                            [&](int, int) { return std::to_string(value(rng)); });
 }
 
@@ -46,9 +49,13 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-void SolveLargest(benchmark::State& state, routes::TourKind kind, int n) {
-  const routes::TourInput input = RandomTable(n);
+void SolveLargest(benchmark::State& state, routes::TourKind kind, int n,
+                  const std::string& tolerance, bool fullList) {
+  const routes::TourInput input = RandomTable(n, tolerance);
   const routes::TourResult reference = routes::SolveTour(input, kind);
+  if ((reference.similarNotListed > 0) != fullList) {
+    state.SkipWithError(fullList ? "the list of similar routes is not full" : "the list is full");
+  }
   auto bareStart = Clock::now();
   const double bare = BareLoop(kind, reference.dist);
   const double bareMs = std::chrono::duration<double, std::milli>(Clock::now() - bareStart).count();
@@ -65,14 +72,20 @@ void SolveLargest(benchmark::State& state, routes::TourKind kind, int n) {
   state.counters["ms"] = ms;
   state.counters["bare_ms"] = bareMs;
   state.counters["x_bare"] = ms / bareMs;
+  state.counters["listed"] = static_cast<double>(reference.similar.size());
+  state.counters["not_listed"] = static_cast<double>(reference.similarNotListed);
   state.counters["peak_MB"] = PeakMegabytes();
 }
 
 }  // namespace
 
-BENCHMARK_CAPTURE(SolveLargest, closed_11, routes::TourKind::kClosed, 11)
+BENCHMARK_CAPTURE(SolveLargest, closed_11, routes::TourKind::kClosed, 11, "1", false)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SolveLargest, open_12, routes::TourKind::kOpen, 12)
+BENCHMARK_CAPTURE(SolveLargest, open_12, routes::TourKind::kOpen, 12, "1", false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveLargest, closed_11_full_list, routes::TourKind::kClosed, 11, "1200", true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveLargest, open_12_full_list, routes::TourKind::kOpen, 12, "1200", true)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -21,8 +21,17 @@ inline constexpr int kMaxPermItems = 15;
 // Calls visit(a) for every distinct arrangement of a[1..i] (1 <= i < a.size(), i <= 15).
 template <class Visit>
 void DoPerms(std::vector<int>& a, int i, Visit& visit) {
+  const std::vector<int>& arrangement = a;
   if (i <= 1) {
-    visit(static_cast<const std::vector<int>&>(a));
+    visit(arrangement);
+    return;
+  }
+  if (i == 2) {  // the general step below for two items, spelled out: most calls end here
+    visit(arrangement);
+    if (a[1] == a[2]) return;
+    std::swap(a[1], a[2]);
+    visit(arrangement);
+    std::swap(a[1], a[2]);
     return;
   }
   DoPerms(a, i - 1, visit);

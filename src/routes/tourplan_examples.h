@@ -11,7 +11,7 @@
 
 #include "core/number_text.h"
 #include "core/slot_file.h"
-#include "routes/tourplan_old_types.h"
+#include "routes/tourplan_route_codes_types.h"
 #include "routes/tourplan_types.h"
 
 namespace routes {

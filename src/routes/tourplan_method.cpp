@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 #include "core/number_box.h"
 #include "core/number_text.h"
 #include "routes/route_perms.h"
+#include "routes/tourplan_near_best.h"
 
 namespace routes {
 
@@ -25,46 +25,15 @@ bool CellInUse(bool equalDirections, int row, int column) {
 
 bool EqualDirections(const TourInput& input) { return EqualDirectionsFlag(input.flag); }
 
-// One pass prices every route in enumeration order: the best is the last route of least
-// exact cost; only the rounded costs are kept, for the tolerance test. Then every other
-// route within the tolerance is listed in enumeration order, its stations found again from
-// its number.
-template <class Cost>
-void PriceRoutes(TourResult& result, std::vector<int> items, int end, long long routes,
-                 double tolerance) {
-  const auto& d = result.dist;
-  const int m = static_cast<int>(items.size()) - 1;
-  long long count = 0;
-  long long bestIndex = -1;
-  double bestCost = std::numeric_limits<double>::infinity();
-  std::vector<Cost> rounded;
-  rounded.reserve(static_cast<size_t>(routes));
-  auto price = [&](const std::vector<int>& a) {
-    const double cost = RouteCost(d, a, m, end);
-    if (cost <= bestCost) {
-      bestCost = cost;
-      bestIndex = count;
+// No route costs less than m + 1 legs of the least distance between two stations.
+double LowestRouteCost(const std::vector<std::vector<double>>& d, int m) {
+  double least = std::numeric_limits<double>::infinity();
+  for (size_t r = 1; r < d.size(); ++r) {
+    for (size_t c = 1; c < d.size(); ++c) {
+      if (c != r) least = std::min(least, d[r][c]);
     }
-    rounded.push_back(static_cast<Cost>(RoundHalfEven(cost)));
-    ++count;
-  };
-  DoPerms(items, m, price);
-  result.routeCount = count;
-  const std::vector<int> best = PermutationAt(items, bestIndex);
-  result.best =
-      TourRoute{std::vector<int>(best.begin() + 1, best.end()), bestCost, rounded[bestIndex]};
-  for (long long index = 0; index < count; ++index) {
-    if (index == bestIndex) continue;
-    const long long cost = rounded[index];
-    if (tolerance < static_cast<double>(std::llabs(cost - result.best.rounded))) continue;
-    if (static_cast<int>(result.similar.size()) >= kSimilarRouteCap) {
-      ++result.similarNotListed;
-      continue;
-    }
-    const std::vector<int> a = PermutationAt(items, index);
-    result.similar.push_back(
-        TourRoute{std::vector<int>(a.begin() + 1, a.end()), RouteCost(d, a, m, end), cost});
   }
+  return (m + 1) * least;
 }
 
 }  // namespace
@@ -141,18 +110,24 @@ TourResult SolveTourTable(TourKind kind, std::vector<std::vector<double>> dist, 
   std::vector<int> items = TourItems(kind, result.n);
   const int m = static_cast<int>(items.size()) - 1;
 
-  long long routes = 1;
-  for (int k = 2; k <= m; ++k) routes *= k;
-  // Rounded costs in 32 bits (4 bytes a route) when no route can cost more than that holds.
-  double largest = 0;
-  for (const auto& row : d) {
-    for (double v : row) largest = std::max(largest, std::fabs(v));
+  // One pass prices every route in enumeration order and keeps only the best and the
+  // routes that may be similar; the similar routes' stations are found again from their
+  // numbers.
+  TourNearBest tally(tolerance, LowestRouteCost(d, m), kSimilarRouteCap);
+  long long count = 0;
+  const FlatDistances flat(d);
+  auto price = [&](const std::vector<int>& a) { tally.Offer(count++, RouteCost(flat, a, m, end)); };
+  DoPerms(items, m, price);
+  result.routeCount = count;
+  const std::vector<int> best = PermutationAt(items, tally.bestIndex());
+  result.best = TourRoute{std::vector<int>(best.begin() + 1, best.end()), tally.bestCost(),
+                          tally.bestRounded()};
+  for (const TourNearBest::Similar& s : tally.Listed()) {
+    const std::vector<int> a = PermutationAt(items, s.index);
+    result.similar.push_back(
+        TourRoute{std::vector<int>(a.begin() + 1, a.end()), RouteCost(d, a, m, end), s.rounded});
   }
-  if ((m + 1) * largest < 2147483647.0) {
-    PriceRoutes<int32_t>(result, items, end, routes, tolerance);
-  } else {
-    PriceRoutes<int64_t>(result, items, end, routes, tolerance);
-  }
+  result.similarNotListed = tally.NotListed();
   return result;
 }
 

@@ -1,8 +1,8 @@
 // TOURPLAN0's current method: read the LX texts into a distance table, enumerate every order
-// of the movable stations with DoPerms and price each route as it is generated, keeping only
-// its rounded cost (4 bytes a route, 15 MB for the largest problems; 8 where costs need more
-// than 32 bits); the similar routes are then found among those costs and their stations
-// recovered from their numbers by PermutationAt. Conventions in tourplan_types.h.
+// of the movable stations with DoPerms and price each route as it is generated; TourNearBest
+// keeps the best and the few routes that may still be similar (tourplan_near_best.h), not a
+// cost for each route, and the similar routes' stations are recovered from their numbers by
+// PermutationAt. Conventions in tourplan_types.h.
 #pragma once
 
 #include <optional>
@@ -38,13 +38,28 @@ TourResult SolveTour(const TourInput& input, TourKind kind);
 TourResult SolveTourTable(TourKind kind, std::vector<std::vector<double>> dist, double tolerance);
 
 // The cost of the route 1 -> a[1] .. a[m] -> end, summed as the closing leg, the first leg,
-// then the legs in visiting order.
-inline double RouteCost(const std::vector<std::vector<double>>& dist, const std::vector<int>& a,
-                        int m, int end) {
+// then the legs in visiting order. dist[r][c] reads the distance from r to c: the table as a
+// vector of rows, or a FlatDistances.
+template <class Distances>
+double RouteCost(const Distances& dist, const std::vector<int>& a, int m, int end) {
   double cost = dist[a[m]][end] + dist[1][a[1]];
   for (int k = 1; k < m; ++k) cost += dist[a[k]][a[k + 1]];
   return cost;
 }
+
+// The distance table in one block, row after row: a leg is one load, not two, in the loop
+// that prices every route.
+class FlatDistances {
+ public:
+  explicit FlatDistances(const std::vector<std::vector<double>>& dist) : stride_(dist.size()) {
+    for (const auto& row : dist) cells_.insert(cells_.end(), row.begin(), row.end());
+  }
+  const double* operator[](int row) const { return cells_.data() + row * stride_; }
+
+ private:
+  size_t stride_;
+  std::vector<double> cells_;
+};
 
 // The movable stations of a route in the order DoPerms starts from: 0 (placeholder), 2..N
 // closed, 2..N-1 open; and the station the route ends at.

@@ -8,7 +8,7 @@
 
 #include "core/results_page.h"
 #include "core/slot_file.h"
-#include "routes/tourplan_old_types.h"
+#include "routes/tourplan_route_codes_types.h"
 #include "routes/tourplan_types.h"
 
 namespace routes {

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 
 #include "routes/tourplan0/tourplan0_screens.h"
-#include "routes/tourplan_old_types.h"
+#include "routes/tourplan_route_codes_types.h"
 
 namespace routes::tourplan0_ui {
 namespace {

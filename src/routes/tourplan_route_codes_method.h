@@ -1,11 +1,11 @@
 // TOURPLAN0's old method: the fixed lists of route codes and the search over them.
-// Conventions in tourplan_old_types.h.
+// Conventions in tourplan_route_codes_types.h.
 #pragma once
 
 #include <optional>
 #include <vector>
 
-#include "routes/tourplan_old_types.h"
+#include "routes/tourplan_route_codes_types.h"
 
 namespace routes {
 

@@ -1,12 +1,12 @@
 // TOURPLAN0's old report (Form4 open route, Form5 closed tour) on the screen and on the
-// printer: every text of the two screens lives in tourplan_old_report.cpp. The layout of the
-// route list and the result lines depends on the number m of intermediate stations.
+// printer: every text of the two screens lives in tourplan_route_codes_report.cpp. The layout
+// of the route list and the result lines depends on the number m of intermediate stations.
 #pragma once
 
 #include <string>
 
 #include "core/report.h"
-#include "routes/tourplan_old_types.h"
+#include "routes/tourplan_route_codes_types.h"
 
 namespace routes {
 

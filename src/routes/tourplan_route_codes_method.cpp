@@ -1,10 +1,13 @@
-#include "routes/tourplan_old_method.h"
+#include "routes/tourplan_route_codes_method.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <utility>
 
 #include "core/number_box.h"
 #include "core/number_text.h"
+#include "routes/route_perms.h"
 
 namespace routes {
 
@@ -18,37 +21,47 @@ int CodeOf(const std::vector<int>& digits) {
   return code;
 }
 
-// Every order of `rest` after the fixed leading digits, in ascending code order.
-void AppendAscending(std::vector<int> lead, std::vector<int> rest, std::vector<int>& codes) {
-  std::sort(rest.begin(), rest.end());
-  do {
-    std::vector<int> digits = lead;
-    digits.insert(digits.end(), rest.begin(), rest.end());
-    codes.push_back(CodeOf(digits));
-  } while (std::next_permutation(rest.begin(), rest.end()));
-}
-
-std::vector<int> Without(std::vector<int> digits, std::initializer_list<int> drop) {
-  for (int d : drop) digits.erase(std::find(digits.begin(), digits.end(), d));
-  return digits;
-}
-
-std::vector<int> Orders24() {
+// Every code of the stations 2..m+1 once, as DoPerms (the current method's enumerator)
+// delivers them; the lists below set their own order.
+std::vector<int> EveryCode(int m) {
+  std::vector<int> stations{0};
+  for (int s = 2; s <= m + 1; ++s) stations.push_back(s);
   std::vector<int> codes;
-  for (int first : {2, 4, 3, 5}) AppendAscending({first}, Without({2, 3, 4, 5}, {first}), codes);
+  auto collect = [&](const std::vector<int>& a) {
+    codes.push_back(CodeOf(std::vector<int>(a.begin() + 1, a.end())));
+  };
+  DoPerms(stations, m, collect);
   return codes;
 }
 
+// The list of 24 stands in groups of one first digit, the groups in the order 2, 4, 3, 5 and
+// each group in ascending order.
+std::vector<int> Orders24() {
+  static constexpr std::array<int, 4> kFirstDigits = {2, 4, 3, 5};
+  auto group = [](int code) {
+    return std::ranges::find(kFirstDigits, code / 1000) - kFirstDigits.begin();
+  };
+  std::vector<int> codes = EveryCode(4);
+  std::ranges::sort(codes, [&](int x, int y) {
+    return std::pair{group(x), x} < std::pair{group(y), y};
+  });
+  return codes;
+}
+
+// The list of 120 stands in ascending order, and so in groups of the first pair of digits 23,
+// 24, .., 65, except for one pair of codes: in the group 32 the third and fourth codes stand
+// the other way round, 32564 before 32546. The screens print every route of this list in its
+// order (N = 7 open, N = 6 closed), and the lists of 720 and 5040 are grown from it, so the
+// pair decides where these routes stand in every printed list and, when two of them are
+// equally short, which is reported (the later one). The reports where every route ties print
+// the lists whole and show it.
+constexpr std::pair<int, int> kOrders120Exchanged = {32546, 32564};
+
 std::vector<int> Orders120() {
-  std::vector<int> codes;
-  for (int a = 2; a <= 6; ++a) {
-    for (int b = 2; b <= 6; ++b) {
-      if (b == a) continue;
-      const size_t start = codes.size();
-      AppendAscending({a, b}, Without({2, 3, 4, 5, 6}, {a, b}), codes);
-      if (a == 3 && b == 2) std::swap(codes[start + 2], codes[start + 3]);
-    }
-  }
+  std::vector<int> codes = EveryCode(5);
+  std::ranges::sort(codes);
+  std::iter_swap(std::ranges::find(codes, kOrders120Exchanged.first),
+                 std::ranges::find(codes, kOrders120Exchanged.second));
   return codes;
 }
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "routes/tourplan_examples.h"
-#include "routes/tourplan_old_method.h"
-#include "routes/tourplan_old_report.h"
+#include "routes/tourplan_route_codes_method.h"
+#include "routes/tourplan_route_codes_report.h"
 #include "routes/tourplan_results.h"
 #include "support/slot_test_support.h"
 
