@@ -5,7 +5,7 @@
 namespace platform {
 
 void BoxMessageService::warn(QWidget* parent, const QString& text) {
-  QMessageBox::warning(parent, title_, text);
+  QMessageBox::warning(parent, title_(), text);
 }
 
 }  // namespace platform

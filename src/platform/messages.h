@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace platform {
 
@@ -14,14 +15,15 @@ class MessageService {
   virtual void warn(QWidget* parent, const QString& text) = 0;
 };
 
-// The real one: a modal QMessageBox titled with the program's name.
+// The real one: a modal QMessageBox titled with what `title` gives when it opens (the
+// program's Chinese title, which its main screen shows).
 class BoxMessageService : public MessageService {
  public:
-  explicit BoxMessageService(QString title) : title_(std::move(title)) {}
+  explicit BoxMessageService(std::function<QString()> title) : title_(std::move(title)) {}
   void warn(QWidget* parent, const QString& text) override;
 
  private:
-  QString title_;
+  std::function<QString()> title_;
 };
 
 }  // namespace platform

@@ -7,10 +7,18 @@ namespace platform {
 Program::Program(QString name, QString folder)
     : name_(std::move(name)),
       folder_(folder.isEmpty() ? QCoreApplication::applicationDirPath() : std::move(folder)),
-      messages_(std::make_unique<BoxMessageService>(name_)),
+      messages_(std::make_unique<BoxMessageService>([this] { return title(); })),
       printer_(std::make_unique<QtPrinterService>(folder_, name_)) {}
 
 Program::~Program() { destroyForms(); }
+
+QString Program::title() const {
+  if (!forms_.empty() && forms_.front().form) {
+    const QString caption = forms_.front().form->windowTitle().trimmed();
+    if (!caption.isEmpty()) return caption;
+  }
+  return name_;
+}
 
 void Program::destroyForms() {
   ending_ = true;

@@ -56,6 +56,10 @@ class Program : public QObject {
   bool isEnding() const { return ending_; }
   void setExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
 
+  // The program's title as a student reads it: the caption of the first registered form (the
+  // main screen) once it is made and not blank; the program's name before that.
+  QString title() const;
+
   MessageService& messages() { return *messages_; }
   void setMessageService(std::unique_ptr<MessageService> service) {
     messages_ = std::move(service);

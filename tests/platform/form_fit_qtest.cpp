@@ -212,6 +212,24 @@ class FormFitTest : public QObject {
         QRect(solve->mapTo(form->scroller()->viewport(), QPoint(0, 0)), solve->size())));
   }
 
+  // Message boxes are titled with the program's title: its main screen's caption once made
+  // (not the program's file name), the name only where no caption says more.
+  void programTitleIsTheMainScreensCaption() {
+    QTemporaryDir dir;
+    platform::Program program(QStringLiteral("TEST"), dir.path());
+    program.addForm(kPlainForm, [](platform::Program& p) {
+      return std::make_unique<platform::Form>(p, kPlainForm);
+    });
+    program.addForm(kTallForm, [](platform::Program& p) { return std::make_unique<TallForm>(p); });
+    QCOMPARE(program.title(), QStringLiteral("TEST"));
+    program.form(kTallForm)->setWindowTitle(QStringLiteral("别的屏幕"));
+    QCOMPARE(program.title(), QStringLiteral("TEST"));
+    program.form(kPlainForm)->setWindowTitle(QStringLiteral(" "));
+    QCOMPARE(program.title(), QStringLiteral("TEST"));
+    program.form(kPlainForm)->setWindowTitle(QStringLiteral("理论预测程序"));
+    QCOMPARE(program.title(), QStringLiteral("理论预测程序"));
+  }
+
   void controlsMadeOnTheFormMoveOntoItsContent() {
     QTemporaryDir dir;
     platform::Program program(QStringLiteral("TEST"), dir.path());

@@ -228,16 +228,20 @@ inline QRect LastTextPlace(shell::ResultsScreen* results) {
   return results->canvas()->lastLinePlace().adjusted(0, 0, 0, 6);
 }
 
-// A drawn line this long is an axis, a rule or a frame, not a short stretch of a curve that a
-// curve's own label may touch at its end.
+// A long level or upright line is an axis, a rule or a frame, which no text may run through;
+// a slanted line (a network's arc, a stretch of a curve) goes where the student's data put it.
 inline constexpr double kLongLinePixels = 100;
+inline bool IsAxisOrRule(const QLineF& line) {
+  return line.length() >= kLongLinePixels && (std::abs(line.dx()) < 1 || std::abs(line.dy()) < 1);
+}
 
 // Whether `line` runs through the inner part of a text's box (its outer two pixels left
-// aside, so a line that only grazes a text's edge does not count).
+// aside, so a line that only grazes a text's edge does not count). A line that ends in the
+// text is its own label's (a node's number where its arcs meet), not one run through it.
 inline bool CrossesText(const QLineF& line, const QRectF& textBounds) {
   const QRectF inner = textBounds.adjusted(2, 2, -2, -2);
   if (inner.width() <= 0 || inner.height() <= 0) return false;
-  if (inner.contains(line.p1()) || inner.contains(line.p2())) return true;
+  if (textBounds.contains(line.p1()) || textBounds.contains(line.p2())) return false;
   const QLineF edges[] = {{inner.topLeft(), inner.topRight()},
                           {inner.topRight(), inner.bottomRight()},
                           {inner.bottomRight(), inner.bottomLeft()},
@@ -259,8 +263,7 @@ inline QStringList ReportProblems(shell::ResultsScreen* results) {
   std::vector<platform::ReportDrawItem> texts;
   std::vector<platform::ReportDrawItem> longLines;
   layout.forEachItem([&](const platform::ReportDrawItem& item) {
-    if (item.kind == platform::ReportDrawItem::Kind::kLine &&
-        item.line.length() >= kLongLinePixels) {
+    if (item.kind == platform::ReportDrawItem::Kind::kLine && IsAxisOrRule(item.line)) {
       longLines.push_back(item);
     }
     if (item.kind != platform::ReportDrawItem::Kind::kText) return;
