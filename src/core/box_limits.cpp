@@ -21,12 +21,31 @@ std::string LimitText(double v) {
   return s;
 }
 
-std::string MemberName(const std::string& pattern, int member) {
-  std::string name = pattern;
-  if (const size_t at = name.find("{k}"); at != std::string::npos) {
-    name.replace(at, 3, std::to_string(member));
+void Fill(std::string& name, std::string_view mark, int value) {
+  if (const size_t at = name.find(mark); at != std::string::npos) {
+    name.replace(at, mark.size(), std::to_string(value));
   }
+}
+
+std::string MemberName(const std::string& pattern, int member, int column) {
+  std::string name = pattern;
+  Fill(name, "{k}", member);
+  Fill(name, "{r}", member);
+  Fill(name, "{c}", column);
   return name;
+}
+
+std::optional<int32_t> Whole(const BoxLimit& row, double v) {
+  switch (row.rounding) {
+    case WholeRounding::kHalfEven:
+      return WholeNumber(v, row.width);
+    case WholeRounding::kFloor:
+      return WholeNumber(std::floor(v), row.width);
+    case WholeRounding::kExact:
+      if (v != std::floor(v)) return std::nullopt;
+      return WholeNumber(v, row.width);
+  }
+  return std::nullopt;
 }
 
 // What the row asks for, said as one phrase.
@@ -51,7 +70,7 @@ std::optional<std::string> FaultOf(const BoxLimit& row, std::string_view text) {
   if (std::fabs(*v) > kBoxMagnitude) return "超出范围：绝对值不能超过 " + LimitText(kBoxMagnitude);
   double value = *v;
   if (row.holds == BoxHolds::kWhole) {
-    const std::optional<int32_t> whole = WholeNumber(*v, row.width);
+    const std::optional<int32_t> whole = Whole(row, *v);
     if (!whole) return Wanted(row);
     value = *whole;
   }
@@ -60,38 +79,59 @@ std::optional<std::string> FaultOf(const BoxLimit& row, std::string_view text) {
   return std::nullopt;
 }
 
-int RunLength(const BoxLimit& row, const std::vector<BoxLimit>& limits,
-              const std::vector<std::string>& cells) {
-  if (row.runCountBox == 0) return 1;
+int CountIn(int countBox, const std::vector<BoxLimit>& limits,
+            const std::vector<std::string>& cells) {
   for (const BoxLimit& counter : limits) {
-    if (counter.box == row.runCountBox && counter.runCountBox == 0) {
+    if (counter.box == countBox && counter.runCountBox == 0 && counter.runLength == 0) {
       return static_cast<int>(BoxValue(counter, cells));
     }
   }
   return 0;
 }
 
+int RunLength(const BoxLimit& row, const std::vector<BoxLimit>& limits,
+              const std::vector<std::string>& cells) {
+  if (row.runCountBox != 0) return CountIn(row.runCountBox, limits, cells);
+  return row.runLength > 0 ? row.runLength : 1;
+}
+
+int Columns(const BoxLimit& row, const std::vector<BoxLimit>& limits,
+            const std::vector<std::string>& cells) {
+  if (row.columnCountBox != 0) return CountIn(row.columnCountBox, limits, cells);
+  return row.columns > 0 ? row.columns : 1;
+}
+
 }  // namespace
+
+int MemberBox(const BoxLimit& limit, int member, int column) {
+  if (limit.rowStride > 0) return limit.box + (member - 1) * limit.rowStride + (column - 1);
+  return limit.box + member - 1;
+}
 
 std::optional<BoxFault> CheckBoxes(const std::vector<BoxLimit>& limits,
                                    const std::vector<std::string>& cells) {
   for (const BoxLimit& row : limits) {
     const int members = RunLength(row, limits, cells);
+    const int columns = Columns(row, limits, cells);
     for (int k = 1; k <= members; ++k) {
-      const int box = row.box + k - 1;
-      const std::string& text = BoxText(cells, box);
-      if (std::optional<std::string> what = FaultOf(row, text)) {
-        return BoxFault{box, MemberName(row.name, k), text, std::move(*what)};
+      for (int c = 1; c <= columns; ++c) {
+        const int box = MemberBox(row, k, c);
+        const std::string& text = BoxText(cells, box);
+        if (std::optional<std::string> what = FaultOf(row, text)) {
+          return BoxFault{box, MemberName(row.name, k, c), text, std::move(*what)};
+        }
       }
     }
   }
   return std::nullopt;
 }
 
-double BoxValue(const BoxLimit& limit, const std::vector<std::string>& cells, int member) {
-  const std::string& text = BoxText(cells, limit.box + member - 1);
+double BoxValue(const BoxLimit& limit, const std::vector<std::string>& cells, int member,
+                int column) {
+  const std::string& text = BoxText(cells, MemberBox(limit, member, column));
   const double v = BoxNumber(text, limit.blank).value_or(0);
-  if (limit.holds == BoxHolds::kWhole) return WholeNumber(v, limit.width).value_or(0);
+  if (limit.holds == BoxHolds::kWhole) return Whole(limit, v).value_or(0);
+  if (limit.single) return static_cast<float>(v);
   return v;
 }
 

@@ -22,8 +22,15 @@ namespace core {
 inline constexpr double kBoxMagnitude = 1e15;
 
 enum class BoxHolds {
-  kWhole,  // a whole number: rounded halves-to-even into `width`, then checked against lo..hi
+  kWhole,  // a whole number: rounded as `rounding` says into `width`, then checked against lo..hi
   kReal,   // any number within lo..hi (and |x| <= kBoxMagnitude)
+};
+
+// How a whole-number box reads a fraction.
+enum class WholeRounding {
+  kHalfEven,  // to the nearest, halves to the even neighbour (2.5 -> 2)
+  kFloor,     // the whole part below (2.9 -> 2, -2.5 -> -3)
+  kExact,     // a fraction is refused
 };
 
 struct BoxLimit {
@@ -36,9 +43,18 @@ struct BoxLimit {
   bool aboveLo = false;  // the value must be greater than lo, not equal to it
   BlankBox blank = BlankBox::kRefused;
   WholeWidth width = WholeWidth::k16;  // kWhole: the width the program holds it in
+  WholeRounding rounding = WholeRounding::kHalfEven;
+  bool single = false;  // kReal: the program holds it in single precision
   // A run of boxes box, box+1, ..., as many as the whole number in box `runCountBox` (which an
-  // earlier row must check); 0: a single box.
+  // earlier row must check), or `runLength` boxes; neither: a single box.
   int runCountBox = 0;
+  int runLength = 0;
+  // A grid: rows of the run above, each of as many columns as box `columnCountBox` holds (or
+  // `columns`), row r starting at box + (r-1) * rowStride. "{r}" and "{c}" in the name stand
+  // for the row and the column.
+  int columnCountBox = 0;
+  int columns = 0;
+  int rowStride = 0;
 };
 
 struct BoxFault {
@@ -53,8 +69,13 @@ struct BoxFault {
 std::optional<BoxFault> CheckBoxes(const std::vector<BoxLimit>& limits,
                                    const std::vector<std::string>& cells);
 
-// The value a row's box gives once CheckBoxes has passed it (whole rows: rounded).
-double BoxValue(const BoxLimit& limit, const std::vector<std::string>& cells, int member = 1);
+// The value a row's box gives once CheckBoxes has passed it (whole rows: rounded; single rows:
+// held in single precision). `member` counts from 1 along a run; `column` along a grid row.
+double BoxValue(const BoxLimit& limit, const std::vector<std::string>& cells, int member = 1,
+                int column = 1);
+
+// The box of a run's member (and a grid's column).
+int MemberBox(const BoxLimit& limit, int member, int column = 1);
 
 // The message a student reads: where, what, and the text as typed.
 std::string BoxFaultMessage(const BoxFault& fault);

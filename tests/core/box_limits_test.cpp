@@ -92,3 +92,56 @@ TEST(BoxLimits, ValuesAreReadAsTheRowsSay) {
 
 }  // namespace
 }  // namespace core
+
+namespace core {
+namespace {
+
+// A cost grid of M rows and N columns, five boxes a row, after its two counts.
+const std::vector<BoxLimit> kGrid = {
+    {.box = 40, .name = "产地个数 M", .holds = BoxHolds::kWhole, .lo = 1, .hi = 3},
+    {.box = 41, .name = "销地个数 N", .holds = BoxHolds::kWhole, .lo = 1, .hi = 5,
+     .rounding = WholeRounding::kExact},
+    {.box = 1, .name = "运价第{r}行第{c}列", .runCountBox = 40, .columnCountBox = 41,
+     .rowStride = 5},
+    {.box = 30, .name = "天数", .holds = BoxHolds::kWhole, .lo = 0, .hi = 9,
+     .rounding = WholeRounding::kFloor},
+    {.box = 31, .name = "单精度", .single = true},
+};
+
+std::vector<std::string> GridCells() {
+  std::vector<std::string> cells(42, "1");
+  cells[40] = "2";
+  cells[41] = "3";
+  return cells;
+}
+
+TEST(BoxLimits, AGridNamesRowAndColumnAsTheStudentCountsThem) {
+  std::vector<std::string> cells = GridCells();
+  cells[MemberBox(kGrid[2], 2, 3)] = "x";  // box 8
+  const std::optional<BoxFault> fault = CheckBoxes(kGrid, cells);
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->box, 8);
+  EXPECT_EQ(BoxFaultMessage(*fault), "运价第2行第3列必须是数（输入的是“x”）");
+  cells[8] = "1";
+  cells[4] = "x";  // column 4 of row 1: beyond N = 3, never read
+  cells[11] = "x";  // row 3: beyond M = 2
+  EXPECT_FALSE(CheckBoxes(kGrid, cells));
+}
+
+TEST(BoxLimits, EachRowRoundsAsItsProgramHoldsTheNumber) {
+  std::vector<std::string> cells = GridCells();
+  cells[41] = "2.5";  // exact: a fraction is refused
+  EXPECT_EQ(BoxFaultMessage(*CheckBoxes(kGrid, cells)),
+            "销地个数 N 必须是 1 到 5 的整数（输入的是“2.5”）");
+  cells[41] = "3";
+  cells[30] = "9.9";  // floor: 9
+  cells[31] = "0.1";
+  ASSERT_FALSE(CheckBoxes(kGrid, cells));
+  EXPECT_EQ(BoxValue(kGrid[3], cells), 9);
+  EXPECT_EQ(BoxValue(kGrid[4], cells), static_cast<double>(0.1f));
+  cells[30] = "-0.5";  // floor: -1, below 0
+  EXPECT_EQ(CheckBoxes(kGrid, cells)->box, 30);
+}
+
+}  // namespace
+}  // namespace core
