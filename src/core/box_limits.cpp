@@ -36,6 +36,7 @@ std::string MemberName(const std::string& pattern, int member, int column) {
 }
 
 std::optional<int32_t> Whole(const BoxLimit& row, double v) {
+  if (row.wholeFromSingle && std::isfinite(v)) v = static_cast<float>(v);
   switch (row.rounding) {
     case WholeRounding::kHalfEven:
       return WholeNumber(v, row.width);
@@ -91,13 +92,18 @@ int CountIn(int countBox, const std::vector<BoxLimit>& limits,
 
 int RunLength(const BoxLimit& row, const std::vector<BoxLimit>& limits,
               const std::vector<std::string>& cells) {
+  if (row.runCountBox != 0 && row.runTimesBox != 0) {
+    return CountIn(row.runCountBox, limits, cells) * CountIn(row.runTimesBox, limits, cells);
+  }
   if (row.runCountBox != 0) return CountIn(row.runCountBox, limits, cells);
   return row.runLength > 0 ? row.runLength : 1;
 }
 
 int Columns(const BoxLimit& row, const std::vector<BoxLimit>& limits,
             const std::vector<std::string>& cells) {
-  if (row.columnCountBox != 0) return CountIn(row.columnCountBox, limits, cells);
+  if (row.columnCountBox != 0) {
+    return CountIn(row.columnCountBox, limits, cells) + row.columnsBeyondCount;
+  }
   return row.columns > 0 ? row.columns : 1;
 }
 
@@ -110,7 +116,9 @@ int MemberBox(const BoxLimit& limit, int member, int column) {
 
 std::optional<BoxFault> CheckBoxes(const std::vector<BoxLimit>& limits,
                                    const std::vector<std::string>& cells) {
-  for (const BoxLimit& row : limits) {
+  for (const BoxLimit& declared : limits) {
+    BoxLimit row = declared;
+    if (row.hiCountBox != 0) row.hi = CountIn(row.hiCountBox, limits, cells);
     const int members = RunLength(row, limits, cells);
     const int columns = Columns(row, limits, cells);
     for (int k = 1; k <= members; ++k) {

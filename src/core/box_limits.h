@@ -41,20 +41,30 @@ struct BoxLimit {
   double lo = -kBoxMagnitude;
   double hi = kBoxMagnitude;
   bool aboveLo = false;  // the value must be greater than lo, not equal to it
+  // The upper limit is the whole number in this box (which an earlier row must check), in
+  // place of hi: a node number 1..N where another box gives N. 0: hi holds.
+  int hiCountBox = 0;
   BlankBox blank = BlankBox::kRefused;
   WholeWidth width = WholeWidth::k16;  // kWhole: the width the program holds it in
   WholeRounding rounding = WholeRounding::kHalfEven;
   bool single = false;  // kReal: the program holds it in single precision
+  bool wholeFromSingle = false;  // kWhole: the number is held in single precision, then rounded
   // A run of boxes box, box+1, ..., as many as the whole number in box `runCountBox` (which an
   // earlier row must check), or `runLength` boxes; neither: a single box.
   int runCountBox = 0;
   int runLength = 0;
+  // With runCountBox: the run is as long as the whole numbers of both boxes multiplied (a
+  // table typed row after row); this box, too, an earlier row must check. 0: runCountBox alone.
+  int runTimesBox = 0;
   // A grid: rows of the run above, each of as many columns as box `columnCountBox` holds (or
   // `columns`), row r starting at box + (r-1) * rowStride. "{r}" and "{c}" in the name stand
   // for the row and the column.
   int columnCountBox = 0;
   int columns = 0;
   int rowStride = 0;
+  // With columnCountBox: columns beyond the count, each row's last (1: N coefficients and
+  // the right-hand side of an equation).
+  int columnsBeyondCount = 0;
 };
 
 struct BoxFault {

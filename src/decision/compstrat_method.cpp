@@ -11,7 +11,18 @@
 namespace decision {
 namespace {
 
-const std::string& Box(const GameInput& input, int box) { return core::BoxText(input.boxes, box); }
+// The rows of CompstratLimits, in order.
+enum GameRow { kColumnsRow, kRowsRow, kPayoffRow };
+
+// Every box the limits name, indexed by box number: the payoffs as stored, n and m from
+// record 1.
+std::vector<std::string> GameCells(const GameInput& input) {
+  std::vector<std::string> cells = input.boxes;
+  cells.resize(kGameRowsBox + 1);
+  cells[kGameColumnsBox] = input.columns;
+  cells[kGameRowsBox] = input.rows;
+  return cells;
+}
 
 // The saddle test by value: the largest row minimum against the smallest column maximum,
 // both in single precision. Equal values make a saddle point at the first row of the maximin
@@ -112,33 +123,34 @@ void ReadStrategies(GameResult& r) {
 
 }  // namespace
 
-std::optional<int> ReadGameCount(const std::string& text) {
-  const std::optional<double> value = core::BoxNumber(text);
-  if (!value) return std::nullopt;
-  const std::optional<int32_t> whole = core::WholeNumber(*value, core::WholeWidth::k16);
-  if (!whole) return std::nullopt;
-  return *whole;
+const std::vector<core::BoxLimit>& CompstratLimits() {
+  using core::BoxHolds;
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kGameColumnsBox, .name = "竞争矩阵列数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kMaxGameSide},
+      {.box = kGameRowsBox, .name = "竞争矩阵行数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kMaxGameSide},
+      // Strictly inside ±99999: the largest double below 99999 is the upper limit.
+      {.box = kGamePayoffBase + 1, .name = "第{k}个竞争矩阵系数", .lo = -kMaxPayoff,
+       .hi = std::nextafter(kMaxPayoff, 0.0), .aboveLo = true, .blank = core::BlankBox::kZero,
+       .runCountBox = kGameRowsBox, .runTimesBox = kGameColumnsBox},
+  };
+  return rows;
 }
 
-std::optional<GameLimitFault> CheckLimits(const GameInput& input) {
-  const std::optional<int> n = ReadGameCount(input.columns);
-  if (!n || *n < 1 || *n > kMaxGameSide)
-    return GameLimitFault{GameFault::kColumns, kGameColumnsBox, input.columns};
-  const std::optional<int> m = ReadGameCount(input.rows);
-  if (!m || *m < 1 || *m > kMaxGameSide)
-    return GameLimitFault{GameFault::kRows, kGameRowsBox, input.rows};
-  if (*m * *n > kMaxGamePayoffs) {
-    return GameLimitFault{GameFault::kSize, kGameRowsBox, std::to_string(*m * *n)};
+std::optional<core::BoxFault> CheckLimits(const GameInput& input) {
+  const std::vector<core::BoxLimit>& rows = CompstratLimits();
+  const std::vector<std::string> cells = GameCells(input);
+  const std::vector<core::BoxLimit> sides(rows.begin(), rows.begin() + kPayoffRow);
+  if (auto fault = core::CheckBoxes(sides, cells)) return fault;
+  const int n = static_cast<int>(core::BoxValue(rows[kColumnsRow], cells));
+  const int m = static_cast<int>(core::BoxValue(rows[kRowsRow], cells));
+  if (m * n > kMaxGamePayoffs) {
+    return core::BoxFault{kGameRowsBox, rows[kRowsRow].name + "乘" + rows[kColumnsRow].name,
+                          input.rows + "×" + input.columns,
+                          "不能超过 " + std::to_string(kMaxGamePayoffs)};
   }
-  for (int i = 1; i <= *m; ++i) {
-    for (int j = 1; j <= *n; ++j) {
-      const int box = CompstratPayoffBox(i, j, *n);
-      const std::optional<double> value = core::BoxNumber(Box(input, box), core::BlankBox::kZero);
-      if (!value || !(std::fabs(*value) < kMaxPayoff))
-        return GameLimitFault{GameFault::kPayoff, box, Box(input, box)};
-    }
-  }
-  return std::nullopt;
+  return core::CheckBoxes(rows, cells);
 }
 
 int GameStepCap(int m, int n) { return 50 * (2 * m + n) + 100; }
@@ -150,16 +162,16 @@ GameResult SolveGame(const GameInput& input, int cap) {
     r.outcome = GameOutcome::kRefused;
     return r;
   }
-  r.n = *ReadGameCount(input.columns);
-  r.m = *ReadGameCount(input.rows);
+  const std::vector<core::BoxLimit>& rows = CompstratLimits();
+  const std::vector<std::string> cells = GameCells(input);
+  r.n = static_cast<int>(core::BoxValue(rows[kColumnsRow], cells));
+  r.m = static_cast<int>(core::BoxValue(rows[kRowsRow], cells));
   r.payoff.assign(static_cast<size_t>(r.m) + 1,
                   std::vector<double>(static_cast<size_t>(r.n) + 1, 0.0));
   double least = 0;
   for (int i = 1; i <= r.m; ++i) {
     for (int j = 1; j <= r.n; ++j) {
-      r.payoff[i][j] =
-          core::BoxNumber(Box(input, CompstratPayoffBox(i, j, r.n)), core::BlankBox::kZero)
-              .value_or(0.0);
+      r.payoff[i][j] = core::BoxValue(rows[kPayoffRow], cells, (i - 1) * r.n + j);
       least = (i == 1 && j == 1) ? r.payoff[i][j] : std::min(least, r.payoff[i][j]);
     }
   }

@@ -9,11 +9,13 @@
 
 namespace decision {
 
-// n (box 139) and m (box 140) read as typed numbers rounded to whole numbers, halves to
-// even; empty when the box holds no number.
-std::optional<int> ReadGameCount(const std::string& text);
+// The entry boxes' declared limits: n (box 139) and m (box 140), whole numbers 1..30 (halves
+// to even), then the m·n payoffs from box 21 (blank reads 0), strictly inside ±99999.
+const std::vector<core::BoxLimit>& CompstratLimits();
 
-std::optional<GameLimitFault> CheckLimits(const GameInput& input);
+// The first fault of `input`: a box beyond CompstratLimits, or m·n above 110 (checked before
+// the payoffs, which it would carry past the last box).
+std::optional<core::BoxFault> CheckLimits(const GameInput& input);
 
 // The pivot cap of a game of m rows and n columns.
 int GameStepCap(int m, int n);

@@ -55,28 +55,9 @@ void WriteMixed(const GameResult& r, Report& out) {
 
 }  // namespace
 
-std::string GameFaultMessage(const GameLimitFault& f) {
-  switch (f.fault) {
-    case GameFault::kColumns:
-      return "竞争矩阵列数必须是 1 到 " + std::to_string(kMaxGameSide) + " 的整数（第" +
-             std::to_string(f.box) + "框“" + f.text + "”），无法求解。";
-    case GameFault::kRows:
-      return "竞争矩阵行数必须是 1 到 " + std::to_string(kMaxGameSide) + " 的整数（第" +
-             std::to_string(f.box) + "框“" + f.text + "”），无法求解。";
-    case GameFault::kSize:
-      return "竞争矩阵行数（第" + std::to_string(kGameRowsBox) + "框）乘列数（第" +
-             std::to_string(kGameColumnsBox) + "框）为" + f.text + "，超过 " +
-             std::to_string(kMaxGamePayoffs) + "，无法求解。";
-    case GameFault::kPayoff:
-      return "竞争矩阵系数第" + std::to_string(f.box) + "框“" + f.text +
-             "”不是数或不在 -99999 与 99999 之间，无法求解。";
-  }
-  return "数据超出程序的范围，无法求解。";
-}
-
 void WriteGameReport(const GameResult& r, Report& out) {
   if (r.outcome == GameOutcome::kRefused) {
-    out.error(r.fault ? GameFaultMessage(*r.fault) : "数据超出程序的范围，无法求解。");
+    out.error(r.fault ? core::BoxFaultMessage(*r.fault) : "数据超出程序的范围，无法求解。");
     return;
   }
   WriteMatrix(r, out);

@@ -8,9 +8,6 @@
 
 namespace decision {
 
-// The red line for a game beyond the limits of the data model.
-std::string GameFaultMessage(const GameLimitFault& fault);
-
 void WriteGameReport(const GameResult& result, core::Report& out);
 
 }  // namespace decision

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "core/tableau_simplex.h"
 
 namespace decision {
@@ -43,19 +44,6 @@ struct GameInput {
   std::vector<std::string> boxes = std::vector<std::string>(kGameBoxes + 1);
 };
 
-enum class GameFault {
-  kColumns,  // n not a whole number 1..30 (box 139)
-  kRows,     // m not a whole number 1..30 (box 140)
-  kSize,     // m·n above 110
-  kPayoff,   // a payoff box holds no number, or one not strictly inside ±99999
-};
-
-struct GameLimitFault {
-  GameFault fault = GameFault::kColumns;
-  int box = 0;
-  std::string text;
-};
-
 enum class GameOutcome {
   kSaddle,     // a saddle point in pure strategies
   kMixed,      // the mixed strategies and the value from the optimal tableau
@@ -73,7 +61,8 @@ struct StrategyShare {
 struct GameResult {
   GameInput input;
   GameOutcome outcome = GameOutcome::kRefused;
-  std::optional<GameLimitFault> fault;
+  // A box beyond CompstratLimits, or m·n beyond the payoff boxes (said at m's box).
+  std::optional<core::BoxFault> fault;
   int m = 0;
   int n = 0;
   std::vector<std::vector<double>> payoff;  // payoff[i][j], 1-based

@@ -3,65 +3,50 @@
 #include <cmath>
 
 #include "core/number_box.h"
-#include "core/number_text.h"
 
 namespace decision {
 
 namespace {
 
-std::optional<double> BoxValue(const std::vector<std::string>& cells, int box) {
-  const std::optional<double> v = core::BoxNumber(core::BoxText(cells, box), core::BlankBox::kZero);
-  if (!v || std::fabs(*v) > kRenewalMaxValue) return std::nullopt;
-  return v;
-}
+// The rows of RenewalLimits, in order.
+enum RenewalRow { kCostRow, kRateRow, kYearsRow, kYearNumberRow, kSalvageRow, kOperatingRow };
 
-std::optional<int> BoxCount(const std::vector<std::string>& cells, int box, int lo, int hi) {
-  const std::optional<double> v = core::BoxNumber(core::BoxText(cells, box), core::BlankBox::kZero);
-  if (!v) return std::nullopt;
-  const std::optional<int32_t> whole = core::WholeNumber(*v, core::WholeWidth::k32);
-  if (!whole || *whole < lo || *whole > hi) return std::nullopt;
-  return *whole;
+core::BoxLimit YearColumn(int firstBox, const char* name) {
+  return {.box = firstBox, .name = name, .blank = core::BlankBox::kZero, .single = true,
+          .runCountBox = kRenewalYearsBox, .rowStride = 3};
 }
 
 }  // namespace
 
-std::optional<RenewalLimitFault> CheckRenewalLimits(const RenewalInput& input) {
-  const auto& cells = input.cells;
-  for (const int box : {kRenewalCostBox, kRenewalRateBox}) {
-    if (!BoxValue(cells, box))
-      return RenewalLimitFault{RenewalFault::kValue, box, core::BoxText(cells, box)};
-  }
-  if (!(*BoxValue(cells, kRenewalRateBox) > -100)) {
-    return RenewalLimitFault{RenewalFault::kRate, kRenewalRateBox,
-                             core::BoxText(cells, kRenewalRateBox)};
-  }
-  const std::optional<int> n = BoxCount(cells, kRenewalYearsBox, 1, kRenewalMaxYears);
-  if (!n) {
-    return RenewalLimitFault{RenewalFault::kYears, kRenewalYearsBox,
-                             core::BoxText(cells, kRenewalYearsBox)};
-  }
-  for (int i = 1; i <= *n; ++i) {
-    for (const int box : {YearNumberBox(i), SalvageBox(i), OperatingBox(i)}) {
-      if (!BoxValue(cells, box)) {
-        return RenewalLimitFault{RenewalFault::kValue, box, core::BoxText(cells, box)};
-      }
-    }
-  }
-  return std::nullopt;
+const std::vector<core::BoxLimit>& RenewalLimits() {
+  using core::BlankBox;
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kRenewalCostBox, .name = "购置成本", .blank = BlankBox::kZero},
+      // At -100 per cent or below the discount factor has no value.
+      {.box = kRenewalRateBox, .name = "年利率(%)", .lo = -100, .aboveLo = true,
+       .blank = BlankBox::kZero},
+      {.box = kRenewalYearsBox, .name = "使用年限(n的最大值)", .holds = core::BoxHolds::kWhole,
+       .lo = 1, .hi = kRenewalMaxYears, .width = core::WholeWidth::k32},
+      YearColumn(YearNumberBox(1), "第{r}行的年限"),
+      YearColumn(SalvageBox(1), "第{r}行的设备残值"),
+      YearColumn(OperatingBox(1), "第{r}行的操作成本"),
+  };
+  return rows;
 }
 
 RenewalResult SolveRenewal(const RenewalInput& input) {
   RenewalResult r;
-  r.fault = CheckRenewalLimits(input);
-  if (r.fault) return r;
+  const std::vector<core::BoxLimit>& rows = RenewalLimits();
   const auto& cells = input.cells;
-  r.cost = *BoxValue(cells, kRenewalCostBox);
-  r.rate = *BoxValue(cells, kRenewalRateBox) / 100;
-  r.years = *BoxCount(cells, kRenewalYearsBox, 1, kRenewalMaxYears);
+  r.fault = core::CheckBoxes(rows, cells);
+  if (r.fault) return r;
+  r.cost = core::BoxValue(rows[kCostRow], cells);
+  r.rate = core::BoxValue(rows[kRateRow], cells) / 100;
+  r.years = static_cast<int>(core::BoxValue(rows[kYearsRow], cells));
   for (int i = 1; i <= r.years; ++i) {
-    r.yearNumbers.push_back(static_cast<float>(*BoxValue(cells, YearNumberBox(i))));
-    r.salvage.push_back(static_cast<float>(*BoxValue(cells, SalvageBox(i))));
-    r.operating.push_back(static_cast<float>(*BoxValue(cells, OperatingBox(i))));
+    r.yearNumbers.push_back(static_cast<float>(core::BoxValue(rows[kYearNumberRow], cells, i)));
+    r.salvage.push_back(static_cast<float>(core::BoxValue(rows[kSalvageRow], cells, i)));
+    r.operating.push_back(static_cast<float>(core::BoxValue(rows[kOperatingRow], cells, i)));
   }
   float p = 0;
   double d = 1;
@@ -83,8 +68,9 @@ RenewalResult SolveRenewal(const RenewalInput& input) {
     }
     r.annual.push_back(static_cast<float>(annual));
     if (!std::isfinite(r.annual.back())) {
-      r.fault = RenewalLimitFault{RenewalFault::kRange, kRenewalRateBox,
-                                  core::BoxText(cells, kRenewalRateBox)};
+      r.fault = core::BoxFault{kRenewalRateBox, rows[kRateRow].name,
+                               core::BoxText(cells, kRenewalRateBox),
+                               "使年平均成本超出单精度数的范围,请检查年利率和各项金额"};
       return r;
     }
   }

@@ -8,13 +8,13 @@
 
 namespace decision {
 
-// The first limit the data break: C and the rate (numbers, rate above -100), N0 (1..14),
-// then the three boxes of each year 1..N0. Blank boxes read 0, letters are refused.
-std::optional<RenewalLimitFault> CheckRenewalLimits(const RenewalInput& input);
+// The entry boxes' declared limits: C, the rate (above -100 per cent), N0 (1..14), then the
+// three boxes of each year 1..N0. Blank boxes read 0 except N0's.
+const std::vector<core::BoxLimit>& RenewalLimits();
 
 // Checks the limits, then A(n) = (C - S_n/d + P(n)) * alpha d / (d - 1) with d = (1+alpha)^n
 // and P(n) the operating costs discounted to the start; the plain average where d = 1. An
-// annual cost beyond single precision is refused (kRange) rather than printed.
+// annual cost beyond single precision is refused rather than printed.
 RenewalResult SolveRenewal(const RenewalInput& input);
 
 }  // namespace decision

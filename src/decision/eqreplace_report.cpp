@@ -1,6 +1,5 @@
 #include "decision/eqreplace_report.h"
 
-#include "core/box_note.h"
 #include "core/number_box.h"
 #include "core/number_text.h"
 
@@ -9,7 +8,7 @@ namespace decision {
 void WriteRenewalReport(const RenewalResult& r, const std::vector<std::string>& cells,
                         core::Report& out) {
   if (r.fault) {
-    out.error(RenewalFaultMessage(*r.fault));
+    out.error(core::BoxFaultMessage(*r.fault));
     return;
   }
   out.line("  ");
@@ -43,21 +42,6 @@ void WriteRenewalReport(const RenewalResult& r, const std::vector<std::string>& 
   out.line(results);
   out.endl();
   out.put("    分析结果:设备在第").numInt(r.best).line("年底进行更新最为适宜。");
-}
-
-std::string RenewalFaultMessage(const RenewalLimitFault& f) {
-  const std::string where = core::BoxNote(f.box, f.text);
-  switch (f.fault) {
-    case RenewalFault::kValue:
-      return "数据必须是绝对值不超过 1E15 的数" + where;
-    case RenewalFault::kRate:
-      return "年利率(%)必须大于-100,否则贴现因子没有意义" + where;
-    case RenewalFault::kYears:
-      return "使用年限N0必须是1至14的整数" + where;
-    case RenewalFault::kRange:
-      return "年平均成本超出单精度数的范围,请检查年利率和各项金额" + where;
-  }
-  return where;
 }
 
 }  // namespace decision

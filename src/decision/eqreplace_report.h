@@ -14,6 +14,4 @@ namespace decision {
 void WriteRenewalReport(const RenewalResult& result, const std::vector<std::string>& cells,
                         core::Report& out);
 
-std::string RenewalFaultMessage(const RenewalLimitFault& fault);
-
 }  // namespace decision

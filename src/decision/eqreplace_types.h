@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
+
 namespace decision {
 
 inline constexpr int kRenewalBoxes = 45;
@@ -20,7 +22,6 @@ inline constexpr int kRenewalMaxYears = 14;
 inline constexpr int kRenewalCostBox = 1;
 inline constexpr int kRenewalRateBox = 2;
 inline constexpr int kRenewalYearsBox = 3;
-inline constexpr double kRenewalMaxValue = 1e15;
 
 inline int YearNumberBox(int year) { return 3 * year + 1; }
 inline int SalvageBox(int year) { return 3 * year + 2; }
@@ -30,21 +31,10 @@ struct RenewalInput {
   std::vector<std::string> cells = std::vector<std::string>(kRenewalBoxes + 1);
 };
 
-enum class RenewalFault {
-  kValue,  // a box in use that is not a number within +-1E15
-  kRate,   // a rate of -100 per cent or below: the discount factor has no value
-  kYears,  // N0 not a whole number 1..14
-  kRange,  // an annual cost beyond single precision (a rate close to -100 per cent)
-};
-
-struct RenewalLimitFault {
-  RenewalFault fault = RenewalFault::kValue;
-  int box = 0;
-  std::string text;
-};
-
 struct RenewalResult {
-  std::optional<RenewalLimitFault> fault;
+  // A box beyond RenewalLimits, or an annual cost beyond single precision (a rate close to
+  // -100 per cent), which only the whole computation finds; said at the rate's box.
+  std::optional<core::BoxFault> fault;
   double cost = 0;  // C
   double rate = 0;  // alpha, the fraction
   int years = 0;    // N0

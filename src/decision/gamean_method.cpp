@@ -10,20 +10,8 @@ namespace decision {
 
 namespace {
 
-std::optional<double> BoxValue(const std::vector<std::string>& cells, int box) {
-  const std::optional<double> v = core::BoxNumber(core::BoxText(cells, box), core::BlankBox::kZero);
-  if (!v || std::fabs(*v) > kGameanMaxValue) return std::nullopt;
-  return v;
-}
-
-std::optional<int> BoxCount(const std::vector<std::string>& cells, int box, int lo, int hi) {
-  const std::optional<double> v = core::BoxNumber(core::BoxText(cells, box), core::BlankBox::kZero);
-  if (!v) return std::nullopt;
-  const std::optional<int32_t> whole =
-      core::WholeNumber(static_cast<float>(*v), core::WholeWidth::k32);
-  if (!whole || *whole < lo || *whole > hi) return std::nullopt;
-  return *whole;
-}
+// The rows of GameanLimits, in order.
+enum GameanRow { kAlternativesRow, kStatesRow, kPayoffRow, kProbabilityRow };
 
 // The first index with the best value: `better(a, b)` says a is strictly better than b.
 template <typename T, typename Better>
@@ -37,49 +25,73 @@ int FirstBest(const std::vector<T>& values, Better better) {
 
 }  // namespace
 
-std::optional<GameanLimitFault> CheckGameanLimits(const GameanInput& input) {
-  const auto& cells = input.cells;
-  const std::optional<int> m = BoxCount(cells, 1, 1, kGameanMaxAlternatives);
-  if (!m) return GameanLimitFault{GameanFault::kAlternatives, 1, core::BoxText(cells, 1)};
-  const std::optional<int> n = BoxCount(cells, 2, 1, kGameanMaxStates);
-  if (!n) return GameanLimitFault{GameanFault::kStates, 2, core::BoxText(cells, 2)};
-  if (*m * *n > kGameanPayoffBoxes) {
-    return GameanLimitFault{GameanFault::kTooMany, 2, core::BoxText(cells, 2)};
+const std::vector<core::BoxLimit>& GameanLimits() {
+  using core::BlankBox;
+  using core::BoxHolds;
+  // m and n are held in single precision, then rounded.
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = 1, .name = "方案（行）数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kGameanMaxAlternatives, .width = core::WholeWidth::k32, .wholeFromSingle = true},
+      {.box = 2, .name = "状态（列）数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kGameanMaxStates, .width = core::WholeWidth::k32, .wholeFromSingle = true},
+      {.box = 3, .name = "第{k}个收益数据", .blank = BlankBox::kZero, .runCountBox = 1,
+       .runTimesBox = 2},
+      {.box = ProbabilityBox(1), .name = "第{k}个状态的概率(％)", .lo = 0, .hi = 100,
+       .blank = BlankBox::kZero, .runCountBox = 2},
+  };
+  return rows;
+}
+
+namespace {
+
+// What needs m and n together: m x n within the payoff boxes (before the payoffs are read),
+// and no probability where a state beyond the 22 probability boxes would need one.
+std::optional<core::BoxFault> CheckTableSize(const std::vector<std::string>& cells, int m, int n,
+                                             bool payoffsRead) {
+  const std::vector<core::BoxLimit>& rows = GameanLimits();
+  if (!payoffsRead && m * n > kGameanPayoffBoxes) {
+    return core::BoxFault{2, rows[kAlternativesRow].name + "×" + rows[kStatesRow].name,
+                          core::BoxText(cells, 1) + "×" + core::BoxText(cells, 2),
+                          "不能超过收益表的 75 个文本框"};
   }
-  for (int box = 3; box <= 2 + *m * *n; ++box) {
-    if (!BoxValue(cells, box)) {
-      return GameanLimitFault{GameanFault::kPayoff, box, core::BoxText(cells, box)};
-    }
-  }
-  for (int j = 1; j <= std::min(*n, kGameanMaxProbabilities); ++j) {
-    const std::optional<double> p = BoxValue(cells, ProbabilityBox(j));
-    if (!p || *p < 0 || *p > 100) {
-      return GameanLimitFault{GameanFault::kProbability, ProbabilityBox(j),
-                              core::BoxText(cells, ProbabilityBox(j))};
-    }
-  }
-  if (*n > kGameanMaxProbabilities) {
+  if (payoffsRead && n > kGameanMaxProbabilities) {
     for (int j = 1; j <= kGameanMaxProbabilities; ++j) {
       if (!core::IsBlankBox(core::BoxText(cells, ProbabilityBox(j)))) {
-        return GameanLimitFault{GameanFault::kNoProbabilityBox, 2, core::BoxText(cells, 2)};
+        return core::BoxFault{2, rows[kStatesRow].name, core::BoxText(cells, 2),
+                              "给出概率时不能超过 22（概率文本框的个数）"};
       }
     }
   }
   return std::nullopt;
 }
 
+// m and n first (the payoffs' run needs them within the table), then the rest.
+std::optional<core::BoxFault> CheckGamean(const std::vector<std::string>& cells) {
+  const std::vector<core::BoxLimit>& rows = GameanLimits();
+  const std::vector<core::BoxLimit> counts(rows.begin(), rows.begin() + kPayoffRow);
+  if (auto fault = core::CheckBoxes(counts, cells)) return fault;
+  const int m = static_cast<int>(core::BoxValue(rows[kAlternativesRow], cells));
+  const int n = static_cast<int>(core::BoxValue(rows[kStatesRow], cells));
+  if (auto fault = CheckTableSize(cells, m, n, false)) return fault;
+  if (auto fault = core::CheckBoxes(rows, cells)) return fault;
+  return CheckTableSize(cells, m, n, true);
+}
+
+}  // namespace
+
 GameanResult SolveGamean(const GameanInput& input) {
   GameanResult r;
-  r.fault = CheckGameanLimits(input);
-  if (r.fault) return r;
   const auto& cells = input.cells;
-  r.m = *BoxCount(cells, 1, 1, kGameanMaxAlternatives);
-  r.n = *BoxCount(cells, 2, 1, kGameanMaxStates);
+  r.fault = CheckGamean(cells);
+  if (r.fault) return r;
+  const std::vector<core::BoxLimit>& rows = GameanLimits();
+  r.m = static_cast<int>(core::BoxValue(rows[kAlternativesRow], cells));
+  r.n = static_cast<int>(core::BoxValue(rows[kStatesRow], cells));
   r.printCopy = core::ParseNumber(input.printFlag) == 1;
   r.payoffs.assign(r.m, std::vector<double>(r.n));
   for (int i = 1; i <= r.m; ++i) {
     for (int j = 1; j <= r.n; ++j)
-      r.payoffs[i - 1][j - 1] = *BoxValue(cells, GameanPayoffBox(r.n, i, j));
+      r.payoffs[i - 1][j - 1] = core::BoxValue(rows[kPayoffRow], cells, (i - 1) * r.n + j);
   }
 
   for (int j = 1; j <= r.n && j <= kGameanMaxProbabilities; ++j) {
@@ -89,7 +101,7 @@ GameanResult SolveGamean(const GameanInput& input) {
     std::vector<float> p;
     for (int j = 1; j <= r.n; ++j) {
       r.probabilityTexts.push_back(core::BoxText(cells, ProbabilityBox(j)));
-      p.push_back(static_cast<float>(*BoxValue(cells, ProbabilityBox(j))));
+      p.push_back(static_cast<float>(core::BoxValue(rows[kProbabilityRow], cells, j)));
       r.probabilitySum += p.back();
     }
     for (int i = 1; i <= r.m; ++i) {

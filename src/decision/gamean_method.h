@@ -8,10 +8,10 @@
 
 namespace decision {
 
-// The first limit the data break: m (box 1), n (box 2), m x n within the payoff boxes, the
-// payoffs in use, then the probabilities of states 1..n. Blank boxes read 0 (a blank
-// probability is not given), letters are refused.
-std::optional<GameanLimitFault> CheckGameanLimits(const GameanInput& input);
+// The entry boxes' declared limits: m (box 1), n (box 2), the m x n payoffs typed row after
+// row from box 3, then the probabilities of states 1..n (0..100, blank: not given). Blank
+// payoffs and probabilities read 0.
+const std::vector<core::BoxLimit>& GameanLimits();
 
 // Checks the limits and decides. Payoffs keep their decimals. Every search starts from the
 // first alternative (or state) and takes a later one only when strictly better, so the

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/box_note.h"
 #include "core/number_text.h"
 
 namespace decision {
@@ -52,7 +51,7 @@ void WriteChoices(const GameanResult& r, core::Report& out, Place place) {
 
 void WriteGameanReport(const GameanResult& r, core::Report& out) {
   if (r.fault) {
-    out.error(GameanFaultMessage(*r.fault));
+    out.error(core::BoxFaultMessage(*r.fault));
     return;
   }
   out.line("    原始数据:");
@@ -113,25 +112,6 @@ void WriteGameanPrinterReport(const GameanResult& r, core::Report& out) {
   out.line("不同决策原则下的决策方案:");
   WriteChoices(r, out, [](double) {});
   out.endDoc();
-}
-
-std::string GameanFaultMessage(const GameanLimitFault& f) {
-  const std::string where = core::BoxNote(f.box, f.text);
-  switch (f.fault) {
-    case GameanFault::kAlternatives:
-      return "方案（行）数必须是1至20的整数" + where;
-    case GameanFault::kStates:
-      return "状态（列）数必须是1至30的整数" + where;
-    case GameanFault::kTooMany:
-      return "方案数×状态数不能超过收益表的75个文本框" + where;
-    case GameanFault::kPayoff:
-      return "收益必须是绝对值不超过 1E15 的数" + where;
-    case GameanFault::kProbability:
-      return "概率必须是0至100之间的数(％)，也可以空着" + where;
-    case GameanFault::kNoProbabilityBox:
-      return "给出概率时状态数不能超过22(概率文本框的个数)" + where;
-  }
-  return where;
 }
 
 }  // namespace decision

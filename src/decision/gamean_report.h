@@ -15,6 +15,4 @@ void WriteGameanReport(const GameanResult& result, core::Report& out);
 // The printer copy: the payoff table and the four choices, ended as a document.
 void WriteGameanPrinterReport(const GameanResult& result, core::Report& out);
 
-std::string GameanFaultMessage(const GameanLimitFault& fault);
-
 }  // namespace decision

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
+
 namespace decision {
 
 inline constexpr int kGameanBoxes = 100;
@@ -21,7 +23,6 @@ inline constexpr int kGameanMaxStates = 30;
 inline constexpr int kGameanPayoffBoxes = 75;  // boxes 3..77
 inline constexpr int kGameanPrintFlagBox = 78;
 inline constexpr int kGameanMaxProbabilities = 22;  // boxes 79..100
-inline constexpr double kGameanMaxValue = 1e15;
 
 inline int GameanPayoffBox(int n, int i, int j) { return 2 + (i - 1) * n + j; }
 inline int ProbabilityBox(int j) { return 78 + j; }
@@ -31,23 +32,10 @@ struct GameanInput {
   std::vector<std::string> cells = std::vector<std::string>(kGameanBoxes + 1);
 };
 
-enum class GameanFault {
-  kAlternatives,      // m not a whole number 1..20
-  kStates,            // n not a whole number 1..30
-  kTooMany,           // m x n beyond the 75 payoff boxes
-  kPayoff,            // a payoff that is not a number within +-1E15
-  kProbability,       // a probability that is not a number 0..100 (blank allowed)
-  kNoProbabilityBox,  // probabilities given for more than the 22 states that have a box
-};
-
-struct GameanLimitFault {
-  GameanFault fault = GameanFault::kAlternatives;
-  int box = 0;
-  std::string text;
-};
-
 struct GameanResult {
-  std::optional<GameanLimitFault> fault;
+  // A box beyond GameanLimits, or m x n beyond the payoff boxes, or probabilities given for
+  // more states than have a box (said at n's box).
+  std::optional<core::BoxFault> fault;
   int m = 0, n = 0;
   std::vector<std::vector<double>> payoffs;  // [i-1][j-1]
   bool printCopy = false;                    // the print flag reads 1

@@ -9,25 +9,28 @@ namespace decision {
 
 namespace {
 
-// A box read as a number within +-1E15, a blank box as 0; letters refused.
-std::optional<double> BoxValue(const std::vector<std::string>& cells, int box) {
-  const std::optional<double> v = core::BoxNumber(core::BoxText(cells, box), core::BlankBox::kZero);
-  if (!v || std::fabs(*v) > kInvestMaxValue) return std::nullopt;
-  return v;
+// The rows of InvestLimits and RatioLimits, in order.
+enum InvestRow { kYearsRow, kAmountRow, kInflowRow, kOutflowRow, kRateRow, kToleranceRow };
+enum RatioRowIndex { kRatioCountRow, kProfitRow, kRevenueRow, kLiabilitiesRow, kAssetsRow,
+                     kEquityRow, kAverageAssetsRow };
+
+// A count: the box's number in single precision rounded half to even, within 1..hi.
+core::BoxLimit CountRow(int box, const char* name, int hi) {
+  return {.box = box, .name = name, .holds = core::BoxHolds::kWhole, .lo = 1, .hi = double(hi),
+          .width = core::WholeWidth::k32, .wholeFromSingle = true};
 }
 
-float Single(const std::vector<std::string>& cells, int box) {
-  return static_cast<float>(BoxValue(cells, box).value_or(0));
+// A figure held in single precision; blank reads 0.
+core::BoxLimit Figure(int box, const char* name) {
+  return {.box = box, .name = name, .blank = core::BlankBox::kZero, .single = true};
 }
 
-// A count: the box's number in single precision rounded half to even, within lo..hi.
-std::optional<int> BoxCount(const std::vector<std::string>& cells, int box, int lo, int hi) {
-  const std::optional<double> v = core::BoxNumber(core::BoxText(cells, box), core::BlankBox::kZero);
-  if (!v) return std::nullopt;
-  const std::optional<int32_t> whole =
-      core::WholeNumber(static_cast<float>(*v), core::WholeWidth::k32);
-  if (!whole || *whole < lo || *whole > hi) return std::nullopt;
-  return *whole;
+// One column of the ratio screen's figures: rows 1..n, eight boxes apart.
+core::BoxLimit RatioColumn(int column, const char* name) {
+  core::BoxLimit row = Figure(RatioRowBox(1) + column, name);
+  row.runCountBox = kRatioCountBox;
+  row.rowStride = RatioRowBox(2) - RatioRowBox(1);
+  return row;
 }
 
 // Pass 1 of the search: everything in single precision.
@@ -117,36 +120,25 @@ void SearchRate(InvestResult& r) {
 
 }  // namespace
 
-std::optional<InvestLimitFault> CheckInvestLimits(const InvestInput& input) {
-  const auto& cells = input.cells;
-  const std::optional<int> n = BoxCount(cells, kInvestYearsBox, 1, kInvestMaxYears);
-  if (!n) {
-    return InvestLimitFault{InvestFault::kYears, kInvestYearsBox,
-                            core::BoxText(cells, kInvestYearsBox)};
-  }
-  std::vector<int> used = {kInvestAmountBox};
-  for (int t = 1; t <= *n; ++t) used.push_back(InflowBox(t));
-  for (int t = 1; t <= *n; ++t) used.push_back(OutflowBox(t));
-  used.push_back(kInvestRateBox);
-  used.push_back(kInvestToleranceBox);
-  for (const int box : used) {
-    if (!BoxValue(cells, box)) {
-      return InvestLimitFault{InvestFault::kValue, box, core::BoxText(cells, box)};
-    }
-  }
-  if (!(Single(cells, kInvestAmountBox) > 0)) {
-    return InvestLimitFault{InvestFault::kAmount, kInvestAmountBox,
-                            core::BoxText(cells, kInvestAmountBox)};
-  }
-  if (Single(cells, kInvestRateBox) < 0) {
-    return InvestLimitFault{InvestFault::kRate, kInvestRateBox,
-                            core::BoxText(cells, kInvestRateBox)};
-  }
-  if (!(Single(cells, kInvestToleranceBox) > 0)) {
-    return InvestLimitFault{InvestFault::kTolerance, kInvestToleranceBox,
-                            core::BoxText(cells, kInvestToleranceBox)};
-  }
-  return std::nullopt;
+const std::vector<core::BoxLimit>& InvestLimits() {
+  static const std::vector<core::BoxLimit> rows = [] {
+    std::vector<core::BoxLimit> r = {
+        CountRow(kInvestYearsBox, "项目运行时间（年）", kInvestMaxYears)};
+    // The tolerance and the average rate of return are shares of I.
+    r.push_back({.box = kInvestAmountBox, .name = "项目投资总额", .lo = 0, .aboveLo = true,
+                 .single = true});
+    r.push_back(Figure(InflowBox(1), "第{k}年净现金流入量"));
+    r.back().runCountBox = kInvestYearsBox;
+    r.push_back(Figure(OutflowBox(1), "第{k}年净现金流出量"));
+    r.back().runCountBox = kInvestYearsBox;
+    r.push_back(Figure(kInvestRateBox, "贴现率初值"));
+    r.back().lo = 0;
+    // At 0 the search for the rate could not end.
+    r.push_back({.box = kInvestToleranceBox, .name = "误差范围", .lo = 0, .aboveLo = true,
+                 .single = true});
+    return r;
+  }();
+  return rows;
 }
 
 double NetPresentValue(const std::vector<float>& net, double rate) {
@@ -160,18 +152,19 @@ double NetPresentValue(const std::vector<float>& net, double rate) {
 
 InvestResult SolveInvestment(const InvestInput& input) {
   InvestResult r;
-  r.fault = CheckInvestLimits(input);
-  if (r.fault) return r;
+  const std::vector<core::BoxLimit>& rows = InvestLimits();
   const auto& cells = input.cells;
-  r.n = *BoxCount(cells, kInvestYearsBox, 1, kInvestMaxYears);
-  r.amount = Single(cells, kInvestAmountBox);
-  r.firstRate = Single(cells, kInvestRateBox);
-  r.toleranceShare = Single(cells, kInvestToleranceBox);
+  r.fault = core::CheckBoxes(rows, cells);
+  if (r.fault) return r;
+  r.n = static_cast<int>(core::BoxValue(rows[kYearsRow], cells));
+  r.amount = static_cast<float>(core::BoxValue(rows[kAmountRow], cells));
+  r.firstRate = static_cast<float>(core::BoxValue(rows[kRateRow], cells));
+  r.toleranceShare = static_cast<float>(core::BoxValue(rows[kToleranceRow], cells));
   r.tolerance = r.toleranceShare * r.amount;
   bool anyOutflow = false;
   for (int t = 1; t <= r.n; ++t) {
-    r.inflows.push_back(Single(cells, InflowBox(t)));
-    r.outflows.push_back(Single(cells, OutflowBox(t)));
+    r.inflows.push_back(static_cast<float>(core::BoxValue(rows[kInflowRow], cells, t)));
+    r.outflows.push_back(static_cast<float>(core::BoxValue(rows[kOutflowRow], cells, t)));
     r.net.push_back(r.inflows.back() - r.outflows.back());
     anyOutflow = anyOutflow || r.outflows.back() != 0;
   }
@@ -190,25 +183,24 @@ InvestResult SolveInvestment(const InvestInput& input) {
   for (const float c : r.net) mean += c / static_cast<float>(r.n);
   r.averageReturn = 100 * mean / r.amount;
   if (!std::isfinite(r.averageReturn)) {
-    r.fault = InvestLimitFault{InvestFault::kRange, kInvestAmountBox,
-                               core::BoxText(cells, kInvestAmountBox)};
+    r.fault = core::BoxFault{kInvestAmountBox, rows[kAmountRow].name,
+                             core::BoxText(cells, kInvestAmountBox),
+                             "太小，平均报酬率超出单精度数的范围"};
   }
   return r;
 }
 
-std::optional<RatioLimitFault> CheckRatioLimits(const std::vector<std::string>& cells) {
-  const std::optional<int> n = BoxCount(cells, kRatioCountBox, 1, kRatioMaxRows);
-  if (!n) {
-    return RatioLimitFault{RatioFault::kRows, kRatioCountBox, core::BoxText(cells, kRatioCountBox)};
-  }
-  for (int i = 1; i <= *n; ++i) {
-    for (int box = RatioRowBox(i) + 1; box <= RatioRowBox(i) + 6; ++box) {
-      if (!BoxValue(cells, box)) {
-        return RatioLimitFault{RatioFault::kValue, box, core::BoxText(cells, box)};
-      }
-    }
-  }
-  return std::nullopt;
+const std::vector<core::BoxLimit>& RatioLimits() {
+  static const std::vector<core::BoxLimit> rows = {
+      CountRow(kRatioCountBox, "统计年数", kRatioMaxRows),
+      RatioColumn(1, "第{r}行的净利润"),
+      RatioColumn(2, "第{r}行的业务收入"),
+      RatioColumn(3, "第{r}行的负债总额"),
+      RatioColumn(4, "第{r}行的资产总额"),
+      RatioColumn(5, "第{r}行的股东权益"),
+      RatioColumn(6, "第{r}行的平均资产额"),
+  };
+  return rows;
 }
 
 namespace {
@@ -228,14 +220,18 @@ std::string Ratio(float numerator, float divisor) {
 
 RatioResult ComputeRatios(const std::vector<std::string>& cells) {
   RatioResult result;
-  result.fault = CheckRatioLimits(cells);
+  const std::vector<core::BoxLimit>& rows = RatioLimits();
+  result.fault = core::CheckBoxes(rows, cells);
   if (result.fault) return result;
-  const int n = *BoxCount(cells, kRatioCountBox, 1, kRatioMaxRows);
+  const int n = static_cast<int>(core::BoxValue(rows[kRatioCountRow], cells));
+  const auto figure = [&](RatioRowIndex column, int i) {
+    return static_cast<float>(core::BoxValue(rows[column], cells, i));
+  };
   for (int i = 1; i <= n; ++i) {
     const int b = RatioRowBox(i);
-    const float profit = Single(cells, b + 1), revenue = Single(cells, b + 2);
-    const float liabilities = Single(cells, b + 3), assets = Single(cells, b + 4);
-    const float equity = Single(cells, b + 5), average = Single(cells, b + 6);
+    const float profit = figure(kProfitRow, i), revenue = figure(kRevenueRow, i);
+    const float liabilities = figure(kLiabilitiesRow, i), assets = figure(kAssetsRow, i);
+    const float equity = figure(kEquityRow, i), average = figure(kAverageAssetsRow, i);
     RatioRow row;
     row.year = core::BoxText(cells, b);
     std::string multiplier = kNoValue;

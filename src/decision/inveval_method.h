@@ -10,10 +10,10 @@
 
 namespace decision {
 
-// The first limit the investment data break: n (box 1), then the boxes in use (2, the
-// flows of years 1..n, 99, 100), then I > 0, r0 >= 0 and a tolerance fraction > 0. Blank
-// boxes read 0, letters are refused.
-std::optional<InvestLimitFault> CheckInvestLimits(const InvestInput& input);
+// The investment screen's declared limits: n (box 1, 1..40), I > 0 (box 2), the flows of
+// years 1..n, r0 >= 0 (box 99) and a tolerance fraction > 0 (box 100). Blank flows and r0
+// read 0; n, I and the tolerance must be typed.
+const std::vector<core::BoxLimit>& InvestLimits();
 
 // The net present value of `net` (year t at [t-1]) at `rate`, in double; the divisor is
 // built by multiplying by (1 + rate) year after year.
@@ -23,11 +23,12 @@ double NetPresentValue(const std::vector<float>& net, double rate);
 // double; the rate steps by 0.001 up while the value is >= 0 and down while it is < 0, and
 // the search ends within the tolerance, at a change of sign (then the step is halved in
 // until the value is within the tolerance), when the rate falls to 0, or at the pass cap.
-// An average rate of return beyond single precision (a tiny I) is refused as kRange.
+// An average rate of return beyond single precision (a tiny I) is refused at I's box.
 InvestResult SolveInvestment(const InvestInput& input);
 
-// The first limit the ratio figures break: n (box 1), then every figure of rows 1..n.
-std::optional<RatioLimitFault> CheckRatioLimits(const std::vector<std::string>& cells);
+// The ratio screen's declared limits: n (box 1, 1..5), then the six figures of rows 1..n
+// (blank reads 0); the year is text.
+const std::vector<core::BoxLimit>& RatioLimits();
 
 // The ratios of rows 1..n in single precision, as the pink boxes show them.
 RatioResult ComputeRatios(const std::vector<std::string>& cells);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/box_note.h"
 #include "core/number_box.h"
 #include "core/number_text.h"
 #include "decision/inveval_method.h"
@@ -28,7 +27,7 @@ void WritePass(const RatePass& pass, core::Report& out) {
 
 void WriteInvestReport(const InvestResult& r, core::Report& out) {
   if (r.fault) {
-    out.error(InvestFaultMessage(*r.fault));
+    out.error(core::BoxFaultMessage(*r.fault));
     return;
   }
   out.endl().endl();
@@ -93,36 +92,6 @@ std::vector<std::pair<std::string, std::string>> InvestBoxes(const InvestResult&
   boxes[3].second = r.payback ? "   " + FormatNumber(*r.payback, "#######0.0#") : "   未收回";
   boxes[4].second = "   " + FormatNumber(r.averageReturn, "###0.0#") + " %";
   return boxes;
-}
-
-std::string InvestFaultMessage(const InvestLimitFault& f) {
-  const std::string where = core::BoxNote(f.box, f.text);
-  switch (f.fault) {
-    case InvestFault::kYears:
-      return "项目运行时间必须是1至40的整数" + where;
-    case InvestFault::kValue:
-      return "数据必须是绝对值不超过 1E15 的数" + where;
-    case InvestFault::kAmount:
-      return "投资总额必须大于0,误差范围和平均报酬率都以它为基数" + where;
-    case InvestFault::kRate:
-      return "贴现率初值不能为负" + where;
-    case InvestFault::kTolerance:
-      return "误差范围必须大于0,否则贴现率的搜索不会结束" + where;
-    case InvestFault::kRange:
-      return "平均报酬率超出单精度数的范围,请检查投资总额" + where;
-  }
-  return where;
-}
-
-std::string RatioFaultMessage(const RatioLimitFault& f) {
-  const std::string where = core::BoxNote(f.box, f.text);
-  switch (f.fault) {
-    case RatioFault::kRows:
-      return "统计年数必须是1至5的整数" + where;
-    case RatioFault::kValue:
-      return "财务数据必须是绝对值不超过 1E15 的数" + where;
-  }
-  return where;
 }
 
 void WriteInvestExampleTable(const InvestResult& e, double rate, core::Report& out) {

@@ -25,9 +25,6 @@ void WriteInvestReport(const InvestResult& result, core::Report& out);
 // box empty when no rate was found, "未收回" when the flows never recover the outlay.
 std::vector<std::pair<std::string, std::string>> InvestBoxes(const InvestResult& result);
 
-std::string InvestFaultMessage(const InvestLimitFault& fault);
-std::string RatioFaultMessage(const RatioLimitFault& fault);
-
 // The worked-examples screen's two tables: the investment example's flows with the net
 // flows discounted at `rate`, and the ratio example's figures with their ratios.
 void WriteInvestExampleTable(const InvestResult& example, double rate, core::Report& out);

@@ -44,7 +44,7 @@ core::ResultsOutput RatioOutput(const std::vector<std::string>& cells) {
   core::ResultsOutput output;
   const RatioResult result = ComputeRatios(cells);
   output.boxes.emplace_back(kRatioMessageLabel,
-                            result.fault ? RatioFaultMessage(*result.fault) : std::string());
+                            result.fault ? core::BoxFaultMessage(*result.fault) : std::string());
   // The year and the six ratios of every row: a row the press did not compute (a row beyond
   // the years, every row of a refusal) is emptied, so no figure of an earlier press stays.
   const auto pink = [](int box) { return "Text2(" + std::to_string(box) + ")"; };

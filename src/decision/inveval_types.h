@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/box_limits.h"
+
 namespace decision {
 
 // ---- Investment appraisal ----
@@ -32,28 +34,12 @@ inline constexpr int kInvestHeaderBox = 78;   // record 1's first field
 inline constexpr double kInvestStep = 0.001;  // the rate's step per pass
 // Passes of the rate search at most (the rate can climb to about 100, i.e. 10000 %).
 inline constexpr int kInvestMaxPasses = 100000;
-inline constexpr double kInvestMaxValue = 1e15;
 
 inline int InflowBox(int year) { return 2 + year; }
 inline int OutflowBox(int year) { return 42 + year; }
 
 struct InvestInput {
   std::vector<std::string> cells = std::vector<std::string>(kInvestBoxes + 1);
-};
-
-enum class InvestFault {
-  kYears,      // n not a whole number 1..40
-  kValue,      // a box in use that is not a number within +-1E15
-  kAmount,     // I not above 0: no tolerance and no average rate of return
-  kRate,       // a negative first rate
-  kTolerance,  // a tolerance fraction not above 0: the search could not end
-  kRange,      // the average rate of return beyond single precision (I too small)
-};
-
-struct InvestLimitFault {
-  InvestFault fault = InvestFault::kYears;
-  int box = 0;
-  std::string text;
 };
 
 // One pass of the rate search: the rate and the net present value at it.
@@ -71,7 +57,9 @@ enum class RateOutcome {
 };
 
 struct InvestResult {
-  std::optional<InvestLimitFault> fault;
+  // A box beyond InvestLimits, or an average rate of return beyond single precision (I too
+  // small), which only the whole computation finds; said at I's box.
+  std::optional<core::BoxFault> fault;
   int n = 0;
   float amount = 0;                           // I
   float firstRate = 0;                        // r0
@@ -97,17 +85,6 @@ inline constexpr int kRatioResultOffset = 40;
 
 inline int RatioRowBox(int row) { return 3 + 8 * (row - 1); }
 
-enum class RatioFault {
-  kRows,   // n not a whole number 1..5
-  kValue,  // a figure that is not a number within +-1E15
-};
-
-struct RatioLimitFault {
-  RatioFault fault = RatioFault::kRows;
-  int box = 0;
-  std::string text;
-};
-
 // One result row: the year as typed and the six ratios as the boxes show them ("—" where a
 // divisor is 0, "超出范围" where the quotient lies beyond single precision), in the order return on
 // equity, equity multiplier, debt ratio, return on assets, profit margin, asset turnover (boxes
@@ -118,7 +95,7 @@ struct RatioRow {
 };
 
 struct RatioResult {
-  std::optional<RatioLimitFault> fault;
+  std::optional<core::BoxFault> fault;  // a box beyond RatioLimits
   std::vector<RatioRow> rows;
 };
 

@@ -71,7 +71,7 @@ core::ResultsOutput QuadraticOutput(const QuadraticInput& input) {
 
 void PressGoldenStart(GoldenSession& session, const std::string& start, const std::string& end) {
   if (const auto fault = StartGolden(start, end, session.state)) {
-    session.note = GoldenFaultMessage(*fault);
+    session.note = core::BoxFaultMessage(*fault);
     return;
   }
   session.note.clear();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/number_box.h"
 #include "core/number_text.h"
 
 namespace forecast {
@@ -13,12 +12,6 @@ constexpr double kLong = 0.618;
 constexpr double kShort = 0.382;
 constexpr double kWidthTwips = 10000;
 
-std::optional<double> End(const std::string& text) {
-  const std::optional<double> v = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!v || std::fabs(*v) > kGoldenMaxValue) return std::nullopt;
-  return v;
-}
-
 void Evaluate(GoldenState& s) {
   s.f1 = static_cast<float>(GoldenFunction(s.t1));
   s.f2 = static_cast<float>(GoldenFunction(s.t2));
@@ -28,15 +21,26 @@ void Evaluate(GoldenState& s) {
 
 double GoldenFunction(float x) { return x * (4.0f - x); }
 
-std::optional<GoldenLimitFault> StartGolden(const std::string& start, const std::string& end,
-                                            GoldenState& state) {
-  const std::optional<double> a = End(start);
-  if (!a) return GoldenLimitFault{GoldenFault::kStart, start};
-  const std::optional<double> b = End(end);
-  if (!b) return GoldenLimitFault{GoldenFault::kEnd, end};
-  const float fa = static_cast<float>(*a), fb = static_cast<float>(*b);
-  if (!(fb > fa)) return GoldenLimitFault{GoldenFault::kOrder, end};
-  if (!(fb - fa >= kGoldenMinLength)) return GoldenLimitFault{GoldenFault::kShort, end};
+const std::vector<core::BoxLimit>& GoldenLimits() {
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kGoldenStartBox, .name = "区间起点", .blank = core::BlankBox::kZero, .single = true},
+      {.box = kGoldenEndBox, .name = "区间终点", .blank = core::BlankBox::kZero, .single = true},
+  };
+  return rows;
+}
+
+std::optional<core::BoxFault> StartGolden(const std::string& start, const std::string& end,
+                                          GoldenState& state) {
+  const std::vector<std::string> cells = {"", start, end};
+  if (std::optional<core::BoxFault> fault = core::CheckBoxes(GoldenLimits(), cells)) return fault;
+  const float fa = static_cast<float>(core::BoxValue(GoldenLimits()[0], cells));
+  const float fb = static_cast<float>(core::BoxValue(GoldenLimits()[1], cells));
+  // What needs both boxes: the order of the ends and the length the drawing can scale.
+  if (!(fb > fa)) return core::BoxFault{kGoldenEndBox, "区间终点", end, "必须大于区间起点"};
+  if (!(fb - fa >= kGoldenMinLength)) {
+    return core::BoxFault{kGoldenEndBox, "区间终点", end,
+                          "与区间起点之间必须不小于 1E-30，否则无法按比例画出"};
+  }
   GoldenState s;
   s.started = true;
   s.k = 1;

@@ -10,11 +10,13 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "core/box_limits.h"
 
 namespace forecast {
 
 inline constexpr int kGoldenVisibleRows = 11;  // rows below the 11th lie under the screen's edge
-inline constexpr double kGoldenMaxValue = 1e15;
 // The shortest interval drawn: its scale 10000 / length stays a single-precision number
 // (beyond 3.4E38 from a length of about 3E-35 down).
 inline constexpr double kGoldenMinLength = 1e-30;
@@ -26,25 +28,23 @@ struct GoldenState {
   bool started = false;
 };
 
-enum class GoldenFault {
-  kStart,  // the start of the interval is not a number within ±1E15
-  kEnd,    // the end of the interval is not a number within ±1E15
-  kOrder,  // the end is not above the start
-  kShort,  // the interval is shorter than kGoldenMinLength
-};
-
-struct GoldenLimitFault {
-  GoldenFault fault = GoldenFault::kStart;
-  std::string text;
-};
+// The interval's start and end as the limits number them (boxes 1 and 2, as the page file
+// holds them too).
+inline constexpr int kGoldenStartBox = 1;
+inline constexpr int kGoldenEndBox = 2;
 
 enum class GoldenDrop { kLeft, kRight };
 
 double GoldenFunction(float x);
 
-// "开始": checks the interval and sets the first row; the state is left unchanged on a fault.
-std::optional<GoldenLimitFault> StartGolden(const std::string& start, const std::string& end,
-                                            GoldenState& state);
+// The interval's declared limits: start and end numbers within ±1E15, held in single
+// precision, a blank box read as 0.
+const std::vector<core::BoxLimit>& GoldenLimits();
+
+// "开始": checks GoldenLimits(), then that the end lies above the start by at least
+// kGoldenMinLength, and sets the first row; the state is left unchanged on a fault.
+std::optional<core::BoxFault> StartGolden(const std::string& start, const std::string& end,
+                                          GoldenState& state);
 
 // True when a drop button may act: after "开始", while the next row is still on the screen.
 bool CanDrop(const GoldenState& state);

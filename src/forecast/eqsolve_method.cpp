@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "core/gauss_jordan.h"
-#include "core/number_box.h"
-#include "core/number_text.h"
 
 namespace forecast {
 
@@ -13,43 +11,45 @@ namespace {
 
 constexpr float kShownAsZero = 0.00001f;
 
-std::optional<int> EquationCount(const std::string& text) {
-  if (!core::BoxNumber(text, core::BlankBox::kRefused)) return std::nullopt;
-  const auto whole = core::WholeNumber(core::ParseNumber(text), core::WholeWidth::k16);
-  if (!whole || *whole < 1 || *whole > kEqMaxEquations) return std::nullopt;
-  return *whole;
-}
-
-std::optional<double> Coefficient(const std::string& text) {
-  const std::optional<double> v = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!v || std::fabs(*v) > kEqMaxValue) return std::nullopt;
-  return v;
+// Every box the limits name, indexed by box number: the grid as stored, n from record 1.
+std::vector<std::string> EqCells(const EqInput& input) {
+  std::vector<std::string> cells = input.cells;
+  cells.resize(kEqCountBox + 1);
+  cells[kEqCountBox] = input.count;
+  return cells;
 }
 
 }  // namespace
 
-std::optional<EqLimitFault> CheckEqLimits(const EqInput& input) {
-  const std::optional<int> n = EquationCount(input.count);
-  if (!n) return EqLimitFault{EqFault::kCount, 0, 0, 0, input.count};
-  for (int i = 1; i <= *n; ++i) {
-    for (int k = 1; k <= *n + 1; ++k) {
-      const int box = EqBox(i, k);
-      const std::string& text = core::BoxText(input.cells, box);
-      if (!Coefficient(text)) return EqLimitFault{EqFault::kValue, i, k, box, text};
-    }
-  }
-  return std::nullopt;
+const std::vector<core::BoxLimit>& EqLimits() {
+  // clang-format off
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kEqCountBox, .name = "变量个数", .holds = core::BoxHolds::kWhole, .lo = 1,
+       .hi = kEqMaxEquations, .width = core::WholeWidth::k16},
+      {.box = EqBox(1, 1), .name = "第{r}个方程第{c}列", .blank = core::BlankBox::kZero,
+       .single = true, .runCountBox = kEqCountBox, .columnCountBox = kEqCountBox,
+       .rowStride = kEqColumns, .columnsBeyondCount = 1},
+  };
+  // clang-format on
+  return rows;
+}
+
+std::optional<core::BoxFault> CheckEqLimits(const EqInput& input) {
+  return core::CheckBoxes(EqLimits(), EqCells(input));
 }
 
 EqSystem ReadEqSystem(const EqInput& input) {
   EqSystem s;
   s.fault = CheckEqLimits(input);
   if (s.fault) return s;
-  s.n = *EquationCount(input.count);
+  // The rows of EqLimits, in order: n, the grid.
+  const std::vector<core::BoxLimit>& rows = EqLimits();
+  const std::vector<std::string> cells = EqCells(input);
+  s.n = static_cast<int>(core::BoxValue(rows[0], cells));
   s.a.assign(static_cast<size_t>(s.n), std::vector<float>(static_cast<size_t>(s.n) + 1, 0.0f));
   for (int i = 1; i <= s.n; ++i) {
     for (int k = 1; k <= s.n + 1; ++k) {
-      s.a[i - 1][k - 1] = static_cast<float>(*Coefficient(core::BoxText(input.cells, EqBox(i, k))));
+      s.a[i - 1][k - 1] = static_cast<float>(core::BoxValue(rows[1], cells, i, k));
     }
   }
   return s;

@@ -3,15 +3,19 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "forecast/eqsolve_types.h"
 
 namespace forecast {
 
-// The first limit the data break: n (a whole number 1..14), then the boxes of equations
-// 1..n in columns 1..n+1, row by row; empty when all hold. Blank boxes read 0; letters are
-// refused.
-std::optional<EqLimitFault> CheckEqLimits(const EqInput& input);
+// The entry boxes' declared limits: n (kEqCountBox, a whole number 1..14, a half to the even
+// neighbour), then the boxes of equations 1..n in columns 1..n+1, row by row, each a number
+// held in single precision (a blank box reads 0).
+const std::vector<core::BoxLimit>& EqLimits();
+
+// The first box of `input` that breaks EqLimits(); nullopt when all hold.
+std::optional<core::BoxFault> CheckEqLimits(const EqInput& input);
 
 // Checks the limits and reads the system, every value rounded to single precision.
 EqSystem ReadEqSystem(const EqInput& input);

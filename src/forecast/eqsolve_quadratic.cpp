@@ -3,30 +3,35 @@
 #include <cmath>
 
 #include "core/cell_text.h"
-#include "core/number_box.h"
 
 namespace forecast {
 
 namespace {
 
-std::optional<double> Coefficient(const std::string& text) {
-  const std::optional<double> v = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!v || std::fabs(*v) > kQuadraticMaxValue) return std::nullopt;
-  return v;
+std::vector<std::string> QuadraticCells(const QuadraticInput& input) {
+  return {"", input.a, input.b, input.c};
 }
 
 }  // namespace
 
+const std::vector<core::BoxLimit>& QuadraticLimits() {
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kQuadraticABox, .name = "A", .blank = core::BlankBox::kZero},
+      {.box = kQuadraticBBox, .name = "B", .blank = core::BlankBox::kZero},
+      {.box = kQuadraticCBox, .name = "C", .blank = core::BlankBox::kZero},
+  };
+  return rows;
+}
+
 QuadraticSolution SolveQuadratic(const QuadraticInput& input) {
   QuadraticSolution s;
-  const std::optional<double> a = Coefficient(input.a);
-  if (!a) s.fault = QuadraticFault{"A", input.a};
-  const std::optional<double> b = Coefficient(input.b);
-  if (!s.fault && !b) s.fault = QuadraticFault{"B", input.b};
-  const std::optional<double> c = Coefficient(input.c);
-  if (!s.fault && !c) s.fault = QuadraticFault{"C", input.c};
+  const std::vector<std::string> cells = QuadraticCells(input);
+  s.fault = core::CheckBoxes(QuadraticLimits(), cells);
   if (s.fault) return s;
-  const double A = *a, B = *b, C = *c;
+  const std::vector<core::BoxLimit>& rows = QuadraticLimits();
+  const double A = core::BoxValue(rows[0], cells);
+  const double B = core::BoxValue(rows[1], cells);
+  const double C = core::BoxValue(rows[2], cells);
   if (A == 0) {
     if (B != 0) {
       s.kind = QuadraticCase::kLinear;
@@ -69,7 +74,7 @@ constexpr const char* kRootOutOfRangeNote = "根的绝对值超出了数的表�
 QuadraticTexts QuadraticBoxTexts(const QuadraticSolution& s) {
   QuadraticTexts t;
   if (s.fault) {
-    t.note = s.fault->box + "必须是数（" + s.fault->box + "=“" + s.fault->text + "”）";
+    t.note = core::BoxFaultMessage(*s.fault);
     return t;
   }
   switch (s.kind) {

@@ -6,10 +6,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "core/box_limits.h"
 
 namespace forecast {
 
-inline constexpr double kQuadraticMaxValue = 1e15;
+// A, B and C as the limits number them (boxes 1..3, as the page file holds them too).
+inline constexpr int kQuadraticABox = 1;
+inline constexpr int kQuadraticBBox = 2;
+inline constexpr int kQuadraticCBox = 3;
 
 struct QuadraticInput {
   std::string a, b, c;  // Text1, Text2, Text3 as typed
@@ -23,20 +29,18 @@ enum class QuadraticCase {
   kEveryNumber,  // A = B = C = 0
 };
 
-struct QuadraticFault {
-  std::string box;  // "A", "B" or "C"
-  std::string text;
-};
-
 struct QuadraticSolution {
-  std::optional<QuadraticFault> fault;
+  std::optional<core::BoxFault> fault;
   QuadraticCase kind = QuadraticCase::kRoots;
   double d = 0;     // B² - 4AC (A ≠ 0)
   double root = 0;  // √D (D ≥ 0)
   double x1 = 0, x2 = 0;
 };
 
-// Blank boxes read 0; a box that holds anything but a number within ±1E15 is refused.
+// The three boxes' declared limits: each a number within ±1E15, a blank box read as 0.
+const std::vector<core::BoxLimit>& QuadraticLimits();
+
+// Checks QuadraticLimits(), then solves.
 QuadraticSolution SolveQuadratic(const QuadraticInput& input);
 
 // What the screen's boxes show after a press: X1 (Text4), X2 (Text5), D (Text6), √D (Text7)

@@ -1,6 +1,6 @@
 #include "forecast/eqsolve_report.h"
 
-#include "core/box_note.h"
+#include "core/box_limits.h"
 #include "core/number_text.h"
 
 namespace forecast {
@@ -55,20 +55,6 @@ GoldenTexts GoldenBoxTexts(const GoldenState& s) {
           core::NumberTextSingle(s.t2)};
 }
 
-std::string GoldenFaultMessage(const GoldenLimitFault& f) {
-  switch (f.fault) {
-    case GoldenFault::kStart:
-      return "区间起点必须是数（区间起点“" + f.text + "”）";
-    case GoldenFault::kEnd:
-      return "区间终点必须是数（区间终点“" + f.text + "”）";
-    case GoldenFault::kOrder:
-      return "区间终点必须大于区间起点（区间终点“" + f.text + "”）";
-    case GoldenFault::kShort:
-      return "区间长度必须不小于 1E-30，否则无法按比例画出（区间终点“" + f.text + "”）";
-  }
-  return {};
-}
-
 std::string GoldenDropRefusal(const GoldenState& s) {
   if (!s.started) return "请先输入区间，点击“开始”。";
   return "已画到第" + std::to_string(kGoldenVisibleRows) +
@@ -76,12 +62,12 @@ std::string GoldenDropRefusal(const GoldenState& s) {
 }
 
 std::string GoldenPressesFaultMessage(int box, const std::string& text) {
-  return "按键只能是 S(开始)、L(去掉左端点)、R(去掉右端点)" + core::BoxNote(box, text);
+  return core::BoxFaultMessage({box, "按键", text, "只能是 S(开始)、L(去掉左端点)、R(去掉右端点)"});
 }
 
 void WriteEqEcho(const EqSystem& s, core::Report& out) {
   if (s.fault) {
-    out.error(EqFaultMessage(*s.fault));
+    out.error(core::BoxFaultMessage(*s.fault));
     return;
   }
   out.endl();
@@ -131,18 +117,6 @@ void WriteGaussBlock(const GaussSolution& g, core::Report& out) {
   }
   out.endl();
   out.line(kEquals);
-}
-
-std::string EqFaultMessage(const EqLimitFault& f) {
-  switch (f.fault) {
-    case EqFault::kCount:
-      return "变量个数不合理!? 变量个数必须是 1 到 " + std::to_string(kEqMaxEquations) +
-             " 的整数（变量个数“" + f.text + "”）";
-    case EqFault::kValue:
-      return "方程系数不合理!? 第" + std::to_string(f.equation) + "个方程第" +
-             std::to_string(f.column) + "列必须是数" + core::BoxNote(f.box, f.text);
-  }
-  return {};
 }
 
 }  // namespace forecast

@@ -21,8 +21,6 @@ void WriteDirectBlock(const EqSystem& system, const DirectSolution& solution, co
 // "无有界解".
 void WriteGaussBlock(const GaussSolution& solution, core::Report& out);
 
-std::string EqFaultMessage(const EqLimitFault& fault);
-
 // The golden-section screen's drawing. "开始": six empty lines, the hint block, then the
 // first row; each drop: the next row. A row is the interval's line, its four values (the
 // first row in the default number form, later rows by "####.#") and eight circles at a, t1,
@@ -36,7 +34,6 @@ struct GoldenTexts {
 };
 GoldenTexts GoldenBoxTexts(const GoldenState& state);
 
-std::string GoldenFaultMessage(const GoldenLimitFault& fault);
 // Why a drop button does nothing.
 std::string GoldenDropRefusal(const GoldenState& state);
 // The golden-section page's box of presses holds something other than S, L, R and blanks.

@@ -14,13 +14,17 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
+
 namespace forecast {
 
 inline constexpr int kEqMaxEquations = 14;
 inline constexpr int kEqColumns = 15;
 inline constexpr int kEqCells = 210;
 inline constexpr int kEqLastRecord = 43;
-inline constexpr double kEqMaxValue = 1e15;
+// The count n typed in its own box (Text3) beside the grid, named for the limits by a number
+// the grid does not use.
+inline constexpr int kEqCountBox = kEqCells + 1;
 // A pivot of the direct method at most this share of the terms it was formed from counts as
 // zero: single precision holds about seven digits.
 inline constexpr float kEqDirectRelativePivot = 1e-6f;
@@ -33,23 +37,11 @@ struct EqInput {
   std::vector<std::string> cells = std::vector<std::string>(kEqCells + 1);
 };
 
-enum class EqFault {
-  kCount,  // n not a whole number 1..14
-  kValue,  // a coefficient or right-hand side in use that is not a number within +-1E15
-};
-
-struct EqLimitFault {
-  EqFault fault = EqFault::kCount;
-  int equation = 0, column = 0;
-  int box = 0;
-  std::string text;
-};
-
 // The system as read: rows 1..n at a[0..n-1], columns 1..n+1 at a[i][0..n].
 using EqMatrix = std::vector<std::vector<float>>;
 
 struct EqSystem {
-  std::optional<EqLimitFault> fault;
+  std::optional<core::BoxFault> fault;
   int n = 0;
   EqMatrix a;
 };

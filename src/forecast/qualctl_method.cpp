@@ -2,24 +2,16 @@
 
 #include <cmath>
 
-#include "core/number_box.h"
-#include "core/number_text.h"
-
 namespace forecast {
 
 namespace {
 
-std::optional<int> ValueCount(const std::string& text) {
-  if (!core::BoxNumber(text, core::BlankBox::kRefused)) return std::nullopt;
-  const auto whole = core::WholeNumber(core::ParseNumber(text), core::WholeWidth::k16);
-  if (!whole || *whole < kQualMinValues || *whole > kQualMaxValues) return std::nullopt;
-  return *whole;
-}
-
-std::optional<double> Value(const std::string& text) {
-  const std::optional<double> v = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!v || std::fabs(*v) > kQualMaxValue) return std::nullopt;
-  return v;
+// Every box the limits name, indexed by box number: the values as stored, n from record 1.
+std::vector<std::string> QualCells(const QualInput& input) {
+  std::vector<std::string> cells = input.cells;
+  cells.resize(kQualCountBox + 1);
+  cells[kQualCountBox] = input.count;
+  return cells;
 }
 
 // Nearest whole number, a half to the even neighbour, as every chart place is rounded.
@@ -27,14 +19,20 @@ double RoundEven(double v) { return std::nearbyint(v); }
 
 }  // namespace
 
-std::optional<QualLimitFault> CheckQualLimits(const QualInput& input) {
-  const std::optional<int> n = ValueCount(input.count);
-  if (!n) return QualLimitFault{QualFault::kCount, kQualCountBox, input.count};
-  for (int k = 1; k <= *n; ++k) {
-    const std::string& text = core::BoxText(input.cells, k);
-    if (!Value(text)) return QualLimitFault{QualFault::kValue, k, text};
-  }
-  return std::nullopt;
+const std::vector<core::BoxLimit>& QualLimits() {
+  // clang-format off
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kQualCountBox, .name = "数据个数", .holds = core::BoxHolds::kWhole,
+       .lo = kQualMinValues, .hi = kQualMaxValues, .width = core::WholeWidth::k16},
+      {.box = 1, .name = "第{k}个采样数据", .blank = core::BlankBox::kZero, .single = true,
+       .runCountBox = kQualCountBox},
+  };
+  // clang-format on
+  return rows;
+}
+
+std::optional<core::BoxFault> CheckQualLimits(const QualInput& input) {
+  return core::CheckBoxes(QualLimits(), QualCells(input));
 }
 
 double QualLineY(double sigmas) {
@@ -46,10 +44,13 @@ QualResult SolveQualityChart(const QualInput& input) {
   r.input = input;
   r.fault = CheckQualLimits(input);
   if (r.fault) return r;
-  r.n = *ValueCount(input.count);
+  // The rows of QualLimits, in order: the count, the values.
+  const std::vector<core::BoxLimit>& rows = QualLimits();
+  const std::vector<std::string> cells = QualCells(input);
+  r.n = static_cast<int>(core::BoxValue(rows[0], cells));
   float sum = 0;
   for (int k = 1; k <= r.n; ++k) {
-    r.values.push_back(static_cast<float>(*Value(core::BoxText(input.cells, k))));
+    r.values.push_back(static_cast<float>(core::BoxValue(rows[1], cells, k)));
     sum += r.values.back();
   }
   r.mean = sum / static_cast<float>(r.n);

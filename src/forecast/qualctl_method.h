@@ -3,14 +3,18 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "forecast/qualctl_types.h"
 
 namespace forecast {
 
-// The first limit the data break: n (a whole number 2..130), then values 1..n in order;
-// empty when all hold. Blank value boxes read 0; letters are refused.
-std::optional<QualLimitFault> CheckQualLimits(const QualInput& input);
+// The entry boxes' declared limits: the count n (box 139, a whole number 2..130, a half to
+// the even neighbour), then values 1..n (boxes 1..n, single precision; a blank box reads 0).
+const std::vector<core::BoxLimit>& QualLimits();
+
+// The first box of `input` that breaks QualLimits(); nullopt when all hold.
+std::optional<core::BoxFault> CheckQualLimits(const QualInput& input);
 
 // Checks the limits, then computes the statistics in the stated precision and places the
 // points. Equal values (s = 0) put every point on the centre line.

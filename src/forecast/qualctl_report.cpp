@@ -1,6 +1,5 @@
 #include "forecast/qualctl_report.h"
 
-#include "core/box_note.h"
 #include "core/number_text.h"
 #include "forecast/qualctl_method.h"
 
@@ -38,7 +37,7 @@ void LimitLine(double sigmas, core::Rgb rgb, bool doubled, double labelOffset,
 
 void WriteQualReport(const QualResult& r, core::Report& out) {
   if (r.fault) {
-    out.error(QualFaultMessage(*r.fault));
+    out.error(core::BoxFaultMessage(*r.fault));
     return;
   }
   out.endl();
@@ -73,18 +72,6 @@ void WriteQualReport(const QualResult& r, core::Report& out) {
     out.line("    " + std::to_string(r.n) + " 个数据点均匀分布在图的宽度内。");
   }
   out.line("  ");
-}
-
-std::string QualFaultMessage(const QualLimitFault& f) {
-  switch (f.fault) {
-    case QualFault::kCount:
-      return "数据个数不合理!? 数据个数必须是 " + std::to_string(kQualMinValues) + " 到 " +
-             std::to_string(kQualMaxValues) + " 的整数" + core::BoxNote(f.box, f.text);
-    case QualFault::kValue:
-      return "采样数据不合理!? 第" + std::to_string(f.box) + "个数据必须是数" +
-             core::BoxNote(f.box, f.text);
-  }
-  return {};
 }
 
 }  // namespace forecast

@@ -13,6 +13,4 @@ namespace forecast {
 // prints one red line naming the box.
 void WriteQualReport(const QualResult& result, core::Report& out);
 
-std::string QualFaultMessage(const QualLimitFault& fault);
-
 }  // namespace forecast

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
+
 namespace forecast {
 
 inline constexpr int kQualMinValues = 2;  // a sample standard deviation needs two values
@@ -19,7 +21,6 @@ inline constexpr int kQualCells = 130;
 inline constexpr int kQualLastRecord = 27;
 inline constexpr int kQualCountBox = 139;
 inline constexpr int kQualTitleBox = 141;
-inline constexpr double kQualMaxValue = 1e15;
 
 // The chart: lines run from x 200 to x 11000; the centre line at y 5600; three standard
 // deviations are 2900 twips, the scale of the points and of every limit line.
@@ -36,17 +37,6 @@ struct QualInput {
   std::vector<std::string> cells = std::vector<std::string>(kQualCells + 1);
 };
 
-enum class QualFault {
-  kCount,  // n not a whole number 2..130
-  kValue,  // a value in use that is not a number within +-1E15 (a blank box reads 0)
-};
-
-struct QualLimitFault {
-  QualFault fault = QualFault::kCount;
-  int box = 0;
-  std::string text;
-};
-
 // One point of the chart.
 struct QualPoint {
   double x = 0, y = 0;
@@ -54,7 +44,7 @@ struct QualPoint {
 
 struct QualResult {
   QualInput input;
-  std::optional<QualLimitFault> fault;
+  std::optional<core::BoxFault> fault;
   int n = 0;
   std::vector<float> values;  // x(1..n) at values[0..n-1]
   float mean = 0;

@@ -3,24 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/number_box.h"
-#include "core/number_text.h"
-
 namespace forecast {
 
 namespace {
 
-std::optional<int> SampleSize(const std::string& text) {
-  if (!core::BoxNumber(text, core::BlankBox::kRefused)) return std::nullopt;
-  const auto whole = core::WholeNumber(core::ParseNumber(text), core::WholeWidth::k16);
-  if (!whole || *whole < 1 || *whole > kStatMaxValues) return std::nullopt;
-  return *whole;
-}
-
-std::optional<double> Bounded(const std::string& text, core::BlankBox blank) {
-  const std::optional<double> v = core::BoxNumber(text, blank);
-  if (!v || std::fabs(*v) > kStatMaxValue) return std::nullopt;
-  return v;
+// The class settings as boxes 1..3, as ClassLimits names them.
+std::vector<std::string> ClassCells(const ClassSettings& s) {
+  return {"", s.firstRight, s.lastLeft, s.width};
 }
 
 // The count of inner bounds: the whole part of (b - a) / c, one more when the rest is above
@@ -36,17 +25,20 @@ std::optional<int> InnerBounds(double a, double b, double c) {
 
 }  // namespace
 
-std::optional<StatLimitFault> CheckStatLimits(const StatInput& input) {
-  const std::string& size = core::BoxText(input.cells, kStatSizeBox);
-  const std::optional<int> m = SampleSize(size);
-  if (!m) return StatLimitFault{StatFault::kSize, kStatSizeBox, size};
-  for (int j = 1; j <= *m; ++j) {
-    const std::string& text = core::BoxText(input.cells, StatValueBox(j));
-    if (!Bounded(text, core::BlankBox::kZero)) {
-      return StatLimitFault{StatFault::kValue, StatValueBox(j), text};
-    }
-  }
-  return std::nullopt;
+const std::vector<core::BoxLimit>& StatLimits() {
+  // clang-format off
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kStatSizeBox, .name = "数据个数", .holds = core::BoxHolds::kWhole, .lo = 1,
+       .hi = kStatMaxValues, .width = core::WholeWidth::k16},
+      {.box = StatValueBox(1), .name = "第{k}个统计数据", .blank = core::BlankBox::kZero,
+       .runCountBox = kStatSizeBox},
+  };
+  // clang-format on
+  return rows;
+}
+
+std::optional<core::BoxFault> CheckStatLimits(const StatInput& input) {
+  return core::CheckBoxes(StatLimits(), input.cells);
 }
 
 StatResult SummariseSample(const StatInput& input) {
@@ -54,10 +46,12 @@ StatResult SummariseSample(const StatInput& input) {
   r.input = input;
   r.fault = CheckStatLimits(input);
   if (r.fault) return r;
-  r.m = *SampleSize(core::BoxText(input.cells, kStatSizeBox));
+  // The rows of StatLimits, in order: the size, the values.
+  const std::vector<core::BoxLimit>& rows = StatLimits();
+  r.m = static_cast<int>(core::BoxValue(rows[0], input.cells));
   float sum = 0;
   for (int j = 1; j <= r.m; ++j) {
-    r.raw.push_back(*Bounded(core::BoxText(input.cells, StatValueBox(j)), core::BlankBox::kZero));
+    r.raw.push_back(core::BoxValue(rows[1], input.cells, j));
     sum = static_cast<float>(sum + r.raw.back());
   }
   r.mean = sum / static_cast<float>(r.m);
@@ -74,14 +68,29 @@ StatResult SummariseSample(const StatInput& input) {
   return r;
 }
 
-std::optional<ClassLimitFault> CheckClassLimits(const ClassSettings& s) {
-  const std::optional<double> a = Bounded(s.firstRight, core::BlankBox::kRefused);
-  if (!a) return ClassLimitFault{ClassFault::kFirstRight, s.firstRight};
-  const std::optional<double> b = Bounded(s.lastLeft, core::BlankBox::kRefused);
-  if (!b || *b < *a) return ClassLimitFault{ClassFault::kLastLeft, s.lastLeft};
-  const std::optional<double> c = Bounded(s.width, core::BlankBox::kRefused);
-  if (!c || !(*c > 0)) return ClassLimitFault{ClassFault::kWidth, s.width};
-  if (!InnerBounds(*a, *b, *c)) return ClassLimitFault{ClassFault::kTooMany, s.width};
+const std::vector<core::BoxLimit>& ClassLimits() {
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kClassFirstRightBox, .name = "首段右值"},
+      {.box = kClassLastLeftBox, .name = "末段左值"},
+      {.box = kClassWidthBox, .name = "间隔值", .lo = 0, .aboveLo = true},
+  };
+  return rows;
+}
+
+std::optional<core::BoxFault> CheckClassLimits(const ClassSettings& s) {
+  const std::vector<std::string> cells = ClassCells(s);
+  if (std::optional<core::BoxFault> fault = core::CheckBoxes(ClassLimits(), cells)) return fault;
+  // What needs two boxes at once: the order of the ends, and the classes they make.
+  const std::vector<core::BoxLimit>& rows = ClassLimits();
+  const double a = core::BoxValue(rows[0], cells);
+  const double b = core::BoxValue(rows[1], cells);
+  const double c = core::BoxValue(rows[2], cells);
+  if (b < a) return core::BoxFault{kClassLastLeftBox, "末段左值", s.lastLeft, "不能小于首段右值"};
+  if (!InnerBounds(a, b, c)) {
+    return core::BoxFault{
+        kClassWidthBox, "间隔值", s.width,
+        "太小：最多 " + std::to_string(kStatMaxInnerBounds + 2) + " 个区间，请加大间隔值"};
+  }
   return std::nullopt;
 }
 
@@ -89,9 +98,11 @@ ClassTable CountClasses(const StatResult& sample, const ClassSettings& s) {
   ClassTable t;
   t.fault = CheckClassLimits(s);
   if (t.fault) return t;
-  const double a = *core::BoxNumber(s.firstRight);
-  const double b = *core::BoxNumber(s.lastLeft);
-  const double c = *core::BoxNumber(s.width);
+  const std::vector<core::BoxLimit>& rows = ClassLimits();
+  const std::vector<std::string> cells = ClassCells(s);
+  const double a = core::BoxValue(rows[0], cells);
+  const double b = core::BoxValue(rows[1], cells);
+  const double c = core::BoxValue(rows[2], cells);
   t.n = *InnerBounds(a, b, c);
   t.bounds.push_back(a);
   for (int i = 1; i <= t.n; ++i) t.bounds.push_back(t.bounds.back() + c);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/box_note.h"
 #include "core/number_text.h"
 
 namespace forecast {
@@ -34,7 +33,7 @@ void Rectangle(double left, double top, double right, double bottom, core::Repor
 
 void WriteStatSummary(const StatResult& r, core::Report& out) {
   if (r.fault) {
-    out.error(StatFaultMessage(*r.fault));
+    out.error(core::BoxFaultMessage(*r.fault));
     return;
   }
   out.endl().endl();
@@ -59,7 +58,7 @@ void WriteStatSummary(const StatResult& r, core::Report& out) {
 
 void WriteClassTable(const StatResult& r, const ClassTable& t, core::Report& out) {
   if (t.fault) {
-    out.error(ClassFaultMessage(*t.fault));
+    out.error(core::BoxFaultMessage(*t.fault));
     return;
   }
   out.put("    数据区间: ");
@@ -81,33 +80,6 @@ void DrawClassBars(const StatResult& r, const ClassTable& t, core::Report& out) 
     const double height = std::floor(t.counts[i - 1] * kFullBar / r.m);
     Rectangle(kBarWidth * i, kBaseLine - height, kBarWidth * i + kBarWidth, kBaseLine, out);
   }
-}
-
-std::string StatFaultMessage(const StatLimitFault& f) {
-  switch (f.fault) {
-    case StatFault::kSize:
-      return "数据个数不合理!? 数据个数必须是 1 到 " + std::to_string(kStatMaxValues) + " 的整数" +
-             core::BoxNote(f.box, f.text);
-    case StatFault::kValue:
-      return "统计数据不合理!? 第" + std::to_string(f.box - 5) + "个数据必须是数" +
-             core::BoxNote(f.box, f.text);
-  }
-  return {};
-}
-
-std::string ClassFaultMessage(const ClassLimitFault& f) {
-  switch (f.fault) {
-    case ClassFault::kFirstRight:
-      return "首段右值不合理!? 必须是数（首段右值“" + f.text + "”）";
-    case ClassFault::kLastLeft:
-      return "末段左值不合理!? 必须是不小于首段右值的数（末段左值“" + f.text + "”）";
-    case ClassFault::kWidth:
-      return "间隔值不合理!? 必须是大于 0 的数（间隔值“" + f.text + "”）";
-    case ClassFault::kTooMany:
-      return "区间太多!? 最多 " + std::to_string(kStatMaxInnerBounds + 2) +
-             " 个区间，请加大间隔值（间隔值“" + f.text + "”）";
-  }
-  return {};
 }
 
 }  // namespace forecast

@@ -21,7 +21,4 @@ void WriteClassTable(const StatResult& sample, const ClassTable& table, core::Re
 // as high as 5000 twips times the class's share of the sample, on the base line y 7800.
 void DrawClassBars(const StatResult& sample, const ClassTable& table, core::Report& out);
 
-std::string StatFaultMessage(const StatLimitFault& fault);
-std::string ClassFaultMessage(const ClassLimitFault& fault);
-
 }  // namespace forecast

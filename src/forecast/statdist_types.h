@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
+
 namespace forecast {
 
 inline constexpr int kStatMaxValues = 120;
@@ -21,7 +23,6 @@ inline constexpr int kStatCells = 125;
 inline constexpr int kStatLastRecord = 26;
 inline constexpr int kStatSizeBox = 1;
 inline constexpr int kStatMaxInnerBounds = 62;  // n: at most 64 classes
-inline constexpr double kStatMaxValue = 1e15;
 inline constexpr double kStatOutlierFactor = 2.58;
 
 inline int StatValueBox(int j) { return 5 + j; }
@@ -30,20 +31,9 @@ struct StatInput {
   std::vector<std::string> cells = std::vector<std::string>(kStatCells + 1);
 };
 
-enum class StatFault {
-  kSize,   // M not a whole number 1..120
-  kValue,  // a value in use that is not a number within +-1E15 (a blank box reads 0)
-};
-
-struct StatLimitFault {
-  StatFault fault = StatFault::kSize;
-  int box = 0;
-  std::string text;
-};
-
 struct StatResult {
   StatInput input;
-  std::optional<StatLimitFault> fault;
+  std::optional<core::BoxFault> fault;
   int m = 0;
   std::vector<double> raw;     // items 1..M at raw[0..M-1], as typed
   std::vector<double> sorted;  // the same values ascending
@@ -52,27 +42,19 @@ struct StatResult {
   std::vector<float> outliers;  // in ascending order
 };
 
-// The three boxes of the results screen: "首段右值", "末段左值", "间隔值".
+// The three boxes of the results screen: "首段右值", "末段左值", "间隔值"; their limits name
+// them as boxes 1, 2 and 3.
+inline constexpr int kClassFirstRightBox = 1;
+inline constexpr int kClassLastLeftBox = 2;
+inline constexpr int kClassWidthBox = 3;
 struct ClassSettings {
   std::string firstRight = "10";
   std::string lastLeft = "110";
   std::string width = "10";
 };
 
-enum class ClassFault {
-  kFirstRight,  // a not a number within +-1E15
-  kLastLeft,    // b not a number within +-1E15, or below a
-  kWidth,       // c not a number above 0
-  kTooMany,     // more than 64 classes
-};
-
-struct ClassLimitFault {
-  ClassFault fault = ClassFault::kFirstRight;
-  std::string text;
-};
-
 struct ClassTable {
-  std::optional<ClassLimitFault> fault;
+  std::optional<core::BoxFault> fault;
   int n = 0;                   // inner bounds beyond the first: bounds B(1..n+1)
   std::vector<double> bounds;  // B(1..n+1) at bounds[0..n]
   std::vector<int> counts;     // classes 1..n+2 at counts[0..n+1]

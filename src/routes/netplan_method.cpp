@@ -179,7 +179,10 @@ std::optional<int> LabelNetwork(const std::vector<NetRow>& rows, bool longest,
     float best = longest ? kLongestStart : kShortestStart;
     for (const NetArc& arc : rows[a].arcs) {
       const int r = rowOfNode[arc.to];
-      if (!labelled[r]) return a;
+      if (!labelled[r]) {
+        labelling.unlabelledRow = r;
+        return a;
+      }
       const float candidate = labelling.labels[r] + static_cast<float>(arc.length);
       if (longest ? candidate > best : candidate < best) {
         best = candidate;
@@ -200,6 +203,8 @@ NetResult SolveNetwork(const NetInput& input, int maxRows) {
     if (const std::optional<int> row = LabelNetwork(result.rows, longest, labelling)) {
       result.outcome = NetOutcome::kOrderError;
       result.orderNode = result.rows[*row].node;
+      result.orderRow = *row;
+      result.orderSuccessorRow = labelling.unlabelledRow;
       return result;
     }
     std::optional<NetPath> path = Walk(result.rows, labelling);
@@ -208,6 +213,51 @@ NetResult SolveNetwork(const NetInput& input, int maxRows) {
       return Fault(std::move(result), NetFault::kNoPath, 1, count, result.rows[1].node);
     }
     (longest ? result.critical : result.shortest) = std::move(*path);
+  }
+  return result;
+}
+
+const std::vector<core::BoxLimit>& NetLimits() {
+  using core::BoxHolds;
+  // Node rows lie four boxes apart: node, successor count, successor list, place. Every
+  // number is held in 16 bits; a blank successor count is 0, any other blank is refused.
+  static const std::vector<core::BoxLimit> limits = {
+      {.box = kNetCountBox, .name = "结点总数", .holds = BoxHolds::kWhole, .lo = 2,
+       .hi = kNetMaxRows},
+      {.box = NetBox(1, 1), .name = "第{r}行结点", .holds = BoxHolds::kWhole, .lo = 1,
+       .hiCountBox = kNetCountBox, .runCountBox = kNetCountBox, .rowStride = 4},
+      {.box = NetBox(1, 2), .name = "第{r}行链数", .holds = BoxHolds::kWhole, .lo = 0,
+       .hi = kNetMaxSuccessors, .blank = core::BlankBox::kZero, .runCountBox = kNetCountBox,
+       .rowStride = 4},
+      {.box = NetBox(1, 4), .name = "第{r}行图位", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kNetPlaces, .runCountBox = kNetCountBox, .rowStride = 4},
+  };
+  return limits;
+}
+
+std::vector<std::string> NetCells(const NetInput& input) {
+  std::vector<std::string> cells = input.texts;
+  cells.resize(kNetCountBox + 1);
+  cells[kNetCountBox] = input.count;
+  return cells;
+}
+
+NetResult SolveNetplan0(const NetInput& input) {
+  if (std::optional<core::BoxFault> fault = core::CheckBoxes(NetLimits(), NetCells(input))) {
+    NetResult refused;
+    refused.title = input.title;
+    refused.outcome = NetOutcome::kFault;
+    refused.limit = std::move(fault);
+    return refused;
+  }
+  NetResult result = SolveNetwork(input);
+  // A later row is left unlabelled only when it has no successors: a dead end, not a
+  // successor written too early.
+  if (result.outcome == NetOutcome::kOrderError && result.orderSuccessorRow > result.orderRow) {
+    const int row = result.orderSuccessorRow;
+    const int node = result.rows[row].node;
+    return Fault(std::move(result), NetFault::kNoStart, row,
+                 core::BoxText(input.texts, NetBox(row, 2)), node);
   }
   return result;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/box_limits.h"
+
 #include "routes/netplan_types.h"
 
 namespace routes {
@@ -36,5 +38,17 @@ std::optional<int> LabelNetwork(const std::vector<NetRow>& rows, bool longest,
 
 // Reads, checks, labels twice and walks both paths.
 NetResult SolveNetwork(const NetInput& input, int maxRows = kNetMaxRows);
+
+// NETPLAN0's entry boxes' declared limits: the node count N, then of each of the N rows the
+// node number (1..N), the successor count and the drawing place. The successor lists are text
+// and are read with the whole network.
+const std::vector<core::BoxLimit>& NetLimits();
+
+// The boxes NetLimits reads, indexed by box number: the rows' texts and N in box 139.
+std::vector<std::string> NetCells(const NetInput& input);
+
+// NETPLAN0's results: the boxes against NetLimits first, then SolveNetwork; a successor row
+// that has no successors of its own (a dead end) is named as such, not as an order error.
+NetResult SolveNetplan0(const NetInput& input);
 
 }  // namespace routes

@@ -41,6 +41,7 @@ std::string NetFaultMessage(const NetResult& result, int rowShift) {
   if (result.outcome == NetOutcome::kOrderError) {
     return "结点数据顺序错误:结点 " + Num(result.orderNode) + " 应往后排列.";
   }
+  if (result.limit) return core::BoxFaultMessage(*result.limit);
   const NetFaultInfo& f = result.fault;
   const std::string node = "结点" + Num(f.node);
   const std::string row = "第" + Num(f.row + rowShift) + "行";
@@ -66,7 +67,7 @@ std::string NetFaultMessage(const NetResult& result, int rowShift) {
     case NetFault::kPlace:
       return prefix + node + "的图位应是1到" + Num(kNetPlaces) + "的整数.";
     case NetFault::kNoStart:
-      return prefix + "起点" + node + "没有连点.";
+      return prefix + (f.row == 1 ? "起点" : "") + node + "没有连点.";
     case NetFault::kNoPath:
       return prefix + "从起点" + node + "到不了终点.";
   }

@@ -27,7 +27,7 @@ core::ResultsOutput NetPlanResults(const core::SlotFile& file,
     output.screen.error(error.message);
     return output;
   }
-  const NetResult result = SolveNetwork(*input);
+  const NetResult result = SolveNetplan0(*input);
   WriteNetworkReport(result, output.screen);
   for (const NetButton button : presses) WritePathReport(result, button, output.screen);
   return output;

@@ -8,8 +8,11 @@
 // (index 0 unused). Labels and path totals are single precision, as the labelling adds them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/box_limits.h"
 
 namespace routes {
 
@@ -55,7 +58,8 @@ enum class NetFault {
   kSuccessorNode,   // a successor number is not 1..N
   kLength,          // an arc length is not a 16-bit whole number
   kPlace,           // a place is not a whole number 1..30
-  kNoStart,         // the start row has no successor, so no path leaves it
+  kNoStart,         // a row a path needs has no successor: the start row, or (NETPLAN0) a
+                    // later row that a successor list names and that is not the end row
   kNoPath,          // the start row reaches no end row (guard of the path walk)
 };
 
@@ -64,7 +68,7 @@ struct NetFaultInfo {
   int row = 0;       // the row at fault
   int node = 0;      // its node number, where it has one
   int other = 0;     // the successor named, for kSuccessorNode and kLength
-  std::string text;  // the text at fault as typed (kNoStart, kNoPath: row 1's successor count)
+  std::string text;  // the text at fault as typed (kNoStart, kNoPath: the row's successor count)
 };
 
 enum class NetOutcome {
@@ -83,12 +87,16 @@ struct NetPath {
 struct NetLabelling {
   std::vector<float> labels;
   std::vector<int> nextRow;
+  int unlabelledRow = 0;  // on an order error: the successor's row, not labelled yet
 };
 
 struct NetResult {
   NetOutcome outcome = NetOutcome::kSolved;
   NetFaultInfo fault;
+  std::optional<core::BoxFault> limit;  // kFault: a box beyond NetLimits, before any reading
   int orderNode = 0;          // kOrderError: the node whose successor breaks the order
+  int orderRow = 0;           // kOrderError: its row, and the row of that successor
+  int orderSuccessorRow = 0;
   int count = 0;              // N
   int maxRows = kNetMaxRows;  // the largest N the reading allowed
   std::string title;

@@ -15,8 +15,9 @@ namespace {
 
 constexpr int kCountClamp = 1000;
 
-std::string GridBoxName(int row, int column) {
-  return "Text2(" + std::to_string(GridBox(row, column)) + ")";
+// A cell as the student reads it in the grid: the distance from station r to station c.
+std::string LegName(int row, int column) {
+  return "第" + std::to_string(row) + "站到第" + std::to_string(column) + "站的距离";
 }
 
 bool CellInUse(bool equalDirections, int row, int column) {
@@ -67,36 +68,55 @@ std::vector<int> TourItems(TourKind kind, int n) {
 
 int TourEnd(TourKind kind, int n) { return kind == TourKind::kClosed ? 1 : n; }
 
-std::optional<TourLimitFault> CheckLimits(const TourInput& input, TourKind kind) {
-  const std::optional<int> n = TourStationCount(input.count);
-  if (!n) return TourLimitFault{TourFault::kCount, 0, 0, "Text1", input.count};
-  if (!core::BoxNumber(input.flag, core::BlankBox::kZero)) {
-    return TourLimitFault{TourFault::kFlag, 0, 0, "Text3", input.flag};
-  }
-  if (!core::BoxNumber(input.tolerance, core::BlankBox::kZero)) {
-    return TourLimitFault{TourFault::kTolerance, 0, 0, "Text6", input.tolerance};
-  }
-  if (*n < TourMinStations(kind) || *n > TourMaxStations(kind)) return std::nullopt;
-  const bool equal = EqualDirections(input);
+const std::vector<core::BoxLimit>& TourHeaderLimits() {
+  static const std::vector<core::BoxLimit> limits = {
+      {.box = kTourCountBox, .name = "站点个数", .blank = core::BlankBox::kZero},
+      {.box = kTourFlagBox, .name = "距离标志", .blank = core::BlankBox::kZero},
+      {.box = kTourToleranceBox, .name = "允许误差", .blank = core::BlankBox::kZero},
+  };
+  return limits;
+}
+
+const std::vector<core::BoxLimit>& TourColourLimits() {
+  static const std::vector<core::BoxLimit> limits = {
+      {.box = kTourCountBox, .name = "站点个数", .holds = core::BoxHolds::kWhole, .lo = 0,
+       .hi = kGridRows, .blank = core::BlankBox::kZero, .width = core::WholeWidth::k32},
+  };
+  return limits;
+}
+
+std::vector<core::BoxLimit> TourLimits(TourKind kind, const std::string& count,
+                                       const std::string& flag) {
+  std::vector<core::BoxLimit> limits = TourHeaderLimits();
+  const std::optional<int> n = TourStationCount(count);
+  if (!n || !core::BoxNumber(flag, core::BlankBox::kZero)) return limits;
+  if (*n < TourMinStations(kind) || *n > TourMaxStations(kind)) return limits;
+  // One row a cell, in the order the rows of the grid are read: which cells are checked
+  // depends on N and the flag as typed.
+  const bool equal = EqualDirectionsFlag(flag);
   for (int r = 1; r <= *n; ++r) {
     for (int c = 1; c <= *n; ++c) {
       const bool inUse = CellInUse(equal, r, c);
       if (!inUse && c != r) continue;  // mirrored from below the diagonal
-      const std::string& text = core::BoxText(input.cells, GridBox(r, c));
-      const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-      TourLimitFault fault{TourFault::kCellText, r, c, GridBoxName(r, c), text};
-      if (!value) return fault;
-      if (inUse && core::IsBlankBox(text)) {
-        fault.fault = TourFault::kCellEmpty;
-        return fault;
-      }
-      if (std::fabs(*value) > kMaxDistance) {
-        fault.fault = TourFault::kCellSize;
-        return fault;
-      }
+      limits.push_back({.box = GridBox(r, c), .name = LegName(r, c), .lo = -kMaxDistance,
+                        .hi = kMaxDistance,
+                        .blank = inUse ? core::BlankBox::kRefused : core::BlankBox::kZero});
     }
   }
-  return std::nullopt;
+  return limits;
+}
+
+std::vector<std::string> TourCells(const TourInput& input) {
+  std::vector<std::string> cells = input.cells;
+  cells.resize(kTourToleranceBox + 1);
+  cells[kTourCountBox] = input.count;
+  cells[kTourFlagBox] = input.flag;
+  cells[kTourToleranceBox] = input.tolerance;
+  return cells;
+}
+
+std::optional<core::BoxFault> CheckLimits(const TourInput& input, TourKind kind) {
+  return core::CheckBoxes(TourLimits(kind, input.count, input.flag), TourCells(input));
 }
 
 TourResult SolveTourTable(TourKind kind, std::vector<std::vector<double>> dist, double tolerance) {
@@ -134,7 +154,9 @@ TourResult SolveTourTable(TourKind kind, std::vector<std::vector<double>> dist, 
 TourResult SolveTour(const TourInput& input, TourKind kind) {
   TourResult result;
   result.kind = kind;
-  if (auto fault = CheckLimits(input, kind)) {
+  const std::vector<core::BoxLimit> limits = TourLimits(kind, input.count, input.flag);
+  const std::vector<std::string> cells = TourCells(input);
+  if (auto fault = core::CheckBoxes(limits, cells)) {
     result.fault = std::move(fault);
     return result;
   }
@@ -149,19 +171,19 @@ TourResult SolveTour(const TourInput& input, TourKind kind) {
   }
   const int n = result.n;
   const bool equal = EqualDirections(input);
+  // The rows after the header are the cells of the N x N block that the limits checked.
   std::vector<std::vector<double>> dist(n + 1, std::vector<double>(n + 1, 0.0));
-  for (int r = 1; r <= n; ++r) {
-    for (int c = 1; c <= n; ++c) {
-      dist[r][c] = core::BoxNumber(core::BoxText(input.cells, GridBox(r, c)), core::BlankBox::kZero)
-                       .value_or(0);
-    }
+  for (size_t k = TourHeaderLimits().size(); k < limits.size(); ++k) {
+    const int box = limits[k].box;
+    dist[(box - 1) / kGridColumns + 1][(box - 1) % kGridColumns + 1] =
+        core::BoxValue(limits[k], cells);
   }
   if (equal) {
     for (int r = 1; r <= n; ++r) {
       for (int c = 1; c < r; ++c) dist[c][r] = dist[r][c];
     }
   }
-  const double tolerance = core::BoxNumber(input.tolerance, core::BlankBox::kZero).value_or(0);
+  const double tolerance = core::BoxValue(TourHeaderLimits()[2], cells);
   TourResult solved = SolveTourTable(kind, std::move(dist), tolerance);
   solved.equalDirections = equal;
   return solved;

@@ -25,11 +25,26 @@ std::optional<int> TourStationCount(const std::string& text);
 // so only the lower triangle is typed; any other number means the directions differ.
 bool EqualDirectionsFlag(const std::string& flag);
 
-// The first box that breaks a limit, for an N inside the range: the flag and the tolerance
-// must be numbers (blank reads 0); every cell the routes use (below the diagonal with equal
-// directions, off the diagonal otherwise) must hold a number of at most kMaxDistance in
-// magnitude, and a diagonal cell, which no route uses, a number or nothing.
-std::optional<TourLimitFault> CheckLimits(const TourInput& input, TourKind kind);
+// The boxes above the grid: N, the distance flag and the tolerance, each a number (blank 0).
+const std::vector<core::BoxLimit>& TourHeaderLimits();
+
+// The station count as "文本框标色" reads it: a whole number (halves to even, blank 0) of at
+// most the grid's 23 rows; 0 colours nothing.
+const std::vector<core::BoxLimit>& TourColourLimits();
+
+// The limits of a problem of `kind` with this N and flag, as typed: the header rows; then,
+// once they hold and N lies within the kind's range, each cell of the N x N block in rows:
+// a cell the routes use (below the diagonal with equal directions, off the diagonal
+// otherwise) a number of at most kMaxDistance in magnitude, a diagonal cell, which no route
+// uses, such a number or nothing. An N outside the range is the report's to say.
+std::vector<core::BoxLimit> TourLimits(TourKind kind, const std::string& count,
+                                       const std::string& flag);
+
+// Every box the limits name, indexed by box number: the grid and the header boxes.
+std::vector<std::string> TourCells(const TourInput& input);
+
+// The first box of `input` that breaks TourLimits; nullopt when all hold.
+std::optional<core::BoxFault> CheckLimits(const TourInput& input, TourKind kind);
 
 // Reads, checks and solves one screen's problem.
 TourResult SolveTour(const TourInput& input, TourKind kind);

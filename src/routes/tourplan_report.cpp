@@ -18,36 +18,12 @@ void WriteRoute(const TourResult& r, const TourRoute& route, std::string_view le
   out.numInt(route.rounded).endl();
 }
 
-std::string Where(const TourLimitFault& f) { return "（" + f.box + "“" + f.text + "”）"; }
-
-std::string Leg(const TourLimitFault& f) {
-  return "第" + std::to_string(f.row) + "站到第" + std::to_string(f.column) + "站的距离";
-}
-
 }  // namespace
-
-std::string TourFaultMessage(const TourLimitFault& f) {
-  switch (f.fault) {
-    case TourFault::kCount:
-      return "站点个数必须是数" + Where(f);
-    case TourFault::kFlag:
-      return "距离标志必须是数，0表示站间往返距离相等" + Where(f);
-    case TourFault::kTolerance:
-      return "允许误差必须是数" + Where(f);
-    case TourFault::kCellText:
-      return Leg(f) + "必须是数" + Where(f);
-    case TourFault::kCellEmpty:
-      return Leg(f) + "未填写" + Where(f);
-    case TourFault::kCellSize:
-      return Leg(f) + "超出程序的范围（绝对值不超过1000000000000）" + Where(f);
-  }
-  return "数据超出程序的范围";
-}
 
 void WriteTourReport(const TourResult& r, core::Report& out) {
   switch (r.outcome) {
     case TourOutcome::kRefused:
-      out.error(r.fault ? TourFaultMessage(*r.fault) : "数据超出程序的范围");
+      out.error(r.fault ? core::BoxFaultMessage(*r.fault) : "数据超出程序的范围");
       return;
     case TourOutcome::kTooFew:
       out.endl().line("    站点太少，可以人工分析!");

@@ -14,7 +14,4 @@ namespace routes {
 // range prints an empty line and its message only; a refused box one red line naming it.
 void WriteTourReport(const TourResult& result, core::Report& screen);
 
-// The red line for a box that breaks a limit.
-std::string TourFaultMessage(const TourLimitFault& fault);
-
 }  // namespace routes

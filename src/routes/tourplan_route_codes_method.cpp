@@ -113,22 +113,37 @@ std::vector<int> OldRouteCodes(int m) {
   }
 }
 
-std::optional<OldTourLimitFault> CheckLimits(const OldTourInput& input, TourKind kind) {
-  const std::optional<int> n = OldStationCount(input.count);
-  if (!n) return OldTourLimitFault{OldTourFault::kCount, 139, 0, 0, input.count};
-  if (*n < OldTourMinStations(kind) || *n > OldTourMaxStations(kind)) return std::nullopt;
+const std::vector<core::BoxLimit>& OldTourCountLimits() {
+  static const std::vector<core::BoxLimit> limits = {
+      {.box = kOldCountBox, .name = "结点个数", .blank = core::BlankBox::kZero},
+  };
+  return limits;
+}
+
+std::vector<core::BoxLimit> OldTourLimits(TourKind kind, const std::string& count) {
+  std::vector<core::BoxLimit> limits = OldTourCountLimits();
+  const std::optional<int> n = OldStationCount(count);
+  if (!n || *n < OldTourMinStations(kind) || *n > OldTourMaxStations(kind)) return limits;
+  // One row a cell: where a cell stands in the table depends on N as typed.
   for (int i = 1; i <= *n; ++i) {
     for (int j = 1; j <= *n; ++j) {
-      const int box = (i - 1) * *n + j;
-      const std::string& text = core::BoxText(input.cells, box);
-      const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-      if (!value) return OldTourLimitFault{OldTourFault::kCellText, box, i, j, text};
-      if (!core::WholeNumber(*value, core::WholeWidth::k32)) {
-        return OldTourLimitFault{OldTourFault::kCellSize, box, i, j, text};
-      }
+      limits.push_back({.box = (i - 1) * *n + j,
+                        .name = "第" + std::to_string(i) + "点到第" + std::to_string(j) + "点的距离",
+                        .holds = core::BoxHolds::kWhole,
+                        .lo = std::numeric_limits<int32_t>::min(),
+                        .hi = std::numeric_limits<int32_t>::max(),
+                        .blank = core::BlankBox::kZero,
+                        .width = core::WholeWidth::k32});
     }
   }
-  return std::nullopt;
+  return limits;
+}
+
+std::optional<core::BoxFault> CheckLimits(const OldTourInput& input, TourKind kind) {
+  std::vector<std::string> cells = input.cells;
+  cells.resize(kOldCountBox + 1);
+  cells[kOldCountBox] = input.count;
+  return core::CheckBoxes(OldTourLimits(kind, input.count), cells);
 }
 
 OldTourResult SolveOldTourTable(TourKind kind, std::vector<std::vector<long long>> dist) {
@@ -177,13 +192,13 @@ OldTourResult SolveOldTour(const OldTourInput& input, TourKind kind) {
     r.outcome = OldTourOutcome::kOutOfRange;
     return r;
   }
+  // The rows after the count's are the N x N cells in order.
+  const std::vector<core::BoxLimit> limits = OldTourLimits(kind, input.count);
   std::vector<std::vector<long long>> dist(n + 1, std::vector<long long>(n + 1, 0));
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
-      const double value =
-          core::BoxNumber(core::BoxText(input.cells, (i - 1) * n + j), core::BlankBox::kZero)
-              .value_or(0);
-      dist[i][j] = *core::WholeNumber(value, core::WholeWidth::k32);
+      const core::BoxLimit& cell = limits[static_cast<size_t>((i - 1) * n + j)];
+      dist[i][j] = static_cast<long long>(core::BoxValue(cell, input.cells));
     }
   }
   OldTourResult solved = SolveOldTourTable(kind, std::move(dist));

@@ -22,9 +22,16 @@ std::vector<int> OldRouteCodes(int m);
 // The digits of a code, first to last.
 std::vector<int> CodeDigits(int code);
 
-// The first box that breaks a limit: N must be a number, and for N in range each of the
-// N x N cells a number (blank 0) whose nearest whole number fits in 32 bits.
-std::optional<OldTourLimitFault> CheckLimits(const OldTourInput& input, TourKind kind);
+// The node count's box: a number (blank 0); an N outside the kind's range is the report's.
+const std::vector<core::BoxLimit>& OldTourCountLimits();
+
+// The limits of a problem of `kind` with this N as typed: the count's row and, once it holds
+// and N lies within the range, each of the N x N cells typed one after another, row by row:
+// a number (blank 0) whose nearest whole number (halves to even) fits in 32 bits.
+std::vector<core::BoxLimit> OldTourLimits(TourKind kind, const std::string& count);
+
+// The first box of `input` that breaks OldTourLimits; nullopt when all hold.
+std::optional<core::BoxFault> CheckLimits(const OldTourInput& input, TourKind kind);
 
 OldTourResult SolveOldTour(const OldTourInput& input, TourKind kind);
 

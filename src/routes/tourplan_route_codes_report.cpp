@@ -120,24 +120,9 @@ void ScreenResultLines(const OldTourResult& r, core::Report& out) {
 
 }  // namespace
 
-std::string OldTourFaultMessage(const OldTourLimitFault& f) {
-  const std::string where = "（Text2(" + std::to_string(f.box) + ")“" + f.text + "”）";
-  const std::string leg =
-      "第" + std::to_string(f.row) + "点到第" + std::to_string(f.column) + "点的距离";
-  switch (f.fault) {
-    case OldTourFault::kCount:
-      return "结点个数必须是数" + where;
-    case OldTourFault::kCellText:
-      return leg + "必须是数" + where;
-    case OldTourFault::kCellSize:
-      return leg + "超出程序的范围（整数，绝对值小于2147483648）" + where;
-  }
-  return "数据超出程序的范围";
-}
-
 void WriteOldTourReport(const OldTourResult& r, core::Report& out) {
   if (r.outcome == OldTourOutcome::kRefused) {
-    out.error(r.fault ? OldTourFaultMessage(*r.fault) : "数据超出程序的范围");
+    out.error(r.fault ? core::BoxFaultMessage(*r.fault) : "数据超出程序的范围");
     return;
   }
   if (!Open(r)) out.endl();

@@ -17,6 +17,4 @@ void WriteOldTourReport(const OldTourResult& result, core::Report& screen);
 // The printer copy of a solved problem whose print flag reads 1, ended as a document.
 void WriteOldTourPrinterReport(const OldTourResult& result, core::Report& printer);
 
-std::string OldTourFaultMessage(const OldTourLimitFault& fault);
-
 }  // namespace routes

@@ -13,12 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "routes/tourplan_types.h"
 
 namespace routes {
 
 inline constexpr int kOldCells = 135;  // boxes 1..135 in records 2..28
 inline constexpr int kOldLastRecord = 28;
+inline constexpr int kOldCountBox = 139;  // N
 
 // What the old results screens read from the TRIPROUTE file.
 struct OldTourInput {
@@ -26,19 +28,6 @@ struct OldTourInput {
   std::string title;      // sy3 (Text2(141))
   std::string printFlag;  // sy4 (Text2(142)): a printer copy when its value is 1
   std::vector<std::string> cells = std::vector<std::string>(kOldCells + 1);
-};
-
-enum class OldTourFault {
-  kCount,     // N is not a number
-  kCellText,  // a cell of the table holds something other than a number
-  kCellSize,  // a distance that is no 32-bit whole number
-};
-
-struct OldTourLimitFault {
-  OldTourFault fault = OldTourFault::kCount;
-  int box = 0;  // Text2(box)
-  int row = 0, column = 0;
-  std::string text;
 };
 
 enum class OldTourOutcome { kSolved, kOutOfRange, kRefused };
@@ -51,7 +40,7 @@ struct OldRoute {
 struct OldTourResult {
   TourKind kind = TourKind::kOpen;
   OldTourOutcome outcome = OldTourOutcome::kRefused;
-  std::optional<OldTourLimitFault> fault;
+  std::optional<core::BoxFault> fault;
   int n = 0;
   int m = 0;  // intermediate stations: 4..7
   std::string title;

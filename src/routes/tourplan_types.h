@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
+
 namespace routes {
 
 inline constexpr int kGridRows = 23;
@@ -23,6 +25,11 @@ inline constexpr int kSimilarRouteCap = 1000;  // similar routes listed; the res
 inline constexpr double kMaxDistance = 1e12;   // keeps every route cost exact and printable
 
 inline int GridBox(int row, int column) { return kGridColumns * (row - 1) + column; }
+
+// The boxes above the grid, as the limits number them: after the grid's.
+inline constexpr int kTourCountBox = kGridCells + 1;      // N (Text1)
+inline constexpr int kTourFlagBox = kGridCells + 2;       // the distance flag (Text3)
+inline constexpr int kTourToleranceBox = kGridCells + 3;  // the tolerance (Text6)
 
 enum class TourKind {
   kClosed,  // Form7: 1 -> p1 .. pm -> 1, N = 4..11
@@ -36,22 +43,6 @@ struct TourInput {
   std::string title;      // sy3 (Text4), read and not printed
   std::string tolerance;  // sy4 (Text6)
   std::vector<std::string> cells = std::vector<std::string>(kGridCells + 1);
-};
-
-enum class TourFault {
-  kCount,      // N is not a number
-  kFlag,       // the distance flag is not a number
-  kTolerance,  // the tolerance is not a number
-  kCellText,   // a cell of the table holds something other than a number
-  kCellEmpty,  // a cell the routes use is empty
-  kCellSize,   // a distance beyond kMaxDistance
-};
-
-struct TourLimitFault {
-  TourFault fault = TourFault::kCount;
-  int row = 0, column = 0;  // cells: the place in the table
-  std::string box;          // the box's name, e.g. "Text1", "Text2(31)"
-  std::string text;         // the box's text, as typed
 };
 
 enum class TourOutcome {
@@ -70,7 +61,7 @@ struct TourRoute {
 struct TourResult {
   TourKind kind = TourKind::kClosed;
   TourOutcome outcome = TourOutcome::kRefused;
-  std::optional<TourLimitFault> fault;
+  std::optional<core::BoxFault> fault;
   int n = 0;
   bool equalDirections = true;
   std::vector<std::vector<double>> dist;  // (n+1) x (n+1), mirrored when equalDirections

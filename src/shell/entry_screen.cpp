@@ -219,10 +219,19 @@ bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
   for (const auto& [k, control] : boxes_.items()) {
     if (k >= 0) cells[static_cast<size_t>(k)] = control->text().toStdString();
   }
+  for (const auto& [k, name] : spec_.limitBoxes) {
+    if (static_cast<size_t>(k) >= cells.size()) cells.resize(static_cast<size_t>(k) + 1);
+    if (const auto* own = findChild<QLineEdit*>(name)) {
+      cells[static_cast<size_t>(k)] = own->text().toStdString();
+    }
+  }
   if (limitMessage_) limitMessage_->hide();
   const std::optional<core::BoxFault> fault = core::CheckBoxes(limits, cells);
   if (!fault) return true;
   QLineEdit* where = box(fault->box);
+  for (const auto& [k, name] : spec_.limitBoxes) {
+    if (k == fault->box) where = findChild<QLineEdit*>(name);
+  }
   QWidget* area = where ? where->parentWidget() : content();
   if (!limitMessage_) {
     limitMessage_ = new QLabel(area);

@@ -130,6 +130,9 @@ struct EntryScreenSpec : ScreenSpec {
   std::function<void(EntryScreen&, const core::Record& header)> afterLoad = {};
   // Before records are written: fields that come from elsewhere than a box.
   std::function<void(EntryScreen&, core::Record& header)> beforeSave = {};
+  // Boxes of the program's own ("Text1") that a button's limits name by a number (one the
+  // array does not use): the limits read their text, and a fault there takes the cursor.
+  std::vector<std::pair<int, QString>> limitBoxes = {};
 };
 
 // Results screen: computes its report from the open slot file each time it is shown from a

@@ -37,7 +37,7 @@ std::vector<QueueCustomer> ServeCustomers(const std::vector<StepDraw>& draws) {
 QueueRun SimulateQueue(const std::vector<std::string>& texts, core::RandomSource& source) {
   QueueRun run;
   auto prepared = PrepareSimulation(QueueLayout(), texts);
-  if (auto* fault = std::get_if<SimulationLimitFault>(&prepared)) {
+  if (auto* fault = std::get_if<core::BoxFault>(&prepared)) {
     run.fault = *fault;
     return run;
   }

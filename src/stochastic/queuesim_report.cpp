@@ -61,7 +61,7 @@ std::vector<std::string> QueueListStartUp() {
 
 void WriteQueueReport(const QueueRun& run, core::Report& out) {
   if (run.fault) {
-    out.error(SimulationFaultMessage(*run.fault));
+    out.error(core::BoxFaultMessage(*run.fault));
     return;
   }
   WriteTable(run, out);
@@ -107,7 +107,7 @@ std::vector<std::string> QueueListRows(const QueueRun& run) {
 void WriteQueueListTotals(const QueueRun& run, core::Report& out) {
   if (run.fault) {
     out.setX(7000).setY(7700);
-    out.error(SimulationFaultMessage(*run.fault));
+    out.error(core::BoxFaultMessage(*run.fault));
     return;
   }
   LineAt(out, 7000, 7700, kTotalsHeading);

@@ -26,7 +26,7 @@ struct QueueCustomer {
 };
 
 struct QueueRun {
-  std::optional<SimulationLimitFault> fault;  // set: nothing below was computed
+  std::optional<core::BoxFault> fault;  // set: nothing below was computed
   SimulationSetup setup;
   std::vector<StepDraw> draws;
   std::vector<QueueCustomer> customers;

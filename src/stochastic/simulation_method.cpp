@@ -7,19 +7,35 @@
 
 namespace stochastic {
 
+namespace {
+
+SimulationLayout WithLimits(SimulationLayout layout) {
+  layout.limits = SimulationLimits(layout);
+  return layout;
+}
+
+}  // namespace
+
 const SimulationLayout& QueueLayout() {
-  static const SimulationLayout layout{
-      "QUEUESIM", {1, 2, 13, "到达间隔"}, {28, 29, 12, "服务时间"}, 53, 30, {}};
+  static const SimulationLayout layout = WithLimits({"QUEUESIM",
+                                                     {1, 2, 13, "到达间隔", "顾客到达分布表的组数"},
+                                                     {28, 29, 12, "服务时间", "服务时间分布表的组数"},
+                                                     53,
+                                                     30,
+                                                     {},
+                                                     {}});
   return layout;
 }
 
 const SimulationLayout& StockLayout() {
-  static const SimulationLayout layout{"STOCKSIM",
-                                       {1, 2, 12, "需求量"},
-                                       {26, 27, 12, "交货时间"},
-                                       51,
-                                       0,
-                                       {{52, "安全库存量"}, {53, "订货批量"}}};
+  static const SimulationLayout layout =
+      WithLimits({"STOCKSIM",
+                  {1, 2, 12, "需求量", "需求量概率分布表的组数"},
+                  {26, 27, 12, "交货时间", "交货时间概率分布表的组数"},
+                  51,
+                  0,
+                  {{52, "安全库存量"}, {53, "订货批量"}},
+                  {}});
   return layout;
 }
 
@@ -43,82 +59,77 @@ namespace {
 // inside 32 bits.
 int32_t Rounded(double value) { return *core::WholeNumber(value, core::WholeWidth::k32); }
 
-std::optional<SimulationLimitFault> CheckNumber(const std::vector<std::string>& texts, int box,
-                                                const std::string& what, double lo, double hi,
-                                                SimulationFault outside) {
-  const std::string& text = core::BoxText(texts, box);
-  const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!value) return SimulationLimitFault{SimulationFault::kNotNumber, box, text, what};
-  if (!(*value >= lo && *value <= hi)) return SimulationLimitFault{outside, box, text, what};
-  return std::nullopt;
+// The row of `limits` that checks `box`.
+const core::BoxLimit& RowOf(const std::vector<core::BoxLimit>& limits, int box) {
+  for (const core::BoxLimit& row : limits) {
+    if (row.box == box) return row;
+  }
+  return limits.front();  // every box asked for has a row (SimulationLimits)
 }
 
-std::optional<SimulationLimitFault> CheckTable(const std::vector<std::string>& texts,
-                                               const TableLayout& table) {
-  const std::string& countText = core::BoxText(texts, table.countBox);
-  const std::optional<int> rows = core::BoxWholeNumber(countText, 1, table.maxRows);
-  if (!rows) {
-    return SimulationLimitFault{SimulationFault::kRowCount, table.countBox, countText, table.name,
-                                table.maxRows};
-  }
-  for (int r = 1; r <= *rows; ++r) {
-    // A value is used rounded: anything that rounds into 0..max is accepted.
-    if (auto fault = CheckNumber(texts, table.valueBox(r), table.name, -0.5, kMaxTableValue + 0.5,
-                                 SimulationFault::kValueRange)) {
-      return fault;
-    }
-    if (auto fault = CheckNumber(texts, table.percentBox(r), table.name, 0, 100,
-                                 SimulationFault::kPercent)) {
-      return fault;
-    }
-  }
-  return std::nullopt;
+void AddTableRows(const TableLayout& table, std::vector<core::BoxLimit>& rows) {
+  using core::BlankBox;
+  using core::BoxHolds;
+  const std::string member = "第{k}组" + table.name;
+  rows.push_back({.box = table.countBox, .name = table.countName, .holds = BoxHolds::kWhole,
+                  .lo = 1, .hi = static_cast<double>(table.maxRows), .wholeFromSingle = true});
+  // A value is read in single precision and used rounded to a whole number: anything that
+  // rounds into 0..max is accepted.
+  rows.push_back({.box = table.valueBox(1), .name = member, .holds = BoxHolds::kWhole, .lo = 0,
+                  .hi = kMaxTableValue, .blank = BlankBox::kZero, .width = core::WholeWidth::k32,
+                  .wholeFromSingle = true, .runCountBox = table.countBox, .rowStride = 2});
+  rows.push_back({.box = table.percentBox(1), .name = member + "的概率", .lo = 0, .hi = 100,
+                  .blank = BlankBox::kZero, .single = true, .runCountBox = table.countBox,
+                  .rowStride = 2});
 }
 
-DistTable BuildTable(const std::vector<std::string>& texts, const TableLayout& layout) {
-  DistTable table;
-  const int rows = static_cast<int>(core::ParseNumber(core::BoxText(texts, layout.countBox)));
+DistTable BuildTable(const std::vector<std::string>& texts, const SimulationLayout& layout,
+                     const TableLayout& table) {
+  DistTable built;
+  const core::BoxLimit& count = RowOf(layout.limits, table.countBox);
+  const core::BoxLimit& value = RowOf(layout.limits, table.valueBox(1));
+  const core::BoxLimit& percent = RowOf(layout.limits, table.percentBox(1));
+  const int rows = static_cast<int>(core::BoxValue(count, texts));
   float sum = 0;  // the running sum is kept in single precision
   for (int r = 1; r <= rows; ++r) {
-    const float value =
-        static_cast<float>(core::ParseNumber(core::BoxText(texts, layout.valueBox(r))));
-    sum += static_cast<float>(core::ParseNumber(core::BoxText(texts, layout.percentBox(r))));
-    table.rows.push_back({Rounded(value), Rounded(sum)});
+    sum += static_cast<float>(core::BoxValue(percent, texts, r));
+    built.rows.push_back({static_cast<int32_t>(core::BoxValue(value, texts, r)), Rounded(sum)});
   }
-  table.percentTotal = sum;
-  return table;
+  built.percentTotal = sum;
+  return built;
 }
 
 }  // namespace
 
-std::optional<SimulationLimitFault> CheckSimulationLimits(const SimulationLayout& layout,
-                                                          const std::vector<std::string>& texts) {
-  const std::string& stepsText = core::BoxText(texts, kCountBox);
-  if (!core::BoxWholeNumber(stepsText, 1, kMaxSteps)) {
-    return SimulationLimitFault{SimulationFault::kSteps, kCountBox, stepsText, {}};
-  }
-  if (auto fault = CheckTable(texts, layout.first)) return fault;
-  if (auto fault = CheckTable(texts, layout.second)) return fault;
+std::vector<core::BoxLimit> SimulationLimits(const SimulationLayout& layout) {
+  // N and the row counts, like every input, are read in single precision, then rounded.
+  std::vector<core::BoxLimit> rows = {{.box = kCountBox, .name = "模拟次数",
+                                       .holds = core::BoxHolds::kWhole, .lo = 1, .hi = kMaxSteps,
+                                       .wholeFromSingle = true}};
+  AddTableRows(layout.first, rows);
+  AddTableRows(layout.second, rows);
   for (const ParameterBox& parameter : layout.parameters) {
-    if (auto fault = CheckNumber(texts, parameter.box, parameter.name, 0, kMaxTableValue,
-                                 SimulationFault::kValueRange)) {
-      return fault;
-    }
+    // Input values are single precision.
+    rows.push_back({.box = parameter.box, .name = parameter.name, .lo = 0, .hi = kMaxTableValue,
+                    .blank = core::BlankBox::kZero, .single = true});
   }
-  return std::nullopt;
+  return rows;
 }
 
-std::variant<SimulationLimitFault, SimulationSetup> PrepareSimulation(
+std::optional<core::BoxFault> CheckSimulationLimits(const SimulationLayout& layout,
+                                                    const std::vector<std::string>& texts) {
+  return core::CheckBoxes(layout.limits, texts);
+}
+
+std::variant<core::BoxFault, SimulationSetup> PrepareSimulation(
     const SimulationLayout& layout, const std::vector<std::string>& texts) {
   if (auto fault = CheckSimulationLimits(layout, texts)) return *fault;
   SimulationSetup setup;
-  setup.steps = static_cast<int>(core::ParseNumber(core::BoxText(texts, kCountBox)));
-  setup.first = BuildTable(texts, layout.first);
-  setup.second = BuildTable(texts, layout.second);
+  setup.steps = static_cast<int>(core::BoxValue(RowOf(layout.limits, kCountBox), texts));
+  setup.first = BuildTable(texts, layout, layout.first);
+  setup.second = BuildTable(texts, layout, layout.second);
   for (const ParameterBox& parameter : layout.parameters) {
-    // Input values are single precision.
-    setup.parameters.push_back(
-        static_cast<float>(core::ParseNumber(core::BoxText(texts, parameter.box))));
+    setup.parameters.push_back(core::BoxValue(RowOf(layout.limits, parameter.box), texts));
   }
   return setup;
 }

@@ -23,13 +23,18 @@ std::string DrawDigits(core::RandomSource& source);
 // `number`; 0 when no row is.
 int32_t PickRow(const DistTable& table, double number);
 
-// The first input that breaks a limit, in box order of the checks: N, then each table's
-// row count, values and percentages, then the layout's parameters. Empty when all hold.
-std::optional<SimulationLimitFault> CheckSimulationLimits(const SimulationLayout& layout,
-                                                          const std::vector<std::string>& texts);
+// The boxes' declared limits, in the order they are checked: N (模拟次数), then each
+// table's row count, its values (whole numbers 0..kMaxTableValue) and its percentages
+// (0..100), then the layout's parameters (0..kMaxTableValue). Values, percentages and
+// parameters read a blank box as 0; N and the row counts are rounded, halves to even.
+std::vector<core::BoxLimit> SimulationLimits(const SimulationLayout& layout);
+
+// The first box that breaks layout.limits. Empty when all hold.
+std::optional<core::BoxFault> CheckSimulationLimits(const SimulationLayout& layout,
+                                                    const std::vector<std::string>& texts);
 
 // The checked inputs: N, both tables, the parameters.
-std::variant<SimulationLimitFault, SimulationSetup> PrepareSimulation(
+std::variant<core::BoxFault, SimulationSetup> PrepareSimulation(
     const SimulationLayout& layout, const std::vector<std::string>& texts);
 
 // The layout's warm-up draws (discarded), then one draw per step, in this order:

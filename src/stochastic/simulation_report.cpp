@@ -1,28 +1,10 @@
 #include "stochastic/simulation_report.h"
 
-#include "core/box_note.h"
 #include "core/number_text.h"
 #include "core/report.h"
 #include "stochastic/simulation_method.h"
 
 namespace stochastic {
-
-std::string SimulationFaultMessage(const SimulationLimitFault& f) {
-  const std::string note = core::BoxNote(f.box, f.text);
-  switch (f.fault) {
-    case SimulationFault::kSteps:
-      return "模拟次数必须是 1 到 " + std::to_string(kMaxSteps) + " 的整数" + note;
-    case SimulationFault::kRowCount:
-      return f.what + "分布表的组数必须是 1 到 " + std::to_string(f.maxRows) + " 的整数" + note;
-    case SimulationFault::kNotNumber:
-      return f.what + "的数据必须是数" + note;
-    case SimulationFault::kValueRange:
-      return f.what + "必须在 0 到 " + std::to_string(kMaxTableValue) + " 之间" + note;
-    case SimulationFault::kPercent:
-      return f.what + "的概率必须在 0 到 100 之间" + note;
-  }
-  return note;
-}
 
 namespace {
 

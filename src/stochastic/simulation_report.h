@@ -1,5 +1,6 @@
-// What the two simulations' reports share: the refusal of a box, the warning about
-// percentages, the list row of a step, positioned lines, and the list box's items.
+// What the two simulations' reports share: the warning about percentages, the list row of a
+// step, positioned lines, and the list box's items. A refused box is said by
+// core::BoxFaultMessage.
 #pragma once
 
 #include <string>
@@ -12,9 +13,6 @@ namespace stochastic {
 
 // Warnings (not refusals) are printed in blue.
 inline constexpr core::Rgb kWarningColor = core::kBlue;
-
-// The red line of a refused input, naming the box and its text.
-std::string SimulationFaultMessage(const SimulationLimitFault& fault);
 
 // One warning line per table whose percentages do not add up to 100; none when both do.
 std::vector<std::string> PercentWarnings(const SimulationLayout& layout,

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
+
 namespace stochastic {
 
 inline constexpr int kMaxSteps = 200;           // rows of the run table
@@ -22,12 +24,13 @@ inline constexpr int kCountBox = 54;            // N, customers or days
 inline constexpr int kMaxTableValue = 1000000;  // keeps every time and stock within 32 bits
 inline constexpr int kWarmUpDraws = 2;          // draws per warm-up round, all discarded
 
-// Where one percentage table stands in the boxes, and what the reports call it.
+// Where one percentage table stands in the boxes, and what the screens call it.
 struct TableLayout {
   int countBox = 0;       // the number of rows
   int firstValueBox = 0;  // row 1's value; its percentage in the next box
   int maxRows = 0;        // what the entry screen offers
-  std::string name;       // "到达间隔": names the table in messages and warnings
+  std::string name;       // "到达间隔": the value column's heading, in messages and warnings
+  std::string countName;  // "顾客到达分布表的组数": the row count box's label
   int valueBox(int row) const { return firstValueBox + 2 * (row - 1); }
   int percentBox(int row) const { return valueBox(row) + 1; }
 };
@@ -47,6 +50,8 @@ struct SimulationLayout {
   int printFlagBox = 0;
   int warmUpRounds = 0;  // rounds of kWarmUpDraws discarded draws before the run
   std::vector<ParameterBox> parameters;
+  // The boxes' declared limits (SimulationLimits builds them from the fields above).
+  std::vector<core::BoxLimit> limits;
 };
 
 const SimulationLayout& QueueLayout();
@@ -80,22 +85,6 @@ struct StepDraw {
   double secondNumber = 0;
   int32_t firstValue = 0;
   int32_t secondValue = 0;
-};
-
-enum class SimulationFault {
-  kSteps,       // N not a whole number 1..200 (empty and 0 included)
-  kRowCount,    // a table's row count not a whole number 1..maxRows
-  kNotNumber,   // a value, percentage or parameter that is not a number
-  kValueRange,  // a value or parameter outside 0..kMaxTableValue (negative lead times too)
-  kPercent,     // a percentage outside 0..100
-};
-
-struct SimulationLimitFault {
-  SimulationFault fault = SimulationFault::kSteps;
-  int box = 0;
-  std::string text;  // the box's text as typed
-  std::string what;  // the table's or the parameter's name; empty for N
-  int maxRows = 0;   // kRowCount
 };
 
 }  // namespace stochastic

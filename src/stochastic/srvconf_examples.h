@@ -17,7 +17,7 @@ struct ConfigExample {
   std::array<std::string, 4> queue;                  // λ, μ, Cw, Cs (boxes 66..69)
   std::array<std::string, 4> costs;                  // u, d, h, n (boxes 1..4)
   std::vector<std::array<std::string, 3>> segments;  // N0, N1, percent
-  std::optional<int> channels;  // the size recommended; empty: part 1 not solved
+  std::optional<int> channels;  // the size recommended; empty: the channel part not solved
   std::optional<double> count;  // the equipment count; empty: none
 };
 

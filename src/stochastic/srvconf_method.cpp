@@ -16,20 +16,53 @@ std::optional<double> Figure(const std::string& text) {
   return v;
 }
 
-ConfigLimitFault Fault(ConfigFault fault, const ConfigInput& input, int box) {
-  return ConfigLimitFault{fault, box, core::BoxText(input.cells, box)};
+// A figure of the report: within ±1E9 (from `lo` when given), blank read as 0, single.
+core::BoxLimit ConfigFigure(int box, std::string name, double lo = -kConfigMaxValue) {
+  return {.box = box, .name = std::move(name), .lo = lo, .hi = kConfigMaxValue,
+          .blank = core::BlankBox::kZero, .single = true};
 }
 
-// The boxes' figures in single precision, or the first box that is not a number.
-std::optional<ConfigLimitFault> ReadFigures(const ConfigInput& input,
-                                            std::initializer_list<int> boxes,
-                                            std::vector<float>& x) {
-  for (int box : boxes) {
-    const std::optional<double> v = Figure(core::BoxText(input.cells, box));
-    if (!v) return Fault(ConfigFault::kValue, input, box);
-    x[box] = static_cast<float>(*v);
+// A rate: a figure, then above 0 (a row of its own, so that 0 is told "above 0").
+std::vector<core::BoxLimit> RateRows(int box, const std::string& name) {
+  core::BoxLimit above = ConfigFigure(box, name, 0);
+  above.hi = core::kBoxMagnitude;
+  above.aboveLo = true;
+  return {ConfigFigure(box, name, 0), above};
+}
+
+// A fault that needs more than its own box, said in the checker's words: the box as the
+// row of `limits` names it (`member` along a run), what is wrong, the text as typed.
+core::BoxFault PartFault(const std::vector<core::BoxLimit>& limits, const ConfigInput& input,
+                         int box, std::string what, int member = 1) {
+  std::string where;
+  for (const core::BoxLimit& row : limits) {
+    if (core::MemberBox(row, member) != box) continue;
+    where = row.name;
+    if (const size_t at = where.find("{k}"); at != std::string::npos) {
+      where.replace(at, 3, std::to_string(member));
+    }
+    break;
   }
-  return std::nullopt;
+  return {box, std::move(where), core::BoxText(input.cells, box), std::move(what)};
+}
+
+// The row of `limits` that checks `box` (its first, where two do).
+const core::BoxLimit& RowOf(const std::vector<core::BoxLimit>& limits, int box) {
+  for (const core::BoxLimit& row : limits) {
+    if (row.box == box) return row;
+  }
+  return limits.front();
+}
+
+bool ChannelsFilled(const std::vector<std::string>& cells) {
+  for (int box = kArrivalBox; box <= kChannelCostBox; ++box) {
+    if (!core::IsBlankBox(core::BoxText(cells, box))) return true;
+  }
+  return false;
+}
+
+bool EquipmentFilled(const std::vector<std::string>& cells) {
+  return !core::IsBlankBox(core::BoxText(cells, kSegmentCountBox));
 }
 
 }  // namespace
@@ -62,31 +95,74 @@ double MmcStateProbability(const QueueFigures& q, int c, int n) {
   return q.p0 * term;
 }
 
+const std::vector<core::BoxLimit>& ChannelLimits() {
+  static const std::vector<core::BoxLimit> rows = [] {
+    std::vector<core::BoxLimit> table = RateRows(kArrivalBox, "单位时间到达顾客数");
+    for (const core::BoxLimit& row : RateRows(kServiceBox, "单位时间被服务的顾客数")) {
+      table.push_back(row);
+    }
+    table.push_back(ConfigFigure(kWaitingCostBox, "顾客等待费用", 0));
+    table.push_back(ConfigFigure(kChannelCostBox, "通道单位时间运营费用", 0));
+    return table;
+  }();
+  return rows;
+}
+
+const std::vector<core::BoxLimit>& EquipmentLimits() {
+  static const std::vector<core::BoxLimit> rows = [] {
+    std::vector<core::BoxLimit> table = {
+        ConfigFigure(1, "自备设备使用费"),
+        ConfigFigure(2, "自备设备闲置费", 0),
+        ConfigFigure(3, "租用设备费用"),
+        {.box = kSegmentCountBox, .name = "统计数据分段数", .holds = core::BoxHolds::kWhole,
+         .lo = 1, .hi = kConfigMaxSegments, .width = core::WholeWidth::k32,
+         .wholeFromSingle = true},
+    };
+    const auto segment = [](int box, std::string name, double lo) {
+      core::BoxLimit row = ConfigFigure(box, std::move(name), lo);
+      row.runCountBox = kSegmentCountBox;
+      row.rowStride = 3;
+      return row;
+    };
+    table.push_back(segment(SegmentStartBox(1), "第{k}段的起点", -kConfigMaxValue));
+    table.push_back(segment(SegmentEndBox(1), "第{k}段的止点", -kConfigMaxValue));
+    table.push_back(segment(SegmentPercentBox(1), "第{k}段的概率", 0));
+    return table;
+  }();
+  return rows;
+}
+
+std::vector<core::BoxLimit> ConfigLimits(const std::vector<std::string>& cells) {
+  std::vector<core::BoxLimit> rows;
+  if (ChannelsFilled(cells)) rows = ChannelLimits();
+  if (EquipmentFilled(cells)) {
+    for (const core::BoxLimit& row : EquipmentLimits()) rows.push_back(row);
+  }
+  return rows;
+}
+
 ChannelPart SolveChannels(const ConfigInput& input) {
   ChannelPart part;
-  bool blank = true;
-  for (int box = kArrivalBox; box <= kChannelCostBox; ++box) {
-    blank = blank && core::IsBlankBox(core::BoxText(input.cells, box));
-  }
-  if (blank) return part;
+  if (!ChannelsFilled(input.cells)) return part;
   part.state = PartState::kRefused;
-  std::vector<float> x(kConfigCells + 1);
-  part.fault = ReadFigures(input, {kArrivalBox, kServiceBox, kWaitingCostBox, kChannelCostBox}, x);
+  const std::vector<core::BoxLimit>& limits = ChannelLimits();
+  part.fault = core::CheckBoxes(limits, input.cells);
   if (part.fault) return part;
-  part.lambda = x[kArrivalBox];
-  part.mu = x[kServiceBox];
-  part.cw = x[kWaitingCostBox];
-  part.cs = x[kChannelCostBox];
+  const auto value = [&](int box) {
+    return static_cast<float>(core::BoxValue(RowOf(limits, box), input.cells));
+  };
+  part.lambda = value(kArrivalBox);
+  part.mu = value(kServiceBox);
+  part.cw = value(kWaitingCostBox);
+  part.cs = value(kChannelCostBox);
+  // A rate so small that it is 0 in single precision cannot divide.
   if (!(part.lambda > 0))
-    part.fault = Fault(ConfigFault::kRate, input, kArrivalBox);
+    part.fault = PartFault(limits, input, kArrivalBox, "必须是大于 0 的数");
   else if (!(part.mu > 0))
-    part.fault = Fault(ConfigFault::kRate, input, kServiceBox);
+    part.fault = PartFault(limits, input, kServiceBox, "必须是大于 0 的数");
   else if (static_cast<double>(part.lambda) / part.mu > kMaxLoad)
-    part.fault = Fault(ConfigFault::kLoad, input, kArrivalBox);
-  else if (part.cw < 0)
-    part.fault = Fault(ConfigFault::kNegativeCost, input, kWaitingCostBox);
-  else if (part.cs < 0)
-    part.fault = Fault(ConfigFault::kNegativeCost, input, kChannelCostBox);
+    part.fault = PartFault(limits, input, kArrivalBox,
+                           "与单位时间被服务的顾客数之比不能超过 500");
   if (part.fault) return part;
   part.state = PartState::kSolved;
   part.c0 = static_cast<int>(core::IntegerPart(1 + static_cast<double>(part.lambda / part.mu)));
@@ -105,37 +181,31 @@ ChannelPart SolveChannels(const ConfigInput& input) {
 
 EquipmentPart SolveEquipment(const ConfigInput& input) {
   EquipmentPart part;
-  if (core::IsBlankBox(core::BoxText(input.cells, kSegmentCountBox))) return part;
+  if (!EquipmentFilled(input.cells)) return part;
   part.state = PartState::kRefused;
-  std::vector<float> x(kConfigCells + 1);
-  part.fault = ReadFigures(input, {1, 2, 3, kSegmentCountBox}, x);
+  const std::vector<core::BoxLimit>& limits = EquipmentLimits();
+  part.fault = core::CheckBoxes(limits, input.cells);
   if (part.fault) return part;
-  const std::optional<int32_t> n = core::WholeNumber(x[kSegmentCountBox], core::WholeWidth::k32);
-  if (!n || *n < 1 || *n > kConfigMaxSegments) {
-    part.fault = Fault(ConfigFault::kSegments, input, kSegmentCountBox);
-    return part;
-  }
-  part.u = x[1];
-  part.d = x[2];
-  part.h = x[3];
-  for (int k = 1; k <= *n; ++k) {
-    part.fault =
-        ReadFigures(input, {SegmentStartBox(k), SegmentEndBox(k), SegmentPercentBox(k)}, x);
-    if (part.fault) return part;
-    const Segment s{x[SegmentStartBox(k)], x[SegmentEndBox(k)], x[SegmentPercentBox(k)]};
-    if (s.p < 0)
-      part.fault = Fault(ConfigFault::kPercent, input, SegmentPercentBox(k));
-    else if (s.n1 < s.n0)
-      part.fault = Fault(ConfigFault::kSegmentEnds, input, SegmentEndBox(k));
-    if (part.fault) return part;
+  // The rows of EquipmentLimits, in order: u, d, h, n, starts, ends, probabilities.
+  const auto value = [&](size_t row, int member = 1) {
+    return static_cast<float>(core::BoxValue(limits[row], input.cells, member));
+  };
+  part.u = value(0);
+  part.d = value(1);
+  part.h = value(2);
+  const int n = static_cast<int>(value(3));
+  for (int k = 1; k <= n; ++k) {
+    const Segment s{value(4, k), value(5, k), value(6, k)};
+    if (s.n1 < s.n0) {
+      part.fault = PartFault(limits, input, SegmentEndBox(k), "不能小于起点", k);
+      return part;
+    }
     part.segments.push_back(s);
   }
   if (part.h < part.u)
-    part.fault = Fault(ConfigFault::kUseCost, input, 3);
-  else if (part.d < 0)
-    part.fault = Fault(ConfigFault::kIdleCost, input, 2);
+    part.fault = PartFault(limits, input, 3, "不能低于自备设备使用费,临界值无从计算");
   else if (!(static_cast<double>(part.h) + part.d - part.u > 0))
-    part.fault = Fault(ConfigFault::kFractile, input, 2);
+    part.fault = PartFault(limits, input, 2, "与租用设备费用之和必须大于使用费,临界值无从计算");
   if (part.fault) return part;
   part.state = PartState::kSolved;
   const double h = part.h, d = part.d, u = part.u;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "stochastic/srvconf_types.h"
 
@@ -20,6 +21,21 @@ double MmcStateProbability(const QueueFigures& q, int c, int n);
 // competes; the first least total cost Cw·λ·Wq + Cs·M is chosen. Blank when the four boxes are
 // blank.
 ChannelPart SolveChannels(const ConfigInput& input);
+
+// The channel part's declared limits (boxes 66..69): λ and μ above 0, Cw and Cs from 0, all
+// within 1E9, a blank box read as 0, held in single precision. The part is checked when any
+// of its four boxes is filled.
+const std::vector<core::BoxLimit>& ChannelLimits();
+
+// The equipment part's declared limits (boxes 1..65): u and h within ±1E9, d from 0, the
+// segment count n a whole number 1..20 (held in single precision, then rounded), then the n
+// segments' starts, ends (within ±1E9) and probabilities (0..1E9). Checked when box 4 is
+// filled.
+const std::vector<core::BoxLimit>& EquipmentLimits();
+
+// The limits of the parts that `cells` fill: what the entry screen checks before saving and
+// the report checks part by part.
+std::vector<core::BoxLimit> ConfigLimits(const std::vector<std::string>& cells);
 
 // The report's second part (boxes 1..65): the critical fractile r = (h-u)·100/(h+d-u) and the count
 // where the cumulative percentage of the segments reaches r, interpolated inside that segment.

@@ -1,6 +1,5 @@
 #include "stochastic/srvconf_report.h"
 
-#include "core/box_note.h"
 #include "core/number_text.h"
 
 namespace stochastic {
@@ -15,7 +14,7 @@ void WriteChannels(const ChannelPart& p, core::Report& out) {
     return;
   }
   if (p.state == PartState::kRefused) {
-    out.error(ConfigFaultMessage(*p.fault));
+    out.error(core::BoxFaultMessage(*p.fault));
     return;
   }
   out.put("  原始数据:单位时间内到达的顾客数:").numSingle(p.lambda);
@@ -48,7 +47,7 @@ void WriteEquipment(const EquipmentPart& p, core::Report& out) {
     return;
   }
   if (p.state == PartState::kRefused) {
-    out.error(ConfigFaultMessage(*p.fault));
+    out.error(core::BoxFaultMessage(*p.fault));
     return;
   }
   out.put("  原始数据:").put("  自备车辆使用费用:").numSingle(p.u);
@@ -77,33 +76,6 @@ void WriteConfigReport(const ConfigResult& r, core::Report& out) {
   WriteChannels(r.channels, out);
   WriteEquipment(r.equipment, out);
   out.line("  ");
-}
-
-std::string ConfigFaultMessage(const ConfigLimitFault& f) {
-  const std::string note = core::BoxNote(f.box, f.text);
-  switch (f.fault) {
-    case ConfigFault::kValue:
-      return "数据必须是绝对值不超过 1E9 的数" + note;
-    case ConfigFault::kRate:
-      return "到达与服务的顾客数必须大于 0,不作服务通道分析" + note;
-    case ConfigFault::kLoad:
-      return "到达顾客数与服务顾客数之比不能超过 500,不作服务通道分析" + note;
-    case ConfigFault::kNegativeCost:
-      return "费用不能为负,不作服务通道分析" + note;
-    case ConfigFault::kSegments:
-      return "统计数据分段数必须是 1 到 " + std::to_string(kConfigMaxSegments) + " 的整数" + note;
-    case ConfigFault::kPercent:
-      return "概率不能为负" + note;
-    case ConfigFault::kSegmentEnds:
-      return "分段的止点不能小于起点" + note;
-    case ConfigFault::kUseCost:
-      return "租用设备费用不能低于自备设备使用费,临界值无从计算" + note;
-    case ConfigFault::kIdleCost:
-      return "自备设备闲置费不能为负" + note;
-    case ConfigFault::kFractile:
-      return "租用费+闲置费-使用费必须大于 0,临界值无从计算" + note;
-  }
-  return {};
 }
 
 std::string TooFewChannelsText() { return "通道太少!"; }

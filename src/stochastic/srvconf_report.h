@@ -1,4 +1,4 @@
-// SRVCONF's texts: the configuration report (part 1, channels; part 2, equipment) and the
+// SRVCONF's texts: the configuration report (its channel part, then its equipment part), the
 // calculator's refusals and "通道太少!".
 #pragma once
 
@@ -11,8 +11,6 @@
 namespace stochastic {
 
 void WriteConfigReport(const ConfigResult& r, core::Report& out);
-
-std::string ConfigFaultMessage(const ConfigLimitFault& f);
 
 std::string TooFewChannelsText();
 // The calculator's refusal of box `name` (λ, μ, M or N) holding `text`.

@@ -1,10 +1,11 @@
-// SRVCONF: how many service channels an M/M/c system should have (part 1 of the report),
-// how many units of equipment to keep (part 2), and the queue parameter calculator.
+// SRVCONF: how many service channels an M/M/c system should have (the report's channel
+// part), how many units of equipment to keep (its equipment part), and the queue parameter
+// calculator.
 //
-// SYSCONFIG<slot>.dat, boxes 1..75 in records 2..16. Part 2: own equipment's use cost u in
+// SYSCONFIG<slot>.dat, boxes 1..75 in records 2..16. Equipment: own equipment's use cost u in
 // box 1, idle cost d in box 2, renting cost h in box 3, the segment count n (1..20) in box
 // 4, a free note in box 5; segment k (k = 1..20) runs from N0 in box 3k+3 to N1 in box
-// 3k+4 with probability P (percent) in box 3k+5. Part 1: arrival rate λ in box 66, service
+// 3k+4 with probability P (percent) in box 3k+5. Channels: arrival rate λ in box 66, service
 // rate μ of one channel in box 67, waiting cost Cw in box 68, channel cost Cs in box 69.
 // Inputs are single precision; the queue figures are computed in double.
 #pragma once
@@ -12,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/box_limits.h"
 
 namespace stochastic {
 
@@ -43,25 +46,6 @@ struct QueueFigures {
   double erlangTail = 0;
 };
 
-enum class ConfigFault {
-  kValue,         // a box that is not a number within +-1E9
-  kRate,          // λ or μ not above 0
-  kLoad,          // λ/μ above 500
-  kNegativeCost,  // Cw or Cs below 0
-  kSegments,      // n not a whole number 1..20
-  kPercent,       // a negative probability
-  kSegmentEnds,   // a segment that ends before it starts
-  kUseCost,       // renting costs less than using own equipment (h < u)
-  kIdleCost,      // a negative idle cost
-  kFractile,      // h + d - u not above 0
-};
-
-struct ConfigLimitFault {
-  ConfigFault fault = ConfigFault::kValue;
-  int box = 0;
-  std::string text;
-};
-
 enum class PartState { kSolved, kBlank, kRefused };
 
 struct ChannelRow {
@@ -72,7 +56,7 @@ struct ChannelRow {
 
 struct ChannelPart {
   PartState state = PartState::kBlank;
-  std::optional<ConfigLimitFault> fault;
+  std::optional<core::BoxFault> fault;
   float lambda = 0, mu = 0, cw = 0, cs = 0;
   int c0 = 0;
   std::vector<ChannelRow> rows;
@@ -85,7 +69,7 @@ struct Segment {
 
 struct EquipmentPart {
   PartState state = PartState::kBlank;
-  std::optional<ConfigLimitFault> fault;
+  std::optional<core::BoxFault> fault;
   float u = 0, d = 0, h = 0;
   std::vector<Segment> segments;  // the n segments in use
   double r = 0;                   // the critical fractile in percent

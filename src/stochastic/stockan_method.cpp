@@ -20,15 +20,6 @@ std::optional<double> Figure(const std::string& text) {
   return v;
 }
 
-// A count typed in a box, rounded (halves to the even neighbour), within lo..hi.
-std::optional<int> Count(const std::string& text, int lo, int hi) {
-  const std::optional<double> v = Figure(text);
-  if (!v) return std::nullopt;
-  const std::optional<int32_t> whole = core::WholeNumber(*v, core::WholeWidth::k32);
-  if (!whole || *whole < lo || *whole > hi) return std::nullopt;
-  return *whole;
-}
-
 // A positive figure held in single precision, as the order formulas take it: empty with the
 // box's message when it is not a number, not above 0, or so small that it becomes 0.
 std::optional<float> PositiveSingle(const std::string& text, std::string_view name,
@@ -56,30 +47,40 @@ struct UsageRow {
 
 }  // namespace
 
-std::optional<SafetyLimitFault> CheckSafetyLimits(const SafetyInput& input) {
-  const auto& cells = input.cells;
-  for (int box : {kSafetyHoldingBox, kSafetyShortageBox}) {
-    const std::optional<double> v = Figure(core::BoxText(cells, box));
-    if (!v) return SafetyLimitFault{SafetyFault::kValue, box, core::BoxText(cells, box)};
-    if (*v < 0) return SafetyLimitFault{SafetyFault::kNegative, box, core::BoxText(cells, box)};
-  }
-  if (!Count(core::BoxText(cells, kSafetyOrdersBox), 0, kSafetyMaxOrders)) {
-    return SafetyLimitFault{SafetyFault::kOrders, kSafetyOrdersBox,
-                            core::BoxText(cells, kSafetyOrdersBox)};
-  }
-  const std::optional<int> n = Count(core::BoxText(cells, kSafetyRowsBox), 1, kSafetyMaxRows);
-  if (!n) {
-    return SafetyLimitFault{SafetyFault::kRows, kSafetyRowsBox,
-                            core::BoxText(cells, kSafetyRowsBox)};
-  }
-  for (int k = 1; k <= *n; ++k) {
-    for (int box : {UsageBox(k), PercentBox(k)}) {
-      const std::optional<double> v = Figure(core::BoxText(cells, box));
-      if (!v) return SafetyLimitFault{SafetyFault::kValue, box, core::BoxText(cells, box)};
-      if (*v < 0) return SafetyLimitFault{SafetyFault::kNegative, box, core::BoxText(cells, box)};
-    }
-  }
-  return std::nullopt;
+const std::vector<core::BoxLimit>& SafetyLimits() {
+  using core::BlankBox;
+  using core::BoxHolds;
+  // A figure: 0..1E9 (so every product stays in range), blank read as 0, single precision.
+  const auto figure = [](int box, std::string name) {
+    return core::BoxLimit{.box = box, .name = std::move(name), .lo = 0, .hi = kStockMaxValue,
+                          .blank = BlankBox::kZero, .single = true};
+  };
+  static const std::vector<core::BoxLimit> rows = [&] {
+    std::vector<core::BoxLimit> table = {
+        figure(kSafetyHoldingBox, "库存费用"),
+        figure(kSafetyShortageBox, "缺货成本"),
+        // N and n are read in single precision, like every figure, then rounded.
+        {.box = kSafetyOrdersBox, .name = "订货次数", .holds = BoxHolds::kWhole, .lo = 0,
+         .hi = kSafetyMaxOrders, .blank = BlankBox::kZero, .width = core::WholeWidth::k32,
+         .wholeFromSingle = true},
+        {.box = kSafetyRowsBox, .name = "统计数据组数", .holds = BoxHolds::kWhole, .lo = 1,
+         .hi = kSafetyMaxRows, .width = core::WholeWidth::k32, .wholeFromSingle = true},
+    };
+    core::BoxLimit usage = figure(UsageBox(1), "第{k}组耗用量");
+    usage.runCountBox = kSafetyRowsBox;
+    usage.rowStride = 2;
+    core::BoxLimit percent = usage;
+    percent.box = PercentBox(1);
+    percent.name = "第{k}组耗用量的概率";
+    table.push_back(usage);
+    table.push_back(percent);
+    return table;
+  }();
+  return rows;
+}
+
+std::optional<core::BoxFault> CheckSafetyLimits(const SafetyInput& input) {
+  return core::CheckBoxes(SafetyLimits(), input.cells);
 }
 
 SafetyResult SolveSafetyStock(const SafetyInput& input) {
@@ -87,18 +88,21 @@ SafetyResult SolveSafetyStock(const SafetyInput& input) {
   r.printCopy = core::ParseNumber(core::BoxText(input.cells, kSafetyPrintBox)) == 1;
   r.fault = CheckSafetyLimits(input);
   if (r.fault) return r;
-  auto figure = [&](int box) { return static_cast<float>(*Figure(input.cells[box])); };
-  const float holding = figure(kSafetyHoldingBox);
-  const float shortageCost = figure(kSafetyShortageBox);
-  const float orders =
-      static_cast<float>(*Count(input.cells[kSafetyOrdersBox], 0, kSafetyMaxOrders));
-  const int n = *Count(input.cells[kSafetyRowsBox], 1, kSafetyMaxRows);
+  // The rows of SafetyLimits, in order: H, Cs, N, n, usages, probabilities.
+  const std::vector<core::BoxLimit>& limits = SafetyLimits();
+  const auto value = [&](size_t row, int member = 1) {
+    return static_cast<float>(core::BoxValue(limits[row], input.cells, member));
+  };
+  const float holding = value(0);
+  const float shortageCost = value(1);
+  const float orders = value(2);
+  const int n = static_cast<int>(value(3));
 
   std::vector<UsageRow> rows;
   for (int k = 1; k <= n; ++k) {
-    const float percent = figure(PercentBox(k));
+    const float percent = value(5, k);
     r.percentSum += percent;
-    rows.push_back({figure(UsageBox(k)), percent / 100.0f});
+    rows.push_back({value(4, k), percent / 100.0f});
   }
   r.sumWarning = std::fabs(r.percentSum - 100.0f) > 1e-3f;
   // A candidate's shortage counts every level above it: the rows go in order of usage.
@@ -200,50 +204,57 @@ BoxOutcome SolveOrderModel(OrderModel model, const std::vector<std::string>& cel
   return outcome;
 }
 
+const std::vector<core::BoxLimit>& SinglePeriodLimits() {
+  using core::BlankBox;
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = 1, .name = "k", .lo = 0, .hi = kStockMaxValue, .blank = BlankBox::kZero},
+      {.box = 2, .name = "h", .lo = 0, .hi = kStockMaxValue, .blank = BlankBox::kZero},
+      {.box = kSingleRowsBox, .name = "数据段数", .holds = core::BoxHolds::kWhole, .lo = 1,
+       .hi = kSingleMaxRows, .width = core::WholeWidth::k32},
+      {.box = DemandBox(1), .name = "序号{k}的需求量", .lo = -kStockMaxValue,
+       .hi = kStockMaxValue, .runCountBox = kSingleRowsBox, .rowStride = 2},
+      {.box = FractionBox(1), .name = "序号{k}的概率", .lo = 0, .hi = kStockMaxValue,
+       .runCountBox = kSingleRowsBox, .rowStride = 2},
+  };
+  return rows;
+}
+
 SinglePeriodResult SolveSinglePeriod(const SinglePeriodInput& input) {
   SinglePeriodResult r;
   const auto& cells = input.cells;
-  auto refuse = [&r](const std::string& text) {
+  if (const std::optional<core::BoxFault> fault = core::CheckBoxes(SinglePeriodLimits(), cells)) {
     r.refused = true;
-    r.ratioText = r.recommendation = text;
+    r.ratioText = r.recommendation = core::BoxFaultMessage(*fault);
     return r;
-  };
-  const std::optional<double> k = Figure(core::BoxText(cells, 1));
-  const std::optional<double> h = Figure(core::BoxText(cells, 2));
-  if (!k) return refuse(FigureNotNumberText("k"));
-  if (!h) return refuse(FigureNotNumberText("h"));
-  if (*k < 0) return refuse(NegativeText("k"));
-  if (*h < 0) return refuse(NegativeText("h"));
-  const std::optional<int> n = Count(core::BoxText(cells, kSingleRowsBox), 1, kSingleMaxRows);
-  if (!n) return refuse(SingleRowsText());
-  std::vector<double> demand(*n + 1), p(*n + 1);
-  for (int i = 1; i <= *n; ++i) {
-    const std::optional<double> d = core::BoxNumber(core::BoxText(cells, DemandBox(i)));
-    const std::optional<double> q = core::BoxNumber(core::BoxText(cells, FractionBox(i)));
-    if (!d || std::fabs(*d) > kStockMaxValue) return refuse(RowNotNumberText(i, "需求量"));
-    if (!q || std::fabs(*q) > kStockMaxValue) return refuse(RowNotNumberText(i, "概率"));
-    if (*q < 0) return refuse(RowNegativeText(i));
-    demand[i] = *d;
-    p[i] = *q;
+  }
+  // The rows of SinglePeriodLimits, in order: k, h, n, demands, probabilities.
+  const std::vector<core::BoxLimit>& limits = SinglePeriodLimits();
+  const double k = core::BoxValue(limits[0], cells);
+  const double h = core::BoxValue(limits[1], cells);
+  const int n = static_cast<int>(core::BoxValue(limits[2], cells));
+  std::vector<double> demand(n + 1), p(n + 1);
+  for (int i = 1; i <= n; ++i) {
+    demand[i] = core::BoxValue(limits[3], cells, i);
+    p[i] = core::BoxValue(limits[4], cells, i);
   }
   // F of a row: the probability that demand does not exceed the row's demand. Rows typed in
   // ascending order of demand give the running sums.
-  std::vector<int> order(*n);
+  std::vector<int> order(n);
   std::iota(order.begin(), order.end(), 1);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return demand[a] < demand[b]; });
-  std::vector<double> cumulative(*n + 1);
+  std::vector<double> cumulative(n + 1);
   double sum = 0;
   for (size_t j = 0; j < order.size();) {
     size_t end = j;
     while (end < order.size() && demand[order[end]] == demand[order[j]]) sum += p[order[end++]];
     for (; j < end; ++j) cumulative[order[j]] = sum;
   }
-  for (int i = 1; i <= *n; ++i) r.cumulative[i] = core::GeneralText(cumulative[i] * 100);
-  if (!(*k + *h > 0)) {
+  for (int i = 1; i <= n; ++i) r.cumulative[i] = core::GeneralText(cumulative[i] * 100);
+  if (!(k + h > 0)) {
     r.ratioText = r.recommendation = RatioUndefinedText();
     return r;
   }
-  r.ratio = *k / (*k + *h);
+  r.ratio = k / (k + h);
   r.ratioText = core::GeneralText(*r.ratio);
   constexpr double kSlack = 1e-12;  // sums of decimal fractions carry rounding noise
   for (int i : order) {

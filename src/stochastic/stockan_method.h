@@ -11,9 +11,14 @@
 
 namespace stochastic {
 
-// The first limit the safety-stock data break: H, Cs, N, n, then row by row usage and
-// probability. Blank boxes read 0, letters are refused.
-std::optional<SafetyLimitFault> CheckSafetyLimits(const SafetyInput& input);
+// The safety-stock entry boxes' declared limits, in the order they are checked: H and Cs
+// (0..1E9), N (a whole number 0..100000), n (a whole number 1..44), then the n usages and
+// the n probabilities (0..1E9). N and n are rounded, halves to even; every box but n reads
+// a blank as 0; the figures are held in single precision.
+const std::vector<core::BoxLimit>& SafetyLimits();
+
+// The first box of `input` that breaks SafetyLimits(); nullopt when all hold.
+std::optional<core::BoxFault> CheckSafetyLimits(const SafetyInput& input);
 
 // Checks the limits, then takes the rows in ascending order of usage: the mean usage, the
 // shortage each level above the mean causes, and every excess (and a safety stock of 0) as
@@ -34,7 +39,13 @@ BoxOutcome SolveOrderModel(OrderModel model, const std::vector<std::string>& cel
 // How many output boxes `model` fills.
 int ModelOutputCount(OrderModel model);
 
-// The cumulative probability of each row's demand, the critical ratio k/(k+h) and the row
+// The single-period entry boxes' declared limits: k and h (0..1E9, blank read as 0), the
+// row count (a whole number 1..12, rounded halves to even), then the rows' demands (within
+// ±1E9) and probabilities (0..1E9), which must be filled.
+const std::vector<core::BoxLimit>& SinglePeriodLimits();
+
+// Checks SinglePeriodLimits (a refusal says why in the ratio and recommendation), then the
+// cumulative probability of each row's demand, the critical ratio k/(k+h) and the row
 // whose demand is the smallest with a cumulative probability that reaches the ratio.
 SinglePeriodResult SolveSinglePeriod(const SinglePeriodInput& input);
 

@@ -1,6 +1,5 @@
 #include "stochastic/stockan_report.h"
 
-#include "core/box_note.h"
 #include "core/number_text.h"
 
 namespace stochastic {
@@ -34,7 +33,7 @@ void WriteSafetyTable(const SafetyResult& r, core::Report& out) {
 void WriteSafetyReport(const SafetyResult& r, core::Report& out) {
   out.bold(true);  // the report screen prints in bold type
   if (r.fault) {
-    out.error(SafetyFaultMessage(*r.fault));
+    out.error(core::BoxFaultMessage(*r.fault));
     return;
   }
   out.endl();
@@ -58,21 +57,6 @@ void WriteSafetyPrinterCopy(const SafetyResult& r, core::Report& out) {
   out.endDoc();
 }
 
-std::string SafetyFaultMessage(const SafetyLimitFault& f) {
-  const std::string note = core::BoxNote(f.box, f.text);
-  switch (f.fault) {
-    case SafetyFault::kValue:
-      return "数据必须是绝对值不超过 1E9 的数" + note;
-    case SafetyFault::kNegative:
-      return "费用、耗用量和概率不能为负" + note;
-    case SafetyFault::kOrders:
-      return "订货次数必须是 0 到 " + std::to_string(kSafetyMaxOrders) + " 的整数" + note;
-    case SafetyFault::kRows:
-      return "统计数据组数必须是 1 到 " + std::to_string(kSafetyMaxRows) + " 的整数" + note;
-  }
-  return {};
-}
-
 std::string FigureNotNumberText(std::string_view name) { return std::string(name) + "不是数"; }
 
 std::string FigureNotPositiveText(std::string_view name) { return std::string(name) + "须大于0"; }
@@ -81,19 +65,7 @@ std::string FigureVanishesText(std::string_view name) {
   return std::string(name) + "太接近0（单精度下为0），须大于0";
 }
 
-std::string NegativeText(std::string_view name) { return std::string(name) + "不能为负"; }
-
 std::string SupplyNotAboveDemandText() { return "供应能力P须大于需求速度R"; }
-
-std::string SingleRowsText() {
-  return "数据段数须为1到" + std::to_string(kSingleMaxRows) + "的整数";
-}
-
-std::string RowNotNumberText(int row, std::string_view what) {
-  return "序号" + std::to_string(row) + "的" + std::string(what) + "不是数";
-}
-
-std::string RowNegativeText(int row) { return "序号" + std::to_string(row) + "的概率不能为负"; }
 
 std::string RatioUndefinedText() { return "k+h须大于0"; }
 

@@ -16,18 +16,12 @@ void WriteSafetyReport(const SafetyResult& r, core::Report& out);
 // The printer copy: the analysis table and the choice, then the end of the document.
 void WriteSafetyPrinterCopy(const SafetyResult& r, core::Report& out);
 
-std::string SafetyFaultMessage(const SafetyLimitFault& f);
-
 // Output-box texts of the quick calculation, the models and the single-period model.
 std::string FigureNotNumberText(std::string_view name);
 std::string FigureNotPositiveText(std::string_view name);
 // A positive figure so small that it is 0 in single precision, where the formulas divide by it.
 std::string FigureVanishesText(std::string_view name);
-std::string NegativeText(std::string_view name);
 std::string SupplyNotAboveDemandText();
-std::string SingleRowsText();
-std::string RowNotNumberText(int row, std::string_view what);
-std::string RowNegativeText(int row);
 std::string RatioUndefinedText();
 std::string SinglePeriodAnswer(int row, double demand);
 std::string SinglePeriodUndeterminedText();

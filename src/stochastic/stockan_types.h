@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
+
 namespace stochastic {
 
 // ---- Safety stock ----
@@ -44,19 +46,6 @@ struct SafetyInput {
   std::vector<std::string> cells = std::vector<std::string>(kSafetyCells + 1);
 };
 
-enum class SafetyFault {
-  kValue,     // a figure that is not a number within +-1E9
-  kNegative,  // a negative cost, usage or probability
-  kOrders,    // N not a whole number 0..100000
-  kRows,      // n not a whole number 1..44
-};
-
-struct SafetyLimitFault {
-  SafetyFault fault = SafetyFault::kValue;
-  int box = 0;
-  std::string text;
-};
-
 // A usage level above the mean: its probability (a fraction), excess over the mean and the
 // shortage cost that excess causes over a year.
 struct ExcessRow {
@@ -69,7 +58,7 @@ struct SafetyCandidate {
 };
 
 struct SafetyResult {
-  std::optional<SafetyLimitFault> fault;
+  std::optional<core::BoxFault> fault;
   float percentSum = 0;  // the probabilities as typed, in percent
   bool sumWarning = false;
   float mean = 0;

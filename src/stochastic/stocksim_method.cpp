@@ -41,7 +41,7 @@ std::vector<StockDay> RunStock(const std::vector<StepDraw>& draws, double reorde
 StockRun SimulateStock(const std::vector<std::string>& texts, core::RandomSource& source) {
   StockRun run;
   auto prepared = PrepareSimulation(StockLayout(), texts);
-  if (auto* fault = std::get_if<SimulationLimitFault>(&prepared)) {
+  if (auto* fault = std::get_if<core::BoxFault>(&prepared)) {
     run.fault = *fault;
     return run;
   }

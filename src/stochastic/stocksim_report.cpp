@@ -75,7 +75,7 @@ std::vector<std::string> StockListStartUp() {
 
 void WriteStockReport(const StockRun& run, core::Report& out) {
   if (run.fault) {
-    out.error(SimulationFaultMessage(*run.fault));
+    out.error(core::BoxFaultMessage(*run.fault));
     return;
   }
   WriteTable(run, out);
@@ -118,7 +118,7 @@ std::vector<std::string> StockListRows(const StockRun& run) {
 void WriteStockListTotals(const StockRun& run, core::Report& out) {
   if (run.fault) {
     out.setX(6800).setY(7900);
-    out.error(SimulationFaultMessage(*run.fault));
+    out.error(core::BoxFaultMessage(*run.fault));
     return;
   }
   constexpr double kX = 8500;

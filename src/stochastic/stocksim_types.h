@@ -31,7 +31,7 @@ struct LateOrder {
 };
 
 struct StockRun {
-  std::optional<SimulationLimitFault> fault;  // set: nothing below was computed
+  std::optional<core::BoxFault> fault;  // set: nothing below was computed
   SimulationSetup setup;
   double reorderLevel = 0;    // R as typed
   int32_t orderQuantity = 0;  // Q rounded

@@ -143,5 +143,76 @@ TEST(BoxLimits, EachRowRoundsAsItsProgramHoldsTheNumber) {
   EXPECT_EQ(CheckBoxes(kGrid, cells)->box, 30);
 }
 
+// Node numbers 1..N where N is typed in another box: the limit moves with the count.
+TEST(BoxLimits, AnUpperLimitGivenByAnotherBox) {
+  const std::vector<BoxLimit> nodes = {
+      {.box = 9, .name = "结点总数", .holds = BoxHolds::kWhole, .lo = 2, .hi = 8},
+      {.box = 1, .name = "第{k}行结点", .holds = BoxHolds::kWhole, .lo = 1, .hiCountBox = 9,
+       .runCountBox = 9},
+  };
+  std::vector<std::string> cells = {"", "1", "3", "2", "", "", "", "", "", "3"};
+  EXPECT_FALSE(CheckBoxes(nodes, cells));
+  cells[9] = "2";  // node 3 now lies beyond N
+  const std::optional<BoxFault> fault = CheckBoxes(nodes, cells);
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->box, 2);
+  EXPECT_EQ(BoxFaultMessage(*fault), "第2行结点必须是 1 到 2 的整数（输入的是“3”）");
+}
+
+// A table typed row after row: as many boxes as rows times columns, each box numbered along
+// the run; a box past the product is not read.
+TEST(BoxLimits, ARunAsLongAsTwoCountsMultiplied) {
+  const std::vector<BoxLimit> table = {
+      {.box = 1, .name = "行数", .holds = BoxHolds::kWhole, .lo = 1, .hi = 5},
+      {.box = 2, .name = "列数", .holds = BoxHolds::kWhole, .lo = 1, .hi = 5},
+      {.box = 3, .name = "第{k}个收益", .blank = BlankBox::kZero, .runCountBox = 1,
+       .runTimesBox = 2},
+  };
+  std::vector<std::string> cells = {"", "2", "3", "1", "2", "3", "4", "5", "x", "y"};
+  ASSERT_TRUE(CheckBoxes(table, cells));
+  EXPECT_EQ(BoxFaultMessage(*CheckBoxes(table, cells)), "第6个收益必须是数（输入的是“x”）");
+  cells[8] = "";  // blank reads 0; box 9 lies past 2 x 3
+  EXPECT_FALSE(CheckBoxes(table, cells));
+  EXPECT_EQ(BoxValue(table[2], cells, 4), 4);
+}
+
+// A count held in single precision before it is rounded: 2.50000001 is 2.5 in single
+// precision and rounds to the even 2, where the double would round to 3.
+TEST(BoxLimits, AWholeNumberRoundedFromSinglePrecision) {
+  const BoxLimit single = {.box = 1, .name = "方案数", .holds = BoxHolds::kWhole, .lo = 1,
+                           .hi = 2, .width = WholeWidth::k32, .wholeFromSingle = true};
+  BoxLimit fromDouble = single;
+  fromDouble.wholeFromSingle = false;
+  const std::vector<std::string> cells = {"", "2.50000001"};
+  EXPECT_FALSE(CheckBoxes({single}, cells));
+  EXPECT_EQ(BoxValue(single, cells), 2);
+  ASSERT_TRUE(CheckBoxes({fromDouble}, cells));
+  EXPECT_EQ(BoxFaultMessage(*CheckBoxes({single}, {"", "2.51"})),
+            "方案数必须是 1 到 2 的整数（输入的是“2.51”）");
+}
+
+// A system of N equations: each row N coefficients and its right-hand side, N + 1 columns,
+// read row by row; a column past N + 1 is not read.
+TEST(BoxLimits, AGridWithAColumnBeyondItsCount) {
+  const std::vector<BoxLimit> system = {
+      {.box = 20, .name = "变量个数", .holds = BoxHolds::kWhole, .lo = 1, .hi = 3},
+      {.box = 1, .name = "第{r}个方程第{c}列", .blank = BlankBox::kZero, .runCountBox = 20,
+       .columnCountBox = 20, .rowStride = 5, .columnsBeyondCount = 1},
+  };
+  std::vector<std::string> cells(21, "1");
+  cells[20] = "2";
+  cells[4] = "x";   // row 1, column 4: past N + 1 = 3
+  cells[11] = "y";  // row 3: past N
+  EXPECT_FALSE(CheckBoxes(system, cells));
+  cells[8] = "z";  // row 2, column 3: the right-hand side
+  cells[3] = "w";  // row 1, column 3: found first, row by row
+  EXPECT_EQ(BoxFaultMessage(*CheckBoxes(system, cells)), "第1个方程第3列必须是数（输入的是“w”）");
+  cells[3] = "4";
+  EXPECT_EQ(CheckBoxes(system, cells)->box, 8);
+  cells[8] = "";
+  EXPECT_FALSE(CheckBoxes(system, cells));
+  EXPECT_EQ(BoxValue(system[1], cells, 1, 3), 4);
+}
+
 }  // namespace
 }  // namespace core

@@ -1,12 +1,15 @@
 // COMPSTRAT walked through its screens under the offscreen platform: the shared table screen
-// under its own stem, the payoffs in index order, "存盘计算", the result, a refused payoff,
-// the load mode and "退出".
+// under its own stem, the payoffs in index order, "存盘计算", the result, a fault refused
+// beside its box and in the same words on the results page, a game beyond the payoff boxes
+// with the way back to the data, the load mode and "退出".
 #include <QLineEdit>
 
 #include "core/slot_file.h"
 #include "decision/compstrat/compstrat_screens.h"
 #include "decision/compstrat_examples.h"
+#include "decision/compstrat_results.h"
 #include "decision/compstrat_types.h"
+#include "support/limit_refusal_check.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -78,14 +81,56 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
     expectEnterMoves(openEntry({1}), {{21, 22}, {80, 81}, {139, 140}, {140, 141}});
   }
 
-  void payoffThatIsNoNumberIsRefusedInRed() {
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("rows") << decision::kGameRowsBox << QStringLiteral("31")
+                          << QStringLiteral("竞争矩阵行数必须是 1 到 30 的整数（输入的是“31”）");
+    QTest::newRow("payoff") << 23 << QStringLiteral("1x")
+                            << QStringLiteral("第3个竞争矩阵系数必须是 -99999 到 99999 之间的数（输入的是“1x”）");
+    QTest::newRow("too large") << 27 << QStringLiteral("1E300")
+                               << QStringLiteral("第7个竞争矩阵系数超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeGame(decision::GameExampleInput(decision::GameExamples().front()));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(decision::kGameTitleBox), QStringLiteral("改过的题目"));  // not saved either
+    limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
+                                          program_->existingForm(ui::kResultsScreen),
+                                          slotPath(5), box, typed, message);
+  }
+
+  void aFaultInTheFileIsNamedInRed() {
+    decision::GameInput input = decision::GameExampleInput(decision::GameExamples().front());
+    input.boxes[22] = "二";
+    storeGame(input);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Click(e, ui::kSolveButton);
+    QVERIFY(e->limitMessage());
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("第2个竞争矩阵系数必须是 -99999 到 99999 之间的数（输入的是“二”）"));
+    limitcheck::ExpectPagesSay(decision::CompstratPages(), slotPath(5), e->limitMessage()->text());
+  }
+
+  // m·n beyond the 110 payoff boxes needs both boxes: the results screen refuses it, and
+  // "返回" leads back to the data as typed.
+  void aGameBeyondThePayoffBoxesLeadsBackToTheData() {
     shell::EntryScreen* e = openEntry({1});
     QVERIFY(e);
-    Type(e->box(decision::kGameColumnsBox), QStringLiteral("2"));
-    Type(e->box(decision::kGameRowsBox), QStringLiteral("2"));
-    for (int k = 21; k <= 24; ++k) Type(e->box(k), QStringLiteral("1"));
-    Type(e->box(23), QStringLiteral("1x"));
-    expectOneRedLineNaming(solve(e), QStringLiteral("第23框"));
+    Type(e->box(decision::kGameColumnsBox), QStringLiteral("11"));
+    Type(e->box(decision::kGameRowsBox), QStringLiteral("11"));
+    shell::ResultsScreen* r = solve(e);
+    expectOneRedLineNaming(
+        r, QStringLiteral("竞争矩阵行数乘竞争矩阵列数不能超过 110（输入的是“11×11”）"));
+    Click(r, ui::kBackButton);
+    QVERIFY(e->isVisible() && !r->isVisible());
+    QCOMPARE(e->box(decision::kGameRowsBox)->text(), QStringLiteral("11"));
   }
 
   void loadModeComputesFromTheFile() {
@@ -101,6 +146,13 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
     shell::ResultsScreen* r = solve(e);
     QVERIFY2(r->reportText().contains(QStringLiteral("竞争值为：2")), qPrintable(r->reportText()));
     QCOMPARE(read(2, 6)[0], std::string("4"));
+  }
+
+ private:
+  void storeGame(const decision::GameInput& input) {
+    storeRecords(
+        5, core::CellRecords({input.columns, input.rows, input.title, input.columns, input.columns},
+                             input.boxes, decision::kGameLastRecord));
   }
 };
 

@@ -103,41 +103,52 @@ TEST(Compstrat, SaddleReportNamesBothStrategiesAndTheEnteredText) {
   EXPECT_NE(report.find("竞争值为：2.0\n"), std::string::npos) << report;
 }
 
+// CompstratLimits row by row on the worked example (3 x 3, payoffs 1..9 in boxes 21..29),
+// and m·n beyond the payoff boxes: letters, blank, beyond the range and at its edge, with
+// the exact message and the box.
 struct LimitCase {
   std::string name;
   std::string columns, rows;
   int box;  // a payoff box set to `text`, 0: none
   std::string text;
-  GameFault fault;
+  int named;            // the box the fault names
+  std::string message;  // empty: accepted
 };
 
 class GameLimits : public testing::TestWithParam<LimitCase> {};
 
-TEST_P(GameLimits, RefusedWithARedLineNamingTheBox) {
+TEST_P(GameLimits, RefusedByItsLabelOrAccepted) {
   const LimitCase& c = GetParam();
   GameInput input = GameExampleInput(Example("compstrat_worked_example"));
   input.columns = c.columns;
   input.rows = c.rows;
   if (c.box > 0) input.boxes[c.box] = c.text;
   const GameResult r = SolveGame(input);
-  ASSERT_EQ(r.outcome, GameOutcome::kRefused);
-  EXPECT_EQ(r.fault->fault, c.fault);
+  ASSERT_EQ(r.outcome == GameOutcome::kRefused, !c.message.empty());
+  if (c.message.empty()) return;
+  ASSERT_TRUE(r.fault);
+  EXPECT_EQ(r.fault->box, c.named);
   const core::ResultsOutput out = GameResultsFor(input);
   const std::vector<std::string> red = slot_test::RedLines(out.screen);
   ASSERT_EQ(red.size(), 1u);
-  EXPECT_NE(red[0].find("第" + std::to_string(r.fault->box) + "框"), std::string::npos) << red[0];
+  EXPECT_EQ(red[0], c.message);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, GameLimits, testing::Values(
-    LimitCase{"no_columns", "", "3", 0, "", GameFault::kColumns},
-    LimitCase{"letters_columns", "3a", "3", 0, "", GameFault::kColumns},
-    LimitCase{"zero_rows", "3", "0", 0, "", GameFault::kRows},
-    LimitCase{"thirty_one_rows", "3", "31", 0, "", GameFault::kRows},
-    LimitCase{"too_many_payoffs", "11", "11", 0, "", GameFault::kSize},
-    LimitCase{"letter_payoff", "3", "3", 25, "x", GameFault::kPayoff},
-    LimitCase{"payoff_at_the_bound", "3", "3", 21, "99999", GameFault::kPayoff},
-    LimitCase{"payoff_below_the_bound", "3", "3", 29, "-1E5", GameFault::kPayoff}),
+    LimitCase{"no_columns",        "",    "3",  0,  "",       kGameColumnsBox, "竞争矩阵列数未填写"},
+    LimitCase{"letters_columns",   "3a",  "3",  0,  "",       kGameColumnsBox, "竞争矩阵列数必须是 1 到 30 的整数（输入的是“3a”）"},
+    LimitCase{"columns_2_5_to_even", "2.5", "3", 0, "",       0,               ""},
+    LimitCase{"zero_rows",         "3",   "0",  0,  "",       kGameRowsBox,    "竞争矩阵行数必须是 1 到 30 的整数（输入的是“0”）"},
+    LimitCase{"thirty_one_rows",   "3",   "31", 0,  "",       kGameRowsBox,    "竞争矩阵行数必须是 1 到 30 的整数（输入的是“31”）"},
+    LimitCase{"too_many_payoffs",  "11",  "11", 0,  "",       kGameRowsBox,    "竞争矩阵行数乘竞争矩阵列数不能超过 110（输入的是“11×11”）"},
+    LimitCase{"letter_payoff",     "3",   "3",  25, "x",      25,              "第5个竞争矩阵系数必须是 -99999 到 99999 之间的数（输入的是“x”）"},
+    LimitCase{"payoff_at_the_bound", "3", "3",  21, "99999",  21,              "第1个竞争矩阵系数必须是 -99999 到 99999 之间的数（输入的是“99999”）"},
+    LimitCase{"payoff_below_the_bound", "3", "3", 29, "-1E5", 29,              "第9个竞争矩阵系数必须是 -99999 到 99999 之间的数（输入的是“-1E5”）"},
+    LimitCase{"payoff_too_large",  "3",   "3",  22, "1E300",  22,              "第2个竞争矩阵系数超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+    LimitCase{"payoff_inside_the_bound", "3", "3", 21, "-99998.99", 0,         ""},
+    LimitCase{"payoff_blank_is_0", "3",   "3",  24, "",       0,               ""},
+    LimitCase{"payoff_unused",     "3",   "3",  30, "x",      0,               ""}),
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 // clang-format on
 

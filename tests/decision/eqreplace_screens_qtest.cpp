@@ -1,6 +1,7 @@
 // EQREPLACE walked through its screens under the offscreen platform: typed data solved and
-// saved (record 1 holds box 1 five times), stored data loaded, a refused life, Enter-to-next
-// and the exit.
+// saved (record 1 holds box 1 five times), stored data loaded, a fault refused beside its box
+// and in the same words on the results page, the way back from a refused result,
+// Enter-to-next and the exit.
 #include <QDir>
 #include <QFileInfo>
 
@@ -8,6 +9,7 @@
 #include "decision/eqreplace/eqreplace_screens.h"
 #include "decision/eqreplace_examples.h"
 #include "decision/eqreplace_results.h"
+#include "support/limit_refusal_check.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -64,11 +66,60 @@ class EqreplaceScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(read(2, 2)[2], std::string("4"));
   }
 
-  void refusedLifeNamesTheBox() {
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("life") << decision::kRenewalYearsBox << QStringLiteral("15")
+                          << QStringLiteral("使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“15”）");
+    QTest::newRow("salvage") << decision::SalvageBox(4) << QStringLiteral("25OO")
+                             << QStringLiteral("第4行的设备残值必须是数（输入的是“25OO”）");
+    QTest::newRow("too large") << decision::kRenewalCostBox << QStringLiteral("1E300")
+                               << QStringLiteral("购置成本超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeRecords(5, decision::RenewalRecords(
+                        decision::RenewalExampleInput(decision::RenewalExamples().front())));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(decision::kRenewalRateBox), QStringLiteral("12"));  // not saved either
+    limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
+                                          program_->existingForm(ui::kResultsScreen),
+                                          slotPath(5), box, typed, message);
+  }
+
+  void aFaultInTheFileIsNamedInRed() {
+    decision::RenewalInput input =
+        decision::RenewalExampleInput(decision::RenewalExamples().front());
+    input.cells[decision::kRenewalYearsBox] = "15";
+    storeRecords(5, decision::RenewalRecords(input));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Click(e, ui::kSolveButton);
+    QVERIFY(e->limitMessage());
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“15”）"));
+    limitcheck::ExpectPagesSay(decision::EqreplacePages(), slotPath(5),
+                               e->limitMessage()->text());
+  }
+
+  // A rate close to -100 per cent passes the limits but takes an annual cost beyond single
+  // precision: the results screen refuses it, and "返回" leads back to the data as typed.
+  void aRefusedResultLeadsBackToTheData() {
     shell::EntryScreen* e = openEntry({1});
-    Type(e->box(1), QStringLiteral("10000"));
-    Type(e->box(3), QStringLiteral("15"));
-    expectOneRedLineNaming(solve(e), QStringLiteral("第3框“15”"));
+    const decision::RenewalInput input =
+        decision::RenewalExampleInput(decision::RenewalExamples().front());
+    for (int k = 1; k <= 18; ++k) Type(e->box(k), QString::fromStdString(input.cells[k]));
+    Type(e->box(decision::kRenewalRateBox), QStringLiteral("-99.9999999"));
+    shell::ResultsScreen* r = solve(e);
+    expectOneRedLineNaming(r, QStringLiteral("年平均成本超出单精度数的范围"));
+    Click(r, ui::kBackButton);
+    QVERIFY(e->isVisible() && !r->isVisible());
+    QCOMPARE(e->box(decision::kRenewalRateBox)->text(), QStringLiteral("-99.9999999"));
+    QCOMPARE(e->box(decision::SalvageBox(3))->text(), QStringLiteral("3500"));
   }
 
   void enterMovesToTheNextBox() {

@@ -66,40 +66,60 @@ TEST(Renewal, YearColumnShowsWhatWasTypedAndTheResultCountsByPosition) {
   EXPECT_NE(text.find("第 3 年底"), std::string::npos);
 }
 
-struct RenewalRefused {
+// RenewalLimits row by row on the worked example (N0 = 5): letters, blank, beyond the range
+// and at its edge; the exact message and the box, on the results page of a saved file.
+struct RenewalCase {
   std::string name;
   int box;
   std::string text;
-  RenewalFault fault;
+  std::string message;  // empty: accepted
 };
 
-class RenewalRefusedTest : public testing::TestWithParam<RenewalRefused> {};
+class RenewalLimitsTest : public testing::TestWithParam<RenewalCase> {};
 
-TEST_P(RenewalRefusedTest, OneRedLineNamingTheBox) {
-  const RenewalRefused& c = GetParam();
+TEST_P(RenewalLimitsTest, RefusedByItsLabelOrAccepted) {
+  const RenewalCase& c = GetParam();
   RenewalInput input = RenewalExampleInput(RenewalExamples().front());
   input.cells[c.box] = c.text;
   const RenewalResult r = SolveRenewal(input);
-  ASSERT_TRUE(r.fault);
-  EXPECT_EQ(r.fault->fault, c.fault);
+  ASSERT_EQ(r.fault.has_value(), !c.message.empty());
   SlotFolder folder;
   const core::SlotFile file = folder.Write("RENEWAL5.dat", RenewalRecords(input));
   const auto red = RedLines(RenewalResults(file).screen);
+  if (!r.fault) {
+    EXPECT_TRUE(red.empty());
+    return;
+  }
+  EXPECT_EQ(r.fault->box, c.box);
   ASSERT_EQ(red.size(), 1u);
-  EXPECT_NE(red[0].find("第" + std::to_string(c.box) + "框“" + c.text + "”"), std::string::npos);
+  EXPECT_EQ(red[0], c.message);
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Cases, RenewalRefusedTest, testing::Values(
-    RenewalRefused{"years_0", 3, "0", RenewalFault::kYears},
-    RenewalRefused{"years_blank", 3, "", RenewalFault::kYears},
-    RenewalRefused{"years_15", 3, "15", RenewalFault::kYears},
-    RenewalRefused{"years_minus_2", 3, "-2", RenewalFault::kYears},
-    RenewalRefused{"rate_minus_100", 2, "-100", RenewalFault::kRate},
-    RenewalRefused{"rate_close_to_minus_100", 2, "-99.9999999", RenewalFault::kRange},
-    RenewalRefused{"cost_letters", 1, "一万", RenewalFault::kValue},
-    RenewalRefused{"salvage_letters", SalvageBox(2), "4500元", RenewalFault::kValue}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, RenewalLimitsTest, testing::Values(
+    RenewalCase{"cost_letters",     1,              "一万",   "购置成本必须是数（输入的是“一万”）"},
+    RenewalCase{"cost_too_large",   1,              "2E15",   "购置成本超出范围：绝对值不能超过 1E15（输入的是“2E15”）"},
+    RenewalCase{"cost_blank_is_0",  1,              "",       ""},
+    RenewalCase{"rate_minus_100",   2,              "-100",   "年利率(%) 必须是大于 -100 的数（输入的是“-100”）"},
+    RenewalCase{"rate_letters",     2,              "10%",    "年利率(%) 必须是大于 -100 的数（输入的是“10%”）"},
+    RenewalCase{"rate_just_above",  2,              "-99",    ""},
+    RenewalCase{"rate_close_to_minus_100", 2,       "-99.9999999", "年利率(%) 使年平均成本超出单精度数的范围,请检查年利率和各项金额（输入的是“-99.9999999”）"},
+    RenewalCase{"years_0",          3,              "0",      "使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“0”）"},
+    RenewalCase{"years_blank",      3,              "",       "使用年限(n的最大值) 未填写"},
+    RenewalCase{"years_15",         3,              "15",     "使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“15”）"},
+    RenewalCase{"years_minus_2",    3,              "-2",     "使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“-2”）"},
+    RenewalCase{"years_14.5_to_even", 3,            "14.5",   ""},
+    RenewalCase{"years_letters",    3,              "五",     "使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“五”）"},
+    RenewalCase{"year_number_letters", YearNumberBox(5), "第五年", "第5行的年限必须是数（输入的是“第五年”）"},
+    RenewalCase{"salvage_letters",  SalvageBox(2),  "4500元", "第2行的设备残值必须是数（输入的是“4500元”）"},
+    RenewalCase{"operating_at_edge", OperatingBox(1), "-1E15", ""},
+    RenewalCase{"operating_too_large", OperatingBox(3), "1E300", "第3行的操作成本超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+    RenewalCase{"beyond_n0_ignored", SalvageBox(6),  "x",      ""}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& ch : name) if (ch == '.') ch = '_';
+      return name;
+    });
 // clang-format on
 
 // The least equivalent annual cost by enumerating every life in double precision, computed

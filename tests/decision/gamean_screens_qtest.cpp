@@ -1,7 +1,8 @@
 // GAMEAN walked through its screens under the offscreen platform: a table typed with
 // probabilities and the print flag (report, printer copy, the records saved, boxes 96..100
-// stored), stored data loaded with the print flag from its own record, the payoff boxes
-// refused beyond 75, Enter-to-next.
+// stored), stored data loaded with the print flag from its own record, a fault refused beside
+// its box and in the same words on the results page, the payoff boxes refused beyond 75 with
+// the way back to the data, Enter-to-next.
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,6 +10,7 @@
 #include "decision/gamean/gamean_screens.h"
 #include "decision/gamean_examples.h"
 #include "decision/gamean_results.h"
+#include "support/limit_refusal_check.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -65,11 +67,56 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(recorded_.printed.empty());
   }
 
-  void tableBeyondThePayoffBoxesIsRefused() {
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("states") << 2 << QStringLiteral("31")
+                            << QStringLiteral("状态（列）数必须是 1 到 30 的整数（输入的是“31”）");
+    QTest::newRow("payoff") << 7 << QStringLiteral("1O")
+                            << QStringLiteral("第5个收益数据必须是数（输入的是“1O”）");
+    QTest::newRow("probability") << 81 << QStringLiteral("120")
+                                 << QStringLiteral("第3个状态的概率(％) 必须是 0 到 100 之间的数（输入的是“120”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeRecords(5, decision::GameanRecords(
+                        decision::GameanExampleInput(decision::GameanExamples().front())));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(decision::kGameanPrintFlagBox), QStringLiteral("1"));  // not saved either
+    limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
+                                          program_->existingForm(ui::kResultsScreen),
+                                          slotPath(5), box, typed, message);
+  }
+
+  void aFaultInTheFileIsNamedInRed() {
+    decision::GameanInput input = decision::GameanExampleInput(decision::GameanExamples().front());
+    input.cells[4] = "二十";
+    storeRecords(5, decision::GameanRecords(input));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Click(e, ui::kSolveButton);
+    QVERIFY(e->limitMessage());
+    QCOMPARE(e->limitMessage()->text(), QStringLiteral("第2个收益数据必须是数（输入的是“二十”）"));
+    limitcheck::ExpectPagesSay(decision::GameanPages(), slotPath(5), e->limitMessage()->text());
+  }
+
+  // m x n beyond the 75 payoff boxes needs both boxes: the results screen refuses it, and
+  // "返回" leads back to the data as typed.
+  void tableBeyondThePayoffBoxesLeadsBackToTheData() {
     shell::EntryScreen* e = openEntry({1});
     Type(e->box(1), QStringLiteral("8"));
     Type(e->box(2), QStringLiteral("10"));
-    expectOneRedLineNaming(solve(e), QStringLiteral("第2框“10”"));
+    shell::ResultsScreen* r = solve(e);
+    expectOneRedLineNaming(
+        r, QStringLiteral("方案（行）数×状态（列）数不能超过收益表的 75 个文本框（输入的是“8×10”）"));
+    Click(r, ui::kBackButton);
+    QVERIFY(e->isVisible() && !r->isVisible());
+    QCOMPARE(e->box(1)->text(), QStringLiteral("8"));
+    QCOMPARE(e->box(2)->text(), QStringLiteral("10"));
   }
 
   void enterMovesToTheNextBox() {

@@ -100,39 +100,57 @@ TEST(Gamean, EveryBoxOnTheScreenIsStored) {
   for (int box = 96; box <= 100; ++box) EXPECT_EQ(read->cells[box], std::to_string(box));
 }
 
-struct GameanRefused {
+// GameanLimits row by row on the worked example (m = 2, n = 3, payoffs in boxes 3..8), and
+// the two faults that need m and n together: letters, blank, beyond the range and at its
+// edge, with the exact message and the box.
+struct GameanCase {
   std::string name;
   std::vector<std::pair<int, std::string>> boxes;
-  GameanFault fault;
-  int box;
+  int box;              // the box named (0: accepted)
+  std::string message;  // empty: accepted
 };
 
-class GameanRefusedTest : public testing::TestWithParam<GameanRefused> {};
+class GameanLimitsTest : public testing::TestWithParam<GameanCase> {};
 
-TEST_P(GameanRefusedTest, OneRedLineNamingTheBox) {
+TEST_P(GameanLimitsTest, RefusedByItsLabelOrAccepted) {
+  const GameanCase& c = GetParam();
   GameanInput input = GameanExampleInput(GameanExamples().front());
-  for (const auto& [box, text] : GetParam().boxes) input.cells[box] = text;
+  for (const auto& [box, text] : c.boxes) input.cells[box] = text;
   const GameanResult r = SolveGamean(input);
-  ASSERT_TRUE(r.fault);
-  EXPECT_EQ(r.fault->fault, GetParam().fault);
+  ASSERT_EQ(r.fault.has_value(), !c.message.empty());
+  if (!r.fault) return;
+  EXPECT_EQ(r.fault->box, c.box);
   core::Report out;
   WriteGameanReport(r, out);
   const auto red = RedLines(out);
   ASSERT_EQ(red.size(), 1u);
-  EXPECT_NE(red[0].find("第" + std::to_string(GetParam().box) + "框"), std::string::npos);
+  EXPECT_EQ(red[0], c.message);
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Cases, GameanRefusedTest, testing::Values(
-    GameanRefused{"no_alternatives", {{1, ""}}, GameanFault::kAlternatives, 1},
-    GameanRefused{"alternatives_21", {{1, "21"}, {2, "1"}}, GameanFault::kAlternatives, 1},
-    GameanRefused{"states_31", {{1, "1"}, {2, "31"}}, GameanFault::kStates, 2},
-    GameanRefused{"beyond_the_boxes", {{1, "8"}, {2, "10"}}, GameanFault::kTooMany, 2},
-    GameanRefused{"payoff_letters", {{5, "三十"}}, GameanFault::kPayoff, 5},
-    GameanRefused{"probability_letters", {{80, "半"}}, GameanFault::kProbability, 80},
-    GameanRefused{"probability_negative", {{79, "-10"}}, GameanFault::kProbability, 79},
-    GameanRefused{"probability_without_box", {{1, "3"}, {2, "25"}, {79, "100"}},
-                  GameanFault::kNoProbabilityBox, 2}),
+INSTANTIATE_TEST_SUITE_P(Cases, GameanLimitsTest, testing::Values(
+    GameanCase{"no_alternatives",      {{1, ""}},             1, "方案（行）数未填写"},
+    GameanCase{"alternatives_letters", {{1, "二"}},           1, "方案（行）数必须是 1 到 20 的整数（输入的是“二”）"},
+    GameanCase{"alternatives_21",      {{1, "21"}, {2, "1"}}, 1, "方案（行）数必须是 1 到 20 的整数（输入的是“21”）"},
+    GameanCase{"alternatives_20",      {{1, "20"}, {2, "1"}}, 0, ""},
+    // 20.50000001 is 20.5 in single precision, which rounds to the even 20.
+    GameanCase{"alternatives_single",  {{1, "20.50000001"}, {2, "1"}}, 0, ""},
+    GameanCase{"alternatives_20_5",    {{1, "20.51"}, {2, "1"}}, 1, "方案（行）数必须是 1 到 20 的整数（输入的是“20.51”）"},
+    GameanCase{"states_0",             {{2, "0"}},            2, "状态（列）数必须是 1 到 30 的整数（输入的是“0”）"},
+    GameanCase{"states_31",            {{1, "1"}, {2, "31"}}, 2, "状态（列）数必须是 1 到 30 的整数（输入的是“31”）"},
+    GameanCase{"states_30",            {{1, "1"}, {2, "30"}}, 0, ""},
+    GameanCase{"beyond_the_boxes",     {{1, "8"}, {2, "10"}}, 2, "方案（行）数×状态（列）数不能超过收益表的 75 个文本框（输入的是“8×10”）"},
+    GameanCase{"just_the_boxes",       {{1, "3"}, {2, "25"}}, 0, ""},
+    GameanCase{"payoff_letters",       {{5, "三十"}},         5, "第3个收益数据必须是数（输入的是“三十”）"},
+    GameanCase{"payoff_too_large",     {{8, "-2E15"}},        8, "第6个收益数据超出范围：绝对值不能超过 1E15（输入的是“-2E15”）"},
+    GameanCase{"payoff_blank_is_0",    {{8, ""}},             0, ""},
+    GameanCase{"payoff_unused",        {{9, "x"}},            0, ""},
+    GameanCase{"probability_letters",  {{80, "半"}},          80, "第2个状态的概率(％) 必须是 0 到 100 之间的数（输入的是“半”）"},
+    GameanCase{"probability_negative", {{79, "-10"}},         79, "第1个状态的概率(％) 必须是 0 到 100 之间的数（输入的是“-10”）"},
+    GameanCase{"probability_100",      {{79, "100"}},         0, ""},
+    GameanCase{"probability_unused",   {{82, "x"}},           0, ""},
+    GameanCase{"probability_without_box", {{1, "3"}, {2, "25"}, {79, "100"}}, 2,
+               "状态（列）数给出概率时不能超过 22（概率文本框的个数）（输入的是“25”）"}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 

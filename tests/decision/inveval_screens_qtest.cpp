@@ -1,8 +1,9 @@
 // INVEVAL walked through its screens under the offscreen platform: two appraisals in one run
 // from two slots, the boxes beside the report, each data screen writing only its own file
 // whatever screen was shown in between, the ratio screen (ratios, dashes for zero divisors,
-// a refused row count, stored boxes kept on loading, "存盘退出" in every mode) and the
-// worked-examples screen.
+// a refused row count said beside its box, stored boxes kept on loading, "存盘退出" in every
+// mode), a fault refused beside its box on the investment screen and in the same words on
+// the results page, the way back from a refused result, and the worked-examples screen.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "decision/inveval_examples.h"
 #include "decision/inveval_results.h"
 #include "platform/report_canvas.h"
+#include "support/limit_refusal_check.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -131,11 +133,15 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     Click(e, ui::kComputeButton);
     QCOMPARE(e->box(43)->text(), QStringLiteral("2020"));
     for (int k = 51; k <= 57; ++k) QCOMPARE(e->box(k)->text(), QString());
-    // A row count outside 1..5 is said in red, naming the box; nothing is computed, and no
-    // figure of the earlier press stays beside the refusal.
+    // A row count outside 1..5 is said in red beside its box and on the message line; nothing
+    // is computed, and no figure of the earlier press stays beside the refusal.
     Type(e->box(1), QStringLiteral("6"));
     Click(e, ui::kComputeButton);
-    QVERIFY(e->findChild<QLabel*>(ui::kRatioMessage)->text().contains(QStringLiteral("第1框“6”")));
+    const QString said = QStringLiteral("统计年数必须是 1 到 5 的整数（输入的是“6”）");
+    QCOMPARE(e->findChild<QLabel*>(ui::kRatioMessage)->text(), said);
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    QCOMPARE(e->limitMessage()->text(), said);
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(e->box(1)));
     for (int k = 43; k <= 49; ++k) QCOMPARE(e->box(k)->text(), QString());
     std::vector<std::string> refused = cells;
     refused[decision::kRatioCountBox] = "6";
@@ -174,14 +180,59 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(readFile(QStringLiteral("JJXY3.dat"), 2)[2], std::string("2001"));
   }
 
-  void refusedToleranceNamesTheBoxAndEmptiesTheResultBoxes() {
-    choose({1}, ui::kInvestButton);
-    Type(investScreen()->box(1), QStringLiteral("3"));
-    Type(investScreen()->box(2), QStringLiteral("1000"));
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("tolerance") << decision::kInvestToleranceBox << QStringLiteral(" ")
+                               << QStringLiteral("误差范围未填写");
+    QTest::newRow("inflow") << decision::InflowBox(3) << QStringLiteral("6OO")
+                            << QStringLiteral("第3年净现金流入量必须是数（输入的是“6OO”）");
+    QTest::newRow("too large") << decision::OutflowBox(1) << QStringLiteral("1E300")
+                               << QStringLiteral("第1年净现金流出量超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeInvestment(5, decision::InvestExamples().at(1));
+    choose({}, ui::kInvestButton);
+    shell::EntryScreen* e = investScreen();
+    QVERIFY(e && e->isVisible());
+    Type(e->box(decision::kInvestNameBox), QStringLiteral("新项目"));  // not saved either
+    limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
+                                          program_->existingForm(ui::kResultsScreen),
+                                          slotPath(5), box, typed, message);
+  }
+
+  void aFaultInTheFileIsNamedInRed() {
+    decision::InvestInput input = decision::InvestExampleInput(decision::InvestExamples().at(1));
+    input.cells[decision::kInvestYearsBox] = "41";
+    storeFile(QStringLiteral("LSE5.dat"), decision::InvevalRecords(input.cells));
+    choose({}, ui::kInvestButton);
+    shell::EntryScreen* e = investScreen();
+    Click(e, ui::kSolveButton);
+    QVERIFY(e->limitMessage());
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("项目运行时间（年）必须是 1 到 40 的整数（输入的是“41”）"));
+    limitcheck::ExpectPagesSay({decision::InvevalPages().front()}, slotPath(5),
+                               e->limitMessage()->text());
+  }
+
+  // An investment so small that the average rate of return lies beyond single precision
+  // passes the limits: the results screen refuses it with its five boxes empty, and "返回"
+  // leads back to the data as typed.
+  void aRefusedResultLeadsBackToTheData() {
+    storeInvestment(5, decision::InvestExamples().at(1));
+    choose({}, ui::kInvestButton);
+    Type(investScreen()->box(decision::kInvestAmountBox), QStringLiteral("1E-40"));
     Click(investScreen(), ui::kSolveButton);
     shell::ResultsScreen* r = program_->resultsScreen(ui::kResultsScreen);
-    expectOneRedLineNaming(r, QStringLiteral("第100框“”"));
+    expectOneRedLineNaming(r, QStringLiteral("项目投资总额太小，平均报酬率超出单精度数的范围"));
     QCOMPARE(resultBox("Text1"), QString());
+    Click(r, ui::kResultsReturnButton);
+    QVERIFY(investScreen()->isVisible() && !r->isVisible());
+    QCOMPARE(investScreen()->box(decision::kInvestAmountBox)->text(), QStringLiteral("1E-40"));
   }
 
   void examplesScreenShowsBothTables() {

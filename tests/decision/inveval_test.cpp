@@ -93,44 +93,54 @@ TEST(Invest, InvestmentOnlyInBoxTwoIsSaidToBeLeftOut) {
   EXPECT_FALSE(SolveInvestment(input).amountNotAFlow);
 }
 
-struct RefusedCase {
+// InvestLimits row by row on the three-year example (n = 3): letters, blank, beyond the
+// range and at its edge, the exact message and the box, on the results page of a saved file
+// whose five boxes stay empty; and the one fault only the whole computation finds.
+struct InvestCase {
   std::string name;
   int box;
   std::string text;
-  InvestFault fault;
+  std::string message;  // empty: accepted
 };
 
-class InvestRefusedTest : public testing::TestWithParam<RefusedCase> {};
+class InvestLimitsTest : public testing::TestWithParam<InvestCase> {};
 
-TEST_P(InvestRefusedTest, NamesTheBoxInRed) {
-  const RefusedCase& c = GetParam();
+TEST_P(InvestLimitsTest, RefusedByItsLabelOrAccepted) {
+  const InvestCase& c = GetParam();
   InvestInput input = InvestExampleInput(InvestExamples().at(1));
   input.cells[c.box] = c.text;
-  const std::optional<InvestLimitFault> fault = SolveInvestment(input).fault;
-  ASSERT_TRUE(fault);
-  EXPECT_EQ(fault->fault, c.fault);
+  const std::optional<core::BoxFault> fault = SolveInvestment(input).fault;
+  ASSERT_EQ(fault.has_value(), !c.message.empty());
+  if (!fault) return;
   EXPECT_EQ(fault->box, c.box);
   SlotFolder folder;
   const core::SlotFile file = folder.Write("LSE5.dat", InvevalRecords(input.cells));
   const core::ResultsOutput output = InvestResults(file);
   const std::vector<std::string> red = RedLines(output.screen);
   ASSERT_EQ(red.size(), 1u);
-  EXPECT_NE(red[0].find("第" + std::to_string(c.box) + "框“" + c.text + "”"), std::string::npos);
+  EXPECT_EQ(red[0], c.message);
   for (const auto& box : output.boxes) EXPECT_EQ(box.second, "") << box.first;
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Cases, InvestRefusedTest, testing::Values(
-    RefusedCase{"years_0", 1, "0", InvestFault::kYears},
-    RefusedCase{"years_41", 1, "41", InvestFault::kYears},
-    RefusedCase{"years_letters", 1, "三", InvestFault::kYears},
-    RefusedCase{"inflow_letters", InflowBox(2), "6oo", InvestFault::kValue},
-    RefusedCase{"outflow_huge", OutflowBox(1), "1E16", InvestFault::kValue},
-    RefusedCase{"no_amount", 2, "", InvestFault::kAmount},
-    RefusedCase{"tiny_amount", 2, "1E-40", InvestFault::kRange},
-    RefusedCase{"negative_rate", 99, "-0.05", InvestFault::kRate},
-    RefusedCase{"no_tolerance", 100, "", InvestFault::kTolerance},
-    RefusedCase{"zero_tolerance", 100, "0", InvestFault::kTolerance}),
+INSTANTIATE_TEST_SUITE_P(Cases, InvestLimitsTest, testing::Values(
+    InvestCase{"years_0",        1,             "0",     "项目运行时间（年）必须是 1 到 40 的整数（输入的是“0”）"},
+    InvestCase{"years_41",       1,             "41",    "项目运行时间（年）必须是 1 到 40 的整数（输入的是“41”）"},
+    InvestCase{"years_40",       1,             "40",    ""},
+    InvestCase{"years_letters",  1,             "三",    "项目运行时间（年）必须是 1 到 40 的整数（输入的是“三”）"},
+    InvestCase{"years_blank",    1,             "",      "项目运行时间（年）未填写"},
+    InvestCase{"inflow_letters", InflowBox(2),  "6oo",   "第2年净现金流入量必须是数（输入的是“6oo”）"},
+    InvestCase{"inflow_blank",   InflowBox(2),  "",      ""},
+    InvestCase{"inflow_unused",  InflowBox(4),  "x",     ""},
+    InvestCase{"outflow_huge",   OutflowBox(1), "1E16",  "第1年净现金流出量超出范围：绝对值不能超过 1E15（输入的是“1E16”）"},
+    InvestCase{"outflow_edge",   OutflowBox(1), "1E15",  ""},
+    InvestCase{"no_amount",      2,             "",      "项目投资总额未填写"},
+    InvestCase{"zero_amount",    2,             "0",     "项目投资总额必须是大于 0 的数（输入的是“0”）"},
+    InvestCase{"tiny_amount",    2,             "1E-40", "项目投资总额太小，平均报酬率超出单精度数的范围（输入的是“1E-40”）"},
+    InvestCase{"negative_rate",  99,            "-0.05", "贴现率初值必须是 0 到 1E15 之间的数（输入的是“-0.05”）"},
+    InvestCase{"zero_rate",      99,            "0",     ""},
+    InvestCase{"no_tolerance",   100,           "",      "误差范围未填写"},
+    InvestCase{"zero_tolerance", 100,           "0",     "误差范围必须是大于 0 的数（输入的是“0”）"}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
@@ -270,22 +280,38 @@ TEST(Ratios, QuotientsBeyondSinglePrecisionAreSaid) {
   EXPECT_EQ(tiny.rows[0].ratios[0], "0.");
 }
 
+// RatioLimits: the row count and each column of figures by its heading, rows after n not
+// read; the exact message and the box.
 TEST(Ratios, RowCountAndFiguresAreChecked) {
-  for (const std::string count : {"0", "6", "", "x"}) {
-    const RatioResult r = ComputeRatios(RatioCells(count, "", {}));
-    ASSERT_TRUE(r.fault) << count;
-    EXPECT_EQ(r.fault->fault, RatioFault::kRows);
-    EXPECT_NE(RatioFaultMessage(*r.fault).find("第1框"), std::string::npos);
+  struct Case {
+    std::string count;
+    std::vector<std::vector<std::string>> rows;
+    int box;              // 0: accepted
+    std::string message;
+  };
+  const std::vector<std::string> good = {"2020", "1", "1", "1", "1", "1", "1"};
+  // clang-format off
+  const Case cases[] = {
+      {"0",   {},     1, "统计年数必须是 1 到 5 的整数（输入的是“0”）"},
+      {"6",   {},     1, "统计年数必须是 1 到 5 的整数（输入的是“6”）"},
+      {"",    {},     1, "统计年数未填写"},
+      {"x",   {},     1, "统计年数必须是 1 到 5 的整数（输入的是“x”）"},
+      {"5",   {},     0, ""},
+      {"1",   {{"2020", "100", "十", "600", "1000", "400", "800"}}, 5, "第1行的业务收入必须是数（输入的是“十”）"},
+      {"2",   {good, {"2021", "1", "1", "1", "1", "1", "2E15"}}, RatioRowBox(2) + 6, "第2行的平均资产额超出范围：绝对值不能超过 1E15（输入的是“2E15”）"},
+      {"1",   {{"二〇二〇", "", "1", "1", "1", "1", "-1E15"}}, 0, ""},
+      {"1",   {good, {"2021", "x", "x", "x", "x", "x", "x"}}, 0, ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    const RatioResult r = ComputeRatios(RatioCells(c.count, "", c.rows));
+    ASSERT_EQ(r.fault.has_value(), c.box != 0) << c.message;
+    if (!r.fault) continue;
+    EXPECT_EQ(r.fault->box, c.box);
+    EXPECT_EQ(core::BoxFaultMessage(*r.fault), c.message);
+    const core::ResultsOutput shown = RatioOutput(RatioCells(c.count, "", c.rows));
+    EXPECT_EQ(shown.boxes.front().second, c.message);
   }
-  const RatioResult letters =
-      ComputeRatios(RatioCells("1", "", {{"2020", "100", "十", "600", "1000", "400", "800"}}));
-  ASSERT_TRUE(letters.fault);
-  EXPECT_EQ(letters.fault->box, 5);
-  // A row after n is not read: letters there do not matter.
-  EXPECT_FALSE(ComputeRatios(RatioCells("1", "",
-                                        {{"2020", "1", "1", "1", "1", "1", "1"},
-                                         {"2021", "x", "x", "x", "x", "x", "x"}}))
-                   .fault);
 }
 
 }  // namespace

@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuadraticTextTest, ::testing::Values(
 // clang-format on
 
 TEST(QuadraticScreen, TheNoteNamesTheRefusedBox) {
-  EXPECT_EQ(QuadraticBoxTexts(SolveQuadratic({"1", "b", "1"})).note, "B必须是数（B=“b”）");
+  EXPECT_EQ(QuadraticBoxTexts(SolveQuadratic({"1", "b", "1"})).note, "B 必须是数（输入的是“b”）");
+  EXPECT_EQ(QuadraticBoxTexts(SolveQuadratic({"2E15", "b", "1"})).note,
+            "A 超出范围：绝对值不能超过 1E15（输入的是“2E15”）");
+  EXPECT_EQ(QuadraticBoxTexts(SolveQuadratic({"1", "2", "-1E15"})).note, "");
+  EXPECT_EQ(SolveQuadratic({" ", "2", "-4"}).kind, QuadraticCase::kLinear);  // blank A reads 0
   EXPECT_NE(QuadraticBoxTexts(SolveQuadratic({"0", "2", "-3"})).note.find("A=0"),
             std::string::npos);
 }
@@ -104,21 +108,37 @@ TEST(GoldenSection, RefusedIntervalsLeaveTheStateAlone) {
   GoldenState s;
   ASSERT_FALSE(StartGolden("0", "3", s).has_value());
   const GoldenState before = s;
-  for (const auto& [a, b, named] : std::vector<std::tuple<std::string, std::string, std::string>>{
-           {"3", "3", "区间终点必须大于区间起点"},
-           {"3", "0", "区间终点必须大于区间起点"},
+  for (const auto& [a, b, message] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"3", "3", "区间终点必须大于区间起点（输入的是“3”）"},
+           {"3", "0", "区间终点必须大于区间起点（输入的是“0”）"},
+           {"", "-1", "区间终点必须大于区间起点（输入的是“-1”）"},  // a blank start reads 0
            // Shorter than 1E-30: no single-precision scale would draw it.
-           {"0", "1E-45", "区间长度必须不小于 1E-30"},
-           {"0", "1E-31", "区间长度必须不小于 1E-30"},
-           {"x", "3", "区间起点“x”"},
-           {"0", "3q", "区间终点“3q”"}}) {
+           {"0", "1E-45",
+            "区间终点与区间起点之间必须不小于 1E-30，否则无法按比例画出（输入的是“1E-45”）"},
+           {"0", "1E-31",
+            "区间终点与区间起点之间必须不小于 1E-30，否则无法按比例画出（输入的是“1E-31”）"},
+           {"x", "3", "区间起点必须是数（输入的是“x”）"},
+           {"0", "3q", "区间终点必须是数（输入的是“3q”）"},
+           {"0", "2E15", "区间终点超出范围：绝对值不能超过 1E15（输入的是“2E15”）"}}) {
     const auto fault = StartGolden(a, b, s);
     ASSERT_TRUE(fault.has_value()) << a << " " << b;
-    EXPECT_NE(GoldenFaultMessage(*fault).find(named), std::string::npos)
-        << GoldenFaultMessage(*fault);
+    EXPECT_EQ(core::BoxFaultMessage(*fault), message);
     EXPECT_EQ(s.k, before.k);
     EXPECT_EQ(s.a, before.a);
   }
+}
+
+// The golden-section page's presses box holds only S, L, R and blanks; anything else is named
+// by what it is, never by its place in the page file.
+TEST(GoldenSection, APressThatIsNoButtonIsRefused) {
+  slot_test::SlotFolder folder;
+  const core::SlotFile file = folder.Write(
+      "boxes.dat",
+      {{1, core::Record{" ", " ", " ", " ", " "}}, {2, core::Record{"0", "3", "LX", "", ""}}});
+  const core::ResultsOutput output = EqsolveDemoPages()[1].compute(file);
+  EXPECT_EQ(
+      slot_test::RedLines(output.screen),
+      std::vector<std::string>{"按键只能是 S(开始)、L(去掉左端点)、R(去掉右端点)（输入的是“LX”）"});
 }
 
 TEST(GoldenSection, DropsOnlyAfterStartAndWithinTheVisibleRows) {

@@ -1,8 +1,9 @@
 // EQSOLVE walked through its screens under the offscreen platform: the system typed and
-// solved by both methods, the count and the title refused at save, a letter named in red, the
-// load mode, the quadratic screen (roots, the linear case, boxes cleared on each press, "返回"
-// ending the program) and the golden-section screen (start, drops, their limits, back); both
-// show what their results pages give for the same boxes and presses.
+// solved by both methods, a box beyond its limit refused beside it (and in the same words on
+// the results page), a long title refused at save, the load mode, the quadratic screen (roots, the
+// linear case, boxes cleared on each press, "返回" ending the program) and the golden-section
+// screen (start, drops, their limits, back); both show what their results pages give for the same
+// boxes and presses.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "forecast/eqsolve/eqsolve_screens.h"
 #include "forecast/eqsolve_examples.h"
 #include "forecast/eqsolve_results.h"
+#include "support/limit_refusal_check.h"
 #include "platform/report_canvas.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
@@ -113,19 +115,56 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(shown.contains(QPoint(0, view->canvas()->reportExtent().height() - 1)));
   }
 
-  void countsOutsideTheGridAndLongTitlesAreRefusedAtSave() {
-    shell::EntryScreen* e = openEntry({1});
-    for (const QString& count : {QStringLiteral("0"), QStringLiteral("15"), QStringLiteral("")}) {
-      recorded_.messages.clear();
-      Type(Box(e, ui::kCountBox), count);
-      Click(e, QStringLiteral("Command1"));
-      QVERIFY(e->isVisible());
-      QCOMPARE(recorded_.messages.size(), 1);
-      QVERIFY2(recorded_.messages[0].contains(QStringLiteral("变量个数")),
-               qPrintable(recorded_.messages[0]));
+  // A box beyond its limit (the count in its own box, or a cell of the grid) is refused on
+  // the entry screen beside the box, with the cursor in it: nothing is saved and what was
+  // typed stays; the slot file's copy of the same fault gets the same words on the results
+  // page, whichever method is pressed.
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");  // 0: the count box
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("count 0") << 0 << QStringLiteral("0")
+                             << QStringLiteral("变量个数必须是 1 到 14 的整数（输入的是“0”）");
+    QTest::newRow("count 15") << 0 << QStringLiteral("15")
+                              << QStringLiteral("变量个数必须是 1 到 14 的整数（输入的是“15”）");
+    QTest::newRow("count blank") << 0 << QStringLiteral(" ") << QStringLiteral("变量个数未填写");
+    QTest::newRow("coefficient") << forecast::EqBox(2, 2) << QStringLiteral("3a")
+                                 << QStringLiteral("第2个方程第2列必须是数（输入的是“3a”）");
+    QTest::newRow("right-hand side")
+        << forecast::EqBox(1, 3) << QStringLiteral("1E300")
+        << QStringLiteral("第1个方程第3列超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeRecords(5, forecast::EqRecords(forecast::EqExampleInput(forecast::EqExamples()[0])));
+    const core::Record before = read(5, 1);
+    const core::Record rowBefore = read(5, 2);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(Box(e, ui::kTitleBox), QStringLiteral("改过的题目"));
+    QLineEdit* where = box > 0 ? e->box(box) : Box(e, ui::kCountBox);
+    limitcheck::ExpectRefusedBesideItsBox(e, QStringLiteral("Command1"),
+                                          program_->resultsScreen(ui::kResultsScreen), slotPath(5),
+                                          where, typed, message);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(!program_->resultsScreen(ui::kResultsScreen)->isVisible());
+    QCOMPARE(read(5, 1), before);  // nothing saved, not even the new title
+    QCOMPARE(read(5, 2), rowBefore);
+    // Saved as typed (by an earlier run, say), the results pages name it in the same words.
+    QVERIFY(e->save());
+    std::vector<core::ResultsPage> systemPages;
+    for (const core::ResultsPage& page : forecast::EqsolvePages()) {
+      if (page.screen.rfind("Form4", 0) == 0) systemPages.push_back(page);
     }
+    QCOMPARE(systemPages.size(), size_t{3});
+    limitcheck::ExpectPagesSay(systemPages, slotPath(5), message);
+  }
+
+  void aLongTitleIsRefusedAtSave() {
+    shell::EntryScreen* e = openEntry({1});
     // The title is stored twice in record 1: sixty characters do not fit.
-    recorded_.messages.clear();
     Type(Box(e, ui::kCountBox), QStringLiteral("2"));
     Box(e, ui::kTitleBox)->setText(QString(60, QLatin1Char('t')));
     Click(e, QStringLiteral("Command1"));
@@ -134,13 +173,6 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY2(recorded_.messages[0].contains(QStringLiteral("标题太长")),
              qPrintable(recorded_.messages[0]));
     QCOMPARE(QFileInfo(slotPath(5)).size(), 0);
-  }
-
-  void aLetterInACoefficientIsNamedInRed() {
-    shell::EntryScreen* e = openEntry({1});
-    typeExample(e, forecast::EqExamples()[0]);
-    Type(e->box(17), QStringLiteral("3a"));
-    expectOneRedLineNaming(solve(e), QStringLiteral("第17框“3a”"));
   }
 
   void loadModeComputesFromTheFile() {

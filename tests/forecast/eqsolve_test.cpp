@@ -27,7 +27,7 @@ class EqExampleTest : public ::testing::TestWithParam<EqExample> {};
 TEST_P(EqExampleTest, BothMethodsAndGolden) {
   const EqExample& e = GetParam();
   const EqSystem system = ReadEqSystem(EqExampleInput(e));
-  ASSERT_FALSE(system.fault.has_value()) << EqFaultMessage(*system.fault);
+  ASSERT_FALSE(system.fault.has_value()) << core::BoxFaultMessage(*system.fault);
   const DirectSolution direct = SolveDirect(system);
   EXPECT_EQ(direct.zeroPivot, e.directZeroPivot);
   const GaussSolution gauss = SolveGauss(system);
@@ -132,40 +132,51 @@ TEST(EqSolve, ValuesBelowOneHundredThousandthShowAsZeroInTheDirectMethod) {
   EXPECT_NE(text.find("    X( 1 )=-.500\n"), std::string::npos) << text;
 }
 
-struct EqRefusal {
-  std::string name;
-  std::string count;
-  int box = 0;  // a box given `text`
-  std::string text;
-  std::string named;
-};
-
-class EqRefusalTest : public ::testing::TestWithParam<EqRefusal> {};
-
-TEST_P(EqRefusalTest, OneRedLineNamingTheBox) {
-  const EqRefusal& c = GetParam();
-  EqInput input = EqExampleInput(EqExamples()[0]);
-  input.count = c.count;
-  if (c.box > 0) input.cells[c.box] = c.text;
-  SlotFolder folder;
-  const core::ResultsOutput output = EqResults(folder.Write("Eqsolve5.dat", EqRecords(input)),
-                                               {EqMethod::kDirect, EqMethod::kGauss});
-  const std::vector<std::string> red = RedLines(output.screen);
-  ASSERT_EQ(red.size(), 1u);
-  EXPECT_NE(red[0].find(c.named), std::string::npos) << red[0];
-  EXPECT_EQ(core::ReportToText(output.screen).find("计算结果"), std::string::npos);
+// Each declared limit: letters, blank, beyond its range and at its edge, the right-hand side
+// column n + 1 checked and column n + 2 not; the box named, and the one red line the results
+// page gives for the same slot file, with no method's block after it.
+TEST(EqLimits, CheckedBeforeTheSystemIsRead) {
+  struct Case {
+    const char* name;
+    std::string count;
+    int box;  // a box given `text` (0: none)
+    std::string text;
+    std::string message;  // empty: accepted
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"no count",                "",     0,           "",      "变量个数未填写"},
+      {"zero",                    "0",    0,           "",      "变量个数必须是 1 到 14 的整数（输入的是“0”）"},
+      {"fifteen",                 "15",   0,           "",      "变量个数必须是 1 到 14 的整数（输入的是“15”）"},
+      {"14.5 to even",            "14.5", 0,           "",      ""},
+      {"0.5 to even",             "0.5",  0,           "",      "变量个数必须是 1 到 14 的整数（输入的是“0.5”）"},
+      {"letters in count",        "2x",   0,           "",      "变量个数必须是 1 到 14 的整数（输入的是“2x”）"},
+      {"letters in coefficient",  "2",    EqBox(2, 2), "3a",    "第2个方程第2列必须是数（输入的是“3a”）"},
+      {"right-hand side too big", "2",    EqBox(1, 3), "1E300", "第1个方程第3列超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+      {"at the edge",             "2",    EqBox(2, 3), "-1E15", ""},
+      {"blank reads 0",           "2",    EqBox(2, 1), " ",     ""},
+      {"past the right-hand side","2",    EqBox(1, 4), "x",     ""},
+      {"past the equations",      "2",    EqBox(3, 1), "x",     ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EqInput input = EqExampleInput(EqExamples()[0]);
+    input.count = c.count;
+    if (c.box > 0) input.cells[c.box] = c.text;
+    const std::optional<core::BoxFault> fault = CheckEqLimits(input);
+    ASSERT_EQ(fault.has_value(), !c.message.empty());
+    if (!fault) continue;
+    EXPECT_EQ(fault->box, c.box > 0 ? c.box : kEqCountBox);
+    SlotFolder folder;
+    const core::ResultsOutput output = EqResults(folder.Write("Eqsolve5.dat", EqRecords(input)),
+                                                 {EqMethod::kDirect, EqMethod::kGauss});
+    const std::vector<std::string> red = RedLines(output.screen);
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(red[0], c.message);
+    EXPECT_EQ(core::ReportToText(output.screen).find("计算结果"), std::string::npos);
+  }
 }
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Cases, EqRefusalTest, ::testing::Values(
-    EqRefusal{"no_count", "", 0, "", "变量个数“”"},
-    EqRefusal{"zero", "0", 0, "", "变量个数“0”"},
-    EqRefusal{"fifteen", "15", 0, "", "变量个数“15”"},
-    EqRefusal{"letters_in_count", "2x", 0, "", "变量个数“2x”"},
-    EqRefusal{"letters_in_coefficient", "2", 17, "3a", "第2个方程第2列必须是数（第17框“3a”）"},
-    EqRefusal{"right_hand_side_beyond_range", "2", 3, "1E300", "第1个方程第3列"}),
-    [](const auto& info) { return info.param.name; });
-// clang-format on
 
 TEST(EqSolve, BoxesBeyondTheSystemAreNotRead) {
   EqInput input = EqExampleInput(EqExamples()[0]);

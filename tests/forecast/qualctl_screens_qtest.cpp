@@ -1,6 +1,7 @@
 // QUALCTL walked through its screens under the offscreen platform: main screen, help screen
-// and back, the entry grid with its record layout, the count refused at save, the chart on
-// the results screen, a letter in a value box, and the load mode computing from the file.
+// and back, the entry grid with its record layout, a box beyond its limit refused beside it
+// (and in the same words on the results page), the chart on the results screen, and the load
+// mode computing from the file.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include "forecast/qualctl/qualctl_screens.h"
 #include "forecast/qualctl_examples.h"
 #include "forecast/qualctl_results.h"
+#include "support/limit_refusal_check.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -47,27 +49,44 @@ class QualctlScreensTest : public QObject, public ProgramScreensTest {
 
   void enterMovesToTheNextBox() { expectEnterMoves(openEntry({}), {{1, 2}, {20, 21}, {80, 81}}); }
 
-  void countsTheFileCannotHoldAreRefusedAtSave() {
-    shell::EntryScreen* e = openEntry({1});
-    for (const QString& count : {QStringLiteral("1"), QStringLiteral("131"), QStringLiteral("a")}) {
-      recorded_.messages.clear();
-      Type(e->box(forecast::kQualCountBox), count);
-      Click(e, QStringLiteral("Command1"));
-      QVERIFY(e->isVisible());
-      QCOMPARE(recorded_.messages.size(), 1);
-      QVERIFY2(recorded_.messages[0].contains(QStringLiteral("数据个数")),
-               qPrintable(recorded_.messages[0]));
-    }
-    QCOMPARE(QFileInfo(slotPath(5)).size(), 0);
+  // A box beyond its limit is refused on the entry screen beside the box, with the cursor
+  // in it: nothing is saved and what was typed stays; the slot file's copy of the same fault
+  // gets the same words on the results page.
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("count 1") << forecast::kQualCountBox << QStringLiteral("1")
+                             << QStringLiteral("数据个数必须是 2 到 130 的整数（输入的是“1”）");
+    QTest::newRow("count 131") << forecast::kQualCountBox << QStringLiteral("131")
+                               << QStringLiteral("数据个数必须是 2 到 130 的整数（输入的是“131”）");
+    QTest::newRow("value") << 2 << QStringLiteral("2x")
+                           << QStringLiteral("第2个采样数据必须是数（输入的是“2x”）");
+    QTest::newRow("right block")
+        << 85 << QStringLiteral("1E300")
+        << QStringLiteral("第85个采样数据超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
   }
-
-  void aLetterInAValueIsNamedInRed() {
-    shell::EntryScreen* e = openEntry({1});
-    Type(e->box(forecast::kQualCountBox), QStringLiteral("3"));
-    Type(e->box(1), QStringLiteral("1"));
-    Type(e->box(2), QStringLiteral("2x"));
-    Type(e->box(3), QStringLiteral("3"));
-    expectOneRedLineNaming(solve(e), QStringLiteral("第2框“2x”"));
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeRecords(5, forecast::QualRecords(forecast::QualExampleInput(forecast::QualExamples()[0])));
+    const core::Record before = read(5, 1);
+    const core::Record valuesBefore = read(5, 2);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    if (box > 5) Type(e->box(forecast::kQualCountBox), QStringLiteral("90"));  // box in use
+    Type(e->box(forecast::kQualTitleBox), QStringLiteral("改过的题目"));
+    limitcheck::ExpectRefusedBesideItsBox(e, QStringLiteral("Command1"),
+                                          program_->resultsScreen(ui::kResultsScreen), slotPath(5),
+                                          e->box(box), typed, message);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(!program_->resultsScreen(ui::kResultsScreen)->isVisible());
+    QCOMPARE(read(5, 1), before);  // nothing saved, not even the new title
+    QCOMPARE(read(5, 2), valuesBefore);
+    // Saved as typed (by an earlier run, say), the results page names it in the same words.
+    QVERIFY(e->save());
+    limitcheck::ExpectPagesSay(forecast::QualctlPages(), slotPath(5), message);
   }
 
   void loadModeComputesFromTheFile() {

@@ -46,7 +46,7 @@ class QualExampleTest : public ::testing::TestWithParam<QualExample> {};
 TEST_P(QualExampleTest, StatisticsAndGolden) {
   const QualExample& e = GetParam();
   const QualResult r = SolveQualityChart(QualExampleInput(e));
-  ASSERT_FALSE(r.fault.has_value()) << QualFaultMessage(*r.fault);
+  ASSERT_FALSE(r.fault.has_value()) << core::BoxFaultMessage(*r.fault);
   EXPECT_NEAR(r.mean, e.mean, 1e-6 * std::fabs(e.mean));
   EXPECT_NEAR(r.sd, e.sd, 1e-4 * e.sd + 1e-12);
   EXPECT_EQ(r.points.size(), static_cast<size_t>(r.n));
@@ -165,40 +165,57 @@ TEST(QualityChart, SixtyValuesAreAllDrawnSpreadOverTheWidth) {
   EXPECT_EQ(fit.points.back().x, 11000);
 }
 
-struct QualRefusal {
-  std::string name;
-  std::string count;
-  std::vector<std::string> values;
-  std::string named;  // what the red line names
-};
-
-class QualRefusalTest : public ::testing::TestWithParam<QualRefusal> {};
-
-TEST_P(QualRefusalTest, OneRedLineNamingTheBox) {
-  const QualRefusal& c = GetParam();
-  QualInput input;
-  input.count = c.count;
-  for (size_t k = 0; k < c.values.size(); ++k) input.cells[k + 1] = c.values[k];
-  SlotFolder folder;
-  const core::SlotFile file = folder.Write("QUALCTL5.dat", QualRecords(input));
-  const core::ResultsOutput output = QualResults(file);
-  const std::vector<std::string> red = RedLines(output.screen);
-  ASSERT_EQ(red.size(), 1u);
-  EXPECT_NE(red[0].find(c.named), std::string::npos) << red[0];
-  EXPECT_EQ(Circles(output.screen, core::kBlue).size(), 0u);
+// Each declared limit: letters, blank, beyond its range and at its edge; the box the fault
+// names, and the one red line the results page gives for the same data in a slot file.
+TEST(QualLimits, CheckedBeforeTheChart) {
+  struct Case {
+    const char* name;
+    std::string count;
+    std::vector<std::string> values;
+    int box;              // the box the fault names
+    std::string message;  // empty: accepted
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"count blank",             "",     {"1", "2"},        kQualCountBox, "数据个数未填写"},
+      {"count zero",              "0",    {},                kQualCountBox, "数据个数必须是 2 到 130 的整数（输入的是“0”）"},
+      {"count 1",                 "1",    {"5"},             kQualCountBox, "数据个数必须是 2 到 130 的整数（输入的是“1”）"},
+      {"count at the low edge",   "2",    {"5", "6"},        0,             ""},
+      {"count 1.5 to even",       "1.5",  {"5", "6"},        0,             ""},
+      {"count 2.5 to even",       "2.5",  {"5", "6"},        0,             ""},
+      {"count at the high edge",  "130",  {"1"},             0,             ""},
+      {"count beyond the file",   "131",  {"1"},             kQualCountBox, "数据个数必须是 2 到 130 的整数（输入的是“131”）"},
+      {"count 130.5 to even",     "130.5",{"1"},             0,             ""},
+      {"count letters",           "5a",   {"1"},             kQualCountBox, "数据个数必须是 2 到 130 的整数（输入的是“5a”）"},
+      {"count beyond a double",   "1E400",{"1"},             kQualCountBox, "数据个数超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+      {"value letters",           "3",    {"1", "x", "3"},   2,             "第2个采样数据必须是数（输入的是“x”）"},
+      {"value beyond range",      "2",    {"1", "1E16"},     2,             "第2个采样数据超出范围：绝对值不能超过 1E15（输入的是“1E16”）"},
+      {"value at the edge",       "2",    {"1", "-1E15"},    0,             ""},
+      {"value blank is zero",     "3",    {"1", " ", "3"},   0,             ""},
+      {"value past the count",    "2",    {"1", "2", "x"},   0,             ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QualInput input;
+    input.count = c.count;
+    for (size_t k = 0; k < c.values.size(); ++k) input.cells[k + 1] = c.values[k];
+    const std::optional<core::BoxFault> fault = CheckQualLimits(input);
+    ASSERT_EQ(fault.has_value(), !c.message.empty());
+    SlotFolder folder;
+    const core::SlotFile file = folder.Write("QUALCTL5.dat", QualRecords(input));
+    const core::ResultsOutput output = QualResults(file);
+    const std::vector<std::string> red = RedLines(output.screen);
+    if (!fault) {
+      EXPECT_TRUE(red.empty());
+      continue;
+    }
+    EXPECT_EQ(fault->box, c.box);
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(red[0], c.message);
+    EXPECT_EQ(Circles(output.screen, core::kBlue).size(), 0u);
+  }
 }
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Cases, QualRefusalTest, ::testing::Values(
-    QualRefusal{"no_count", "", {"1", "2"}, "第139框“”"},
-    QualRefusal{"zero", "0", {}, "第139框“0”"},
-    QualRefusal{"one_value", "1", {"5"}, "第139框“1”"},
-    QualRefusal{"beyond_the_stored_boxes", "131", {"1"}, "第139框“131”"},
-    QualRefusal{"letters_in_count", "5a", {"1"}, "第139框“5a”"},
-    QualRefusal{"letters_in_value", "3", {"1", "x", "3"}, "第2框“x”"},
-    QualRefusal{"value_beyond_range", "2", {"1", "1E16"}, "第2框“1E16”"}),
-    [](const auto& info) { return info.param.name; });
-// clang-format on
 
 TEST(QualityChart, ValuesBeyondTheCountAreNotRead) {
   QualInput input;

@@ -1,7 +1,7 @@
 // STATDIST0 walked through its screens under the offscreen platform: main screen, help and
-// back, the entry grid of 120 values and its records, the sample size refused at save, the
-// summary, "划分区间" pressed twice (two tables, one chart), a refused class width, and the
-// load mode computing from the file.
+// back, the entry grid of 120 values and its records, a box beyond its limit refused beside
+// it (and in the same words on the results pages), the summary, "划分区间" pressed twice (two
+// tables, one chart), a refused class width, and the load mode computing from the file.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -11,6 +11,7 @@
 #include "forecast/statdist0/statdist0_screens.h"
 #include "forecast/statdist_examples.h"
 #include "forecast/statdist_results.h"
+#include "support/limit_refusal_check.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -70,21 +71,43 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
     shell::ResultsScreen* r = solve(openEntry({2}));
     Type(r->findChild<QLineEdit*>(ui::kWidthBox), QStringLiteral("0"));
     Click(r, ui::kClassButton);
-    expectOneRedLineNaming(r, QStringLiteral("间隔值“0”"));
+    QCOMPARE(redLines(r), QStringList{QStringLiteral("间隔值必须是大于 0 的数（输入的是“0”）")});
   }
 
-  void sampleSizesTheFileCannotHoldAreRefusedAtSave() {
-    shell::EntryScreen* e = openEntry({1});
-    for (const QString& size : {QStringLiteral("0"), QStringLiteral("121"), QStringLiteral("")}) {
-      recorded_.messages.clear();
-      Type(e->box(1), size);
-      Click(e, QStringLiteral("Command1"));
-      QVERIFY(e->isVisible());
-      QCOMPARE(recorded_.messages.size(), 1);
-      QVERIFY2(recorded_.messages[0].contains(QStringLiteral("数据个数")),
-               qPrintable(recorded_.messages[0]));
-    }
-    QCOMPARE(QFileInfo(slotPath(5)).size(), 0);
+  // A box beyond its limit is refused on the entry screen beside the box, with the cursor
+  // in it: nothing is saved and what was typed stays; the slot file's copy of the same fault
+  // gets the same words on the results pages.
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("size 0") << forecast::kStatSizeBox << QStringLiteral("0")
+                            << QStringLiteral("数据个数必须是 1 到 120 的整数（输入的是“0”）");
+    QTest::newRow("size 121") << forecast::kStatSizeBox << QStringLiteral("121")
+                              << QStringLiteral("数据个数必须是 1 到 120 的整数（输入的是“121”）");
+    QTest::newRow("size blank") << forecast::kStatSizeBox << QStringLiteral(" ")
+                                << QStringLiteral("数据个数未填写");
+    QTest::newRow("value") << forecast::StatValueBox(3) << QStringLiteral("3x")
+                           << QStringLiteral("第3个统计数据必须是数（输入的是“3x”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeRecords(5, forecast::StatRecords(forecast::StatExampleInput(forecast::StatExamples()[0])));
+    const core::Record sizeBefore = read(5, 2);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(forecast::StatValueBox(1)), QStringLiteral("99"));
+    limitcheck::ExpectRefusedBesideItsBox(e, QStringLiteral("Command1"),
+                                          program_->resultsScreen(ui::kResultsScreen), slotPath(5),
+                                          e->box(box), typed, message);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(!program_->resultsScreen(ui::kResultsScreen)->isVisible());
+    QCOMPARE(read(5, 2), sizeBefore);  // nothing saved, not even the changed first value
+    // Saved as typed (by an earlier run, say), the results pages name it in the same words.
+    QVERIFY(e->save());
+    limitcheck::ExpectPagesSay(forecast::StatdistPages(), slotPath(5), message);
   }
 
   void loadModeComputesFromTheFile() {

@@ -46,7 +46,7 @@ class StatExampleTest : public ::testing::TestWithParam<StatExample> {};
 TEST_P(StatExampleTest, SummaryAndGolden) {
   const StatExample& e = GetParam();
   const StatResult r = SummariseSample(StatExampleInput(e));
-  ASSERT_FALSE(r.fault.has_value()) << StatFaultMessage(*r.fault);
+  ASSERT_FALSE(r.fault.has_value()) << core::BoxFaultMessage(*r.fault);
   EXPECT_FLOAT_EQ(r.mean, e.mean);
   EXPECT_NEAR(r.sd, e.sd, 1e-6f * e.sd);
   EXPECT_EQ(r.outliers, e.outliers);
@@ -107,7 +107,7 @@ TEST_P(ClassCountTest, BoundsAndCounts) {
   const ClassCase& c = GetParam();
   const StatResult r = Sample({"25", "5", "110", "10", "15", "200", "20", "30"});
   const ClassTable t = CountClasses(r, c.settings);
-  ASSERT_FALSE(t.fault.has_value()) << ClassFaultMessage(*t.fault);
+  ASSERT_FALSE(t.fault.has_value()) << core::BoxFaultMessage(*t.fault);
   EXPECT_EQ(t.bounds, c.bounds);
   EXPECT_EQ(t.counts, c.counts);
 }
@@ -128,37 +128,49 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClassCountTest, ::testing::Values(
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
-struct ClassRefusal {
-  std::string name;
-  ClassSettings settings;
-  std::string named;
-};
-
-class ClassRefusalTest : public ::testing::TestWithParam<ClassRefusal> {};
-
-TEST_P(ClassRefusalTest, OneRedLineNamingTheBox) {
-  const ClassRefusal& c = GetParam();
+// The class settings' limits and the two checks that need two boxes: the box named and the
+// exact red line the press prints.
+TEST(ClassLimits, CheckedBeforeCounting) {
+  struct Case {
+    const char* name;
+    ClassSettings settings;
+    int box;              // the box the fault names
+    std::string message;  // empty: accepted
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"zero width",         {"10", "110", "0"},      kClassWidthBox,      "间隔值必须是大于 0 的数（输入的是“0”）"},
+      {"negative width",     {"10", "110", "-5"},     kClassWidthBox,      "间隔值必须是大于 0 的数（输入的是“-5”）"},
+      {"width blank",        {"10", "110", " "},      kClassWidthBox,      "间隔值未填写"},
+      {"tiny width",         {"0", "1E-10", "1E-11"}, 0,                   ""},
+      {"b below a",          {"50", "10", "10"},      kClassLastLeftBox,   "末段左值不能小于首段右值（输入的是“10”）"},
+      {"b equal to a",       {"20", "20", "5"},       0,                   ""},
+      {"letters",            {"1O", "110", "10"},     kClassFirstRightBox, "首段右值必须是数（输入的是“1O”）"},
+      {"a beyond range",     {"2E15", "3E15", "1"},   kClassFirstRightBox, "首段右值超出范围：绝对值不能超过 1E15（输入的是“2E15”）"},
+      {"a at the edge",      {"-1E15", "-1E15", "1"}, 0,                   ""},
+      {"empty last left",    {"10", "", "10"},        kClassLastLeftBox,   "末段左值未填写"},
+      {"sixty-five classes", {"0", "63", "1"},        kClassWidthBox,      "间隔值太小：最多 64 个区间，请加大间隔值（输入的是“1”）"},
+      {"sixty-four classes", {"0", "62", "1"},        0,                   ""},
+      {"huge range",         {"-1E15", "1E15", "1E-15"}, kClassWidthBox,   "间隔值太小：最多 64 个区间，请加大间隔值（输入的是“1E-15”）"},
+  };
+  // clang-format on
   const StatResult r = Sample({"1", "2", "3"});
-  const ClassTable t = CountClasses(r, c.settings);
-  ASSERT_TRUE(t.fault.has_value());
-  core::Report out;
-  WriteClassTable(r, t, out);
-  const std::vector<std::string> red = RedLines(out);
-  ASSERT_EQ(red.size(), 1u);
-  EXPECT_NE(red[0].find(c.named), std::string::npos) << red[0];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ClassTable t = CountClasses(r, c.settings);
+    ASSERT_EQ(t.fault.has_value(), !c.message.empty());
+    core::Report out;
+    WriteClassTable(r, t, out);
+    const std::vector<std::string> red = RedLines(out);
+    if (!t.fault) {
+      EXPECT_TRUE(red.empty());
+      continue;
+    }
+    EXPECT_EQ(t.fault->box, c.box);
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(red[0], c.message);
+  }
 }
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Cases, ClassRefusalTest, ::testing::Values(
-    ClassRefusal{"zero_width", {"10", "110", "0"}, "间隔值“0”"},
-    ClassRefusal{"negative_width", {"10", "110", "-5"}, "间隔值“-5”"},
-    ClassRefusal{"b_below_a", {"50", "10", "10"}, "末段左值“10”"},
-    ClassRefusal{"letters", {"1O", "110", "10"}, "首段右值“1O”"},
-    ClassRefusal{"empty_last_left", {"10", "", "10"}, "末段左值“”"},
-    ClassRefusal{"sixty_five_classes", {"0", "63", "1"}, "最多 64 个区间"},
-    ClassRefusal{"huge_range", {"-1E15", "1E15", "1E-15"}, "最多 64 个区间"}),
-    [](const auto& info) { return info.param.name; });
-// clang-format on
 
 TEST(StatClasses, SixtyFourClassesAreAccepted) {
   const ClassTable t = CountClasses(Sample({"1", "2"}), ClassSettings{"0", "62", "1"});
@@ -197,39 +209,54 @@ TEST(StatClasses, APressShowsItsClassesInPlaceOfTheLast) {
       << again;
 }
 
-struct StatRefusal {
-  std::string name;
-  std::string size;
-  std::vector<std::string> values;
-  std::string named;
-};
-
-class StatRefusalTest : public ::testing::TestWithParam<StatRefusal> {};
-
-TEST_P(StatRefusalTest, OneRedLineNamingTheBox) {
-  const StatRefusal& c = GetParam();
-  StatInput input;
-  input.cells[kStatSizeBox] = c.size;
-  for (size_t j = 1; j <= c.values.size(); ++j)
-    input.cells[StatValueBox(static_cast<int>(j))] = c.values[j - 1];
-  SlotFolder folder;
-  const core::SlotFile file = folder.Write("statdist5.dat", StatRecords(input));
-  const core::ResultsOutput output = StatResults(file, {ClassSettings{}});
-  const std::vector<std::string> red = RedLines(output.screen);
-  ASSERT_EQ(red.size(), 1u);
-  EXPECT_NE(red[0].find(c.named), std::string::npos) << red[0];
-  EXPECT_TRUE(Lines(output.screen).empty());
+// Each declared limit of the entry boxes: letters, blank, beyond its range and at its edge;
+// the box named, and the one red line the results page gives for the same slot file.
+TEST(StatLimits, CheckedBeforeTheSummary) {
+  struct Case {
+    const char* name;
+    std::string size;
+    std::vector<std::string> values;
+    int box;              // the box the fault names
+    std::string message;  // empty: accepted
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"no size",               "",      {"1"},          kStatSizeBox, "数据个数未填写"},
+      {"zero",                  "0",     {},             kStatSizeBox, "数据个数必须是 1 到 120 的整数（输入的是“0”）"},
+      {"size at the low edge",  "1",     {"4"},          0,            ""},
+      {"size 0.5 to even",      "0.5",   {"4"},          kStatSizeBox, "数据个数必须是 1 到 120 的整数（输入的是“0.5”）"},
+      {"size 1.5 to even",      "1.5",   {"4", "5"},     0,            ""},
+      {"size at the high edge", "120",   {"1"},          0,            ""},
+      {"beyond the file",       "121",   {"1"},          kStatSizeBox, "数据个数必须是 1 到 120 的整数（输入的是“121”）"},
+      {"size letters",          "2a",    {"1", "2"},     kStatSizeBox, "数据个数必须是 1 到 120 的整数（输入的是“2a”）"},
+      {"letters in a value",    "2",     {"1", "2b"},    StatValueBox(2), "第2个统计数据必须是数（输入的是“2b”）"},
+      {"value beyond range",    "1",     {"-2E15"},      StatValueBox(1), "第1个统计数据超出范围：绝对值不能超过 1E15（输入的是“-2E15”）"},
+      {"value at the edge",     "1",     {"-1E15"},      0,            ""},
+      {"value past the size",   "1",     {"1", "x"},     0,            ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StatInput input;
+    input.cells[kStatSizeBox] = c.size;
+    for (size_t j = 1; j <= c.values.size(); ++j)
+      input.cells[StatValueBox(static_cast<int>(j))] = c.values[j - 1];
+    const std::optional<core::BoxFault> fault = CheckStatLimits(input);
+    ASSERT_EQ(fault.has_value(), !c.message.empty());
+    SlotFolder folder;
+    const core::SlotFile file = folder.Write("statdist5.dat", StatRecords(input));
+    const core::ResultsOutput output = StatResults(file, {ClassSettings{}});
+    const std::vector<std::string> red = RedLines(output.screen);
+    if (!fault) {
+      EXPECT_TRUE(red.empty());
+      continue;
+    }
+    EXPECT_EQ(fault->box, c.box);
+    ASSERT_EQ(red.size(), 1u);
+    EXPECT_EQ(red[0], c.message);
+    EXPECT_TRUE(Lines(output.screen).empty());
+  }
 }
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Cases, StatRefusalTest, ::testing::Values(
-    StatRefusal{"no_size", "", {"1"}, "第1框“”"},
-    StatRefusal{"zero", "0", {}, "第1框“0”"},
-    StatRefusal{"beyond_the_stored_boxes", "121", {"1"}, "第1框“121”"},
-    StatRefusal{"letters_in_value", "2", {"1", "2b"}, "第7框“2b”"},
-    StatRefusal{"value_beyond_range", "1", {"-2E15"}, "第6框“-2E15”"}),
-    [](const auto& info) { return info.param.name; });
-// clang-format on
 
 TEST(StatSummary, ABlankValueReadsZero) {
   const StatResult r = Sample({"4", "", "2"});

@@ -12,8 +12,8 @@
 #include "forecast/theofcst_results.h"
 #include "forecast/theofcst_types.h"
 #include "support/form_layout_check.h"
+#include "support/limit_refusal_check.h"
 #include "support/screen_reading_check.h"
-#include "support/slot_test_support.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
@@ -165,29 +165,12 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
     QFETCH(QString, typed);
     QFETCH(QString, message);
     storeRecords(5, Stored("worked_example"));
-    const core::Record before = read(5, 1);
-    const core::Record rowsBefore = read(5, 3);
     shell::EntryScreen* entry = openEntry({});
     QVERIFY(entry);
-    Type(entry->box(forecast::kTheoTitleBox), QStringLiteral("改过的题目"));
-    Type(entry->box(box), typed);
-    Click(entry, ui::kSolveButton);
-    QVERIFY(entry->isVisible());
-    QVERIFY(!program_->resultsScreen(ui::kEstimatedStockScreen)->isVisible());
-    QLabel* said = entry->limitMessage();
-    QVERIFY(said && said->isVisible());
-    QCOMPARE(said->text(), message);
-    QCOMPARE(entry->box(box)->text(), typed);
-    QCOMPARE(entry->focusWidget(), static_cast<QWidget*>(entry->box(box)));
-    QCOMPARE(read(5, 1), before);  // nothing saved, not even the new title
-    QCOMPARE(read(5, 3), rowsBefore);
-    // The student sees the whole message, over whatever lies near the box.
-    QVERIFY(said->mapTo(entry->content(), QPoint(0, 0)).x() >= 0);
-    const QPoint middle = said->mapTo(entry->content(), said->rect().center());
-    QCOMPARE(entry->content()->childAt(middle), static_cast<QWidget*>(said));
-    // Editing the box takes the message away.
-    QTest::keyClick(entry->box(box), Qt::Key_Backspace);
-    QVERIFY(!said->isVisible());
+    Type(entry->box(forecast::kTheoTitleBox), QStringLiteral("改过的题目"));  // not saved either
+    limitcheck::ExpectRefusedBesideItsBox(entry, ui::kSolveButton,
+                                          program_->resultsScreen(ui::kEstimatedStockScreen),
+                                          slotPath(5), box, typed, message);
   }
 
   // The same fault in a slot file (saved before, or written by another program) is refused
@@ -199,15 +182,8 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
     Click(entry, ui::kSolveButton);
     QCOMPARE(entry->limitMessage()->text(),
              QStringLiteral("数据个数必须是 21 到 49 的整数（输入的是“20”）"));
-    const QString said = entry->limitMessage()->text();
-    core::SlotError error;
-    auto file = core::SlotFile::Open(slotPath(5).toStdString(), &error, core::SlotAccess::kRead);
-    QVERIFY(file);
-    for (const core::ResultsPage& page : forecast::TheofcstPages()) {
-      const std::vector<std::string> red = slot_test::RedLines(page.compute(*file).screen);
-      QCOMPARE(red.size(), size_t{1});
-      QCOMPARE(QString::fromStdString(red[0]), said);
-    }
+    limitcheck::ExpectPagesSay(forecast::TheofcstPages(), slotPath(5),
+                               entry->limitMessage()->text());
   }
 
   void screenshots() {

@@ -1,7 +1,9 @@
 // NETPLAN0 walked through its screens under the offscreen platform: main screen -> entry ->
 // drawn network -> both path buttons (pressed again and in either order), the chained help
-// pages, new data, the load mode, and a refused node count, on a temporary program folder.
+// pages, new data, the load mode, a box refused beside itself before saving, and a network
+// refused on the results screen with its way back, on a temporary program folder.
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -9,6 +11,7 @@
 #include "routes/netplan0/netplan0_screens.h"
 #include "routes/netplan_examples.h"
 #include "routes/netplan_results.h"
+#include "support/slot_test_support.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -103,7 +106,7 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     }
   }
 
-  void newDataOffersTwentyFiveRowsAndRefusesOneNode() {
+  void newDataOffersTwentyFiveRows() {
     shell::EntryScreen* entry = openEntry({1});
     QVERIFY(entry);
     QVERIFY(entry->box(1)->text().isEmpty());
@@ -113,12 +116,109 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(entry->box(100));
     for (int b = 101; b <= 104; ++b)
       QVERIFY(!entry->findChild<QLineEdit*>(QStringLiteral("Text2_%1").arg(b)));
-    entry->box(routes::kNetCountBox)->setText(QStringLiteral("1"));
+  }
+
+  // A box beyond its limit is refused on the entry screen by its heading, beside the box,
+  // with the cursor in it: nothing is saved and what was typed stays.
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("count") << routes::kNetCountBox << QStringLiteral("1")
+                           << QStringLiteral("结点总数必须是 2 到 31 的整数（输入的是“1”）");
+    QTest::newRow("node") << routes::NetBox(3, 1) << QStringLiteral("7")
+                          << QStringLiteral("第3行结点必须是 1 到 6 的整数（输入的是“7”）");
+    QTest::newRow("links") << routes::NetBox(4, 2) << QStringLiteral("x")
+                           << QStringLiteral("第4行链数必须是 0 到 64 的整数（输入的是“x”）");
+    QTest::newRow("place") << routes::NetBox(6, 4) << QStringLiteral("31")
+                           << QStringLiteral("第6行图位必须是 1 到 30 的整数（输入的是“31”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeRecords(5, routes::NetRecords(routes::HelpNetwork()));
+    std::vector<core::Record> before;
+    for (int n = 1; n <= routes::kNetStoredLastRecord; ++n) before.push_back(read(5, n));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    Type(entry->box(routes::kNetTitleBox), QStringLiteral("改过的题目"));
+    Type(entry->box(box), typed);
+    Click(entry, ui::kSaveDrawButton);
+    QVERIFY(entry->isVisible());
+    QVERIFY(!program_->form(ui::kResultsScreen)->isVisible());
+    QLabel* said = entry->limitMessage();
+    QVERIFY(said && said->isVisible());
+    QCOMPARE(said->text(), message);
+    QCOMPARE(entry->box(box)->text(), typed);
+    QCOMPARE(entry->focusWidget(), static_cast<QWidget*>(entry->box(box)));
+    for (int n = 1; n <= routes::kNetStoredLastRecord; ++n) {
+      QCOMPARE(read(5, n), before[static_cast<size_t>(n - 1)]);  // nothing saved
+    }
+  }
+
+  // The same fault in a slot file (saved by another program) is refused on the results page,
+  // its load and its buttons, in the same words.
+  void aFaultInTheFileIsNamedInRed() {
+    routes::NetInput input = routes::HelpNetwork();
+    input.count = "1";
+    storeRecords(5, routes::NetRecords(input));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    Click(entry, ui::kSaveDrawButton);
+    const QString said = entry->limitMessage()->text();
+    QCOMPARE(said, QStringLiteral("结点总数必须是 2 到 31 的整数（输入的是“1”）"));
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(5).toStdString(), &error, core::SlotAccess::kRead);
+    QVERIFY(file);
+    for (const core::ResultsPage& page : routes::NetPlanPages()) {
+      const core::ResultsOutput out = page.compute(*file);
+      const std::vector<std::string> red = slot_test::RedLines(out.screen);
+      QVERIFY(!red.empty());
+      for (const std::string& line : red) QCOMPARE(QString::fromStdString(line), said);
+      QVERIFY(core::ReportToText(out.screen).find("@dots") == std::string::npos);
+    }
+  }
+
+  // A network the boxes' limits cannot judge (a successor list without its comma, a row that
+  // a list names but that has no successor) is refused on the results screen, whose "返回"
+  // leads back to the entry screen with the data as typed, to mend it there.
+  void aRefusedNetworkGoesBackToItsData_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("mended");
+    QTest::newRow("no comma")
+        << routes::NetBox(4, 3) << QStringLiteral("6-5")
+        << QStringLiteral("结点数据错误:第4行的连点应写成“结点号-长度,”，减号和逗号不能省略，"
+                          "个数不能少于链数.")
+        << QStringLiteral("6-5,");
+    QTest::newRow("dead end") << routes::NetBox(5, 2) << QStringLiteral("0")
+                              << QStringLiteral("结点数据错误:结点5没有连点.")
+                              << QStringLiteral("1");
+  }
+  void aRefusedNetworkGoesBackToItsData() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, mended);
+    storeRecords(5, routes::NetRecords(routes::HelpNetwork()));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    Type(entry->box(box), typed);
     shell::ResultsScreen* results = solve(entry);
-    expectOneRedLineNaming(results, QStringLiteral("结点总数"));
-    Click(results, ui::kShortestButton);  // repeats the line instead of tracing nothing
-    QCOMPARE(redLines(results).size(), 2);
-    QVERIFY(!results->reportText().contains(QStringLiteral("@dots")));
+    QVERIFY(results && results->isVisible());
+    QCOMPARE(redLines(results), QStringList{message});
+    Click(results, ui::kBackButton);
+    QVERIFY(entry->isVisible());
+    QVERIFY(!results->isVisible());
+    QCOMPARE(entry->box(box)->text(), typed);
+    QCOMPARE(entry->box(routes::NetBox(3, 3))->text(), QStringLiteral("4-8,5-6,"));
+    Type(entry->box(box), mended);
+    results = solve(entry);
+    QVERIFY(results && results->isVisible());
+    QVERIFY(redLines(results).isEmpty());
+    QVERIFY(results->reportText().contains(QStringLiteral(" 网络示意图")));
   }
 
   void loadModeDrawsTheStoredNetwork() {

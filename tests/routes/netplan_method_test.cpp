@@ -8,6 +8,7 @@
 
 #include "routes/netplan_examples.h"
 #include "routes/netplan_method.h"
+#include "routes/netplan_report.h"
 
 namespace routes {
 namespace {
@@ -167,6 +168,23 @@ TEST(NetOrder, NamedMiddleRowWithoutSuccessorsIsAnOrderError) {
   EXPECT_EQ(r.orderNode, 1);
 }
 
+// NETPLAN0 names a dead end as what it is: the row a successor list names has no successor
+// of its own. A successor in an earlier row stays an order error.
+TEST(NetOrder, Netplan0NamesADeadEndByItsNode) {
+  const NetResult dead = SolveNetplan0(NetNetwork("4", {{"1", "2", "3-1,2-3,", "3"},
+                                                        {"2", "1", "4-1,", "8"},
+                                                        {"3", "0", " ", "13"},
+                                                        {"4", "0", "", "23"}}));
+  ASSERT_EQ(dead.outcome, NetOutcome::kFault);
+  EXPECT_EQ(dead.fault.fault, NetFault::kNoStart);
+  EXPECT_EQ(dead.fault.row, 3);
+  EXPECT_EQ(dead.fault.text, "0");
+  EXPECT_EQ(NetFaultMessage(dead), "结点数据错误:结点3没有连点.");
+  const NetResult order = SolveNetplan0(OrderErrorNetwork());
+  EXPECT_EQ(order.outcome, NetOutcome::kOrderError);
+  EXPECT_EQ(order.orderNode, 2);
+}
+
 TEST(NetOrder, SuccessorInTheSameRow) {
   const NetResult r = SolveNetwork(NetNetwork(
       "3", {{"1", "1", "2-3,", "3"}, {"2", "2", "2-1,3-1,", "13"}, {"3", "0", "", "23"}}));
@@ -227,6 +245,67 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"StartWithoutArcs",   Help(1, 2, "0"),             NetFault::kNoStart, 1, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
+
+// ---- NETPLAN0's declared limits ----
+
+// Each box NetLimits declares, on the help network: letters, blank, beyond its range, at its
+// edge. A fault is named by the row and column heading the student sees, and NETPLAN0's
+// results page says it in those words before it reads the network.
+TEST(NetLimits, CheckedBeforeTheNetwork) {
+  struct Case {
+    const char* name;
+    int box;
+    std::string typed;
+    int faultBox;         // the box the fault names (a count moves the run's end)
+    std::string message;  // empty: the table passes it
+  };
+  const int count = kNetCountBox;
+  // clang-format off
+  const Case cases[] = {
+      {"count 1",              count,        "1",     count,        "结点总数必须是 2 到 31 的整数（输入的是“1”）"},
+      {"count 32",             count,        "32",    count,        "结点总数必须是 2 到 31 的整数（输入的是“32”）"},
+      {"count letters",        count,        "六",    count,        "结点总数必须是 2 到 31 的整数（输入的是“六”）"},
+      {"count blank",          count,        " ",     count,        "结点总数未填写"},
+      {"count 6.5 to even",    count,        "6.5",   0,            ""},
+      {"count 7 reads row 7",  count,        "7",     NetBox(7, 1), "第7行结点未填写"},
+      {"node above N",         NetBox(3, 1), "7",     NetBox(3, 1), "第3行结点必须是 1 到 6 的整数（输入的是“7”）"},
+      {"node 0",               NetBox(3, 1), "0",     NetBox(3, 1), "第3行结点必须是 1 到 6 的整数（输入的是“0”）"},
+      {"node blank",           NetBox(2, 1), "",      NetBox(2, 1), "第2行结点未填写"},
+      {"node at N",            NetBox(6, 1), "6.4",   0,            ""},
+      {"links -1",             NetBox(2, 2), "-1",    NetBox(2, 2), "第2行链数必须是 0 到 64 的整数（输入的是“-1”）"},
+      {"links 65",             NetBox(2, 2), "65",    NetBox(2, 2), "第2行链数必须是 0 到 64 的整数（输入的是“65”）"},
+      {"links letters",        NetBox(2, 2), "x",     NetBox(2, 2), "第2行链数必须是 0 到 64 的整数（输入的是“x”）"},
+      {"links blank is 0",     NetBox(6, 2), " ",     0,            ""},
+      {"links at 64",          NetBox(6, 2), "64",    0,            ""},
+      {"place 0",              NetBox(5, 4), "0",     NetBox(5, 4), "第5行图位必须是 1 到 30 的整数（输入的是“0”）"},
+      {"place 31",             NetBox(5, 4), "31",    NetBox(5, 4), "第5行图位必须是 1 到 30 的整数（输入的是“31”）"},
+      {"place letters",        NetBox(5, 4), "二十",  NetBox(5, 4), "第5行图位必须是 1 到 30 的整数（输入的是“二十”）"},
+      {"place blank",          NetBox(5, 4), "",      NetBox(5, 4), "第5行图位未填写"},
+      {"place too large",      NetBox(5, 4), "1E300", NetBox(5, 4), "第5行图位超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+      {"place at 30",          NetBox(5, 4), "30",    0,            ""},
+      {"list is not a limit",  NetBox(4, 3), "6-5",   0,            ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NetInput input = HelpNetwork();
+    if (c.box == count) {
+      input.count = c.typed;
+    } else {
+      input.texts[c.box] = c.typed;
+    }
+    const std::optional<core::BoxFault> fault = core::CheckBoxes(NetLimits(), NetCells(input));
+    ASSERT_EQ(fault.has_value(), !c.message.empty());
+    const NetResult result = SolveNetplan0(input);
+    if (!fault) {
+      EXPECT_FALSE(result.limit);
+      continue;
+    }
+    EXPECT_EQ(fault->box, c.faultBox);
+    EXPECT_EQ(result.outcome, NetOutcome::kFault);
+    EXPECT_EQ(NetFaultMessage(result), c.message);
+  }
+}
 
 }  // namespace
 }  // namespace routes

@@ -1,6 +1,8 @@
 // TOURPLAN0 walked through its screens under the offscreen platform: the current generation
 // (main screen -> Form6 -> Form7 or Form8) and the old one (-> Form3 -> Form4 or Form5), on
-// a temporary program folder with recorded messages and printer copies.
+// a temporary program folder with recorded messages and printer copies; a box beyond its
+// limit refused beside itself on either entry screen, and the same fault in a file named on
+// the results page in the same words.
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +11,8 @@
 #include "core/slot_file.h"
 #include "routes/tourplan0/tourplan0_screens.h"
 #include "routes/tourplan_examples.h"
+#include "routes/tourplan_results.h"
+#include "support/slot_test_support.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -42,6 +46,26 @@ ProgramUnderTest Old() {
 
 QLineEdit* Own(shell::EntryScreen* e, const QString& name) {
   return e->findChild<QLineEdit*>(name);
+}
+
+// A box as the limits number it: the grid's and Form3's by their index, Form6's own above
+// the grid by their numbers after it.
+QLineEdit* LimitBox(shell::EntryScreen* e, int box) {
+  if (box == routes::kTourCountBox) return Own(e, ui::kCountBox);
+  if (box == routes::kTourFlagBox) return Own(e, ui::kFlagBox);
+  if (box == routes::kTourToleranceBox) return Own(e, ui::kToleranceBox);
+  return e->box(box);
+}
+
+// A valid open route of five stations (and closed tour): equal directions, the lower triangle.
+routes::TourInput FiveStations() {
+  routes::TourInput input = routes::WorkedTour("1");
+  input.count = "5";
+  input.cells[routes::GridBox(5, 1)] = "7";
+  input.cells[routes::GridBox(5, 2)] = "3";
+  input.cells[routes::GridBox(5, 3)] = "4";
+  input.cells[routes::GridBox(5, 4)] = "2";
+  return input;
 }
 
 bool Coloured(shell::EntryScreen* e, int box) {
@@ -95,7 +119,12 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(Coloured(entry, routes::GridBox(4, 5)));
     Own(entry, ui::kCountBox)->setText(QStringLiteral("24"));
     Click(entry, ui::kColourButton);
-    QVERIFY(entry->findChild<QLabel*>(ui::kGridMessage)->text().contains(ui::kCountBox));
+    QCOMPARE(entry->findChild<QLabel*>(ui::kGridMessage)->text(),
+             QStringLiteral("站点个数必须是 0 到 23 的整数（输入的是“24”）"));
+    Own(entry, ui::kCountBox)->setText(QStringLiteral("x"));
+    Click(entry, ui::kColourButton);
+    QCOMPARE(entry->findChild<QLabel*>(ui::kGridMessage)->text(),
+             QStringLiteral("站点个数必须是 0 到 23 的整数（输入的是“x”）"));
     // The red line reads on the green panel.
     const QStringList colours = readingtest::ColourProblems(entry);
     QVERIFY2(colours.isEmpty(), qPrintable(colours.join(QLatin1Char('\n'))));
@@ -111,20 +140,130 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
   }
 
-  void openRouteAndABadCellNamedInRed() {
-    start(Current());
-    routes::TourInput input = routes::WorkedTour("1");
-    input.count = "5";
-    input.cells[routes::GridBox(5, 1)] = "7";
-    input.cells[routes::GridBox(5, 2)] = "3";
-    input.cells[routes::GridBox(5, 3)] = "abc";
-    input.cells[routes::GridBox(5, 4)] = "2";
-    storeRecords(5, routes::TourRecords(input));
+  // A box beyond its limit is refused on the entry screen by its label or its place in the
+  // grid, beside the box, with the cursor in it: nothing is saved and what was typed stays.
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<bool>("old");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("count") << false << ui::kClosedSolveButton << routes::kTourCountBox
+                           << QStringLiteral("four")
+                           << QStringLiteral("站点个数必须是数（输入的是“four”）");
+    QTest::newRow("flag") << false << ui::kOpenSolveButton << routes::kTourFlagBox
+                          << QStringLiteral("x") << QStringLiteral("距离标志必须是数（输入的是“x”）");
+    QTest::newRow("tolerance") << false << ui::kClosedSolveButton << routes::kTourToleranceBox
+                               << QStringLiteral("1a")
+                               << QStringLiteral("允许误差必须是数（输入的是“1a”）");
+    QTest::newRow("lower cell blank") << false << ui::kClosedSolveButton << routes::GridBox(2, 1)
+                                      << QString() << QStringLiteral("第2站到第1站的距离未填写");
+    QTest::newRow("cell letters")
+        << false << ui::kOpenSolveButton << routes::GridBox(5, 3) << QStringLiteral("abc")
+        << QStringLiteral("第5站到第3站的距离必须是 -1E12 到 1E12 之间的数（输入的是“abc”）");
+    QTest::newRow("old count") << true << ui::kOldOpenSolveButton << routes::kOldCountBox
+                               << QStringLiteral("six")
+                               << QStringLiteral("结点个数必须是数（输入的是“six”）");
+    QTest::newRow("old cell")
+        << true << ui::kOldClosedSolveButton << 3 << QStringLiteral("x")
+        << QStringLiteral(
+               "第1点到第3点的距离必须是 -2147483648 到 2147483647 的整数（输入的是“x”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(bool, old);
+    QFETCH(QString, button);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    start(old ? Old() : Current());
+    const int lastRecord = old ? routes::kOldLastRecord : routes::kLxLastRecord;
+    storeRecords(5, old ? routes::OldTourRecords(routes::AllEqual(6, "1"))
+                        : routes::TourRecords(FiveStations()));
+    std::vector<core::Record> before;
+    for (int n = 1; n <= lastRecord; ++n) before.push_back(read(5, n));
     shell::EntryScreen* entry = openEntry({});
     QVERIFY(entry);
-    Click(entry, ui::kOpenSolveButton);
-    shell::ResultsScreen* results = program_->resultsScreen(ui::kOpenScreen);
-    expectOneRedLineNaming(results, QStringLiteral("Text2(123)"));
+    QLineEdit* where = LimitBox(entry, box);
+    QVERIFY(where);
+    Type(where, typed);
+    Click(entry, button);
+    QVERIFY(entry->isVisible());
+    for (const QString& screen : {ui::kClosedScreen, ui::kOpenScreen, ui::kOldOpenScreen,
+                                  ui::kOldClosedScreen}) {
+      QVERIFY(!program_->form(screen)->isVisible());
+    }
+    QLabel* said = entry->limitMessage();
+    QVERIFY(said && said->isVisible());
+    QCOMPARE(said->text(), message);
+    QCOMPARE(where->text(), typed);
+    QCOMPARE(entry->focusWidget(), static_cast<QWidget*>(where));
+    for (int n = 1; n <= lastRecord; ++n) {
+      QCOMPARE(read(5, n), before[static_cast<size_t>(n - 1)]);  // nothing saved
+    }
+  }
+
+  // The same fault in a slot file (saved before, or by another program) is refused on the
+  // results page in the entry screen's words.
+  void aFaultInTheFileIsNamedInRed_data() {
+    QTest::addColumn<bool>("old");
+    QTest::newRow("grid") << false;
+    QTest::newRow("route codes") << true;
+  }
+  void aFaultInTheFileIsNamedInRed() {
+    QFETCH(bool, old);
+    start(old ? Old() : Current());
+    if (old) {
+      routes::OldTourInput input = routes::AllEqual(6, "1");
+      input.cells[3] = "x";
+      storeRecords(5, routes::OldTourRecords(input));
+    } else {
+      routes::TourInput input = FiveStations();
+      input.cells[routes::GridBox(5, 3)] = "abc";
+      storeRecords(5, routes::TourRecords(input));
+    }
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    Click(entry, old ? ui::kOldClosedSolveButton : ui::kOpenSolveButton);
+    QVERIFY(entry->limitMessage());
+    const QString said = entry->limitMessage()->text();
+    QVERIFY(!said.isEmpty());
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(5).toStdString(), &error, core::SlotAccess::kRead);
+    QVERIFY(file);
+    const core::ResultsOutput out =
+        old ? routes::OldClosedTourResults(*file) : routes::OpenRouteResults(*file);
+    QCOMPARE(slot_test::RedLines(out.screen), std::vector<std::string>{said.toStdString()});
+  }
+
+  // A station count the report does not accept ("站点太少", "结点个数约定为") leaves the
+  // results screen a way back to its entry screen, the data as typed, to mend it there.
+  void aCountOutOfRangeGoesBackToItsData_data() {
+    QTest::addColumn<bool>("old");
+    QTest::newRow("grid") << false;
+    QTest::newRow("route codes") << true;
+  }
+  void aCountOutOfRangeGoesBackToItsData() {
+    QFETCH(bool, old);
+    start(old ? Old() : Current());
+    storeRecords(5, old ? routes::OldTourRecords(routes::AllEqual(6, "1"))
+                        : routes::TourRecords(routes::WorkedTour("1")));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    QLineEdit* count = old ? entry->box(routes::kOldCountBox) : Own(entry, ui::kCountBox);
+    Type(count, QStringLiteral("3"));
+    shell::ResultsScreen* results = solve(entry);
+    QVERIFY(results && results->isVisible());
+    QVERIFY(results->reportText().contains(old ? QStringLiteral("结点个数约定为")
+                                               : QStringLiteral("站点太少")));
+    Click(results, ui::kBackButton);
+    QVERIFY(entry->isVisible());
+    QVERIFY(!results->isVisible());
+    QCOMPARE(count->text(), QStringLiteral("3"));
+    Type(count, old ? QStringLiteral("6") : QStringLiteral("4"));
+    results = solve(entry);
+    QVERIFY(results && results->isVisible());
+    QVERIFY(results->reportText().contains(old ? QStringLiteral("路径长度:")
+                                               : QStringLiteral("最短路线：")));
   }
 
   void loadModeComputesFromTheFile() {
@@ -164,11 +303,13 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(entry->box(142)->text(), QStringLiteral(" 0"));
     QVERIFY(entry->box(1)->text().isEmpty());
     entry->box(139)->setText(QStringLiteral("5"));
-    for (int k = 1; k <= 25; ++k) entry->box(k)->setText(QStringLiteral("1"));
-    entry->box(3)->setText(QStringLiteral("x"));
+    for (int k = 1; k <= 25; ++k) entry->box(k)->setText(QString::number(k % 7));
+    shell::ResultsScreen* results = nullptr;
     Click(entry, ui::kOldClosedSolveButton);
-    expectOneRedLineNaming(program_->resultsScreen(ui::kOldClosedScreen),
-                           QStringLiteral("Text2(3)"));
+    results = program_->resultsScreen(ui::kOldClosedScreen);
+    QVERIFY(results && results->isVisible());
+    QVERIFY(redLines(results).isEmpty());
+    QVERIFY(results->reportText().contains(QStringLiteral("结点个数:N= 5")));
   }
 
   // Every text of every screen stands out from its background and lies under no box or

@@ -108,30 +108,48 @@ TEST(OldTour, CellsRoundHalfToEven) {
   EXPECT_EQ(r.dist[1][3], 4);
 }
 
-TEST(OldTour, RefusesLettersAndHugeCellsNamingTheBox) {
+// OldTourLimits on a 6-node table: the count always, the N x N cells typed one after
+// another only for an N within the kind's range. A refused box is one red line naming the
+// count or the leg as the student reads it, with the text as typed.
+TEST(OldTourLimits, CheckedBeforeTheSearch) {
   struct Case {
+    const char* name;
+    TourKind kind;
     std::string count;
-    int box;
+    int box;  // a cell to change (0: none)
     std::string text;
-    OldTourFault fault;
     int faultBox;
+    std::string message;  // empty: every box holds
   };
-  for (const Case& c : {Case{"6", 8, "abc", OldTourFault::kCellText, 8},
-                        Case{"6", 36, "3E9", OldTourFault::kCellSize, 36},
-                        Case{"six", 1, "1", OldTourFault::kCount, 139}}) {
+  const TourKind open = TourKind::kOpen, closed = TourKind::kClosed;
+  // clang-format off
+  const Case cases[] = {
+      {"count letters",      open,   "six",   0,  "",            kOldCountBox, "结点个数必须是数（输入的是“six”）"},
+      {"count too large",    open,   "1E300", 0,  "",            kOldCountBox, "结点个数超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+      {"count blank is 0",   open,   "",      0,  "",            0,            ""},
+      {"cell letters",       open,   "6",     8,  "abc",         8,            "第2点到第2点的距离必须是 -2147483648 到 2147483647 的整数（输入的是“abc”）"},
+      {"cell beyond 32 bits",open,   "6",     36, "3E9",         36,           "第6点到第6点的距离必须是 -2147483648 到 2147483647 的整数（输入的是“3E9”）"},
+      {"cell half up beyond",open,   "6",     7,  "2147483647.5",7,            "第2点到第1点的距离必须是 -2147483648 到 2147483647 的整数（输入的是“2147483647.5”）"},
+      {"cell at the edge",   open,   "6",     7,  "-2147483648", 0,            ""},
+      {"cell beyond double", closed, "6",     2,  "1E400",       2,            "第1点到第2点的距离超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+      {"cell blank is 0",    open,   "6",     8,  " ",           0,            ""},
+      {"past N x N unread",  open,   "6",     37, "abc",         0,            ""},
+      {"N out of range",     open,   "5",     8,  "abc",         0,            ""},
+      {"closed N 9 unread",  closed, "9",     8,  "abc",         0,            ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     OldTourInput input = AllEqual(6, "1");
     input.count = c.count;
-    input.cells[c.box] = c.text;
-    const OldTourResult r = SolveOldTour(input, TourKind::kOpen);
-    ASSERT_EQ(r.outcome, OldTourOutcome::kRefused) << c.text;
-    EXPECT_EQ(r.fault->fault, c.fault);
+    if (c.box > 0) input.cells[c.box] = c.text;
+    const OldTourResult r = SolveOldTour(input, c.kind);
+    ASSERT_EQ(r.outcome == OldTourOutcome::kRefused, !c.message.empty());
+    if (c.message.empty()) continue;
     EXPECT_EQ(r.fault->box, c.faultBox);
     core::Report report;
     WriteOldTourReport(r, report);
-    const auto red = slot_test::RedLines(report);
-    ASSERT_EQ(red.size(), 1u);
-    EXPECT_NE(red[0].find("Text2(" + std::to_string(c.faultBox) + ")"), std::string::npos)
-        << red[0];
+    EXPECT_EQ(slot_test::RedLines(report), std::vector<std::string>{c.message});
   }
 }
 

@@ -159,53 +159,75 @@ TEST(TourMethod, FlagIsReadByItsValue) {
   EXPECT_EQ(r.best.rounded, 11);
 }
 
-struct LimitCase {
-  std::string name;
-  friend void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
-  TourKind kind;
-  std::string count, flag, tolerance;
-  int row, column;  // a cell to change (0: none)
-  std::string cell;
-  TourFault fault;
-  std::string box;
-};
-
-class TourLimitTest : public ::testing::TestWithParam<LimitCase> {};
-
-TEST_P(TourLimitTest, RefusesTheBoxWithARedLine) {
-  const LimitCase& c = GetParam();
-  TourInput input = WorkedTour(c.tolerance);
-  input.count = c.count;
-  input.flag = c.flag;
-  if (c.row > 0) input.cells[GridBox(c.row, c.column)] = c.cell;
-  const TourResult r = SolveTour(input, c.kind);
-  ASSERT_EQ(r.outcome, TourOutcome::kRefused);
-  ASSERT_TRUE(r.fault.has_value());
-  EXPECT_EQ(r.fault->fault, c.fault);
-  EXPECT_EQ(r.fault->box, c.box);
-  core::Report report;
-  WriteTourReport(r, report);
-  const auto red = slot_test::RedLines(report);
-  ASSERT_EQ(red.size(), 1u);
-  EXPECT_NE(red[0].find(c.box), std::string::npos) << red[0];
+// TourLimits on the worked example (N = 4, equal directions): each box against letters, blank,
+// beyond its range and at its edge; the header boxes always, the cells only for an N within
+// the kind's range and only those the flag puts in use. A refused box is one red line, in
+// the words of its label or its place in the grid, with the text as typed.
+TEST(TourLimits, CheckedBeforeTheSearch) {
+  struct Case {
+    const char* name;
+    TourKind kind;
+    std::string count, flag, tolerance;
+    int row, column;  // a cell to change (0: none)
+    std::string cell;
+    int faultBox;         // the box the fault names
+    std::string message;  // empty: every box holds
+  };
+  const TourKind closed = TourKind::kClosed, open = TourKind::kOpen;
+  const int count = kTourCountBox, flag = kTourFlagBox, tolerance = kTourToleranceBox;
+  // clang-format off
+  const Case cases[] = {
+      {"count letters",       closed, "four",  "0", "1",   0, 0, "",      count,           "站点个数必须是数（输入的是“four”）"},
+      {"count too large",     closed, "1E300", "0", "1",   0, 0, "",      count,           "站点个数超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+      {"count blank is 0",    closed, " ",     "0", "1",   0, 0, "",      0,               ""},
+      {"flag letters",        closed, "4",     "x", "1",   0, 0, "",      flag,            "距离标志必须是数（输入的是“x”）"},
+      {"flag blank is 0",     closed, "4",     "",  "1",   0, 0, "",      0,               ""},
+      {"tolerance letters",   closed, "4",     "0", "1a",  0, 0, "",      tolerance,       "允许误差必须是数（输入的是“1a”）"},
+      {"tolerance blank",     closed, "4",     "0", "",    0, 0, "",      0,               ""},
+      {"cell letters",        closed, "4",     "0", "1",   3, 2, "2km",   GridBox(3, 2),   "第3站到第2站的距离必须是 -1E12 到 1E12 之间的数（输入的是“2km”）"},
+      {"cell too large",      closed, "4",     "0", "1",   4, 1, "1E13",  GridBox(4, 1),   "第4站到第1站的距离必须是 -1E12 到 1E12 之间的数（输入的是“1E13”）"},
+      {"cell at the edge",    closed, "4",     "0", "1",   4, 1, "-1E12", 0,               ""},
+      {"cell beyond double",  closed, "4",     "0", "1",   4, 1, "1E400", GridBox(4, 1),   "第4站到第1站的距离超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+      {"lower cell blank",    closed, "4",     "0", "1",   2, 1, "",      GridBox(2, 1),   "第2站到第1站的距离未填写"},
+      {"diagonal letters",    closed, "4",     "0", "1",   2, 2, "x",     GridBox(2, 2),   "第2站到第2站的距离必须是 -1E12 到 1E12 之间的数（输入的是“x”）"},
+      {"upper cell mirrored", closed, "4",     "0", "1",   1, 2, "x",     0,               ""},
+      {"beyond N unread",     closed, "4",     "0", "1",   5, 1, "x",     0,               ""},
+      {"too few unread",      closed, "3",     "0", "1",   2, 1, "x",     0,               ""},
+      {"too many unread",     closed, "12",    "0", "1",   2, 1, "x",     0,               ""},
+      {"unequal upper blank", closed, "4",     "1", "1",   0, 0, "",      GridBox(1, 2),   "第1站到第2站的距离未填写"},
+      {"open upper blank",    open,   "5",     "1", "1",   0, 0, "",      GridBox(1, 2),   "第1站到第2站的距离未填写"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TourInput input = WorkedTour(c.tolerance);
+    input.count = c.count;
+    input.flag = c.flag;
+    if (c.row > 0) input.cells[GridBox(c.row, c.column)] = c.cell;
+    const TourResult r = SolveTour(input, c.kind);
+    ASSERT_EQ(r.outcome == TourOutcome::kRefused, !c.message.empty());
+    if (c.message.empty()) continue;
+    ASSERT_TRUE(r.fault.has_value());
+    EXPECT_EQ(r.fault->box, c.faultBox);
+    core::Report report;
+    WriteTourReport(r, report);
+    EXPECT_EQ(slot_test::RedLines(report), std::vector<std::string>{c.message});
+  }
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Limits, TourLimitTest,
-    ::testing::Values(
-        LimitCase{"count_letters", TourKind::kClosed, "four", "0", "1", 0, 0, "", TourFault::kCount, "Text1"},
-        LimitCase{"flag_letters", TourKind::kClosed, "4", "x", "1", 0, 0, "", TourFault::kFlag, "Text3"},
-        LimitCase{"tolerance_letters", TourKind::kClosed, "4", "0", "1a", 0, 0, "", TourFault::kTolerance, "Text6"},
-        LimitCase{"cell_letters", TourKind::kClosed, "4", "0", "1", 3, 2, "2km", TourFault::kCellText, "Text2(62)"},
-        LimitCase{"cell_too_large", TourKind::kClosed, "4", "0", "1", 4, 1, "1E13", TourFault::kCellSize, "Text2(91)"},
-        LimitCase{"cell_infinite", TourKind::kClosed, "4", "0", "1", 4, 1, "1E400", TourFault::kCellText, "Text2(91)"},
-        LimitCase{"lower_cell_empty", TourKind::kClosed, "4", "0", "1", 2, 1, "", TourFault::kCellEmpty, "Text2(31)"},
-        // Unequal directions: the upper triangle is in use and its first cell is empty.
-        LimitCase{"unequal_upper_empty", TourKind::kClosed, "4", "1", "1", 0, 0, "", TourFault::kCellEmpty, "Text2(2)"},
-        LimitCase{"open_unequal_upper_empty", TourKind::kOpen, "5", "1", "1", 0, 0, "", TourFault::kCellEmpty, "Text2(2)"}),
-    [](const auto& info) { return info.param.name; });
-// clang-format on
+// What the solve reads is what the limits checked: a diagonal cell and the mirrored upper
+// triangle never reach a route, and the tolerance's blank reads 0.
+TEST(TourLimits, TheSearchReadsTheCheckedCells) {
+  TourInput input = WorkedTour("");
+  input.cells[GridBox(2, 2)] = "7";
+  input.cells[GridBox(1, 3)] = "x";
+  const TourResult r = SolveTour(input, TourKind::kClosed);
+  ASSERT_EQ(r.outcome, TourOutcome::kSolved);
+  EXPECT_EQ(r.dist[2][2], 7);
+  EXPECT_EQ(r.dist[1][3], 4);
+  EXPECT_EQ(r.dist[4][3], 1);
+  EXPECT_TRUE(r.similar.empty() || r.similar.front().rounded == r.best.rounded);
+}
 
 TEST(TourMethod, OpenNeedsFiveStationsAndCountIsRoundedHalfToEven) {
   // "4.5" reads 4: the open route refuses it as too few, "5.5" reads 6.

@@ -106,7 +106,7 @@ TEST_F(QueueGolden, PrinterCopyOnlyWhenTheFlagReadsAsOne) {
 }
 
 TEST_F(QueueGolden, RefusedCustomerCountIsOneRedLineAndNoPrinterCopy) {
-  for (const char* n : {"", "0", "10.6", "201"}) {
+  for (const char* n : {"", "0", "0.5", "201"}) {
     std::vector<std::string> texts = QueueScriptedTexts();
     texts[53] = "1";
     texts[kCountBox] = n;

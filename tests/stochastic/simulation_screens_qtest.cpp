@@ -1,8 +1,9 @@
 // QUEUESIM and STOCKSIM walked through their screens under the offscreen platform, with a
 // scripted random source: main screen -> entry screen -> "模拟计算" -> Form5 with two runs
 // (the second shorter, so no row of the first may stay) -> "返回" -> "存盘计算" -> Form4 and
-// its printer copy; the print flag kept by a modify-save; refused customer counts on both
-// results screens; every screen fits and reads cleanly. Set ORC_SCREENSHOT_DIR to also save
+// its printer copy; the print flag kept by a modify-save; a box beyond its limit refused on
+// the entry screen, the same fault in the file refused on both results screens in the same
+// words; every screen fits and reads cleanly. Set ORC_SCREENSHOT_DIR to also save
 // a picture of each screen.
 #include <QDir>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "core/random_source.h"
+#include "core/slot_file.h"
 #include "platform/report_canvas.h"
 #include "platform/text_label.h"
 #include "shell/control_names.h"
@@ -21,12 +23,20 @@
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
+#include "support/slot_test_support.h"
 
 using namespace screenstest;
 namespace sim = stochastic;
 namespace ui = stochastic::sim_ui;
 
 namespace {
+
+// A box typed beyond its limit and what the entry screen says of it.
+struct Refusal {
+  int box;
+  QString typed;
+  QString message;
+};
 
 // One program's side of the walk.
 struct Walked {
@@ -228,14 +238,69 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(recorded_.printed.empty());
   }
 
-  void refusedCountOnThePrintedRun(const Walked& w) {
+  // A box beyond its limit is refused on the entry screen by either button, by its label,
+  // beside the box, with the cursor in it: nothing is saved, nothing runs, the text stays.
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved(const Walked& w,
+                                                    const std::vector<Refusal>& refusals) {
     startWith(w);
-    storeExample(w, "1", "10.6");
+    storeExample(w, "0");
+    std::vector<core::Record> before;
+    for (int n = 1; n <= sim::kLastStoredRecord; ++n) before.push_back(read(5, n));
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    shell::ResultsScreen* r = solve(e);
-    QVERIFY(r);
-    expectOneRedLineNaming(r, QStringLiteral("第54框“10.6”"));
+    const int flagBox = w.program->layout().printFlagBox;
+    for (const QString& button : {ui::kSimulateButton, ui::kSaveButton}) {
+      for (const Refusal& refusal : refusals) {
+        Type(e->box(flagBox), QStringLiteral("1"));  // a change that must not be saved
+        Type(e->box(refusal.box), refusal.typed);
+        Click(e, button);
+        QVERIFY(e->isVisible());
+        QVERIFY(!program_->screen(ui::kListRun)->isVisible());
+        QVERIFY(!program_->resultsScreen(ui::kPrintedRun)->isVisible());
+        QLabel* said = e->limitMessage();
+        QVERIFY(said && said->isVisible());
+        QCOMPARE(said->text(), refusal.message);
+        QCOMPARE(e->box(refusal.box)->text(), refusal.typed);
+        QCOMPARE(e->focusWidget(), static_cast<QWidget*>(e->box(refusal.box)));
+        for (int n = 1; n <= sim::kLastStoredRecord; ++n) QCOMPARE(read(5, n), before[n - 1]);
+        QCOMPARE(source_->drawsMade(), 0);
+        Type(e->box(refusal.box), QString::fromStdString(w.texts[refusal.box]));
+      }
+    }
+  }
+
+  // The same fault in the slot file is refused on both results pages in the entry screen's
+  // words; the printed run, shown on such a file, leads back to the entry screen by "返回".
+  void aFaultInTheFileIsNamedInRed(const Walked& w) {
+    startWith(w);
+    storeExample(w, "1", "0");
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Click(e, ui::kSaveButton);
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    const QString said = e->limitMessage()->text();
+    QCOMPARE(said, QStringLiteral("模拟次数必须是 1 到 200 的整数（输入的是“0”）"));
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(5).toStdString(), &error, core::SlotAccess::kRead);
+    QVERIFY(file);
+    const auto pages = w.name == QStringLiteral("QUEUESIM") ? sim::QueuesimPages()
+                                                              : sim::StocksimPages();
+    QCOMPARE(pages.size(), size_t{2});
+    for (const core::ResultsPage& page : pages) {
+      const std::vector<std::string> red = slot_test::RedLines(page.compute(*file).screen);
+      QCOMPARE(red.size(), size_t{1});
+      QCOMPARE(QString::fromStdString(red[0]), said);
+    }
+    file.reset();
+    e->solve(ui::kPrintedRun);  // as a file written elsewhere would reach it
+    shell::ResultsScreen* r = program_->resultsScreen(ui::kPrintedRun);
+    QVERIFY(r && r->isVisible());
+    expectOneRedLineNaming(r, said);
+    Click(r, ui::kResultsBack);
+    QVERIFY(e->isVisible());
+    QVERIFY(!r->isVisible());
+    QCOMPARE(e->box(sim::kCountBox)->text(), QStringLiteral("0"));
+    QCOMPARE(exits_, 0);
   }
 
   void screensFit(const Walked& w) {
@@ -272,8 +337,24 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
   void stockWalk() { walk(Stock()); }
   void queuePrintedRun() { printedRunMatchesTheReportOfTheFile(Queue()); }
   void stockPrintedRun() { printedRunMatchesTheReportOfTheFile(Stock()); }
-  void queueRefusedCount() { refusedCountOnThePrintedRun(Queue()); }
-  void stockRefusedCount() { refusedCountOnThePrintedRun(Stock()); }
+  void queueFaultRefusedBesideItsBox() {
+    aFaultIsRefusedBesideItsBoxAndNothingIsSaved(
+        Queue(), {{sim::kCountBox, QStringLiteral("0"),
+                   QStringLiteral("模拟次数必须是 1 到 200 的整数（输入的是“0”）")},
+                  {2, QStringLiteral("x"),
+                   QStringLiteral("第1组到达间隔必须是 0 到 1000000 的整数（输入的是“x”）")},
+                  {32, QStringLiteral("1E300"),
+                   QStringLiteral("第2组服务时间的概率超出范围：绝对值不能超过 1E15（输入的是“1E300”）")}});
+  }
+  void stockFaultRefusedBesideItsBox() {
+    aFaultIsRefusedBesideItsBoxAndNothingIsSaved(
+        Stock(), {{26, QStringLiteral("13"),
+                   QStringLiteral("交货时间概率分布表的组数必须是 1 到 12 的整数（输入的是“13”）")},
+                  {53, QStringLiteral("-5"),
+                   QStringLiteral("订货批量必须是 0 到 1000000 之间的数（输入的是“-5”）")}});
+  }
+  void queueFaultInTheFile() { aFaultInTheFileIsNamedInRed(Queue()); }
+  void stockFaultInTheFile() { aFaultInTheFileIsNamedInRed(Stock()); }
   void queueScreensFit() { screensFit(Queue()); }
   void stockScreensFit() { screensFit(Stock()); }
   void queueScreenshots() { screenshots(Queue()); }

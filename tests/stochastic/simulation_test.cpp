@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/random_source.h"
@@ -142,50 +143,63 @@ TEST(PickRow, NumbersBeyondTheLastCumulativePercentageGiveZero) {
 
 // ---- Limits checked before a run ----
 
+// Each row of the declared limits: letters, blank, beyond its range, at its edges. The
+// message names the box as the screen shows it, with the text as typed.
 struct LimitCase {
   const char* name;
   bool stock;
   int box;
   const char* text;
-  SimulationFault fault;
+  const char* message;  // empty: accepted
 };
 
 class SimulationLimitTest : public testing::TestWithParam<LimitCase> {};
 
-TEST_P(SimulationLimitTest, RefusesTheBoxByName) {
+TEST_P(SimulationLimitTest, RefusesTheBoxByItsLabel) {
   const LimitCase& c = GetParam();
   std::vector<std::string> texts = c.stock ? StockExampleTexts() : QueueExampleTexts();
   texts[static_cast<size_t>(c.box)] = c.text;
   const SimulationLayout& layout = c.stock ? StockLayout() : QueueLayout();
   const auto fault = CheckSimulationLimits(layout, texts);
-  ASSERT_TRUE(fault) << c.name;
-  EXPECT_EQ(fault->fault, c.fault);
+  ASSERT_EQ(fault.has_value(), *c.message != 0) << c.name;
+  if (!fault) return;
   EXPECT_EQ(fault->box, c.box);
-  const std::string message = SimulationFaultMessage(*fault);
-  EXPECT_NE(message.find("第" + std::to_string(c.box) + "框“" + c.text + "”"), std::string::npos)
-      << message;
+  EXPECT_EQ(core::BoxFaultMessage(*fault), c.message);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Boxes, SimulationLimitTest, testing::Values(
-    LimitCase{"n_empty", false, 54, "", SimulationFault::kSteps},
-    LimitCase{"n_blank", false, 54, " ", SimulationFault::kSteps},
-    LimitCase{"n_zero", false, 54, "0", SimulationFault::kSteps},
-    LimitCase{"n_fraction", false, 54, "10.6", SimulationFault::kSteps},
-    LimitCase{"n_above_200", false, 54, "201", SimulationFault::kSteps},
-    LimitCase{"n_letters", true, 54, "abc", SimulationFault::kSteps},
-    LimitCase{"arrival_rows_14", false, 1, "14", SimulationFault::kRowCount},
-    LimitCase{"arrival_rows_0", false, 1, "0", SimulationFault::kRowCount},
-    LimitCase{"service_rows_13", false, 28, "13", SimulationFault::kRowCount},
-    LimitCase{"lead_rows_13", true, 26, "13", SimulationFault::kRowCount},
-    LimitCase{"arrival_letters", false, 2, "x", SimulationFault::kNotNumber},
-    LimitCase{"service_negative", false, 29, "-1", SimulationFault::kValueRange},
-    LimitCase{"time_beyond_32_bits", false, 4, "3000000000", SimulationFault::kValueRange},
-    LimitCase{"lead_negative", true, 27, "-2", SimulationFault::kValueRange},
-    LimitCase{"percent_above_100", true, 3, "120", SimulationFault::kPercent},
-    LimitCase{"percent_negative", false, 30, "-5", SimulationFault::kPercent},
-    LimitCase{"reorder_negative", true, 52, "-1", SimulationFault::kValueRange},
-    LimitCase{"quantity_letters", true, 53, "12x", SimulationFault::kNotNumber}),
+    LimitCase{"n_empty", false, 54, "", "模拟次数未填写"},
+    LimitCase{"n_blank", false, 54, " ", "模拟次数未填写"},
+    LimitCase{"n_zero", false, 54, "0", "模拟次数必须是 1 到 200 的整数（输入的是“0”）"},
+    LimitCase{"n_half_rounds_to_0", false, 54, "0.5", "模拟次数必须是 1 到 200 的整数（输入的是“0.5”）"},
+    LimitCase{"n_fraction_rounded", false, 54, "10.6", ""},
+    LimitCase{"n_200_5_rounds_to_even", false, 54, "200.5", ""},
+    LimitCase{"n_read_in_single_precision", false, 54, "200.500005", ""},
+    LimitCase{"n_above_200", false, 54, "201", "模拟次数必须是 1 到 200 的整数（输入的是“201”）"},
+    LimitCase{"n_letters", true, 54, "abc", "模拟次数必须是 1 到 200 的整数（输入的是“abc”）"},
+    LimitCase{"n_beyond_double", true, 54, "1E400", "模拟次数超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+    LimitCase{"arrival_rows_14", false, 1, "14", "顾客到达分布表的组数必须是 1 到 13 的整数（输入的是“14”）"},
+    LimitCase{"arrival_rows_0", false, 1, "0", "顾客到达分布表的组数必须是 1 到 13 的整数（输入的是“0”）"},
+    LimitCase{"arrival_rows_blank", false, 1, "", "顾客到达分布表的组数未填写"},
+    LimitCase{"service_rows_13", false, 28, "13", "服务时间分布表的组数必须是 1 到 12 的整数（输入的是“13”）"},
+    LimitCase{"lead_rows_13", true, 26, "13", "交货时间概率分布表的组数必须是 1 到 12 的整数（输入的是“13”）"},
+    LimitCase{"arrival_letters", false, 2, "x", "第1组到达间隔必须是 0 到 1000000 的整数（输入的是“x”）"},
+    LimitCase{"arrival_blank_is_0", false, 2, "", ""},
+    LimitCase{"arrival_half_below_0_rounds_to_0", false, 2, "-0.5", ""},
+    LimitCase{"arrival_at_the_top", false, 4, "1000000.5", ""},
+    LimitCase{"service_negative", false, 29, "-1", "第1组服务时间必须是 0 到 1000000 的整数（输入的是“-1”）"},
+    LimitCase{"time_beyond_32_bits", false, 4, "3000000000", "第2组到达间隔必须是 0 到 1000000 的整数（输入的是“3000000000”）"},
+    LimitCase{"time_too_large", false, 4, "2E15", "第2组到达间隔超出范围：绝对值不能超过 1E15（输入的是“2E15”）"},
+    LimitCase{"lead_negative", true, 27, "-2", "第1组交货时间必须是 0 到 1000000 的整数（输入的是“-2”）"},
+    LimitCase{"percent_above_100", true, 3, "120", "第1组需求量的概率必须是 0 到 100 之间的数（输入的是“120”）"},
+    LimitCase{"percent_at_100", true, 3, "100", ""},
+    LimitCase{"percent_letters", false, 3, "5%", "第1组到达间隔的概率必须是 0 到 100 之间的数（输入的是“5%”）"},
+    LimitCase{"percent_negative", false, 30, "-5", "第1组服务时间的概率必须是 0 到 100 之间的数（输入的是“-5”）"},
+    LimitCase{"reorder_negative", true, 52, "-1", "安全库存量必须是 0 到 1000000 之间的数（输入的是“-1”）"},
+    LimitCase{"reorder_blank_is_0", true, 52, " ", ""},
+    LimitCase{"quantity_letters", true, 53, "12x", "订货批量必须是 0 到 1000000 之间的数（输入的是“12x”）"},
+    LimitCase{"quantity_at_the_top", true, 53, "1000000", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -196,6 +210,17 @@ TEST(SimulationLimits, AcceptTheWorkedExamplesAndTheBoundsOfN) {
     EXPECT_FALSE(CheckSimulationLimits(QueueLayout(), q)) << n;
     EXPECT_FALSE(CheckSimulationLimits(StockLayout(), s)) << n;
   }
+}
+
+// N and a row count are used rounded, halves to even; a table value is read in single
+// precision and then rounded, so a text just above a half still rounds to even.
+TEST(SimulationLimits, CheckedValuesAreReadAsTheRunUsesThem) {
+  std::vector<std::string> texts = QueueExampleTexts();
+  texts[kCountBox] = "10.6";
+  texts[2] = "2.50000001";
+  const auto setup = std::get<SimulationSetup>(PrepareSimulation(QueueLayout(), texts));
+  EXPECT_EQ(setup.steps, 11);
+  EXPECT_EQ(setup.first.rows.at(0).value, 2);
 }
 
 // ---- Call order ----

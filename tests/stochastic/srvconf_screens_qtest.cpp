@@ -1,5 +1,6 @@
 // SRVCONF walked through its screens under the offscreen platform: the configuration road
-// (entry, report, load mode), and the calculator (both buttons, refusals that clear the
+// (entry, report, load mode, a box beyond its part's limits refused before saving and the
+// same fault in the file refused on the report), and the calculator (both buttons, refusals that clear the
 // figures, too few channels, exit), each half showing what its results page gives.
 #include <QDir>
 #include <QFileInfo>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 
 #include "core/slot_file.h"
+#include "shell/control_names.h"
 #include "stochastic/srvconf/srvconf_screens.h"
 #include "stochastic/srvconf_examples.h"
 #include "stochastic/srvconf_results.h"
@@ -98,11 +100,72 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(read(2, 15)[0], std::string("4"));
   }
 
-  void refusedRateNamesTheBox() {
-    shell::EntryScreen* e = openEntry({1});
-    Type(e->box(66), QStringLiteral("4"));
-    Type(e->box(67), QStringLiteral("0"));
-    expectOneRedLineNaming(solve(e), QStringLiteral("第67框“0”"));
+  // A box beyond its part's limits is refused on the entry screen by its label, beside the
+  // box, with the cursor in it: nothing is saved and what was typed stays.
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("rate") << stochastic::kServiceBox << QStringLiteral("0")
+                          << QStringLiteral("单位时间被服务的顾客数必须是大于 0 的数（输入的是“0”）");
+    QTest::newRow("segments") << stochastic::kSegmentCountBox << QStringLiteral("21")
+                              << QStringLiteral("统计数据分段数必须是 1 到 20 的整数（输入的是“21”）");
+    QTest::newRow("percent") << stochastic::SegmentPercentBox(2) << QStringLiteral("-5")
+                             << QStringLiteral("第2段的概率必须是 0 到 1000000000 之间的数（输入的是“-5”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeRecords(5, stochastic::ConfigRecords(
+                        stochastic::ConfigExampleInput(stochastic::ConfigExamples().front())));
+    std::vector<core::Record> before;
+    for (int n = 1; n <= stochastic::kConfigLastRecord; ++n) before.push_back(read(5, n));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(5), QStringLiteral("改过"));  // a change that must not be saved
+    Type(e->box(box), typed);
+    Click(e, QStringLiteral("Command1"));
+    QVERIFY(e->isVisible());
+    QVERIFY(!program_->resultsScreen(ui::kReportScreen)->isVisible());
+    QLabel* said = e->limitMessage();
+    QVERIFY(said && said->isVisible());
+    QCOMPARE(said->text(), message);
+    QCOMPARE(e->box(box)->text(), typed);
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(e->box(box)));
+    for (int n = 1; n <= stochastic::kConfigLastRecord; ++n) QCOMPARE(read(5, n), before[n - 1]);
+    // A blank part is not checked: emptying the channel boxes lets the equipment part through
+    // when its own boxes hold.
+    if (box == stochastic::kServiceBox) {
+      for (int k = stochastic::kArrivalBox; k <= stochastic::kChannelCostBox; ++k) {
+        Type(e->box(k), QString());
+      }
+      Click(e, QStringLiteral("Command1"));
+      QVERIFY(program_->resultsScreen(ui::kReportScreen)->isVisible());
+    }
+  }
+
+  // The same fault in the slot file gets the same words on the report (only its part
+  // stops); the report leads back to the entry screen by "返回".
+  void aFaultInTheFileIsNamedInRed() {
+    stochastic::ConfigInput stored =
+        stochastic::ConfigExampleInput(stochastic::ConfigExamples().front());
+    stored.cells[stochastic::kServiceBox] = "0";
+    storeRecords(5, stochastic::ConfigRecords(stored));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Click(e, QStringLiteral("Command1"));
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    const QString said = e->limitMessage()->text();
+    QCOMPARE(said, QStringLiteral("单位时间被服务的顾客数必须是大于 0 的数（输入的是“0”）"));
+    e->solve(ui::kReportScreen);  // as a file written elsewhere would reach it
+    shell::ResultsScreen* r = program_->resultsScreen(ui::kReportScreen);
+    QVERIFY(r && r->isVisible());
+    QCOMPARE(redLines(r), QStringList{said});
+    QVERIFY(r->reportText().contains(QStringLiteral("第二部分:设备配置分析")));
+    Click(r, shell::kResultsBackButton);
+    QVERIFY(e->isVisible());
+    QCOMPARE(e->box(stochastic::kServiceBox)->text(), QStringLiteral("0"));
   }
 
   void calculatorBothHalves() {

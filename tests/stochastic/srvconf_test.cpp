@@ -210,47 +210,79 @@ TEST(Equipment, FractileNeverReachedSaysSo) {
   EXPECT_NE(core::ReportToText(out).find("  车辆配置的合理数量:无法确定"), std::string::npos);
 }
 
+// Each part's declared limits (letters, blank, beyond the range, at the edge) and the faults
+// that need the whole part: the red line names the box by its label with the text as typed,
+// and only that part stops.
 TEST(Config, LimitsNameTheBoxAndSkipOnlyTheirPart) {
   struct Case {
     const char* name;
     int box;
     std::string text;
-    ConfigFault fault;
-    bool channels;  // the fault is in part 1
+    std::string message;  // empty: accepted
+    bool channels;        // the box is in the channel part (else the equipment part)
   };
+  // clang-format off
   const std::vector<Case> cases = {
-      {"no arrivals", kArrivalBox, "0", ConfigFault::kRate, true},
-      {"letters in μ", kServiceBox, "1个", ConfigFault::kValue, true},
-      {"no service", kServiceBox, " ", ConfigFault::kRate, true},
-      {"load beyond 500", kArrivalBox, "600", ConfigFault::kLoad, true},
-      {"negative channel cost", kChannelCostBox, "-6", ConfigFault::kNegativeCost, true},
-      {"21 segments", kSegmentCountBox, "21", ConfigFault::kSegments, false},
-      {"no segments", kSegmentCountBox, "0", ConfigFault::kSegments, false},
-      {"negative percent", SegmentPercentBox(2), "-50", ConfigFault::kPercent, false},
-      {"segment backwards", SegmentEndBox(3), "10", ConfigFault::kSegmentEnds, false},
-      {"renting cheaper than using", 3, "50", ConfigFault::kUseCost, false},
-      {"negative idle cost", 2, "-20", ConfigFault::kIdleCost, false},
+      {"no arrivals",           kArrivalBox,          "0",     "单位时间到达顾客数必须是大于 0 的数（输入的是“0”）", true},
+      {"arrivals vanish",       kArrivalBox,          "1E-50", "单位时间到达顾客数必须是大于 0 的数（输入的是“1E-50”）", true},
+      {"letters in μ",          kServiceBox,          "1个",   "单位时间被服务的顾客数必须是 0 到 1000000000 之间的数（输入的是“1个”）", true},
+      {"no service",            kServiceBox,          " ",     "单位时间被服务的顾客数必须是大于 0 的数（输入的是“ ”）", true},
+      {"load beyond 500",       kArrivalBox,          "600",   "单位时间到达顾客数与单位时间被服务的顾客数之比不能超过 500（输入的是“600”）", true},
+      {"negative channel cost", kChannelCostBox,      "-6",    "通道单位时间运营费用必须是 0 到 1000000000 之间的数（输入的是“-6”）", true},
+      {"waiting cost above 1E9",kWaitingCostBox,      "2E9",   "顾客等待费用必须是 0 到 1000000000 之间的数（输入的是“2E9”）", true},
+      {"waiting cost at 1E9",   kWaitingCostBox,      "1E9",   "", true},
+      {"blank waiting cost",    kWaitingCostBox,      "",      "", true},
+      {"21 segments",           kSegmentCountBox,     "21",    "统计数据分段数必须是 1 到 20 的整数（输入的是“21”）", false},
+      {"no segments",           kSegmentCountBox,     "0",     "统计数据分段数必须是 1 到 20 的整数（输入的是“0”）", false},
+      {"letters in the count",  kSegmentCountBox,     "3段",   "统计数据分段数必须是 1 到 20 的整数（输入的是“3段”）", false},
+      {"negative percent",      SegmentPercentBox(2), "-50",   "第2段的概率必须是 0 到 1000000000 之间的数（输入的是“-50”）", false},
+      {"huge start",            SegmentStartBox(1),   "1E20",  "第1段的起点超出范围：绝对值不能超过 1E15（输入的是“1E20”）", false},
+      {"segment backwards",     SegmentEndBox(3),     "10",    "第3段的止点不能小于起点（输入的是“10”）", false},
+      {"letters in a cost",     3,                    "2x",    "租用设备费用必须是 -1000000000 到 1000000000 之间的数（输入的是“2x”）", false},
+      {"renting cheaper",       3,                    "50",    "租用设备费用不能低于自备设备使用费,临界值无从计算（输入的是“50”）", false},
+      {"negative idle cost",    2,                    "-20",   "自备设备闲置费必须是 0 到 1000000000 之间的数（输入的是“-20”）", false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ConfigInput input = ConfigExampleInput(ConfigExamples().front());
     input.cells[c.box] = c.text;
     const ConfigResult r = SolveConfiguration(input);
     const auto& fault = c.channels ? r.channels.fault : r.equipment.fault;
-    ASSERT_TRUE(fault) << c.name;
-    EXPECT_EQ(fault->fault, c.fault) << c.name;
-    EXPECT_EQ(fault->box, c.box) << c.name;
+    ASSERT_EQ(fault.has_value(), !c.message.empty()) << c.name;
     EXPECT_EQ(c.channels ? r.equipment.state : r.channels.state, PartState::kSolved) << c.name;
+    if (!fault) continue;
+    EXPECT_EQ(fault->box, c.box) << c.name;
     core::Report out;
     WriteConfigReport(r, out);
     const auto red = RedLines(out);
     ASSERT_EQ(red.size(), 1u) << c.name;
-    EXPECT_NE(red[0].find("第" + std::to_string(c.box) + "框"), std::string::npos) << red[0];
+    EXPECT_EQ(red[0], c.message) << c.name;
+    // A fault the declared limits see is what the entry screen refuses before saving.
+    const auto declared = core::CheckBoxes(ConfigLimits(input.cells), input.cells);
+    if (declared) EXPECT_EQ(core::BoxFaultMessage(*declared), c.message) << c.name;
   }
   // h + d - u = 0: u = h and d = 0.
   ConfigInput input = ConfigExampleInput(ConfigExamples().front());
   input.cells[2] = "0";
   input.cells[3] = "100";
-  EXPECT_EQ(SolveEquipment(input).fault->fault, ConfigFault::kFractile);
+  const EquipmentPart part = SolveEquipment(input);
+  ASSERT_TRUE(part.fault);
+  EXPECT_EQ(core::BoxFaultMessage(*part.fault),
+            "自备设备闲置费与租用设备费用之和必须大于使用费,临界值无从计算（输入的是“0”）");
+}
+
+// Only the parts the boxes fill are checked: a blank part adds no rows.
+TEST(Config, LimitsOfTheFilledPartsOnly) {
+  const ConfigInput blank = ConfigExampleInput(ConfigExamples().back());  // config_blank
+  EXPECT_TRUE(ConfigLimits(blank.cells).empty());
+  ConfigInput channels = blank;
+  channels.cells[kChannelCostBox] = "6";
+  EXPECT_EQ(ConfigLimits(channels.cells).size(), ChannelLimits().size());
+  const auto fault = core::CheckBoxes(ConfigLimits(channels.cells), channels.cells);
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(core::BoxFaultMessage(*fault), "单位时间到达顾客数必须是大于 0 的数（输入的是“ ”）");
+  ConfigInput both = ConfigExampleInput(ConfigExamples().front());
+  EXPECT_EQ(ConfigLimits(both.cells).size(), ChannelLimits().size() + EquipmentLimits().size());
 }
 
 // ---- Calculator ----

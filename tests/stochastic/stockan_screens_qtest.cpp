@@ -1,5 +1,6 @@
 // STOCKAN walked through its screens under the offscreen platform: the safety-stock branch
-// (entry, quick order, report, load mode with the stored print flag, a refused count), the
+// (entry, quick order, report, load mode with the stored print flag, a box beyond its limit
+// refused before saving and the same fault in the file refused on the report), the
 // deterministic branch (Form5's general model, model 1 on Form7 and back, models 2 and 3 on
 // Form6, new data reaching the model screens), the single-period screen, and the help page.
 // Each screen that computes into its boxes shows what its results page gives on its file.
@@ -10,6 +11,7 @@
 #include <QListWidget>
 
 #include "core/slot_file.h"
+#include "shell/control_names.h"
 #include "stochastic/stockan/stockan_screens.h"
 #include "stochastic/stockan_examples.h"
 #include "stochastic/stockan_results.h"
@@ -135,11 +137,62 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(read(3, 3)[1], std::string("2"));
   }
 
-  void refusedRowCountNamesTheBox() {
-    shell::EntryScreen* e = open(ui::kSafetyButton, ui::kSafetyEntry, {1});
-    TypeCells(e, stochastic::SafetyExampleInput(ThreeRows()).cells);
-    Type(e->box(stochastic::kSafetyRowsBox), QStringLiteral("45"));
-    expectOneRedLineNaming(solve(e), QStringLiteral("第11框“45”"));
+  // A safety-stock box beyond its limit is refused on the entry screen by its label, beside
+  // the box, with the cursor in it: nothing is saved and what was typed stays.
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("row count") << stochastic::kSafetyRowsBox << QStringLiteral("45")
+                               << QStringLiteral("统计数据组数必须是 1 到 44 的整数（输入的是“45”）");
+    QTest::newRow("probability") << stochastic::PercentBox(2) << QStringLiteral("-50")
+                                 << QStringLiteral("第2组耗用量的概率必须是 0 到 1000000000 之间的数（输入的是“-50”）");
+    QTest::newRow("cost") << stochastic::kSafetyHoldingBox << QStringLiteral("2元")
+                          << QStringLiteral("库存费用必须是 0 到 1000000000 之间的数（输入的是“2元”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeRecords(5, stochastic::SafetyRecords(stochastic::SafetyExampleInput(ThreeRows())));
+    std::vector<core::Record> before;
+    for (int n = 1; n <= stochastic::kSafetyLastRecord; ++n) before.push_back(read(5, n));
+    shell::EntryScreen* e = open(ui::kSafetyButton, ui::kSafetyEntry, {});
+    QVERIFY(e);
+    Type(e->box(stochastic::kSafetyOrdersBox), QStringLiteral("7"));  // must not be saved
+    Type(e->box(box), typed);
+    Click(e, QStringLiteral("Command1"));
+    QVERIFY(e->isVisible());
+    QVERIFY(!program_->resultsScreen(ui::kSafetyReport)->isVisible());
+    QLabel* said = e->limitMessage();
+    QVERIFY(said && said->isVisible());
+    QCOMPARE(said->text(), message);
+    QCOMPARE(e->box(box)->text(), typed);
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(e->box(box)));
+    for (int n = 1; n <= stochastic::kSafetyLastRecord; ++n) QCOMPARE(read(5, n), before[n - 1]);
+    QVERIFY(recorded_.printed.empty());
+  }
+
+  // The same fault in the slot file gets the same words on the report, which leads back to
+  // the entry screen by "返回".
+  void aFaultInTheFileIsNamedInRed() {
+    stochastic::SafetyInput stored = stochastic::SafetyExampleInput(ThreeRows());
+    stored.cells[stochastic::kSafetyRowsBox] = "45";
+    storeRecords(5, stochastic::SafetyRecords(stored));
+    shell::EntryScreen* e = open(ui::kSafetyButton, ui::kSafetyEntry, {});
+    QVERIFY(e);
+    Click(e, QStringLiteral("Command1"));
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    const QString said = e->limitMessage()->text();
+    QCOMPARE(said, QStringLiteral("统计数据组数必须是 1 到 44 的整数（输入的是“45”）"));
+    e->solve(ui::kSafetyReport);  // as a file written elsewhere would reach it
+    shell::ResultsScreen* r = program_->resultsScreen(ui::kSafetyReport);
+    QVERIFY(r && r->isVisible());
+    expectOneRedLineNaming(r, said);
+    QCOMPARE(redLines(r), QStringList{said});
+    Click(r, shell::kResultsBackButton);
+    QVERIFY(e->isVisible());
+    QCOMPARE(e->box(stochastic::kSafetyRowsBox)->text(), QStringLiteral("45"));
   }
 
   void enterMovesToTheNextBox() {
@@ -253,6 +306,44 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(BoxText(e, "Text3_0"), QStringLiteral("k+h须大于0"));
     QCOMPARE(BoxText(e, "Text3_4"), QStringLiteral("80"));
     expectScreenShowsPage(e, stochastic::StockanPages(), "Form8", QStringLiteral("STOCKANY5.dat"));
+  }
+
+  // A single-period box beyond its limit is refused beside it before saving, the figures of
+  // the last computation left as they were; the same fault in the file gets the same words
+  // in the ratio and recommendation boxes of the page.
+  void singlePeriodFaultIsRefusedBesideItsBox() {
+    const auto& skates = stochastic::SinglePeriodExamples().front();
+    storeFile(QStringLiteral("STOCKANY5.dat"),
+              core::CellRecords(core::Record{" ", " ", " ", " ", " "},
+                                stochastic::SinglePeriodExampleInput(skates).cells,
+                                stochastic::kSingleLastRecord));
+    std::vector<core::Record> before;
+    for (int n = 1; n <= stochastic::kSingleLastRecord; ++n)
+      before.push_back(readFile(QStringLiteral("STOCKANY5.dat"), n));
+    shell::EntryScreen* e = open(ui::kSingleButton, ui::kSinglePeriod, {});
+    QVERIFY(e);
+    Type(e->box(1), QStringLiteral("9"));  // a change that must not be saved
+    Type(e->box(stochastic::FractionBox(2)), QString());
+    Click(e, QStringLiteral("Command1"));
+    QLabel* said = e->limitMessage();
+    QVERIFY(said && said->isVisible());
+    QCOMPARE(said->text(), QStringLiteral("序号2的概率未填写"));
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(e->box(stochastic::FractionBox(2))));
+    for (int n = 1; n <= stochastic::kSingleLastRecord; ++n)
+      QCOMPARE(readFile(QStringLiteral("STOCKANY5.dat"), n), before[n - 1]);
+    QCOMPARE(BoxText(e, "Text3_0"), QString());  // nothing computed
+    Type(e->box(stochastic::FractionBox(2)), QStringLiteral("-1"));
+    Click(e, QStringLiteral("Command1"));
+    QCOMPARE(said->text(),
+             QStringLiteral("序号2的概率必须是 0 到 1000000000 之间的数（输入的是“-1”）"));
+    QCOMPARE(e->box(stochastic::FractionBox(2))->text(), QStringLiteral("-1"));
+    // The file holding the same fault.
+    stochastic::SinglePeriodInput faulty = stochastic::SinglePeriodExampleInput(skates);
+    faulty.cells[stochastic::FractionBox(2)] = "-1";
+    const core::ResultsOutput page = stochastic::SinglePeriodOutput(faulty);
+    int saying = 0;
+    for (const auto& [name, text] : page.boxes) saying += QString::fromStdString(text) == said->text();
+    QCOMPARE(saying, 2);  // Text3(0) and Text4
   }
 
   void helpPageAndBack() {

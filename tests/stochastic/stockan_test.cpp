@@ -128,40 +128,59 @@ TEST(Safety, PrintFlag) {
   }
 }
 
-TEST(Safety, LimitsNameTheBox) {
+// Each row of the declared limits: letters, blank, beyond its range, at its edges; the
+// report's one red line is the message, naming the box as the screen shows it.
+TEST(Safety, DeclaredLimitsNameTheBoxByItsLabel) {
   struct Case {
     const char* name;
     int box;
     std::string text;
-    SafetyFault fault;
+    std::string message;  // empty: accepted
   };
+  // clang-format off
   const std::vector<Case> cases = {
-      {"no rows", kSafetyRowsBox, "0", SafetyFault::kRows},
-      {"rows beyond the boxes", kSafetyRowsBox, "45", SafetyFault::kRows},
-      {"letters in the row count", kSafetyRowsBox, "3a", SafetyFault::kRows},
-      {"letters in a cost", kSafetyHoldingBox, "2元", SafetyFault::kValue},
-      {"negative shortage cost", kSafetyShortageBox, "-5", SafetyFault::kNegative},
-      {"orders beyond the limit", kSafetyOrdersBox, "200000", SafetyFault::kOrders},
-      {"negative percent", PercentBox(2), "-50", SafetyFault::kNegative},
-      {"huge usage", UsageBox(3), "1E20", SafetyFault::kValue},
+      {"no rows",                  kSafetyRowsBox,     "0",        "统计数据组数必须是 1 到 44 的整数（输入的是“0”）"},
+      {"rows beyond the boxes",    kSafetyRowsBox,     "45",       "统计数据组数必须是 1 到 44 的整数（输入的是“45”）"},
+      {"letters in the row count", kSafetyRowsBox,     "3a",       "统计数据组数必须是 1 到 44 的整数（输入的是“3a”）"},
+      {"blank row count",          kSafetyRowsBox,     " ",        "统计数据组数未填写"},
+      {"44 rows fit the boxes",    kSafetyRowsBox,     "44",       ""},
+      {"44.5 rounds to even",      kSafetyRowsBox,     "44.5",     ""},
+      {"letters in a cost",        kSafetyHoldingBox,  "2元",      "库存费用必须是 0 到 1000000000 之间的数（输入的是“2元”）"},
+      {"blank cost is 0",          kSafetyHoldingBox,  "",         ""},
+      {"negative shortage cost",   kSafetyShortageBox, "-5",       "缺货成本必须是 0 到 1000000000 之间的数（输入的是“-5”）"},
+      {"orders beyond the limit",  kSafetyOrdersBox,   "200000",   "订货次数必须是 0 到 100000 的整数（输入的是“200000”）"},
+      {"orders at the edge",       kSafetyOrdersBox,   "100000.5", ""},
+      {"negative percent",         PercentBox(2),      "-50",      "第2组耗用量的概率必须是 0 到 1000000000 之间的数（输入的是“-50”）"},
+      {"usage above 1E9",          UsageBox(3),        "2E9",      "第3组耗用量必须是 0 到 1000000000 之间的数（输入的是“2E9”）"},
+      {"huge usage",               UsageBox(3),        "1E20",     "第3组耗用量超出范围：绝对值不能超过 1E15（输入的是“1E20”）"},
+      {"usage at the edge",        UsageBox(3),        "1E9",      ""},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SafetyInput input = SafetyExampleInput(Example("safety_three_rows"));
     input.cells[c.box] = c.text;
     const SafetyResult r = SolveSafetyStock(input);
-    ASSERT_TRUE(r.fault) << c.name;
-    EXPECT_EQ(r.fault->fault, c.fault) << c.name;
+    ASSERT_EQ(r.fault.has_value(), !c.message.empty()) << c.name;
+    if (!r.fault) continue;
     EXPECT_EQ(r.fault->box, c.box) << c.name;
     core::Report out;
     WriteSafetyReport(r, out);
     const auto red = RedLines(out);
     ASSERT_EQ(red.size(), 1u) << c.name;
-    EXPECT_NE(red[0].find("第" + std::to_string(c.box) + "框"), std::string::npos) << red[0];
+    EXPECT_EQ(red[0], c.message) << c.name;
   }
-  // 44 rows fit the boxes.
+}
+
+// N and n are used rounded, halves to even, as the limits check them.
+TEST(Safety, CheckedCountsAreReadRounded) {
   SafetyInput input = SafetyExampleInput(Example("safety_three_rows"));
-  input.cells[kSafetyRowsBox] = "44";
-  EXPECT_FALSE(SolveSafetyStock(input).fault);
+  const SafetyResult plain = SolveSafetyStock(input);
+  input.cells[kSafetyRowsBox] = "3.4";
+  input.cells[kSafetyOrdersBox] = core::NumberText(core::ParseNumber(input.cells[kSafetyOrdersBox]) + 0.4);
+  const SafetyResult rounded = SolveSafetyStock(input);
+  ASSERT_FALSE(rounded.fault);
+  EXPECT_EQ(rounded.candidates.size(), plain.candidates.size());
+  EXPECT_EQ(rounded.totalShortage, plain.totalShortage);
 }
 
 // The chosen safety stock against every level tried independently: expected yearly
@@ -402,28 +421,40 @@ INSTANTIATE_TEST_SUITE_P(Stockan, SinglePeriodExampleTest,
                          ::testing::ValuesIn(SinglePeriodExamples()),
                          [](const auto& info) { return info.param.name; });
 
+// Each row of the declared limits (letters, blank, beyond the range, at the edge): a refusal
+// says why, naming the box as the screen shows it, in the ratio and recommendation boxes.
 TEST(SinglePeriod, RefusalsSayWhyInTheOutputBoxes) {
   struct Case {
     const char* name;
     int box;
-    std::string text, says;
+    std::string text, says;  // says empty: accepted
   };
+  // clang-format off
   const std::vector<Case> cases = {
-      {"thirteen rows", kSingleRowsBox, "13", "数据段数须为1到12的整数"},
-      {"no rows", kSingleRowsBox, " ", "数据段数须为1到12的整数"},
-      {"negative loss", 2, "-4", "h不能为负"},
-      {"letters in a demand", DemandBox(3), "3O", "序号3的需求量不是数"},
-      {"blank probability", FractionBox(2), "", "序号2的概率不是数"},
-      {"negative probability", FractionBox(5), "-0.15", "序号5的概率不能为负"},
+      {"thirteen rows",        kSingleRowsBox, "13",    "数据段数必须是 1 到 12 的整数（输入的是“13”）"},
+      {"no rows",              kSingleRowsBox, " ",     "数据段数未填写"},
+      {"6.5 rounds to 6",      kSingleRowsBox, "6.5",   ""},
+      {"negative loss",        2,              "-4",    "h 必须是 0 到 1000000000 之间的数（输入的是“-4”）"},
+      {"profit above 1E9",     1,              "2E9",   "k 必须是 0 到 1000000000 之间的数（输入的是“2E9”）"},
+      {"blank profit is 0",    1,              "",      ""},
+      {"letters in a demand",  DemandBox(3),   "3O",    "序号3的需求量必须是 -1000000000 到 1000000000 之间的数（输入的是“3O”）"},
+      {"demand too large",     DemandBox(3),   "1E300", "序号3的需求量超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+      {"blank probability",    FractionBox(2), "",      "序号2的概率未填写"},
+      {"negative probability", FractionBox(5), "-0.15", "序号5的概率必须是 0 到 1000000000 之间的数（输入的是“-0.15”）"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SinglePeriodInput input = SinglePeriodExampleInput(SinglePeriodExamples().front());
     input.cells[c.box] = c.text;
     const SinglePeriodResult r = SolveSinglePeriod(input);
-    EXPECT_TRUE(r.refused) << c.name;
+    EXPECT_EQ(r.refused, !c.says.empty()) << c.name;
+    if (!r.refused) continue;
     EXPECT_EQ(r.recommendation, c.says) << c.name;
     EXPECT_EQ(r.ratioText, c.says) << c.name;
     EXPECT_EQ(r.cumulative[1], "") << c.name;
+    const auto fault = core::CheckBoxes(SinglePeriodLimits(), input.cells);
+    ASSERT_TRUE(fault) << c.name;
+    EXPECT_EQ(fault->box, c.box) << c.name;
   }
   // Twelve rows fit.
   SinglePeriodInput input;

@@ -166,8 +166,7 @@ TEST(StockReport, RefusedNegativeLeadTimeIsOneRedLine) {
   WriteStockReport(run, out);
   const auto red = RedLines(out);
   ASSERT_EQ(red.size(), 1u);
-  EXPECT_NE(red[0].find("交货时间"), std::string::npos) << red[0];
-  EXPECT_NE(red[0].find("第27框“-1”"), std::string::npos) << red[0];
+  EXPECT_EQ(red[0], "第1组交货时间必须是 0 到 1000000 的整数（输入的是“-1”）");
 }
 
 // ---- Properties over many runs from the clock-seeded source ----

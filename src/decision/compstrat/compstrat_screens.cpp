@@ -1,5 +1,6 @@
 #include "decision/compstrat/compstrat_screens.h"
 
+#include "decision/compstrat_method.h"
 #include "decision/compstrat_results.h"
 #include "decision/compstrat_types.h"
 
@@ -61,12 +62,13 @@ shell::EntryScreenSpec EntryScreen() {
   spec.buttons = {
       shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 6600, 1680),
       shell::ExitButton(kExitButton, 8400, 1680)};
+  spec.buttons[0].limits = CompstratLimits();
   return spec;
 }
 
 shell::ResultsScreenSpec ResultsScreen() {
   shell::ResultsScreenSpec spec = shell::StandardResultsScreen(
-      QStringLiteral("Form4"), &CompstratForm4, std::nullopt, "宋体", 12);
+      QStringLiteral("Form4"), &CompstratForm4, kEntryScreen, "宋体", 12);
   return spec;
 }
 

@@ -1,5 +1,6 @@
 #include "decision/eqreplace/eqreplace_screens.h"
 
+#include "decision/eqreplace_method.h"
 #include "decision/eqreplace_results.h"
 #include "decision/eqreplace_types.h"
 
@@ -64,6 +65,7 @@ shell::EntryScreenSpec EntryScreen() {
   spec.buttons = {
       shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 8400, 9600),
       shell::ExitButton(kExitButton, 11400, 9600)};
+  spec.buttons[0].limits = RenewalLimits();
   return spec;
 }
 
@@ -73,7 +75,7 @@ void AddEqreplaceScreens(shell::ShellProgram& program) {
   program.addMainScreen(kMainScreen, MainScreen());
   program.addEntryScreen(kEntryScreen, EntryScreen());
   program.addResultsScreen(kResultsScreen,
-                           shell::StandardResultsScreen(QStringLiteral("Form4"), &RenewalResults));
+                           shell::StandardResultsScreen(QStringLiteral("Form4"), &RenewalResults, kEntryScreen));
 }
 
 }  // namespace decision::eqreplace_ui

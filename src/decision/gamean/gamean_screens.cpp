@@ -1,5 +1,6 @@
 #include "decision/gamean/gamean_screens.h"
 
+#include "decision/gamean_method.h"
 #include "decision/gamean_results.h"
 #include "decision/gamean_types.h"
 
@@ -67,6 +68,7 @@ shell::EntryScreenSpec EntryScreen() {
       shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 9600, 9600),
       shell::ExitButton(kExitButton, 12000, 9600)};
   spec.buttons[1].caption = QStringLiteral("退 出");
+  spec.buttons[0].limits = GameanLimits();
   return spec;
 }
 
@@ -76,7 +78,7 @@ void AddGameanScreens(shell::ShellProgram& program) {
   program.addMainScreen(kMainScreen, MainScreen());
   program.addEntryScreen(kEntryScreen, EntryScreen());
   program.addResultsScreen(kResultsScreen,
-                           shell::StandardResultsScreen(QStringLiteral("Form4"), &GameanResults));
+                           shell::StandardResultsScreen(QStringLiteral("Form4"), &GameanResults, kEntryScreen));
 }
 
 }  // namespace decision::gamean_ui

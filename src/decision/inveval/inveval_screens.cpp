@@ -1,5 +1,6 @@
 #include "decision/inveval/inveval_screens.h"
 
+#include "decision/inveval_method.h"
 #include "decision/inveval_report.h"
 #include "decision/inveval_results.h"
 #include "decision/inveval_types.h"
@@ -117,6 +118,7 @@ shell::EntryScreenSpec InvestScreen() {
       shell::ChangeButton(kInvestExamplesButton, QStringLiteral("查看例题"), kExamplesScreen, 5400,
                           9600)};
   spec.buttons[1].caption = QStringLiteral("退 出");
+  spec.buttons[0].limits = InvestLimits();
   return spec;
 }
 
@@ -125,7 +127,9 @@ shell::ResultsScreenSpec ResultsScreen() {
       shell::StandardResultsScreen(QStringLiteral("Form4"), &InvestResults);
   spec.canvasWidth = 11400;
   spec.buttons = {
-      shell::ChangeButton(kResultsBackButton, QStringLiteral("退出"), kMainScreen, 12600, 9900)};
+      shell::ChangeButton(kResultsBackButton, QStringLiteral("退出"), kMainScreen, 12600, 9900),
+      shell::ChangeButton(kResultsReturnButton, QStringLiteral("返回"), kInvestScreen, 10200,
+                          9900)};
   // The five boxes on the right, each under its label; the rate of return in red.
   spec.build = [](shell::ShellScreen& screen) {
     const struct {

@@ -3,8 +3,9 @@
 // to the operating-ratio screen Form2; each takes the data mode and slot chosen at that
 // press, so a screen reached again from the main screen opens the newly chosen file and
 // loads its boxes anew. Form3 saves to LSE<slot>.dat and shows the results Form4 (report on
-// the left, five boxes on the right, "退出" back to Form1). Form2 computes the ratios into its
-// pink boxes and saves to JJXY<slot>.dat on "存盘退出". Form6 shows the worked examples.
+// the left, five boxes on the right, "退出" back to Form1, "返回" back to the data). Form2
+// computes the ratios into its pink boxes (a refused figure said beside its box) and saves
+// to JJXY<slot>.dat on "存盘退出". Form6 shows the worked examples.
 // Each data screen keeps its own file: nothing one screen does touches the other's.
 #pragma once
 
@@ -29,8 +30,9 @@ inline const QString kRatioButton = QStringLiteral("Command3");  // "经营效�
 inline const QString kSolveButton = QStringLiteral("Command1");           // "存盘计算"
 inline const QString kInvestExitButton = QStringLiteral("Command2");      // "退 出"
 inline const QString kInvestExamplesButton = QStringLiteral("Command3");  // "查看例题"
-// Form4: "退出" back to the main screen.
+// Form4: "退出" back to the main screen, "返回" back to the data on Form3.
 inline const QString kResultsBackButton = QStringLiteral("Command2");
+inline const QString kResultsReturnButton = QStringLiteral("Command1");
 // Form2.
 inline const QString kComputeButton = QStringLiteral("Command1");        // "参数计算"
 inline const QString kSaveExitButton = QStringLiteral("Command2");       // "存盘退出"

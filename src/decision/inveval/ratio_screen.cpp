@@ -1,5 +1,6 @@
 // The operating-ratio screen (Form2): figures in the white boxes, ratios in the pink ones.
 #include "decision/inveval/inveval_screens.h"
+#include "decision/inveval_method.h"
 #include "decision/inveval_types.h"
 
 namespace decision::inveval_ui {
@@ -12,13 +13,15 @@ constexpr long long kPinkBgr = 0xFFC0FF;  // red 255, green 192, blue 255
 constexpr double kLeft = 600, kPitch = 1140, kBoxWidth = 1080;
 constexpr int kFirstResultBox = 43, kLastResultBox = 82;
 
-// "参数计算": the ratios of rows 1..n into their pink boxes, or the red line naming the box.
+// "参数计算": the ratios of rows 1..n into their pink boxes; a refused figure is said beside
+// its box (which takes the cursor) and on the message line, and every pink box is emptied.
 bool ComputeIntoBoxes(shell::ShellScreen& screen) {
   auto& entry = static_cast<shell::EntryScreen&>(screen);
   std::vector<std::string> cells(kInvestBoxes + 1);
   for (int k = 1; k <= kInvestBoxes; ++k) cells[k] = entry.boxText(k);
+  const bool accepted = entry.checkLimits(RatioLimits());
   entry.showBoxes(RatioOutput(cells).boxes);
-  return true;
+  return accepted;
 }
 
 // "存盘退出": saves unless the data were only loaded (and says so then), and ends the program.

@@ -140,17 +140,11 @@ void AddEqsolveScreens(shell::ShellProgram& program) {
   auto presses = std::make_shared<MethodPresses>();
   program.addMainScreen(kMainScreen, MainScreen());
   shell::EntryScreenSpec entry = EntryScreen();
-  // A count the grid cannot hold is refused before anything is saved; a new computation
-  // starts with the system alone.
-  entry.buttons[0].custom = [presses](shell::ShellScreen& screen) {
-    EqInput input;
-    if (const auto* box = screen.findChild<QLineEdit*>(kCountBox))
-      input.count = box->text().toStdString();
-    const std::optional<EqLimitFault> fault = CheckEqLimits(input);
-    if (fault && fault->fault == EqFault::kCount) {
-      screen.program().messages().warn(&screen, QString::fromStdString(EqFaultMessage(*fault)));
-      return false;
-    }
+  // A box beyond its limit (the count in its own box, or a coefficient) is refused beside it
+  // before anything is saved; a new computation starts with the system alone.
+  entry.limitBoxes = {{kEqCountBox, kCountBox}};
+  entry.buttons[0].limits = EqLimits();
+  entry.buttons[0].custom = [presses](shell::ShellScreen&) {
     presses->methods.clear();
     return true;
   };

@@ -1,7 +1,6 @@
 #include "forecast/qualctl/qualctl_screens.h"
 
 #include "forecast/qualctl_method.h"
-#include "forecast/qualctl_report.h"
 #include "forecast/qualctl_results.h"
 #include "forecast/qualctl_types.h"
 
@@ -111,18 +110,8 @@ shell::EntryScreenSpec EntryScreen() {
   shell::ButtonSpec save =
       shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"), kResultsScreen,
                          13200, 960, 1800, 600);
-  // A count the file cannot hold is refused before anything is saved.
-  save.custom = [](shell::ShellScreen& screen) {
-    auto& entry = static_cast<shell::EntryScreen&>(screen);
-    QualInput input;
-    input.count = entry.boxText(kQualCountBox);
-    const std::optional<QualLimitFault> fault = CheckQualLimits(input);
-    if (fault && fault->fault == QualFault::kCount) {
-      screen.program().messages().warn(&screen, QString::fromStdString(QualFaultMessage(*fault)));
-      return false;
-    }
-    return true;
-  };
+  // A box beyond its limit is refused beside it before anything is saved.
+  save.limits = QualLimits();
   spec.buttons = {save, shell::ExitButton(QStringLiteral("Command2"), 13200, 1800, 1800, 600)};
   spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, kEntryBgr); };
   return spec;

@@ -141,16 +141,10 @@ void AddStatdistScreens(shell::ShellProgram& program) {
   program.addScreen(kHelpScreen, shell::HintScreen(QStringLiteral("Form2"), QStringLiteral("提示:"),
                                                    {}, kMainScreen));
   shell::EntryScreenSpec entry = EntryScreen();
-  // A sample size the file cannot hold is refused before anything is saved; a new
-  // computation starts without classes.
-  entry.buttons[0].custom = [presses](shell::ShellScreen& screen) {
-    StatInput input;
-    input.cells[kStatSizeBox] = static_cast<shell::EntryScreen&>(screen).boxText(kStatSizeBox);
-    const std::optional<StatLimitFault> fault = CheckStatLimits(input);
-    if (fault && fault->fault == StatFault::kSize) {
-      screen.program().messages().warn(&screen, QString::fromStdString(StatFaultMessage(*fault)));
-      return false;
-    }
+  // A box beyond its limit is refused beside it before anything is saved; a new computation
+  // starts without classes.
+  entry.buttons[0].limits = StatLimits();
+  entry.buttons[0].custom = [presses](shell::ShellScreen&) {
     presses->settings.clear();
     return true;
   };

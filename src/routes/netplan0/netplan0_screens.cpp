@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "routes/netplan0/netplan_help_figure.h"
+#include "routes/netplan_method.h"
 #include "routes/netplan_results.h"
 #include "routes/netplan_types.h"
 
@@ -232,6 +233,7 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<Presses> presses) {
     presses->clear();
     return true;
   };
+  save.limits = NetLimits();
   spec.buttons = {save, shell::ExitButton(kExitButton, 11400, 4080, 1800, 600)};
   // The small box at the lower right edge is saved and loaded with the header but used by
   // nothing, and it stood half past the window's edge: it keeps its text, out of sight.
@@ -267,11 +269,13 @@ shell::ResultsScreenSpec ResultsScreen(std::shared_ptr<Presses> presses) {
                           press(NetButton::kCritical), 15480, 600, 1335, 375),
       shell::CustomButton(kShortestButton, QStringLiteral("最短路径"), press(NetButton::kShortest),
                           15480, 1080, 1335, 375),
+      shell::ChangeButton(kBackButton, QStringLiteral("返回"), kEntryScreen, 15480, 1560, 1335,
+                          375),
   };
   spec.buttons[0].caption = QStringLiteral("退 出");
   spec.build = [](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, 0xFFFFFF);
-    for (const QString& name : {kExitButton, kCriticalButton, kShortestButton}) {
+    for (const QString& name : {kExitButton, kCriticalButton, kShortestButton, kBackButton}) {
       if (auto* button = screen.findChild<QPushButton*>(name))
         button->setFont(platform::FontFor(platform::kSong, 9));
     }

@@ -22,6 +22,9 @@ inline const QString kSaveDrawButton = QStringLiteral("Command1");  // Form3 "�
 inline const QString kCriticalButton = QStringLiteral("Command1");  // Form4 "主要矛盾线"
 inline const QString kShortestButton = QStringLiteral("Command3");  // Form4 "最短路径"
 inline const QString kExitButton = QStringLiteral("Command2");
+// Form4 "返回": back to the entry screen, whose boxes still hold what was saved, to mend a
+// network the results screen refuses.
+inline const QString kBackButton = QStringLiteral("Command4");
 
 // Adds the eight screens to `program` (named "NETPLAN0").
 void AddNetPlanScreens(shell::ShellProgram& program);

@@ -36,26 +36,35 @@ void SetMessage(shell::EntryScreen& entry, const QString& text) {
 }
 
 // Colours the cells of the N x N block that the user fills: below the diagonal, and above
-// it too when the directions differ. Colours are only ever set. An N beyond the grid is
-// refused with a red line naming the box and colours nothing.
+// it too when the directions differ. Colours are only ever set. An N that TourColourLimits
+// refuses (not a number, negative, beyond the grid) is said in the red line and colours
+// nothing.
 void ColourEntryCells(shell::EntryScreen& entry, bool zeroDiagonal) {
-  const std::optional<int> n = TourStationCount(BoxTextOf(entry, kCountBox));
-  if (!n) {
-    SetMessage(entry, QStringLiteral("站点个数必须是数（Text1）"));
-    return;
-  }
-  if (*n > kGridRows) {
-    SetMessage(entry, QStringLiteral("站点个数不能超过%1（Text1）").arg(kGridRows));
+  std::vector<std::string> cells(kTourCountBox + 1);
+  cells[kTourCountBox] = BoxTextOf(entry, kCountBox);
+  if (const std::optional<core::BoxFault> fault = core::CheckBoxes(TourColourLimits(), cells)) {
+    SetMessage(entry, QString::fromStdString(core::BoxFaultMessage(*fault)));
     return;
   }
   SetMessage(entry, QString());
+  const int n = static_cast<int>(core::BoxValue(TourColourLimits()[0], cells));
   const bool equal = EqualDirectionsFlag(BoxTextOf(entry, kFlagBox));
-  for (int r = 1; r <= *n; ++r) {
-    for (int c = 1; c <= *n; ++c) {
+  for (int r = 1; r <= n; ++r) {
+    for (int c = 1; c <= n; ++c) {
       if (c < r || (c > r && !equal)) entry.setBoxBackBgr(GridBox(r, c), kEntryCellBgr);
       if (c == r && zeroDiagonal) entry.setBoxText(GridBox(r, c), QStringLiteral("0"));
     }
   }
+}
+
+// A solve button's check of the grid, which cells N and the flag as typed put in use; the
+// header boxes' own limits were checked before it.
+std::function<bool(shell::ShellScreen&)> GridCheck(TourKind kind) {
+  return [kind](shell::ShellScreen& screen) {
+    auto& entry = static_cast<shell::EntryScreen&>(screen);
+    return entry.checkLimits(
+        TourLimits(kind, BoxTextOf(entry, kCountBox), BoxTextOf(entry, kFlagBox)));
+  };
 }
 
 }  // namespace
@@ -140,6 +149,13 @@ shell::EntryScreenSpec CurrentEntryScreen() {
   };
   // On the panel, so it moves with the boxes and notes around it.
   spec.buttons.back().onPanel = true;
+  spec.buttons[0].limits = TourHeaderLimits();
+  spec.buttons[0].custom = GridCheck(TourKind::kClosed);
+  spec.buttons[2].limits = TourHeaderLimits();
+  spec.buttons[2].custom = GridCheck(TourKind::kOpen);
+  spec.limitBoxes = {{kTourCountBox, kCountBox},
+                     {kTourFlagBox, kFlagBox},
+                     {kTourToleranceBox, kToleranceBox}};
   return spec;
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "routes/tourplan0/tourplan0_screens.h"
+#include "routes/tourplan_route_codes_method.h"
 #include "routes/tourplan_route_codes_types.h"
 
 namespace routes::tourplan0_ui {
@@ -14,6 +15,15 @@ namespace {
 
 using shell::Box;
 using shell::Label;
+
+// A solve button's limits: N's own first, then the N x N cells that N as typed puts in use.
+void SetLimits(shell::ButtonSpec& solve, TourKind kind) {
+  solve.limits = OldTourCountLimits();
+  solve.custom = [kind](shell::ShellScreen& screen) {
+    auto& entry = static_cast<shell::EntryScreen&>(screen);
+    return entry.checkLimits(OldTourLimits(kind, entry.boxText(kOldCountBox)));
+  };
+}
 
 }  // namespace
 
@@ -65,7 +75,7 @@ shell::EntryScreenSpec OldEntryScreen() {
     const int i = (k - 81) / 5, j = (k - 81) % 5;
     spec.boxes.push_back(Box(k, 6360 + 960.0 * j, 3120 + 360.0 * i, 915, 300, QString()));
   }
-  spec.boxes.push_back(Box(139, 1200, 1440, 975, 300, QStringLiteral(" ")));
+  spec.boxes.push_back(Box(kOldCountBox, 1200, 1440, 975, 300, QStringLiteral(" ")));
   shell::BoxSpec hidden = Box(140, 14040, 10560, 975, 300, QStringLiteral("空 "));
   hidden.foreBgr = 0xFFFFFF;  // white on white: travels with the file only
   spec.boxes.push_back(hidden);
@@ -89,6 +99,8 @@ shell::EntryScreenSpec OldEntryScreen() {
                          1080, 1575, 375),
       shell::ExitButton(QStringLiteral("Command2"), 10320, 1080, 975, 375),
   };
+  SetLimits(spec.buttons[0], TourKind::kOpen);
+  SetLimits(spec.buttons[1], TourKind::kClosed);
   return spec;
 }
 

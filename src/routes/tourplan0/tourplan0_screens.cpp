@@ -46,7 +46,7 @@ shell::MainScreenSpec MainScreen() {
   return spec;
 }
 
-// Form7 and Form8: white, 宋体 12, the title in 宋体 24 bold dark red, one exit button; the
+// Form7 and Form8: white, 宋体 12, the title in 宋体 24 bold dark red, the exit and "返回"; the
 // report below the button.
 shell::ResultsScreenSpec CurrentResultsScreen(const QString& caption,
                                               shell::ResultsFunction compute,
@@ -59,7 +59,9 @@ shell::ResultsScreenSpec CurrentResultsScreen(const QString& caption,
   spec.width = kWideScreen;
   spec.points = 12;
   spec.labels = std::move(titles);
-  spec.buttons = {shell::ExitButton(exitName, exitLeft, exitTop, 975, 375)};
+  spec.buttons = {shell::ExitButton(exitName, exitLeft, exitTop, 975, 375),
+                  shell::ChangeButton(kBackButton, QStringLiteral("返回"), kEntryScreen,
+                                      exitLeft + 1095, exitTop, 975, 375)};
   spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0xFFFFFF); };
   spec.canvasTop = 4800;
   spec.canvasWidth = kWideScreen;
@@ -67,7 +69,8 @@ shell::ResultsScreenSpec CurrentResultsScreen(const QString& caption,
   return spec;
 }
 
-// Form4 and Form5: 宋体 14.25, the question in 楷体_GB2312 12 bold, the exit at the top right.
+// Form4 and Form5: 宋体 14.25, the question in 楷体_GB2312 12 bold, the exit at the top right
+// with "返回" left of it.
 shell::ResultsScreenSpec OldResultsScreen(const QString& caption, shell::ResultsFunction compute,
                                           double width, const QString& question,
                                           double questionLeft, double questionTop, double exitLeft,
@@ -80,7 +83,8 @@ shell::ResultsScreenSpec OldResultsScreen(const QString& caption, shell::Results
   spec.labels = {Label(QStringLiteral("Label1"), question, questionLeft, questionTop, 7200, 360,
                        {"楷体_GB2312", 12, true, 0xC000C0})};
   ButtonSpec exit = shell::ExitButton(QStringLiteral("Command2"), exitLeft, exitTop, 1095, 375);
-  spec.buttons = {exit};
+  spec.buttons = {exit, shell::ChangeButton(kBackButton, QStringLiteral("返回"), kOldEntryScreen,
+                                            exitLeft - 1215, exitTop, 1095, 375)};
   spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0xFFFFFF); };
   spec.canvasTop = 600;
   spec.canvasWidth = width;

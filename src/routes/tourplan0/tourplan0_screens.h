@@ -2,7 +2,7 @@
 // current entry screen Form6 (distance grid, LX file) and "旧版程序" to the old entry screen
 // Form3 (distances typed one after another, TRIPROUTE file). Form6 leads to Form7 (closed
 // tour) or Form8 (open route), Form3 to Form4 (old open route) or Form5 (old closed tour).
-// Every results screen ends the program with its one button; one problem is solved per run.
+// Every results screen ends the program with its exit, or goes back to its entry screen.
 #pragma once
 
 #include <QString>
@@ -30,6 +30,9 @@ inline const QString kOpenSolveButton = QStringLiteral("Command6");
 // "退出" of Form7 and of Form8.
 inline const QString kClosedExitButton = QStringLiteral("Command2");
 inline const QString kOpenExitButton = QStringLiteral("Command1");
+// "返回" of every results screen: back to its entry screen, whose boxes still hold what was
+// saved, to mend a station count the report does not accept.
+inline const QString kBackButton = QStringLiteral("Command9");
 
 // Form6's own boxes and buttons.
 inline const QString kCountBox = QStringLiteral("Text1");

@@ -14,6 +14,7 @@ constexpr uint32_t kListScreenBgr = 0x80C0FF;  // light orange
 constexpr uint32_t kListBackBgr = 0xC0FFC0;    // light green
 constexpr uint32_t kListTextBgr = 0x008000;    // dark green
 constexpr double kGapBelowExit = 105;          // twips between Form4's "退出" and its run
+constexpr double kGapBesideExit = 120;         // twips between Form4's "退出" and "返回"
 constexpr double kPrintStatusRoom = 840;       // twips below the run for the print status
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
@@ -117,10 +118,13 @@ shell::EntryScreenSpec EntryScreen(const SimulationScreens& s,
   spec.beforeSave = [](shell::EntryScreen&, core::Record& header) {
     for (size_t f = 1; f < header.size(); ++f) header[f].assign(1, ' ');
   };
+  const std::vector<core::BoxLimit>& limits = s.program->layout().limits;
   shell::ButtonSpec simulate = shell::CustomButton(
       kSimulateButton, QStringLiteral("模拟计算"),
-      [state](shell::ShellScreen& screen) {
+      [state, &limits](shell::ShellScreen& screen) {
         auto& entry = static_cast<shell::EntryScreen&>(screen);
+        // A box beyond its limit is refused beside it before anything is saved.
+        if (!entry.checkLimits(limits)) return false;
         if (!entry.save()) return false;
         shell::ShellProgram& program = entry.shell();
         program.change(&entry, kListRun);
@@ -133,6 +137,7 @@ shell::EntryScreenSpec EntryScreen(const SimulationScreens& s,
       Placed(shell::SolveButton(kSaveButton, QStringLiteral("存盘计算"), kPrintedRun, 0, 0),
              s.savePlace)};
   spec.buttons[1].caption = QStringLiteral("退 出");
+  spec.buttons[2].limits = limits;
   return spec;
 }
 
@@ -144,12 +149,16 @@ shell::ResultsScreenSpec PrintedRunScreen(const SimulationScreens& s,
       [program, source](const core::SlotFile& file) {
         return PrintedRunResults(*program, file, *source);
       },
-      std::nullopt, s.resultsFont, s.resultsPoints);
+      kEntryScreen, s.resultsFont, s.resultsPoints);
   spec.buttons[0] = Placed(shell::ExitButton(kResultsExit, 0, 0), s.resultsExitPlace);
   spec.buttons[0].caption = QStringLiteral("退出");
+  // "返回" beside "退出" leads back to the entry screen, where a refused box can be mended.
+  const auto& exit = s.resultsExitPlace;
+  spec.buttons[1] = Placed(
+      shell::ChangeButton(kResultsBack, QStringLiteral("返回"), kEntryScreen, 0, 0),
+      {exit[0] + exit[2] + kGapBesideExit, exit[1], exit[2], exit[3]});
   // The run is printed below "退出", never under it, and the line that says where the
   // printer copy went stays on the screen below the run.
-  const auto& exit = s.resultsExitPlace;
   spec.canvasTop = exit[1] + exit[3] + kGapBelowExit;
   spec.canvasHeight = shell::kScreenHeight - spec.canvasTop - kPrintStatusRoom;
   return spec;

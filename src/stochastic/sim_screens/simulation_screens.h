@@ -2,9 +2,10 @@
 // STOCKSIM: Form1 the main screen ("确定" to Form3), Form3 the entry screen (boxes 1..54,
 // stored in records 2..16; "模拟计算" saves and shows Form5, "存盘计算" saves and shows
 // Form4, "退 出" exits), Form4 the printed run (computed from the file each time it is
-// shown, with the printer copy when the stored print flag is 1), Form5 the list run (the
-// run parameters in its own boxes, one run into List1 per press of its start button,
-// "返回" back to Form3). Form2 is not built: nothing leads to it.
+// shown, with the printer copy when the stored print flag is 1; "返回" back to Form3),
+// Form5 the list run (the run parameters in its own boxes, one run into List1 per press of
+// its start button, "返回" back to Form3). Form2 is not built: nothing leads to it. Both
+// "模拟计算" and "存盘计算" refuse a box beyond the program's declared limits before saving.
 //
 // Every control a user must reach lies inside the designed window, and the print flag is
 // loaded with the data, so a modify-save keeps it. The random source is the caller's: the
@@ -34,6 +35,7 @@ inline const QString kSimulateButton = QStringLiteral("Command3");  // Form3 "�
 inline const QString kSaveButton = QStringLiteral("Command1");      // Form3 "存盘计算"
 inline const QString kEntryExit = QStringLiteral("Command2");       // Form3 "退 出"
 inline const QString kResultsExit = QStringLiteral("Command2");     // Form4 "退出"
+inline const QString kResultsBack = QStringLiteral("Command1");     // Form4 "返回"
 inline const QString kListBox = QStringLiteral("List1");
 inline const QString kListBack = QStringLiteral("Command1");   // Form5 "返回"
 inline const QString kListTotals = QStringLiteral("Totals");   // Form5's printed totals

@@ -1,5 +1,6 @@
 #include "stochastic/srvconf/srvconf_screens.h"
 
+#include "stochastic/srvconf_method.h"
 #include "stochastic/srvconf_results.h"
 #include "stochastic/srvconf_types.h"
 
@@ -85,6 +86,14 @@ shell::EntryScreenSpec Entry() {
       shell::ExitButton(QStringLiteral("Command2"), 9360, 720, 1800, 600),
   };
   spec.buttons.back().caption = QStringLiteral("退 出");
+  // A box beyond its part's limits is refused beside it before anything is saved; which
+  // limits hold depends on which parts are filled, so they are taken from the boxes.
+  spec.buttons[0].custom = [](shell::ShellScreen& screen) {
+    auto& entry = static_cast<shell::EntryScreen&>(screen);
+    std::vector<std::string> cells(kConfigCells + 1);
+    for (int k = 1; k <= kConfigCells; ++k) cells[static_cast<size_t>(k)] = entry.boxText(k);
+    return entry.checkLimits(ConfigLimits(cells));
+  };
   return spec;
 }
 
@@ -94,7 +103,8 @@ void AddSrvconfScreens(shell::ShellProgram& program) {
   program.addMainScreen(kMainScreen, MainScreen());
   program.addEntryScreen(kEntryScreen, Entry());
   program.addResultsScreen(
-      kReportScreen, shell::StandardResultsScreen(QStringLiteral("服务配置分析"), &ConfigResults));
+      kReportScreen,
+      shell::StandardResultsScreen(QStringLiteral("服务配置分析"), &ConfigResults, kEntryScreen));
   program.addScreen(kCalculator, CalculatorScreen());
 }
 

@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "platform/twips.h"
+#include "stochastic/stockan_method.h"
 #include "stochastic/stockan_results.h"
 #include "stochastic/stockan_types.h"
 
@@ -142,12 +143,14 @@ shell::EntryScreenSpec SafetyEntry() {
       shell::ExitButton(QStringLiteral("Command2"), 3240, 4860, 1800, 480),
   };
   spec.buttons.back().caption = QStringLiteral("退 出");
+  spec.buttons[0].limits = SafetyLimits();
   return spec;
 }
 
+// "返回" leads back to the entry screen, where a refused box can be mended.
 shell::ResultsScreenSpec SafetyReport() {
   shell::ResultsScreenSpec spec = shell::StandardResultsScreen(
-      QStringLiteral("安全库存量分析"), &SafetyResults, std::nullopt, "楷体_GB2312", 14.25);
+      QStringLiteral("安全库存量分析"), &SafetyResults, kSafetyEntry, "楷体_GB2312", 14.25);
   return spec;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/control_array.h"
 #include "stochastic/stockan/stockan_screens.h"
+#include "stochastic/stockan_method.h"
 #include "stochastic/stockan_results.h"
 #include "stochastic/stockan_types.h"
 
@@ -20,6 +21,8 @@ constexpr long long kBlackBgr = 0x000000;
 
 bool SaveAndCompute(shell::ShellScreen& screen) {
   auto& e = static_cast<shell::EntryScreen&>(screen);
+  // A box beyond its limit is refused beside it before anything is saved.
+  if (!e.checkLimits(SinglePeriodLimits())) return false;
   if (!e.save()) return false;
   SinglePeriodInput input;
   for (int k = 1; k <= kSingleCells; ++k) input.cells[static_cast<size_t>(k)] = e.boxText(k);

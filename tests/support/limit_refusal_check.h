@@ -1,0 +1,77 @@
+// The screen checks every program makes of its declared box limits: a fault typed on the entry
+// screen is refused beside its box before anything is saved, and the results pages say the
+// same words on a slot file that holds the fault. QVERIFY inside: the caller returns when
+// QTest::currentTestFailed().
+#pragma once
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "core/results_page.h"
+#include "core/slot_file.h"
+#include "shell/shell.h"
+#include "support/screens_test_support.h"
+#include "support/slot_test_support.h"
+
+namespace limitcheck {
+
+inline QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Types `typed` into `box` and presses `solveButton`: the entry screen stays, `results` does
+// not show, `message` stands in red over the content beside the box, the box keeps the text
+// and the cursor, the slot file at `slotPath` is byte for byte as before, and editing the box
+// takes the message away. The box holds `typed` again afterwards.
+inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& solveButton,
+                                      QWidget* results, const QString& slotPath, QLineEdit* box,
+                                      const QString& typed, const QString& message) {
+  QVERIFY(entry && box);
+  const QByteArray before = FileBytes(slotPath);
+  QVERIFY(!before.isEmpty());
+  shelltest::Type(box, typed);
+  shelltest::Click(entry, solveButton);
+  QVERIFY(entry->isVisible());
+  QVERIFY(!results || !results->isVisible());
+  QLabel* said = entry->limitMessage();
+  QVERIFY(said && said->isVisible());
+  QCOMPARE(said->text(), message);
+  QCOMPARE(box->text(), typed);
+  QCOMPARE(entry->focusWidget(), static_cast<QWidget*>(box));
+  QCOMPARE(FileBytes(slotPath), before);
+  // The student sees the whole message, over whatever lies near the box.
+  QVERIFY(said->mapTo(entry->content(), QPoint(0, 0)).x() >= 0);
+  const QPoint middle = said->mapTo(entry->content(), said->rect().center());
+  QCOMPARE(entry->content()->childAt(middle), static_cast<QWidget*>(said));
+  QTest::keyClick(box, Qt::Key_Backspace);
+  QVERIFY(!said->isVisible());
+  shelltest::Type(box, typed);
+}
+
+inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& solveButton,
+                                      QWidget* results, const QString& slotPath, int box,
+                                      const QString& typed, const QString& message) {
+  QVERIFY(entry);
+  ExpectRefusedBesideItsBox(entry, solveButton, results, slotPath, entry->box(box), typed,
+                            message);
+}
+
+// Every page of `pages` computed on the slot file at `slotPath` shows one red line: `message`.
+inline void ExpectPagesSay(const std::vector<core::ResultsPage>& pages, const QString& slotPath,
+                           const QString& message) {
+  core::SlotError error;
+  auto file = core::SlotFile::Open(slotPath.toStdString(), &error, core::SlotAccess::kRead);
+  QVERIFY2(file, error.message.c_str());
+  for (const core::ResultsPage& page : pages) {
+    const std::vector<std::string> red = slot_test::RedLines(page.compute(*file).screen);
+    QCOMPARE(red.size(), size_t{1});
+    QCOMPARE(QString::fromStdString(red[0]), message);
+  }
+}
+
+}  // namespace limitcheck
