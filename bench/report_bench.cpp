@@ -1,7 +1,11 @@
 // Report building and its text form on the longest reports the programs write, and
 // CARGOLOAD's slowest admitted case. report-dump does what Dump* measure (without reading a
-// slot file); the screen lays out what *_Report builds (report_layout_bench).
+// slot file): solve, write the report, and write its text a piece at a time as it is
+// rendered; the screen lays out what *_Report builds (report_layout_bench). The whole
+// process against the solve and against glpsol: bench/report_dump_ratios.sh.
 #include <benchmark/benchmark.h>
+
+#include <string_view>
 
 #include "bench_inputs.h"
 #include "core/report.h"
@@ -35,12 +39,19 @@ void LotSizeText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(core::ReportToText(report));
 }
 
+// The text as report-dump writes it: a piece at a time, here to nowhere.
+size_t WrittenBytes(const core::Report& report) {
+  size_t bytes = 0;
+  core::WriteReportText(report, [&bytes](std::string_view piece) { bytes += piece.size(); });
+  return bytes;
+}
+
 void LotSizeDump(benchmark::State& state) {
   const dp::LotSizeInput input = bench_inputs::LongestLotSize();
   for (auto _ : state) {
     core::Report report;
     dp::WriteLotSizeReport(dp::SolveLotSize(input), report);
-    benchmark::DoNotOptimize(core::ReportToText(report));
+    benchmark::DoNotOptimize(WrittenBytes(report));
   }
 }
 
@@ -63,7 +74,7 @@ void ResultsText(benchmark::State& state, core::ResultsOutput (*page)()) {
 }
 
 void ResultsDump(benchmark::State& state, core::ResultsOutput (*page)()) {
-  for (auto _ : state) benchmark::DoNotOptimize(core::ReportToText(page().screen));
+  for (auto _ : state) benchmark::DoNotOptimize(WrittenBytes(page().screen));
 }
 
 // CARGOLOAD: 40 kinds of weight 0.00128 under W = 128.

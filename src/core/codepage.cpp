@@ -40,6 +40,11 @@ template <typename Skip>
 std::string Convert(const char* to, const char* from, std::string_view input, Skip skip) {
   std::string out;
   if (input.empty()) return out;
+  // Both code pages write ASCII as itself: a text of ASCII only (most fields of a slot file)
+  // needs no converter.
+  bool ascii = true;
+  for (const char c : input) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+  if (ascii) return std::string(input);
   Converter conv(to, from);
   if (!conv.ok()) {
     // No converter installed: keep ASCII, mark everything else.

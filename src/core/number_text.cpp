@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace core {
@@ -19,53 +20,111 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // A finite magnitude as its significant decimal digits (trailing zeros removed, at least
 // one digit) and the decimal exponent of the first digit: 1234.5 -> "12345", 3.
 struct Decimal {
-  std::string digits;
+  char digits[24];
+  int count = 0;
   int exponent = 0;
+  std::string_view view() const { return std::string_view(digits, static_cast<size_t>(count)); }
 };
 
 Decimal ToDecimal(double magnitude, int significant) {
+  // A whole number of at most `significant` digits is its own digits (most printed numbers
+  // are; writing them as integers is many times faster than the rounding conversion).
+  static constexpr double kPowersOfTen[] = {1,   1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (significant < 16 && magnitude < kPowersOfTen[significant] &&
+      magnitude == std::trunc(magnitude)) {
+    Decimal d;
+    d.count = static_cast<int>(
+        std::to_chars(d.digits, d.digits + sizeof d.digits, static_cast<uint64_t>(magnitude)).ptr -
+        d.digits);
+    d.exponent = d.count - 1;
+    while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+    return d;
+  }
   char buf[64];
-  const auto end = std::to_chars(buf, buf + sizeof buf - 1, magnitude,
-                                 std::chars_format::scientific, significant - 1)
-                       .ptr;
-  *end = '\0';
+  const char* const end = std::to_chars(buf, buf + sizeof buf, magnitude,
+                                        std::chars_format::scientific, significant - 1)
+                              .ptr;
   Decimal d;
   const char* p = buf;
-  for (; *p && *p != 'e'; ++p) {
-    if (IsDigit(*p)) d.digits.push_back(*p);
+  for (; p < end && *p != 'e'; ++p) {
+    if (IsDigit(*p)) d.digits[d.count++] = *p;
   }
-  if (*p == 'e') d.exponent = std::atoi(p + 1);
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  if (p < end) {  // "e+05", "e-123"
+    const bool negative = p[1] == '-';
+    int exponent = 0;
+    for (p += 2; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+    d.exponent = negative ? -exponent : exponent;
+  }
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   return d;
 }
 
-std::string NonFiniteText(double value) {
+std::string_view NonFiniteText(double value) {
   if (std::isnan(value)) return "NaN";
   return value < 0 ? "-Inf" : "Inf";
 }
 
+// Writes characters at the end of a buffer that has room for them.
+class Writer {
+ public:
+  explicit Writer(char* at) : at_(at) {}
+  void put(char c) { *at_++ = c; }
+  void put(std::string_view text) {
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
+  void repeat(char c, int count) {
+    for (int i = 0; i < count; ++i) *at_++ = c;
+  }
+  char* end() const { return at_; }
+
+ private:
+  char* at_;
+};
+
 // The digits of a finite value without sign, as the programs print them.
-std::string Digits(double magnitude, int significant) {
-  if (magnitude == 0) return "0";
+void WriteDigits(double magnitude, int significant, Writer& out) {
+  if (magnitude == 0) return out.put('0');
   const Decimal d = ToDecimal(magnitude, significant);
-  const int n = static_cast<int>(d.digits.size());
+  const std::string_view digits = d.view();
+  const int n = d.count;
   const int e = d.exponent;
   if (e >= significant || e < -4) {
-    std::string out(1, d.digits[0]);
-    if (n > 1) out += "." + d.digits.substr(1);
-    char exp[16];
-    std::snprintf(exp, sizeof exp, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
-    return out + exp;
+    out.put(digits[0]);
+    if (n > 1) {
+      out.put('.');
+      out.put(digits.substr(1));
+    }
+    out.put('E');
+    out.put(e < 0 ? '-' : '+');
+    const int magnitudeOfE = std::abs(e);  // at least two digits
+    if (magnitudeOfE >= 100) out.put(static_cast<char>('0' + magnitudeOfE / 100));
+    out.put(static_cast<char>('0' + magnitudeOfE / 10 % 10));
+    out.put(static_cast<char>('0' + magnitudeOfE % 10));
+  } else if (e < 0) {
+    out.put('.');
+    out.repeat('0', -e - 1);
+    out.put(digits);
+  } else if (n <= e + 1) {
+    out.put(digits);
+    out.repeat('0', e + 1 - n);
+  } else {
+    out.put(digits.substr(0, static_cast<size_t>(e) + 1));
+    out.put('.');
+    out.put(digits.substr(static_cast<size_t>(e) + 1));
   }
-  if (e < 0) return "." + std::string(-e - 1, '0') + d.digits;
-  if (n <= e + 1) return d.digits + std::string(e + 1 - n, '0');
-  return d.digits.substr(0, e + 1) + "." + d.digits.substr(e + 1);
 }
 
-std::string SignedText(double value, int significant) {
-  if (!std::isfinite(value)) return value < 0 ? NonFiniteText(value) : " " + NonFiniteText(value);
-  if (value == 0) return " 0";  // minus zero too
-  return (value < 0 ? "-" : " ") + Digits(std::fabs(value), significant);
+// The signed text of a value: a blank or "-", then its digits.
+void WriteSigned(double value, int significant, Writer& out) {
+  if (!std::isfinite(value)) {
+    if (!(value < 0)) out.put(' ');
+    return out.put(NonFiniteText(value));
+  }
+  if (value == 0) return out.put(" 0");  // minus zero too
+  out.put(value < 0 ? '-' : ' ');
+  WriteDigits(std::fabs(value), significant, out);
 }
 
 // Adds one to a string of decimal digits; returns true when it carried out of the front.
@@ -81,33 +140,28 @@ bool IncrementDigits(std::string& digits) {
 }
 
 // |value| rounded to `decimals` places, halves away from zero, on the 15-digit decimal form
-// that the programs print: integer digits (no leading zeros, empty for zero) and exactly
-// `decimals` fraction digits.
-void RoundDecimal(double magnitude, int decimals, std::string& whole, std::string& fraction) {
-  whole.clear();
-  fraction.clear();
+// that the programs print, as the digits of the rounded |value| x 10^decimals: the last
+// `decimals` of them the fraction, the integer digits before them without leading zeros
+// (none for zero).
+std::string RoundedDigits(double magnitude, int decimals) {
+  std::string all;
+  bool roundUp = false;
   if (magnitude != 0) {
     const Decimal d = ToDecimal(magnitude, 15);
-    const int n = static_cast<int>(d.digits.size());
-    if (d.exponent >= 0) {
-      const int wholeCount = d.exponent + 1;
-      whole = n >= wholeCount ? d.digits.substr(0, wholeCount)
-                              : d.digits + std::string(wholeCount - n, '0');
-      if (n > wholeCount) fraction = d.digits.substr(wholeCount);
-    } else {
-      fraction = std::string(-d.exponent - 1, '0') + d.digits;
+    const long cut = static_cast<long>(d.exponent) + 1 + decimals;  // digits left of the cut
+    if (cut > 0) {
+      all.assign(d.digits, static_cast<size_t>(std::min<long>(cut, d.count)));
+      if (cut > d.count) all.append(static_cast<size_t>(cut - d.count), '0');
     }
+    roundUp = cut >= 0 && cut < d.count && d.digits[cut] >= '5';
   }
-  const bool roundUp = static_cast<int>(fraction.size()) > decimals && fraction[decimals] >= '5';
-  fraction.resize(decimals, '0');
-  if (roundUp) {
-    std::string all = whole + fraction;
-    if (IncrementDigits(all)) all.insert(all.begin(), '1');
-    whole = all.substr(0, all.size() - decimals);
-    fraction = all.substr(all.size() - decimals);
-  }
-  const auto firstNonZero = whole.find_first_not_of('0');
-  whole = firstNonZero == std::string::npos ? std::string() : whole.substr(firstNonZero);
+  const auto places = static_cast<size_t>(decimals);
+  if (all.size() < places) all.insert(0, places - all.size(), '0');
+  if (roundUp && IncrementDigits(all)) all.insert(all.begin(), '1');
+  size_t leadingZeros = 0;
+  while (leadingZeros + places < all.size() && all[leadingZeros] == '0') ++leadingZeros;
+  all.erase(0, leadingZeros);
+  return all;
 }
 
 }  // namespace
@@ -206,12 +260,37 @@ std::optional<int32_t> WholeNumber(double value, WholeWidth width) {
 
 double IntegerPart(double value) { return std::floor(value); }
 
-std::string NumberText(double value) { return SignedText(value, 15); }
+NumberChars NumberChars::Of(double value) {
+  NumberChars chars;
+  Writer out(chars.text_);
+  WriteSigned(value, 15, out);
+  chars.size_ = static_cast<unsigned char>(out.end() - chars.text_);
+  return chars;
+}
 
-std::string NumberTextSingle(float value) { return SignedText(static_cast<double>(value), 7); }
+NumberChars NumberChars::Single(float value) {
+  NumberChars chars;
+  Writer out(chars.text_);
+  WriteSigned(static_cast<double>(value), 7, out);
+  chars.size_ = static_cast<unsigned char>(out.end() - chars.text_);
+  return chars;
+}
+
+NumberChars NumberChars::Integer(long long value) {
+  NumberChars chars;
+  char* at = chars.text_;
+  if (value >= 0) *at++ = ' ';
+  at = std::to_chars(at, chars.text_ + sizeof chars.text_, value).ptr;
+  chars.size_ = static_cast<unsigned char>(at - chars.text_);
+  return chars;
+}
+
+std::string NumberText(double value) { return std::string(NumberChars::Of(value).view()); }
+
+std::string NumberTextSingle(float value) { return std::string(NumberChars::Single(value).view()); }
 
 std::string NumberTextInteger(long long value) {
-  return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+  return std::string(NumberChars::Integer(value).view());
 }
 
 std::string PlainNumberText(double value) {
@@ -221,7 +300,7 @@ std::string PlainNumberText(double value) {
 }
 
 std::string FormatNumber(double value, std::string_view pattern) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
+  if (!std::isfinite(value)) return std::string(NonFiniteText(value));
   if (pattern.empty()) return PlainNumberText(value);
 
   const size_t pointAt = pattern.find('.');
@@ -245,12 +324,16 @@ std::string FormatNumber(double value, std::string_view pattern) {
     ++leftCount;
   }
 
-  std::string whole, fraction;
-  RoundDecimal(std::fabs(value), decimals, whole, fraction);
+  const std::string digits = RoundedDigits(std::fabs(value), decimals);
+  const std::string_view whole =
+      std::string_view(digits).substr(0, digits.size() - static_cast<size_t>(decimals));
+  const std::string_view fraction = std::string_view(digits).substr(whole.size());
   const bool roundsToZero = whole.empty() && fraction.find_first_not_of('0') == std::string::npos;
 
-  std::string out;
-  if (value < 0 && !roundsToZero) out.push_back('-');
+  // Every character of the text comes from the pattern or the digits, or is the sign.
+  std::string text(1 + pattern.size() + digits.size(), '\0');
+  Writer out(text.data());
+  if (value < 0 && !roundsToZero) out.put('-');
 
   // Left of the point: the integer digits right-aligned on the placeholders; extra digits
   // go to the first placeholder, missing ones show "0" from the first "0" placeholder on.
@@ -260,38 +343,39 @@ std::string FormatNumber(double value, std::string_view pattern) {
   size_t used = 0;
   for (char c : left) {
     if (!isPlaceholder(c)) {
-      out.push_back(c);
+      out.put(c);
       continue;
     }
     if (slot < missing) {
-      if (firstZeroLeft >= 0 && slot >= firstZeroLeft) out.push_back('0');
+      if (firstZeroLeft >= 0 && slot >= firstZeroLeft) out.put('0');
     } else if (slot == 0 && missing < 0) {
       used = static_cast<size_t>(1 - missing);
-      out += whole.substr(0, used);
+      out.put(whole.substr(0, used));
     } else {
-      out.push_back(whole[used++]);
+      out.put(whole[used++]);
     }
     ++slot;
   }
-  if (leftCount == 0) out += whole;
-  if (pointAt == std::string_view::npos) return out;
-
-  // Right of the point: digits up to the last "0" placeholder, then only up to the last
-  // digit that is not a trailing zero.
-  out.push_back('.');
-  const size_t nonZeroAt = fraction.find_last_not_of('0');
-  const int lastNonZero = nonZeroAt == std::string::npos ? -1 : static_cast<int>(nonZeroAt);
-  const int shownUpTo = std::max(lastZeroRight, lastNonZero);
-  slot = 0;
-  for (char c : right) {
-    if (!isPlaceholder(c)) {
-      out.push_back(c);
-      continue;
+  if (leftCount == 0) out.put(whole);
+  if (pointAt != std::string_view::npos) {
+    // Right of the point: digits up to the last "0" placeholder, then only up to the last
+    // digit that is not a trailing zero.
+    out.put('.');
+    const size_t nonZeroAt = fraction.find_last_not_of('0');
+    const int lastNonZero = nonZeroAt == std::string_view::npos ? -1 : static_cast<int>(nonZeroAt);
+    const int shownUpTo = std::max(lastZeroRight, lastNonZero);
+    slot = 0;
+    for (char c : right) {
+      if (!isPlaceholder(c)) {
+        out.put(c);
+        continue;
+      }
+      if (slot <= shownUpTo) out.put(fraction[slot]);
+      ++slot;
     }
-    if (slot <= shownUpTo) out.push_back(fraction[slot]);
-    ++slot;
   }
-  return out;
+  text.resize(static_cast<size_t>(out.end() - text.data()));
+  return text;
 }
 
 }  // namespace core

@@ -41,6 +41,23 @@ std::string NumberText(double value);
 std::string NumberTextSingle(float value);
 std::string NumberTextInteger(long long value);
 
+// The same texts built in place, without a heap allocation (a long report prints a million
+// numbers): NumberChars::Of(v).view() is NumberText(v), Single is NumberTextSingle, Integer
+// is NumberTextInteger.
+class NumberChars {
+ public:
+  static NumberChars Of(double value);
+  static NumberChars Single(float value);
+  static NumberChars Integer(long long value);
+  std::string_view view() const { return std::string_view(text_, size_); }
+  // Adds one character after the number (there is always room for one).
+  void append(char c) { text_[size_++] = c; }
+
+ private:
+  char text_[40];  // the longest number text is 25 characters
+  unsigned char size_ = 0;
+};
+
 // The same digits without the leading blank, for joining a number to other text.
 std::string PlainNumberText(double value);
 

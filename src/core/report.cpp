@@ -1,77 +1,110 @@
 // The Report recorder: every call appends one op; nothing is drawn here. Ops are packed in
-// 16 bytes and kept, like their texts, in blocks that never move, so a report of a hundred
-// thousand lines costs little more than its text and is never copied while it grows.
+// 4 bytes and kept, like their texts, in blocks that never move, so a report of a hundred
+// thousand lines costs little more than its distinct texts and is never copied while it grows.
 #include "core/report.h"
 
-#include <algorithm>
-#include <limits>
+#include <bit>
+#include <cstdint>
+#include <stdexcept>
 
 #include "core/number_text.h"
 
 namespace core {
 
-Report& Report::push(Kind kind, uint32_t size, uint64_t offset) {
-  Packed packed{kind, size, {}};
-  packed.offset = offset;
-  ops_.push_back(packed);
+Report& Report::push(Kind kind, uint64_t operand) {
+  if (operand >= kOperandLimit) {
+    if (wide_.size() >= kOperandLimit) throw std::length_error("report too large");
+    wide_.push_back({kind, operand});
+    kind = Kind::kWide;
+    operand = wide_.size() - 1;
+  }
+  ops_.push_back(static_cast<Word>(kind) | static_cast<Word>(operand << kKindBits));
   return *this;
 }
 
-Report& Report::pushValue(Kind kind, double value) {
-  Packed packed{kind, 0, {}};
-  packed.value = value;
-  ops_.push_back(packed);
-  return *this;
+Report& Report::pushFigures(Kind kind, std::initializer_list<double> figures) {
+  const uint64_t at = figures_.size();
+  figures_.insert(figures_.end(), figures);
+  return push(kind, at);
 }
 
-Report& Report::pushText(Kind kind, std::string_view text) {
-  // A text read back from this same report is copied before it is stored again.
-  if (texts_.holds(text)) return pushText(kind, std::string(text));
-  const size_t size = std::min<size_t>(text.size(), std::numeric_limits<uint32_t>::max());
-  return push(kind, static_cast<uint32_t>(size), texts_.add(text.substr(0, size)));
-}
+Report& Report::pushText(Kind kind, std::string_view text) { return push(kind, texts_.add(text)); }
 
 Report& Report::put(std::string_view text) {
   lineOpen_ = true;
   return pushText(Kind::kText, text);
 }
 
-Report& Report::num(double value) { return put(NumberText(value) + " "); }
-Report& Report::numSingle(float value) { return put(NumberTextSingle(value) + " "); }
-Report& Report::numInt(long long value) { return put(NumberTextInteger(value) + " "); }
+template <class Store>
+Report& Report::pushNumber(NumberKind kind, uint64_t bits, Store&& store) {
+  lineOpen_ = true;
+  // Whole numbers fill the first half of the table, each at a place of its own (a table's
+  // counts and indices run up and down without pushing each other out); other values are
+  // spread over the second half.
+  constexpr uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+  constexpr size_t kHalf = kRecentNumbers / 2;
+  const size_t place = kind == NumberKind::kInteger
+                           ? bits % kHalf
+                           : kHalf + ((bits ^ static_cast<uint64_t>(kind)) * kMix >> 32) % kHalf;
+  RecentNumber& recent = recentNumbers_[place];
+  if (recent.key != 0 && recent.bits == bits && recent.kind == kind) {
+    return push(Kind::kText, recent.key - 1);
+  }
+  const uint64_t key = store();
+  recent = {bits, key < UINT32_MAX ? static_cast<uint32_t>(key + 1) : 0, kind};
+  return push(Kind::kText, key);
+}
+
+namespace {
+// The text of a number item: the number and one blank.
+template <class Chars>
+std::string_view WithBlank(Chars&& chars) {
+  chars.append(' ');
+  return chars.view();
+}
+}  // namespace
+
+Report& Report::num(double value) {
+  return pushNumber(NumberKind::kDouble, std::bit_cast<uint64_t>(value),
+                    [&] { return texts_.add(WithBlank(NumberChars::Of(value))); });
+}
+Report& Report::numSingle(float value) {
+  return pushNumber(NumberKind::kSingle, std::bit_cast<uint32_t>(value),
+                    [&] { return texts_.add(WithBlank(NumberChars::Single(value))); });
+}
+Report& Report::numInt(long long value) {
+  return pushNumber(NumberKind::kInteger, static_cast<uint64_t>(value),
+                    [&] { return texts_.add(WithBlank(NumberChars::Integer(value))); });
+}
 
 Report& Report::zone() {
   lineOpen_ = true;
-  return push(Kind::kZone, 0, 0);
+  return push(Kind::kZone, 0);
 }
 
 Report& Report::endl() {
   lineOpen_ = false;
-  return push(Kind::kEndLine, 0, 0);
+  return push(Kind::kEndLine, 0);
 }
 
-Report& Report::setX(double twips) { return pushValue(Kind::kSetX, twips); }
-Report& Report::setY(double twips) { return pushValue(Kind::kSetY, twips); }
-Report& Report::color(Rgb rgb) { return push(Kind::kColor, rgb, 0); }
-Report& Report::fontSize(double points) { return pushValue(Kind::kFontSize, points); }
-Report& Report::bold(bool on) { return push(Kind::kBold, on ? 1 : 0, 0); }
+Report& Report::setX(double twips) { return pushFigures(Kind::kSetX, {twips}); }
+Report& Report::setY(double twips) { return pushFigures(Kind::kSetY, {twips}); }
+Report& Report::color(Rgb rgb) { return push(Kind::kColor, rgb); }
+Report& Report::fontSize(double points) { return pushFigures(Kind::kFontSize, {points}); }
+Report& Report::bold(bool on) { return push(Kind::kBold, on ? 1 : 0); }
 Report& Report::fontName(std::string_view name) { return pushText(Kind::kFontName, name); }
 
 Report& Report::clear() {
   lineOpen_ = false;
-  return push(Kind::kClear, 0, 0);
+  return push(Kind::kClear, 0);
 }
 
 Report& Report::drawLine(double x1, double y1, double x2, double y2, Rgb rgb) {
-  const uint64_t offset = shapes_.size();
-  shapes_.insert(shapes_.end(), {x1, y1, x2, y2});
-  return push(Kind::kLine, rgb, offset);
+  return pushFigures(Kind::kLine, {x1, y1, x2, y2, static_cast<double>(rgb)});
 }
 
 Report& Report::drawCircle(double x, double y, double radius, Rgb rgb) {
-  const uint64_t offset = shapes_.size();
-  shapes_.insert(shapes_.end(), {x, y, radius});
-  return push(Kind::kCircle, rgb, offset);
+  return pushFigures(Kind::kCircle, {x, y, radius, static_cast<double>(rgb)});
 }
 
 Report& Report::drawLine(double x1, double y1, double x2, double y2) {
@@ -84,57 +117,15 @@ Report& Report::drawCircle(double x, double y, double radius) {
 
 Report& Report::drawDots(double x1, double y1, double x2, double y2, int32_t steps, double radius,
                          Rgb rgb) {
-  const uint64_t offset = shapes_.size();
-  shapes_.insert(shapes_.end(), {x1, y1, x2, y2, static_cast<double>(steps), radius});
-  return push(Kind::kDots, rgb, offset);
+  return pushFigures(
+      Kind::kDots, {x1, y1, x2, y2, static_cast<double>(steps), radius, static_cast<double>(rgb)});
 }
 
-Report& Report::endDoc() { return push(Kind::kEndDoc, 0, 0); }
+Report& Report::endDoc() { return push(Kind::kEndDoc, 0); }
 
 Report& Report::error(std::string_view message) {
   if (lineOpen_) endl();  // the message stands on a line of its own
   return color(kRed).put(message).endl().color(kBlack);
-}
-
-ReportOp Report::op(size_t index) const {
-  const Packed& p = ops_[index];
-  switch (p.kind) {
-    case Kind::kText:
-      return op::Text{texts_.get(p.offset, p.size)};
-    case Kind::kZone:
-      return op::Zone{};
-    case Kind::kEndLine:
-      return op::EndLine{};
-    case Kind::kSetX:
-      return op::SetX{p.value};
-    case Kind::kSetY:
-      return op::SetY{p.value};
-    case Kind::kColor:
-      return op::Color{p.size};
-    case Kind::kFontSize:
-      return op::FontSize{p.value};
-    case Kind::kBold:
-      return op::Bold{p.size != 0};
-    case Kind::kFontName:
-      return op::FontName{texts_.get(p.offset, p.size)};
-    case Kind::kClear:
-      return op::Clear{};
-    case Kind::kLine: {
-      const double* f = shapes_.data() + p.offset;
-      return op::Line{f[0], f[1], f[2], f[3], p.size};
-    }
-    case Kind::kCircle: {
-      const double* f = shapes_.data() + p.offset;
-      return op::Circle{f[0], f[1], f[2], p.size};
-    }
-    case Kind::kDots: {
-      const double* f = shapes_.data() + p.offset;
-      return op::Dots{f[0], f[1], f[2], f[3], static_cast<int32_t>(f[4]), f[5], p.size};
-    }
-    case Kind::kEndDoc:
-      break;
-  }
-  return op::EndDoc{};
 }
 
 size_t ReportOps::size() const { return report_->opCount(); }

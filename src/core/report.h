@@ -14,6 +14,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -58,7 +60,7 @@ struct EndDoc {};                            // printer only: the document is re
 }  // namespace op
 
 // One op as read back from a Report. Texts and font names are views into the report: they
-// stay valid while the report lives and nothing is appended to it.
+// stay valid while the report lives (appending does not move them).
 using ReportOp =
     std::variant<op::Text, op::Zone, op::EndLine, op::SetX, op::SetY, op::Color, op::FontSize,
                  op::Bold, op::FontName, op::Clear, op::Line, op::Circle, op::Dots, op::EndDoc>;
@@ -66,7 +68,7 @@ using ReportOp =
 class Report;
 
 // The ops of a report in order, read on demand from its compact store (a long report has a
-// million items; each is kept in 16 bytes plus its text, not as a variant of its own).
+// million items; each is kept in 4 bytes plus its text, not as a variant of its own).
 class ReportOps {
  public:
   class Iterator {
@@ -142,11 +144,20 @@ class Report {
   ReportOp op(size_t index) const;
   bool empty() const { return ops_.empty(); }
 
-  // Calls visit(op) for every op in order, without building a ReportOps iterator.
+  // Calls visit(op) for every op in order, each as its own type (op::Text, op::Zone, ...),
+  // without building a ReportOp for it.
   template <class Visitor>
   void forEachOp(Visitor&& visit) const {
-    for (size_t i = 0; i < ops_.size(); ++i) std::visit(visit, op(i));
+    forEachOp(0, opCount(), visit);
   }
+  // The same for the ops [first, last).
+  template <class Visitor>
+  void forEachOp(size_t first, size_t last, Visitor&& visit) const {
+    for (size_t i = first; i < last; ++i) visitOp(i, visit);
+  }
+  // Calls visit with op `index` as its own type; returns what visit returns.
+  template <class Visitor>
+  decltype(auto) visitOp(size_t index, Visitor&& visit) const;
 
  private:
   enum class Kind : uint8_t {
@@ -163,28 +174,97 @@ class Report {
     kLine,
     kCircle,
     kDots,
-    kEndDoc
+    kEndDoc,
+    kWide,  // the op's kind and operand are in wide_ at the operand
   };
-  // One op in 16 bytes: a text or font name is `size` bytes of texts_ from `offset`; a
-  // number is `value`; a line or circle keeps its figures in shapes_ from `offset` and its
-  // colour in `size`; a colour or bold flag is `size`.
-  struct Packed {
+  // One op in 4 bytes: its kind in the low 4 bits, a 28-bit operand above them: the key of
+  // its text in texts_ (a text, a font name), its value (a colour, a bold flag), or where its
+  // figures start in figures_ (a move, a font size; a drawing's figures and then its colour).
+  // An operand too large for 28 bits is kept in wide_, the op pointing there as kWide.
+  using Word = uint32_t;
+  static constexpr int kKindBits = 4;
+  static constexpr uint64_t kOperandLimit = uint64_t{1} << (32 - kKindBits);
+  struct Wide {
     Kind kind;
-    uint32_t size = 0;
-    union {
-      uint64_t offset;
-      double value;
-    };
+    uint64_t operand;
   };
-  Report& push(Kind kind, uint32_t size, uint64_t offset);
-  Report& pushValue(Kind kind, double value);
+  Report& push(Kind kind, uint64_t operand);
+  Report& pushFigures(Kind kind, std::initializer_list<double> figures);
   Report& pushText(Kind kind, std::string_view text);
+  // A number item: the key of its text (the number and one blank), stored by `store` the
+  // first time the value is printed; the same value printed again shares it (a long report
+  // prints the same numbers a hundred thousand times).
+  enum class NumberKind : uint8_t { kDouble, kSingle, kInteger };
+  template <class Store>
+  Report& pushNumber(NumberKind kind, uint64_t bits, Store&& store);
 
-  BlockVector<Packed> ops_;
-  TextStore texts_;             // every text and font name
-  std::vector<double> shapes_;  // line ends, circle and dotted-trace figures
-  bool lineOpen_ = false;       // a statement ended by ";" or "," left the line open
+  BlockVector<Word> ops_;
+  TextStore texts_;              // every text and font name
+  std::vector<double> figures_;  // moves, font sizes, line ends, circle and dotted-trace figures
+  std::vector<Wide> wide_;
+  struct RecentNumber {
+    uint64_t bits = 0;
+    uint32_t key = 0;  // of its text in texts_, plus one (0: none)
+    NumberKind kind = NumberKind::kDouble;
+  };
+  static constexpr size_t kRecentNumbers = 4096;
+  ShortcutTable<RecentNumber, kRecentNumbers> recentNumbers_;
+  bool lineOpen_ = false;  // a statement ended by ";" or "," left the line open
 };
+
+template <class Visitor>
+decltype(auto) Report::visitOp(size_t index, Visitor&& visit) const {
+  const Word word = ops_[index];
+  auto kind = static_cast<Kind>(word & ((1u << kKindBits) - 1));
+  uint64_t operand = word >> kKindBits;
+  if (kind == Kind::kWide) {
+    kind = wide_[operand].kind;
+    operand = wide_[operand].operand;
+  }
+  switch (kind) {
+    case Kind::kText:
+      return visit(op::Text{texts_.get(operand)});
+    case Kind::kZone:
+      return visit(op::Zone{});
+    case Kind::kEndLine:
+      return visit(op::EndLine{});
+    case Kind::kSetX:
+      return visit(op::SetX{figures_[operand]});
+    case Kind::kSetY:
+      return visit(op::SetY{figures_[operand]});
+    case Kind::kColor:
+      return visit(op::Color{static_cast<Rgb>(operand)});
+    case Kind::kFontSize:
+      return visit(op::FontSize{figures_[operand]});
+    case Kind::kBold:
+      return visit(op::Bold{operand != 0});
+    case Kind::kFontName:
+      return visit(op::FontName{texts_.get(operand)});
+    case Kind::kClear:
+      return visit(op::Clear{});
+    case Kind::kLine: {
+      const double* f = figures_.data() + operand;
+      return visit(op::Line{f[0], f[1], f[2], f[3], static_cast<Rgb>(f[4])});
+    }
+    case Kind::kCircle: {
+      const double* f = figures_.data() + operand;
+      return visit(op::Circle{f[0], f[1], f[2], static_cast<Rgb>(f[3])});
+    }
+    case Kind::kDots: {
+      const double* f = figures_.data() + operand;
+      return visit(op::Dots{f[0], f[1], f[2], f[3], static_cast<int32_t>(f[4]), f[5],
+                            static_cast<Rgb>(f[6])});
+    }
+    case Kind::kEndDoc:
+    case Kind::kWide:
+      break;
+  }
+  return visit(op::EndDoc{});
+}
+
+inline ReportOp Report::op(size_t index) const {
+  return visitOp(index, [](const auto& o) -> ReportOp { return o; });
+}
 
 // Plain-text form for tests and report-dump: one text line per report line, each ended by
 // "\n", print zones expanded with blanks on a character-cell model (ASCII one column, CJK and
@@ -199,6 +279,9 @@ class Report {
 // A partly printed line is written out before a marker, and the text after the marker starts
 // a new text line at column 0 (the cell model does not know the font's width in twips).
 std::string ReportToText(const Report& report);
+// The same text handed to `write` in pieces of whole lines (about 64 KB each), so a long
+// report's text is never held whole (report-dump writes each piece as it comes).
+void WriteReportText(const Report& report, const std::function<void(std::string_view)>& write);
 // The first `maxLines` lines of the text form of the ops from `firstOp` on, stopping there
 // (a long report's opening lines without rendering the rest).
 std::string ReportToText(const Report& report, size_t firstOp, size_t maxLines);

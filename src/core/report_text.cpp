@@ -1,8 +1,10 @@
 // Plain-text rendering of a Report on a character-cell model, for tests and report-dump.
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/report.h"
 
@@ -28,25 +30,35 @@ std::string Twips(double value) {
   return buf;
 }
 
+// Renders ops into `out_`, one text line after another. The line being printed is written in
+// place (from lineStart_) and its trailing blanks are cut when it ends; with a writer, whole
+// lines are handed on in pieces of about kPieceBytes, so a long report's text is never held
+// whole.
 class TextRenderer {
  public:
+  static constexpr size_t kPieceBytes = size_t{64} << 10;
+
+  explicit TextRenderer(const std::function<void(std::string_view)>* write = nullptr)
+      : write_(write) {}
+
   void operator()(const op::Text& t) {
-    line_ += t.text;
-    column_ += CellWidth(t.text);
+    // Its cells are counted only when a print zone needs the column (most lines have none).
+    uncounted_.push_back(out_.size());
+    out_ += t.text;
     open_ = true;
   }
   void operator()(const op::Zone&) {
+    CountColumns();
     const int next = (column_ / kZoneWidth + 1) * kZoneWidth;
-    line_.append(static_cast<size_t>(next - column_), ' ');
+    out_.append(static_cast<size_t>(next - column_), ' ');
     column_ = next;
     open_ = true;
   }
   void operator()(const op::EndLine&) {
     // An empty statement on an empty line gives an empty line; a line already written out
     // before a marker is only ended.
-    if (!line_.empty() || !open_) Emit(line_);
-    line_.clear();
-    column_ = 0;
+    if (lineStarted() || !open_) EndTextLine();
+    StartColumns();
     open_ = false;
   }
   void operator()(const op::SetX& m) { Marker("@x " + Twips(m.twips)); }
@@ -76,25 +88,48 @@ class TextRenderer {
   void operator()(const op::Bold&) {}
   void operator()(const op::FontName&) {}
 
+  // Ends a last partial line; what is left to hand on (all of it without a writer).
   std::string Finish() {
-    if (!line_.empty()) Emit(line_);
-    line_.clear();
+    if (lineStarted()) EndTextLine();
     return std::move(out_);
   }
   size_t lines() const { return lines_; }
 
  private:
-  void Emit(std::string_view text) {
-    ++lines_;
-    const auto end = text.find_last_not_of(' ');
-    out_ += text.substr(0, end == std::string_view::npos ? 0 : end + 1);
-    out_ += '\n';
+  bool lineStarted() const { return out_.size() > lineStart_; }
+
+  // The column at the end of out_: column_ plus the cells of each text not yet counted (a
+  // text at a time, as a broken UTF-8 sequence at a text's end counts on its own).
+  void CountColumns() {
+    for (size_t k = 0; k < uncounted_.size(); ++k) {
+      const size_t end = k + 1 < uncounted_.size() ? uncounted_[k + 1] : out_.size();
+      column_ += CellWidth(std::string_view(out_).substr(uncounted_[k], end - uncounted_[k]));
+    }
+    uncounted_.clear();
   }
-  void Marker(const std::string& marker) {
-    if (!line_.empty()) Emit(line_);
-    line_.clear();
+  void StartColumns() {
     column_ = 0;
-    Emit(marker);
+    uncounted_.clear();
+  }
+
+  // Ends the text line from lineStart_: its trailing blanks go, a line feed follows.
+  void EndTextLine() {
+    ++lines_;
+    const size_t end = out_.find_last_not_of(' ');
+    out_.resize(end == std::string::npos || end < lineStart_ ? lineStart_ : end + 1);
+    out_ += '\n';
+    lineStart_ = out_.size();
+    if (write_ && out_.size() >= kPieceBytes) {
+      (*write_)(out_);
+      out_.clear();
+      lineStart_ = 0;
+    }
+  }
+  void Marker(std::string_view marker) {
+    if (lineStarted()) EndTextLine();
+    StartColumns();
+    out_ += marker;
+    EndTextLine();
   }
 
   // " #RRGGBB" for a drawing that is not black; a drawing in the current colour shows it.
@@ -106,11 +141,13 @@ class TextRenderer {
     return buf;
   }
 
+  const std::function<void(std::string_view)>* write_;
   std::string out_;
-  std::string line_;
-  Rgb colour_ = kBlack;  // the current colour, for drawings in it
-  int column_ = 0;
-  bool open_ = false;  // the report line has items that no statement has ended yet
+  size_t lineStart_ = 0;           // where the line being printed starts in out_
+  Rgb colour_ = kBlack;            // the current colour, for drawings in it
+  int column_ = 0;                 // cells before the first uncounted text
+  std::vector<size_t> uncounted_;  // where each text not yet counted starts in out_
+  bool open_ = false;              // the report line has items that no statement has ended yet
   size_t lines_ = 0;
 };
 
@@ -121,15 +158,13 @@ int CellWidth(std::string_view utf8) {
   size_t i = 0;
   while (i < utf8.size()) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
-    int length = lead < 0x80           ? 1
-                 : (lead >> 5) == 0x6  ? 2
-                 : (lead >> 4) == 0xE  ? 3
-                 : (lead >> 3) == 0x1E ? 4
-                                       : 0;
-    char32_t cp = length == 1   ? lead
-                  : length == 2 ? (lead & 0x1F)
-                  : length == 3 ? (lead & 0x0F)
-                                : (lead & 0x07);
+    if (lead < 0x80) {  // ASCII, most of every report: one cell each
+      ++width;
+      ++i;
+      continue;
+    }
+    int length = (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    char32_t cp = length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
     for (int k = 1; k < length; ++k) {
       const size_t at = i + static_cast<size_t>(k);
       const auto cont = at < utf8.size() ? static_cast<unsigned char>(utf8[at]) : 0;
@@ -156,10 +191,17 @@ std::string ReportToText(const Report& report) {
   return renderer.Finish();
 }
 
+void WriteReportText(const Report& report, const std::function<void(std::string_view)>& write) {
+  TextRenderer renderer(&write);
+  report.forEachOp(renderer);
+  const std::string rest = renderer.Finish();
+  if (!rest.empty()) write(rest);
+}
+
 std::string ReportToText(const Report& report, size_t firstOp, size_t maxLines) {
   TextRenderer renderer;
   for (size_t i = firstOp; i < report.opCount() && renderer.lines() < maxLines; ++i) {
-    std::visit(renderer, report.op(i));
+    report.visitOp(i, renderer);
   }
   std::string text = renderer.Finish();
   // Finish may write out a last partial line: keep at most maxLines.

@@ -24,6 +24,8 @@ ReportCanvas::ReportCanvas(QWidget* parent) : QWidget(parent) {
   setFont(FontFor(kSong, 9));
   traceTimer_.setInterval(kTraceFrameMs);
   connect(&traceTimer_, &QTimer::timeout, this, &ReportCanvas::advanceTrace);
+  measureTimer_.setInterval(0);
+  connect(&measureTimer_, &QTimer::timeout, this, &ReportCanvas::measureStep);
 }
 
 void ReportCanvas::setBaseFont(const QFont& font) {
@@ -100,24 +102,47 @@ void ReportCanvas::layOut() {
     target.baseFont.setPointSizeF(font().pointSizeF() * scale_);
   }
   layout_ = ReportLayout(report_, target);
+  measureTimer_.stop();  // started again by the first paint while the report is measured
+  if (report_.opCount() <= kMeasureAtOnceOps) layout_.extent();
   // The first line keeps the tops of its characters: the report moves down by as much as
   // its ink reaches above its top, and two pixels more, for what the measure leaves out
   // (a synthetic bold's extra pixel, an antialiased edge), so no ink touches the edge.
   topInset_ = std::ceil(layout_.inkAboveTop()) + 2;
   updateGeometry();
-  resize(reportExtent().expandedTo(size()));
+  resize(laidOutExtent().expandedTo(size()));
   update();
+}
+
+void ReportCanvas::measureStep() {
+  if (!layout_.measureSome(kMeasureStepOps)) return;
+  measureTimer_.stop();
+  fitExtent();
+}
+
+void ReportCanvas::finishLayout() {
+  measureTimer_.stop();
+  layout_.extent();
+  fitExtent();
+}
+
+void ReportCanvas::fitExtent() {
+  updateGeometry();
+  resize(laidOutExtent().expandedTo(size()));
+  emit extentChanged();
 }
 
 QString ReportCanvas::text() const { return QString::fromStdString(core::ReportToText(report_)); }
 
-QSize ReportCanvas::reportExtent() const {
-  const QRectF e = layout_.extent();
+QSize ReportCanvas::sizeFor(const QRectF& e) const {
   return QSize(static_cast<int>(std::ceil(std::max(0.0, e.right()))) + kMarginPx,
                static_cast<int>(std::ceil(std::max(0.0, e.bottom()) + topInset_)) + kMarginPx);
 }
 
-QSize ReportCanvas::sizeHint() const { return reportExtent(); }
+QSize ReportCanvas::reportExtent() const { return sizeFor(layout_.extent()); }
+
+QSize ReportCanvas::laidOutExtent() const { return sizeFor(layout_.extentSoFar()); }
+
+QSize ReportCanvas::sizeHint() const { return laidOutExtent(); }
 
 QRect ReportCanvas::lastLinePlace() const {
   QRectF last;
@@ -135,6 +160,8 @@ void ReportCanvas::paintEvent(QPaintEvent* event) {
   painter.translate(0, topInset_);
   ++paintCount_;
   const QRectF area = QRectF(event->rect()).translated(0, -topInset_);
+  // What is shown is measured now; the rest of a long report after this paint.
+  if (!layout_.measured() && !measureTimer_.isActive()) measureTimer_.start();
   if (!tracing()) {
     layout_.paint(painter, area);
     return;
@@ -156,6 +183,7 @@ ReportView::ReportView(QWidget* parent) : QScrollArea(parent), canvas_(new Repor
   setWidgetResizable(false);
   setWidget(canvas_);
   setFrameShape(QFrame::NoFrame);
+  connect(canvas_, &ReportCanvas::extentChanged, this, &ReportView::fitCanvas);
 }
 
 void ReportView::setReport(const core::Report& report) { setReport(core::Report(report)); }
@@ -166,6 +194,7 @@ void ReportView::setReport(core::Report&& report) {
 }
 
 void ReportView::showLastLine() {
+  canvas_->finishLayout();  // the canvas at its full size before it is scrolled
   const QRect last = canvas_->lastLinePlace();
   if (last.isEmpty()) return;
   ensureVisible(last.left(), last.center().y(), 0, 2 * last.height());
@@ -177,7 +206,7 @@ void ReportView::resizeEvent(QResizeEvent* event) {
 }
 
 void ReportView::fitCanvas() {
-  const QSize extent = canvas_->reportExtent();
+  const QSize extent = canvas_->laidOutExtent();
   const QSize visible = viewport()->size();
   canvas_->resize(std::max(extent.width(), visible.width()),
                   std::max(extent.height(), visible.height()));

@@ -3,6 +3,12 @@
 // lost past the window's edge. The report is kept, so covering and uncovering the window
 // repaints it.
 //
+// A long report shows its first screenful first: the canvas places every line at once (its
+// height is right from the start) but measures the texts of a run only where it is painted;
+// after the first paint the rest is measured a slice at a time from the event loop, and the
+// canvas grows to the report's full width when that is done. A short report is measured
+// whole at once.
+//
 // A report that ends in dotted traces (core::op::Dots) shows them being drawn: the dots
 // appear from the first to the last over a short time, however many there are (600 000 in
 // well under a second), revealed on a timer that asks for one repaint of the area the new
@@ -42,8 +48,15 @@ class ReportCanvas : public QWidget {
   // The report's text form (one line per report line), for tests.
   QString text() const;
 
-  // Device-pixel size the report covers.
+  // Device-pixel size the report covers (measuring what is not measured yet).
   QSize reportExtent() const;
+  // The size as far as the report is measured so far: the whole height, the width of what
+  // is measured (the canvas is this large until the report is measured whole).
+  QSize laidOutExtent() const;
+  // Measures the rest of the report now and grows the canvas to hold all of it.
+  void finishLayout();
+  // True while texts of the report are still to be measured.
+  bool measuring() const { return !layout_.measured(); }
 
   // Where the report's last printed line begins, on the canvas (the first text of the line
   // of its last text); empty when the report has no text.
@@ -56,17 +69,29 @@ class ReportCanvas : public QWidget {
   // Times the canvas has been painted since it was made (tests and benchmarks).
   int paintCount() const { return paintCount_; }
 
+  // A report of at most this many ops is measured whole when it is shown; a longer one is
+  // measured this many ops at a time after its first paint.
+  static constexpr size_t kMeasureAtOnceOps = 20000;
+  static constexpr size_t kMeasureStepOps = 20000;
+
   // How often the trace is advanced and repainted, and how long a whole trace takes.
   static constexpr int kTraceFrameMs = 30;
   static constexpr double kTraceDotsPerMs = 1000;
   static constexpr double kTraceMinMs = 300;
   static constexpr double kTraceMaxMs = 800;
 
+ signals:
+  // The canvas has grown to the report's measured extent.
+  void extentChanged();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void layOut();
+  void measureStep();
+  QSize sizeFor(const QRectF& extent) const;
+  void fitExtent();
   void startTrace();
   void advanceTrace();
   core::Report report_;
@@ -84,6 +109,7 @@ class ReportCanvas : public QWidget {
   QRectF traceBounds_;
   QElapsedTimer traceClock_;
   QTimer traceTimer_;
+  QTimer measureTimer_;  // measures the rest of a long report after its first paint
 };
 
 // A canvas in a scroll area; the canvas is at least as large as the visible area.

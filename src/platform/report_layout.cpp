@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "platform/colors.h"
@@ -55,17 +56,22 @@ double ReportFace::inkTop(std::string_view utf8) const {
 }
 
 // Walks ops from a cursor, moving the cursor as print statements move the print position and
-// handing out what each op draws. The layout pass and every replay use this one walker.
+// handing out what each op draws. Placing, measuring and every replay use this one walker;
+// when placing, a text is not measured: it is given no width (where lines go down the page
+// never depends on the widths of texts).
 class ReportLayout::Stepper {
  public:
-  Stepper(ReportLayout& layout, Cursor cursor) : layout_(layout), cursor_(cursor) {}
+  enum class Texts { kMeasured, kUnmeasured };
+  Stepper(ReportLayout& layout, Cursor cursor, Texts texts = Texts::kMeasured)
+      : layout_(layout), cursor_(cursor), measure_(texts == Texts::kMeasured) {}
   const Cursor& cursor() const { return cursor_; }
 
   // Applies one op; returns true and fills `item` when the op draws something.
-  bool step(const core::ReportOp& op, ReportDrawItem& item) {
+  template <class Op>
+  bool step(const Op& op, ReportDrawItem& item) {
     item_ = &item;
     drew_ = false;
-    std::visit([this](const auto& o) { apply(o); }, op);
+    apply(op);
     return drew_;
   }
 
@@ -91,14 +97,18 @@ class ReportLayout::Stepper {
     ReportDrawItem& item = *item_;
     const ReportFace& f = face();
     item.kind = ReportDrawItem::Kind::kText;
+    item.topLeft = QPointF(toPx(cursor_.x), toPx(cursor_.y));
+    drew_ = true;
+    if (!measure_) {
+      item.bounds = QRectF(item.topLeft, QSizeF(0, f.height()));
+      return;
+    }
     item.text = o.text;
     item.face = &f;
     item.color = ColorFromRgb(cursor_.rgb);
-    item.topLeft = QPointF(toPx(cursor_.x), toPx(cursor_.y));
     const double width = f.width(o.text);
     item.bounds = QRectF(item.topLeft, QSizeF(width, f.height()));
     cursor_.x += toTwips(width);
-    drew_ = true;
   }
   void apply(const core::op::Zone&) {
     const double zone = toTwips(kZoneColumns * face().columnWidth());
@@ -180,6 +190,7 @@ class ReportLayout::Stepper {
 
   ReportLayout& layout_;
   Cursor cursor_;
+  bool measure_;  // texts are measured (not only placed)
   ReportDrawItem* item_ = nullptr;
   bool drew_ = false;
 };
@@ -187,56 +198,132 @@ class ReportLayout::Stepper {
 ReportLayout::ReportLayout(const core::Report& report, const LayoutTarget& target)
     : report_(&report), target_(target) {
   faces_.push_back(std::make_unique<ReportFace>(target.baseFont, target.device));
-  Stepper stepper(*this, Cursor{});
+  Stepper stepper(*this, Cursor{}, Stepper::Texts::kUnmeasured);
   size_t documentStart = 0;  // the first run of the current document
   Run run;
+  // A run's texts, placed: how high they reach (their widths are not known yet).
+  bool runHasText = false;
+  double textTop = 0;
+  double textBottom = 0;
   auto closeRun = [&](size_t end) {
     run.endOp = end;
+    // A run without texts is measured once placed: nothing in it has a width to measure.
+    run.measured = !runHasText;
+    if (runHasText) run.bounds = run.bounds.united(QRectF(0, textTop, 0, textBottom - textTop));
     if (run.endOp > run.firstOp) runs_.push_back(run);
     run = Run{};
     run.firstOp = end;
     run.start = stepper.cursor();
+    runHasText = false;
   };
   ReportDrawItem item;
   const size_t count = report.opCount();
   for (size_t i = 0; i < count; ++i) {
-    const core::ReportOp op = report.op(i);
-    if (stepper.step(op, item)) run.bounds = run.bounds.united(item.bounds);
-    if (std::holds_alternative<core::op::Clear>(op)) {
-      // Everything drawn since the last end of document is dropped.
-      closeRun(i + 1);
-      for (size_t r = documentStart; r < runs_.size(); ++r) runs_[r].dropped = true;
-    } else if (std::holds_alternative<core::op::EndDoc>(op)) {
-      closeRun(i + 1);
-      documentStart = runs_.size();
-    } else if (std::holds_alternative<core::op::EndLine>(op) && i + 1 - run.firstOp >= kRunOps) {
-      closeRun(i + 1);
-    }
+    report.visitOp(i, [&](const auto& op) {
+      using Op = std::decay_t<decltype(op)>;
+      if (stepper.step(op, item)) {
+        if (item.kind != ReportDrawItem::Kind::kText) {
+          run.bounds = run.bounds.united(item.bounds);
+        } else if (!runHasText) {
+          runHasText = true;
+          textTop = item.bounds.top();
+          textBottom = item.bounds.bottom();
+        } else {
+          textTop = std::min(textTop, item.bounds.top());
+          textBottom = std::max(textBottom, item.bounds.bottom());
+        }
+      }
+      if constexpr (std::is_same_v<Op, core::op::Clear>) {
+        // Everything drawn since the last end of document is dropped.
+        closeRun(i + 1);
+        for (size_t r = documentStart; r < runs_.size(); ++r) runs_[r].dropped = true;
+      } else if constexpr (std::is_same_v<Op, core::op::EndDoc>) {
+        closeRun(i + 1);
+        documentStart = runs_.size();
+      } else if constexpr (std::is_same_v<Op, core::op::EndLine>) {
+        if (i + 1 - run.firstOp >= kRunOps) closeRun(i + 1);
+      }
+    });
   }
   closeRun(count);
-  for (const Run& r : runs_) {
-    if (!r.dropped && !r.bounds.isNull()) extent_ = extent_.united(r.bounds);
+  skipMeasured();
+}
+
+void ReportLayout::skipMeasured() const {
+  while (unmeasuredFrom_ < runs_.size() &&
+         (runs_[unmeasuredFrom_].measured || runs_[unmeasuredFrom_].dropped)) {
+    ++unmeasuredFrom_;
   }
+}
+
+template <class Visit>
+void ReportLayout::replay(Run& run, const QRectF& area, Visit&& visit) const {
+  // Replays need the faces list to grow if a run meets a font first seen there; every face
+  // was made when the runs were placed, so this only looks them up.
+  auto& self = const_cast<ReportLayout&>(*this);
+  Stepper stepper(self, run.start);
+  ReportDrawItem item;
+  QRectF bounds;
+  for (size_t i = run.firstOp; i < run.endOp; ++i) {
+    const bool drew = report_->visitOp(i, [&](const auto& op) { return stepper.step(op, item); });
+    if (!drew) continue;
+    if (!run.measured) bounds = bounds.united(item.bounds);
+    item.op = i;
+    if (area.isValid() && !item.bounds.intersects(area)) continue;
+    visit(item);
+  }
+  if (!run.measured) {
+    run.bounds = bounds;
+    run.measured = true;
+    extentSoFar_.reset();
+  }
+}
+
+bool ReportLayout::measureSome(size_t ops) const {
+  size_t done = 0;
+  for (; unmeasuredFrom_ < runs_.size() && done < ops; ++unmeasuredFrom_) {
+    Run& run = runs_[unmeasuredFrom_];
+    if (run.measured || run.dropped) continue;  // a dropped run is never drawn
+    replay(run, QRectF(), [](const ReportDrawItem&) {});
+    done += run.endOp - run.firstOp;
+  }
+  skipMeasured();
+  return measured();
+}
+
+QRectF ReportLayout::extent() const {
+  while (!measureSome(std::numeric_limits<size_t>::max())) {
+  }
+  return extentSoFar();
+}
+
+QRectF ReportLayout::extentSoFar() const {
+  if (extentSoFar_) return *extentSoFar_;
+  QRectF& extent = extentSoFar_.emplace();
+  for (const Run& r : runs_) {
+    if (r.dropped || r.bounds.isNull()) continue;
+    // A run not measured yet adds its height only.
+    extent = extent.united(
+        r.measured ? r.bounds : QRectF(r.bounds.left(), r.bounds.top(), 0, r.bounds.height()));
+  }
+  return extent;
 }
 
 void ReportLayout::forEachItemIn(const QRectF& area,
                                  const std::function<void(const ReportDrawItem&)>& visit) const {
   if (!report_) return;
-  // Replays need the faces list to grow if a run meets a font first seen there; every face
-  // was made in the layout pass, so this only looks them up.
-  auto& self = const_cast<ReportLayout&>(*this);
-  ReportDrawItem item;
-  for (const Run& run : runs_) {
-    if (run.dropped || run.bounds.isNull()) continue;
-    if (area.isValid() && !run.bounds.intersects(area)) continue;
-    Stepper stepper(self, run.start);
-    for (size_t i = run.firstOp; i < run.endOp; ++i) {
-      if (!stepper.step(report_->op(i), item)) continue;
-      item.op = i;
-      if (area.isValid() && !item.bounds.intersects(area)) continue;
-      visit(item);
+  for (Run& run : runs_) {
+    if (run.dropped || (run.measured && run.bounds.isNull())) continue;
+    if (area.isValid()) {
+      // A run not measured yet may meet the area wherever its height meets it.
+      const bool mayMeet =
+          run.measured ? run.bounds.intersects(area)
+                       : run.bounds.top() < area.bottom() && area.top() < run.bounds.bottom();
+      if (!mayMeet) continue;
     }
+    replay(run, area, visit);
   }
+  skipMeasured();
 }
 
 double ReportLayout::inkAboveTop() const {

@@ -3,11 +3,15 @@
 // font, line ends by the font's line height. The screen canvas and the printer both paint
 // through this, so the two copies of a report agree.
 //
-// A report can hold a hundred thousand lines, so the layout keeps no item of its own: one
-// pass measures every item (each face caches the widths of the texts it has measured) and
+// A report can hold a hundred thousand lines, so the layout keeps no item of its own: it
 // keeps, for every run of about a line's worth of ops, where the run starts (position,
-// colour, face) and what it covers. Painting replays only the runs that meet the area to
-// paint. Faces (font and measures) are shared by every item in them.
+// colour, face) and what it covers. Where a line goes down the page never depends on the
+// widths of its texts, so making the layout places every run in height at once without
+// measuring a text; a run's texts are measured (each face caches the widths of the texts it
+// has measured) the first time the run is painted or walked, or by measureSome. So a long
+// report's first screenful is painted after measuring what it shows. Painting replays only
+// the runs that meet the area to paint. Faces (font and measures) are shared by every item
+// in them.
 #pragma once
 
 #include <QColor>
@@ -21,6 +25,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -84,11 +89,19 @@ struct LayoutTarget {
 class ReportLayout {
  public:
   ReportLayout() = default;
-  // Lays `report` out; the report must outlive the layout and stay unchanged.
+  // Places `report`; the report must outlive the layout and stay unchanged.
   ReportLayout(const core::Report& report, const LayoutTarget& target);
 
-  // Union of every item's bounds, from (0, 0).
-  QRectF extent() const { return extent_; }
+  // Union of every item's bounds, from (0, 0) (measures every run not measured yet).
+  QRectF extent() const;
+  // The extent as far as it is known without measuring more: its height is the whole
+  // report's; its width covers the runs measured so far.
+  QRectF extentSoFar() const;
+
+  // Measures runs not measured yet, in report order, until about `ops` ops have been
+  // measured; true when every run is measured.
+  bool measureSome(size_t ops) const;
+  bool measured() const { return unmeasuredFrom_ >= runs_.size(); }
 
   // How far ink reaches above y = 0, in device pixels (0 when none does). Some faces draw
   // their Chinese characters a pixel or two above the ascent they state, so a first line at
@@ -118,16 +131,27 @@ class ReportLayout {
     size_t firstOp = 0;
     size_t endOp = 0;
     Cursor start;
+    // Measured: what its items cover. Not yet: only its top and bottom are right (its texts
+    // count as no wider than nothing).
     QRectF bounds;
+    bool measured = false;
     bool dropped = false;
   };
   class Stepper;
+  // Replays `run` from its start, measuring it if it is not measured yet; calls
+  // visit(item) for each item that meets `area` (every item for an invalid area).
+  template <class Visit>
+  void replay(Run& run, const QRectF& area, Visit&& visit) const;
+  // Moves unmeasuredFrom_ past the runs that need no measuring.
+  void skipMeasured() const;
 
   const core::Report* report_ = nullptr;
   LayoutTarget target_;
+  // Faces are added while runs are placed, so measuring and painting only look them up.
   std::vector<std::unique_ptr<ReportFace>> faces_;  // faces_[0] is the base font
-  std::vector<Run> runs_;
-  QRectF extent_;
+  mutable std::vector<Run> runs_;
+  mutable size_t unmeasuredFrom_ = 0;          // every run before this one is measured
+  mutable std::optional<QRectF> extentSoFar_;  // kept until another run is measured
 };
 
 // Width of one print-zone column of `font` on `device`: the average character width, or,

@@ -180,6 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"SumShowsFifteenDigits", 0.1 + 0.2, " .3"},
         TextCase{"TenThousandth", 0.0001, " .0001"}, TextCase{"HundredThousandth", 0.00001, " 1E-05"},
         TextCase{"SmallWithDigits", -1.5e-10, "-1.5E-10"},
+        TextCase{"WholeWithTrailingZeros", 1200, " 1200"},
         TextCase{"FifteenDigits", 999999999999999, " 999999999999999"},
         TextCase{"FifteenDigitRound", 100000000000000, " 100000000000000"},
         TextCase{"SixteenDigitsExponent", 1e15, " 1E+15"},
@@ -209,6 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
     Singles, NumberTextSingleTest,
     testing::Values(SingleCase{"TenMillion", 1e7f, " 1E+07"},
                     SingleCase{"SevenDigits", 1234567.0f, " 1234567"},
+                    SingleCase{"LargestSevenDigits", 9999999.0f, " 9999999"},
+                    SingleCase{"SevenDigitsTrailingZeros", 1200000.0f, " 1200000"},
                     SingleCase{"EightDigits", 12345678.0f, " 1.234568E+07"},
                     SingleCase{"Tenth", 0.1f, " .1"}, SingleCase{"Third", 1.0f / 3, " .3333333"},
                     SingleCase{"Pi", 3.14159265f, " 3.141593"},
@@ -266,6 +269,9 @@ void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
 class FormatNumberTest : public testing::TestWithParam<FormatCase> {};
 
+// Every one of the 301 integer digits of -1e300 shows.
+const std::string kMinusTenTo300 = "-1" + std::string(300, '0') + ".0";
+
 TEST_P(FormatNumberTest, FollowsThePicture) {
   const FormatCase& c = GetParam();
   EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected)
@@ -310,6 +316,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"WholeMinusTwoAndHalf", -2.5, "0", "-3"},
         FormatCase{"CarryIntoInteger", 9.999, "##0.00", "10.00"},
         FormatCase{"CarryAddsDigit", 99.995, "#0.00", "100.00"},
+        FormatCase{"CarryOutOfTheFraction", 0.999, "#.00", "1.00"},
+        FormatCase{"TinyRoundsToZero", 1e-300, "0.00", "0.00"},
         FormatCase{"BelowHalfDown", 0.124999, "##0.00", "0.12"},
         FormatCase{"NegativeRoundingToZeroHasNoMinus", -0.001, "0.00", "0.00"},
         // Other placements.
@@ -319,6 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"LiteralBeforeDigits", 5, "$#0", "$5"},
         FormatCase{"LiteralBetweenDigits", 1234, "#-##", "12-34"},
         FormatCase{"BigValue", 1e20, "0", "100000000000000000000"},
+        FormatCase{"HugeValueEveryDigit", -1e300, "#.0", kMinusTenTo300.c_str()},
         FormatCase{"EmptyPatternIsPlainText", 2.5, "", "2.5"},
         FormatCase{"Infinity", kInf, "##0.00", "Inf"}),
     CaseName<FormatCase>);

@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
+#include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
+
+#include "core/number_text.h"
 
 namespace core {
 namespace {
@@ -116,6 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "a\n@dots 150 5800 2400 2500 19000 6 #FF0000\nb\n"},
         TextCase{"ClearAndEndDoc", [](Report& r) { r.put("old").clear().line("new").endDoc(); },
                  "old\n@clear\nnew\n@enddoc\n"},
+        TextCase{"ZoneCountsEachTextOnItsOwn",  // a cut UTF-8 sequence in each of two texts
+                 [](Report& r) { r.put("\xe4\xb8").put("\xad").zone().put("x").endl(); },
+                 "\xe4\xb8\xad" + std::string(11, ' ') + "x\n"},
         TextCase{"ErrorOnOpenLine", [](Report& r) { r.put("a").zone().error("bad").line("c"); },
                  "a\nbad\nc\n"},
         TextCase{"EmptyReport", [](Report&) {}, ""}),
@@ -171,6 +181,142 @@ TEST(ReportTest, RecordsOpsInOrder) {
   EXPECT_EQ(std::get<op::Text>(report.ops()[1]).text, "a");
   EXPECT_TRUE(std::holds_alternative<op::Zone>(report.ops()[2]));
   EXPECT_TRUE(std::holds_alternative<op::EndLine>(report.ops()[3]));
+}
+
+// Written in pieces of whole lines, the text is the text of ReportToText.
+TEST(ReportTest, TextWrittenInPiecesIsTheWholeText) {
+  Report report;
+  for (int i = 0; i < 20000; ++i) report.put("第").numInt(i).zone().put("行  ").endl();
+  report.setY(300).put("open");  // a marker, then a line that no statement ends
+  std::vector<std::string> pieces;
+  WriteReportText(report, [&](std::string_view piece) { pieces.emplace_back(piece); });
+  ASSERT_GT(pieces.size(), 2u);
+  std::string joined;
+  for (const std::string& piece : pieces) {
+    ASSERT_FALSE(piece.empty());
+    EXPECT_EQ(piece.back(), '\n');
+    joined += piece;
+  }
+  EXPECT_EQ(joined, ReportToText(report));
+}
+
+// ---- Storage: ops and texts read back as written, however many --------------------------
+
+// The text of `report`'s op `index`.
+std::string_view TextAt(const Report& report, size_t index) {
+  return std::get<op::Text>(report.op(index)).text;
+}
+
+// A text that differs from any other of its size and from any other size.
+std::string Sample(size_t size, size_t seed) {
+  std::string text(size, ' ');
+  for (size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + (i * 7 + seed) % 26);
+  return text;
+}
+
+// Texts of every size class: empty, one- and two-byte lengths, the small first block's end,
+// a 2 MB block's end and past it (a text kept on its own), each read back whole.
+TEST(ReportStorageTest, TextsOfEverySizeReadBackWhole) {
+  constexpr size_t kBlock = size_t{2} << 20;
+  const size_t sizes[] = {0,     1,          127,        128,    16383,      16384, 65530,
+                          65536, kBlock - 3, kBlock - 2, kBlock, kBlock + 1, 9,     100};
+  Report report;
+  for (size_t k = 0; k < std::size(sizes); ++k) report.put(Sample(sizes[k], k));
+  ASSERT_EQ(report.opCount(), std::size(sizes));
+  for (size_t k = 0; k < std::size(sizes); ++k) {
+    EXPECT_TRUE(TextAt(report, k) == Sample(sizes[k], k)) << "text " << k << " of " << sizes[k];
+  }
+}
+
+// Half a million ops, across many blocks, read back in order.
+TEST(ReportStorageTest, ManyOpsReadBackInOrder) {
+  constexpr int kLines = 125000;
+  Report report;
+  for (int i = 0; i < kLines; ++i) report.numInt(i).zone().color(i % 2 ? kRed : kBlue).endl();
+  ASSERT_EQ(report.opCount(), size_t{4} * kLines);
+  for (int i = 0; i < kLines; i += 997) {
+    const size_t at = size_t{4} * static_cast<size_t>(i);
+    EXPECT_EQ(TextAt(report, at), NumberTextInteger(i) + " ");
+    EXPECT_TRUE(std::holds_alternative<op::Zone>(report.op(at + 1)));
+    EXPECT_EQ(std::get<op::Color>(report.op(at + 2)).rgb, i % 2 ? kRed : kBlue);
+    EXPECT_TRUE(std::holds_alternative<op::EndLine>(report.op(at + 3)));
+  }
+  int texts = 0;
+  report.forEachOp([&](const auto& o) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(o)>, op::Text>) ++texts;
+  });
+  EXPECT_EQ(texts, kLines);
+  EXPECT_EQ(TextAt(report, report.opCount() - 4), NumberTextInteger(kLines - 1) + " ");
+}
+
+// A text read back from a report may be printed into the same report again.
+TEST(ReportStorageTest, ATextReadBackCanBePrintedAgain) {
+  const std::string longText = Sample(size_t{3} << 20, 1);
+  Report report;
+  report.put("short").put(longText);
+  for (size_t i = 0; i < 2; ++i) report.put(TextAt(report, i));
+  EXPECT_EQ(TextAt(report, 2), "short");
+  EXPECT_TRUE(TextAt(report, 3) == longText);
+  EXPECT_EQ(TextAt(report, 0), "short");
+}
+
+// One buffer printed, written over and printed again (a number formatted in one place) gives
+// each text it held, never the first again.
+TEST(ReportStorageTest, ABufferWrittenOverGivesItsNewText) {
+  char buffer[8];
+  Report report;
+  for (const char* text : {"n0", "n7", "n7", "n2", "n0"}) {
+    std::snprintf(buffer, sizeof buffer, "%s", text);
+    report.put(std::string_view(buffer));
+  }
+  EXPECT_EQ(TextsInColor(report, kBlack), (std::vector<std::string>{"n0", "n7", "n7", "n2", "n0"}));
+}
+
+// Every kind of op keeps its figures, flags and colours, a colour wider than 28 bits too.
+TEST(ReportStorageTest, EveryKindKeepsItsFigures) {
+  Report r;
+  r.setX(1.5).setY(-2.25).color(0xFFFFFFFF).color(kForeground).fontSize(14.25).bold(true);
+  r.bold(false).fontName("黑体").drawLine(1, 2, 3, 4).drawCircle(5, 6, 7, kBlue);
+  r.drawDots(1, 2, 3, 4, -3, 0.5, kRed).clear().endDoc();
+  ASSERT_EQ(r.opCount(), 13u);
+  EXPECT_EQ(std::get<op::SetX>(r.op(0)).twips, 1.5);
+  EXPECT_EQ(std::get<op::SetY>(r.op(1)).twips, -2.25);
+  EXPECT_EQ(std::get<op::Color>(r.op(2)).rgb, 0xFFFFFFFFu);
+  EXPECT_EQ(std::get<op::Color>(r.op(3)).rgb, kForeground);
+  EXPECT_EQ(std::get<op::FontSize>(r.op(4)).points, 14.25);
+  EXPECT_TRUE(std::get<op::Bold>(r.op(5)).on);
+  EXPECT_FALSE(std::get<op::Bold>(r.op(6)).on);
+  EXPECT_EQ(std::get<op::FontName>(r.op(7)).name, "黑体");
+  const auto line = std::get<op::Line>(r.op(8));
+  EXPECT_EQ(std::vector<double>({line.x1, line.y1, line.x2, line.y2}),
+            std::vector<double>({1, 2, 3, 4}));
+  EXPECT_EQ(line.rgb, kForeground);
+  const auto circle = std::get<op::Circle>(r.op(9));
+  EXPECT_EQ(std::vector<double>({circle.x, circle.y, circle.radius}),
+            std::vector<double>({5, 6, 7}));
+  EXPECT_EQ(circle.rgb, kBlue);
+  const auto dots = std::get<op::Dots>(r.op(10));
+  EXPECT_EQ(std::vector<double>({dots.x1, dots.y1, dots.x2, dots.y2, dots.radius}),
+            std::vector<double>({1, 2, 3, 4, 0.5}));
+  EXPECT_EQ(dots.steps, -3);
+  EXPECT_EQ(dots.rgb, kRed);
+  EXPECT_TRUE(std::holds_alternative<op::Clear>(r.op(11)));
+  EXPECT_TRUE(std::holds_alternative<op::EndDoc>(r.op(12)));
+}
+
+// A copy reads the same, and what is added to either afterwards stays its own.
+TEST(ReportStorageTest, ACopyIsEqualAndIndependent) {
+  Report original;
+  for (int i = 0; i < 30000; ++i) original.put(Sample(5 + i % 40, i)).endl();
+  Report copy = original;
+  EXPECT_EQ(ReportToText(copy), ReportToText(original));
+  copy.line("copy only");
+  original.line("original only");
+  EXPECT_EQ(TextAt(copy, copy.opCount() - 2), "copy only");
+  EXPECT_EQ(TextAt(original, original.opCount() - 2), "original only");
+  Report moved = std::move(copy);
+  EXPECT_EQ(TextAt(moved, moved.opCount() - 2), "copy only");
+  EXPECT_EQ(moved.opCount(), original.opCount());
 }
 
 TEST(ReportTest, ColourLiteralsFromBgr) {

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include "platform/fonts.h"
 #include "platform/form.h"
@@ -23,6 +24,45 @@ platform::LayoutTarget ScreenTarget(double points = 12) {
   platform::LayoutTarget t;
   t.baseFont = platform::FontFor(platform::kSong, points);
   return t;
+}
+
+// A long listing in two fonts, with zones and a wide rule halfway, and then, as a summary
+// beside it, a few lines moved back to the top at the right (the last ops are drawn on the
+// first screen).
+core::Report LongListingWithSummary(int lines) {
+  core::Report r;
+  r.drawLine(0, 0, 3000, 0, core::kBlue);  // the first line's text starts at its end
+  for (int i = 0; i < lines; ++i) {
+    if (i == lines / 2) r.fontSize(14).bold(true).put(std::string(300, '=')).endl();
+    r.put("第").numInt(i).put("行").zone().numSingle(static_cast<float>(i) / 7).endl();
+  }
+  r.setY(300).setX(6000).put("题目: 摘要").endl();
+  r.setX(6000).put("最小值为: 42").endl();
+  return r;
+}
+
+// Item by item: what, where, how large, in which colour, from which op.
+QStringList Described(const std::vector<platform::ReportDrawItem>& items) {
+  QStringList list;
+  for (const auto& item : items) {
+    list << QStringLiteral("%1 %2 %3,%4 %5x%6 %7 op%8")
+                .arg(static_cast<int>(item.kind))
+                .arg(QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size())))
+                .arg(item.bounds.x())
+                .arg(item.bounds.y())
+                .arg(item.bounds.width())
+                .arg(item.bounds.height())
+                .arg(item.color.name())
+                .arg(item.op);
+  }
+  return list;
+}
+
+std::vector<platform::ReportDrawItem> ItemsIn(const platform::ReportLayout& layout,
+                                              const QRectF& area) {
+  std::vector<platform::ReportDrawItem> items;
+  layout.forEachItemIn(area, [&](const platform::ReportDrawItem& item) { items.push_back(item); });
+  return items;
 }
 
 platform::ReportDrawItem TextItem(const platform::ReportLayout& layout, const std::string& text) {
@@ -112,6 +152,60 @@ class ReportCanvasTest : public QObject {
     QCOMPARE(items[0].topLeft, QPointF(0, 0));
   }
 
+  // A long report is placed whole (its height is known at once) and its texts measured only
+  // where it is painted; what it paints there, and what it finally covers, are what a layout
+  // measured whole shows.
+  void aLongReportIsMeasuredWhereItIsPainted() {
+    const core::Report r = LongListingWithSummary(6000);
+    const platform::ReportLayout whole(r, ScreenTarget());
+    const QRectF wholeExtent = whole.extent();
+    QVERIFY(whole.measured());
+
+    const platform::ReportLayout lazy(r, ScreenTarget());
+    QVERIFY(!lazy.measured());
+    QCOMPARE(lazy.extentSoFar().top(), wholeExtent.top());
+    QCOMPARE(lazy.extentSoFar().bottom(), wholeExtent.bottom());
+    QVERIFY(lazy.extentSoFar().right() < wholeExtent.right());  // the rule not measured yet
+    // Screens all down the report, each meeting runs at its edges at other heights.
+    for (double y = 0; y < wholeExtent.bottom(); y += 4999.7) {
+      const QRectF screen(0, y, 960, 560);
+      const auto shown = ItemsIn(lazy, screen);
+      QVERIFY(!shown.empty());
+      QCOMPARE(Described(shown), Described(ItemsIn(whole, screen)));
+    }
+    QVERIFY(!lazy.measured());
+    const auto top = ItemsIn(lazy, QRectF(0, 0, 960, 560));
+    QVERIFY(std::any_of(top.begin(), top.end(), [](const auto& item) {
+      return item.text == "最小值为: 42";  // the summary's last line, the report's last text
+    }));
+    QVERIFY(!lazy.measureSome(1000));  // a slice of the rest
+    QCOMPARE(Described(lazy.items()), Described(whole.items()));
+    QVERIFY(lazy.measured());
+    QCOMPARE(lazy.extent(), wholeExtent);
+  }
+
+  // The canvas of a long report has the report's height at once, paints its first screenful,
+  // and measures the rest from the event loop after that paint, growing to its full width.
+  void aLongReportsCanvasGrowsToItsWidthAfterTheFirstPaint() {
+    platform::ReportView view;
+    view.resize(400, 300);
+    view.show();
+    const core::Report r = LongListingWithSummary(6000);
+    QVERIFY(r.opCount() > platform::ReportCanvas::kMeasureAtOnceOps);
+    view.setReport(r);
+    platform::ReportCanvas* canvas = view.canvas();
+    QVERIFY(canvas->measuring());
+    QVERIFY(canvas->height() > 6000 * 12);
+    QVERIFY(canvas->width() < 300 * 5);
+    QVERIFY(view.verticalScrollBar()->maximum() > 0);
+    QTRY_VERIFY(canvas->paintCount() > 0);
+    QTRY_VERIFY(!canvas->measuring());
+    QVERIFY(canvas->width() > 300 * 5);
+    QCOMPARE(canvas->size(), canvas->reportExtent().expandedTo(view.viewport()->size()));
+    QVERIFY(view.horizontalScrollBar()->maximum() > 0);
+    QCOMPARE(canvas->text(), QString::fromStdString(core::ReportToText(r)));
+  }
+
   void canvasGrowsAndScrollsSoNoLineIsLost() {
     platform::ReportView view;
     view.resize(400, 300);
@@ -120,6 +214,7 @@ class ReportCanvasTest : public QObject {
     for (int i = 0; i < 200; ++i) r.line("第" + std::to_string(i) + "行");
     r.line(std::string(300, '='));
     view.setReport(r);
+    QVERIFY(!view.canvas()->measuring());  // a short report is measured whole at once
     QVERIFY(view.canvas()->height() > 200 * 12);
     QVERIFY(view.canvas()->width() > 300 * 5);
     QVERIFY(view.verticalScrollBar()->maximum() > 0);
