@@ -54,6 +54,14 @@ function(orc_qtest name)
   endforeach()
 endfunction()
 
+# orc_module(NAME SOURCES...): a module loaded at its first use (core/shared_module.h): the
+# shared library NAME.so in the program folder, as the programs look for it ("orc_print_module.so").
+function(orc_module name)
+  add_library(${name} MODULE ${ARGN})
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${ORC_PROGRAM_DIR})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
+endfunction()
+
 # orc_copy_if_missing_command(VAR SOURCE NAME): appends to the list VAR the command that
 # copies SOURCE into the program folder as NAME only when no file of that name is there, so a
 # file the user has saved there is never overwritten.
@@ -124,7 +132,7 @@ function(orc_ship_example_workbooks)
   endif()
   # Workbooks are made where the Calc layer is built and an office is there to run.
   set(make_workbooks OFF)
-  if(TARGET orc_workbook_calc AND EXISTS ${ORC_LO_FOLDER}/program/soffice.bin)
+  if(TARGET orc_calc_module AND EXISTS ${ORC_LO_FOLDER}/program/soffice.bin)
     set(make_workbooks ON)
   endif()
   set(staged_folder ${CMAKE_CURRENT_BINARY_DIR}/example_workbooks)

@@ -16,7 +16,8 @@
 #include <thread>
 
 #include "../../tests/spreadsheet/sheet_cells.h"
-#include "spreadsheet/workbook_uno/calc_workbook.h"
+#include "core/shared_module.h"
+#include "spreadsheet/workbook/calc_workbook_app.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ BENCHMARK(BM_OpenAfterTheOfficeWasLost)
 
 // The benchmark's folder (workbook and profiles) goes with the run.
 int main(int argc, char** argv) {
+  // Built in build/bench: the Calc module stands in the build's program folder.
+  core::SharedModule::AlsoSearch(ORC_PROGRAM_DIR);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -4,15 +4,16 @@
 // the libraries they pull in, and every program starts faster for it.
 //
 // A module is a shared library built into the program folder (ORC_PROGRAM_DIR) and exports
-// one C factory function that returns a new service object (the caller owns it). Modules stay
-// loaded for the life of the program, so the objects they made never outlive their code.
-// Module and program are built together by the same build: the factory's C++ types are shared.
+// one C factory function that returns a new service object (the caller owns it). Modules are
+// loaded as every module of the suite is (core/shared_module.h, which the spreadsheet
+// application's module uses too): found in a list of folders, loaded once, never unloaded.
 #pragma once
 
-#include <QLibrary>
 #include <QString>
 #include <QStringList>
 #include <memory>
+
+#include "core/shared_module.h"
 
 namespace platform {
 
@@ -36,7 +37,7 @@ class ServiceModule {
     return std::unique_ptr<Service>(create ? create() : nullptr);
   }
   const QString& problem() const { return problem_; }
-  bool loaded() const { return library_.isLoaded(); }
+  bool loaded() const { return module_.loaded(); }
 
   // The running program's folder, then the folders AlsoSearch added.
   static QStringList DefaultFolders();
@@ -48,10 +49,7 @@ class ServiceModule {
  private:
   QFunctionPointer resolve(const char* symbol);
 
-  QString fileName_;
-  QStringList folders_;
-  QLibrary library_;
-  bool tried_ = false;
+  core::SharedModule module_;
   QString problem_;
 };
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "calc_test_support.h"
-#include "spreadsheet/workbook_uno/calc_workbook.h"
+#include "spreadsheet/workbook/calc_workbook_app.h"
 
 namespace spreadsheet {
 namespace {

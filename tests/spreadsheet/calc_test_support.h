@@ -1,5 +1,5 @@
-// What the tests against the real office share: a temporary folder of the run's own, and
-// whether a process has ended.
+// What the tests against the real office share: a temporary folder of the run's own, whether
+// a process has ended, and what this process has mapped of the office.
 #pragma once
 
 #include <unistd.h>
@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace calctest {
 
@@ -32,6 +33,21 @@ inline bool WaitEnded(int pid, int seconds) {
     usleep(50000);
   }
   return Ended(pid);
+}
+
+// The lines of /proc/self/maps that map the office layer: the Calc module or one of
+// LibreOffice's libraries (its UNO runtime among them). Empty until the module is loaded.
+inline std::vector<std::string> OfficeMappings() {
+  std::ifstream maps("/proc/self/maps");
+  std::vector<std::string> office;
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find("orc_calc_module") != std::string::npos ||
+        line.find("/libreoffice/") != std::string::npos ||
+        line.find("libuno_") != std::string::npos) {
+      office.push_back(line);
+    }
+  }
+  return office;
 }
 
 }  // namespace calctest

@@ -9,8 +9,9 @@
 #include <iostream>
 #include <string>
 
+#include "core/shared_module.h"
+#include "spreadsheet/workbook/calc_workbook_app.h"
 #include "spreadsheet/workbook/sheet_description.h"
-#include "spreadsheet/workbook_uno/calc_workbook.h"
 
 int main(int argc, char** argv) {
   if (argc < 4 || argc % 2 != 0) {
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
         << "usage: make-workbooks PROFILE DESCRIPTION.txt OUTPUT.XLS [DESCRIPTION OUTPUT ...]\n";
     return 1;
   }
+  // Built in build/tools: the Calc module stands in the build's program folder.
+  core::SharedModule::AlsoSearch(ORC_PROGRAM_DIR);
   sheet::CalcWorkbookApp app({argv[1], true});
   int status = 0;
   for (int i = 2; i + 1 < argc; i += 2) {

@@ -10,12 +10,13 @@
 // (core::kDefaultPageSeed), so a dump repeats; --seed N, a whole number, draws another run
 // that the same N repeats. A spreadsheet edition's page reads the first worksheet of a
 // workbook instead: an Excel workbook (".xls" in any case) through LibreOffice Calc where
-// its layer is built (a headless soffice of our own on a profile made for this run and
-// removed after it), anything else as a sheet description file through the in-memory
-// workbook.
+// its module is built (a headless soffice of our own on a profile made for this run and
+// removed after it; the module, and the office's libraries with it, are loaded only then),
+// anything else as a sheet description file through the in-memory workbook.
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "core/random_source.h"
 #include "core/report.h"
@@ -26,7 +27,8 @@
 #ifdef ORC_HAVE_CALC
 #include <unistd.h>
 
-#include "spreadsheet/workbook_uno/calc_workbook.h"
+#include "core/shared_module.h"
+#include "spreadsheet/workbook/calc_workbook_app.h"
 #endif
 
 namespace {
@@ -38,10 +40,11 @@ int Refuse(const std::string& message) {
   return kUsageError;
 }
 
+// Written as it is rendered, a piece at a time: a long report's text is never held whole.
 void PrintReport(const core::Report& report) {
-  const std::string text = core::ReportToText(report);
-  std::cout << text;
-  if (!text.empty() && text.back() != '\n') std::cout << '\n';
+  core::WriteReportText(report, [](std::string_view piece) {
+    std::cout.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+  });
 }
 
 void PrintOutput(const core::ResultsOutput& output) {
@@ -72,6 +75,8 @@ int DumpExcelWorkbook(const report_dump::ListedWorkbookPage& listed,
   if (!mkdtemp(profile.data())) return Refuse("cannot make a folder for the office's profile");
   int status = 0;
   {
+    // Built in build/tools: the Calc module stands in the build's program folder.
+    core::SharedModule::AlsoSearch(ORC_PROGRAM_DIR);
     sheet::CalcWorkbookApp app({profile, true});
     status = DumpWorkbook(app, listed, path);
   }

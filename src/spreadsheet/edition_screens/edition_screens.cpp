@@ -15,7 +15,7 @@
 #include "spreadsheet/workbook/description_workbook.h"
 #include "spreadsheet/workbook/workbook_name.h"
 #ifdef ORC_HAVE_CALC
-#include "spreadsheet/workbook_uno/calc_workbook.h"
+#include "spreadsheet/workbook/calc_workbook_app.h"
 #endif
 
 namespace spreadsheet::ui {

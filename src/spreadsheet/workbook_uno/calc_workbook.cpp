@@ -278,11 +278,11 @@ std::string DocumentName(const Reference<css::frame::XModel>& document) {
 
 }  // namespace
 
-CalcWorkbookApp::CalcWorkbookApp(CalcOptions options)
+UnoCalcApp::UnoCalcApp(CalcOptions options)
     : options_(std::move(options)),
       written_(std::make_shared<std::map<std::string, std::string>>()) {}
 
-CalcWorkbookApp::~CalcWorkbookApp() {
+UnoCalcApp::~UnoCalcApp() {
   if (!worker_.joinable()) return;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -295,7 +295,7 @@ CalcWorkbookApp::~CalcWorkbookApp() {
 // soffice is started, watched and ended by one thread that lives as long as this object:
 // the kernel's parent-death signal follows the thread that forked, so soffice must not be
 // forked from a thread that ends earlier. The thread starts it again when asked (restart_).
-void CalcWorkbookApp::prepare() {
+void UnoCalcApp::prepare() {
   if (worker_.joinable()) return;
   worker_ = std::thread([this] {
     int profileLock = -1;
@@ -330,7 +330,7 @@ void CalcWorkbookApp::prepare() {
   });
 }
 
-calc::Office& CalcWorkbookApp::ready() {
+calc::Office& UnoCalcApp::ready() {
   prepare();
   std::unique_lock<std::mutex> lock(mutex_);
   changed_.wait(lock, [this] { return office_ && !restart_; });
@@ -348,7 +348,7 @@ calc::Office& CalcWorkbookApp::ready() {
   return *office;
 }
 
-calc::Office* CalcWorkbookApp::runningOffice() {
+calc::Office* UnoCalcApp::runningOffice() {
   calc::Office* office = nullptr;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -358,12 +358,12 @@ calc::Office* CalcWorkbookApp::runningOffice() {
   return office->failure.empty() && office->answers() ? office : nullptr;
 }
 
-int CalcWorkbookApp::processId() const {
+int UnoCalcApp::processId() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return office_ && !restart_ ? office_->pid : 0;
 }
 
-OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibility) {
+OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) {
   OpenedWorkbook result;
   calc::Office& office = ready();
   if (!office.failure.empty()) {
@@ -433,7 +433,7 @@ OpenedWorkbook CalcWorkbookApp::open(const std::string& path, Visibility visibil
   return result;
 }
 
-std::string CalcWorkbookApp::create(const std::string& path, const std::vector<CellValue>& cells) {
+std::string UnoCalcApp::create(const std::string& path, const std::vector<CellValue>& cells) {
   for (const CellValue& cell : cells) {
     if (cell.isError && ErrorFormula(cell.text).empty()) {
       return UnsavedWorkbookMessage(
@@ -468,7 +468,7 @@ std::string CalcWorkbookApp::create(const std::string& path, const std::vector<C
   return "";
 }
 
-std::vector<std::string> CalcWorkbookApp::unsavedWorkbooks() {
+std::vector<std::string> UnoCalcApp::unsavedWorkbooks() {
   std::vector<std::string> names;
   calc::Office* office = runningOffice();
   if (!office) return names;
@@ -481,7 +481,7 @@ std::vector<std::string> CalcWorkbookApp::unsavedWorkbooks() {
   return names;
 }
 
-std::string CalcWorkbookApp::saveOpenWorkbooks() {
+std::string UnoCalcApp::saveOpenWorkbooks() {
   calc::Office* office = runningOffice();
   if (!office) return "";
   std::string messages;
@@ -508,7 +508,7 @@ std::string CalcWorkbookApp::saveOpenWorkbooks() {
   return messages;
 }
 
-void CalcWorkbookApp::closeOpenWorkbooks() {
+void UnoCalcApp::closeOpenWorkbooks() {
   calc::Office* office = runningOffice();
   if (!office) return;
   try {
@@ -523,7 +523,7 @@ void CalcWorkbookApp::closeOpenWorkbooks() {
   written_->clear();
 }
 
-std::string CalcWorkbookApp::setting(const std::string& node, const std::string& name) {
+std::string UnoCalcApp::setting(const std::string& node, const std::string& name) {
   calc::Office& office = ready();
   if (!office.failure.empty()) return "";
   try {
@@ -543,7 +543,7 @@ std::string CalcWorkbookApp::setting(const std::string& node, const std::string&
   }
 }
 
-void CalcWorkbookApp::quitOffice() {
+void UnoCalcApp::quitOffice() {
   calc::Office* office = runningOffice();
   if (!office) return;
   try {
@@ -553,7 +553,7 @@ void CalcWorkbookApp::quitOffice() {
   }
 }
 
-std::string CalcWorkbookApp::pathSetting(const std::string& name) {
+std::string UnoCalcApp::pathSetting(const std::string& name) {
   calc::Office& office = ready();
   if (!office.failure.empty()) return "";
   try {
