@@ -1,7 +1,9 @@
 // From a linear programme to its big-M tableau and, when the simplex finds a column that no
 // row stops, to the verdict on what that means. One module for every program that solves a
-// general model on the tableau engine: LINPROG0's four solvers, INTPROG0's cutting planes,
-// TRANSPORT0 and ASSIGN now, the game and spreadsheet programs next.
+// general model on the tableau engine: LINPROG0's four solvers, INTPROG0's cutting planes
+// (both roads), TRANSPORT0 and ASSIGN, COMPSTRAT's game, and the spreadsheet editions through
+// these methods. (A transportation or assignment table has no ray: a non-negative direction
+// that leaves every row sum unchanged is zero. So those two never ask for UnboundedVerdict.)
 //
 // Conventions (1-based as the tableau): variables j = 1..n, rows i = 1..m, element 0 unused.
 // Tableau layout: decision columns 1..n, one slack (+1, "<" row) or surplus (-1, ">" row)

@@ -130,7 +130,7 @@ struct PrimalRule {
 // Which row the dual step takes among those with a negative right-hand side.
 enum class DualLeaving {
   kMostNegative,  // the most negative, the lowest row on ties (INTPROG0's DOSF)
-  kLastNegative,  // the last one (the cutting planes of the old integer solvers)
+  kLastNegative,  // the last one (the cutting planes of INTPROG0's equality grid)
 };
 
 // The dual step's rule (INTPROG0's DOSF): a row with a negative right-hand side leaves (as

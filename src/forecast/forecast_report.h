@@ -38,6 +38,9 @@ struct ForecastReportLayout {
   std::vector<ChartLine> marks = {{7000, 3900, 7000, 100}, {7000, 3900, 5800, 4300}};
   // Names the box or cell that holds a refused text.
   std::string (*place)(const ForecastLimitFault&) = &ForecastBoxPlace;
+  // A refused datum counted in the message ("第3个观测数据") besides its box; a cell's
+  // address names it alone ("观测数据…（单元格C3“3x”）").
+  bool countDatum = true;
 };
 
 // The results screen: the four models' parameters, deviations and ten forecasts each (a
@@ -49,10 +52,9 @@ void WriteForecastReport(const ForecastResult& result, core::Report& out,
 // The printer copy of the same results, ended by the end of the document.
 void WriteForecastPrinterReport(const ForecastResult& result, core::Report& out);
 
-// The red line of a refused input, the place named by `place`.
-std::string ForecastFaultMessage(
-    const ForecastLimitFault& fault,
-    std::string (*place)(const ForecastLimitFault&) = &ForecastBoxPlace);
+// The red line of a refused input, the place named as `layout` says.
+std::string ForecastFaultMessage(const ForecastLimitFault& fault,
+                                 const ForecastReportLayout& layout = {});
 
 // What a model's column shows in place of its numbers when it has no fit.
 std::string TrendStatusText(TrendStatus status);

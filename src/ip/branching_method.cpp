@@ -7,8 +7,8 @@
 
 #include "core/number_text.h"
 #include "ip/equality_form.h"
+#include "ip/equality_grid_input.h"
 #include "ip/integer_point.h"
-#include "ip/intprog_old_input.h"
 
 namespace ip {
 
@@ -149,7 +149,7 @@ struct Leaf {
 
 class Explorer {
  public:
-  Explorer(const OldIpProblem& problem, const BranchingOptions& options)
+  Explorer(const EqualityGridProblem& problem, const BranchingOptions& options)
       : problem_(problem),
         numbers_(ToEqualityProblem(problem)),
         options_(options),
@@ -243,7 +243,7 @@ class Explorer {
     }
   }
 
-  const OldIpProblem& problem_;
+  const EqualityGridProblem& problem_;
   const EqualityProblem numbers_;
   const BranchingOptions options_;
   const int digits_;
@@ -271,7 +271,7 @@ const BranchLeaf* LeafOfPattern(const BranchingResult& result, int pattern) {
   return nullptr;
 }
 
-BranchingResult SolveSequentialBranching(const OldIpProblem& problem,
+BranchingResult SolveSequentialBranching(const EqualityGridProblem& problem,
                                          const BranchingOptions& options) {
   BranchingResult result;
   result.n = problem.n;

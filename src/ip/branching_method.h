@@ -13,7 +13,7 @@
 // in every digit a pass uses end alike, so each distinct branch is worked once.
 #pragma once
 
-#include "ip/intprog_old_types.h"
+#include "ip/equality_grid_types.h"
 
 namespace ip {
 
@@ -22,7 +22,7 @@ struct BranchingOptions {
 };
 
 // Only for a problem whose limits hold (1 <= n0 <= 14, n0 <= n).
-BranchingResult SolveSequentialBranching(const OldIpProblem& problem,
+BranchingResult SolveSequentialBranching(const EqualityGridProblem& problem,
                                          const BranchingOptions& options = {});
 
 // 2^(n0-1) patterns; with one decision variable two (round down, round up).

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ip/intprog_old_report.h"
+#include "ip/equality_grid_report.h"
 
 namespace ip {
 
@@ -10,7 +10,7 @@ namespace {
 
 std::string ZeroWhenEmpty(const std::string& text) { return text.empty() ? "0" : text; }
 
-void Echo(const OldIpProblem& problem, core::Report& r) {
+void Echo(const EqualityGridProblem& problem, core::Report& r) {
   r.endl();
   r.put("    原始数据:N=").numInt(problem.n).put("M=").numInt(problem.m);
   r.put("N0=").put(problem.n0Text).endl();
@@ -25,7 +25,8 @@ void Echo(const OldIpProblem& problem, core::Report& r) {
 }
 
 // Every basic column of the linear optimum, slack and artificial ones too, two to a line.
-void LinearBlock(const OldIpProblem& problem, const BranchingResult& result, core::Report& r) {
+void LinearBlock(const EqualityGridProblem& problem, const BranchingResult& result,
+                 core::Report& r) {
   r.endl().put("    题目:").put(problem.title).endl();
   r.line("    =========================线型规划最优解 ===============================");
   const int m = result.linear.m();
@@ -64,7 +65,7 @@ void CappedBranches(const BranchingResult& result, core::Report& r) {
 
 }  // namespace
 
-void WriteBranchingReport(const OldIpProblem& problem, const BranchingResult& result,
+void WriteBranchingReport(const EqualityGridProblem& problem, const BranchingResult& result,
                           core::Report& screen) {
   Echo(problem, screen);
   switch (result.outcome) {

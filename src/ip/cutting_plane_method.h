@@ -9,7 +9,7 @@
 #pragma once
 
 #include "ip/equality_form.h"
-#include "ip/intprog_old_types.h"
+#include "ip/equality_grid_types.h"
 
 namespace ip {
 

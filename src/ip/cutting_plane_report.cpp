@@ -4,7 +4,7 @@
 
 #include "core/number_text.h"
 #include "ip/cutting_plane_method.h"
-#include "ip/intprog_old_report.h"
+#include "ip/equality_grid_report.h"
 
 namespace ip {
 
@@ -18,7 +18,7 @@ const char kIntegerHeading[] =
     "==========================用割平面法求出的整数解:===================================";
 const std::string kDashes(84, '-');
 
-void HeadingLine(const OldIpProblem& problem, core::Report& r) {
+void HeadingLine(const EqualityGridProblem& problem, core::Report& r) {
   r.put("    题目:").put(problem.title).put("   变量个数:N=").numInt(problem.n);
   r.put("   约束方程数目:M=")
       .numInt(problem.m)
@@ -27,7 +27,7 @@ void HeadingLine(const OldIpProblem& problem, core::Report& r) {
       .endl();
 }
 
-void Echo(const OldIpProblem& problem, core::Report& r) {
+void Echo(const EqualityGridProblem& problem, core::Report& r) {
   r.endl();
   HeadingLine(problem, r);
   r.endl().line(kDataHeading);
@@ -44,7 +44,7 @@ void Echo(const OldIpProblem& problem, core::Report& r) {
   }
 }
 
-void PrinterEcho(const OldIpProblem& problem, core::Report& p) {
+void PrinterEcho(const EqualityGridProblem& problem, core::Report& p) {
   p.endl().endl().endl();
   HeadingLine(problem, p);
   p.endl().line(kDataHeading);
@@ -75,7 +75,8 @@ void XLines(const BasisSnapshot& basis, int n0, core::Report& r) {
   }
 }
 
-void LinearBlock(const OldIpProblem& problem, const CuttingPlaneResult& result, core::Report& r) {
+void LinearBlock(const EqualityGridProblem& problem, const CuttingPlaneResult& result,
+                 core::Report& r) {
   r.endl().line(kLinearHeading);
   XLines(result.linear, problem.n0, r);
   r.endl().line(kDashes);
@@ -83,7 +84,7 @@ void LinearBlock(const OldIpProblem& problem, const CuttingPlaneResult& result, 
   r.line("  ");
 }
 
-void PrinterLinearBlock(const OldIpProblem& problem, const CuttingPlaneResult& result,
+void PrinterLinearBlock(const EqualityGridProblem& problem, const CuttingPlaneResult& result,
                         core::Report& p) {
   p.endl().endl().endl().line(kLinearHeading);
   XLines(result.linear, problem.n0, p);
@@ -101,7 +102,8 @@ void NoEnteringColumnLine(const CuttingPlaneResult& result, core::Report& r) {
   r.put("M0=").numInt(result.m0).put("K=").numInt(result.k).endl();
 }
 
-void IntegerBlock(const OldIpProblem& problem, const CuttingPlaneResult& result, core::Report& r) {
+void IntegerBlock(const EqualityGridProblem& problem, const CuttingPlaneResult& result,
+                  core::Report& r) {
   r.line(kIntegerHeading);
   XLines(result.integer, problem.n0, r);
   r.endl().line(kDashes);
@@ -112,7 +114,7 @@ void IntegerBlock(const OldIpProblem& problem, const CuttingPlaneResult& result,
       " 请人工检查，如果不符合约束条件，说明解题过程未完成，可能无解，可试用【运筹学工具箱】中的整数规划程序求解！");
 }
 
-void PrinterIntegerBlock(const OldIpProblem& problem, const CuttingPlaneResult& result,
+void PrinterIntegerBlock(const EqualityGridProblem& problem, const CuttingPlaneResult& result,
                          core::Report& p) {
   p.endl().endl().endl().line(kIntegerHeading);
   XLines(result.integer, problem.n0, p);
@@ -123,7 +125,7 @@ void PrinterIntegerBlock(const OldIpProblem& problem, const CuttingPlaneResult& 
 
 }  // namespace
 
-void WriteCuttingPlaneReport(const OldIpProblem& problem, const CuttingPlaneResult& result,
+void WriteCuttingPlaneReport(const EqualityGridProblem& problem, const CuttingPlaneResult& result,
                              core::Report& screen, core::Report* printer) {
   Echo(problem, screen);
   if (printer) PrinterEcho(problem, *printer);

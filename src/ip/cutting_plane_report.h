@@ -1,16 +1,16 @@
-// Form4's report (the old cutting-plane solver): every text it prints lives in
-// cutting_plane_report.cpp and intprog_old_report.cpp.
+// Form4's report (cutting planes on the equality grid): every text it prints lives in
+// cutting_plane_report.cpp and equality_grid_report.cpp.
 #pragma once
 
 #include "core/report.h"
-#include "ip/intprog_old_types.h"
+#include "ip/equality_grid_types.h"
 
 namespace ip {
 
 // The screen: echo of the data, the linear optimum, then the integer solution with its
 // constraint check, or the line that ends the solve. `printer` (may be null) receives the
 // printer copy: the echo, the linear optimum and the integer solution.
-void WriteCuttingPlaneReport(const OldIpProblem& problem, const CuttingPlaneResult& result,
+void WriteCuttingPlaneReport(const EqualityGridProblem& problem, const CuttingPlaneResult& result,
                              core::Report& screen, core::Report* printer);
 
 }  // namespace ip

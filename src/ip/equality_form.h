@@ -1,4 +1,4 @@
-// The old integer solvers' linear programme (INTPROG0's cutting planes, Form4, and
+// The linear programme of the equality-grid solvers (INTPROG0's cutting planes, Form4, and
 // sequential branching, Form5; the spreadsheet edition INTPROG1 next) as a parameter set
 // over the shared tableau engine: its equality-form problem, its big-M tableau, its rules
 // and its tidying of the tableau between cuts.
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/tableau_simplex.h"
-#include "ip/intprog_old_types.h"
+#include "ip/equality_grid_types.h"
 
 namespace ip {
 

@@ -1,7 +1,8 @@
 // The worked examples of INTPROG0's Form9, Form10 and Form11, each once, with the answers
-// they must give: used by the numeric, golden and screen tests alike. Where the unmended
-// method would give an unsound answer (a fractional value, or no answer where there is one),
-// the expected answer here is the sound one, and the comment says what it would print.
+// they must give: used by the numeric, golden and screen tests alike. Some examples pin a mend
+// of the method (the whole-number test, the choice of the cut's source row): the expected
+// answer is the sound one, and the comment names the wrong answer (a fractional value, or no
+// answer where there is one) that the mend keeps out.
 #pragma once
 
 #include <string>

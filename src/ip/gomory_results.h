@@ -1,4 +1,4 @@
-// INTPROG0's new results screens without their windows: Form9 (求解算法1), Form10
+// INTPROG0's Gomory results screens without their windows: Form9 (求解算法1), Form10
 // (过程显示) and Form11 (求解算法2) read the problem from the entry screen's open Zgh file
 // (the layout of LINPROG0's gh file), solve by Gomory cuts and write the screen report.
 // None of them prints on the printer. The Qt screens and report-dump both call these.
@@ -19,7 +19,7 @@ core::ResultsOutput IntprogForm9Results(const core::SlotFile& file);
 core::ResultsOutput IntprogForm10Results(const core::SlotFile& file);
 core::ResultsOutput IntprogForm11Results(const core::SlotFile& file);
 
-// INTPROG0's new results screens for report-dump.
+// INTPROG0's Gomory results screens for report-dump.
 std::vector<core::ResultsPage> IntprogGomoryPages();
 
 }  // namespace ip

@@ -1,4 +1,4 @@
-// INTPROG0's new generation: Gomory fractional cuts on the big-M tableau with the dual
+// INTPROG0's road through Form8's grid: Gomory fractional cuts on the big-M tableau with the dual
 // simplex, shown by the results screens Form9 ("求解算法1"), Form10 ("过程显示", the dual
 // steps shown) and Form11 ("求解算法2", another rule for the cut's source row).
 //

@@ -1,4 +1,4 @@
-// A whole-number point of an equality-form problem, as both old solvers report it: the
+// A whole-number point of an equality-form problem, as both equality-grid solvers report it: the
 // decision columns 1..n0 carry whole values, the user's slack columns n0+1..n take values
 // that complete the rows, and every row is checked at the point.
 #pragma once
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ip/equality_form.h"
-#include "ip/intprog_old_types.h"
+#include "ip/equality_grid_types.h"
 
 namespace ip {
 

@@ -1,4 +1,4 @@
-// Confining the pointer to a rectangle of the screen, as Windows' ClipCursor does:
+// Confining the pointer to a rectangle of the screen (COURSEMENU keeps it on its window):
 // the pointer cannot leave the rectangle, also over other programs' windows, until it is
 // released. Only some window systems allow a program this: on X11 it is done with XFixes
 // pointer barriers around the rectangle (they bar the pointer's way without taking any

@@ -1,5 +1,6 @@
-// Speech behind a small interface (the stand-in for "SAPI.SpVoice" and its Speak):
-// QTextToSpeech where Qt's speech module and an engine are installed, silent otherwise.
+// Speech behind a small interface: a results screen says a failed check's warning aloud
+// (SpeechService::say). QTextToSpeech where Qt's speech module and an engine are installed,
+// silent otherwise.
 // say() never waits for the speech to finish (without an audio device it never does).
 // Screen tests put a recording fake in its place (Program::setSpeechService).
 #pragma once

@@ -30,9 +30,9 @@ const std::string& CostText(const Assign1Input& input, int i, int j) {
 
 // The texts of earlier solves, whatever their N was.
 const ResultTexts& Assign1ResultTexts() {
-  static const ResultTexts texts{{"最优解:", kUnboundedText, transport::InfeasibleText(),
-                                  TextBeforeNumber(transport::StepCapText(0))},
-                                 {"总成本: "}};
+  static const ResultTexts texts{{"最优解:", kUnboundedText, transport::InfeasibleText()},
+                                 {"总成本: "},
+                                 {TextBeforeNumber(transport::StepCapText(0))}};
   return texts;
 }
 

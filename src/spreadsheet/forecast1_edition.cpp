@@ -68,6 +68,7 @@ forecast::ForecastReportLayout Forecast1Layout() {
   layout.timeAxisEnd = 11000;
   layout.marks = {{7000, 4450, 7000, 100}};
   layout.place = &ForecastCellPlace;
+  layout.countDatum = false;  // the cell's address says which datum it is
   return layout;
 }
 

@@ -7,7 +7,8 @@
 // positions in A3:J23 counted row by row from 1 (y_i at i, x_i at 110+i). The observations
 // count as equally spaced (t_i = i) when A14 and B14 are empty or zero. Only the tables'
 // size, where the x values stand, how the spacing is told, the rule under the forecasts and
-// the chart's fixed lines differ from FORECAST0's report; a refused cell is named as a cell.
+// the chart's fixed lines differ from FORECAST0's report; a refused cell is named by its
+// address alone.
 #pragma once
 
 #include <string>
@@ -41,7 +42,8 @@ std::string ForecastCellName(int position);
 std::string ForecastCellPlace(const forecast::ForecastLimitFault& fault);
 
 // The rule under the forecasts is 58 dashes; the t axis ends at 11000 and one mark line
-// runs from (7000, 4450) to (7000, 100); refused texts are named by their cells.
+// runs from (7000, 4450) to (7000, 100); a refused text is named by its cell's address
+// alone ("观测数据必须是…（单元格C3“3x”）"), not counted as well.
 forecast::ForecastReportLayout Forecast1Layout();
 
 core::ResultsOutput Forecast1Results(sheet::Workbook& workbook);

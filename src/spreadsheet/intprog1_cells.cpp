@@ -2,29 +2,29 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
+#include <vector>
 
 #include "core/number_text.h"
 #include "ip/cutting_plane_method.h"
-#include "ip/intprog_old_report.h"
+#include "ip/equality_grid_report.h"
 #include "spreadsheet/edition_pages.h"
 
 namespace spreadsheet {
 
 namespace {
 
-constexpr std::string_view kLinearHeading = "最优解:";
-constexpr std::string_view kLinearObjective = "函数值:";
-constexpr std::string_view kIntegerBanner = "** 整数解 *";
-constexpr std::string_view kBannerStars = "**********";
-constexpr std::string_view kIntegerObjective = "目标函数值:";
-constexpr std::array<std::string_view, 3> kNote = {"注:请把结果", "与 约束条件", "验证！"};
-constexpr std::array<std::string_view, 3> kN0Message = {"********", "原始变量", "个数有误"};
-constexpr std::string_view kUnbounded = "解无界!-1";
-constexpr std::string_view kHard = "求整数解遇到困难!";
-constexpr std::string_view kNoFeasiblePoint = "无可行解!";
-constexpr std::string_view kStopped = "计算中止!";
-constexpr std::string_view kNoIntegerSolution = "无整数解!";
+constexpr const char* kLinearHeading = "最优解:";
+constexpr const char* kLinearObjective = "函数值:";
+constexpr const char* kIntegerBanner = "** 整数解 *";
+constexpr const char* kBannerStars = "**********";
+constexpr const char* kIntegerObjective = "目标函数值:";
+constexpr std::array<const char*, 3> kNote = {"注:请把结果", "与 约束条件", "验证！"};
+constexpr std::array<const char*, 3> kN0Message = {"********", "原始变量", "个数有误"};
+constexpr const char* kUnbounded = "解无界!-1";
+constexpr const char* kHard = "求整数解遇到困难!";
+constexpr const char* kNoFeasiblePoint = "无可行解!";
+constexpr const char* kStopped = "计算中止!";
+constexpr const char* kNoIntegerSolution = "无整数解!";
 
 struct Cell {
   int row;
@@ -45,9 +45,34 @@ int PairRowCount(int rows) { return (rows + 1) / 2; }
 std::string Label(int column) { return "X(" + std::to_string(column) + ")="; }
 std::string Value(double value) { return core::NumberTextSingle(static_cast<float>(value)); }
 
+// A2:C2 and the objective and equation rows: the user's cells, never written or cleared.
+std::vector<CellArea> DataBlock(int n, int m) {
+  return {{2, 2, 1, 3}, {kIntprogObjectiveRow, m + 3, 1, n + 1}};
+}
+
 bool InDataBlock(int row, int column, int n, int m) {
-  if (row == 2) return column <= 3;
-  return row >= kIntprogObjectiveRow && row <= m + 3 && column <= n + 1;
+  const std::vector<CellArea> block = DataBlock(n, m);
+  return std::any_of(block.begin(), block.end(),
+                     [&](const CellArea& area) { return area.contains(row, column); });
+}
+
+// Every text the edition writes, each known whole: a user's note that merely starts like one
+// stays. The values follow "X(j)=" (a column's number), "函数值:" and "目标函数值:".
+const ResultTexts& IntprogResultTexts() {
+  static const ResultTexts texts{{kLinearHeading, kIntegerBanner, kBannerStars, kNote[0], kNote[1],
+                                  kNote[2], kN0Message[0], kN0Message[1], kN0Message[2], kUnbounded,
+                                  kHard, kNoFeasiblePoint, kStopped, kNoIntegerSolution},
+                                 {kLinearObjective, kIntegerObjective},
+                                 {},
+                                 VariableLabels::kColumn};
+  return texts;
+}
+
+// Results stand in any column up to U (the message cells E2, G1, I19:K19, U2 among them).
+std::vector<int> ResultColumns() {
+  std::vector<int> columns;
+  for (int c = 1; c <= kLastColumn; ++c) columns.push_back(c);
+  return columns;
 }
 
 // The basis in the two-column variable list under `heading`; a row that `shown` refuses
@@ -82,27 +107,6 @@ void IntegerBlock(int m, int n0, const ip::CuttingPlaneResult& result,
   out.push_back({objective, 1, std::string(kIntegerObjective)});
   out.push_back({objective, 2, Value(result.integerObjective)});
   for (int c = 1; c <= 3; ++c) out.push_back({objective + 1, c, std::string(kNote[c - 1])});
-}
-
-bool IsNumberedVariableLabel(std::string_view text) {
-  if (text.size() < 5 || text.substr(0, 2) != "X(" || text.substr(text.size() - 2) != ")=") {
-    return false;
-  }
-  const std::string_view digits = text.substr(2, text.size() - 4);
-  return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A label whose value the cell to its right holds.
-bool IsValueLabel(std::string_view text) {
-  return IsNumberedVariableLabel(text) || text == kLinearObjective || text == kIntegerObjective;
-}
-
-bool IsOwnText(std::string_view text) {
-  static constexpr std::array<std::string_view, 14> kOwn = {
-      kLinearHeading, kIntegerBanner,   kBannerStars,  kNote[0],          kNote[1],
-      kNote[2],       kN0Message[0],    kN0Message[1], kN0Message[2],     kUnbounded,
-      kHard,          kNoFeasiblePoint, kStopped,      kNoIntegerSolution};
-  return IsValueLabel(text) || std::find(kOwn.begin(), kOwn.end(), text) != kOwn.end();
 }
 
 }  // namespace
@@ -185,20 +189,9 @@ int IntprogLastResultRow() {
   return IntegerBannerRow(kIntprogMaxEquations) + PairRowCount(rows) + 2;
 }
 
-std::vector<SheetText> EarlierResultCells(const sheet::CellBlock& sheet, int n, int m) {
-  std::vector<SheetText> cells;
-  for (int r = 1; r <= sheet.rows(); ++r) {
-    bool value = false;  // the cell right of a label: the label's value
-    for (int c = 1; c <= sheet.columns(); ++c) {
-      const std::string& text = sheet.text(r, c);
-      const bool isValue = value;
-      value = false;
-      if (text.empty() || InDataBlock(r, c, n, m)) continue;
-      if (isValue || IsOwnText(text)) cells.push_back({r, c, text});
-      value = IsValueLabel(text);
-    }
-  }
-  return cells;
+void ClearEarlierIntprog(sheet::Workbook& workbook, int n, int m) {
+  ClearEarlierResults(workbook, 1, IntprogLastResultRow(), ResultColumns(), IntprogResultTexts(),
+                      DataBlock(n, m));
 }
 
 std::string IntprogWriteBack(sheet::Workbook& workbook) {
@@ -207,10 +200,7 @@ std::string IntprogWriteBack(sheet::Workbook& workbook) {
   // Refused input leaves the sheet as it is: the red line names the cell to mend.
   if (fault && fault->fault != IntprogFault::kN0BelowOne) return IntprogFaultMessage(input, *fault);
   const IntprogProblem problem = MakeIntprogProblem(input);
-  const sheet::CellBlock sheet = workbook.read(1, 1, IntprogLastResultRow(), kLastColumn);
-  for (const SheetText& cell : EarlierResultCells(sheet, problem.n, problem.m)) {
-    workbook.write(cell.row, cell.column, "");
-  }
+  ClearEarlierIntprog(workbook, problem.n, problem.m);
   if (fault) {
     WriteTexts(workbook, IntprogN0Cells(problem.n, problem.m));
     return IntprogFaultMessage(input, *fault);

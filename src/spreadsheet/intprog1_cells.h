@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "core/results_page.h"
-#include "ip/intprog_old_types.h"
+#include "ip/equality_grid_types.h"
 #include "spreadsheet/intprog1_edition.h"
 #include "spreadsheet/workbook/workbook.h"
 #include "spreadsheet/write_back_cells.h"
@@ -45,10 +45,11 @@ std::string IntprogEndMessage(const ip::CuttingPlaneResult& result);
 // The last row any solve within the limits writes.
 int IntprogLastResultRow();
 
-// The cells of `sheet` (read from A1) that hold what an earlier solve wrote: this edition's
-// own texts, and the value beside each "X(j)=", "函数值:" or "目标函数值:", outside the data
-// block of n columns and m equations; the user's data and notes are never among them.
-std::vector<SheetText> EarlierResultCells(const sheet::CellBlock& sheet, int n, int m);
+// Clears what an earlier solve wrote, through the shared clearing (write_back_cells.h): this
+// edition's own texts, each matched whole, in rows 1..IntprogLastResultRow() and columns A..U,
+// and the value beside each "X(j)=", "函数值:" or "目标函数值:"; never a cell of the data
+// block of n columns and m equations, nor a note of the user's.
+void ClearEarlierIntprog(sheet::Workbook& workbook, int n, int m);
 
 // The solve press on the open worksheet: reads and checks the cells (a limit that does not
 // hold is a red line naming the cell, and nothing is written), clears the results of an

@@ -4,7 +4,7 @@
 
 #include "core/number_box.h"
 #include "core/number_text.h"
-#include "ip/intprog_old_types.h"
+#include "ip/equality_grid_types.h"
 
 namespace spreadsheet {
 
@@ -19,10 +19,10 @@ bool SizeFits(int n, int m) {
   return n + m <= kIntprogMaxColumnsPlusRows && n + m * (n + 1) <= kIntprogMaxCells;
 }
 
-// A data cell: empty reads 0; otherwise one number within the old solver's range.
+// A data cell: empty reads 0; otherwise one number within the equality-grid solvers' range.
 std::optional<double> DataValue(const std::string& text) {
   const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!value || std::fabs(*value) > ip::kOldMaxMagnitude) return std::nullopt;
+  if (!value || std::fabs(*value) > ip::kGridMaxMagnitude) return std::nullopt;
   return value;
 }
 

@@ -35,6 +35,25 @@ int FaultColumn(NetFault fault) {
   return 1;
 }
 
+// NETPLAN0 names a node row by its number in three of its lines ("第6行的结点号…",
+// "结点2在第6行重复出现."); the cell note names the cell here, so these lines leave the row
+// out. The other lines name nodes, not rows, and are NETPLAN0's own.
+std::string FaultLine(const routes::NetResult& result) {
+  const routes::NetFaultInfo& f = result.fault;
+  const std::string prefix = "结点数据错误:";
+  const std::string node = "结点" + std::to_string(f.node);
+  switch (f.fault) {
+    case NetFault::kNodeNumber:
+      return prefix + "结点号应是1到" + std::to_string(result.count) + "的整数.";
+    case NetFault::kDuplicateNode:
+      return prefix + node + "重复出现.";
+    case NetFault::kSuccessorText:
+      return prefix + node + "的连点应写成“结点号-长度,”，减号和逗号不能省略，个数不能少于链数.";
+    default:
+      return routes::NetFaultMessage(result);
+  }
+}
+
 }  // namespace
 
 routes::NetInput ReadNetplanSheet(sheet::Workbook& workbook) {
@@ -64,8 +83,7 @@ routes::NetResult SolveNetplan(const routes::NetInput& input) {
 std::string NetplanFaultMessage(const routes::NetResult& result) {
   const routes::NetFaultInfo& f = result.fault;
   const int row = f.fault == NetFault::kCount ? 2 : f.row + kRowShift;
-  return routes::NetFaultMessage(result, kRowShift) +
-         sheet::CellNote(row, FaultColumn(f.fault), f.text);
+  return FaultLine(result) + sheet::CellNote(row, FaultColumn(f.fault), f.text);
 }
 
 routes::NetLayout NetplanLayout() {

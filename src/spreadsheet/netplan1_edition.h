@@ -29,7 +29,8 @@ routes::NetInput ReadNetplanSheet(sheet::Workbook& workbook);
 
 routes::NetResult SolveNetplan(const routes::NetInput& input);
 
-// The red line for a refused network, naming the cell at fault and its text.
+// The red line for a refused network: what is wrong, then the cell at fault by its address
+// and its text ("结点数据错误:结点号应是1到6的整数.（单元格A6“9”）"), never by its row as well.
 std::string NetplanFaultMessage(const routes::NetResult& result);
 
 // The network screen Form2's differences from NETPLAN0's Form4.

@@ -57,9 +57,10 @@ const std::string& Amount(const Transport1Input& input, int column) {
 // is known by what stands before them.
 const ResultTexts& Transport1ResultTexts() {
   static const ResultTexts texts{
-      {"最优解:", transport::kUnboundedText, TextBeforeNumber(transport::UnbalancedText(0, 0)),
-       transport::InfeasibleText(), TextBeforeNumber(transport::StepCapText(0))},
-      {"总成本数值:"}};
+      {"最优解:", transport::kUnboundedText, transport::InfeasibleText()},
+      {"总成本数值:"},
+      {TextBeforeNumber(transport::UnbalancedText(0, 0)),
+       TextBeforeNumber(transport::StepCapText(0))}};
   return texts;
 }
 

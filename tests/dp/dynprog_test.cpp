@@ -348,10 +348,10 @@ TEST(DynprogResultsTest, EmptyFileReadsZeros) {
             std::vector<std::string>{"变量个数 n 必须是 1 到 19 的整数（第139框“”）"});
 }
 
-// ---- Mends: sound answers where the unmended arithmetic is plainly wrong ----
+// ---- Mends: sound answers where the method's stated arithmetic is plainly wrong ----
 
 TEST(DynprogMends, NegativeConstantTermCountsInTheMaximum) {
-  // c = -3 with p = 0 is worth -3 at every x; unmended, the report would say 10, not 7.
+  // c = -3 with p = 0 is worth -3 at every x; the stated arithmetic would report 10, not 7.
   DynprogInput in;
   in.count = "2";
   in.cells[1] = "1";

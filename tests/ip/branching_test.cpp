@@ -9,9 +9,9 @@
 #include "core/report.h"
 #include "ip/branching_method.h"
 #include "ip/branching_report.h"
-#include "ip/intprog_old_examples.h"
-#include "ip/intprog_old_input.h"
-#include "ip/intprog_old_results.h"
+#include "ip/equality_grid_examples.h"
+#include "ip/equality_grid_input.h"
+#include "ip/equality_grid_results.h"
 #include "ip_test_support.h"
 
 namespace ip {
@@ -22,12 +22,12 @@ using ip_test::DumpText;
 using ip_test::ExpectGolden;
 using ip_test::SlotFolder;
 
-BranchingResult Solve(const OldIpInput& input) {
-  return SolveSequentialBranching(MakeOldIpProblem(input));
+BranchingResult Solve(const EqualityGridInput& input) {
+  return SolveSequentialBranching(MakeEqualityGridProblem(input));
 }
 
-std::string ScreenText(const OldIpInput& input) {
-  const OldIpProblem problem = MakeOldIpProblem(input);
+std::string ScreenText(const EqualityGridInput& input) {
+  const EqualityGridProblem problem = MakeEqualityGridProblem(input);
   core::Report screen;
   WriteBranchingReport(problem, SolveSequentialBranching(problem), screen);
   return core::ReportToText(screen);
@@ -43,10 +43,10 @@ std::vector<std::pair<int, double>> Printed(const BranchingResult& r) {
 
 // ---- Worked examples ----
 
-class BranchingExampleTest : public ::testing::TestWithParam<OldIpExample> {};
+class BranchingExampleTest : public ::testing::TestWithParam<EqualityGridExample> {};
 
 TEST_P(BranchingExampleTest, SolvesToTheExpectedAnswer) {
-  const OldIpExample& e = GetParam();
+  const EqualityGridExample& e = GetParam();
   const BranchingResult r = Solve(e.input);
   ASSERT_EQ(r.outcome, e.branchOutcome);
   if (e.branchOutcome != BranchOutcome::kFound) return;
@@ -56,7 +56,7 @@ TEST_P(BranchingExampleTest, SolvesToTheExpectedAnswer) {
 }
 
 TEST_P(BranchingExampleTest, ReportMatchesGolden) {
-  const OldIpExample& e = GetParam();
+  const EqualityGridExample& e = GetParam();
   SlotFolder folder;
   const core::ResultsOutput output = IntprogForm5Results(folder.Write(e.input));
   EXPECT_FALSE(output.printer.has_value());
@@ -64,11 +64,12 @@ TEST_P(BranchingExampleTest, ReportMatchesGolden) {
   ExpectGolden(std::string("form5_") + e.name, DumpText(output));
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, BranchingExampleTest, ::testing::ValuesIn(OldIpExamples()),
+INSTANTIATE_TEST_SUITE_P(Examples, BranchingExampleTest,
+                         ::testing::ValuesIn(EqualityGridExamples()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(BranchingReport, TwoRowsPrintsTheWorkedExampleLines) {
-  const std::string text = ScreenText(OldIpExamples()[0].input);
+  const std::string text = ScreenText(EqualityGridExamples()[0].input);
   EXPECT_NE(text.find("    原始数据:N= 4 M= 2 N0=2\n"), std::string::npos) << text;
   EXPECT_NE(text.find("    X(2)= 1.25                  X(1)= 3.25\n"), std::string::npos) << text;
   EXPECT_NE(text.find("    目标函数最大值: So= 12.25\n"), std::string::npos) << text;
@@ -77,7 +78,7 @@ TEST(BranchingReport, TwoRowsPrintsTheWorkedExampleLines) {
 }
 
 TEST(BranchingReport, TwoRowsScoresPatternTwoAsNotCounting) {
-  const BranchingResult r = Solve(OldIpExamples()[0].input);
+  const BranchingResult r = Solve(EqualityGridExamples()[0].input);
   ASSERT_EQ(r.patterns, 2);
   const BranchLeaf* down = LeafOfPattern(r, 1);
   const BranchLeaf* up = LeafOfPattern(r, 2);
@@ -90,7 +91,7 @@ TEST(BranchingReport, TwoRowsScoresPatternTwoAsNotCounting) {
 
 // The linear block lists every basic column, the slack x5 too.
 TEST(BranchingReport, LinearBlockListsSlackColumns) {
-  const std::string text = ScreenText(OldIpExamples()[5].input);
+  const std::string text = ScreenText(EqualityGridExamples()[5].input);
   EXPECT_NE(text.find("X(5)= 1"), std::string::npos) << text;
   EXPECT_NE(text.find("X(3)= 5"), std::string::npos) << text;
   EXPECT_NE(text.find("    目标函数最大值: So= 15\n"), std::string::npos) << text;
@@ -108,7 +109,7 @@ TEST(BranchingReport, FourRecordsToALine) {
     row[10] = std::to_string(i);
     rows.push_back(row);
   }
-  const OldIpInput input = MakeOldIpInput("五行", "5", objective, rows);
+  const EqualityGridInput input = MakeEqualityGridInput("五行", "5", objective, rows);
   const BranchingResult r = Solve(input);
   ASSERT_EQ(r.outcome, BranchOutcome::kFound);
   EXPECT_FLOAT_EQ(r.objective, 15.0f);
@@ -133,9 +134,10 @@ TEST(BranchingPatterns, DigitsAreTheBitsOfThePatternNumber) {
 
 // ---- Mends of the plain method, one test each ----
 
-// Unmended, 2x1 + 2x2 <= 5 would score x1 = 3, x2 = 1 (S = 4), a point that breaks the row.
+// 2x1 + 2x2 <= 5: the pattern that ends at x1 = 3, x2 = 1 (S = 4) breaks the row, so it
+// scores nothing.
 TEST(BranchingMend, PatternCountsOnlyWhenItsPointSatisfiesEveryRow) {
-  const BranchingResult r = Solve(OldIpExamples()[1].input);
+  const BranchingResult r = Solve(EqualityGridExamples()[1].input);
   ASSERT_EQ(r.outcome, BranchOutcome::kFound);
   const BranchLeaf* up = LeafOfPattern(r, 2);
   ASSERT_NE(up, nullptr);
@@ -150,9 +152,9 @@ TEST(BranchingMend, PatternCountsOnlyWhenItsPointSatisfiesEveryRow) {
 // Maximise 2x1 + 2x3, 4x1 + 3x2 + 5x3 <= 9, 2x1 + 4x2 + x3 >= 5: pattern 1 ends without a
 // point, pattern 2 finds the optimum 2.
 TEST(BranchingMend, EveryPatternIsScoredFromTheProblemAsRead) {
-  const OldIpInput input =
-      MakeOldIpInput("重置", "3", {"2", "0", "2", "0", "0"},
-                     {{"4", "3", "5", "1", "0", "9"}, {"2", "4", "1", "0", "-1", "5"}});
+  const EqualityGridInput input =
+      MakeEqualityGridInput("重置", "3", {"2", "0", "2", "0", "0"},
+                            {{"4", "3", "5", "1", "0", "9"}, {"2", "4", "1", "0", "-1", "5"}});
   const BranchingResult r = Solve(input);
   ASSERT_EQ(r.outcome, BranchOutcome::kFound);
   const BranchLeaf* first = LeafOfPattern(r, 1);
@@ -165,7 +167,8 @@ TEST(BranchingMend, EveryPatternIsScoredFromTheProblemAsRead) {
 
 // 2x1 + 2x2 = 3 has no whole solution: pattern 1 (X(1)=1, X(2)=0) must not be printed as one.
 TEST(BranchingMend, NoFeasiblePatternIsSaidInRed) {
-  const OldIpInput input = MakeOldIpInput("无整数解", "2", {"1", "1"}, {{"2", "2", "3"}});
+  const EqualityGridInput input =
+      MakeEqualityGridInput("无整数解", "2", {"1", "1"}, {{"2", "2", "3"}});
   const BranchingResult r = Solve(input);
   EXPECT_EQ(r.outcome, BranchOutcome::kNoneFound);
   SlotFolder folder;
@@ -182,13 +185,15 @@ TEST(BranchingMend, NoFeasiblePatternIsSaidInRed) {
 // fixing x1 and then taking a slack column for the "last variable".
 TEST(BranchingMend, OneDecisionVariableRoundsDownAndUp) {
   // Maximise x1, 2x1 + x2 = 5: rounding down (x1 = 2) holds, rounding up does not.
-  const BranchingResult down = Solve(MakeOldIpInput("下取整", "1", {"1", "0"}, {{"2", "1", "5"}}));
+  const BranchingResult down =
+      Solve(MakeEqualityGridInput("下取整", "1", {"1", "0"}, {{"2", "1", "5"}}));
   ASSERT_EQ(down.outcome, BranchOutcome::kFound);
   EXPECT_EQ(down.patterns, 2);
   EXPECT_EQ(Printed(down), (std::vector<std::pair<int, double>>{{1, 2}}));
   EXPECT_EQ(down.chosenPattern, 1);
   // Maximise -x1, 2x1 - x2 = 3 (x1 >= 1.5): only rounding up holds.
-  const BranchingResult up = Solve(MakeOldIpInput("上取整", "1", {"-1", "0"}, {{"2", "-1", "3"}}));
+  const BranchingResult up =
+      Solve(MakeEqualityGridInput("上取整", "1", {"-1", "0"}, {{"2", "-1", "3"}}));
   ASSERT_EQ(up.outcome, BranchOutcome::kFound);
   EXPECT_EQ(Printed(up), (std::vector<std::pair<int, double>>{{1, 2}}));
   EXPECT_EQ(up.chosenPattern, 2);
@@ -197,7 +202,7 @@ TEST(BranchingMend, OneDecisionVariableRoundsDownAndUp) {
 }
 
 TEST(BranchingMend, ConstraintCheckStandsUnderTheResult) {
-  const std::string text = ScreenText(OldIpExamples()[0].input);
+  const std::string text = ScreenText(EqualityGridExamples()[0].input);
   const size_t result = text.find("    目标函数值: S= 11\n");
   const size_t check = text.find("    约束条件检查： 4  2\n");
   ASSERT_NE(result, std::string::npos) << text;
@@ -210,21 +215,21 @@ TEST(BranchingMend, ConstraintCheckStandsUnderTheResult) {
 }
 
 TEST(BranchingMend, UnboundedIsPrintedOnce) {
-  const std::string text = ScreenText(OldIpExamples()[3].input);
+  const std::string text = ScreenText(EqualityGridExamples()[3].input);
   const size_t first = text.find("解无界!! 请检查原始数据.");
   ASSERT_NE(first, std::string::npos) << text;
   EXPECT_EQ(text.find("解无界!! 请检查原始数据.", first + 1), std::string::npos) << text;
 }
 
 TEST(BranchingMend, ContradictoryRowsAreReportedAsNoFeasibleSolution) {
-  const OldIpInput input =
-      MakeOldIpInput("矛盾", "2", {"1", "1"}, {{"1", "1", "1"}, {"1", "1", "3"}});
+  const EqualityGridInput input =
+      MakeEqualityGridInput("矛盾", "2", {"1", "1"}, {{"1", "1", "1"}, {"1", "1", "3"}});
   EXPECT_EQ(Solve(input).outcome, BranchOutcome::kInfeasible);
   EXPECT_NE(ScreenText(input).find("线性规划无可行解"), std::string::npos);
 }
 
 TEST(BranchingMend, CappedBranchesAreNamedInRed) {
-  const OldIpProblem problem = MakeOldIpProblem(OldIpExamples()[0].input);
+  const EqualityGridProblem problem = MakeEqualityGridProblem(EqualityGridExamples()[0].input);
   BranchingResult r = SolveSequentialBranching(problem);
   r.someBranchCapped = true;
   core::Report screen;

@@ -1,4 +1,4 @@
-// INTPROG0 Form4, the old cutting-plane solver: the worked examples (numbers and golden
+// INTPROG0 Form4, cutting planes on the equality grid: the worked examples (numbers and golden
 // reports), the printer copy, and one test per mend of the plain method.
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "core/report.h"
 #include "ip/cutting_plane_method.h"
 #include "ip/cutting_plane_report.h"
-#include "ip/intprog_old_examples.h"
-#include "ip/intprog_old_input.h"
-#include "ip/intprog_old_report.h"
-#include "ip/intprog_old_results.h"
+#include "ip/equality_grid_examples.h"
+#include "ip/equality_grid_input.h"
+#include "ip/equality_grid_report.h"
+#include "ip/equality_grid_results.h"
 #include "ip_test_support.h"
 
 namespace ip {
@@ -25,13 +25,13 @@ using ip_test::ExpectGolden;
 using ip_test::ListedX;
 using ip_test::SlotFolder;
 
-CuttingPlaneResult Solve(const OldIpInput& input, const CuttingPlaneOptions& options = {}) {
-  const OldIpProblem problem = MakeOldIpProblem(input);
+CuttingPlaneResult Solve(const EqualityGridInput& input, const CuttingPlaneOptions& options = {}) {
+  const EqualityGridProblem problem = MakeEqualityGridProblem(input);
   return SolveCuttingPlanes(ToEqualityProblem(problem), problem.n0, options);
 }
 
-std::string ScreenText(const OldIpInput& input, const CuttingPlaneOptions& options = {}) {
-  const OldIpProblem problem = MakeOldIpProblem(input);
+std::string ScreenText(const EqualityGridInput& input, const CuttingPlaneOptions& options = {}) {
+  const EqualityGridProblem problem = MakeEqualityGridProblem(input);
   const CuttingPlaneResult result =
       SolveCuttingPlanes(ToEqualityProblem(problem), problem.n0, options);
   core::Report screen;
@@ -50,10 +50,10 @@ void ExpectX(const std::vector<std::pair<int, double>>& actual,
 
 // ---- Worked examples ----
 
-class CuttingPlaneExampleTest : public ::testing::TestWithParam<OldIpExample> {};
+class CuttingPlaneExampleTest : public ::testing::TestWithParam<EqualityGridExample> {};
 
 TEST_P(CuttingPlaneExampleTest, SolvesToTheExpectedAnswer) {
-  const OldIpExample& e = GetParam();
+  const EqualityGridExample& e = GetParam();
   const CuttingPlaneResult r = Solve(e.input);
   ASSERT_EQ(r.outcome, e.cutOutcome);
   if (e.cutOutcome == CutOutcome::kUnbounded) return;
@@ -66,18 +66,19 @@ TEST_P(CuttingPlaneExampleTest, SolvesToTheExpectedAnswer) {
 }
 
 TEST_P(CuttingPlaneExampleTest, ReportMatchesGolden) {
-  const OldIpExample& e = GetParam();
+  const EqualityGridExample& e = GetParam();
   SlotFolder folder;
   const core::ResultsOutput output = IntprogForm4Results(folder.Write(e.input));
   EXPECT_FALSE(output.printer.has_value());
   ExpectGolden(std::string("form4_") + e.name, DumpText(output));
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, CuttingPlaneExampleTest, ::testing::ValuesIn(OldIpExamples()),
+INSTANTIATE_TEST_SUITE_P(Examples, CuttingPlaneExampleTest,
+                         ::testing::ValuesIn(EqualityGridExamples()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(CuttingPlaneReport, TwoRowsListsTheWorkedExampleLines) {
-  const std::string text = ScreenText(OldIpExamples()[0].input);
+  const std::string text = ScreenText(EqualityGridExamples()[0].input);
   // Rows 1 and 2 hold x2 and x1 on one line: the first item reaches past column 14, so the
   // second starts in the zone at column 28.
   EXPECT_NE(text.find("    X(2)= 1.25                  X(1)= 3.25\n"), std::string::npos) << text;
@@ -87,7 +88,7 @@ TEST(CuttingPlaneReport, TwoRowsListsTheWorkedExampleLines) {
 }
 
 TEST(CuttingPlaneReport, PrinterCopyHoldsEchoLinearAndIntegerBlocks) {
-  OldIpInput input = OldIpExamples()[0].input;
+  EqualityGridInput input = EqualityGridExamples()[0].input;
   input.printFlagText = "1";
   SlotFolder folder;
   const core::ResultsOutput output = IntprogForm4Results(folder.Write(input));
@@ -97,7 +98,7 @@ TEST(CuttingPlaneReport, PrinterCopyHoldsEchoLinearAndIntegerBlocks) {
 
 TEST(CuttingPlaneReport, PrintFlagAtOrBelowOneTenthAsksForNoCopy) {
   for (const char* flag : {"0.1", "0", "", "abc"}) {
-    OldIpInput input = OldIpExamples()[0].input;
+    EqualityGridInput input = EqualityGridExamples()[0].input;
     input.printFlagText = flag;
     SlotFolder folder;
     EXPECT_FALSE(IntprogForm4Results(folder.Write(input)).printer.has_value()) << flag;
@@ -109,7 +110,7 @@ TEST(CuttingPlaneReport, PrintFlagAtOrBelowOneTenthAsksForNoCopy) {
 TEST(CuttingPlaneReport, TwelveCoefficientsEndTheirEchoLineTwice) {
   std::vector<std::string> objective(12, "1");
   std::vector<std::string> row(13, "1");
-  const OldIpInput input = MakeOldIpInput("t", "2", objective, {row}, "1");
+  const EqualityGridInput input = MakeEqualityGridInput("t", "2", objective, {row}, "1");
   SlotFolder folder;
   const core::ResultsOutput output = IntprogForm4Results(folder.Write(input));
   const std::string screen = core::ReportToText(output.screen);
@@ -133,8 +134,8 @@ TEST(CuttingPlaneReport, TwelveCoefficientsEndTheirEchoLineTwice) {
 TEST(CuttingPlaneOptionsTest, RoundsWithoutTheWholeCheckOfTheLinearOptimum) {
   CuttingPlaneOptions sheet;
   sheet.wholeCheckBeforeCuts = false;
-  const OldIpProblem problem =
-      MakeOldIpProblem(MakeOldIpInput("表", "2", {"1", "1", "0"}, {{"2", "2", "1", "3"}}));
+  const EqualityGridProblem problem = MakeEqualityGridProblem(
+      MakeEqualityGridInput("表", "2", {"1", "1", "0"}, {{"2", "2", "1", "3"}}));
   const CuttingPlaneResult r = SolveCuttingPlanes(ToEqualityProblem(problem), 2, sheet);
   ASSERT_EQ(r.outcome, CutOutcome::kCutWhole);
   ExpectX(ListedX(r.linear, 2), {{1, 1.5}});
@@ -144,7 +145,7 @@ TEST(CuttingPlaneOptionsTest, RoundsWithoutTheWholeCheckOfTheLinearOptimum) {
   EXPECT_DOUBLE_EQ(r.integer.rows[2].value, 1);
   EXPECT_NEAR(r.integer.checkLast, 1, 1e-6);
   // A whole linear optimum goes through one round without a cut.
-  const OldIpProblem whole = MakeOldIpProblem(OldIpExamples()[2].input);
+  const EqualityGridProblem whole = MakeEqualityGridProblem(EqualityGridExamples()[2].input);
   const CuttingPlaneResult w = SolveCuttingPlanes(ToEqualityProblem(whole), 2, sheet);
   EXPECT_EQ(w.outcome, CutOutcome::kCutWhole);
   EXPECT_EQ(w.cuts, 0);
@@ -154,7 +155,7 @@ TEST(CuttingPlaneOptionsTest, RoundsWithoutTheWholeCheckOfTheLinearOptimum) {
 
 // A stop test at 0.04 would accept every decision variable within 0.04 above a whole number.
 TEST(CuttingPlaneMend, FractionBelowFourHundredthsStillTakesACut) {
-  const CuttingPlaneResult r = Solve(OldIpExamples()[4].input);  // 100x1 + x2 = 203
+  const CuttingPlaneResult r = Solve(EqualityGridExamples()[4].input);  // 100x1 + x2 = 203
   ASSERT_EQ(r.outcome, CutOutcome::kCutWhole);
   EXPECT_EQ(r.cuts, 1);
   ExpectX(ListedX(r.integer, 1), {{1, 2}});
@@ -167,7 +168,7 @@ TEST(CuttingPlaneMend, FractionBelowFourHundredthsStillTakesACut) {
 // both reach their optimum.
 struct ManyCutsCase {
   const char* name;
-  OldIpInput input;
+  EqualityGridInput input;
   float optimum;
 };
 
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // max 4x1 + 3x3; x1 + 4x2 + x3 <= 14, 5x1 + 4x2 - 3x3 <= 5, 3x1 - 2x2 + 4x3 <= 5
         ManyCutsCase{"three_rows",
-                     MakeOldIpInput("漂移1", "3", {"4", "0", "3", "0", "0", "0"},
+                     MakeEqualityGridInput("漂移1", "3", {"4", "0", "3", "0", "0", "0"},
                                     {{"1", "4", "1", "1", "0", "0", "14"},
                                      {"5", "4", "-3", "0", "1", "0", "5"},
                                      {"3", "-2", "4", "0", "0", "1", "5"}}),
@@ -197,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         // max -x1 + 3x2 + 3x3 - 2x4 - s1; 4x1 + x2 + 3x3 + x4 + s1 = 14,
         // -3x1 + 4x2 + 4x3 - 2x4 = 5
         ManyCutsCase{"costly_slack",
-                     MakeOldIpInput("漂移2", "4", {"-1", "3", "3", "-2", "-1"},
+                     MakeEqualityGridInput("漂移2", "4", {"-1", "3", "3", "-2", "-1"},
                                     {{"4", "1", "3", "1", "1", "14"},
                                      {"-3", "4", "4", "-2", "0", "5"}}),
                      3.0f}),
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CuttingPlaneMend, WholeTableauAfterTheLastAllowedCutIsReported) {
   CuttingPlaneOptions oneCut;
   oneCut.maxCuts = 1;
-  const CuttingPlaneResult r = Solve(OldIpExamples()[1].input, oneCut);  // needs one cut
+  const CuttingPlaneResult r = Solve(EqualityGridExamples()[1].input, oneCut);  // needs one cut
   EXPECT_EQ(r.outcome, CutOutcome::kCutWhole);
   EXPECT_EQ(r.cuts, 1);
 }
@@ -217,7 +218,7 @@ TEST(CuttingPlaneMend, WholeTableauAfterTheLastAllowedCutIsReported) {
 TEST(CuttingPlaneMend, StillFractionalAfterTheLastCutGivesUp) {
   CuttingPlaneOptions oneCut;
   oneCut.maxCuts = 1;
-  const OldIpInput input = OldIpExamples()[0].input;  // needs more than one cut
+  const EqualityGridInput input = EqualityGridExamples()[0].input;  // needs more than one cut
   ASSERT_GT(Solve(input).cuts, 1);
   EXPECT_EQ(Solve(input, oneCut).outcome, CutOutcome::kCutLimit);
   const std::string text = ScreenText(input, oneCut);
@@ -228,8 +229,8 @@ TEST(CuttingPlaneMend, StillFractionalAfterTheLastCutGivesUp) {
 // Rows that cannot all hold: an artificial left in the basis must not let the
 // other variables be listed as a solution.
 TEST(CuttingPlaneMend, ContradictoryRowsAreReportedAsNoFeasibleSolution) {
-  const OldIpInput input =
-      MakeOldIpInput("矛盾", "2", {"1", "1"}, {{"1", "1", "1"}, {"1", "1", "3"}});
+  const EqualityGridInput input =
+      MakeEqualityGridInput("矛盾", "2", {"1", "1"}, {{"1", "1", "1"}, {"1", "1", "3"}});
   EXPECT_EQ(Solve(input).outcome, CutOutcome::kInfeasible);
   SlotFolder folder;
   const core::ResultsOutput output = IntprogForm4Results(folder.Write(input));
@@ -241,8 +242,8 @@ TEST(CuttingPlaneMend, ContradictoryRowsAreReportedAsNoFeasibleSolution) {
 // x1 + x2 >= 2 entered as -x1 - x2 + x3 = -2: a plain ratio test would take the row's
 // negative ratio; here the row is turned round and the minimum is found.
 TEST(CuttingPlaneMend, NegativeRightHandSideRowIsSolvedSoundly) {
-  const OldIpInput input =
-      MakeOldIpInput("负右端", "2", {"-1", "-2", "0"}, {{"-1", "-1", "1", "-2"}});
+  const EqualityGridInput input =
+      MakeEqualityGridInput("负右端", "2", {"-1", "-2", "0"}, {{"-1", "-1", "1", "-2"}});
   const CuttingPlaneResult r = Solve(input);
   ASSERT_EQ(r.outcome, CutOutcome::kLinearWhole);
   EXPECT_FLOAT_EQ(r.linearObjective, -2.0f);
@@ -255,7 +256,7 @@ TEST(CuttingPlaneMend, NegativeRightHandSideRowIsSolvedSoundly) {
 // column has a cost.
 TEST(CuttingPlaneMend, PrinterCopyPrintsTheScreensObjective) {
   // Maximise 3x1 + 2x2 + x3 (the slack of row 1 has a cost): x1 = 3, x2 = 1, x3 = 1.
-  OldIpInput input = OldIpExamples()[0].input;
+  EqualityGridInput input = EqualityGridExamples()[0].input;
   input.boxes[3] = "1";
   input.printFlagText = "1";
   SlotFolder folder;
@@ -277,7 +278,7 @@ TEST(CuttingPlaneMend, PrinterCopyPrintsTheScreensObjective) {
 
 // The check prints each row's coefficients, sum and right-hand side; a failing row is red.
 TEST(CuttingPlaneMend, ConstraintCheckPrintsRightHandSidesAndMarksAFailingRowRed) {
-  const OldIpProblem problem = MakeOldIpProblem(OldIpExamples()[0].input);
+  const EqualityGridProblem problem = MakeEqualityGridProblem(EqualityGridExamples()[0].input);
   std::vector<RowCheck> check(3);
   check[1] = RowCheck{9, 9, true};
   check[2] = RowCheck{12, 11, false};
@@ -297,12 +298,12 @@ TEST(CuttingPlaneMend, ConstraintCheckPrintsRightHandSidesAndMarksAFailingRowRed
 TEST(CuttingPlaneMend, SimplexStepCapEndsTheReportInRed) {
   CuttingPlaneOptions tight;
   tight.pivotCap = 1;
-  const OldIpInput input = OldIpExamples()[0].input;
+  const EqualityGridInput input = EqualityGridExamples()[0].input;
   const CuttingPlaneResult r = Solve(input, tight);
   ASSERT_EQ(r.outcome, CutOutcome::kStepCap);
   EXPECT_EQ(r.cap, CapStage::kSimplex);
   core::Report screen;
-  WriteCuttingPlaneReport(MakeOldIpProblem(input), r, screen, nullptr);
+  WriteCuttingPlaneReport(MakeEqualityGridProblem(input), r, screen, nullptr);
   EXPECT_EQ(ip_test::Join(core::TextsInColor(screen, core::kRed)),
             "   单纯形法迭代超过1000次仍未结束，计算中止！\n");
 }
@@ -311,11 +312,11 @@ TEST(CuttingPlaneMend, DualStepCapEndsTheReportInRed) {
   CuttingPlaneResult r;
   r.outcome = CutOutcome::kStepCap;
   r.cap = CapStage::kDualSteps;
-  const OldIpProblem problem = MakeOldIpProblem(OldIpExamples()[0].input);
+  const EqualityGridProblem problem = MakeEqualityGridProblem(EqualityGridExamples()[0].input);
   r.n = problem.n;
   r.m = problem.m;
   r.n0 = problem.n0;
-  r.linear = Solve(OldIpExamples()[0].input).linear;
+  r.linear = Solve(EqualityGridExamples()[0].input).linear;
   core::Report screen;
   WriteCuttingPlaneReport(problem, r, screen, nullptr);
   EXPECT_EQ(ip_test::Join(core::TextsInColor(screen, core::kRed)),
@@ -326,7 +327,8 @@ TEST(CuttingPlaneMend, DualStepCapEndsTheReportInRed) {
 // A dual step without a column: the cut row proves that no whole-number point exists.
 // 2x1 + 2x2 = 3 has no whole solution.
 TEST(CuttingPlaneReport, NoWholeSolutionEndsWithTheNoSolutionLine) {
-  const OldIpInput input = MakeOldIpInput("无整数解", "2", {"1", "1"}, {{"2", "2", "3"}});
+  const EqualityGridInput input =
+      MakeEqualityGridInput("无整数解", "2", {"1", "1"}, {{"2", "2", "3"}});
   const CuttingPlaneResult r = Solve(input);
   ASSERT_EQ(r.outcome, CutOutcome::kNoEnteringColumn);
   EXPECT_EQ(r.ij, 1);

@@ -1,4 +1,4 @@
-// The old integer solvers' equality form over the tableau engine: the start, its rules,
+// The equality-grid solvers' equality form over the tableau engine: the start, its rules,
 // the cuts and dual steps of the rounds, and both solvers on a repeated equation.
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "ip/branching_method.h"
 #include "ip/cutting_plane_method.h"
 #include "ip/equality_form.h"
-#include "ip/intprog_old_examples.h"
-#include "ip/intprog_old_input.h"
+#include "ip/equality_grid_examples.h"
+#include "ip/equality_grid_input.h"
 
 namespace ip {
 namespace {
@@ -181,9 +181,9 @@ TEST(EqualityForm, CutAddsARowAndItsSlackColumn) {
 // A repeated equation keeps its artificial in the basis at zero; both solvers still find
 // the optimum 4 of maximise x1 + 2x2 with 2x1 + 2x2 <= 5.
 TEST(EqualitySimplex, RepeatedEquationLeavesTheSolversSound) {
-  const OldIpInput input =
-      MakeOldIpInput("重复", "2", {"1", "2", "0"}, {{"2", "2", "1", "5"}, {"2", "2", "1", "5"}});
-  const OldIpProblem problem = MakeOldIpProblem(input);
+  const EqualityGridInput input = MakeEqualityGridInput(
+      "重复", "2", {"1", "2", "0"}, {{"2", "2", "1", "5"}, {"2", "2", "1", "5"}});
+  const EqualityGridProblem problem = MakeEqualityGridProblem(input);
   const CuttingPlaneResult cut = SolveCuttingPlanes(ToEqualityProblem(problem), 2);
   ASSERT_EQ(cut.outcome, CutOutcome::kCutWhole);
   EXPECT_FLOAT_EQ(cut.integerObjective, 4.0f);

@@ -37,7 +37,7 @@ std::vector<std::pair<int, core::Record>> WorkedExample() {
 
 // Maximise 3x1 + 2x2 with 2x1 + 2x2 + x3 = 9 and 3x1 + x2 + x4 = 11 as Form3 stores it
 // (x1 = 3, x2 = 1, 11).
-std::vector<std::pair<int, core::Record>> OldExample(const std::string& n0 = "2") {
+std::vector<std::pair<int, core::Record>> GridExample(const std::string& n0 = "2") {
   std::vector<std::pair<int, core::Record>> records;
   records.push_back({1, {"4", "2", "例1", n0, "0"}});
   for (int n = 2; n <= 81; ++n) records.push_back({n, {}});
@@ -87,17 +87,17 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
   // The small button reads neither mode nor slot: Form6 loads and saves Zs.dat as data
   // mode 0 does, whatever is ticked or typed.
   void walkSmallButtonRoad(bool tickNewDataAndSlot) {
-    storeFile(QStringLiteral("Zs.dat"), OldExample());
+    storeFile(QStringLiteral("Zs.dat"), GridExample());
     shell::EntryScreen* e =
         tickNewDataAndSlot
-            ? open(ui::kSmallButton, ui::kSecondOldEntryScreen, {1, 5}, QStringLiteral("7"))
-            : open(ui::kSmallButton, ui::kSecondOldEntryScreen, {});
+            ? open(ui::kSmallButton, ui::kSecondGridEntryScreen, {1, 5}, QStringLiteral("7"))
+            : open(ui::kSmallButton, ui::kSecondGridEntryScreen, {});
     QVERIFY(e);
     QCOMPARE(program_->dataMode(), 0);
-    QCOMPARE(e->box(ui::kOldVariablesBox)->text(), QStringLiteral("4"));
+    QCOMPARE(e->box(ui::kGridVariablesBox)->text(), QStringLiteral("4"));
     QCOMPARE(e->box(21)->text(), QStringLiteral("2"));
-    QCOMPARE(e->box(ui::kOldPrintBox)->text(), QStringLiteral(" 0"));
-    Type(e->box(ui::kOldTitleBox), QStringLiteral("第三条路"));
+    QCOMPARE(e->box(ui::kGridPrintBox)->text(), QStringLiteral(" 0"));
+    Type(e->box(ui::kGridTitleBox), QStringLiteral("第三条路"));
     const QString report = solve(e, ui::kEliminationButton, ui::kBranchingScreen);
     QVERIFY2(report.contains(QStringLiteral("题目:第三条路")), qPrintable(report));
     QVERIFY(report.contains(QStringLiteral("X(1)= 3")));
@@ -128,7 +128,7 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(main->windowTitle(), QStringLiteral("整数规划"));
     // clang-format off
     const std::pair<QString, QString> buttons[] = {
-        {ui::kSolveProgramButton, QStringLiteral("求解程序")}, {ui::kOldProgramButton, QStringLiteral("旧版程序")},
+        {ui::kSolveProgramButton, QStringLiteral("求解程序")}, {ui::kGridProgramButton, QStringLiteral("旧版程序")},
         {ui::kToolboxButton, QStringLiteral("运筹学工具箱")},   {ui::kNotesButton, QStringLiteral("补充说明")},
         {ui::kExitButton, QStringLiteral("退出")}};
     // clang-format on
@@ -152,7 +152,7 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     // The big-M flag moves with the grid.
     QCOMPARE(named(form8, lpui::kBigMBox)->parentWidget(), form8->panel());
 
-    shell::EntryScreen* form3 = program_->entryScreen(ui::kOldEntryScreen);
+    shell::EntryScreen* form3 = program_->entryScreen(ui::kGridEntryScreen);
     QCOMPARE(form3->windowTitle(), QStringLiteral("元"));
     QCOMPARE(form3->boxes().items().size(), size_t{420});  // boxes 0..419
     QCOMPARE(form3->box(21)->y(), form3->box(40)->y());
@@ -163,7 +163,7 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
              QStringLiteral("序列分支法"));
     QCOMPARE(form3->findChild<QPushButton*>(ui::kEliminationButton)->text(),
              QStringLiteral("消元法"));
-    shell::EntryScreen* form6 = program_->entryScreen(ui::kSecondOldEntryScreen);
+    shell::EntryScreen* form6 = program_->entryScreen(ui::kSecondGridEntryScreen);
     QCOMPARE(form6->findChild<QPushButton*>(ui::kEliminationButton)->text(),
              QStringLiteral("序列消元法"));
     QCOMPARE(program_->resultsScreen(ui::kGomoryScreen)
@@ -255,18 +255,18 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
 
   // ---- Road 2: "旧版程序", Form3, the Zghs file -----------------------------------------
 
-  void oldRoadModifyStoredData() {
-    storeFile(QStringLiteral("Zghs5.dat"), OldExample());
-    shell::EntryScreen* e = open(ui::kOldProgramButton, ui::kOldEntryScreen, {});
+  void gridRoadModifyStoredData() {
+    storeFile(QStringLiteral("Zghs5.dat"), GridExample());
+    shell::EntryScreen* e = open(ui::kGridProgramButton, ui::kGridEntryScreen, {});
     QVERIFY(e);
     QCOMPARE(program_->dataMode(), 3);
-    QCOMPARE(e->box(ui::kOldVariablesBox)->text(), QStringLiteral("4"));
-    QCOMPARE(e->box(ui::kOldN0Box)->text(), QStringLiteral("2"));
-    QCOMPARE(e->box(ui::kOldPrintBox)->text(), QStringLiteral(" 0"));
+    QCOMPARE(e->box(ui::kGridVariablesBox)->text(), QStringLiteral("4"));
+    QCOMPARE(e->box(ui::kGridN0Box)->text(), QStringLiteral("2"));
+    QCOMPARE(e->box(ui::kGridPrintBox)->text(), QStringLiteral(" 0"));
     QCOMPARE(e->box(45)->text(), QStringLiteral("11"));
     QCOMPARE(Back(e->box(42)), platform::ColorFromBgr(0x80FFFF));
     QCOMPARE(Back(e->box(45)), platform::ColorFromBgr(0xC0E0FF));
-    Type(e->box(ui::kOldTitleBox), QStringLiteral("例1改"));
+    Type(e->box(ui::kGridTitleBox), QStringLiteral("例1改"));
     const QString report = solve(e, ui::kCuttingPlaneButton, ui::kCuttingPlaneScreen);
     QVERIFY2(report.contains(QStringLiteral("X(1)= 3")), qPrintable(report));
     QCOMPARE(readFile(QStringLiteral("Zghs5.dat"), 1),
@@ -274,18 +274,18 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(files(), QStringList{QStringLiteral("Zghs5.dat")});
   }
 
-  void oldRoadNewData() {
-    storeFile(QStringLiteral("Zghs5.dat"), OldExample());
-    shell::EntryScreen* e = open(ui::kOldProgramButton, ui::kOldEntryScreen, {1});
+  void gridRoadNewData() {
+    storeFile(QStringLiteral("Zghs5.dat"), GridExample());
+    shell::EntryScreen* e = open(ui::kGridProgramButton, ui::kGridEntryScreen, {1});
     QVERIFY(e);
     QCOMPARE(program_->dataMode(), 1);
-    for (int k : {1, 20, 45, ui::kOldVariablesBox, ui::kOldN0Box, ui::kOldTitleBox}) {
+    for (int k : {1, 20, 45, ui::kGridVariablesBox, ui::kGridN0Box, ui::kGridTitleBox}) {
       QCOMPARE(e->box(k)->text(), QString());
     }
-    QCOMPARE(e->box(ui::kOldPrintBox)->text(), QStringLiteral(" 0"));
+    QCOMPARE(e->box(ui::kGridPrintBox)->text(), QStringLiteral(" 0"));
     // clang-format off
     const std::pair<int, const char*> boxes[] = {
-        {ui::kOldVariablesBox, "3"}, {ui::kOldRowsBox, "1"}, {ui::kOldN0Box, "2"}, {ui::kOldTitleBox, "例2"},
+        {ui::kGridVariablesBox, "3"}, {ui::kGridRowsBox, "1"}, {ui::kGridN0Box, "2"}, {ui::kGridTitleBox, "例2"},
         {1, "1"}, {2, "1"}, {3, "0"}, {21, "2"}, {22, "2"}, {23, "1"}, {24, "5"}};
     // clang-format on
     for (const auto& [k, text] : boxes) Type(e->box(k), QString::fromUtf8(text));
@@ -297,40 +297,40 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void n0BelowOneStaysOnTheGridAndSavesQuestionMarks() {
-    storeFile(QStringLiteral("Zghs5.dat"), OldExample("0"));
-    shell::EntryScreen* e = open(ui::kOldProgramButton, ui::kOldEntryScreen, {});
+    storeFile(QStringLiteral("Zghs5.dat"), GridExample("0"));
+    shell::EntryScreen* e = open(ui::kGridProgramButton, ui::kGridEntryScreen, {});
     QVERIFY(e);
-    QCOMPARE(e->box(ui::kOldN0Box)->text(), QStringLiteral("???"));  // the load's check
-    QCOMPARE(Back(e->box(ui::kOldN0Box)), platform::ColorFromBgr(0xFF));
+    QCOMPARE(e->box(ui::kGridN0Box)->text(), QStringLiteral("???"));  // the load's check
+    QCOMPARE(Back(e->box(ui::kGridN0Box)), platform::ColorFromBgr(0xFF));
     Click(e, ui::kCuttingPlaneButton);
     QVERIFY(e->isVisible());
     QVERIFY(!program_->resultsScreen(ui::kCuttingPlaneScreen)->isVisible());
     QCOMPARE(readFile(QStringLiteral("Zghs5.dat"), 1)[3], std::string("???"));
-    Type(e->box(ui::kOldN0Box), QStringLiteral("2"));
+    Type(e->box(ui::kGridN0Box), QStringLiteral("2"));
     const QString report = solve(e, ui::kCuttingPlaneButton, ui::kCuttingPlaneScreen);
     QVERIFY2(report.contains(QStringLiteral("X(1)= 3")), qPrintable(report));
   }
 
-  void oldGridColouringFollowsNAndM() {
-    shell::EntryScreen* e = open(ui::kOldProgramButton, ui::kOldEntryScreen, {1});
+  void gridColouringFollowsNAndM() {
+    shell::EntryScreen* e = open(ui::kGridProgramButton, ui::kGridEntryScreen, {1});
     QVERIFY(e);
-    Type(e->box(ui::kOldVariablesBox), QStringLiteral("3"));
-    Type(e->box(ui::kOldRowsBox), QStringLiteral("2"));
-    Type(e->box(ui::kOldN0Box), QStringLiteral("2"));
-    Click(e, ui::kOldColourButton);
+    Type(e->box(ui::kGridVariablesBox), QStringLiteral("3"));
+    Type(e->box(ui::kGridRowsBox), QStringLiteral("2"));
+    Type(e->box(ui::kGridN0Box), QStringLiteral("2"));
+    Click(e, ui::kGridColourButton);
     for (int k : {1, 2, 3, 21, 22, 23, 41, 42, 43})
       QCOMPARE(Back(e->box(k)), platform::ColorFromBgr(0x80FFFF));
     for (int k : {24, 44}) QCOMPARE(Back(e->box(k)), platform::ColorFromBgr(0xC0E0FF));
     QVERIFY(Back(e->box(4)) != platform::ColorFromBgr(0x80FFFF));
     QVERIFY(Back(e->box(61)) != platform::ColorFromBgr(0x80FFFF));
     // N beyond the grid colours nothing and says so.
-    Type(e->box(ui::kOldVariablesBox), QStringLiteral("25"));
-    Click(e, ui::kOldColourButton);
-    QVERIFY(!e->findChild<QLabel*>(ui::kOldGridMessage)->text().isEmpty());
+    Type(e->box(ui::kGridVariablesBox), QStringLiteral("25"));
+    Click(e, ui::kGridColourButton);
+    QVERIFY(!e->findChild<QLabel*>(ui::kGridMessage)->text().isEmpty());
     QVERIFY(Back(e->box(5)) != platform::ColorFromBgr(0x80FFFF));
     // The refusal goes once N is changed.
-    Type(e->box(ui::kOldVariablesBox), QStringLiteral("4"));
-    QCOMPARE(e->findChild<QLabel*>(ui::kOldGridMessage)->text(), QString());
+    Type(e->box(ui::kGridVariablesBox), QStringLiteral("4"));
+    QCOMPARE(e->findChild<QLabel*>(ui::kGridMessage)->text(), QString());
   }
 
   // ---- Road 3: the small button, Form6, Zs.dat ----------------------------------------
@@ -385,7 +385,7 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
       QVERIFY(w->grab().save(out.filePath(QStringLiteral("INTPROG0_%1.png").arg(name))));
     };
     storeFile(QStringLiteral("Zgh5.dat"), WorkedExample());
-    storeFile(QStringLiteral("Zghs5.dat"), OldExample());
+    storeFile(QStringLiteral("Zghs5.dat"), GridExample());
     program_->show(ui::kMainScreen);
     save(program_->form(ui::kMainScreen), ui::kMainScreen);
     for (const QString& side : {ui::kNotesScreen, ui::kToolboxScreen}) {
@@ -398,13 +398,13 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     save(e, ui::kEntryScreen);
     solve(e, ui::kDisplayButton, ui::kDisplayScreen);
     save(program_->form(ui::kDisplayScreen), ui::kDisplayScreen);
-    shell::EntryScreen* old = program_->entryScreen(ui::kOldEntryScreen);
-    program_->show(ui::kOldEntryScreen);
-    save(old, ui::kOldEntryScreen);
-    solve(old, ui::kCuttingPlaneButton, ui::kCuttingPlaneScreen);
+    shell::EntryScreen* grid = program_->entryScreen(ui::kGridEntryScreen);
+    program_->show(ui::kGridEntryScreen);
+    save(grid, ui::kGridEntryScreen);
+    solve(grid, ui::kCuttingPlaneButton, ui::kCuttingPlaneScreen);
     save(program_->form(ui::kCuttingPlaneScreen), ui::kCuttingPlaneScreen);
-    program_->show(ui::kSecondOldEntryScreen);
-    save(program_->form(ui::kSecondOldEntryScreen), ui::kSecondOldEntryScreen);
+    program_->show(ui::kSecondGridEntryScreen);
+    save(program_->form(ui::kSecondGridEntryScreen), ui::kSecondGridEntryScreen);
   }
 };
 

@@ -1,5 +1,5 @@
-// INTPROG0 reads every box strictly on its three roads (the new grid's Zgh file, the old
-// grids' Zghs and Zs files): a box whose text is not one number is refused with one red
+// INTPROG0 reads every box strictly on its three roads (Form8's grid on the Zgh file, the
+// equality grids' Zghs and Zs files): a box whose text is not one number is refused with one red
 // line naming the box and nothing is solved; a blank box reads 0, and blanks around a number
 // are ignored. Checked through the results pages, as report-dump prints them.
 #include <gtest/gtest.h>
@@ -10,12 +10,12 @@
 
 #include "core/report.h"
 #include "core/slot_file.h"
+#include "ip/equality_grid_examples.h"
+#include "ip/equality_grid_input.h"
+#include "ip/equality_grid_results.h"
 #include "ip/gomory_examples.h"
 #include "ip/gomory_method.h"
 #include "ip/gomory_results.h"
-#include "ip/intprog_old_examples.h"
-#include "ip/intprog_old_input.h"
-#include "ip/intprog_old_results.h"
 #include "support/slot_test_support.h"
 
 namespace {
@@ -58,7 +58,7 @@ void ExpectPages(const std::vector<core::ResultsPage>& pages, const core::SlotFi
   }
 }
 
-// ---- The new grid (Form8's Zgh file; Form9 to Form11) --------------------------------------
+// ---- Form8's grid (the Zgh file; Form9 to Form11) -----------------------------------------
 
 lp::LinprogInput NewGridBase() { return ip::GomoryInputFor(ip::GomoryExamples().front()); }
 
@@ -96,16 +96,16 @@ INSTANTIATE_TEST_SUITE_P(Boxes, NewGridBox,
                                          BoxCase{"cost_blanks_around", 1, " 5 ", false, "5"}),
                          Name);
 
-// ---- The old grids (Form3's Zghs file, Form6's Zs file; Form4 and Form5) -------------------
+// ---- The equality grids (Form3's Zghs file, Form6's Zs file; Form4 and Form5) --------------
 
-ip::OldIpInput OldBase() { return ip::OldIpExamples()[0].input; }
+ip::EqualityGridInput GridBase() { return ip::EqualityGridExamples()[0].input; }
 
-class OldGridBox : public testing::TestWithParam<BoxCase> {};
+class EqualityGridBox : public testing::TestWithParam<BoxCase> {};
 
-TEST_P(OldGridBox, EveryResultsPageOnBothFiles) {
+TEST_P(EqualityGridBox, EveryResultsPageOnBothFiles) {
   const BoxCase& c = GetParam();
-  ip::OldIpInput input = OldBase();
-  std::string* text = c.box == ip::kOldN0BoxIndex ? &input.n0Text : &input.boxes.at(c.box);
+  ip::EqualityGridInput input = GridBase();
+  std::string* text = c.box == ip::kGridN0BoxIndex ? &input.n0Text : &input.boxes.at(c.box);
   ASSERT_FALSE(text->empty()) << "the case must change a box of the problem";
   *text = c.text;
   const std::string red =
@@ -113,13 +113,14 @@ TEST_P(OldGridBox, EveryResultsPageOnBothFiles) {
   slot_test::SlotFolder folder;
   for (const char* name : {"Zghs5.dat", "Zs.dat"}) {
     SCOPED_TRACE(name);
-    ExpectPages(ip::IntprogOldPages(), folder.Write(name, ip::OldIpRecords(input)), red);
+    ExpectPages(ip::IntprogEqualityGridPages(), folder.Write(name, ip::EqualityGridRecords(input)),
+                red);
   }
   if (!c.refused) {
-    ip::OldIpInput clean = OldBase();
-    (c.box == ip::kOldN0BoxIndex ? clean.n0Text : clean.boxes.at(c.box)) = c.same;
-    const ip::OldIpProblem got = ip::MakeOldIpProblem(input);
-    const ip::OldIpProblem want = ip::MakeOldIpProblem(clean);
+    ip::EqualityGridInput clean = GridBase();
+    (c.box == ip::kGridN0BoxIndex ? clean.n0Text : clean.boxes.at(c.box)) = c.same;
+    const ip::EqualityGridProblem got = ip::MakeEqualityGridProblem(input);
+    const ip::EqualityGridProblem want = ip::MakeEqualityGridProblem(clean);
     EXPECT_EQ(got.cost, want.cost);
     EXPECT_EQ(got.row, want.row);
     EXPECT_EQ(got.n0, want.n0);
@@ -127,28 +128,31 @@ TEST_P(OldGridBox, EveryResultsPageOnBothFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Boxes, OldGridBox,
+    Boxes, EqualityGridBox,
     testing::Values(BoxCase{"objective_letters", 1, "abc", true, ""},
                     BoxCase{"objective_digit_and_letter_o", 2, "1o", true, ""},
                     BoxCase{"row_number_then_letters", 21, "3abc", true, ""},
                     BoxCase{"rhs_digit_and_letter_o", 45, "1o", true, ""},
-                    BoxCase{"n0_number_then_letters", ip::kOldN0BoxIndex, "2abc", true, ""},
+                    BoxCase{"n0_number_then_letters", ip::kGridN0BoxIndex, "2abc", true, ""},
                     BoxCase{"row_blank", 22, "  ", false, "0"},
                     BoxCase{"rhs_blanks_around", 45, " 11 ", false, "11"},
-                    BoxCase{"n0_blanks_around", ip::kOldN0BoxIndex, " 2 ", false, "2"}),
+                    BoxCase{"n0_blanks_around", ip::kGridN0BoxIndex, " 2 ", false, "2"}),
     Name);
 
 // N and M: text that is not one whole number is out of range, as the count's line says.
-TEST(OldGridCount, NumberThenLettersIsRefused) {
-  const std::vector<std::pair<std::function<void(ip::OldIpInput&)>, std::string>> cases = {
-      {[](ip::OldIpInput& in) { in.nText = "4abc"; }, "   变量个数N超出范围：应为1到19的整数！"},
-      {[](ip::OldIpInput& in) { in.mText = "2o"; }, "   约束方程数目M超出范围：应为1到19的整数！"},
+TEST(EqualityGridCount, NumberThenLettersIsRefused) {
+  const std::vector<std::pair<std::function<void(ip::EqualityGridInput&)>, std::string>> cases = {
+      {[](ip::EqualityGridInput& in) { in.nText = "4abc"; },
+       "   变量个数N超出范围：应为1到19的整数！"},
+      {[](ip::EqualityGridInput& in) { in.mText = "2o"; },
+       "   约束方程数目M超出范围：应为1到19的整数！"},
   };
   for (const auto& [change, red] : cases) {
-    ip::OldIpInput input = OldBase();
+    ip::EqualityGridInput input = GridBase();
     change(input);
     slot_test::SlotFolder folder;
-    ExpectPages(ip::IntprogOldPages(), folder.Write("Zghs5.dat", ip::OldIpRecords(input)), red);
+    ExpectPages(ip::IntprogEqualityGridPages(),
+                folder.Write("Zghs5.dat", ip::EqualityGridRecords(input)), red);
   }
 }
 

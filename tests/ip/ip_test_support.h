@@ -1,5 +1,5 @@
-// What the tests of INTPROG0's old solvers share: the method tests' slot folder, dump text
-// and golden comparison (tests/support/slot_test_support.h), the entry screen's save of
+// What the tests of INTPROG0's equality-grid solvers share: the method tests' slot folder, dump
+// text and golden comparison (tests/support/slot_test_support.h), the entry screen's save of
 // Zghs5.dat, and the listed X items.
 #pragma once
 
@@ -9,8 +9,8 @@
 
 #include "core/slot_file.h"
 #include "ip/cutting_plane_method.h"
-#include "ip/intprog_old_input.h"
-#include "ip/intprog_old_types.h"
+#include "ip/equality_grid_input.h"
+#include "ip/equality_grid_types.h"
 #include "support/slot_test_support.h"
 
 namespace ip_test {
@@ -24,8 +24,8 @@ using slot_test::ReadText;
 class SlotFolder : public slot_test::SlotFolder {
  public:
   // The entry screen's save: Zghs5.dat holding `input`.
-  core::SlotFile Write(const ip::OldIpInput& input) const {
-    return slot_test::SlotFolder::Write("Zghs5.dat", ip::OldIpRecords(input));
+  core::SlotFile Write(const ip::EqualityGridInput& input) const {
+    return slot_test::SlotFolder::Write("Zghs5.dat", ip::EqualityGridRecords(input));
   }
 };
 

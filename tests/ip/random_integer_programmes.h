@@ -1,5 +1,5 @@
 // Small random integer programmes and their optimum by brute force, for the property tests
-// of the cutting-plane solver: INTPROG0's old grid and INTPROG1's workbook both solve them.
+// of the cutting-plane solver: INTPROG0's equality grid and INTPROG1's workbook both solve them.
 // 2 to 4 decision variables, 1 to 3 rows of small whole coefficients (<=, >= and = rows,
 // turned into equations with slack columns of their own); row 1 bounds every variable.
 #pragma once

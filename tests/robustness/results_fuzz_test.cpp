@@ -335,17 +335,17 @@ void PrintTo(const Regression& c, std::ostream* os) { *os << c.name; }
 std::vector<Regression> Regressions() {
   // clang-format off
   return {
-      // The old integer grid took any finite number: 1E308 as a cost printed "Inf" as the
+      // The equality grid once took any finite number: 1E308 as a cost printed "Inf" as the
       // optimum, -1E308 in a row "NaN".
-      {"old_grid_cost_1E308_cutting_planes", "INTPROG0", "Form4", {{2, 4, "1E308"}},
+      {"equality_grid_cost_1E308_cutting_planes", "INTPROG0", "Form4", {{2, 4, "1E308"}},
        "   第4号文本框的数值超出范围！"},
-      {"old_grid_cost_1E308_branching", "INTPROG0", "Form5", {{2, 2, "1E308"}},
+      {"equality_grid_cost_1E308_branching", "INTPROG0", "Form5", {{2, 2, "1E308"}},
        "   第2号文本框的数值超出范围！"},
-      {"old_grid_row_minus_1E308_cutting_planes", "INTPROG0", "Form4", {{6, 2, "-1E308"}},
+      {"equality_grid_row_minus_1E308_cutting_planes", "INTPROG0", "Form4", {{6, 2, "-1E308"}},
        "   第22号文本框的数值超出范围！"},
-      {"old_grid_row_minus_1E308_branching", "INTPROG0", "Form5", {{10, 1, "-1E308"}},
+      {"equality_grid_row_minus_1E308_branching", "INTPROG0", "Form5", {{10, 1, "-1E308"}},
        "   第41号文本框的数值超出范围！"},
-      {"old_grid_single_range_cost_branching", "INTPROG0", "Form5", {{2, 1, "3.4E38"}},
+      {"equality_grid_single_range_cost_branching", "INTPROG0", "Form5", {{2, 1, "3.4E38"}},
        "   第1号文本框的数值超出范围！"},
   };
   // clang-format on

@@ -183,7 +183,7 @@ class Maker {
     header[0] = std::to_string(n);
     header[1] = std::to_string(m);
     if (header[4] == example[0].second[0] && !relations) header[4] = header[0];
-    // The old integer grid's N0 (a number 1 or more in sy4): up to N, or beyond it.
+    // The integer equality grid's N0 (a number 1 or more in sy4): up to N, or beyond it.
     if (!relations && core::ParseNumber(header[3]) >= 1) header[3] = std::to_string(Int(1, n + 1));
     const double density = Pick(std::vector<double>{0.3, 0.7, 0.95, 1.0});
     const int spread = Int(0, 2);  // 0: -2..2 (ties, zeros, degenerate rows), 1: 0..9, 2: wide

@@ -15,15 +15,17 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc_test_support.h"
+#include "edition_test_support.h"
 #include "spreadsheet/edition_pages.h"
+#include "spreadsheet/workbook/calc_workbook_app.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/sheet_description.h"
-#include "spreadsheet/workbook_uno/calc_workbook.h"
 #include "support/slot_test_support.h"
 
 namespace spreadsheet {
@@ -75,12 +77,11 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
       sheet::OpenedWorkbook shipped =
           app.open(ShippedWorkbook(e.description), sheet::Visibility::kHidden);
       ASSERT_TRUE(shipped.workbook) << shipped.message;
-      for (const WorkbookResultsPage& page : EditionPages()) {
-        if (page.program != e.program) continue;
-        slot_test::ExpectGolden(e.golden, slot_test::DumpText(page.compute(*opened.workbook)));
-        slot_test::ExpectGolden(e.golden, slot_test::DumpText(page.compute(*shipped.workbook)));
-        break;  // an edition's first page is its load; the example's golden is the load's
-      }
+      // An edition's first page is its load; the example's golden is the load's.
+      const std::optional<WorkbookResultsPage> page = sheet_test::PageOf(e.program);
+      ASSERT_TRUE(page);
+      slot_test::ExpectGolden(e.golden, slot_test::DumpText(page->compute(*opened.workbook)));
+      slot_test::ExpectGolden(e.golden, slot_test::DumpText(page->compute(*shipped.workbook)));
       opened.workbook->close();
       EXPECT_EQ(slot_test::ReadText(path), stored) << e.program << ": reading saved the workbook";
     }
@@ -138,20 +139,16 @@ TEST(CalcEditions, WriteBackSavedAndReopenedKeepsResultsAndData) {
         sheet::OpenedWorkbook shipped =
             app.open(ShippedWorkbook(e.description), sheet::Visibility::kHidden);
         ASSERT_TRUE(shipped.workbook) << shipped.message;
-        for (const WorkbookResultsPage& page : EditionPages()) {
-          if (page.program == e.program) {
-            slot_test::ExpectGolden(e.golden, slot_test::DumpText(page.compute(*shipped.workbook)));
-          }
-        }
+        const std::optional<WorkbookResultsPage> page = sheet_test::PageOf(e.program);
+        ASSERT_TRUE(page);
+        slot_test::ExpectGolden(e.golden, slot_test::DumpText(page->compute(*shipped.workbook)));
       }
       {
         sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
         ASSERT_TRUE(opened.workbook) << opened.message;
-        for (const WorkbookResultsPage& page : EditionPages()) {
-          if (page.program == e.program) {
-            EXPECT_EQ(page.writeBack(*opened.workbook), "");
-          }
-        }
+        const std::optional<WorkbookResultsPage> page = sheet_test::PageOf(e.program);
+        ASSERT_TRUE(page && page->writeBack);
+        EXPECT_EQ(page->writeBack(*opened.workbook), "");
         ASSERT_EQ(opened.workbook->save(), "") << e.program;
         opened.workbook->close();
       }
@@ -271,11 +268,9 @@ TEST(CalcEditions, EveryEditionsDefaultChoiceOpensAShippedExample) {
           << d.program << ": " << d.workbook << " is not shipped";
       sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
       ASSERT_TRUE(opened.workbook) << opened.message;
-      for (const WorkbookResultsPage& page : EditionPages()) {
-        if (page.program != d.program) continue;
-        slot_test::ExpectGolden(d.golden, slot_test::DumpText(page.compute(*opened.workbook)));
-        break;  // an edition's first page is its load
-      }
+      const std::optional<WorkbookResultsPage> page = sheet_test::PageOf(d.program);  // its load
+      ASSERT_TRUE(page);
+      slot_test::ExpectGolden(d.golden, slot_test::DumpText(page->compute(*opened.workbook)));
     }
   }
   fs::remove_all(folder);

@@ -1,16 +1,19 @@
 // What the editions' tests share: a worksheet from a sheet description (text or a shipped
-// example file) opened in the in-memory workbook, and checks of the cells a write-back
-// edition wrote or cleared and of the one message it writes.
+// example file) opened in the in-memory workbook, an edition's listed results page, and
+// checks of the cells a write-back edition wrote or cleared and of the one message it writes.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/sheet_description.h"
 #include "spreadsheet/workbook/workbook.h"
@@ -35,6 +38,19 @@ inline std::unique_ptr<sheet::Workbook> ShippedExample(const std::string& path) 
                sheet::Visibility::kHidden);
   EXPECT_TRUE(opened.workbook) << opened.message;
   return std::move(opened.workbook);
+}
+
+// The results page that EditionPages() lists for `program` and `screen` (an empty screen: the
+// edition's first page, its results screen's load or its solve press). A test fails here when
+// the edition or the screen has dropped out of the list, so no check is skipped unseen; the
+// caller stops on an empty result (ASSERT_TRUE).
+inline std::optional<spreadsheet::WorkbookResultsPage> PageOf(std::string_view program,
+                                                              std::string_view screen = {}) {
+  for (const spreadsheet::WorkbookResultsPage& page : spreadsheet::EditionPages()) {
+    if (page.program == program && (screen.empty() || page.screen == screen)) return page;
+  }
+  ADD_FAILURE() << "EditionPages() lists no page of " << program << " " << screen;
+  return std::nullopt;
 }
 
 // A cell's expected text, with the cell's name for the failure message.

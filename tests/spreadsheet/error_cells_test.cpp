@@ -21,7 +21,7 @@
 #include "spreadsheet/workbook/sheet_description.h"
 #include "support/slot_test_support.h"
 #ifdef ORC_CALC_BACKEND
-#include "spreadsheet/workbook_uno/calc_workbook.h"
+#include "spreadsheet/workbook/calc_workbook_app.h"
 #endif
 
 namespace spreadsheet {

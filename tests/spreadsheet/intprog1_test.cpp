@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -374,21 +375,40 @@ TEST(Intprog1Mend, EarlierResultsAreClearedAndTheUsersCellsKept) {
   EXPECT_EQ(workbook->text(40, 2), "7");
 }
 
+// The cells that ClearEarlierIntprog empties on the sheet, row by row.
+std::vector<std::string> ClearedCells(const std::string& sheet, int n, int m) {
+  auto workbook = SheetFrom(sheet);
+  const int rows = IntprogLastResultRow();
+  const sheet::CellBlock before = workbook->read(1, 1, rows, 24);
+  ClearEarlierIntprog(*workbook, n, m);
+  const sheet::CellBlock after = workbook->read(1, 1, rows, 24);
+  std::vector<std::string> cleared;
+  for (int r = 1; r <= rows; ++r) {
+    for (int c = 1; c <= 24; ++c) {
+      if (after.text(r, c) != before.text(r, c)) {
+        EXPECT_EQ(after.text(r, c), "") << sheet::CellName(r, c);
+        cleared.push_back(sheet::CellName(r, c));
+      }
+    }
+  }
+  return cleared;
+}
+
 TEST(Intprog1Mend, EarlierResultCellsAreOnlyTheEditionsOwn) {
-  auto workbook = SheetFrom(
+  // Beside the edition's texts, the user's: a label with letters, a heading without its colon,
+  // notes that only start like the edition's texts, a number after a plain note.
+  const std::string sheet =
       "A2: 4 | 1 | 2\nA3: 1 | 1 | 0 | 0\nA4: 2 | 2 | 1 | 0 | 3\n"
       "G1: 解无界!-1\nE2: 求整数解遇到困难!\nU2: 求整数解遇到困难!\nI19: ******** | 原始变量 | 个数有误\n"
       "A8: X(12)= | 3.5 | | X(2)= | 7\nA9: 函数值: | 1\nA10: X(a)= | 5\nA11: 最优解 | 6\n"
-      "H12: 目标函数值: | 4 | 8\nA13: 计算中止!\n");
-  const sheet::CellBlock block = workbook->read(1, 1, IntprogLastResultRow(), 21);
-  std::vector<std::string> names;
-  for (const SheetText& cell : EarlierResultCells(block, 4, 1)) {
-    names.push_back(sheet::CellName(cell.row, cell.column));
-  }
-  EXPECT_EQ(names, (std::vector<std::string>{"G1", "E2", "U2", "A8", "B8", "D8", "E8", "A9", "B9",
-                                             "H12", "I12", "A13", "I19", "J19", "K19"}));
-  // A label inside the data block is the user's (a cell that reads as no number).
-  EXPECT_EQ(EarlierResultCells(block, 4, 6).size(), 9u);
+      "H12: 目标函数值: | 4 | 8\nA13: 计算中止!\nA14: 注:请把结果写在这里 | 5\n"
+      "C15: 最优解:以后再看\nE16: X(1-2)=\n";
+  EXPECT_EQ(ClearedCells(sheet, 4, 1),
+            (std::vector<std::string>{"G1", "E2", "U2", "A8", "B8", "D8", "E8", "A9", "B9", "H12",
+                                      "I12", "A13", "I19", "J19", "K19"}));
+  // With m = 6 the data block reaches row 9: a label there is the user's (a cell that reads
+  // as no number), and so is the number beside it.
+  EXPECT_EQ(ClearedCells(sheet, 4, 6).size(), 9u);
 }
 
 // Reading and writing back never saves: the stored workbook keeps its cells.
@@ -412,18 +432,14 @@ TEST(Intprog1Mend, ASolveNeverSavesTheWorkbook) {
 }
 
 TEST(Intprog1, TheEditionPageWritesBack) {
-  bool listed = false;
-  for (const WorkbookResultsPage& page : EditionPages()) {
-    if (page.program != "INTPROG1") continue;
-    listed = true;
-    EXPECT_EQ(page.stem, "INTPROG");
-    EXPECT_EQ(page.writeBack, &IntprogWriteBack);
-    auto workbook = ShippedExample("intprog1/data/INTPROG0.txt");
-    EXPECT_EQ(slot_test::DumpText(page.compute(*workbook)),
-              slot_test::DumpText(WrittenCellsReport(
-                  &IntprogWriteBack, *ShippedExample("intprog1/data/INTPROG0.txt"))));
-  }
-  EXPECT_TRUE(listed);
+  const std::optional<WorkbookResultsPage> page = sheet_test::PageOf("INTPROG1");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->stem, "INTPROG");
+  EXPECT_EQ(page->writeBack, &IntprogWriteBack);
+  auto workbook = ShippedExample("intprog1/data/INTPROG0.txt");
+  EXPECT_EQ(slot_test::DumpText(page->compute(*workbook)),
+            slot_test::DumpText(WrittenCellsReport(&IntprogWriteBack,
+                                                   *ShippedExample("intprog1/data/INTPROG0.txt"))));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,12 +84,10 @@ TEST(Linprog1, BothAlgorithmsSolveTheExample) {
 }
 
 TEST(Linprog1, TheExampleReportsOfBothButtons) {
-  for (const WorkbookResultsPage& page : EditionPages()) {
-    if (page.program != "LINPROG1") continue;
-    auto workbook = ShippedExample("linprog1/data/LINPROG0.txt");
-    slot_test::ExpectGolden("linprog1_worked_example",
-                            slot_test::DumpText(page.compute(*workbook)));
-  }
+  const std::optional<WorkbookResultsPage> page = sheet_test::PageOf("LINPROG1");
+  ASSERT_TRUE(page);
+  auto workbook = ShippedExample("linprog1/data/LINPROG0.txt");
+  slot_test::ExpectGolden("linprog1_worked_example", slot_test::DumpText(page->compute(*workbook)));
 }
 
 // The echo prints columns 1..n+4 of every row, the codes X, E and D as the relations they

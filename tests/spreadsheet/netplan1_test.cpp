@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -66,15 +67,11 @@ TEST(Netplan1, TheExamplePagesMatchTheirGoldens) {
   };
   // clang-format on
   for (const auto& p : pages) {
-    bool found = false;
-    for (const WorkbookResultsPage& page : EditionPages()) {
-      if (page.program != "NETPLAN1" || page.screen != p.screen) continue;
-      found = true;
-      auto workbook = ShippedExample(kExample);
-      ASSERT_TRUE(workbook);
-      slot_test::ExpectGolden(p.golden, DumpText(page.compute(*workbook)));
-    }
-    EXPECT_TRUE(found) << p.screen;
+    const std::optional<WorkbookResultsPage> page = sheet_test::PageOf("NETPLAN1", p.screen);
+    ASSERT_TRUE(page);
+    auto workbook = ShippedExample(kExample);
+    ASSERT_TRUE(workbook);
+    slot_test::ExpectGolden(p.golden, DumpText(page->compute(*workbook)));
   }
 }
 
@@ -181,10 +178,10 @@ TEST(Netplan1, RefusalsNameTheCell) {
       {"A2: 1\n" + rows,                       "结点总数应是2到32的整数.（单元格A2“1”）"},
       {"A2: 33\n" + rows,                      "结点总数应是2到32的整数.（单元格A2“33”）"},
       {"A2: abc\n" + rows,                     "结点总数应是2到32的整数.（单元格A2“abc”）"},
-      {"A2: 6\n" + rows + "A6: 9",             "第6行的结点号应是1到6的整数.（单元格A6“9”）"},
-      {"A2: 6\n" + rows + "A6: 2",             "结点2在第6行重复出现.（单元格A6“2”）"},
+      {"A2: 6\n" + rows + "A6: 9",             "结点号应是1到6的整数.（单元格A6“9”）"},
+      {"A2: 6\n" + rows + "A6: 2",             "结点2重复出现.（单元格A6“2”）"},
       {"A2: 6\n" + rows + "B7: x",             "结点4的链数应是0到64的整数.（单元格B7“x”）"},
-      {"A2: 6\n" + rows + "D7: 6-5",           "第7行的连点应写成“结点号-长度,”，减号和逗号不能省略，个数不能少于链数.（单元格D7“6-5”）"},
+      {"A2: 6\n" + rows + "D7: 6-5",           "结点4的连点应写成“结点号-长度,”，减号和逗号不能省略，个数不能少于链数.（单元格D7“6-5”）"},
       {"A2: 6\n" + rows + "D7: 8-5,",          "结点4的连点8不在1到6之间.（单元格D7“8-5,”）"},
       {"A2: 6\n" + rows + "D7: 6-99999,",      "结点4到结点6的长度应是-32768到32767的整数.（单元格D7“6-99999,”）"},
       {"A2: 6\n" + rows + "C8: 31",            "结点5的图位应是1到30的整数.（单元格C8“31”）"},

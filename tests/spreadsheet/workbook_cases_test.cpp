@@ -14,7 +14,7 @@
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/workbook.h"
 #ifdef ORC_CALC_BACKEND
-#include "spreadsheet/workbook_uno/calc_workbook.h"
+#include "spreadsheet/workbook/calc_workbook_app.h"
 #endif
 
 namespace sheet {

@@ -14,8 +14,8 @@
 #include "forecast/qualctl_results.h"
 #include "forecast/statdist_results.h"
 #include "forecast/theofcst_results.h"
+#include "ip/equality_grid_results.h"
 #include "ip/gomory_results.h"
-#include "ip/intprog_old_results.h"
 #include "lp/linprog_results.h"
 #include "routes/netplan_results.h"
 #include "routes/tourplan_results.h"
@@ -56,7 +56,7 @@ const std::vector<ListedProgram>& ListedPrograms() {
           {"Form12", "tests/lp/display_worked_example.txt"},
           {"Form4", "tests/lp/bigm_worked_example.txt"},
           {"Form5", "tests/lp/corrected_worked_example.txt"}}}}},
-      {&ip::IntprogOldPages,
+      {&ip::IntprogEqualityGridPages,
        {{"src/ip/intprog0/data/Zghs5.txt", 81, false,
          {{"Form4", "tests/ip/form4_two_rows.txt"}, {"Form5", "tests/ip/form5_two_rows.txt"}}}}},
       {&ip::IntprogGomoryPages,

@@ -2,9 +2,9 @@
 
 #include <QFrame>
 
+#include "ip/equality_grid_results.h"
 #include "ip/gomory_results.h"
 #include "ip/intprog0/screen_parts.h"
-#include "ip/intprog_old_results.h"
 #include "lp/lp_screens/toolbox_guide.h"
 #include "platform/twips.h"
 
@@ -16,7 +16,7 @@ constexpr double kFootTop = 10080;  // the button row at the foot of a screen
 
 // ---- Form1 ---------------------------------------------------------------------------------
 
-// The model of the new generation, drawn as text in a framed box.
+// The model that Form8's grid takes, drawn as text in a framed box.
 void AddModelPicture(shell::ShellScreen& screen) {
   auto* frame = new QFrame(&screen);
   frame->setObjectName(QStringLiteral("Image1"));
@@ -41,7 +41,7 @@ shell::MainScreenSpec MainScreen() {
       QStringLiteral("整数规划"),
       {Label(QStringLiteral("Label1"), QStringLiteral("整数线型规划求解程序"), 2400, 480, 10800,
              900, {"黑体", 26, true, 0xFF0000})},
-      kOldEntryScreen);
+      kGridEntryScreen);
   spec.typedNumber = shell::TypedNumberRule::kWhenNoSlotTicked;
   spec.defaultMark = QStringLiteral("（默认）");
   spec.modeLeft = 600;
@@ -93,7 +93,7 @@ shell::MainScreenSpec MainScreen() {
                                              7800, 8700, 2100, 720));
   // The small button at the foot: Form6, reading neither mode nor slot.
   spec.buttons.push_back(shell::ChangeButton(kSmallButton, QStringLiteral("消元"),
-                                             kSecondOldEntryScreen, 600, 10320, 600, 300));
+                                             kSecondGridEntryScreen, 600, 10320, 600, 300));
   spec.build = AddModelPicture;
   return spec;
 }
@@ -172,8 +172,8 @@ void AddIntprog0Screens(shell::ShellProgram& program,
       kSecondRuleScreen,
       Results(QStringLiteral("Form11"), &IntprogForm11Results, kOnlyExitButton, false, 10.5));
 
-  program.addEntryScreen(kOldEntryScreen, OldEntryScreen());
-  program.addEntryScreen(kSecondOldEntryScreen, SecondOldEntryScreen());
+  program.addEntryScreen(kGridEntryScreen, GridEntryScreen());
+  program.addEntryScreen(kSecondGridEntryScreen, SecondGridEntryScreen());
   program.addResultsScreen(
       kCuttingPlaneScreen,
       Results(QStringLiteral("Form4"), &IntprogForm4Results, kResultsExitButton, false, 12));

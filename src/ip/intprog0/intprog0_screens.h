@@ -1,23 +1,23 @@
 // INTPROG0's screens on the shell. Three roads, chosen on the main screen Form1 "整数规划":
 //   - "求解程序": Form8, LINPROG0's entry grid on the Zgh file, with "求解算法1" (Form9),
 //     "过程显示" (Form10) and "求解算法2" (Form11);
-//   - "旧版程序": Form3, the old grid on the Zghs file, with "割平面法" (Form4) and
-//     "序列分支法" / "消元法" (Form5);
-//   - the small button at the foot: Form6, the old grid on the file Zs.dat, with
+//   - "旧版程序": Form3, the equality grid (a problem in standard form, the user's own slack
+//     columns) on the Zghs file, with "割平面法" (Form4) and "序列分支法" / "消元法" (Form5);
+//   - the small button at the foot: Form6, the equality grid on the file Zs.dat, with
 //     "序列消元法" (Form5).
-// Form2 holds the notes on the old data format, Form7 the guide to the outside toolbox
-// program or.EXE; both lead back to Form1.
+// Form2 holds the notes on the equality grid's data format, Form7 the guide to the outside
+// toolbox program or.EXE; both lead back to Form1.
 //
-// Old grid Text2 (boxes 0..419): box 20r + c is grid row r (0 the objective, 1..19 the
+// Equality grid Text2 (boxes 0..419): box 20r + c is grid row r (0 the objective, 1..19 the
 // equality rows) and column c (1..20); in row r >= 1 the right-hand side stands in box
 // 20r+N+1. Record 1 of the Zghs and Zs files holds boxes 417 (N), 418 (M), 419 (title), 414
-// (N0) and 416 (print flag); records 2..81 boxes 1..400. New grid: see lp/linprog0.
+// (N0) and 416 (print flag); records 2..81 boxes 1..400. Form8's grid: see lp/linprog0.
 #pragma once
 
 #include <QString>
 #include <memory>
 
-#include "ip/intprog_old_types.h"
+#include "ip/equality_grid_types.h"
 #include "platform/program_starter.h"
 #include "shell/shell.h"
 
@@ -25,10 +25,10 @@ namespace ip::intprog0_ui {
 
 inline const QString kMainScreen = QStringLiteral("Form1");
 inline const QString kNotesScreen = QStringLiteral("Form2");
-inline const QString kOldEntryScreen = QStringLiteral("Form3");
+inline const QString kGridEntryScreen = QStringLiteral("Form3");
 inline const QString kCuttingPlaneScreen = QStringLiteral("Form4");
 inline const QString kBranchingScreen = QStringLiteral("Form5");
-inline const QString kSecondOldEntryScreen = QStringLiteral("Form6");
+inline const QString kSecondGridEntryScreen = QStringLiteral("Form6");
 inline const QString kToolboxScreen = QStringLiteral("Form7");
 inline const QString kEntryScreen = QStringLiteral("Form8");
 inline const QString kGomoryScreen = QStringLiteral("Form9");
@@ -37,7 +37,7 @@ inline const QString kSecondRuleScreen = QStringLiteral("Form11");
 
 // Main screen.
 inline const QString kSolveProgramButton = QStringLiteral("Command6");  // "求解程序"
-inline const QString kOldProgramButton = QStringLiteral("Command1");    // "旧版程序"
+inline const QString kGridProgramButton = QStringLiteral("Command1");   // "旧版程序"
 inline const QString kSmallButton = QStringLiteral("Command3");         // to Form6
 inline const QString kToolboxButton = QStringLiteral("Command4");       // "运筹学工具箱"
 inline const QString kNotesButton = QStringLiteral("Command5");         // "补充说明"
@@ -53,20 +53,20 @@ inline const QString kNewColourButton = QStringLiteral("Command3");   // "文本
 inline const QString kCuttingPlaneButton = QStringLiteral("Command1");  // "割平面法" (Form3)
 inline const QString kBranchingButton = QStringLiteral("Command5");     // "序列分支法" (Form3)
 inline const QString kEliminationButton = QStringLiteral("Command3");  // "消元法" / "序列消元法"
-inline const QString kOldColourButton = QStringLiteral("Command4");  // "文本框标色"
-inline const QString kOldGridMessage = QStringLiteral("LabelGrid");  // red: a refused colouring
+inline const QString kGridColourButton = QStringLiteral("Command4");  // "文本框标色"
+inline const QString kGridMessage = QStringLiteral("LabelGrid");      // red: a refused colouring
 
-// Old grid boxes.
-inline constexpr int kOldVariablesBox = 417;  // N
-inline constexpr int kOldRowsBox = 418;       // M
-inline constexpr int kOldTitleBox = 419;
-inline constexpr int kOldN0Box = ip::kOldN0BoxIndex;  // N0
-inline constexpr int kOldPrintBox = 416;              // print flag
-inline constexpr int kOldLastBox = 419;
+// Equality grid boxes.
+inline constexpr int kGridVariablesBox = 417;  // N
+inline constexpr int kGridRowsBox = 418;       // M
+inline constexpr int kGridTitleBox = 419;
+inline constexpr int kGridN0Box = ip::kGridN0BoxIndex;  // N0
+inline constexpr int kGridPrintBox = 416;               // print flag
+inline constexpr int kGridLastBox = 419;
 
 // Colours (&HBBGGRR).
-inline constexpr uint32_t kOldValueBgr = 0x80FFFF;  // coefficients
-inline constexpr uint32_t kOldRhsBgr = 0xC0E0FF;    // right-hand sides
+inline constexpr uint32_t kGridValueBgr = 0x80FFFF;  // coefficients
+inline constexpr uint32_t kGridRhsBgr = 0xC0E0FF;    // right-hand sides
 inline constexpr uint32_t kRedBgr = 0xFF;
 
 // Form2: line n of the notes (n = 2 up, under the heading) and "返回".
@@ -93,6 +93,6 @@ bool CheckN0(shell::EntryScreen& entry);
 // "文本框标色" on Form3 and Form6: the N0 check, then boxes 1..N and each row's coefficients
 // &H80FFFF and right-hand side &HC0E0FF. N and M outside 0..19 colour nothing and say so in
 // red on the screen.
-void ColourOldGrid(shell::EntryScreen& entry);
+void ColourEqualityGrid(shell::EntryScreen& entry);
 
 }  // namespace ip::intprog0_ui

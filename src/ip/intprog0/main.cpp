@@ -1,5 +1,5 @@
 // INTPROG0: integer programmes by Gomory cuts on the big-M tableau with the dual simplex, and
-// the old generation's cutting planes and sequential branching.
+// cutting planes and sequential branching on its equality grid.
 #include <QApplication>
 #include <memory>
 

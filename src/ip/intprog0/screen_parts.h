@@ -13,8 +13,8 @@ namespace ip::intprog0_ui {
 using shell::Label;
 
 // Form3 (the Zghs file) and Form6 (Zs.dat).
-shell::EntryScreenSpec OldEntryScreen();
-shell::EntryScreenSpec SecondOldEntryScreen();
+shell::EntryScreenSpec GridEntryScreen();
+shell::EntryScreenSpec SecondGridEntryScreen();
 
 // Form8: LINPROG0's entry screen on the Zgh file.
 shell::EntryScreenSpec NewEntryScreen();

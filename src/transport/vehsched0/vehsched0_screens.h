@@ -1,7 +1,7 @@
 // VEHSCHED0's screens on the shell: Form1 main screen "车辆调度" (data mode, slot or a typed
 // file number in Text6; "数据格式说明" to the help screen Form2, which returns to Form1),
 // Form3 the entry screen (node count Text1, lower-triangle distance grid, demands, capacity;
-// CLDD<n>.dat), Form5 the routes. Form4 of the old layout is not part of the program.
+// CLDD<n>.dat), Form5 the routes. No screen is named Form4.
 #pragma once
 
 #include <QString>

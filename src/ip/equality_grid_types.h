@@ -1,8 +1,8 @@
-// INTPROG0's old integer solvers: the cutting-plane screen (Form4) and the sequential
-// branching screen (Form5), both fed from the old entry grid (Form3's Zghs file, Form6's
+// INTPROG0's integer solvers on the equality grid: the cutting-plane screen (Form4) and the
+// sequential branching screen (Form5), both fed from that grid (Form3's Zghs file, Form6's
 // Zs file).
 //
-// Conventions: everything is 1-based, as the old grid numbers its boxes (element 0 unused).
+// Conventions: everything is 1-based, as the grid numbers its boxes (element 0 unused).
 // The problem is "maximise c·x subject to A·x = b, x >= 0" with N entered columns in M
 // equality rows; the first N0 columns are the decision variables, which must be whole
 // numbers, and columns N0+1..N are the user's own slack columns. In a row, item N+1 is the
@@ -15,11 +15,11 @@
 
 namespace ip {
 
-// Limits of the old entry grid: box 20r+N+1 (the right-hand side) must stay in grid row r.
-inline constexpr int kOldMaxColumns = 19;  // N
-inline constexpr int kOldMaxRows = 19;     // M
-inline constexpr int kOldBoxes = 400;      // boxes 1..400, records 2..81
-inline constexpr int kOldLastRecord = 81;
+// Limits of the equality grid: box 20r+N+1 (the right-hand side) must stay in grid row r.
+inline constexpr int kGridMaxColumns = 19;  // N
+inline constexpr int kGridMaxRows = 19;     // M
+inline constexpr int kGridBoxes = 400;      // boxes 1..400, records 2..81
+inline constexpr int kGridLastRecord = 81;
 // Sequential branching tries 2^(N0-1) patterns; its pattern table holds 8192 of them.
 inline constexpr int kBranchingMaxN0 = 14;
 // Cuts before the cutting-plane solver gives up.
@@ -28,44 +28,44 @@ inline constexpr int kMaxCuts = 20;
 inline constexpr int kPivotCap = 1000;
 // Numbers beyond this magnitude are outside the data model: the objective and the row
 // checks multiply and add them, and a value like 1E308 would come out as "Inf" or "NaN".
-inline constexpr double kOldMaxMagnitude = 1e15;
+inline constexpr double kGridMaxMagnitude = 1e15;
 
-inline int OldObjectiveBox(int j) { return j; }
-inline int OldRowBox(int i, int k) { return 20 * i + k; }  // k = 1..N+1
+inline int GridObjectiveBox(int j) { return j; }
+inline int GridRowBox(int i, int k) { return 20 * i + k; }  // k = 1..N+1
 
 // The slot file as the results screens read it: record 1 and boxes 1..400, as stored.
-struct OldIpInput {
+struct EqualityGridInput {
   std::string nText;          // record 1 sy1: N
   std::string mText;          // sy2: M
   std::string title;          // sy3
   std::string n0Text;         // sy4: N0
   std::string printFlagText;  // sy5: a value above 0.1 asks Form4 for a printer copy
-  std::vector<std::string> boxes = std::vector<std::string>(kOldBoxes + 1);  // box k at [k]
+  std::vector<std::string> boxes = std::vector<std::string>(kGridBoxes + 1);  // box k at [k]
 };
 
 // Which limit of the data model the input breaks (checked before any solver runs).
-enum class OldIpLimit {
+enum class EqualityGridLimit {
   kNone,
   kN0BelowOne,        // the entry screen's own check, with its own message
   kColumns,           // N not 1..19
   kRows,              // M not 1..19
   kN0AboveColumns,    // N0 greater than N
   kN0AboveBranching,  // Form5 only: N0 greater than 14
-  kNumberRange,       // a number box reads beyond +-kOldMaxMagnitude (or beyond double)
+  kNumberRange,       // a number box reads beyond +-kGridMaxMagnitude (or beyond double)
   kNotNumber,         // N0 or a number box holds text that is not one number ("1o", "abc")
 };
 
-struct OldIpLimitCheck {
-  OldIpLimit limit = OldIpLimit::kNone;
+struct EqualityGridLimitCheck {
+  EqualityGridLimit limit = EqualityGridLimit::kNone;
   int box = 0;       // kNumberRange, kNotNumber: the box (N0 is box 414)
   std::string text;  // kNotNumber: the text as typed
 };
 
 // The entry grid's box that holds N0 (record 1 sy4).
-inline constexpr int kOldN0BoxIndex = 414;
+inline constexpr int kGridN0BoxIndex = 414;
 
 // The problem once its limits hold.
-struct OldIpProblem {
+struct EqualityGridProblem {
   int n = 0;
   int m = 0;
   int n0 = 0;  // the whole number nearest to N0 as typed

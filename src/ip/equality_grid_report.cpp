@@ -1,4 +1,4 @@
-#include "ip/intprog_old_report.h"
+#include "ip/equality_grid_report.h"
 
 #include "core/number_text.h"
 
@@ -10,38 +10,40 @@ const char kN0BelowOne[] =
 const char kFailedRowMark[] = "  <== 不满足约束";
 }  // namespace
 
-void StartOldIpScreen(core::Report& screen) { screen.fontName("宋体").fontSize(12).bold(true); }
+void StartEqualityGridScreen(core::Report& screen) {
+  screen.fontName("宋体").fontSize(12).bold(true);
+}
 
-std::string OldIpLimitText(const OldIpLimitCheck& check) {
+std::string EqualityGridLimitText(const EqualityGridLimitCheck& check) {
   switch (check.limit) {
-    case OldIpLimit::kNone:
+    case EqualityGridLimit::kNone:
       return std::string();
-    case OldIpLimit::kN0BelowOne:
+    case EqualityGridLimit::kN0BelowOne:
       return kN0BelowOne;
-    case OldIpLimit::kColumns:
-      return "   变量个数N超出范围：应为1到" + std::to_string(kOldMaxColumns) + "的整数！";
-    case OldIpLimit::kRows:
-      return "   约束方程数目M超出范围：应为1到" + std::to_string(kOldMaxRows) + "的整数！";
-    case OldIpLimit::kN0AboveColumns:
+    case EqualityGridLimit::kColumns:
+      return "   变量个数N超出范围：应为1到" + std::to_string(kGridMaxColumns) + "的整数！";
+    case EqualityGridLimit::kRows:
+      return "   约束方程数目M超出范围：应为1到" + std::to_string(kGridMaxRows) + "的整数！";
+    case EqualityGridLimit::kN0AboveColumns:
       return "   原始变量个数N0超出范围：不能大于变量个数N！";
-    case OldIpLimit::kN0AboveBranching:
+    case EqualityGridLimit::kN0AboveBranching:
       return "   原始变量个数N0超出范围：序列分支法要求N0不大于" + std::to_string(kBranchingMaxN0) +
              "！";
-    case OldIpLimit::kNumberRange:
+    case EqualityGridLimit::kNumberRange:
       return "   第" + std::to_string(check.box) + "号文本框的数值超出范围！";
-    case OldIpLimit::kNotNumber:
+    case EqualityGridLimit::kNotNumber:
       return "   第" + std::to_string(check.box) + "号文本框“" + check.text + "”不是一个数！";
   }
   return std::string();
 }
 
-void WriteOldIpLimitMessage(const OldIpLimitCheck& check, core::Report& screen) {
-  if (check.limit == OldIpLimit::kN0BelowOne) {
+void WriteEqualityGridLimitMessage(const EqualityGridLimitCheck& check, core::Report& screen) {
+  if (check.limit == EqualityGridLimit::kN0BelowOne) {
     // The entry screen's own check, with its own message: the colour stays red.
     screen.color(core::kRed).endl().line(kN0BelowOne);
     return;
   }
-  screen.error(OldIpLimitText(check));
+  screen.error(EqualityGridLimitText(check));
 }
 
 void WriteUnboundedLines(core::Report& screen) {
@@ -70,7 +72,7 @@ void WriteStepCap(CapStage stage, core::Report& screen) {
 
 std::string XLabel(int column) { return "    X(" + core::PlainNumberText(column) + ")="; }
 
-void WriteConstraintCheck(const OldIpProblem& problem, const std::vector<RowCheck>& check,
+void WriteConstraintCheck(const EqualityGridProblem& problem, const std::vector<RowCheck>& check,
                           core::Report& screen) {
   screen.fontSize(10).color(core::kBlue).endl();
   screen.put("    约束条件检查：").numInt(problem.n).numInt(problem.m).endl();

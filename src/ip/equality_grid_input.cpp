@@ -1,4 +1,4 @@
-#include "ip/intprog_old_input.h"
+#include "ip/equality_grid_input.h"
 
 #include <cmath>
 
@@ -23,11 +23,12 @@ std::optional<int> WholeCount(const std::string& text) {
 }
 
 // The limit a number box breaks, if any.
-OldIpLimitCheck CheckNumberBox(const OldIpInput& input, int box) {
+EqualityGridLimitCheck CheckNumberBox(const EqualityGridInput& input, int box) {
   const std::string& text = input.boxes.at(box);
   const std::optional<double> value = BoxValue(text);
-  if (!value && !core::IsBeyondDouble(text)) return {OldIpLimit::kNotNumber, box, text};
-  if (!value || std::fabs(*value) > kOldMaxMagnitude) return {OldIpLimit::kNumberRange, box, {}};
+  if (!value && !core::IsBeyondDouble(text)) return {EqualityGridLimit::kNotNumber, box, text};
+  if (!value || std::fabs(*value) > kGridMaxMagnitude)
+    return {EqualityGridLimit::kNumberRange, box, {}};
   return {};
 }
 
@@ -35,11 +36,12 @@ std::string ZeroWhenEmpty(const std::string& text) { return text.empty() ? "0" :
 
 }  // namespace
 
-std::optional<OldIpInput> ReadOldIpInput(const core::SlotFile& file, core::SlotError* error) {
+std::optional<EqualityGridInput> ReadEqualityGridInput(const core::SlotFile& file,
+                                                       core::SlotError* error) {
   std::optional<core::StoredEntry> stored =
-      core::ReadStoredEntry(file, kOldLastRecord, kOldBoxes, error);
+      core::ReadStoredEntry(file, kGridLastRecord, kGridBoxes, error);
   if (!stored) return std::nullopt;
-  OldIpInput input;
+  EqualityGridInput input;
   input.nText = stored->header[0];
   input.mText = stored->header[1];
   input.title = stored->header[2];
@@ -49,11 +51,11 @@ std::optional<OldIpInput> ReadOldIpInput(const core::SlotFile& file, core::SlotE
   return input;
 }
 
-std::vector<std::pair<int, core::Record>> OldIpRecords(const OldIpInput& input) {
+std::vector<std::pair<int, core::Record>> EqualityGridRecords(const EqualityGridInput& input) {
   std::vector<std::pair<int, core::Record>> records;
   records.emplace_back(
       1, core::Record{input.nText, input.mText, input.title, input.n0Text, input.printFlagText});
-  for (int record = 2; record <= kOldLastRecord; ++record) {
+  for (int record = 2; record <= kGridLastRecord; ++record) {
     core::Record r;
     for (int f = 0; f < 5; ++f) {
       const size_t box = static_cast<size_t>(5 * record - 9 + f);
@@ -64,34 +66,36 @@ std::vector<std::pair<int, core::Record>> OldIpRecords(const OldIpInput& input) 
   return records;
 }
 
-OldIpLimitCheck CheckOldIpLimits(const OldIpInput& input, OldIpScreen screen) {
+EqualityGridLimitCheck CheckEqualityGridLimits(const EqualityGridInput& input,
+                                               EqualityGridScreen screen) {
   // The entry screen's own check, which also refuses letters ("???" after a refusal).
-  if (core::ParseNumber(input.n0Text) < 1) return {OldIpLimit::kN0BelowOne, 0, {}};
-  if (!BoxValue(input.n0Text)) return {OldIpLimit::kNotNumber, kOldN0BoxIndex, input.n0Text};
+  if (core::ParseNumber(input.n0Text) < 1) return {EqualityGridLimit::kN0BelowOne, 0, {}};
+  if (!BoxValue(input.n0Text))
+    return {EqualityGridLimit::kNotNumber, kGridN0BoxIndex, input.n0Text};
   const std::optional<int> n = WholeCount(input.nText);
-  if (!n || *n < 1 || *n > kOldMaxColumns) return {OldIpLimit::kColumns, 0, {}};
+  if (!n || *n < 1 || *n > kGridMaxColumns) return {EqualityGridLimit::kColumns, 0, {}};
   const std::optional<int> m = WholeCount(input.mText);
-  if (!m || *m < 1 || *m > kOldMaxRows) return {OldIpLimit::kRows, 0, {}};
+  if (!m || *m < 1 || *m > kGridMaxRows) return {EqualityGridLimit::kRows, 0, {}};
   const std::optional<int> n0 = WholeCount(input.n0Text);
-  if (!n0 || *n0 > *n) return {OldIpLimit::kN0AboveColumns, 0, {}};
-  if (screen == OldIpScreen::kBranching && *n0 > kBranchingMaxN0) {
-    return {OldIpLimit::kN0AboveBranching, 0, {}};
+  if (!n0 || *n0 > *n) return {EqualityGridLimit::kN0AboveColumns, 0, {}};
+  if (screen == EqualityGridScreen::kBranching && *n0 > kBranchingMaxN0) {
+    return {EqualityGridLimit::kN0AboveBranching, 0, {}};
   }
   for (int j = 1; j <= *n; ++j) {
-    const OldIpLimitCheck check = CheckNumberBox(input, OldObjectiveBox(j));
-    if (check.limit != OldIpLimit::kNone) return check;
+    const EqualityGridLimitCheck check = CheckNumberBox(input, GridObjectiveBox(j));
+    if (check.limit != EqualityGridLimit::kNone) return check;
   }
   for (int i = 1; i <= *m; ++i) {
     for (int k = 1; k <= *n + 1; ++k) {
-      const OldIpLimitCheck check = CheckNumberBox(input, OldRowBox(i, k));
-      if (check.limit != OldIpLimit::kNone) return check;
+      const EqualityGridLimitCheck check = CheckNumberBox(input, GridRowBox(i, k));
+      if (check.limit != EqualityGridLimit::kNone) return check;
     }
   }
   return {};
 }
 
-OldIpProblem MakeOldIpProblem(const OldIpInput& input) {
-  OldIpProblem problem;
+EqualityGridProblem MakeEqualityGridProblem(const EqualityGridInput& input) {
+  EqualityGridProblem problem;
   problem.n = WholeCount(input.nText).value_or(0);
   problem.m = WholeCount(input.mText).value_or(0);
   problem.n0 = WholeCount(input.n0Text).value_or(0);
@@ -101,7 +105,7 @@ OldIpProblem MakeOldIpProblem(const OldIpInput& input) {
   problem.objectiveText.assign(problem.n + 1, std::string());
   problem.cost.assign(problem.n + 1, 0.0);
   for (int j = 1; j <= problem.n; ++j) {
-    problem.objectiveText[j] = input.boxes.at(OldObjectiveBox(j));
+    problem.objectiveText[j] = input.boxes.at(GridObjectiveBox(j));
     problem.cost[j] = BoxValue(problem.objectiveText[j]).value_or(0.0);
   }
   problem.rowText.assign(problem.m + 1, std::vector<std::string>());
@@ -110,14 +114,14 @@ OldIpProblem MakeOldIpProblem(const OldIpInput& input) {
     problem.rowText[i].assign(problem.n + 2, std::string());
     problem.row[i].assign(problem.n + 2, 0.0);
     for (int k = 1; k <= problem.n + 1; ++k) {
-      problem.rowText[i][k] = ZeroWhenEmpty(input.boxes.at(OldRowBox(i, k)));
+      problem.rowText[i][k] = ZeroWhenEmpty(input.boxes.at(GridRowBox(i, k)));
       problem.row[i][k] = BoxValue(problem.rowText[i][k]).value_or(0.0);
     }
   }
   return problem;
 }
 
-EqualityProblem ToEqualityProblem(const OldIpProblem& problem) {
+EqualityProblem ToEqualityProblem(const EqualityGridProblem& problem) {
   EqualityProblem numbers;
   numbers.n = problem.n;
   numbers.m = problem.m;

@@ -1,5 +1,6 @@
-// INTPROG0's old results screens: reading the Zghs/Zs slot file, the limits checked before a
-// solver runs (a table of bad inputs for Form4 and Form5), damaged files, report-dump pages.
+// INTPROG0's equality-grid results screens: reading the Zghs/Zs slot file, the limits checked
+// before a solver runs (a table of bad inputs for Form4 and Form5), damaged files, report-dump
+// pages.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,9 +11,9 @@
 #include "core/number_text.h"
 #include "core/report.h"
 #include "core/slot_file.h"
-#include "ip/intprog_old_examples.h"
-#include "ip/intprog_old_input.h"
-#include "ip/intprog_old_results.h"
+#include "ip/equality_grid_examples.h"
+#include "ip/equality_grid_input.h"
+#include "ip/equality_grid_results.h"
 #include "ip_test_support.h"
 
 namespace ip {
@@ -24,12 +25,12 @@ using ip_test::SlotFolder;
 const char kN0Message[] =
     "   ??????????????  原始变量个数不能小于1！   ??????????????????????????????????";
 
-TEST(OldIpInputTest, ReadsTheRecordsAsTheEntryScreenSavesThem) {
-  const OldIpInput written = OldIpExamples()[0].input;
+TEST(EqualityGridInputTest, ReadsTheRecordsAsTheEntryScreenSavesThem) {
+  const EqualityGridInput written = EqualityGridExamples()[0].input;
   SlotFolder folder;
   const core::SlotFile file = folder.Write(written);
   core::SlotError error;
-  const std::optional<OldIpInput> read = ReadOldIpInput(file, &error);
+  const std::optional<EqualityGridInput> read = ReadEqualityGridInput(file, &error);
   ASSERT_TRUE(read.has_value()) << error.message;
   EXPECT_EQ(read->nText, written.nText);
   EXPECT_EQ(read->mText, written.mText);
@@ -42,11 +43,11 @@ TEST(OldIpInputTest, ReadsTheRecordsAsTheEntryScreenSavesThem) {
   EXPECT_EQ((*record)[4], "11");
 }
 
-TEST(OldIpInputTest, EmptyRowBoxesReadZeroAndEmptyObjectiveTextsStayEmpty) {
-  OldIpInput input = OldIpExamples()[0].input;
-  input.boxes[OldObjectiveBox(4)] = "";
-  input.boxes[OldRowBox(1, 4)] = "";
-  const OldIpProblem problem = MakeOldIpProblem(input);
+TEST(EqualityGridInputTest, EmptyRowBoxesReadZeroAndEmptyObjectiveTextsStayEmpty) {
+  EqualityGridInput input = EqualityGridExamples()[0].input;
+  input.boxes[GridObjectiveBox(4)] = "";
+  input.boxes[GridRowBox(1, 4)] = "";
+  const EqualityGridProblem problem = MakeEqualityGridProblem(input);
   EXPECT_EQ(problem.objectiveText[4], "");
   EXPECT_EQ(problem.rowText[1][4], "0");
   EXPECT_EQ(problem.n, 4);
@@ -55,12 +56,12 @@ TEST(OldIpInputTest, EmptyRowBoxesReadZeroAndEmptyObjectiveTextsStayEmpty) {
   EXPECT_DOUBLE_EQ(problem.row[2][5], 11.0);
 }
 
-TEST(OldIpInputTest, NewFileReadsAsEmptyAndIsRefusedByTheN0Check) {
+TEST(EqualityGridInputTest, NewFileReadsAsEmptyAndIsRefusedByTheN0Check) {
   SlotFolder folder;
   core::SlotError error;
   const auto file = core::SlotFile::Open(folder.Path("Zs.dat"), &error);
   ASSERT_TRUE(file.has_value()) << error.message;
-  for (const core::ResultsPage& page : IntprogOldPages()) {
+  for (const core::ResultsPage& page : IntprogEqualityGridPages()) {
     const core::ResultsOutput output = page.compute(*file);
     EXPECT_EQ(Join(core::TextsInColor(output.screen, core::kRed)), std::string(kN0Message) + "\n")
         << page.screen;
@@ -71,12 +72,12 @@ TEST(OldIpInputTest, NewFileReadsAsEmptyAndIsRefusedByTheN0Check) {
 
 struct BadInputCase {
   const char* name;
-  std::function<void(OldIpInput&)> change;
+  std::function<void(EqualityGridInput&)> change;
   const char* form4;  // the red line of Form4; empty when Form4 solves the problem
   const char* form5;
 };
 
-OldIpInput Base() { return OldIpExamples()[0].input; }
+EqualityGridInput Base() { return EqualityGridExamples()[0].input; }
 
 void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
 
@@ -85,27 +86,28 @@ std::vector<BadInputCase> BadInputCases() {
   const char* m = "   约束方程数目M超出范围：应为1到19的整数！";
   const char* n0 = "   原始变量个数N0超出范围：不能大于变量个数N！";
   return {
-      {"n0_empty", [](OldIpInput& in) { in.n0Text = ""; }, kN0Message, kN0Message},
-      {"n0_zero", [](OldIpInput& in) { in.n0Text = "0"; }, kN0Message, kN0Message},
-      {"n0_below_one", [](OldIpInput& in) { in.n0Text = "0.9"; }, kN0Message, kN0Message},
-      {"n0_letters", [](OldIpInput& in) { in.n0Text = "abc"; }, kN0Message, kN0Message},
-      {"n0_negative", [](OldIpInput& in) { in.n0Text = "-3"; }, kN0Message, kN0Message},
-      {"n0_above_n", [](OldIpInput& in) { in.n0Text = "5"; }, n0, n0},
-      {"n0_huge", [](OldIpInput& in) { in.n0Text = "1E300"; }, n0, n0},
-      {"n_empty", [](OldIpInput& in) { in.nText = ""; }, n, n},
-      {"n_twenty", [](OldIpInput& in) { in.nText = "20"; }, n, n},
-      {"n_letters", [](OldIpInput& in) { in.nText = "四"; }, n, n},
-      {"n_huge", [](OldIpInput& in) { in.nText = "1E10"; }, n, n},
-      {"n_negative", [](OldIpInput& in) { in.nText = "-4"; }, n, n},
-      {"m_zero", [](OldIpInput& in) { in.mText = "0"; }, m, m},
-      {"m_twenty", [](OldIpInput& in) { in.mText = "20"; }, m, m},
-      {"m_letters", [](OldIpInput& in) { in.mText = "two"; }, m, m},
-      {"objective_beyond_range", [](OldIpInput& in) { in.boxes[OldObjectiveBox(2)] = "1E999"; },
+      {"n0_empty", [](EqualityGridInput& in) { in.n0Text = ""; }, kN0Message, kN0Message},
+      {"n0_zero", [](EqualityGridInput& in) { in.n0Text = "0"; }, kN0Message, kN0Message},
+      {"n0_below_one", [](EqualityGridInput& in) { in.n0Text = "0.9"; }, kN0Message, kN0Message},
+      {"n0_letters", [](EqualityGridInput& in) { in.n0Text = "abc"; }, kN0Message, kN0Message},
+      {"n0_negative", [](EqualityGridInput& in) { in.n0Text = "-3"; }, kN0Message, kN0Message},
+      {"n0_above_n", [](EqualityGridInput& in) { in.n0Text = "5"; }, n0, n0},
+      {"n0_huge", [](EqualityGridInput& in) { in.n0Text = "1E300"; }, n0, n0},
+      {"n_empty", [](EqualityGridInput& in) { in.nText = ""; }, n, n},
+      {"n_twenty", [](EqualityGridInput& in) { in.nText = "20"; }, n, n},
+      {"n_letters", [](EqualityGridInput& in) { in.nText = "四"; }, n, n},
+      {"n_huge", [](EqualityGridInput& in) { in.nText = "1E10"; }, n, n},
+      {"n_negative", [](EqualityGridInput& in) { in.nText = "-4"; }, n, n},
+      {"m_zero", [](EqualityGridInput& in) { in.mText = "0"; }, m, m},
+      {"m_twenty", [](EqualityGridInput& in) { in.mText = "20"; }, m, m},
+      {"m_letters", [](EqualityGridInput& in) { in.mText = "two"; }, m, m},
+      {"objective_beyond_range",
+       [](EqualityGridInput& in) { in.boxes[GridObjectiveBox(2)] = "1E999"; },
        "   第2号文本框的数值超出范围！", "   第2号文本框的数值超出范围！"},
-      {"rhs_beyond_range", [](OldIpInput& in) { in.boxes[OldRowBox(2, 5)] = "-1E400"; },
+      {"rhs_beyond_range", [](EqualityGridInput& in) { in.boxes[GridRowBox(2, 5)] = "-1E400"; },
        "   第45号文本框的数值超出范围！", "   第45号文本框的数值超出范围！"},
       {"n0_fifteen_for_branching",
-       [](OldIpInput& in) {
+       [](EqualityGridInput& in) {
          in.nText = "19";
          in.n0Text = "15";
        },
@@ -113,11 +115,11 @@ std::vector<BadInputCase> BadInputCases() {
   };
 }
 
-class OldIpBadInputTest : public ::testing::TestWithParam<BadInputCase> {};
+class EqualityGridBadInputTest : public ::testing::TestWithParam<BadInputCase> {};
 
-TEST_P(OldIpBadInputTest, RefusedWithOneRedLine) {
+TEST_P(EqualityGridBadInputTest, RefusedWithOneRedLine) {
   const BadInputCase& c = GetParam();
-  OldIpInput input = Base();
+  EqualityGridInput input = Base();
   c.change(input);
   SlotFolder folder;
   const core::SlotFile file = folder.Write(input);
@@ -138,18 +140,20 @@ TEST_P(OldIpBadInputTest, RefusedWithOneRedLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OldIpBadInputTest, ::testing::ValuesIn(BadInputCases()),
+INSTANTIATE_TEST_SUITE_P(Cases, EqualityGridBadInputTest, ::testing::ValuesIn(BadInputCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Form4 has no limit of 14 decision variables: fifteen columns of x_j + s = 1 sum to at most 1.
-TEST(OldIpLimits, CuttingPlanesTakeFifteenDecisionVariables) {
+TEST(EqualityGridLimits, CuttingPlanesTakeFifteenDecisionVariables) {
   std::vector<std::string> objective(16, "1");
   objective[15] = "0";
   std::vector<std::string> row(17, "1");
   row[16] = "1";
-  const OldIpInput input = MakeOldIpInput("十五", "15", objective, {row});
-  EXPECT_EQ(CheckOldIpLimits(input, OldIpScreen::kCuttingPlanes).limit, OldIpLimit::kNone);
-  EXPECT_EQ(CheckOldIpLimits(input, OldIpScreen::kBranching).limit, OldIpLimit::kN0AboveBranching);
+  const EqualityGridInput input = MakeEqualityGridInput("十五", "15", objective, {row});
+  EXPECT_EQ(CheckEqualityGridLimits(input, EqualityGridScreen::kCuttingPlanes).limit,
+            EqualityGridLimit::kNone);
+  EXPECT_EQ(CheckEqualityGridLimits(input, EqualityGridScreen::kBranching).limit,
+            EqualityGridLimit::kN0AboveBranching);
   SlotFolder folder;
   const core::ResultsOutput output = IntprogForm4Results(folder.Write(input));
   EXPECT_TRUE(core::TextsInColor(output.screen, core::kRed).empty());
@@ -157,7 +161,7 @@ TEST(OldIpLimits, CuttingPlanesTakeFifteenDecisionVariables) {
 }
 
 // The grid's largest problem: 19 columns, 19 rows, N0 = 14 for both screens.
-TEST(OldIpLimits, LargestGridSolvesOnBothScreens) {
+TEST(EqualityGridLimits, LargestGridSolvesOnBothScreens) {
   std::vector<std::string> objective(19, "0");
   std::vector<std::vector<std::string>> rows;
   for (int j = 0; j < 14; ++j) objective[j] = std::to_string(1 + j % 3);
@@ -171,17 +175,18 @@ TEST(OldIpLimits, LargestGridSolvesOnBothScreens) {
     row[19] = std::to_string(7 + i % 5);
     rows.push_back(row);
   }
-  const OldIpInput input = MakeOldIpInput("最大", "14", objective, rows);
-  EXPECT_EQ(CheckOldIpLimits(input, OldIpScreen::kBranching).limit, OldIpLimit::kNone);
+  const EqualityGridInput input = MakeEqualityGridInput("最大", "14", objective, rows);
+  EXPECT_EQ(CheckEqualityGridLimits(input, EqualityGridScreen::kBranching).limit,
+            EqualityGridLimit::kNone);
   SlotFolder folder;
   const core::SlotFile file = folder.Write(input);
-  for (const core::ResultsPage& page : IntprogOldPages()) {
+  for (const core::ResultsPage& page : IntprogEqualityGridPages()) {
     const core::ResultsOutput output = page.compute(file);
     EXPECT_FALSE(core::ReportToText(output.screen).empty()) << page.screen;
   }
 }
 
-TEST(OldIpBadData, DamagedHeaderRecordGivesARedMessage) {
+TEST(EqualityGridBadData, DamagedHeaderRecordGivesARedMessage) {
   SlotFolder folder;
   const ip_test::fs::path path = folder.Path("Zghs5.dat");
   {
@@ -192,16 +197,16 @@ TEST(OldIpBadData, DamagedHeaderRecordGivesARedMessage) {
   core::SlotError error;
   const auto file = core::SlotFile::Open(path, &error);
   ASSERT_TRUE(file.has_value()) << error.message;
-  for (const core::ResultsPage& page : IntprogOldPages()) {
+  for (const core::ResultsPage& page : IntprogEqualityGridPages()) {
     const core::ResultsOutput output = page.compute(*file);
     EXPECT_EQ(core::TextsInColor(output.screen, core::kRed).size(), 1u) << page.screen;
     EXPECT_FALSE(output.printer.has_value());
   }
 }
 
-TEST(OldIpBadData, DamagedBoxRecordGivesARedMessage) {
+TEST(EqualityGridBadData, DamagedBoxRecordGivesARedMessage) {
   SlotFolder folder;
-  core::SlotFile file = folder.Write(OldIpExamples()[0].input);
+  core::SlotFile file = folder.Write(EqualityGridExamples()[0].input);
   {
     // Record 6 (boxes 21..25, row 1) claims a length that runs past its end.
     std::fstream out(file.path(), std::ios::binary | std::ios::in | std::ios::out);
@@ -209,15 +214,15 @@ TEST(OldIpBadData, DamagedBoxRecordGivesARedMessage) {
     const char bad[2] = {static_cast<char>(0x7F), 0};
     out.write(bad, 2);
   }
-  for (const core::ResultsPage& page : IntprogOldPages()) {
+  for (const core::ResultsPage& page : IntprogEqualityGridPages()) {
     const core::ResultsOutput output = page.compute(file);
     EXPECT_EQ(core::TextsInColor(output.screen, core::kRed).size(), 1u) << page.screen;
     EXPECT_EQ(core::ReportToText(output.screen).find("原始数据"), std::string::npos);
   }
 }
 
-TEST(OldIpPages, ReportDumpFindsForm4AndForm5) {
-  const std::vector<core::ResultsPage> pages = IntprogOldPages();
+TEST(EqualityGridPages, ReportDumpFindsForm4AndForm5) {
+  const std::vector<core::ResultsPage> pages = IntprogEqualityGridPages();
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_EQ(pages[0].program, "INTPROG0");
   EXPECT_EQ(pages[0].screen, "Form4");

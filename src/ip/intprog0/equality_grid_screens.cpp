@@ -1,4 +1,4 @@
-// Form3 and Form6: the old entry grid for a problem in standard form (maximisation, equality
+// Form3 and Form6: the equality grid for a problem in standard form (maximisation, equality
 // rows), on the Zghs file and on Zs.dat.
 #include <QLabel>
 
@@ -11,7 +11,7 @@ namespace {
 
 using shell::ButtonSpec;
 
-constexpr double kOldHeight = 11250;
+constexpr double kGridHeight = 11250;
 constexpr double kBoxWidth = 735;
 constexpr double kBoxHeight = 300;
 constexpr int kGridColumns = 20;
@@ -39,14 +39,14 @@ std::optional<int> Count(shell::EntryScreen& entry, int box) {
 }
 
 void SetMessage(shell::EntryScreen& entry, const QString& text) {
-  if (auto* label = entry.findChild<QLabel*>(kOldGridMessage)) label->setText(text);
+  if (auto* label = entry.findChild<QLabel*>(kGridMessage)) label->setText(text);
 }
 
 // Boxes 1..N and each row's coefficients and right-hand side; N and M as the entry screen
 // reads them.
 void ColourCells(shell::EntryScreen& entry) {
-  const std::optional<int> n = Count(entry, kOldVariablesBox);
-  const std::optional<int> m = Count(entry, kOldRowsBox);
+  const std::optional<int> n = Count(entry, kGridVariablesBox);
+  const std::optional<int> m = Count(entry, kGridRowsBox);
   // Beyond these the right-hand side of a row would stand in the next row, or past box 400.
   if (!n || *n < 0 || *n > kLastGridRow) {
     SetMessage(entry, QStringLiteral("变量个数必须是 0 到 19 的整数，无法标色。"));
@@ -57,14 +57,14 @@ void ColourCells(shell::EntryScreen& entry) {
     return;
   }
   SetMessage(entry, QString());
-  for (int c = 1; c <= *n; ++c) entry.setBoxBackBgr(c, kOldValueBgr);
+  for (int c = 1; c <= *n; ++c) entry.setBoxBackBgr(c, kGridValueBgr);
   for (int r = 1; r <= *m; ++r) {
-    for (int c = 1; c <= *n; ++c) entry.setBoxBackBgr(kGridColumns * r + c, kOldValueBgr);
-    entry.setBoxBackBgr(kGridColumns * r + *n + 1, kOldRhsBgr);
+    for (int c = 1; c <= *n; ++c) entry.setBoxBackBgr(kGridColumns * r + c, kGridValueBgr);
+    entry.setBoxBackBgr(kGridColumns * r + *n + 1, kGridRhsBgr);
   }
 }
 
-struct OldScreenTexts {
+struct GridScreenTexts {
   QString caption;
   std::vector<shell::LabelSpec> titles;
   QString requirement;
@@ -73,10 +73,10 @@ struct OldScreenTexts {
   bool headerIndexTexts;  // Form3's header boxes show their own index numbers at start
 };
 
-shell::EntryScreenSpec OldGrid(const OldScreenTexts& texts) {
+shell::EntryScreenSpec GridSpec(const GridScreenTexts& texts) {
   shell::EntryScreenSpec spec;
   spec.caption = texts.caption;
-  spec.height = kOldHeight;
+  spec.height = kGridHeight;
   spec.labels = texts.titles;
   const platform::TextStyle plain{"宋体", 10.5};
   const platform::TextStyle bold{"宋体", 10.5, true};
@@ -103,7 +103,7 @@ shell::EntryScreenSpec OldGrid(const OldScreenTexts& texts) {
             QStringLiteral(
                 "提示：每个约束方程填写一行（Aj1, Aj2, ..., Ajn, Bj )，只适用于等式约束。"),
             600, 3100, 14000, 240, plain),
-      Label(kOldGridMessage, QString(), 8400, kSecondHeaderTop + 30, 6600, 300,
+      Label(kGridMessage, QString(), 8400, kSecondHeaderTop + 30, 6600, 300,
             {"宋体", 10.5, true, 0xFF}),
   };
   spec.labels.insert(spec.labels.end(), common.begin(), common.end());
@@ -121,7 +121,7 @@ shell::EntryScreenSpec OldGrid(const OldScreenTexts& texts) {
   }
   // Boxes 401..413 and 415 (a partial row below row 19) and box 0 exist but take no data.
   for (int k = 401; k <= 415; ++k) {
-    if (k == kOldN0Box) continue;
+    if (k == kGridN0Box) continue;
     spec.boxes.push_back(Box(k, BoxLeft(k - 400), BoxTop(kLastGridRow + 1), kBoxWidth, QString()));
   }
   spec.boxes.push_back(
@@ -129,37 +129,39 @@ shell::EntryScreenSpec OldGrid(const OldScreenTexts& texts) {
   auto header = [&texts](const char* start) {
     return texts.headerIndexTexts ? QString::fromLatin1(start) : QString();
   };
-  spec.boxes.push_back(Box(kOldVariablesBox, 1800, kHeaderTop, kBoxWidth, header("417 ")));
-  spec.boxes.push_back(Box(kOldRowsBox, 4200, kHeaderTop, kBoxWidth, header(" 418")));
-  spec.boxes.push_back(Box(kOldN0Box, 6840, kHeaderTop, kBoxWidth, header(" 414")));
-  spec.boxes.push_back(Box(kOldTitleBox, 1800, kSecondHeaderTop, 3615, header(" 419")));
+  spec.boxes.push_back(Box(kGridVariablesBox, 1800, kHeaderTop, kBoxWidth, header("417 ")));
+  spec.boxes.push_back(Box(kGridRowsBox, 4200, kHeaderTop, kBoxWidth, header(" 418")));
+  spec.boxes.push_back(Box(kGridN0Box, 6840, kHeaderTop, kBoxWidth, header(" 414")));
+  spec.boxes.push_back(Box(kGridTitleBox, 1800, kSecondHeaderTop, 3615, header(" 419")));
   // The print flag shows " 0" whenever the screen has loaded, in every data mode: the user
   // sets it anew before each save.
-  spec.boxes.push_back(Box(kOldPrintBox, 6840, kSecondHeaderTop, kBoxWidth, QStringLiteral(" 0")));
+  spec.boxes.push_back(Box(kGridPrintBox, 6840, kSecondHeaderTop, kBoxWidth, QStringLiteral(" 0")));
 
   // Data mode 1: every box but the print flag becomes empty text.
-  spec.clearRanges = {{1, kOldPrintBox - 1}, {kOldPrintBox + 1, kOldLastBox}};
+  spec.clearRanges = {{1, kGridPrintBox - 1}, {kGridPrintBox + 1, kGridLastBox}};
   spec.header = {shell::HeaderField{QStringLiteral("Text2_417")},
                  shell::HeaderField{QStringLiteral("Text2_418")},
                  shell::HeaderField{QStringLiteral("Text2_419")},
                  shell::HeaderField{QStringLiteral("Text2_414")},
                  shell::HeaderField{QStringLiteral("Text2_416"), false}};
   spec.lastRecord = 81;
-  spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) { ColourOldGrid(entry); };
+  spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) {
+    ColourEqualityGrid(entry);
+  };
   // A refusal to colour stays only until a count is changed.
   spec.build = [](shell::ShellScreen& screen) {
     auto& entry = static_cast<shell::EntryScreen&>(screen);
-    shell::ClearMessageOnEdit(entry.findChild<QLabel*>(kOldGridMessage),
-                              {entry.box(kOldVariablesBox), entry.box(kOldRowsBox)});
+    shell::ClearMessageOnEdit(entry.findChild<QLabel*>(kGridMessage),
+                              {entry.box(kGridVariablesBox), entry.box(kGridRowsBox)});
   };
   return spec;
 }
 
 ButtonSpec ColourButton() {
   return shell::CustomButton(
-      kOldColourButton, QStringLiteral("文本框标色"),
+      kGridColourButton, QStringLiteral("文本框标色"),
       [](shell::ShellScreen& screen) {
-        ColourOldGrid(static_cast<shell::EntryScreen&>(screen));
+        ColourEqualityGrid(static_cast<shell::EntryScreen&>(screen));
         return true;
       },
       8400, 780, 1920, 450);
@@ -168,19 +170,19 @@ ButtonSpec ColourButton() {
 }  // namespace
 
 bool CheckN0(shell::EntryScreen& entry) {
-  if (core::ParseNumber(entry.boxText(kOldN0Box)) >= 1) return true;
-  entry.setBoxText(kOldN0Box, QStringLiteral("???"));
-  entry.setBoxBackBgr(kOldN0Box, kRedBgr);
+  if (core::ParseNumber(entry.boxText(kGridN0Box)) >= 1) return true;
+  entry.setBoxText(kGridN0Box, QStringLiteral("???"));
+  entry.setBoxBackBgr(kGridN0Box, kRedBgr);
   return false;
 }
 
-void ColourOldGrid(shell::EntryScreen& entry) {
+void ColourEqualityGrid(shell::EntryScreen& entry) {
   CheckN0(entry);
   ColourCells(entry);
 }
 
-shell::EntryScreenSpec OldEntryScreen() {
-  OldScreenTexts texts;
+shell::EntryScreenSpec GridEntryScreen() {
+  GridScreenTexts texts;
   texts.caption = QStringLiteral("元");
   texts.titles = {
       Label(QStringLiteral("Label1"), QStringLiteral("整数规划程序数据录入与修改"), 3600, 0, 8400,
@@ -194,7 +196,7 @@ shell::EntryScreenSpec OldEntryScreen() {
       "操作步骤：输入变量个数→输入约束个数→选极大极小→确认第一行设置→输入其它参数→计算求解→--");
   texts.objectiveNote = QStringLiteral("(变量个数应小于20。如果变量数目更多，建议使用EXCEL程序）");
   texts.headerIndexTexts = true;
-  shell::EntryScreenSpec spec = OldGrid(texts);
+  shell::EntryScreenSpec spec = GridSpec(texts);
   spec.stem = QStringLiteral("Zghs");
   // "割平面法" goes on only with N0 of 1 or more; a refused N0 is still saved, as "???".
   ButtonSpec cuts = shell::SolveButton(kCuttingPlaneButton, QStringLiteral("割平面法"),
@@ -217,8 +219,8 @@ shell::EntryScreenSpec OldEntryScreen() {
   return spec;
 }
 
-shell::EntryScreenSpec SecondOldEntryScreen() {
-  OldScreenTexts texts;
+shell::EntryScreenSpec SecondGridEntryScreen() {
+  GridScreenTexts texts;
   texts.caption = QStringLiteral("元");
   texts.titles = {
       Label(QStringLiteral("Label1"), QStringLiteral("           整数规划数据录入与修改"), 1800, 0,
@@ -230,7 +232,7 @@ shell::EntryScreenSpec SecondOldEntryScreen() {
       "操作步骤：输入变量个数→输入约束个数→选极大极小→标色→输入其它参数→计算求解→--");
   texts.objectiveNote = QStringLiteral("(原始变量个数应小于14）");
   texts.headerIndexTexts = false;
-  shell::EntryScreenSpec spec = OldGrid(texts);
+  shell::EntryScreenSpec spec = GridSpec(texts);
   spec.stem = QStringLiteral("Zs");
   spec.fixedSlotText = std::string();  // Zs.dat, whatever the main screen says
   spec.buttons = {

@@ -1,4 +1,4 @@
-// INTPROG0's old results screens without their windows: Form4 (cutting planes, reached
+// INTPROG0's equality-grid results screens without their windows: Form4 (cutting planes, reached
 // from Form3's "割平面法") and Form5 (sequential branching, reached from Form3's
 // "序列分支法" and "消元法" and from Form6's "序列消元法"). Each reads the problem from the
 // entry screen's open slot file (Zghs or Zs), checks its limits, solves and writes the
@@ -21,7 +21,7 @@ core::ResultsOutput IntprogForm4Results(const core::SlotFile& file);
 // Form5: the screen report only.
 core::ResultsOutput IntprogForm5Results(const core::SlotFile& file);
 
-// INTPROG0's old results screens for report-dump.
-std::vector<core::ResultsPage> IntprogOldPages();
+// INTPROG0's equality-grid results screens for report-dump.
+std::vector<core::ResultsPage> IntprogEqualityGridPages();
 
 }  // namespace ip

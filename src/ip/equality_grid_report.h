@@ -1,5 +1,5 @@
-// Texts that INTPROG0's two old results screens (Form4 and Form5) share: the screen's font,
-// the red lines for refused input and for the solvers' ends, the X(j)= items and the
+// Texts that INTPROG0's two equality-grid results screens (Form4 and Form5) share: the screen's
+// font, the red lines for refused input and for the solvers' ends, the X(j)= items and the
 // constraint check under an integer solution.
 #pragma once
 
@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "core/report.h"
-#include "ip/intprog_old_types.h"
+#include "ip/equality_grid_types.h"
 
 namespace ip {
 
 // Both screens print in 宋体, 12 points, bold.
-void StartOldIpScreen(core::Report& screen);
+void StartEqualityGridScreen(core::Report& screen);
 
 // The red message for a limit of the input that does not hold.
-void WriteOldIpLimitMessage(const OldIpLimitCheck& check, core::Report& screen);
-std::string OldIpLimitText(const OldIpLimitCheck& check);
+void WriteEqualityGridLimitMessage(const EqualityGridLimitCheck& check, core::Report& screen);
+std::string EqualityGridLimitText(const EqualityGridLimitCheck& check);
 
 // The 87 "=" line and "解无界!! 请检查原始数据.".
 void WriteUnboundedLines(core::Report& screen);
@@ -34,7 +34,7 @@ std::string XLabel(int column);
 // The check of each row at the reported point: the row's coefficients, the sum at the
 // point and the right-hand side, in blue at 10 points; a row that does not hold is red and
 // marked. `values` holds the entered columns [1..n].
-void WriteConstraintCheck(const OldIpProblem& problem, const std::vector<RowCheck>& check,
+void WriteConstraintCheck(const EqualityGridProblem& problem, const std::vector<RowCheck>& check,
                           core::Report& screen);
 
 }  // namespace ip

@@ -1,6 +1,6 @@
-// INTPROG0's old solvers against brute force on small random integer programmes: 2 to 4
+// INTPROG0's equality-grid solvers against brute force on small random integer programmes: 2 to 4
 // decision variables, 1 to 3 rows of small whole coefficients (<=, >= and = rows, turned
-// into equations with the user's slack columns as the old grid wants them).
+// into equations with the user's slack columns as the equality grid wants them).
 //   Form4: a listed integer solution is whole, satisfies every row and is optimal; "no
 //          feasible solution" and "no solution" only when brute force finds no point.
 //   Form5: a listed solution is whole and satisfies every row, and its S is its objective;
@@ -17,8 +17,8 @@
 
 #include "ip/branching_method.h"
 #include "ip/cutting_plane_method.h"
-#include "ip/intprog_old_examples.h"
-#include "ip/intprog_old_input.h"
+#include "ip/equality_grid_examples.h"
+#include "ip/equality_grid_input.h"
 #include "random_integer_programmes.h"
 
 namespace ip {
@@ -26,23 +26,23 @@ namespace {
 
 using namespace ip_random;
 
-// The old grid's form of the equality columns.
-OldIpInput ToInput(const SmallProgramme& p) {
+// The equality grid's form of the equality columns.
+EqualityGridInput ToInput(const SmallProgramme& p) {
   const EqualityTexts texts = EqualityColumns(p);
-  return MakeOldIpInput("随机", std::to_string(p.n0), texts.objective, texts.rows);
+  return MakeEqualityGridInput("随机", std::to_string(p.n0), texts.objective, texts.rows);
 }
 
 // IP_CASES and IP_SEED widen a run by hand; the suite runs 400 cases of fixed seeds.
 const int kCases = std::getenv("IP_CASES") ? std::atoi(std::getenv("IP_CASES")) : 400;
 const unsigned kSeedShift = std::getenv("IP_SEED") ? std::atoi(std::getenv("IP_SEED")) : 0;
 
-TEST(OldIpProperty, CuttingPlanesListOnlyFeasibleOptimalSolutions) {
+TEST(EqualityGridProperty, CuttingPlanesListOnlyFeasibleOptimalSolutions) {
   std::mt19937 rng(20240611 + kSeedShift);
   int listed = 0, gaveUp = 0, noPoint = 0;
   for (int t = 0; t < kCases; ++t) {
     const SmallProgramme p = Random(rng);
     const Optimum brute = BruteForce(p);
-    const OldIpProblem problem = MakeOldIpProblem(ToInput(p));
+    const EqualityGridProblem problem = MakeEqualityGridProblem(ToInput(p));
     const CuttingPlaneResult r = SolveCuttingPlanes(ToEqualityProblem(problem), problem.n0);
     SCOPED_TRACE("case " + std::to_string(t) + "\n" + Describe(p));
     switch (r.outcome) {
@@ -80,13 +80,13 @@ TEST(OldIpProperty, CuttingPlanesListOnlyFeasibleOptimalSolutions) {
   EXPECT_LE(gaveUp, kCases / 10);
 }
 
-TEST(OldIpProperty, BranchingListsOnlyFeasibleSolutionsOrSaysNoneWasFound) {
+TEST(EqualityGridProperty, BranchingListsOnlyFeasibleSolutionsOrSaysNoneWasFound) {
   std::mt19937 rng(20240612 + kSeedShift);
   int found = 0, foundOptimal = 0, none = 0, noneThoughFeasible = 0;
   for (int t = 0; t < kCases; ++t) {
     const SmallProgramme p = Random(rng);
     const Optimum brute = BruteForce(p);
-    const OldIpProblem problem = MakeOldIpProblem(ToInput(p));
+    const EqualityGridProblem problem = MakeEqualityGridProblem(ToInput(p));
     const BranchingResult r = SolveSequentialBranching(problem);
     SCOPED_TRACE("case " + std::to_string(t) + "\n" + Describe(p));
     switch (r.outcome) {

@@ -1,31 +1,31 @@
-#include "ip/intprog_old_results.h"
+#include "ip/equality_grid_results.h"
 
 #include "ip/branching_method.h"
 #include "ip/branching_report.h"
 #include "ip/cutting_plane_method.h"
 #include "ip/cutting_plane_report.h"
-#include "ip/intprog_old_input.h"
-#include "ip/intprog_old_report.h"
+#include "ip/equality_grid_input.h"
+#include "ip/equality_grid_report.h"
 
 namespace ip {
 
 namespace {
 
 // Reads and checks the problem; false (with the red line written) when it cannot be solved.
-bool ReadProblem(const core::SlotFile& file, OldIpScreen screen, core::Report& report,
-                 OldIpProblem* problem) {
+bool ReadProblem(const core::SlotFile& file, EqualityGridScreen screen, core::Report& report,
+                 EqualityGridProblem* problem) {
   core::SlotError error;
-  const std::optional<OldIpInput> input = ReadOldIpInput(file, &error);
+  const std::optional<EqualityGridInput> input = ReadEqualityGridInput(file, &error);
   if (!input) {
     report.error(error.message);
     return false;
   }
-  const OldIpLimitCheck check = CheckOldIpLimits(*input, screen);
-  if (check.limit != OldIpLimit::kNone) {
-    WriteOldIpLimitMessage(check, report);
+  const EqualityGridLimitCheck check = CheckEqualityGridLimits(*input, screen);
+  if (check.limit != EqualityGridLimit::kNone) {
+    WriteEqualityGridLimitMessage(check, report);
     return false;
   }
-  *problem = MakeOldIpProblem(*input);
+  *problem = MakeEqualityGridProblem(*input);
   return true;
 }
 
@@ -33,9 +33,10 @@ bool ReadProblem(const core::SlotFile& file, OldIpScreen screen, core::Report& r
 
 core::ResultsOutput IntprogForm4Results(const core::SlotFile& file) {
   core::ResultsOutput output;
-  StartOldIpScreen(output.screen);
-  OldIpProblem problem;
-  if (!ReadProblem(file, OldIpScreen::kCuttingPlanes, output.screen, &problem)) return output;
+  StartEqualityGridScreen(output.screen);
+  EqualityGridProblem problem;
+  if (!ReadProblem(file, EqualityGridScreen::kCuttingPlanes, output.screen, &problem))
+    return output;
   const CuttingPlaneResult result = SolveCuttingPlanes(ToEqualityProblem(problem), problem.n0);
   if (problem.printCopy) output.printer.emplace();
   WriteCuttingPlaneReport(problem, result, output.screen,
@@ -45,15 +46,15 @@ core::ResultsOutput IntprogForm4Results(const core::SlotFile& file) {
 
 core::ResultsOutput IntprogForm5Results(const core::SlotFile& file) {
   core::ResultsOutput output;
-  StartOldIpScreen(output.screen);
-  OldIpProblem problem;
-  if (!ReadProblem(file, OldIpScreen::kBranching, output.screen, &problem)) return output;
+  StartEqualityGridScreen(output.screen);
+  EqualityGridProblem problem;
+  if (!ReadProblem(file, EqualityGridScreen::kBranching, output.screen, &problem)) return output;
   const BranchingResult result = SolveSequentialBranching(problem);
   WriteBranchingReport(problem, result, output.screen);
   return output;
 }
 
-std::vector<core::ResultsPage> IntprogOldPages() {
+std::vector<core::ResultsPage> IntprogEqualityGridPages() {
   return {core::ResultsPage{"INTPROG0", "Form4", &IntprogForm4Results},
           core::ResultsPage{"INTPROG0", "Form5", &IntprogForm5Results}};
 }
