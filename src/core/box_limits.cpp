@@ -1,7 +1,9 @@
 #include "core/box_limits.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace core {
 namespace {
@@ -49,16 +51,32 @@ std::optional<int32_t> Whole(const BoxLimit& row, double v) {
   return std::nullopt;
 }
 
-// What the row asks for, said as one phrase.
+// The range a whole row can hold at all: its own, within its width.
+std::pair<double, double> HeldRange(const BoxLimit& row) {
+  if (row.holds != BoxHolds::kWhole) return {row.lo, row.hi};
+  const double widest = row.width == WholeWidth::k16 ? 32767.0 : 2147483647.0;
+  return {std::max(row.lo, -widest - 1), std::min(row.hi, widest)};
+}
+
+// What the row asks for, said as one phrase: "0 到 10 之间的数" where both ends are allowed,
+// else each end that binds ("大于 0 且不大于 100 的数", "不小于 0 的数", "小于 99999 的数").
 std::string Wanted(const BoxLimit& row) {
-  const bool bounded = row.lo > -kBoxMagnitude || row.hi < kBoxMagnitude;
-  if (row.holds == BoxHolds::kWhole) {
-    if (row.aboveLo && row.hi >= kBoxMagnitude) return "必须是大于 " + LimitText(row.lo) + " 的整数";
-    return "必须是 " + LimitText(row.lo) + " 到 " + LimitText(row.hi) + " 的整数";
+  const auto [lo, hi] = HeldRange(row);
+  const bool whole = row.holds == BoxHolds::kWhole;
+  const std::string kind = whole ? "的整数" : "的数";
+  const bool hasLo = lo > -kBoxMagnitude;
+  const bool hasHi = hi < kBoxMagnitude;
+  if (hasLo && hasHi && !row.aboveLo && !row.belowHi) {
+    return "必须是 " + LimitText(lo) + " 到 " + LimitText(hi) + (whole ? " 的整数" : " 之间的数");
   }
-  if (row.aboveLo && row.hi >= kBoxMagnitude) return "必须是大于 " + LimitText(row.lo) + " 的数";
-  if (bounded) return "必须是 " + LimitText(row.lo) + " 到 " + LimitText(row.hi) + " 之间的数";
-  return "必须是数";
+  std::string phrase;
+  if (hasLo) phrase = (row.aboveLo ? "大于 " : "不小于 ") + LimitText(lo);
+  if (hasHi) {
+    if (!phrase.empty()) phrase += " 且";
+    phrase += (row.belowHi ? "小于 " : "不大于 ") + LimitText(hi);
+  }
+  if (phrase.empty()) return "必须是" + std::string(whole ? "整数" : "数");
+  return "必须是" + phrase + " " + kind;
 }
 
 std::optional<std::string> FaultOf(const BoxLimit& row, std::string_view text) {
@@ -76,7 +94,8 @@ std::optional<std::string> FaultOf(const BoxLimit& row, std::string_view text) {
     value = *whole;
   }
   const bool belowLo = row.aboveLo ? !(value > row.lo) : value < row.lo;
-  if (belowLo || value > row.hi) return Wanted(row);
+  const bool aboveHi = row.belowHi ? !(value < row.hi) : value > row.hi;
+  if (belowLo || aboveHi) return Wanted(row);
   return std::nullopt;
 }
 

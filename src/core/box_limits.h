@@ -41,6 +41,7 @@ struct BoxLimit {
   double lo = -kBoxMagnitude;
   double hi = kBoxMagnitude;
   bool aboveLo = false;  // the value must be greater than lo, not equal to it
+  bool belowHi = false;  // the value must be less than hi, not equal to it
   // The upper limit is the whole number in this box (which an earlier row must check), in
   // place of hi: a node number 1..N where another box gives N. 0: hi holds.
   int hiCountBox = 0;

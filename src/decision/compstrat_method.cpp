@@ -130,9 +130,9 @@ const std::vector<core::BoxLimit>& CompstratLimits() {
        .hi = kMaxGameSide},
       {.box = kGameRowsBox, .name = "竞争矩阵行数", .holds = BoxHolds::kWhole, .lo = 1,
        .hi = kMaxGameSide},
-      // Strictly inside ±99999: the largest double below 99999 is the upper limit.
+      // Strictly inside ±99999.
       {.box = kGamePayoffBase + 1, .name = "第{k}个竞争矩阵系数", .lo = -kMaxPayoff,
-       .hi = std::nextafter(kMaxPayoff, 0.0), .aboveLo = true, .blank = core::BlankBox::kZero,
+       .hi = kMaxPayoff, .aboveLo = true, .belowHi = true, .blank = core::BlankBox::kZero,
        .runCountBox = kGameRowsBox, .runTimesBox = kGameColumnsBox},
   };
   return rows;

@@ -22,12 +22,11 @@ core::BoxLimit ConfigFigure(int box, std::string name, double lo = -kConfigMaxVa
           .blank = core::BlankBox::kZero, .single = true};
 }
 
-// A rate: a figure, then above 0 (a row of its own, so that 0 is told "above 0").
-std::vector<core::BoxLimit> RateRows(int box, const std::string& name) {
-  core::BoxLimit above = ConfigFigure(box, name, 0);
-  above.hi = core::kBoxMagnitude;
-  above.aboveLo = true;
-  return {ConfigFigure(box, name, 0), above};
+// A rate: a figure above 0.
+core::BoxLimit RateRow(int box, std::string name) {
+  core::BoxLimit rate = ConfigFigure(box, std::move(name), 0);
+  rate.aboveLo = true;
+  return rate;
 }
 
 // A fault that needs more than its own box, said in the checker's words: the box as the
@@ -97,13 +96,12 @@ double MmcStateProbability(const QueueFigures& q, int c, int n) {
 
 const std::vector<core::BoxLimit>& ChannelLimits() {
   static const std::vector<core::BoxLimit> rows = [] {
-    std::vector<core::BoxLimit> table = RateRows(kArrivalBox, "单位时间到达顾客数");
-    for (const core::BoxLimit& row : RateRows(kServiceBox, "单位时间被服务的顾客数")) {
-      table.push_back(row);
-    }
-    table.push_back(ConfigFigure(kWaitingCostBox, "顾客等待费用", 0));
-    table.push_back(ConfigFigure(kChannelCostBox, "通道单位时间运营费用", 0));
-    return table;
+    return std::vector<core::BoxLimit>{
+        RateRow(kArrivalBox, "单位时间到达顾客数"),
+        RateRow(kServiceBox, "单位时间被服务的顾客数"),
+        ConfigFigure(kWaitingCostBox, "顾客等待费用", 0),
+        ConfigFigure(kChannelCostBox, "通道单位时间运营费用", 0),
+    };
   }();
   return rows;
 }
@@ -157,9 +155,9 @@ ChannelPart SolveChannels(const ConfigInput& input) {
   part.cs = value(kChannelCostBox);
   // A rate so small that it is 0 in single precision cannot divide.
   if (!(part.lambda > 0))
-    part.fault = PartFault(limits, input, kArrivalBox, "必须是大于 0 的数");
+    part.fault = PartFault(limits, input, kArrivalBox, "必须是大于 0 且不大于 1000000000 的数");
   else if (!(part.mu > 0))
-    part.fault = PartFault(limits, input, kServiceBox, "必须是大于 0 的数");
+    part.fault = PartFault(limits, input, kServiceBox, "必须是大于 0 且不大于 1000000000 的数");
   else if (static_cast<double>(part.lambda) / part.mu > kMaxLoad)
     part.fault = PartFault(limits, input, kArrivalBox,
                            "与单位时间被服务的顾客数之比不能超过 500");

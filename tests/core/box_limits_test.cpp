@@ -65,6 +65,40 @@ TEST(BoxLimits, EachRowSaysWhatIsWrongWithTheFirstFaultyBox) {
   }
 }
 
+// Each end that binds is said as it binds: both ends allowed read "a 到 b", an end that is
+// excluded or the only one reads "大于", "不小于", "小于", "不大于"; a whole row without a range
+// of its own is bounded by its width.
+TEST(BoxLimits, TheWantedRangeSaysEachEndThatBinds) {
+  struct RangeCase {
+    const char* name;
+    BoxLimit row;
+    std::string typed;
+    std::string message;
+  };
+  // clang-format off
+  const RangeCase cases[] = {
+      {"lower end only",      {.box = 1, .name = "利率", .lo = 0},                                "-1",     "利率必须是不小于 0 的数（输入的是“-1”）"},
+      {"upper end only",      {.box = 1, .name = "利率", .hi = 5},                                "6",      "利率必须是不大于 5 的数（输入的是“6”）"},
+      {"above lo, up to hi",  {.box = 1, .name = "概率", .lo = 0, .hi = 1, .aboveLo = true},      "0",      "概率必须是大于 0 且不大于 1 的数（输入的是“0”）"},
+      {"below hi",            {.box = 1, .name = "价格", .hi = 99999, .belowHi = true},           "99999",  "价格必须是小于 99999 的数（输入的是“99999”）"},
+      {"below hi is met",     {.box = 1, .name = "价格", .hi = 99999, .belowHi = true},           "99998.9", ""},
+      {"whole, 16 bits",      {.box = 1, .name = "件数", .holds = BoxHolds::kWhole},              "40000",  "件数必须是 -32768 到 32767 的整数（输入的是“40000”）"},
+      {"whole, lower end",    {.box = 1, .name = "件数", .holds = BoxHolds::kWhole, .lo = 1},     "0",      "件数必须是 1 到 32767 的整数（输入的是“0”）"},
+      {"whole, 32 bits",      {.box = 1, .name = "件数", .holds = BoxHolds::kWhole, .lo = 1, .width = WholeWidth::k32}, "x", "件数必须是 1 到 2147483647 的整数（输入的是“x”）"},
+      {"no range at all",     {.box = 1, .name = "系数"},                                         "1,5",    "系数必须是数（输入的是“1,5”）"},
+  };
+  // clang-format on
+  for (const RangeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> cells = {"", c.typed};
+    const std::optional<BoxFault> fault = CheckBoxes({c.row}, cells);
+    ASSERT_EQ(fault.has_value(), !c.message.empty());
+    if (fault) {
+      EXPECT_EQ(BoxFaultMessage(*fault), c.message);
+    }
+  }
+}
+
 TEST(BoxLimits, RowsAreCheckedInTableOrder) {
   std::vector<std::string> cells = Cells();
   cells[8] = "0";

@@ -88,7 +88,7 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
     QTest::newRow("rows") << decision::kGameRowsBox << QStringLiteral("31")
                           << QStringLiteral("竞争矩阵行数必须是 1 到 30 的整数（输入的是“31”）");
     QTest::newRow("payoff") << 23 << QStringLiteral("1x")
-                            << QStringLiteral("第3个竞争矩阵系数必须是 -99999 到 99999 之间的数（输入的是“1x”）");
+                            << QStringLiteral("第3个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“1x”）");
     QTest::newRow("too large") << 27 << QStringLiteral("1E300")
                                << QStringLiteral("第7个竞争矩阵系数超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
   }
@@ -114,7 +114,7 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
     Click(e, ui::kSolveButton);
     QVERIFY(e->limitMessage());
     QCOMPARE(e->limitMessage()->text(),
-             QStringLiteral("第2个竞争矩阵系数必须是 -99999 到 99999 之间的数（输入的是“二”）"));
+             QStringLiteral("第2个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“二”）"));
     limitcheck::ExpectPagesSay(decision::CompstratPages(), slotPath(5), e->limitMessage()->text());
   }
 

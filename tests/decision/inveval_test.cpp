@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InvestLimitsTest, testing::Values(
     InvestCase{"no_amount",      2,             "",      "项目投资总额未填写"},
     InvestCase{"zero_amount",    2,             "0",     "项目投资总额必须是大于 0 的数（输入的是“0”）"},
     InvestCase{"tiny_amount",    2,             "1E-40", "项目投资总额太小，平均报酬率超出单精度数的范围（输入的是“1E-40”）"},
-    InvestCase{"negative_rate",  99,            "-0.05", "贴现率初值必须是 0 到 1E15 之间的数（输入的是“-0.05”）"},
+    InvestCase{"negative_rate",  99,            "-0.05", "贴现率初值必须是不小于 0 的数（输入的是“-0.05”）"},
     InvestCase{"zero_rate",      99,            "0",     ""},
     InvestCase{"no_tolerance",   100,           "",      "误差范围未填写"},
     InvestCase{"zero_tolerance", 100,           "0",     "误差范围必须是大于 0 的数（输入的是“0”）"}),

@@ -107,7 +107,7 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::newRow("rate") << stochastic::kServiceBox << QStringLiteral("0")
-                          << QStringLiteral("单位时间被服务的顾客数必须是大于 0 的数（输入的是“0”）");
+                          << QStringLiteral("单位时间被服务的顾客数必须是大于 0 且不大于 1000000000 的数（输入的是“0”）");
     QTest::newRow("segments") << stochastic::kSegmentCountBox << QStringLiteral("21")
                               << QStringLiteral("统计数据分段数必须是 1 到 20 的整数（输入的是“21”）");
     QTest::newRow("percent") << stochastic::SegmentPercentBox(2) << QStringLiteral("-5")
@@ -157,7 +157,7 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
     Click(e, QStringLiteral("Command1"));
     QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
     const QString said = e->limitMessage()->text();
-    QCOMPARE(said, QStringLiteral("单位时间被服务的顾客数必须是大于 0 的数（输入的是“0”）"));
+    QCOMPARE(said, QStringLiteral("单位时间被服务的顾客数必须是大于 0 且不大于 1000000000 的数（输入的是“0”）"));
     e->solve(ui::kReportScreen);  // as a file written elsewhere would reach it
     shell::ResultsScreen* r = program_->resultsScreen(ui::kReportScreen);
     QVERIFY(r && r->isVisible());

@@ -223,10 +223,10 @@ TEST(Config, LimitsNameTheBoxAndSkipOnlyTheirPart) {
   };
   // clang-format off
   const std::vector<Case> cases = {
-      {"no arrivals",           kArrivalBox,          "0",     "单位时间到达顾客数必须是大于 0 的数（输入的是“0”）", true},
-      {"arrivals vanish",       kArrivalBox,          "1E-50", "单位时间到达顾客数必须是大于 0 的数（输入的是“1E-50”）", true},
-      {"letters in μ",          kServiceBox,          "1个",   "单位时间被服务的顾客数必须是 0 到 1000000000 之间的数（输入的是“1个”）", true},
-      {"no service",            kServiceBox,          " ",     "单位时间被服务的顾客数必须是大于 0 的数（输入的是“ ”）", true},
+      {"no arrivals",           kArrivalBox,          "0",     "单位时间到达顾客数必须是大于 0 且不大于 1000000000 的数（输入的是“0”）", true},
+      {"arrivals vanish",       kArrivalBox,          "1E-50", "单位时间到达顾客数必须是大于 0 且不大于 1000000000 的数（输入的是“1E-50”）", true},
+      {"letters in μ",          kServiceBox,          "1个",   "单位时间被服务的顾客数必须是大于 0 且不大于 1000000000 的数（输入的是“1个”）", true},
+      {"no service",            kServiceBox,          " ",     "单位时间被服务的顾客数必须是大于 0 且不大于 1000000000 的数（输入的是“ ”）", true},
       {"load beyond 500",       kArrivalBox,          "600",   "单位时间到达顾客数与单位时间被服务的顾客数之比不能超过 500（输入的是“600”）", true},
       {"negative channel cost", kChannelCostBox,      "-6",    "通道单位时间运营费用必须是 0 到 1000000000 之间的数（输入的是“-6”）", true},
       {"waiting cost above 1E9",kWaitingCostBox,      "2E9",   "顾客等待费用必须是 0 到 1000000000 之间的数（输入的是“2E9”）", true},
@@ -280,7 +280,7 @@ TEST(Config, LimitsOfTheFilledPartsOnly) {
   EXPECT_EQ(ConfigLimits(channels.cells).size(), ChannelLimits().size());
   const auto fault = core::CheckBoxes(ConfigLimits(channels.cells), channels.cells);
   ASSERT_TRUE(fault);
-  EXPECT_EQ(core::BoxFaultMessage(*fault), "单位时间到达顾客数必须是大于 0 的数（输入的是“ ”）");
+  EXPECT_EQ(core::BoxFaultMessage(*fault), "单位时间到达顾客数必须是大于 0 且不大于 1000000000 的数（输入的是“ ”）");
   ConfigInput both = ConfigExampleInput(ConfigExamples().front());
   EXPECT_EQ(ConfigLimits(both.cells).size(), ChannelLimits().size() + EquipmentLimits().size());
 }
