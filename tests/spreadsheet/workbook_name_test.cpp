@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "spreadsheet/workbook/sheet_description.h"
+#include "spreadsheet/workbook/workbook.h"
 #include "spreadsheet/workbook/workbook_name.h"
 #include "support/read_only_support.h"
 
@@ -215,6 +216,15 @@ TEST(SheetDescriptionFile, CellReferences) {
   EXPECT_FALSE(ParseCellReference("4B", r, c));
   EXPECT_FALSE(ParseCellReference("ZZZZ1", r, c));
   EXPECT_FALSE(ParseCellReference("A99999999999", r, c));
+}
+
+// A declared limit refused in a workbook names the cell by its address beside what it holds.
+TEST(CellFaultMessage, NamesTheCellByItsAddressAndKeepsTheTextAsRead) {
+  const std::vector<core::BoxLimit> limits = {
+      {.box = 1, .name = "变量个数", .holds = core::BoxHolds::kWhole, .lo = 1, .hi = 10}};
+  const std::optional<core::BoxFault> fault = core::CheckBoxes(limits, {"", "12abc"});
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(CellFaultMessage(*fault, 2, 27), "变量个数必须是 1 到 10 的整数（单元格AA2“12abc”）");
 }
 
 }  // namespace

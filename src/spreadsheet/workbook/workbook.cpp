@@ -54,6 +54,10 @@ std::string CellNote(int row, int column, const std::string& text) {
   return "（" + CellQuote(row, column, text) + "）";
 }
 
+std::string CellFaultMessage(const core::BoxFault& fault, int row, int column) {
+  return fault.where + fault.what + CellNote(row, column, fault.typed);
+}
+
 std::string MissingWorkbookMessage(const std::string& path) {
   return "找不到EXCEL工作表文件：" + path;
 }

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/box_limits.h"
+
 namespace sheet {
 
 // A rectangle of cell texts read in one call, row by row.
@@ -125,6 +127,9 @@ std::string CellName(int row, int column);
 std::string CellQuote(int row, int column, const std::string& text);
 // How a red line names the cell that breaks a limit: "（单元格B5“5x”）", the text as read.
 std::string CellNote(int row, int column, const std::string& text);
+// A declared limit's fault in the cell that holds its box: what the cell holds and what is
+// wrong, then the cell and its text: "变量个数必须是 1 到 10 的整数（单元格A2“x”）".
+std::string CellFaultMessage(const core::BoxFault& fault, int row, int column);
 
 // The messages of the layer, one text each.
 std::string MissingWorkbookMessage(const std::string& path);
