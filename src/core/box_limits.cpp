@@ -16,6 +16,13 @@ std::string LimitText(double v) {
     return std::to_string(static_cast<long long>(v));
   }
   char text[32];
+  if (v != 0 && std::fabs(v) < 1e-4) {
+    // "0.00001", as typed, where %G would write "1E-05".
+    std::snprintf(text, sizeof text, "%.12f", v);
+    std::string s(text);
+    s.erase(s.find_last_not_of('0') + 1);
+    return s;
+  }
   std::snprintf(text, sizeof text, "%G", v);
   std::string s(text);
   // "1E+15" -> "1E15", as numbers are typed in the boxes.
@@ -79,9 +86,21 @@ std::string Wanted(const BoxLimit& row) {
   return "必须是" + phrase + " " + kind;
 }
 
+// The number a row reads from a box: the box's number, or for a fraction row "a/b" as a / b.
+std::optional<double> RowNumber(const BoxLimit& row, std::string_view text) {
+  const size_t slash = row.fraction ? text.find('/') : std::string_view::npos;
+  if (slash == std::string_view::npos) return BoxNumber(text, row.blank);
+  const std::optional<double> top = BoxNumber(text.substr(0, slash));
+  const std::optional<double> bottom = BoxNumber(text.substr(slash + 1));
+  if (!top || !bottom || *bottom == 0) return std::nullopt;
+  const double v = *top / *bottom;
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
 std::optional<std::string> FaultOf(const BoxLimit& row, std::string_view text) {
   if (IsBlankBox(text) && row.blank == BlankBox::kRefused) return std::string(kUnfilled);
-  const std::optional<double> v = BoxNumber(text, row.blank);
+  const std::optional<double> v = RowNumber(row, text);
   if (!v) {
     if (IsBeyondDouble(text)) return "超出范围：绝对值不能超过 " + LimitText(kBoxMagnitude);
     return Wanted(row);
@@ -114,7 +133,7 @@ int RunLength(const BoxLimit& row, const std::vector<BoxLimit>& limits,
   if (row.runCountBox != 0 && row.runTimesBox != 0) {
     return CountIn(row.runCountBox, limits, cells) * CountIn(row.runTimesBox, limits, cells);
   }
-  if (row.runCountBox != 0) return CountIn(row.runCountBox, limits, cells);
+  if (row.runCountBox != 0) return CountIn(row.runCountBox, limits, cells) - row.runCountLess;
   return row.runLength > 0 ? row.runLength : 1;
 }
 
@@ -133,20 +152,54 @@ int MemberBox(const BoxLimit& limit, int member, int column) {
   return limit.box + member - 1;
 }
 
+std::vector<RowMember> RowMembers(const BoxLimit& declared, const std::vector<BoxLimit>& limits,
+                                  const std::vector<std::string>& cells) {
+  BoxLimit row = declared;
+  if (row.inUseCountBox != 0 && CountIn(row.inUseCountBox, limits, cells) < row.inUseFrom) {
+    return {};
+  }
+  if (row.afterCountBox != 0) row.box += CountIn(row.afterCountBox, limits, cells);
+  const int members = RunLength(row, limits, cells);
+  const int columns = Columns(row, limits, cells);
+  if (row.packedRows) row.rowStride = columns;
+  const int before =
+      row.rowsAfterCountBox != 0 ? CountIn(row.rowsAfterCountBox, limits, cells) : 0;
+  std::vector<RowMember> boxes;
+  for (int k = before + 1; k <= before + members; ++k) {
+    const int last = row.lowerTriangle ? k - (row.belowDiagonal ? 1 : 0) : columns;
+    for (int c = 1; c <= last; ++c) {
+      const int box = MemberBox(row, k, c);
+      if (row.lastBox != 0 && box > row.lastBox) return boxes;
+      boxes.push_back({box, MemberName(row.name, k, c)});
+    }
+  }
+  return boxes;
+}
+
+double RowHi(const BoxLimit& row, const std::vector<BoxLimit>& limits,
+             const std::vector<std::string>& cells) {
+  return row.hiCountBox != 0 ? CountIn(row.hiCountBox, limits, cells) : row.hi;
+}
+
+std::vector<std::string> BoxCells(std::vector<std::string> boxes,
+                                  std::initializer_list<std::pair<int, std::string>> apart) {
+  for (const auto& [box, text] : apart) {
+    if (box < 0) continue;
+    if (static_cast<size_t>(box) >= boxes.size()) boxes.resize(static_cast<size_t>(box) + 1);
+    boxes[static_cast<size_t>(box)] = text;
+  }
+  return boxes;
+}
+
 std::optional<BoxFault> CheckBoxes(const std::vector<BoxLimit>& limits,
                                    const std::vector<std::string>& cells) {
   for (const BoxLimit& declared : limits) {
     BoxLimit row = declared;
-    if (row.hiCountBox != 0) row.hi = CountIn(row.hiCountBox, limits, cells);
-    const int members = RunLength(row, limits, cells);
-    const int columns = Columns(row, limits, cells);
-    for (int k = 1; k <= members; ++k) {
-      for (int c = 1; c <= columns; ++c) {
-        const int box = MemberBox(row, k, c);
-        const std::string& text = BoxText(cells, box);
-        if (std::optional<std::string> what = FaultOf(row, text)) {
-          return BoxFault{box, MemberName(row.name, k, c), text, std::move(*what)};
-        }
+    row.hi = RowHi(declared, limits, cells);
+    for (const RowMember& member : RowMembers(declared, limits, cells)) {
+      const std::string& text = BoxText(cells, member.box);
+      if (std::optional<std::string> what = FaultOf(row, text)) {
+        return BoxFault{member.box, member.name, text, std::move(*what)};
       }
     }
   }
@@ -156,18 +209,22 @@ std::optional<BoxFault> CheckBoxes(const std::vector<BoxLimit>& limits,
 double BoxValue(const BoxLimit& limit, const std::vector<std::string>& cells, int member,
                 int column) {
   const std::string& text = BoxText(cells, MemberBox(limit, member, column));
-  const double v = BoxNumber(text, limit.blank).value_or(0);
+  const double v = RowNumber(limit, text).value_or(0);
   if (limit.holds == BoxHolds::kWhole) return Whole(limit, v).value_or(0);
   if (limit.single) return static_cast<float>(v);
   return v;
 }
 
-std::string BoxFaultMessage(const BoxFault& fault) {
+std::string BoxFaultSaid(const BoxFault& fault) {
   // "数据个数 N 必须是…": a name that ends in a letter or digit is set off by a blank.
   const char last = fault.where.empty() ? ' ' : fault.where.back();
   const bool ascii = (last >= '0' && last <= '9') || (last >= 'A' && last <= 'Z') ||
                      (last >= 'a' && last <= 'z') || last == ')';
-  const std::string said = fault.where + (ascii ? " " : "") + fault.what;
+  return fault.where + (ascii ? " " : "") + fault.what;
+}
+
+std::string BoxFaultMessage(const BoxFault& fault) {
+  const std::string said = BoxFaultSaid(fault);
   if (fault.what == kUnfilled) return said;
   return said + "（输入的是“" + fault.typed + "”）";
 }

@@ -8,9 +8,11 @@
 // A number beyond the row's magnitude says so rather than calling it "not a number". No Qt.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/number_box.h"
@@ -54,6 +56,9 @@ struct BoxLimit {
   // earlier row must check), or `runLength` boxes; neither: a single box.
   int runCountBox = 0;
   int runLength = 0;
+  // With runCountBox: the run is this many members shorter than that count (1: the customers
+  // 1..N-1 of N nodes, node 0 being the centre). 0: as long as the count.
+  int runCountLess = 0;
   // With runCountBox: the run is as long as the whole numbers of both boxes multiplied (a
   // table typed row after row); this box, too, an earlier row must check. 0: runCountBox alone.
   int runTimesBox = 0;
@@ -66,6 +71,33 @@ struct BoxLimit {
   // With columnCountBox: columns beyond the count, each row's last (1: N coefficients and
   // the right-hand side of an equation).
   int columnsBeyondCount = 0;
+  // A lower triangle: grid row r holds columns 1..r only (a node's distances to the nodes
+  // before it), in place of a column count.
+  bool lowerTriangle = false;
+  // A single box straight after a run whose length box `afterCountBox` gives (which an
+  // earlier row must check): box + N, a right-hand side typed after a_1..a_N. BoxValue reads
+  // it as member N + 1. 0: the box stands where `box` says.
+  int afterCountBox = 0;
+  // A grid's rows start after as many rows as box `rowsAfterCountBox` holds (which an earlier
+  // row must check): row M + 1 under M rows (the demands under a table of costs). BoxValue
+  // reads it as member M + 1, and "{r}" says M + 1. 0: the rows start at 1.
+  int rowsAfterCountBox = 0;
+  // With lowerTriangle: row r holds columns 1..r-1, below the diagonal (a judgement matrix
+  // typed below its diagonal of 1s; row 1 holds none).
+  bool belowDiagonal = false;
+  // Checked only when the whole number in box `inUseCountBox` (which an earlier row must
+  // check) is at least `inUseFrom`: the k-th of the tables that a count puts in use. 0: always.
+  int inUseCountBox = 0;
+  int inUseFrom = 0;
+  // kReal: "a/b" reads as a divided by b (a judgement typed "1/3"); b may not be 0.
+  bool fraction = false;
+  // A grid whose rows stand straight after each other: row r starts at box + (r-1) * its
+  // columns (a profit table of N rows of M+1, typed row after row). BoxValue reads the box
+  // of row r, column c as member (r-1) * columns + c.
+  bool packedRows = false;
+  // The last box the row reads: a member past it is left to a check of the whole problem
+  // (a table too large for the slot file). 0: no end.
+  int lastBox = 0;
 };
 
 struct BoxFault {
@@ -74,6 +106,11 @@ struct BoxFault {
   std::string typed;  // its text as typed
   std::string what;   // what is wrong: "必须是 21 到 49 的整数"
 };
+
+// The texts a table reads, by box number: the boxes as stored or typed, and the boxes kept
+// apart from them (a count in record 1, a box of the screen's own) at their numbers.
+std::vector<std::string> BoxCells(std::vector<std::string> boxes,
+                                  std::initializer_list<std::pair<int, std::string>> apart);
 
 // The first row (in table order) whose box breaks its limit; nullopt when every box is right.
 // `cells` is indexed by box number (a box beyond it reads as empty text).
@@ -88,7 +125,22 @@ double BoxValue(const BoxLimit& limit, const std::vector<std::string>& cells, in
 // The box of a run's member (and a grid's column).
 int MemberBox(const BoxLimit& limit, int member, int column = 1);
 
+// The boxes a row covers, in the order CheckBoxes reads them, each with its name as the
+// student sees it, as `cells` give the counts (once those have passed CheckBoxes).
+struct RowMember {
+  int box = 0;
+  std::string name;
+};
+std::vector<RowMember> RowMembers(const BoxLimit& row, const std::vector<BoxLimit>& limits,
+                                  const std::vector<std::string>& cells);
+// The row's upper end: hi, or the whole number another box gives.
+double RowHi(const BoxLimit& row, const std::vector<BoxLimit>& limits,
+             const std::vector<std::string>& cells);
+
 // The message a student reads: where, what, and the text as typed.
 std::string BoxFaultMessage(const BoxFault& fault);
+// Where and what alone ("数据个数 N 必须是 21 到 49 的整数"), for a message that shows the
+// text its own way (a workbook cell's address beside it).
+std::string BoxFaultSaid(const BoxFault& fault);
 
 }  // namespace core

@@ -213,7 +213,7 @@ void EntryScreen::runButton(const ButtonSpec& button) {
   ShellScreen::runButton(button);
 }
 
-bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
+std::vector<std::string> EntryScreen::limitCells() const {
   const int last = boxes_.items().empty() ? 0 : boxes_.items().rbegin()->first;
   std::vector<std::string> cells(static_cast<size_t>(std::max(0, last) + 1));
   for (const auto& [k, control] : boxes_.items()) {
@@ -225,13 +225,21 @@ bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
       cells[static_cast<size_t>(k)] = own->text().toStdString();
     }
   }
-  if (limitMessage_) limitMessage_->hide();
-  const std::optional<core::BoxFault> fault = core::CheckBoxes(limits, cells);
-  if (!fault) return true;
-  QLineEdit* where = box(fault->box);
-  for (const auto& [k, name] : spec_.limitBoxes) {
-    if (k == fault->box) where = findChild<QLineEdit*>(name);
+  return cells;
+}
+
+QLineEdit* EntryScreen::limitBox(int k) const {
+  for (const auto& [own, name] : spec_.limitBoxes) {
+    if (own == k) return findChild<QLineEdit*>(name);
   }
+  return box(k);
+}
+
+bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
+  if (limitMessage_) limitMessage_->hide();
+  const std::optional<core::BoxFault> fault = core::CheckBoxes(limits, limitCells());
+  if (!fault) return true;
+  QLineEdit* where = limitBox(fault->box);
   QWidget* area = where ? where->parentWidget() : content();
   if (!limitMessage_) {
     limitMessage_ = new QLabel(area);

@@ -69,6 +69,10 @@ class EntryScreen : public ShellScreen {
   // Checks the boxes against `limits`; on a fault says it in red beside the box, puts the
   // cursor in it and returns false. The message goes when the box is edited.
   bool checkLimits(const std::vector<core::BoxLimit>& limits);
+  // The texts the limits read, by box number: the grid's boxes and the program's own named ones.
+  std::vector<std::string> limitCells() const;
+  // The box a limit numbers `k`: the grid's, or the program's own named one.
+  QLineEdit* limitBox(int k) const;
   // The red message of the last refused check; nullptr before any.
   QLabel* limitMessage() const { return limitMessage_; }
 

@@ -57,6 +57,13 @@ void ShellScreen::runButton(const ButtonSpec& button) {
   }
 }
 
+const ButtonSpec* ShellScreen::buttonSpec(const QString& name) const {
+  for (const ButtonSpec& button : spec_.buttons) {
+    if (button.name == name) return &button;
+  }
+  return nullptr;
+}
+
 void ShellScreen::showBoxes(const std::vector<std::pair<std::string, std::string>>& boxes) {
   for (const auto& [name, text] : boxes) {
     const QString objectName = platform::ControlObjectName(QString::fromStdString(name));

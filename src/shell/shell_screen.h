@@ -34,6 +34,9 @@ class ShellScreen : public platform::Form {
   // What a button does; screens add their own actions (kChoose, kSolve).
   virtual void runButton(const ButtonSpec& button);
 
+  // The declared button of that name; nullptr when the screen has none.
+  const ButtonSpec* buttonSpec(const QString& name) const;
+
   // A results page's boxes (core::ResultsOutput::boxes: "Text2(4)", "Text7", "LabelNote")
   // into the text boxes and labels of those names, in order; a name the screen lacks is
   // passed over.

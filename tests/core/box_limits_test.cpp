@@ -99,6 +99,36 @@ TEST(BoxLimits, TheWantedRangeSaysEachEndThatBinds) {
   }
 }
 
+// The boxes a row covers are the ones the checker reads, named as its messages name them.
+TEST(BoxLimits, RowMembersAreTheBoxesTheCheckerReads) {
+  const std::vector<BoxLimit> grid = {
+      {.box = 1, .name = "行数", .holds = BoxHolds::kWhole, .lo = 1, .hi = 3},
+      {.box = 10, .name = "第{r}行第{c}列", .runCountBox = 1, .columns = 2, .rowStride = 5}};
+  const std::vector<std::string> cells(30, "2");
+  const std::vector<RowMember> members = RowMembers(grid[1], grid, cells);
+  ASSERT_EQ(members.size(), 4u);
+  EXPECT_EQ(members[1].box, 11);
+  EXPECT_EQ(members[1].name, "第1行第2列");
+  EXPECT_EQ(members[3].box, 16);
+  EXPECT_EQ(members[3].name, "第2行第2列");
+  for (const RowMember& member : members) {
+    std::vector<std::string> faulty = cells;
+    faulty[static_cast<size_t>(member.box)] = "x";
+    const std::optional<BoxFault> fault = CheckBoxes(grid, faulty);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->box, member.box);
+    EXPECT_EQ(fault->where, member.name);
+  }
+}
+
+// The boxes kept apart from the grid (a count in record 1) join it at their numbers, past
+// its end or over a grid box, and nothing of the grid is cut off.
+TEST(BoxLimits, BoxCellsPutTheBoxesKeptApartAtTheirNumbers) {
+  const std::vector<std::string> cells = BoxCells({"", "a", "b", "c"}, {{6, "n"}, {2, "m"}});
+  EXPECT_EQ(cells, (std::vector<std::string>{"", "a", "m", "c", "", "", "n"}));
+  EXPECT_EQ(BoxCells({"", "a", "b"}, {{1, "x"}}), (std::vector<std::string>{"", "x", "b"}));
+}
+
 TEST(BoxLimits, RowsAreCheckedInTableOrder) {
   std::vector<std::string> cells = Cells();
   cells[8] = "0";
@@ -246,6 +276,165 @@ TEST(BoxLimits, AGridWithAColumnBeyondItsCount) {
   cells[8] = "";
   EXPECT_FALSE(CheckBoxes(system, cells));
   EXPECT_EQ(BoxValue(system[1], cells, 1, 3), 4);
+}
+
+// A right-hand side typed straight after a run of N: it moves with N, and the box where the
+// run would go on is the right-hand side's, not a member's.
+TEST(BoxLimits, ABoxStraightAfterARun) {
+  const std::vector<BoxLimit> constraint = {
+      {.box = 9, .name = "变量个数", .holds = BoxHolds::kWhole, .lo = 1, .hi = 5},
+      {.box = 1, .name = "第{k}个系数", .holds = BoxHolds::kWhole, .lo = 1, .runCountBox = 9},
+      {.box = 1, .name = "右端", .holds = BoxHolds::kWhole, .lo = 0, .hi = 64,
+       .afterCountBox = 9},
+  };
+  std::vector<std::string> cells = {"", "2", "3", "65", "x", "", "", "", "", "2"};
+  const std::optional<BoxFault> fault = CheckBoxes(constraint, cells);
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->box, 3);
+  EXPECT_EQ(BoxFaultMessage(*fault), "右端必须是 0 到 64 的整数（输入的是“65”）");
+  cells[9] = "3";  // box 3 is now a coefficient and box 4 the right-hand side
+  EXPECT_EQ(CheckBoxes(constraint, cells)->box, 4);
+  cells[4] = "10";
+  EXPECT_FALSE(CheckBoxes(constraint, cells));
+  EXPECT_EQ(BoxValue(constraint[2], cells, 3 + 1), 10);
+}
+
+// A lower triangle of distances for customers 1..N-1 of N nodes: row r holds r cells, twenty
+// boxes apart, and the cells right of the triangle and the rows past N-1 are not read.
+TEST(BoxLimits, ALowerTriangleOfTheCustomersBeforeTheCount) {
+  const std::vector<BoxLimit> distances = {
+      {.box = 99, .name = "结点个数", .holds = BoxHolds::kWhole, .lo = 3, .hi = 5},
+      {.box = 1, .name = "第{r}行第{c}列的距离", .runCountBox = 99, .runCountLess = 1,
+       .rowStride = 20, .lowerTriangle = true},
+  };
+  std::vector<std::string> cells(100, "x");  // every box outside the triangle holds letters
+  cells[99] = "3";
+  for (const int box : {1, 21, 22}) cells[box] = "7";
+  EXPECT_FALSE(CheckBoxes(distances, cells));
+  EXPECT_EQ(BoxValue(distances[1], cells, 2, 2), 7);
+  cells[99] = "4";  // row 3 is read now
+  const std::optional<BoxFault> fault = CheckBoxes(distances, cells);
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->box, 41);
+  EXPECT_EQ(BoxFaultMessage(*fault), "第3行第1列的距离必须是数（输入的是“x”）");
+  cells[41] = cells[42] = "1";
+  EXPECT_EQ(CheckBoxes(distances, cells)->box, 43);
+}
+
+// A table of M rows and N columns, stride 10, with a column right of it and a row under it:
+// the extra row moves down with M and is named by its place (row M + 1), the extra column
+// moves right with N.
+TEST(BoxLimits, ARowUnderARunOfRows) {
+  const std::vector<BoxLimit> table = {
+      {.box = 98, .name = "行数", .holds = BoxHolds::kWhole, .lo = 1, .hi = 5},
+      {.box = 99, .name = "列数", .holds = BoxHolds::kWhole, .lo = 1, .hi = 8},
+      {.box = 1, .name = "第{r}行第{c}列", .runCountBox = 98, .columnCountBox = 99,
+       .rowStride = 10},
+      {.box = 1, .name = "第{r}行的供应量", .lo = 0, .runCountBox = 98, .columns = 1,
+       .rowStride = 10, .afterCountBox = 99},
+      {.box = 1, .name = "第{r}行第{c}列的需求量", .lo = 0, .runLength = 1, .columnCountBox = 99,
+       .rowStride = 10, .rowsAfterCountBox = 98},
+  };
+  std::vector<std::string> cells(100, "1");
+  cells[98] = "2";
+  cells[99] = "3";
+  cells[31] = "-1";  // row 4: under the demand row, read by nothing
+  EXPECT_FALSE(CheckBoxes(table, cells));
+  cells[23] = "-2";  // row 3, column 3: a demand
+  std::optional<BoxFault> fault = CheckBoxes(table, cells);
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->box, 23);
+  EXPECT_EQ(BoxFaultMessage(*fault), "第3行第3列的需求量必须是不小于 0 的数（输入的是“-2”）");
+  cells[14] = "-3";  // row 2, column 4: a supply, checked before the demands
+  EXPECT_EQ(BoxFaultMessage(*CheckBoxes(table, cells)),
+            "第2行的供应量必须是不小于 0 的数（输入的是“-3”）");
+  cells[98] = "3";  // box 23 is now a cost, and the demands stand in row 4
+  cells[14] = "1";
+  EXPECT_EQ(CheckBoxes(table, cells)->box, 31);
+  cells[31] = "7";
+  EXPECT_FALSE(CheckBoxes(table, cells));
+  EXPECT_EQ(BoxValue(table[4], cells, 3 + 1, 1), 7);
+  EXPECT_EQ(BoxValue(table[3], cells, 2, 3 + 1), 1);
+}
+
+}  // namespace
+}  // namespace core
+
+namespace core {
+namespace {
+
+// Judgement matrices typed below their diagonals: a count gives the order and the matrices in
+// use, a judgement may be a fraction, and the limit is said as typed ("0.00001", not "1E-05").
+TEST(BoxLimits, FractionsBelowTheDiagonalOfTheMatricesInUse) {
+  const std::vector<BoxLimit> table = {
+      {.box = 90, .name = "项数", .holds = BoxHolds::kWhole, .lo = 2, .hi = 3},
+      {.box = 1, .name = "B1第{r}行第{c}列", .lo = 0.1, .hi = 9, .runCountBox = 90,
+       .rowStride = 3, .lowerTriangle = true, .belowDiagonal = true, .fraction = true},
+      {.box = 11, .name = "B2第{r}行第{c}列", .lo = 0.1, .hi = 9, .runCountBox = 90,
+       .rowStride = 3, .lowerTriangle = true, .belowDiagonal = true, .inUseCountBox = 90,
+       .inUseFrom = 3, .fraction = true},
+      {.box = 80, .name = "权数", .lo = 0.00001},
+  };
+  std::vector<std::string> cells(91, "x");  // every box a fault but those the rows read
+  cells[90] = "2";
+  cells[4] = "1/3";  // B1 row 2, column 1
+  cells[80] = "1";
+  EXPECT_FALSE(CheckBoxes(table, cells));
+  EXPECT_DOUBLE_EQ(BoxValue(table[1], cells, 2, 1), 1.0 / 3);
+  cells[90] = "3";  // B1 of order 3, and B2 in use
+  cells[7] = "2";
+  cells[8] = " 1 / 2 ";
+  cells[14] = "9";
+  cells[17] = "1/9";
+  cells[18] = "0.1";
+  EXPECT_FALSE(CheckBoxes(table, cells));
+  // clang-format off
+  const std::pair<std::string, std::string> faults[] = {
+      {"1/0",   "B2第3行第2列必须是 0.1 到 9 之间的数（输入的是“1/0”）"},
+      {"1/",    "B2第3行第2列必须是 0.1 到 9 之间的数（输入的是“1/”）"},
+      {"1/2/3", "B2第3行第2列必须是 0.1 到 9 之间的数（输入的是“1/2/3”）"},
+      {"1/11",  "B2第3行第2列必须是 0.1 到 9 之间的数（输入的是“1/11”）"},
+      {"",      "B2第3行第2列未填写"},
+      {"9/1",   ""},
+  };
+  // clang-format on
+  for (const auto& [typed, message] : faults) {
+    cells[18] = typed;
+    const std::optional<BoxFault> fault = CheckBoxes(table, cells);
+    ASSERT_EQ(fault.has_value(), !message.empty()) << typed;
+    if (fault) EXPECT_EQ(BoxFaultMessage(*fault), message);
+    if (fault) EXPECT_EQ(fault->box, 18);
+  }
+  cells[80] = "0";
+  EXPECT_EQ(BoxFaultMessage(*CheckBoxes(table, cells)),
+            "权数必须是不小于 0.00001 的数（输入的是“0”）");
+}
+
+// A table of N rows of M + 1 typed row after row: row r starts where row r - 1 ends, and a
+// member past the last box the slot keeps is not read.
+TEST(BoxLimits, APackedGridEndingAtTheLastBoxKept) {
+  const std::vector<BoxLimit> table = {
+      {.box = 20, .name = "行数", .holds = BoxHolds::kWhole, .lo = 0, .hi = 9},
+      {.box = 21, .name = "列数", .holds = BoxHolds::kWhole, .lo = 0, .hi = 9},
+      {.box = 1, .name = "第{r}行第{c}个", .runCountBox = 20, .columnCountBox = 21,
+       .columnsBeyondCount = 1, .packedRows = true, .lastBox = 10},
+  };
+  std::vector<std::string> cells(22, "1");
+  cells[20] = "2";
+  cells[21] = "2";  // 2 rows of 3: boxes 1..6
+  cells[7] = "x";
+  EXPECT_FALSE(CheckBoxes(table, cells));
+  cells[4] = "y";  // row 2, column 1
+  const std::optional<BoxFault> fault = CheckBoxes(table, cells);
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->box, 4);
+  EXPECT_EQ(BoxFaultMessage(*fault), "第2行第1个必须是数（输入的是“y”）");
+  cells[4] = "5";
+  EXPECT_EQ(BoxValue(table[2], cells, (2 - 1) * 3 + 1), 5);
+  cells[20] = "4";  // 4 rows of 3 reach box 12: boxes 11 and 12 lie past the last kept
+  cells[7] = "1";
+  cells[11] = "z";
+  EXPECT_FALSE(CheckBoxes(table, cells));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& 
   QVERIFY(said->mapTo(entry->content(), QPoint(0, 0)).x() >= 0);
   const QPoint middle = said->mapTo(entry->content(), said->rect().center());
   QCOMPARE(entry->content()->childAt(middle), static_cast<QWidget*>(said));
-  QTest::keyClick(box, Qt::Key_Backspace);
+  // An edit of the box (a blank box takes a digit) takes the message away.
+  QTest::keyClick(box, typed.isEmpty() ? Qt::Key_1 : Qt::Key_Backspace);
   QVERIFY(!said->isVisible());
   shelltest::Type(box, typed);
 }

@@ -55,7 +55,7 @@ std::string CellNote(int row, int column, const std::string& text) {
 }
 
 std::string CellFaultMessage(const core::BoxFault& fault, int row, int column) {
-  return fault.where + fault.what + CellNote(row, column, fault.typed);
+  return core::BoxFaultSaid(fault) + CellNote(row, column, fault.typed);
 }
 
 std::string MissingWorkbookMessage(const std::string& path) {
