@@ -3,60 +3,110 @@
 #include <array>
 #include <cmath>
 
-#include "core/number_box.h"
-#include "core/number_text.h"
+#include "core/box_limits.h"
 
 namespace decision {
 namespace {
 
-const std::string& Box(const AhpInput& input, int box) { return core::BoxText(input.boxes, box); }
-
-// The entry's value when it lies between 1/kMostJudgement and kMostJudgement: positive, and
-// far from what single precision cannot hold.
-std::optional<double> PositiveEntry(const std::string& text) {
-  const std::optional<double> v = ReadJudgement(text);
-  if (!v || !(*v >= 1.0 / kMostJudgement) || *v > kMostJudgement) return std::nullopt;
-  return v;
+core::BoxLimit CountRow(int box, const char* name, int lo, int hi) {
+  return {.box = box,
+          .name = name,
+          .holds = core::BoxHolds::kWhole,
+          .lo = static_cast<double>(lo),
+          .hi = static_cast<double>(hi),
+          .width = core::WholeWidth::k16};
 }
 
-std::optional<AhpLimitFault> CheckEntry(const AhpInput& input, int box, int matrix, int row,
-                                        int column) {
-  if (PositiveEntry(Box(input, box))) return std::nullopt;
-  return AhpLimitFault{AhpFault::kEntry, box, matrix, row, column, Box(input, box)};
+// The boxes of matrix `matrix` (0: A of order nc, k: Bk of order na, in use while k <= nc), as
+// the student sees them: below the diagonal only (what the student types), or every entry.
+core::BoxLimit MatrixRow(int matrix, double lo, bool belowDiagonal) {
+  core::BoxLimit row;
+  row.lo = lo;
+  row.hi = kMostJudgement;
+  row.fraction = true;
+  if (matrix == 0) {
+    row.box = CriteriaBox(1, 1);
+    row.name = "准则层判断矩阵第{r}行第{c}列";
+    row.runCountBox = kCriteriaCountLimitBox;
+    row.rowStride = CriteriaBox(2, 1) - CriteriaBox(1, 1);
+  } else {
+    row.box = AlternativesBox(matrix, 1, 1);
+    row.name = "各方案关于准则B" + std::to_string(matrix) + "的比较因子第{r}行第{c}列";
+    row.runCountBox = kAlternativesCountLimitBox;
+    row.rowStride = AlternativesBox(1, 2, 1) - AlternativesBox(1, 1, 1);
+    row.inUseCountBox = kCriteriaCountLimitBox;
+    row.inUseFrom = matrix;
+  }
+  if (belowDiagonal) {
+    row.lowerTriangle = row.belowDiagonal = true;
+  } else {
+    row.columnCountBox = row.runCountBox;
+  }
+  return row;
 }
 
-std::vector<std::vector<float>> AlternativesMatrix(const AhpInput& input, int k, int na) {
+// The mixed model's criteria weights or scores: row 1 of A, nc boxes.
+core::BoxLimit WeightRow() {
+  return {.box = CriteriaBox(1, 1),
+          .name = "准则层第一行第{c}列的权系数或评分",
+          .lo = kLeastEntry,
+          .hi = kMostJudgement,
+          .runLength = 1,
+          .columnCountBox = kCriteriaCountLimitBox,
+          .rowStride = CriteriaBox(2, 1) - CriteriaBox(1, 1),
+          .fraction = true};
+}
+
+std::vector<core::BoxLimit> EntryRows(AhpModel model) {
+  std::vector<core::BoxLimit> rows = {
+      CountRow(kCriteriaCountLimitBox, "准则层项数", kMinCriteria, kMaxCriteria),
+      CountRow(kAlternativesCountLimitBox, "方案层项数", kMinAlternatives, kMaxAlternatives),
+      model == AhpModel::kStandard ? MatrixRow(0, kLeastJudgement, true) : WeightRow()};
+  for (int k = 1; k <= kMaxCriteria; ++k) rows.push_back(MatrixRow(k, kLeastJudgement, true));
+  return rows;
+}
+
+std::vector<core::BoxLimit> WholeMatrixRows(AhpModel model) {
+  std::vector<core::BoxLimit> rows = EntryRows(model);
+  if (model == AhpModel::kStandard) rows.push_back(MatrixRow(0, kLeastEntry, false));
+  for (int k = 1; k <= kMaxCriteria; ++k) rows.push_back(MatrixRow(k, kLeastEntry, false));
+  return rows;
+}
+
+std::vector<std::vector<float>> AlternativesMatrix(const std::vector<std::string>& cells, int k,
+                                                   int na) {
   std::vector<std::vector<float>> b(static_cast<size_t>(na) + 1,
                                     std::vector<float>(static_cast<size_t>(na) + 1, 0.0F));
   for (int i = 1; i <= na; ++i) {
-    for (int j = 1; j <= na; ++j)
-      b[i][j] = static_cast<float>(*ReadJudgement(Box(input, AlternativesBox(k, i, j))));
+    for (int j = 1; j <= na; ++j) b[i][j] = static_cast<float>(AhpEntryOf(cells, k, i, j));
   }
   return b;
 }
 
 }  // namespace
 
-std::optional<double> ReadJudgement(std::string_view text) {
-  const size_t slash = text.find('/');
-  if (slash == std::string_view::npos) {
-    if (core::IsBlankBox(text)) return std::nullopt;
-    return core::BoxNumber(text);
-  }
-  const std::optional<double> top = core::BoxNumber(text.substr(0, slash));
-  const std::optional<double> bottom = core::BoxNumber(text.substr(slash + 1));
-  if (!top || !bottom || *bottom == 0) return std::nullopt;
-  const double value = *top / *bottom;
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
+std::vector<std::string> AhpCells(const AhpInput& input) {
+  return core::BoxCells(input.boxes, {{kCriteriaCountLimitBox, input.criteria}, {kAlternativesCountLimitBox, input.alternatives}});
 }
 
-std::optional<int> ReadAhpCount(const std::string& text) {
-  const std::optional<double> value = core::BoxNumber(text);
-  if (!value) return std::nullopt;
-  const std::optional<int32_t> whole = core::WholeNumber(*value, core::WholeWidth::k16);
-  if (!whole) return std::nullopt;
-  return *whole;
+int AhpCountOf(const std::string& text) {
+  return static_cast<int>(core::BoxValue(CountRow(0, "", 0, 0), {text}));
+}
+
+double AhpEntryOf(const std::vector<std::string>& cells, int matrix, int i, int j) {
+  return core::BoxValue(MatrixRow(matrix, kLeastEntry, false), cells, i, j);
+}
+
+const std::vector<core::BoxLimit>& AhpEntryLimits(AhpModel model) {
+  static const std::vector<core::BoxLimit> standard = EntryRows(AhpModel::kStandard);
+  static const std::vector<core::BoxLimit> mixed = EntryRows(AhpModel::kMixed);
+  return model == AhpModel::kStandard ? standard : mixed;
+}
+
+const std::vector<core::BoxLimit>& AhpLimits(AhpModel model) {
+  static const std::vector<core::BoxLimit> standard = WholeMatrixRows(AhpModel::kStandard);
+  static const std::vector<core::BoxLimit> mixed = WholeMatrixRows(AhpModel::kMixed);
+  return model == AhpModel::kStandard ? standard : mixed;
 }
 
 float RandomIndex(int g) {
@@ -101,29 +151,8 @@ MatrixWeightsResult MatrixWeights(const std::vector<std::vector<float>>& a, int 
   return r;
 }
 
-std::optional<AhpLimitFault> CheckLimits(const AhpInput& input, AhpModel model) {
-  const std::optional<int> nc = ReadAhpCount(input.criteria);
-  if (!nc || *nc < kMinCriteria || *nc > kMaxCriteria) {
-    return AhpLimitFault{AhpFault::kCriteria, 0, 0, 0, 0, input.criteria};
-  }
-  const std::optional<int> na = ReadAhpCount(input.alternatives);
-  if (!na || *na < kMinAlternatives || *na > kMaxAlternatives) {
-    return AhpLimitFault{AhpFault::kAlternatives, 0, 0, 0, 0, input.alternatives};
-  }
-  const int criteriaRows = model == AhpModel::kStandard ? *nc : 1;
-  for (int i = 1; i <= criteriaRows; ++i) {
-    for (int j = 1; j <= *nc; ++j) {
-      if (auto fault = CheckEntry(input, CriteriaBox(i, j), 0, i, j)) return fault;
-    }
-  }
-  for (int k = 1; k <= *nc; ++k) {
-    for (int i = 1; i <= *na; ++i) {
-      for (int j = 1; j <= *na; ++j) {
-        if (auto fault = CheckEntry(input, AlternativesBox(k, i, j), k, i, j)) return fault;
-      }
-    }
-  }
-  return std::nullopt;
+std::optional<core::BoxFault> CheckLimits(const AhpInput& input, AhpModel model) {
+  return core::CheckBoxes(AhpLimits(model), AhpCells(input));
 }
 
 AhpResult SolveAhp(const AhpInput& input, AhpModel model) {
@@ -131,15 +160,15 @@ AhpResult SolveAhp(const AhpInput& input, AhpModel model) {
   r.input = input;
   r.model = model;
   if ((r.fault = CheckLimits(input, model))) return r;
-  const int nc = r.nc = *ReadAhpCount(input.criteria);
-  const int na = r.na = *ReadAhpCount(input.alternatives);
+  const std::vector<std::string> cells = AhpCells(input);
+  const int nc = r.nc = AhpCountOf(input.criteria);
+  const int na = r.na = AhpCountOf(input.alternatives);
 
   const int criteriaRows = model == AhpModel::kStandard ? nc : 1;
   r.criteriaMatrix.assign(static_cast<size_t>(criteriaRows) + 1,
                           std::vector<double>(static_cast<size_t>(nc) + 1, 0.0));
   for (int i = 1; i <= criteriaRows; ++i) {
-    for (int j = 1; j <= nc; ++j)
-      r.criteriaMatrix[i][j] = *ReadJudgement(Box(input, CriteriaBox(i, j)));
+    for (int j = 1; j <= nc; ++j) r.criteriaMatrix[i][j] = AhpEntryOf(cells, 0, i, j);
   }
   r.criteriaWeights.assign(static_cast<size_t>(nc) + 1, 0.0F);
   if (model == AhpModel::kStandard) {
@@ -159,7 +188,7 @@ AhpResult SolveAhp(const AhpInput& input, AhpModel model) {
 
   r.alternatives.assign(static_cast<size_t>(nc) + 1, MatrixWeightsResult{});
   for (int k = 1; k <= nc; ++k)
-    r.alternatives[k] = MatrixWeights(AlternativesMatrix(input, k, na), na);
+    r.alternatives[k] = MatrixWeights(AlternativesMatrix(cells, k, na), na);
 
   r.composite.assign(static_cast<size_t>(na) + 1, 0.0F);
   float best = 0.0F;

@@ -1,5 +1,6 @@
 #include "decision/ahpeval_report.h"
 
+#include "core/box_limits.h"
 #include "core/number_box.h"
 #include "core/number_text.h"
 
@@ -136,19 +137,6 @@ void WriteMixed(const AhpResult& r, Report& out) {
 
 }  // namespace
 
-std::string AhpFaultMessage(const AhpLimitFault& f) {
-  switch (f.fault) {
-    case AhpFault::kCriteria:
-      return "准则层项数必须是 2 到 10 的整数（“" + f.text + "”），无法求解。";
-    case AhpFault::kAlternatives:
-      return "方案层项数必须是 2 到 5 的整数（“" + f.text + "”），无法求解。";
-    case AhpFault::kEntry:
-      return MatrixName(f.matrix) + "第" + Digits(f.row) + "行第" + Digits(f.column) + "列（第" +
-             Digits(f.box) + "框“" + f.text + "”）不是 0.00001 到 99999 之间的正数，无法求解。";
-  }
-  return "数据超出程序的范围，无法求解。";
-}
-
 std::string AsymmetryWarning(int matrix, int i, int j) {
   const std::string where =
       "! i=" + core::NumberTextInteger(i) + ",j=" + core::NumberTextInteger(j);
@@ -158,7 +146,7 @@ std::string AsymmetryWarning(int matrix, int i, int j) {
 
 void WriteAhpReport(const AhpResult& r, Report& out) {
   if (r.outcome == AhpOutcome::kRefused) {
-    out.error(r.fault ? AhpFaultMessage(*r.fault) : "数据超出程序的范围，无法求解。");
+    out.error(r.fault ? core::BoxFaultMessage(*r.fault) : "数据超出程序的范围，无法求解。");
     return;
   }
   out.bold(true).color(Ink(r));

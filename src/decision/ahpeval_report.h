@@ -9,9 +9,6 @@
 
 namespace decision {
 
-// The red line for data beyond the limits of the model.
-std::string AhpFaultMessage(const AhpLimitFault& fault);
-
 // The warning for an asymmetric pair of A (matrix 0) or Bk (matrix k).
 std::string AsymmetryWarning(int matrix, int i, int j);
 

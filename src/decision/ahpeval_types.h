@@ -6,14 +6,17 @@
 // Text2(0..350): box 0 the title; A (10 × 10) in boxes 1..100, entry (i, j) in box
 // 10(i-1)+j; Bk (5 × 5, k = 1..10) in boxes 101..350, entry (i, j) in box
 // 100 + 25(k-1) + 5(i-1) + j. The user types the lower triangles; the upper triangles hold
-// the reciprocals. The mixed model's weights are row 1 of A, boxes 1..nc. Record 1 of the
-// file: nc, na, nc, na, title; records 2..71: boxes 1..350.
+// the reciprocals. The mixed model's weights are row 1 of A, boxes 1..nc. The declared limits
+// give nc box 351 and na box 352 (Text1 and Text3 on the screen). Record 1 of the file: nc,
+// na, nc, na, title; records 2..71: boxes 1..350.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "core/box_limits.h"
 
 namespace decision {
 
@@ -23,11 +26,14 @@ inline constexpr int kMinCriteria = 2;
 inline constexpr int kMaxCriteria = 10;
 inline constexpr int kMinAlternatives = 2;
 inline constexpr int kMaxAlternatives = 5;
+inline constexpr int kCriteriaCountLimitBox = 351;      // nc (Text1) in the limits
+inline constexpr int kAlternativesCountLimitBox = 352;  // na (Text3) in the limits
 // The entry screen refuses a lower-triangle judgement below this.
 inline constexpr double kLeastJudgement = 0.1;
-// The method refuses an entry above this or below its reciprocal (judgements are 1/9..9;
-// scores stay well inside).
+// The method refuses an entry above kMostJudgement or below kLeastEntry (judgements are
+// 1/9..9; scores stay well inside), so single precision holds every sum.
 inline constexpr double kMostJudgement = 99999;
+inline constexpr double kLeastEntry = 0.00001;
 // |a_ij − 1/a_ji| above this is reported as an asymmetric pair.
 inline constexpr float kReciprocityTolerance = 0.01F;
 // A consistency ratio of this or more is flagged in the report.
@@ -43,21 +49,6 @@ struct AhpInput {
   std::string alternatives;  // sy2: na as typed (Text3)
   std::string title;         // sy5: Text2(0)
   std::vector<std::string> boxes = std::vector<std::string>(kAhpBoxes + 1);
-};
-
-enum class AhpFault {
-  kCriteria,      // nc not a whole number 2..10 (Text1)
-  kAlternatives,  // na not a whole number 2..5 (Text3)
-  kEntry,         // a matrix entry in use is no number within 1/kMostJudgement..kMostJudgement
-};
-
-struct AhpLimitFault {
-  AhpFault fault = AhpFault::kCriteria;
-  int box = 0;     // kEntry: the box
-  int matrix = 0;  // kEntry: 0 for A, k for Bk
-  int row = 0;     // kEntry: the entry's place in its matrix
-  int column = 0;
-  std::string text;  // as typed
 };
 
 // MatrixWeights of one judgement matrix of order g, in single precision.
@@ -77,7 +68,7 @@ struct AhpResult {
   AhpInput input;
   AhpModel model = AhpModel::kStandard;
   AhpOutcome outcome = AhpOutcome::kRefused;
-  std::optional<AhpLimitFault> fault;
+  std::optional<core::BoxFault> fault;
   int nc = 0;
   int na = 0;
   std::vector<std::vector<double>> criteriaMatrix;  // [1..nc][1..nc] (mixed: row 1 only)

@@ -17,11 +17,7 @@ enum GameRow { kColumnsRow, kRowsRow, kPayoffRow };
 // Every box the limits name, indexed by box number: the payoffs as stored, n and m from
 // record 1.
 std::vector<std::string> GameCells(const GameInput& input) {
-  std::vector<std::string> cells = input.boxes;
-  cells.resize(kGameRowsBox + 1);
-  cells[kGameColumnsBox] = input.columns;
-  cells[kGameRowsBox] = input.rows;
-  return cells;
+  return core::BoxCells(input.boxes, {{kGameColumnsBox, input.columns}, {kGameRowsBox, input.rows}});
 }
 
 // The saddle test by value: the largest row minimum against the smallest column maximum,

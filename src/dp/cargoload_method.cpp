@@ -10,51 +10,48 @@ namespace dp {
 
 namespace {
 
-const std::string& Cell(const CargoLoadInput& input, int box) {
-  return core::BoxText(input.cells, box);
-}
-
-CargoLoadLimitFault Fault(CargoLoadFault kind, int i, int box, const std::string& text) {
-  CargoLoadLimitFault fault;
-  fault.fault = kind;
-  fault.kind = i;
-  fault.box = box;
-  fault.text = text;
-  return fault;
-}
+// The rows of CargoLoadLimits, in order.
+enum Row { kKindsRow, kLoadRow, kModeRow, kWeightRow, kAmountRow };
 
 }  // namespace
 
-bool CargoLoadByValue(const CargoLoadInput& input) {
-  return core::IntegerPart(core::ParseNumber(Cell(input, kCargoLoadModeBox))) == 1.0;
+const std::vector<core::BoxLimit>& CargoLoadLimits() {
+  using core::BlankBox;
+  using core::BoxHolds;
+  using core::WholeRounding;
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kCargoLoadCountBox, .name = "货物品种数", .holds = BoxHolds::kWhole, .lo = 0,
+       .hi = kCargoLoadMaxKinds, .rounding = WholeRounding::kExact},
+      {.box = kCargoLoadLimitBox, .name = "装载量上限", .holds = BoxHolds::kWhole, .lo = 0,
+       .hi = kCargoLoadMaxLoad, .rounding = WholeRounding::kExact},
+      {.box = kCargoLoadModeBox, .name = "标志", .blank = BlankBox::kZero},
+      // Weight and count (or value) side by side: runs of N boxes two apart.
+      {.box = CargoLoadWeightBox(1), .name = "第{k}种货物的重量", .lo = 0, .aboveLo = true,
+       .single = true, .runCountBox = kCargoLoadCountBox, .rowStride = 2},
+      {.box = CargoLoadAmountBox(1), .name = "第{k}种货物的件数/价值",
+       .runCountBox = kCargoLoadCountBox, .rowStride = 2},
+  };
+  return rows;
 }
 
-std::optional<CargoLoadLimitFault> CheckLimits(const CargoLoadInput& input) {
-  const auto n = core::BoxWholeNumber(input.count, 0, kCargoLoadMaxKinds);
-  if (!n) return Fault(CargoLoadFault::kKinds, 0, kCargoLoadCountBox, input.count);
-  const auto w = core::BoxWholeNumber(input.limit, 0, kCargoLoadMaxLoad);
-  if (!w) return Fault(CargoLoadFault::kLoadLimit, 0, kCargoLoadLimitBox, input.limit);
-  const std::string& mode = Cell(input, kCargoLoadModeBox);
-  // The flag may stay empty (by weight); anything typed in it must be a number.
-  if (!core::BoxNumber(mode, core::BlankBox::kZero)) {
-    return Fault(CargoLoadFault::kMode, 0, kCargoLoadModeBox, mode);
-  }
-  const bool byValue = CargoLoadByValue(input);
-  for (int i = 1; i <= *n; ++i) {
-    const int weightBox = CargoLoadWeightBox(i);
-    const std::optional<double> a = core::BoxNumber(Cell(input, weightBox));
-    const float single = a ? static_cast<float>(*a) : 0.0f;
-    if (!a || !(*a > 0) || !(single > 0) || !std::isfinite(single)) {
-      return Fault(CargoLoadFault::kWeight, i, weightBox, Cell(input, weightBox));
-    }
-    if (core::StageDecisionBound(*w, single, kCargoLoadEpsilon) > core::kStageTableMaxDecision) {
-      return Fault(CargoLoadFault::kWeightTooSmall, i, weightBox, Cell(input, weightBox));
-    }
-    const int amountBox = CargoLoadAmountBox(i);
-    const std::optional<double> amount = core::BoxNumber(Cell(input, amountBox));
-    if (!amount || std::fabs(*amount) > kCargoLoadMaxAmount) {
-      return Fault(byValue ? CargoLoadFault::kValue : CargoLoadFault::kCount, i, amountBox,
-                   Cell(input, amountBox));
+std::vector<std::string> CargoLoadCells(const CargoLoadInput& input) {
+  return core::BoxCells(input.cells, {{kCargoLoadCountBox, input.count}, {kCargoLoadLimitBox, input.limit}});
+}
+
+std::optional<core::BoxFault> CheckLimits(const CargoLoadInput& input) {
+  return core::CheckBoxes(CargoLoadLimits(), CargoLoadCells(input));
+}
+
+std::optional<core::BoxFault> CheckWeightsAgainstLoad(const CargoLoadInput& input) {
+  const std::vector<core::BoxLimit>& rows = CargoLoadLimits();
+  const std::vector<std::string> cells = CargoLoadCells(input);
+  const int w = static_cast<int>(core::BoxValue(rows[kLoadRow], cells));
+  int i = 0;
+  for (const core::RowMember& weightBox : core::RowMembers(rows[kWeightRow], rows, cells)) {
+    const auto weight = static_cast<float>(core::BoxValue(rows[kWeightRow], cells, ++i));
+    if (core::StageDecisionBound(w, weight, kCargoLoadEpsilon) > core::kStageTableMaxDecision) {
+      return core::BoxFault{weightBox.box, weightBox.name, core::BoxText(cells, weightBox.box),
+                            "太小，可装件数超过 " + std::to_string(core::kStageTableMaxDecision)};
     }
   }
   return std::nullopt;
@@ -82,21 +79,24 @@ CargoLoadResult SolveCargoLoad(const CargoLoadInput& input) {
   CargoLoadResult result;
   result.input = input;
   result.fault = CheckLimits(input);
+  if (!result.fault) result.fault = CheckWeightsAgainstLoad(input);
   if (result.fault) {
     result.outcome = CargoLoadOutcome::kRefused;
     return result;
   }
+  const std::vector<core::BoxLimit>& rows = CargoLoadLimits();
+  const std::vector<std::string> cells = CargoLoadCells(input);
   CargoLoadModel& m = result.model;
-  m.count = core::ParseNumber(input.count);
+  m.count = core::BoxValue(rows[kKindsRow], cells);
   m.n = static_cast<int>(m.count);
-  m.limit = core::ParseNumber(input.limit);
+  m.limit = core::BoxValue(rows[kLoadRow], cells);
   m.w = static_cast<int>(m.limit);
-  m.byValue = CargoLoadByValue(input);
+  m.byValue = core::IntegerPart(core::BoxValue(rows[kModeRow], cells)) == 1.0;
   m.weight.assign(static_cast<size_t>(m.n) + 1, 0.0f);
   m.amount.assign(static_cast<size_t>(m.n) + 1, 0.0);
   for (int i = 1; i <= m.n; ++i) {
-    m.weight[i] = static_cast<float>(core::ParseNumber(Cell(input, CargoLoadWeightBox(i))));
-    m.amount[i] = core::ParseNumber(Cell(input, CargoLoadAmountBox(i)));
+    m.weight[i] = static_cast<float>(core::BoxValue(rows[kWeightRow], cells, i));
+    m.amount[i] = core::BoxValue(rows[kAmountRow], cells, i);
   }
 
   core::StageTableProblem problem;

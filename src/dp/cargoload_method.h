@@ -4,6 +4,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "dp/cargoload_types.h"
 
@@ -12,17 +14,23 @@ namespace dp {
 // The rounding allowance of CARGOLOAD's decision bound.
 inline constexpr double kCargoLoadEpsilon = 0.00001;
 
-// The first limit of the data model that the input breaks (N, W, the mode flag, then per
-// kind its weight and its count or value); empty when every limit holds. A box that holds
-// letters or nothing breaks its limit, except the mode flag, which may be empty (by weight).
-std::optional<CargoLoadLimitFault> CheckLimits(const CargoLoadInput& input);
+// The entry boxes' declared limits: N, W, the mode flag (blank: by weight), every weight
+// (above 0, held in single precision), then every count or value. Weights need not be whole.
+const std::vector<core::BoxLimit>& CargoLoadLimits();
+
+// Every box the limits name, indexed by box number: the grid as stored, N and W from record 1.
+std::vector<std::string> CargoLoadCells(const CargoLoadInput& input);
+
+// The first box of `input` that breaks CargoLoadLimits(); nullopt when all hold.
+std::optional<core::BoxFault> CheckLimits(const CargoLoadInput& input);
+
+// Once the limits hold: the first weight so small that its kind could take more than
+// kStageTableMaxDecision pieces within W (it needs W as well as the weight).
+std::optional<core::BoxFault> CheckWeightsAgainstLoad(const CargoLoadInput& input);
 
 // Checks the limits, then runs the engine. A refused input has outcome kRefused and its
 // fault; nothing is computed for it.
 CargoLoadResult SolveCargoLoad(const CargoLoadInput& input);
-
-// By value when the integer part of the mode flag is 1.
-bool CargoLoadByValue(const CargoLoadInput& input);
 
 // The value table of a checked model, for x = 0..W: by weight V(i, x) = x*w(i) while
 // x <= c(i), else 0; by value V(i, 1) = v(i) and every other entry 0.

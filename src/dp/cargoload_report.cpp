@@ -1,6 +1,6 @@
 #include "dp/cargoload_report.h"
 
-#include "core/box_note.h"
+#include "core/box_limits.h"
 #include "core/number_box.h"
 #include "core/number_text.h"
 
@@ -58,35 +58,12 @@ void WriteStageLines(const core::StageTableResult& engine, core::Report& out) {
 
 }  // namespace
 
-std::string CargoLoadFaultMessage(const CargoLoadLimitFault& f) {
-  const std::string where = core::BoxNote(f.box, f.text);
-  const std::string kind = std::to_string(f.kind);
-  switch (f.fault) {
-    case CargoLoadFault::kKinds:
-      return "货物品种数 N 必须是 0 到 " + std::to_string(kCargoLoadMaxKinds) + " 的整数" + where;
-    case CargoLoadFault::kLoadLimit:
-      return "装载量上限 W 必须是 0 到 " + std::to_string(kCargoLoadMaxLoad) + " 的整数" + where;
-    case CargoLoadFault::kMode:
-      return "标志必须是数或不填" + where;
-    case CargoLoadFault::kWeight:
-      return "第" + kind + "种货物的重量必须是大于 0 的数" + where;
-    case CargoLoadFault::kWeightTooSmall:
-      return "第" + kind + "种货物的重量太小，可装件数超过 " +
-             std::to_string(core::kStageTableMaxDecision) + where;
-    case CargoLoadFault::kCount:
-      return "第" + kind + "种货物的件数必须是绝对值不超过 1E15 的数" + where;
-    case CargoLoadFault::kValue:
-      return "第" + kind + "种货物的价值必须是绝对值不超过 1E15 的数" + where;
-  }
-  return "数据超出程序的范围";
-}
-
 void WriteCargoLoadReport(const CargoLoadResult& r, core::Report& out) {
   out.fontName(kFont).fontSize(kFontPoints).bold(true);
   if (r.outcome == CargoLoadOutcome::kRefused) {
     out.endl();
     out.put("  题目:").put(r.input.title).endl();
-    out.error(r.fault ? CargoLoadFaultMessage(*r.fault) : "数据超出程序的范围");
+    out.error(r.fault ? core::BoxFaultMessage(*r.fault) : "数据超出程序的范围");
     out.line(" ");
     return;
   }

@@ -17,7 +17,4 @@ void WriteCargoLoadReport(const CargoLoadResult& result, core::Report& screen);
 // stage lines, then the end of the document. It holds no data section.
 void WriteCargoLoadPrinterReport(const CargoLoadResult& result, core::Report& printer);
 
-// The red line for a limit that does not hold.
-std::string CargoLoadFaultMessage(const CargoLoadLimitFault& fault);
-
 }  // namespace dp

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "core/stage_table.h"
 
 namespace dp {
@@ -21,7 +22,6 @@ namespace dp {
 inline constexpr int kCargoLoadCells = 100;    // boxes 1..100 (slot records 2..21)
 inline constexpr int kCargoLoadMaxKinds = 40;  // kinds 1..40 in boxes 21..100
 inline constexpr int kCargoLoadMaxLoad = 128;  // the size of the load tables
-inline constexpr double kCargoLoadMaxAmount = 1e15;
 inline constexpr int kCargoLoadCountBox = 139;
 inline constexpr int kCargoLoadLimitBox = 140;
 inline constexpr int kCargoLoadModeBox = 16;
@@ -38,24 +38,6 @@ struct CargoLoadInput {
   std::vector<std::string> cells = std::vector<std::string>(kCargoLoadCells + 1);  // CellList
 };
 
-// Which limit of the data model a box breaks (checked before the engine runs).
-enum class CargoLoadFault {
-  kKinds,           // N not a whole number 0..40
-  kLoadLimit,       // W not a whole number 0..128
-  kMode,            // the mode flag neither empty nor a number
-  kWeight,          // w(i) not a number above 0 in single precision
-  kWeightTooSmall,  // w(i) so small that a kind could take more than kStageTableMaxDecision
-  kCount,           // c(i) not a number within +-1E15 (by weight)
-  kValue,           // v(i) not a number within +-1E15 (by value)
-};
-
-struct CargoLoadLimitFault {
-  CargoLoadFault fault = CargoLoadFault::kKinds;
-  int kind = 0;      // the kind i, where the fault names one
-  int box = 0;       // the box that holds the offending text
-  std::string text;  // that box's text, as typed
-};
-
 // The model as numbers, once the limits hold.
 struct CargoLoadModel {
   double count = 0;  // N as read (a whole number)
@@ -70,13 +52,15 @@ struct CargoLoadModel {
 enum class CargoLoadOutcome {
   kOptimal,            // the engine ran to the end
   kNegativeRemainder,  // a weight that is not whole made a remainder fall below 0: stopped
-  kRefused,            // a limit does not hold: see CargoLoadResult::fault
+  kRefused,            // a box breaks its limit, or a weight is too small: see ::fault
 };
 
 struct CargoLoadResult {
   CargoLoadInput input;
   CargoLoadOutcome outcome = CargoLoadOutcome::kRefused;
-  std::optional<CargoLoadLimitFault> fault;
+  // The box that breaks CargoLoadLimits, or (once all hold) the first weight so small that
+  // the kind could take more than kStageTableMaxDecision pieces within W.
+  std::optional<core::BoxFault> fault;
   CargoLoadModel model;
   core::StageTableResult engine;  // Z* = maximum, the stage lines (kind N first), the stop
 };

@@ -11,30 +11,12 @@ namespace dp {
 
 namespace {
 
-const std::string& Cell(const DynprogInput& input, int box) {
-  return core::BoxText(input.cells, box);
-}
-
-// Every box the method reads: a blank box counts as 0; letters or any
-// other text that is not one number break the box's limit (rather than read as 0).
-std::optional<double> Number(const std::string& text) {
-  return core::BoxNumber(text, core::BlankBox::kZero);
-}
+// The rows of DynprogLimits, in order.
+enum Row { kCountRow, kWeightRow, kCapacityRow, kCoefficientRow, kExponentRow };
 
 // The largest total of values allowed, a little below the single-precision maximum so
 // that the rounding of single-precision sums cannot reach infinity.
 constexpr double kLargestTotal = 0.999 * FLT_MAX;
-
-bool IsWhole(double v) { return std::isfinite(v) && v == std::floor(v); }
-
-DynprogLimitFault Fault(DynprogFault kind, int j, int box, const std::string& text) {
-  DynprogLimitFault fault;
-  fault.fault = kind;
-  fault.j = j;
-  fault.box = box;
-  fault.text = text;
-  return fault;
-}
 
 // The largest decision a stage can take at the full capacity (at most b). Decisions
 // beyond it are never tried, so the value table stops there and no value that cannot be
@@ -46,69 +28,68 @@ double TermValue(int c, int p, long long x) {
   return static_cast<double>(c) * std::pow(static_cast<double>(x), static_cast<double>(p));
 }
 
-// Reads the model without checking; CheckLimits decides whether it may be used.
-DynprogModel ReadModel(const DynprogInput& input, int n) {
+// The model of boxes that CheckLimits has passed.
+DynprogModel ReadModel(const DynprogInput& input) {
+  const std::vector<core::BoxLimit>& rows = DynprogLimits();
+  const std::vector<std::string> cells = DynprogCells(input);
   DynprogModel model;
-  model.count = core::ParseNumber(input.count);
+  model.count = core::BoxValue(rows[kCountRow], cells);
+  const int n = static_cast<int>(model.count);
   model.n = n;
-  model.capacity = core::ParseNumber(Cell(input, n + 1));
-  model.b = core::WholeNumber(model.capacity, core::WholeWidth::k32).value_or(0);
+  model.capacity = core::BoxValue(rows[kCapacityRow], cells, n + 1);
+  model.b = static_cast<int>(model.capacity);
   model.a.assign(n + 1, 0.0f);
   model.c.assign(n + 1, 0);
   model.p.assign(n + 1, 0);
   for (int j = 1; j <= n; ++j) {
-    model.a[j] = static_cast<float>(core::ParseNumber(Cell(input, j)));
-    const double c = core::ParseNumber(Cell(input, DynprogCoefficientBox(j)));
-    const double p = core::ParseNumber(Cell(input, DynprogExponentBox(j)));
-    model.c[j] = core::WholeNumber(c, core::WholeWidth::k16).value_or(0);
-    model.p[j] = core::WholeNumber(p, core::WholeWidth::k16).value_or(0);
+    model.a[j] = static_cast<float>(core::BoxValue(rows[kWeightRow], cells, j));
+    model.c[j] = static_cast<int>(core::BoxValue(rows[kCoefficientRow], cells, j));
+    model.p[j] = static_cast<int>(core::BoxValue(rows[kExponentRow], cells, j));
   }
   return model;
 }
 
-// A number box taken as a 16-bit whole number (halves to even), or empty.
-std::optional<int32_t> Whole16(const std::string& text) {
-  const std::optional<double> v = Number(text);
-  if (!v) return std::nullopt;
-  return core::WholeNumber(*v, core::WholeWidth::k16);
-}
-
 }  // namespace
 
-std::optional<DynprogLimitFault> CheckLimits(const DynprogInput& input) {
-  const auto n = core::BoxWholeNumber(input.count, 1, kDynprogMaxVariables, core::BlankBox::kZero);
-  if (!n) return Fault(DynprogFault::kCount, 0, kDynprogCountBox, input.count);
-  std::vector<float> a(static_cast<size_t>(*n) + 1, 0.0f);
-  for (int j = 1; j <= *n; ++j) {
-    const std::optional<double> typed = Number(Cell(input, j));
-    a[j] = typed ? static_cast<float>(*typed) : 0.0f;
-    if (!typed || !IsWhole(*typed) || *typed < 1 || !std::isfinite(a[j])) {
-      return Fault(DynprogFault::kWeight, j, j, Cell(input, j));
-    }
-  }
-  const std::string& capacity = Cell(input, *n + 1);
-  const auto b = core::BoxWholeNumber(capacity, 0, kDynprogMaxCapacity, core::BlankBox::kZero);
-  if (!b) return Fault(DynprogFault::kCapacity, 0, *n + 1, capacity);
+const std::vector<core::BoxLimit>& DynprogLimits() {
+  using core::BlankBox;
+  using core::BoxHolds;
+  using core::WholeRounding;
+  using core::WholeWidth;
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kDynprogCountBox, .name = "变量个数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kDynprogMaxVariables, .rounding = WholeRounding::kExact},
+      {.box = 1, .name = "约束不等式中X{k}的系数", .holds = BoxHolds::kWhole, .lo = 1,
+       .width = WholeWidth::k32, .rounding = WholeRounding::kExact,
+       .runCountBox = kDynprogCountBox},
+      {.box = 1, .name = "约束不等式右端常数", .holds = BoxHolds::kWhole, .lo = 0,
+       .hi = kDynprogMaxCapacity, .blank = BlankBox::kZero, .rounding = WholeRounding::kExact,
+       .afterCountBox = kDynprogCountBox},
+      // c_j and p_j side by side: a run of n boxes two apart, each; 16 bits, halves to even.
+      {.box = DynprogCoefficientBox(1), .name = "目标函数中X{k}的系数", .holds = BoxHolds::kWhole,
+       .blank = BlankBox::kZero, .runCountBox = kDynprogCountBox, .rowStride = 2},
+      {.box = DynprogExponentBox(1), .name = "目标函数中X{k}的幂指数", .holds = BoxHolds::kWhole,
+       .lo = 0, .blank = BlankBox::kZero, .runCountBox = kDynprogCountBox, .rowStride = 2},
+  };
+  return rows;
+}
 
+std::vector<std::string> DynprogCells(const DynprogInput& input) {
+  return core::BoxCells(input.cells, {{kDynprogCountBox, input.count}});
+}
+
+std::optional<core::BoxFault> CheckLimits(const DynprogInput& input) {
+  return core::CheckBoxes(DynprogLimits(), DynprogCells(input));
+}
+
+int TermBeyondSingle(const DynprogModel& model) {
   double largestTotal = 0;  // every stage's largest |value|, added up: the sums stay finite
-  for (int j = 1; j <= *n; ++j) {
-    const int cBox = DynprogCoefficientBox(j);
-    const int pBox = DynprogExponentBox(j);
-    const auto c = Whole16(Cell(input, cBox));
-    if (!c) return Fault(DynprogFault::kCoefficient, j, cBox, Cell(input, cBox));
-    const auto p = Whole16(Cell(input, pBox));
-    if (!p || *p < 0) return Fault(DynprogFault::kExponent, j, pBox, Cell(input, pBox));
+  for (int j = 1; j <= model.n; ++j) {
     // |c*x^p| grows with x, so the largest decision gives the largest value.
-    const double largest = std::fabs(TermValue(*c, *p, TopDecision(*b, a[j])));
-    largestTotal += largest;
-    if (!std::isfinite(largestTotal) || largestTotal > kLargestTotal) {
-      DynprogLimitFault fault = Fault(DynprogFault::kValueRange, j, cBox, Cell(input, cBox));
-      fault.secondBox = pBox;
-      fault.secondText = Cell(input, pBox);
-      return fault;
-    }
+    largestTotal += std::fabs(TermValue(model.c[j], model.p[j], TopDecision(model.b, model.a[j])));
+    if (!std::isfinite(largestTotal) || largestTotal > kLargestTotal) return j;
   }
-  return std::nullopt;
+  return 0;
 }
 
 core::ValueTable DynprogValueTable(const DynprogModel& model) {
@@ -130,8 +111,13 @@ DynprogResult SolveDynprog(const DynprogInput& input) {
     result.outcome = Outcome::kRefused;
     return result;
   }
-  const int n = static_cast<int>(core::ParseNumber(input.count));
-  result.model = ReadModel(input, n);
+  result.model = ReadModel(input);
+  result.termBeyondSingle = TermBeyondSingle(result.model);
+  if (result.termBeyondSingle != 0) {
+    result.outcome = Outcome::kRefused;
+    return result;
+  }
+  const int n = result.model.n;
 
   core::StageTableProblem problem;
   problem.n = n;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "dp/dynprog_types.h"
 
@@ -11,17 +13,24 @@ namespace dp {
 // The rounding allowance of DYNPROG's decision bound.
 inline constexpr double kDynprogEpsilon = 0.00001;
 
-// The first limit of the data model that the input breaks, in the order of the boxes on the
-// screen (n, a_1..a_n, b, then per variable c_j, p_j and the size of c_j*x^p_j); empty when
-// every limit holds.
-// A blank box reads 0; a box that holds letters or any text that is not one number
-// ("12abc", "1.5.3", "1E400") breaks the limit of that box.
-// Weights must be whole numbers: the states are whole capacities, and with a weight such
-// as 2.5 the rounded remainder would hand earlier stages capacity that is not there.
-std::optional<DynprogLimitFault> CheckLimits(const DynprogInput& input);
+// The entry boxes' declared limits, in the order of the boxes on the screen: n, a_1..a_n,
+// b (in the box after a_n), then every c_j and every p_j. Weights must be whole numbers 1 or
+// more: the states are whole capacities, and with a weight such as 2.5 the rounded remainder
+// would hand earlier stages capacity that is not there. Blank boxes read 0 except a weight's.
+const std::vector<core::BoxLimit>& DynprogLimits();
 
-// Checks the limits, then runs the engine. A refused input has outcome kRefused and its
-// fault; nothing is computed for it.
+// Every box the limits name, indexed by box number: the grid as stored, n from record 1.
+std::vector<std::string> DynprogCells(const DynprogInput& input);
+
+// The first box of `input` that breaks DynprogLimits(); nullopt when all hold.
+std::optional<core::BoxFault> CheckLimits(const DynprogInput& input);
+
+// The first term j whose values at the largest decisions, added to those of the terms before
+// it, pass single precision; 0 when the sums stay finite. Needs the whole checked model.
+int TermBeyondSingle(const DynprogModel& model);
+
+// Checks the limits and the size of the values, then runs the engine. A refused input has
+// outcome kRefused and its fault (or term beyond single precision); nothing is computed.
 DynprogResult SolveDynprog(const DynprogInput& input);
 
 // The value table of a checked model: V_j(x) = c_j*x^p_j (0^0 counted as 1), computed in

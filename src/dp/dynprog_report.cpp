@@ -1,8 +1,9 @@
 #include "dp/dynprog_report.h"
 
-#include "core/box_note.h"
+#include "core/box_limits.h"
 #include "core/number_box.h"
 #include "core/number_text.h"
+#include "dp/dynprog_method.h"
 
 namespace dp {
 
@@ -12,10 +13,6 @@ const std::string kRule(79, '=');
 
 const std::string& Cell(const DynprogInput& input, int box) {
   return core::BoxText(input.cells, box);
-}
-
-std::string Variable(const char* name, int j) {
-  return std::string(name) + "(" + std::to_string(j) + ")";
 }
 
 // "  目标： MAX  F=" and the terms as typed: 4Ｘ+9Ｘ+2Ｘ↑2.
@@ -61,27 +58,32 @@ void WriteDynprogStageLines(const core::StageTableResult& engine, core::Report& 
   }
 }
 
-std::string DynprogFaultMessage(const DynprogLimitFault& f) {
-  return DynprogFaultMessage(f, &core::BoxName);
+std::string DynprogTermBeyondSingleMessage(const DynprogResult& result, DynprogPlaceName name) {
+  const int j = result.termBeyondSingle;
+  const int cBox = DynprogCoefficientBox(j);
+  const int pBox = DynprogExponentBox(j);
+  return "目标函数值超出单精度数的范围（" + name(cBox, Cell(result.input, cBox)) + "，" +
+         name(pBox, Cell(result.input, pBox)) + "）";
 }
 
-std::string DynprogFaultMessage(const DynprogLimitFault& f, DynprogPlaceName name) {
-  const std::string where = "（" + name(f.box, f.text) + "）";
-  switch (f.fault) {
-    case DynprogFault::kCount:
-      return "变量个数 n 必须是 1 到 19 的整数" + where;
-    case DynprogFault::kCapacity:
-      return "约束右端 b 必须是 0 到 64 的整数" + where;
-    case DynprogFault::kWeight:
-      return "约束系数 " + Variable("a", f.j) + " 必须是正整数" + where;
-    case DynprogFault::kCoefficient:
-      return "目标系数 " + Variable("c", f.j) + " 必须在 -32768 到 32767 之间" + where;
-    case DynprogFault::kExponent:
-      return "幂指数 " + Variable("p", f.j) + " 必须在 0 到 32767 之间" + where;
-    case DynprogFault::kValueRange:
-      return "目标函数值超出单精度数的范围（" + name(f.box, f.text) + "，" +
-             name(f.secondBox, f.secondText) + "）";
+std::string DynprogBoxQuote(int box, const std::string& text) {
+  // The name of the row of c_1.. or p_1.. in DynprogLimits, for term j.
+  const int j = (box - DynprogCoefficientBox(1)) / 2 + 1;
+  const int first =
+      box == DynprogCoefficientBox(j) ? DynprogCoefficientBox(1) : DynprogExponentBox(1);
+  std::string name;
+  for (const core::BoxLimit& row : DynprogLimits()) {
+    if (row.box == first && row.runCountBox == kDynprogCountBox) name = row.name;
   }
+  if (const size_t at = name.find("{k}"); at != std::string::npos) {
+    name.replace(at, 3, std::to_string(j));
+  }
+  return name + "“" + text + "”";
+}
+
+std::string DynprogRefusal(const DynprogResult& result) {
+  if (result.fault) return core::BoxFaultMessage(*result.fault);
+  if (result.termBeyondSingle != 0) return DynprogTermBeyondSingleMessage(result, &DynprogBoxQuote);
   return "数据超出程序的范围";
 }
 
@@ -93,8 +95,8 @@ void WriteDynprogReport(const DynprogResult& result, core::Report& out) {
   out.put("  题目: ").put(input.title).endl();
   out.endl();
 
-  if (result.fault && result.fault->fault == DynprogFault::kCount) {
-    out.error(DynprogFaultMessage(*result.fault));
+  if (result.fault && result.fault->box == kDynprogCountBox) {
+    out.error(DynprogRefusal(result));
     return;
   }
   const int n = static_cast<int>(core::ParseNumber(input.count));
@@ -104,7 +106,7 @@ void WriteDynprogReport(const DynprogResult& result, core::Report& out) {
   out.line("       (  注： ↑ 后面的数字表示幂，变量X下标未显示，依次为1，2，... , n )");
   out.endl();
   if (result.outcome != Outcome::kOptimal) {
-    out.error(result.fault ? DynprogFaultMessage(*result.fault) : "数据超出程序的范围");
+    out.error(DynprogRefusal(result));
     return;
   }
 

@@ -16,13 +16,18 @@ void WriteDynprogReport(const DynprogResult& result, core::Report& screen);
 // stage lines, then the end of the document.
 void WriteDynprogPrinterReport(const DynprogResult& result, core::Report& printer);
 
-// The red line for a limit that does not hold.
-std::string DynprogFaultMessage(const DynprogLimitFault& fault);
+// The red line of a refused input: the box that breaks its limit, or the term whose values
+// pass single precision, named as DynprogBoxQuote names its boxes.
+std::string DynprogRefusal(const DynprogResult& result);
 
-// The same red line where the data come from elsewhere than the entry boxes: `name` names
-// the place of a box's text (as BoxName does for the boxes themselves).
+// A coefficient or exponent box as the entry screen shows it, with its text:
+// "目标函数中X3的幂指数“60”".
+std::string DynprogBoxQuote(int box, const std::string& text);
+
+// The red line for a term whose values pass single precision, where `name` names the place
+// of a box's text (the entry grid's words, or a workbook's cell).
 using DynprogPlaceName = std::string (*)(int box, const std::string& text);
-std::string DynprogFaultMessage(const DynprogLimitFault& fault, DynprogPlaceName name);
+std::string DynprogTermBeyondSingleMessage(const DynprogResult& result, DynprogPlaceName name);
 
 // The backtracking lines, stage n first: "   阶段I=", Z and x(j) at the column stops.
 void WriteDynprogStageLines(const core::StageTableResult& engine, core::Report& out);

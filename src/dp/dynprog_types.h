@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "core/stage_table.h"
 
 namespace dp {
@@ -30,25 +31,6 @@ struct DynprogInput {
   std::vector<std::string> cells = std::vector<std::string>(kDynprogCells + 1);  // CellList
 };
 
-// Which limit of the data model a box breaks (checked before the engine runs).
-enum class DynprogFault {
-  kCount,        // N not a whole number 1..19
-  kCapacity,     // b not a whole number 0..64
-  kWeight,       // a_j not a whole number >= 1 (the states are whole capacities)
-  kCoefficient,  // c_j outside -32768..32767 after rounding
-  kExponent,     // p_j outside 0..32767 after rounding
-  kValueRange,   // c_j*x^p_j beyond single precision for an admissible x
-};
-
-struct DynprogLimitFault {
-  DynprogFault fault = DynprogFault::kCount;
-  int j = 0;          // the variable, where the fault names one
-  int box = 0;        // the box that holds the offending text
-  std::string text;   // that box's text, as typed
-  int secondBox = 0;  // kValueRange: the exponent box beside the coefficient box
-  std::string secondText;
-};
-
 // The model as numbers, once the limits hold.
 struct DynprogModel {
   double count = 0;  // N as read (a whole number)
@@ -62,13 +44,17 @@ struct DynprogModel {
 
 enum class Outcome {
   kOptimal,  // the engine ran; every problem within the limits has an answer (x = 0 fits)
-  kRefused,  // a limit does not hold: see DynprogResult::fault
+  kRefused,  // a box breaks its limit (DynprogResult::fault), or a term's values pass single
+             // precision (DynprogResult::termBeyondSingle)
 };
 
 struct DynprogResult {
   DynprogInput input;
   Outcome outcome = Outcome::kRefused;
-  std::optional<DynprogLimitFault> fault;
+  std::optional<core::BoxFault> fault;
+  // Every box holds, but the values of terms 1..j at their largest decisions, added up, pass
+  // single precision: j, the term where they do (a fault of the whole model). 0: none.
+  int termBeyondSingle = 0;
   DynprogModel model;
   core::StageTableResult engine;  // maximum F, s*, the stage lines (stage n first)
 };

@@ -1,5 +1,6 @@
 #include "dp/investalloc_method.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/number_box.h"
@@ -9,61 +10,57 @@ namespace dp {
 
 namespace {
 
-const std::string& Cell(const InvestAllocInput& input, int box) {
-  return core::BoxText(input.cells, box);
-}
-
-InvestAllocLimitFault Fault(InvestAllocFault kind, int box, const std::string& text) {
-  InvestAllocLimitFault fault;
-  fault.fault = kind;
-  fault.box = box;
-  fault.text = text;
-  return fault;
-}
+// The rows of InvestAllocBoxLimits, in order.
+enum Row { kCountRow, kUnitsRow, kProfitRow };
 
 }  // namespace
 
-std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input,
-                                                 const InvestAllocLimits& limits) {
-  const auto n = core::BoxWholeNumber(input.count, 0, limits.maxProjects);
-  if (!n) return Fault(InvestAllocFault::kProjects, kInvestAllocCountBox, input.count);
-  const auto m = core::BoxWholeNumber(input.units, 0, limits.maxUnits);
-  if (!m) return Fault(InvestAllocFault::kUnits, kInvestAllocUnitsBox, input.units);
-  const int size = *n * (*m + 1);
-  if (size > limits.maxCells) {
-    InvestAllocLimitFault fault = Fault(InvestAllocFault::kTableSize, 0, "");
-    fault.size = size;
-    return fault;
-  }
-  for (int j = 1; j <= *n; ++j) {
-    for (int x = 0; x <= *m; ++x) {
-      const int box = InvestAllocProfitBox(j, x, *m);
-      const std::optional<double> v = core::BoxNumber(Cell(input, box), limits.blankProfit);
-      if (!v || std::fabs(*v) > kInvestAllocMaxProfit) {
-        InvestAllocLimitFault fault = Fault(InvestAllocFault::kProfit, box, Cell(input, box));
-        fault.project = j;
-        fault.units = x;
-        return fault;
-      }
-    }
-  }
-  return std::nullopt;
+std::vector<core::BoxLimit> InvestAllocBoxLimits(const InvestAllocLimits& limits) {
+  using core::BoxHolds;
+  using core::WholeRounding;
+  return {
+      {.box = limits.countBox, .name = "项目个数", .holds = BoxHolds::kWhole, .lo = 0,
+       .hi = static_cast<double>(limits.maxProjects), .rounding = WholeRounding::kExact},
+      {.box = limits.unitsBox, .name = "投资总额", .holds = BoxHolds::kWhole, .lo = 0,
+       .hi = static_cast<double>(limits.maxUnits), .rounding = WholeRounding::kExact},
+      {.box = 1, .name = "项目{r}的第{c}个利润", .blank = limits.blankProfit,
+       .runCountBox = limits.countBox, .columnCountBox = limits.unitsBox,
+       .columnsBeyondCount = 1, .packedRows = true, .lastBox = limits.maxCells},
+  };
+}
+
+std::vector<std::string> InvestAllocCells(const InvestAllocInput& input,
+                                          const InvestAllocLimits& limits) {
+  return core::BoxCells(input.cells, {{limits.countBox, input.count}, {limits.unitsBox, input.units}});
+}
+
+std::optional<core::BoxFault> CheckLimits(const InvestAllocInput& input,
+                                          const InvestAllocLimits& limits) {
+  return core::CheckBoxes(InvestAllocBoxLimits(limits), InvestAllocCells(input, limits));
 }
 
 InvestAllocResult SolveInvestAlloc(const InvestAllocInput& input, const InvestAllocLimits& limits) {
   InvestAllocResult result;
   result.input = input;
   result.limits = limits;
-  result.fault = CheckLimits(input, limits);
-  if (result.fault) {
-    result.outcome = InvestAllocOutcome::kRefused;
+  result.outcome = InvestAllocOutcome::kRefused;
+  const std::vector<core::BoxLimit> rows = InvestAllocBoxLimits(limits);
+  const std::vector<std::string> cells = InvestAllocCells(input, limits);
+  // The boxes as the entry screen checks them (no profit past the last box kept is read),
+  // then the table's size, which needs both counts.
+  result.fault = core::CheckBoxes(rows, cells);
+  if (result.fault) return result;
+  const int n = static_cast<int>(core::BoxValue(rows[kCountRow], cells));
+  const int m = static_cast<int>(core::BoxValue(rows[kUnitsRow], cells));
+  if (n * (m + 1) > limits.maxCells) {
+    result.tableSize = InvestAllocTableSizeFault{n * (m + 1)};
     return result;
   }
   InvestAllocModel& model = result.model;
-  model.count = core::ParseNumber(input.count);
-  model.n = static_cast<int>(model.count);
-  model.units = core::ParseNumber(input.units);
-  model.m = static_cast<int>(model.units);
+  model.count = n;
+  model.n = n;
+  model.units = m;
+  model.m = m;
   model.profit.assign(static_cast<size_t>(model.n) + 1,
                       std::vector<float>(static_cast<size_t>(model.m) + 1, 0.0f));
 
@@ -79,8 +76,8 @@ InvestAllocResult SolveInvestAlloc(const InvestAllocInput& input, const InvestAl
   // Element (j-1)(M+1)+x+1 is the profit of project j with x units.
   for (int j = 1; j <= model.n; ++j) {
     for (int x = 0; x <= model.m; ++x) {
-      const float profit =
-          static_cast<float>(core::ParseNumber(Cell(input, InvestAllocProfitBox(j, x, model.m))));
+      const float profit = static_cast<float>(
+          core::BoxValue(rows[kProfitRow], cells, InvestAllocProfitBox(j, x, model.m)));
       model.profit[j][x] = profit;
       problem.values.set(j, x, profit);
     }
@@ -93,7 +90,7 @@ InvestAllocResult SolveInvestAlloc(const InvestAllocInput& input, const InvestAl
   return result;
 }
 
-std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input) {
+std::optional<core::BoxFault> CheckLimits(const InvestAllocInput& input) {
   return CheckLimits(input, InvestAllocLimits{});
 }
 

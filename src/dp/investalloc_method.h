@@ -3,6 +3,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "dp/investalloc_types.h"
 
@@ -12,15 +14,23 @@ namespace dp {
 // capacity s is s itself.
 inline constexpr double kInvestAllocEpsilon = 0.1;
 
-// The first limit of the data model that the input breaks (N, M, the table's size, then
-// the profits in box order); empty when every limit holds. A box that holds letters or
-// nothing breaks its limit.
-std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input,
-                                                 const InvestAllocLimits& limits);
-std::optional<InvestAllocLimitFault> CheckLimits(const InvestAllocInput& input);
+// The boxes' declared limits under `limits`: N, M, then the profit table, N rows of M+1
+// typed row after row (project j's profit with x units in box (j-1)(M+1)+x+1), read up to
+// the last box the source keeps.
+std::vector<core::BoxLimit> InvestAllocBoxLimits(const InvestAllocLimits& limits);
 
-// Checks the limits, then runs the engine. A refused input has outcome kRefused and its
-// fault; nothing is computed for it.
+// Every box the limits name, indexed by box number: the profits as stored, N and M in the
+// limits' boxes.
+std::vector<std::string> InvestAllocCells(const InvestAllocInput& input,
+                                          const InvestAllocLimits& limits);
+
+// The first box of `input` that breaks the limits; nullopt when all hold.
+std::optional<core::BoxFault> CheckLimits(const InvestAllocInput& input,
+                                          const InvestAllocLimits& limits);
+std::optional<core::BoxFault> CheckLimits(const InvestAllocInput& input);
+
+// Checks N and M, the table's size, then the profits, then runs the engine. A refused input
+// has outcome kRefused and its fault; nothing is computed for it.
 InvestAllocResult SolveInvestAlloc(const InvestAllocInput& input, const InvestAllocLimits& limits);
 InvestAllocResult SolveInvestAlloc(const InvestAllocInput& input);
 

@@ -1,6 +1,6 @@
 #include "dp/investalloc_report.h"
 
-#include "core/box_note.h"
+#include "core/box_limits.h"
 #include "core/number_text.h"
 
 namespace dp {
@@ -43,21 +43,15 @@ void WriteSummary(const InvestAllocResult& r, const std::string& in, bool countA
 
 }  // namespace
 
-std::string InvestAllocFaultMessage(const InvestAllocLimitFault& f) {
-  switch (f.fault) {
-    case InvestAllocFault::kProjects:
-      return "项目个数 N 必须是 0 到 " + std::to_string(kInvestAllocCells) + " 的整数" +
-             core::BoxNote(f.box, f.text);
-    case InvestAllocFault::kUnits:
-      return "投资总额 M 必须是 0 到 " + std::to_string(kInvestAllocMaxUnits) + " 的整数" +
-             core::BoxNote(f.box, f.text);
-    case InvestAllocFault::kTableSize:
-      return "利润表有 N×(M+1) = " + std::to_string(f.size) + " 个数，超过磁盘文件能存的 " +
-             std::to_string(kInvestAllocCells) + " 个（第139框项目个数，第140框投资总额）";
-    case InvestAllocFault::kProfit:
-      return "项目" + std::to_string(f.project) + "投资" + std::to_string(f.units) +
-             "的利润必须是绝对值不超过 1E15 的数" + core::BoxNote(f.box, f.text);
-  }
+std::string InvestAllocTableSizeMessage(const InvestAllocResult& r) {
+  return "利润表有 N×(M+1) = " + std::to_string(r.tableSize ? r.tableSize->size : 0) +
+         " 个数，超过磁盘文件能存的 " + std::to_string(r.limits.maxCells) + " 个（项目个数“" +
+         r.input.count + "”，投资总额“" + r.input.units + "”）";
+}
+
+std::string InvestAllocRefusal(const InvestAllocResult& r) {
+  if (r.fault) return core::BoxFaultMessage(*r.fault);
+  if (r.tableSize) return InvestAllocTableSizeMessage(r);
   return "数据超出程序的范围";
 }
 
@@ -67,7 +61,7 @@ void WriteInvestAllocReport(const InvestAllocResult& r, core::Report& out,
   const std::string& in = layout.resultIndent;
   if (r.outcome != InvestAllocOutcome::kOptimal) {
     out.put(in + "题目:").put(r.input.title).endl();
-    out.error(r.fault ? layout.faultMessage(*r.fault) : "数据超出程序的范围");
+    out.error(layout.refusal(r));
     out.line(" ");
     return;
   }

@@ -8,8 +8,12 @@
 
 namespace dp {
 
-// The red line for a limit that does not hold.
-std::string InvestAllocFaultMessage(const InvestAllocLimitFault& fault);
+// The red line of a refused input: the box that breaks its limit, or a table too large for
+// the slot file, with N and M as typed.
+std::string InvestAllocRefusal(const InvestAllocResult& result);
+
+// The red line for a table of N(M+1) profits larger than the source keeps.
+std::string InvestAllocTableSizeMessage(const InvestAllocResult& result);
 
 // How a screen lays the report out. The defaults are INVESTALLOC's; the spreadsheet edition
 // prints no data heading and no indents, N as the text of its cell, and names cells rather
@@ -20,7 +24,7 @@ struct InvestAllocLayout {
   std::string ruleIndent = "  ";    // before the 73 dashes around the table
   std::string resultIndent = "  ";  // before the title, the summary and the 79 "="
   bool countAsTyped = false;        // N on the summary line as typed, not as a number
-  std::string (*faultMessage)(const InvestAllocLimitFault&) = &InvestAllocFaultMessage;
+  std::string (*refusal)(const InvestAllocResult&) = &InvestAllocRefusal;
 };
 
 // The results screen: the profit table, title, summary with the best profit, the stage

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "core/number_box.h"
 #include "core/stage_table.h"
 
@@ -18,6 +19,7 @@ namespace dp {
 
 inline constexpr int kInvestAllocCells = 100;    // boxes 1..100 (slot records 2..21)
 inline constexpr int kInvestAllocMaxUnits = 64;  // the size of the decision table
+inline constexpr int kInvestAllocMaxProjects = 52;  // the engine clears stages 0..N+3 of 0..55
 inline constexpr double kInvestAllocMaxProfit = 1e15;
 inline constexpr int kInvestAllocCountBox = 139;
 inline constexpr int kInvestAllocUnitsBox = 140;
@@ -38,28 +40,21 @@ struct InvestAllocInput {
 // spreadsheet edition reads its table from a workbook and is bounded only by the size of
 // its working tables.
 struct InvestAllocLimits {
-  int maxProjects = kInvestAllocCells;
+  int maxProjects = kInvestAllocMaxProjects;
   int maxUnits = kInvestAllocMaxUnits;
   int maxCells = kInvestAllocCells;  // N(M+1), the profits that the source can hold
   // An entry box starts as a blank and must be filled; an empty worksheet cell is a 0.
   core::BlankBox blankProfit = core::BlankBox::kRefused;
+  // The boxes that hold N and M: the entry screen's header boxes, or for a larger table
+  // boxes past its last profit.
+  int countBox = kInvestAllocCountBox;
+  int unitsBox = kInvestAllocUnitsBox;
 };
 
-// Which limit of the data model a box breaks (checked before the engine runs).
-enum class InvestAllocFault {
-  kProjects,   // N not a whole number 0..maxProjects
-  kUnits,      // M not a whole number 0..maxUnits
-  kTableSize,  // N(M+1) profits do not fit in the maxCells boxes that the source keeps
-  kProfit,     // a profit not a number within +-1E15
-};
-
-struct InvestAllocLimitFault {
-  InvestAllocFault fault = InvestAllocFault::kProjects;
-  int project = 0;   // kProfit: j
-  int units = 0;     // kProfit: x
-  int box = 0;       // the box that holds the offending text (kTableSize: 0)
-  std::string text;  // that box's text, as typed
-  int size = 0;      // kTableSize: N(M+1)
+// N and M hold, but the N(M+1) profits do not fit in the maxCells boxes the source keeps: a
+// fault of the two boxes together, found before the profits are read.
+struct InvestAllocTableSizeFault {
+  int size = 0;  // N(M+1)
 };
 
 // The model as numbers, once the limits hold.
@@ -73,14 +68,15 @@ struct InvestAllocModel {
 
 enum class InvestAllocOutcome {
   kOptimal,  // the engine ran; investing nothing always fits, so every problem has an answer
-  kRefused,  // a limit does not hold: see InvestAllocResult::fault
+  kRefused,  // a box breaks its limit (::fault), or the table is too large (::tableSize)
 };
 
 struct InvestAllocResult {
   InvestAllocInput input;
   InvestAllocLimits limits;
   InvestAllocOutcome outcome = InvestAllocOutcome::kRefused;
-  std::optional<InvestAllocLimitFault> fault;
+  std::optional<core::BoxFault> fault;
+  std::optional<InvestAllocTableSizeFault> tableSize;
   InvestAllocModel model;
   core::StageTableResult engine;  // Z* = maximum, s*, the stage lines (project N first)
 };

@@ -24,24 +24,8 @@ namespace dp {
 
 namespace {
 
-const std::string& Cell(const LotSizeInput& input, int box) {
-  return core::BoxText(input.cells, box);
-}
-
-LotSizeLimitFault Fault(LotSizeFault kind, int box, const std::string& text, int period = 0) {
-  LotSizeLimitFault fault;
-  fault.fault = kind;
-  fault.box = box;
-  fault.text = text;
-  fault.period = period;
-  return fault;
-}
-
-std::optional<float> CostIn(const std::string& text) {
-  const std::optional<double> v = core::BoxNumber(text);
-  if (!v || *v < 0 || *v > kLotSizeMaxCost) return std::nullopt;
-  return static_cast<float>(*v);
-}
+// The rows of LotSizeLimits, in order.
+enum Row { kPeriodsRow, kCapacityRow, kUnitCostRow, kHoldingCostRow, kBatchCostRow, kDemandRow };
 
 // The cost of a state, +infinity when the state lies outside the computed ones.
 float CostAt(const std::vector<LotState>& states, long long q) {
@@ -64,48 +48,49 @@ std::vector<float> SuffixMinimum(const std::vector<LotState>& states) {
 
 }  // namespace
 
-std::optional<LotSizeLimitFault> CheckLimits(const LotSizeInput& input) {
-  const auto n = core::BoxWholeNumber(Cell(input, kLotSizePeriodsBox), 1, kLotSizeMaxPeriods);
-  if (!n) return Fault(LotSizeFault::kPeriods, kLotSizePeriodsBox, Cell(input, kLotSizePeriodsBox));
-  if (!core::BoxWholeNumber(Cell(input, kLotSizeCapacityBox), 0, kLotSizeMaxQuantity)) {
-    return Fault(LotSizeFault::kCapacity, kLotSizeCapacityBox, Cell(input, kLotSizeCapacityBox));
-  }
-  const struct {
-    LotSizeFault fault;
-    int box;
-  } costs[] = {{LotSizeFault::kUnitCost, kLotSizeUnitCostBox},
-               {LotSizeFault::kHoldingCost, kLotSizeHoldingCostBox},
-               {LotSizeFault::kBatchCost, kLotSizeBatchCostBox}};
-  for (const auto& c : costs) {
-    if (!CostIn(Cell(input, c.box))) return Fault(c.fault, c.box, Cell(input, c.box));
-  }
-  long long total = 0;
-  for (int k = 1; k <= *n; ++k) {
-    const int box = LotSizeDemandBox(k);
-    // Any single demand above the table's size already breaks the total, so the check of
-    // each box only asks for a whole number 0 or more.
-    const auto d = core::BoxWholeNumber(Cell(input, box), 0, 1000000000);
-    if (!d) return Fault(LotSizeFault::kDemand, box, Cell(input, box), k);
-    total += *d;
-  }
-  if (total > kLotSizeMaxQuantity) {
-    LotSizeLimitFault fault = Fault(LotSizeFault::kTotalDemand, 0, "");
-    fault.total = total;
-    return fault;
-  }
+const std::vector<core::BoxLimit>& LotSizeLimits() {
+  using core::BoxHolds;
+  using core::WholeRounding;
+  const auto cost = [](int box, const char* name) {
+    return core::BoxLimit{.box = box, .name = name, .lo = 0, .hi = kLotSizeMaxCost, .single = true};
+  };
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kLotSizePeriodsBox, .name = "分期数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kLotSizeMaxPeriods, .rounding = WholeRounding::kExact},
+      {.box = kLotSizeCapacityBox, .name = "每期生产能力", .holds = BoxHolds::kWhole, .lo = 0,
+       .hi = kLotSizeMaxQuantity, .rounding = WholeRounding::kExact},
+      cost(kLotSizeUnitCostBox, "每件生产成本"),
+      cost(kLotSizeHoldingCostBox, "每件库存费用"),
+      cost(kLotSizeBatchCostBox, "每批固定成本"),
+      {.box = LotSizeDemandBox(1), .name = "第{k}期需求量", .holds = BoxHolds::kWhole, .lo = 0,
+       .hi = kLotSizeMaxQuantity, .rounding = WholeRounding::kExact,
+       .runCountBox = kLotSizePeriodsBox},
+  };
+  return rows;
+}
+
+std::optional<core::BoxFault> CheckLimits(const LotSizeInput& input) {
+  return core::CheckBoxes(LotSizeLimits(), input.cells);
+}
+
+std::optional<LotSizeTotalFault> CheckTotalDemand(const LotSizeModel& model) {
+  const long long total = model.n >= 1 ? model.rest[1] : 0;
+  if (total > kLotSizeMaxQuantity) return LotSizeTotalFault{total};
   return std::nullopt;
 }
 
 LotSizeModel LotSizeModelOf(const LotSizeInput& input) {
+  const std::vector<core::BoxLimit>& rows = LotSizeLimits();
+  const std::vector<std::string>& cells = input.cells;
   LotSizeModel m;
-  m.n = static_cast<int>(core::ParseNumber(Cell(input, kLotSizePeriodsBox)));
-  m.capacity = static_cast<int>(core::ParseNumber(Cell(input, kLotSizeCapacityBox)));
-  m.unitCost = static_cast<float>(core::ParseNumber(Cell(input, kLotSizeUnitCostBox)));
-  m.holdingCost = static_cast<float>(core::ParseNumber(Cell(input, kLotSizeHoldingCostBox)));
-  m.batchCost = static_cast<float>(core::ParseNumber(Cell(input, kLotSizeBatchCostBox)));
+  m.n = static_cast<int>(core::BoxValue(rows[kPeriodsRow], cells));
+  m.capacity = static_cast<int>(core::BoxValue(rows[kCapacityRow], cells));
+  m.unitCost = static_cast<float>(core::BoxValue(rows[kUnitCostRow], cells));
+  m.holdingCost = static_cast<float>(core::BoxValue(rows[kHoldingCostRow], cells));
+  m.batchCost = static_cast<float>(core::BoxValue(rows[kBatchCostRow], cells));
   m.demand.assign(static_cast<size_t>(m.n) + 2, 0);
   for (int k = 1; k <= m.n; ++k) {
-    m.demand[k] = static_cast<int>(core::ParseNumber(Cell(input, LotSizeDemandBox(k))));
+    m.demand[k] = static_cast<int>(core::BoxValue(rows[kDemandRow], cells, k));
   }
   m.rest.assign(static_cast<size_t>(m.n) + 2, 0);
   for (int k = m.n; k >= 1; --k) m.rest[k] = m.demand[k] + m.rest[k + 1];
@@ -236,15 +221,14 @@ LotSizeResult SolveLotSizeModel(const LotSizeModel& m) {
 }
 
 LotSizeResult SolveLotSize(const LotSizeInput& input) {
-  const std::optional<LotSizeLimitFault> fault = CheckLimits(input);
-  if (fault) {
-    LotSizeResult refused;
-    refused.input = input;
-    refused.fault = fault;
-    refused.outcome = LotSizeOutcome::kRefused;
-    return refused;
-  }
-  LotSizeResult result = SolveLotSizeModel(LotSizeModelOf(input));
+  LotSizeResult refused;
+  refused.input = input;
+  refused.fault = CheckLimits(input);
+  if (refused.fault) return refused;  // outcome kRefused
+  const LotSizeModel model = LotSizeModelOf(input);
+  refused.totalFault = CheckTotalDemand(model);
+  if (refused.totalFault) return refused;
+  LotSizeResult result = SolveLotSizeModel(model);
   result.input = input;
   return result;
 }

@@ -3,23 +3,31 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "dp/lotsize_types.h"
 
 namespace dp {
 
-// The first limit of the data model that the input breaks, in box order (N, capacity, p,
-// h, K, the demands of periods 1..N, then their total); empty when every limit holds.
-// A box that holds letters or nothing breaks its limit.
-std::optional<LotSizeLimitFault> CheckLimits(const LotSizeInput& input);
+// The entry boxes' declared limits: N, the capacity, the costs p, h and K (held in single
+// precision), then the demands of periods 1..N. A demand above 999 already passes the total
+// that the stock table holds, so each is refused at its own box.
+const std::vector<core::BoxLimit>& LotSizeLimits();
 
-// Checks the limits, then solves. A refused input has outcome kRefused and its fault.
+// The first box of `input` that breaks LotSizeLimits(); nullopt when all hold.
+std::optional<core::BoxFault> CheckLimits(const LotSizeInput& input);
+
+// Once the limits hold: the demands' total when it passes kLotSizeMaxQuantity.
+std::optional<LotSizeTotalFault> CheckTotalDemand(const LotSizeModel& model);
+
+// Checks the limits and the total demand, then solves. A refused input has outcome kRefused
+// and its fault.
 LotSizeResult SolveLotSize(const LotSizeInput& input);
 
 // The method on a checked model.
 LotSizeResult SolveLotSizeModel(const LotSizeModel& model);
 
-// The model of an input whose limits hold.
+// The model of an input whose limits hold, read as LotSizeLimits says.
 LotSizeModel LotSizeModelOf(const LotSizeInput& input);
 
 // The print flag asks for a printer copy only when it reads exactly 1.

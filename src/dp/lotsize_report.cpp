@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "core/box_note.h"
+#include "core/box_limits.h"
 #include "core/number_text.h"
 
 namespace dp {
@@ -131,26 +131,11 @@ void WriteSummary(const LotSizeResult& r, bool below, core::Report& out) {
 
 }  // namespace
 
-std::string LotSizeFaultMessage(const LotSizeLimitFault& f) {
-  const std::string where = core::BoxNote(f.box, f.text);
-  const std::string costRange =
-      "必须是 0 到 " + std::to_string(static_cast<long long>(kLotSizeMaxCost)) + " 之间的数";
-  switch (f.fault) {
-    case LotSizeFault::kPeriods:
-      return "分期数 N 必须是 1 到 " + std::to_string(kLotSizeMaxPeriods) + " 的整数" + where;
-    case LotSizeFault::kCapacity:
-      return "每期生产能力必须是 0 到 " + std::to_string(kLotSizeMaxQuantity) + " 的整数" + where;
-    case LotSizeFault::kUnitCost:
-      return "每件生产成本" + costRange + where;
-    case LotSizeFault::kHoldingCost:
-      return "每件库存费用" + costRange + where;
-    case LotSizeFault::kBatchCost:
-      return "每批固定成本" + costRange + where;
-    case LotSizeFault::kDemand:
-      return "第" + std::to_string(f.period) + "期需求量必须是 0 或更大的整数" + where;
-    case LotSizeFault::kTotalDemand:
-      return "各期需求量之和不能超过 " + std::to_string(kLotSizeMaxQuantity) + "（现为 " +
-             std::to_string(f.total) + "）";
+std::string LotSizeRefusal(const LotSizeResult& r) {
+  if (r.fault) return core::BoxFaultMessage(*r.fault);
+  if (r.totalFault) {
+    return "各期需求量之和不能超过 " + std::to_string(kLotSizeMaxQuantity) + "（现为 " +
+           std::to_string(r.totalFault->total) + "）";
   }
   return "数据超出程序的范围";
 }
@@ -199,7 +184,7 @@ void WriteLotSizeReport(const LotSizeResult& r, core::Report& out) {
   out.fontName(kFont).fontSize(kFontPoints).bold(true);
   if (r.outcome == LotSizeOutcome::kRefused) {
     out.put("题目:").put(r.input.title).endl();
-    out.error(r.fault ? LotSizeFaultMessage(*r.fault) : "数据超出程序的范围");
+    out.error(LotSizeRefusal(r));
     out.line(" ");
     return;
   }

@@ -17,8 +17,8 @@ void WriteLotSizeReport(const LotSizeResult& result, core::Report& screen);
 // with the demand still to come. No EndDoc here: the printer ends the document with the report.
 void WriteLotSizePrinterReport(const LotSizeResult& result, core::Report& printer);
 
-// The red line for a limit that does not hold.
-std::string LotSizeFaultMessage(const LotSizeLimitFault& fault);
+// The red line of a refused input: the box that breaks its limit, or the demands' total.
+std::string LotSizeRefusal(const LotSizeResult& result);
 
 // The red line for demands that no plan can meet.
 std::string LotSizeInfeasibleMessage(const LotSizeResult& result);

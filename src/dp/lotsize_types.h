@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
+
 namespace dp {
 
 inline constexpr int kLotSizeCells = 100;        // boxes 1..100 (slot records 2..21)
@@ -35,23 +37,10 @@ struct LotSizeInput {
   std::vector<std::string> cells = std::vector<std::string>(kLotSizeCells + 1);  // CellList
 };
 
-// Which limit of the data model a box breaks (checked before the method runs).
-enum class LotSizeFault {
-  kPeriods,      // N not a whole number 1..95
-  kCapacity,     // capacity not a whole number 0..999
-  kUnitCost,     // p not a number 0..1E9
-  kHoldingCost,  // h not a number 0..1E9
-  kBatchCost,    // K not a number 0..1E9
-  kDemand,       // d(k) not a whole number 0 or more
-  kTotalDemand,  // the demands together above 999 (the stock table's size)
-};
-
-struct LotSizeLimitFault {
-  LotSizeFault fault = LotSizeFault::kPeriods;
-  int period = 0;       // kDemand: the period
-  int box = 0;          // the box that holds the offending text (0 for kTotalDemand)
-  std::string text;     // that box's text, as typed
-  long long total = 0;  // kTotalDemand: the sum of the demands
+// Every box holds, but the demands together pass kLotSizeMaxQuantity (the stock table's size):
+// a fault of the whole problem, found once the boxes are checked.
+struct LotSizeTotalFault {
+  long long total = 0;  // the sum of the demands
 };
 
 // The model as numbers, once the limits hold.
@@ -93,13 +82,14 @@ struct LotCandidate {
 enum class LotSizeOutcome {
   kOptimal,     // a plan of least cost
   kInfeasible,  // no plan meets every demand within the capacity
-  kRefused,     // a limit does not hold: see LotSizeResult::fault
+  kRefused,     // a box breaks its limit (::fault), or the demands pass 999 (::totalFault)
 };
 
 struct LotSizeResult {
   LotSizeInput input;
   LotSizeOutcome outcome = LotSizeOutcome::kRefused;
-  std::optional<LotSizeLimitFault> fault;
+  std::optional<core::BoxFault> fault;
+  std::optional<LotSizeTotalFault> totalFault;
   LotSizeModel model;
   // Periods N down to 2 in the order they are worked (the last period first); with N = 1
   // the last period's listing is period 1 and the first period follows it.

@@ -13,10 +13,7 @@ constexpr float kShownAsZero = 0.00001f;
 
 // Every box the limits name, indexed by box number: the grid as stored, n from record 1.
 std::vector<std::string> EqCells(const EqInput& input) {
-  std::vector<std::string> cells = input.cells;
-  cells.resize(kEqCountBox + 1);
-  cells[kEqCountBox] = input.count;
-  return cells;
+  return core::BoxCells(input.cells, {{kEqCountBox, input.count}});
 }
 
 }  // namespace

@@ -31,39 +31,13 @@ int CoefficientCount(TrendModel model) {
   return 2;
 }
 
-std::optional<double> NumberIn(const std::string& text) {
-  const std::optional<double> v = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!v || std::fabs(*v) > kForecastMaxMagnitude) return std::nullopt;
-  return v;
+// Every box the limits name, indexed by box number: the stored boxes and the count.
+std::vector<std::string> ForecastCells(const ForecastInput& input, const ForecastLimits& limits) {
+  return core::BoxCells(input.cells, {{limits.countBox, input.count}});
 }
 
-ForecastLimitFault Fault(ForecastFault kind, int index, int box, const std::string& text,
-                         const ForecastLimits& limits) {
-  return ForecastLimitFault{kind, index, box, text, limits.maxCount};
-}
-
-std::optional<int> CountOf(const std::string& text, int maxCount) {
-  const std::optional<double> v = core::BoxNumber(text);
-  if (!v) return std::nullopt;
-  const std::optional<int32_t> n = core::WholeNumber(*v, core::WholeWidth::k16);
-  if (!n || *n < 1 || *n > maxCount) return std::nullopt;
-  return *n;
-}
-
-const std::string& XText(const ForecastInput& input, const ForecastLimits& limits, int i) {
-  return core::BoxText(input.cells, limits.xBase + i);
-}
-
-bool EqualIntervals(const ForecastInput& input, const ForecastLimits& limits) {
-  if (limits.intervals == IntervalRule::kFirstTwoXEmpty) {
-    const double x1 = NumberIn(XText(input, limits, 1)).value_or(0);
-    const double x2 = NumberIn(XText(input, limits, 2)).value_or(0);
-    return std::fabs(x1) + std::fabs(x2) < 0.00001;
-  }
-  const std::optional<int32_t> f =
-      core::WholeNumber(core::ParseNumber(input.flag), core::WholeWidth::k16);
-  return f && *f == 1;
-}
+// The rows of ForecastBoxLimits, in order.
+constexpr size_t kCountRow = 0, kObservationRow = 1, kAbscissaRow = 2;
 
 double Binomial(int k, int j) {
   double b = 1;
@@ -95,37 +69,72 @@ bool AllFinite(const TrendFit& fit) {
 
 }  // namespace
 
-std::optional<ForecastLimitFault> CheckLimits(const ForecastInput& input,
-                                              const ForecastLimits& limits) {
-  const std::string& countText = input.count;
-  const std::optional<int> n = CountOf(countText, limits.maxCount);
-  if (!n) return Fault(ForecastFault::kCount, 0, kForecastCountBox, countText, limits);
-  for (int i = 1; i <= *n; ++i) {
-    const std::string& text = core::BoxText(input.cells, i);
-    if (!NumberIn(text)) return Fault(ForecastFault::kValue, i, i, text, limits);
+std::vector<core::BoxLimit> ForecastBoxLimits(const ForecastLimits& limits, bool equalIntervals) {
+  const std::string numbered = limits.numbered ? "第{k}个" : "";
+  std::vector<core::BoxLimit> rows = {
+      {.box = limits.countBox,
+       .name = "数据个数",
+       .holds = core::BoxHolds::kWhole,
+       .lo = 1,
+       .hi = static_cast<double>(limits.maxCount),
+       .width = core::WholeWidth::k16},
+      {.box = 1,
+       .name = numbered + "观测数据",
+       .blank = core::BlankBox::kZero,
+       .runCountBox = limits.countBox},
+  };
+  if (!equalIntervals) {
+    // x_1..x_{N+10}: one row of as many boxes as N gives and the ten forecast points after it.
+    rows.push_back({.box = limits.xBase + 1,
+                    .name = (limits.numbered ? "第{c}个" : "") + std::string("自变量数据"),
+                    .blank = core::BlankBox::kZero,
+                    .runLength = 1,
+                    .columnCountBox = limits.countBox,
+                    .rowStride = 1,
+                    .columnsBeyondCount = kForecastAhead});
+  } else if (limits.intervals == IntervalRule::kFirstTwoXEmpty) {
+    // The two x values that tell the spacing are read whatever they tell.
+    rows.push_back({.box = limits.xBase + 1,
+                    .name = numbered + "自变量数据",
+                    .blank = core::BlankBox::kZero,
+                    .runLength = 2});
   }
-  // The x values that tell the spacing are read whatever they tell; the others only when
-  // the intervals are unequal.
-  const int telling = limits.intervals == IntervalRule::kFirstTwoXEmpty ? 2 : 0;
-  const int read = EqualIntervals(input, limits) ? telling : *n + kForecastAhead;
-  for (int i = 1; i <= read; ++i) {
-    const std::string& text = XText(input, limits, i);
-    if (!NumberIn(text)) {
-      return Fault(ForecastFault::kAbscissa, i, limits.xBase + i, text, limits);
-    }
-  }
-  return std::nullopt;
+  return rows;
+}
+
+bool EqualIntervalFlag(const std::string& flag) {
+  const std::optional<int32_t> f =
+      core::WholeNumber(core::ParseNumber(flag), core::WholeWidth::k16);
+  return f && *f == 1;
+}
+
+bool ForecastEqualIntervals(const ForecastInput& input, const ForecastLimits& limits) {
+  if (limits.intervals == IntervalRule::kFlag) return EqualIntervalFlag(input.flag);
+  // A text that is no number reads 0 here; the limits of either spacing refuse it.
+  const auto x = [&](int i) {
+    return core::BoxNumber(core::BoxText(input.cells, limits.xBase + i), core::BlankBox::kZero)
+        .value_or(0);
+  };
+  return std::fabs(x(1)) + std::fabs(x(2)) < 0.00001;
+}
+
+std::optional<core::BoxFault> CheckLimits(const ForecastInput& input,
+                                          const ForecastLimits& limits) {
+  return core::CheckBoxes(ForecastBoxLimits(limits, ForecastEqualIntervals(input, limits)),
+                          ForecastCells(input, limits));
 }
 
 ForecastProblem ForecastProblemOf(const ForecastInput& input, const ForecastLimits& limits) {
   ForecastProblem p;
-  p.n = CountOf(input.count, limits.maxCount).value_or(0);
-  p.equalIntervals = EqualIntervals(input, limits);
+  p.equalIntervals = ForecastEqualIntervals(input, limits);
+  const std::vector<core::BoxLimit> rows = ForecastBoxLimits(limits, p.equalIntervals);
+  const std::vector<std::string> cells = ForecastCells(input, limits);
+  p.n = static_cast<int>(core::BoxValue(rows[kCountRow], cells));
   p.x.assign(static_cast<size_t>(p.n + kForecastAhead) + 1, 0.0);
   p.y.assign(static_cast<size_t>(p.n) + 1, 0.0);
-  for (int i = 1; i <= p.n; ++i) p.y[i] = NumberIn(core::BoxText(input.cells, i)).value_or(0);
+  for (int i = 1; i <= p.n; ++i) p.y[i] = core::BoxValue(rows[kObservationRow], cells, i);
   for (int i = 1; i <= p.n + kForecastAhead; ++i) {
-    p.x[i] = p.equalIntervals ? i : NumberIn(XText(input, limits, i)).value_or(0);
+    p.x[i] = p.equalIntervals ? i : core::BoxValue(rows[kAbscissaRow], cells, 1, i);
   }
   return p;
 }

@@ -3,16 +3,28 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "forecast/forecast_types.h"
 
 namespace forecast {
 
-// The first limit the input breaks: the count (box 139), then the observations of boxes
-// 1..N, then the x values that tell the spacing (the first two, where they tell it), then
-// (unequal intervals) the x values of boxes 61..70+N. Empty boxes read 0.
-std::optional<ForecastLimitFault> CheckLimits(const ForecastInput& input,
-                                              const ForecastLimits& limits = {});
+// The declared limits of the boxes the fit reads, for the spacing the data have: the count N
+// (a whole number 1..maxCount, halves to even), observations 1..N, then the x values: all
+// N+10 at unequal intervals; at equal intervals none where the flag tells the spacing, the
+// first two where they tell it. A blank observation or x box reads 0.
+std::vector<core::BoxLimit> ForecastBoxLimits(const ForecastLimits& limits, bool equalIntervals);
+
+// Whether the equal-interval flag as typed tells equal intervals: it rounds to 1.
+bool EqualIntervalFlag(const std::string& flag);
+
+// Whether the input's observations are at equal intervals, as `limits` tells it.
+bool ForecastEqualIntervals(const ForecastInput& input, const ForecastLimits& limits = {});
+
+// The first box of `input` that breaks the limits of its spacing; nullopt when all hold.
+std::optional<core::BoxFault> CheckLimits(const ForecastInput& input,
+                                          const ForecastLimits& limits = {});
 
 // Checks the limits, then fits the four models.
 ForecastResult SolveForecast(const ForecastInput& input, const ForecastLimits& limits = {});

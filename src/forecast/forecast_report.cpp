@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/box_note.h"
+#include "core/box_limits.h"
 #include "core/number_text.h"
 #include "forecast/forecast_method.h"
 
@@ -143,28 +143,12 @@ std::string TrendStatusText(TrendStatus status) {
   return "";
 }
 
-std::string ForecastBoxPlace(const ForecastLimitFault& f) { return core::BoxNote(f.box, f.text); }
-
-std::string ForecastFaultMessage(const ForecastLimitFault& f, const ForecastReportLayout& layout) {
-  const std::string where = layout.place(f);
-  const std::string count = layout.countDatum ? "第" + std::to_string(f.index) + "个" : "";
-  switch (f.fault) {
-    case ForecastFault::kCount:
-      return "数据个数 N 必须是 1 到 " + std::to_string(f.maxCount) + " 的整数" + where;
-    case ForecastFault::kValue:
-      return count + "观测数据必须是绝对值不超过 1E15 的数" + where;
-    case ForecastFault::kAbscissa:
-      return count + "自变量数据必须是绝对值不超过 1E15 的数" + where;
-  }
-  return "数据超出程序的范围";
-}
-
 void WriteForecastReport(const ForecastResult& r, core::Report& out,
                          const ForecastReportLayout& layout) {
   out.fontName(kFont).fontSize(kFontPoints);
   out.setY(kReportTop);
   if (r.fault) {
-    out.error(ForecastFaultMessage(*r.fault, layout));
+    out.error(layout.refusal(*r.fault));
     return;
   }
   out.line("预测模型: 一次曲线    二次曲线    三次曲线    指数曲线");

@@ -27,34 +27,25 @@ struct ChartLine {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-// "（第139框“51”）": where FORECAST0's refused text stands.
-std::string ForecastBoxPlace(const ForecastLimitFault& fault);
-
 // What differs between the screen reports of the programs that fit the four trends.
 struct ForecastReportLayout {
   std::string closingRule = "  " + std::string(47, '-');  // the line under the forecasts
   double timeAxisEnd = 12000;  // the t axis runs from (200, 8000) to (timeAxisEnd, 8000)
   // Drawn after the axis labels.
   std::vector<ChartLine> marks = {{7000, 3900, 7000, 100}, {7000, 3900, 5800, 4300}};
-  // Names the box or cell that holds a refused text.
-  std::string (*place)(const ForecastLimitFault&) = &ForecastBoxPlace;
-  // A refused datum counted in the message ("第3个观测数据") besides its box; a cell's
-  // address names it alone ("观测数据…（单元格C3“3x”）").
-  bool countDatum = true;
+  // The red line of a refused box: as the student typed it in a box ("第3个观测数据必须是数
+  // （输入的是“3x”）"), or in a cell named by its address.
+  std::string (*refusal)(const core::BoxFault&) = &core::BoxFaultMessage;
 };
 
 // The results screen: the four models' parameters, deviations and ten forecasts each (a
 // model without a fit shows why in its own column), then the chart at equal intervals or the
-// note on unequal ones. A refused input prints one red line naming the box.
+// note on unequal ones. A refused input prints one red line naming the box as `layout` says.
 void WriteForecastReport(const ForecastResult& result, core::Report& out,
                          const ForecastReportLayout& layout = {});
 
 // The printer copy of the same results, ended by the end of the document.
 void WriteForecastPrinterReport(const ForecastResult& result, core::Report& out);
-
-// The red line of a refused input, the place named as `layout` says.
-std::string ForecastFaultMessage(const ForecastLimitFault& fault,
-                                 const ForecastReportLayout& layout = {});
 
 // What a model's column shows in place of its numbers when it has no fit.
 std::string TrendStatusText(TrendStatus status);

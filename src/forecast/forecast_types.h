@@ -1,7 +1,8 @@
 // FORECAST0: four trend models fitted by least squares to a series of observations, with
 // their deviations and ten forecasts each. FORECAST1 fits the same models to a series taken
-// from a workbook; what differs between the two (the tables' size, where the x values stand,
-// how equal intervals are told) is a ForecastLimits value.
+// from a workbook; what differs between the two (the tables' size, where the count and the x
+// values stand, how equal intervals are told, how a refused datum is named) is a
+// ForecastLimits value.
 //
 // Conventions: observations i = 1..N (1-based) with y_i in box i; at equal intervals x_i = i,
 // otherwise x_i in box 60+i and the ten forecast points in boxes 61+N..70+N. Every model is
@@ -15,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
+
 namespace forecast {
 
 inline constexpr int kForecastLastRecord = 27;  // records 2..27 hold boxes 1..130
@@ -26,8 +29,6 @@ inline constexpr int kForecastCountBox = 139;
 inline constexpr int kForecastFlagBox = 140;
 inline constexpr int kForecastTitleBox = 141;
 inline constexpr int kForecastPrintBox = 142;
-// Typed numbers beyond this magnitude are refused: every sum and square stays finite.
-inline constexpr double kForecastMaxMagnitude = 1e15;
 
 // How a program tells observations at equal intervals from observations at given x values.
 enum class IntervalRule {
@@ -39,7 +40,11 @@ enum class IntervalRule {
 struct ForecastLimits {
   int maxCount = kForecastMaxCount;  // the observations the working tables hold
   int xBase = kForecastXBoxBase;     // x_i in cell xBase+i
+  int countBox = kForecastCountBox;  // the box the declared limits give the count N
   IntervalRule intervals = IntervalRule::kFlag;
+  // A refused datum is named by its number ("第3个观测数据"); false: by its kind alone, where
+  // a cell's address says which it is.
+  bool numbered = true;
 };
 
 // What the results screen reads from the slot file.
@@ -49,20 +54,6 @@ struct ForecastInput {
   std::string title;      // sy3 (box 141), stored and not printed
   std::string printFlag;  // sy4 (box 142): 1 asks for a printer copy
   std::vector<std::string> cells = std::vector<std::string>(kForecastStoredBoxes + 1);
-};
-
-enum class ForecastFault {
-  kCount,     // N not a number that rounds to 1..maxCount
-  kValue,     // an observation not a number within the magnitude limit
-  kAbscissa,  // an x value (unequal intervals) not a number within the limit
-};
-
-struct ForecastLimitFault {
-  ForecastFault fault = ForecastFault::kCount;
-  int index = 0;  // the observation or x point (1-based)
-  int box = 0;
-  std::string text;                  // the box's text as typed
-  int maxCount = kForecastMaxCount;  // the largest N the tables hold
 };
 
 // The four models, in report order.
@@ -103,7 +94,7 @@ struct ForecastProblem {
 
 struct ForecastResult {
   ForecastInput input;
-  std::optional<ForecastLimitFault> fault;  // refused: nothing else is computed
+  std::optional<core::BoxFault> fault;  // refused: nothing else is computed
   ForecastProblem problem;
   std::array<TrendFit, kTrendModels> fits;
 };

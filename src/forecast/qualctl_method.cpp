@@ -8,10 +8,7 @@ namespace {
 
 // Every box the limits name, indexed by box number: the values as stored, n from record 1.
 std::vector<std::string> QualCells(const QualInput& input) {
-  std::vector<std::string> cells = input.cells;
-  cells.resize(kQualCountBox + 1);
-  cells[kQualCountBox] = input.count;
-  return cells;
+  return core::BoxCells(input.cells, {{kQualCountBox, input.count}});
 }
 
 // Nearest whole number, a half to the even neighbour, as every chart place is rounded.

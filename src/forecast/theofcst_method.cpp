@@ -27,11 +27,7 @@ bool Finite(double a, double b, double c) {
 // Every box the limits name, indexed by box number: the values and panel boxes as stored,
 // the count and coefficient from record 1.
 std::vector<std::string> TheoCells(const TheoInput& input) {
-  std::vector<std::string> cells = input.cells;
-  cells.resize(kTheoCoefficientBox + 1);
-  cells[kTheoCountBox] = input.count;
-  cells[kTheoCoefficientBox] = input.coefficient;
-  return cells;
+  return core::BoxCells(input.cells, {{kTheoCountBox, input.count}, {kTheoCoefficientBox, input.coefficient}});
 }
 
 LogisticFit Failed(LogisticFit fit, TheoFailure failure) {

@@ -1,36 +1,10 @@
 #include "ip/equality_grid_input.h"
 
-#include <cmath>
-
-#include "core/number_box.h"
 #include "core/number_text.h"
 
 namespace ip {
 
 namespace {
-
-// Every box is read strictly: a blank box is 0, text that is not one number reads nothing.
-std::optional<double> BoxValue(const std::string& text) {
-  return core::BoxNumber(text, core::BlankBox::kZero);
-}
-
-std::optional<int> WholeCount(const std::string& text) {
-  const std::optional<double> number = BoxValue(text);
-  if (!number) return std::nullopt;
-  const std::optional<int32_t> value = core::WholeNumber(*number, core::WholeWidth::k16);
-  if (!value) return std::nullopt;
-  return static_cast<int>(*value);
-}
-
-// The limit a number box breaks, if any.
-EqualityGridLimitCheck CheckNumberBox(const EqualityGridInput& input, int box) {
-  const std::string& text = input.boxes.at(box);
-  const std::optional<double> value = BoxValue(text);
-  if (!value && !core::IsBeyondDouble(text)) return {EqualityGridLimit::kNotNumber, box, text};
-  if (!value || std::fabs(*value) > kGridMaxMagnitude)
-    return {EqualityGridLimit::kNumberRange, box, {}};
-  return {};
-}
 
 std::string ZeroWhenEmpty(const std::string& text) { return text.empty() ? "0" : text; }
 
@@ -66,39 +40,61 @@ std::vector<std::pair<int, core::Record>> EqualityGridRecords(const EqualityGrid
   return records;
 }
 
-EqualityGridLimitCheck CheckEqualityGridLimits(const EqualityGridInput& input,
-                                               EqualityGridScreen screen) {
-  // The entry screen's own check, which also refuses letters ("???" after a refusal).
-  if (core::ParseNumber(input.n0Text) < 1) return {EqualityGridLimit::kN0BelowOne, 0, {}};
-  if (!BoxValue(input.n0Text))
-    return {EqualityGridLimit::kNotNumber, kGridN0BoxIndex, input.n0Text};
-  const std::optional<int> n = WholeCount(input.nText);
-  if (!n || *n < 1 || *n > kGridMaxColumns) return {EqualityGridLimit::kColumns, 0, {}};
-  const std::optional<int> m = WholeCount(input.mText);
-  if (!m || *m < 1 || *m > kGridMaxRows) return {EqualityGridLimit::kRows, 0, {}};
-  const std::optional<int> n0 = WholeCount(input.n0Text);
-  if (!n0 || *n0 > *n) return {EqualityGridLimit::kN0AboveColumns, 0, {}};
-  if (screen == EqualityGridScreen::kBranching && *n0 > kBranchingMaxN0) {
-    return {EqualityGridLimit::kN0AboveBranching, 0, {}};
-  }
-  for (int j = 1; j <= *n; ++j) {
-    const EqualityGridLimitCheck check = CheckNumberBox(input, GridObjectiveBox(j));
-    if (check.limit != EqualityGridLimit::kNone) return check;
-  }
-  for (int i = 1; i <= *m; ++i) {
-    for (int k = 1; k <= *n + 1; ++k) {
-      const EqualityGridLimitCheck check = CheckNumberBox(input, GridRowBox(i, k));
-      if (check.limit != EqualityGridLimit::kNone) return check;
-    }
-  }
-  return {};
+const std::vector<core::BoxLimit>& EqualityGridLimits(EqualityGridScreen screen) {
+  using core::BlankBox;
+  using core::BoxHolds;
+  // N0 is refused below 1 before it is rounded (0.6 is refused, 1.4 reads 1), then read as
+  // the whole number nearest to it, as N and M are (halves to even, 16 bits).
+  // clang-format off
+  static const std::vector<core::BoxLimit> cuts = {
+      {.box = kGridN0BoxIndex, .name = "原始变量个数", .lo = 1},
+      {.box = kGridVariablesBoxIndex, .name = "变量个数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kGridMaxColumns},
+      {.box = kGridRowsBoxIndex, .name = "约束条件个数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kGridMaxRows},
+      {.box = kGridN0BoxIndex, .name = "原始变量个数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hiCountBox = kGridVariablesBoxIndex},
+      {.box = GridObjectiveBox(1), .name = "第{k}个目标函数系数", .blank = BlankBox::kZero,
+       .runCountBox = kGridVariablesBoxIndex},
+      {.box = GridRowBox(1, 1), .name = "约束方程矩阵第{r}行第{c}列", .blank = BlankBox::kZero,
+       .runCountBox = kGridRowsBoxIndex, .columnCountBox = kGridVariablesBoxIndex,
+       .rowStride = GridRowBox(2, 1) - GridRowBox(1, 1), .columnsBeyondCount = 1},
+  };
+  // clang-format on
+  // Sequential branching tries every pattern of the first N0 - 1 variables.
+  static const std::vector<core::BoxLimit> branching = [] {
+    std::vector<core::BoxLimit> rows = cuts;
+    const core::BoxLimit fewer = {.box = kGridN0BoxIndex,
+                                  .name = "原始变量个数",
+                                  .holds = BoxHolds::kWhole,
+                                  .lo = 1,
+                                  .hi = kBranchingMaxN0};
+    rows.insert(rows.begin() + 4, fewer);
+    return rows;
+  }();
+  return screen == EqualityGridScreen::kBranching ? branching : cuts;
+}
+
+std::vector<std::string> EqualityGridCells(const EqualityGridInput& input) {
+  return core::BoxCells(input.boxes, {{kGridN0BoxIndex, input.n0Text}, {kGridVariablesBoxIndex, input.nText}, {kGridRowsBoxIndex, input.mText}});
+}
+
+std::optional<core::BoxFault> CheckEqualityGridLimits(const EqualityGridInput& input,
+                                                      EqualityGridScreen screen) {
+  return core::CheckBoxes(EqualityGridLimits(screen), EqualityGridCells(input));
 }
 
 EqualityGridProblem MakeEqualityGridProblem(const EqualityGridInput& input) {
+  // The rows of EqualityGridLimits, as both screens order them: N0 as a number, N, M, N0 as
+  // a whole number, ..., and last the costs and the rows.
+  const std::vector<core::BoxLimit>& rows = EqualityGridLimits(EqualityGridScreen::kCuttingPlanes);
+  const core::BoxLimit& costs = rows[rows.size() - 2];
+  const core::BoxLimit& grid = rows.back();
+  const std::vector<std::string> cells = EqualityGridCells(input);
   EqualityGridProblem problem;
-  problem.n = WholeCount(input.nText).value_or(0);
-  problem.m = WholeCount(input.mText).value_or(0);
-  problem.n0 = WholeCount(input.n0Text).value_or(0);
+  problem.n = static_cast<int>(core::BoxValue(rows[1], cells));
+  problem.m = static_cast<int>(core::BoxValue(rows[2], cells));
+  problem.n0 = static_cast<int>(core::BoxValue(rows[3], cells));
   problem.title = input.title;
   problem.n0Text = input.n0Text;
   problem.printCopy = core::ParseNumber(input.printFlagText) > 0.1;
@@ -106,7 +102,7 @@ EqualityGridProblem MakeEqualityGridProblem(const EqualityGridInput& input) {
   problem.cost.assign(problem.n + 1, 0.0);
   for (int j = 1; j <= problem.n; ++j) {
     problem.objectiveText[j] = input.boxes.at(GridObjectiveBox(j));
-    problem.cost[j] = BoxValue(problem.objectiveText[j]).value_or(0.0);
+    problem.cost[j] = core::BoxValue(costs, cells, j);
   }
   problem.rowText.assign(problem.m + 1, std::vector<std::string>());
   problem.row.assign(problem.m + 1, std::vector<double>());
@@ -115,7 +111,7 @@ EqualityGridProblem MakeEqualityGridProblem(const EqualityGridInput& input) {
     problem.row[i].assign(problem.n + 2, 0.0);
     for (int k = 1; k <= problem.n + 1; ++k) {
       problem.rowText[i][k] = ZeroWhenEmpty(input.boxes.at(GridRowBox(i, k)));
-      problem.row[i][k] = BoxValue(problem.rowText[i][k]).value_or(0.0);
+      problem.row[i][k] = core::BoxValue(grid, cells, i, k);
     }
   }
   return problem;

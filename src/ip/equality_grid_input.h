@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "core/slot_file.h"
 #include "ip/equality_form.h"
 #include "ip/equality_grid_types.h"
@@ -24,10 +25,18 @@ std::optional<EqualityGridInput> ReadEqualityGridInput(const core::SlotFile& fil
 // The records that hold `input` (record 1 and records 2..81), as the entry screen saves them.
 std::vector<std::pair<int, core::Record>> EqualityGridRecords(const EqualityGridInput& input);
 
-// The first limit the input breaks, in the order the report names them: N0 below 1 (the
-// entry screen's own check), N, M, N0 above N, N0 above 14 (Form5), a number beyond range.
-EqualityGridLimitCheck CheckEqualityGridLimits(const EqualityGridInput& input,
-                                               EqualityGridScreen screen);
+// The boxes' declared limits of each screen's solve: N0 a number of at least 1, N (1..19)
+// and M (1..19) as whole numbers, N0 a whole number up to N (Form5: up to 14 as well), then
+// the N costs and the M rows of N coefficients and a right-hand side; a blank number box
+// reads 0.
+const std::vector<core::BoxLimit>& EqualityGridLimits(EqualityGridScreen screen);
+
+// Every box the limits name, indexed by box number: the grid, then N0, N and M.
+std::vector<std::string> EqualityGridCells(const EqualityGridInput& input);
+
+// The first box of `input` that breaks EqualityGridLimits(screen); nullopt when all hold.
+std::optional<core::BoxFault> CheckEqualityGridLimits(const EqualityGridInput& input,
+                                                      EqualityGridScreen screen);
 
 // The problem as the solvers take it; only for an input whose limits hold.
 EqualityGridProblem MakeEqualityGridProblem(const EqualityGridInput& input);

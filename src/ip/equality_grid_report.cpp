@@ -5,45 +5,11 @@
 namespace ip {
 
 namespace {
-const char kN0BelowOne[] =
-    "   ??????????????  原始变量个数不能小于1！   ??????????????????????????????????";
 const char kFailedRowMark[] = "  <== 不满足约束";
 }  // namespace
 
 void StartEqualityGridScreen(core::Report& screen) {
   screen.fontName("宋体").fontSize(12).bold(true);
-}
-
-std::string EqualityGridLimitText(const EqualityGridLimitCheck& check) {
-  switch (check.limit) {
-    case EqualityGridLimit::kNone:
-      return std::string();
-    case EqualityGridLimit::kN0BelowOne:
-      return kN0BelowOne;
-    case EqualityGridLimit::kColumns:
-      return "   变量个数N超出范围：应为1到" + std::to_string(kGridMaxColumns) + "的整数！";
-    case EqualityGridLimit::kRows:
-      return "   约束方程数目M超出范围：应为1到" + std::to_string(kGridMaxRows) + "的整数！";
-    case EqualityGridLimit::kN0AboveColumns:
-      return "   原始变量个数N0超出范围：不能大于变量个数N！";
-    case EqualityGridLimit::kN0AboveBranching:
-      return "   原始变量个数N0超出范围：序列分支法要求N0不大于" + std::to_string(kBranchingMaxN0) +
-             "！";
-    case EqualityGridLimit::kNumberRange:
-      return "   第" + std::to_string(check.box) + "号文本框的数值超出范围！";
-    case EqualityGridLimit::kNotNumber:
-      return "   第" + std::to_string(check.box) + "号文本框“" + check.text + "”不是一个数！";
-  }
-  return std::string();
-}
-
-void WriteEqualityGridLimitMessage(const EqualityGridLimitCheck& check, core::Report& screen) {
-  if (check.limit == EqualityGridLimit::kN0BelowOne) {
-    // The entry screen's own check, with its own message: the colour stays red.
-    screen.color(core::kRed).endl().line(kN0BelowOne);
-    return;
-  }
-  screen.error(EqualityGridLimitText(check));
 }
 
 void WriteUnboundedLines(core::Report& screen) {

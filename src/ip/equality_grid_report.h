@@ -14,10 +14,6 @@ namespace ip {
 // Both screens print in 宋体, 12 points, bold.
 void StartEqualityGridScreen(core::Report& screen);
 
-// The red message for a limit of the input that does not hold.
-void WriteEqualityGridLimitMessage(const EqualityGridLimitCheck& check, core::Report& screen);
-std::string EqualityGridLimitText(const EqualityGridLimitCheck& check);
-
 // The 87 "=" line and "解无界!! 请检查原始数据.".
 void WriteUnboundedLines(core::Report& screen);
 // Red lines for a problem whose rows cannot all hold and for a loop that reached its cap;

@@ -20,9 +20,8 @@ bool ReadProblem(const core::SlotFile& file, EqualityGridScreen screen, core::Re
     report.error(error.message);
     return false;
   }
-  const EqualityGridLimitCheck check = CheckEqualityGridLimits(*input, screen);
-  if (check.limit != EqualityGridLimit::kNone) {
-    WriteEqualityGridLimitMessage(check, report);
+  if (const std::optional<core::BoxFault> fault = CheckEqualityGridLimits(*input, screen)) {
+    report.error(core::BoxFaultMessage(*fault));
     return false;
   }
   *problem = MakeEqualityGridProblem(*input);

@@ -26,9 +26,6 @@ inline constexpr int kBranchingMaxN0 = 14;
 inline constexpr int kMaxCuts = 20;
 // Pivots of one simplex run, and dual steps after one cut, before a solver stops.
 inline constexpr int kPivotCap = 1000;
-// Numbers beyond this magnitude are outside the data model: the objective and the row
-// checks multiply and add them, and a value like 1E308 would come out as "Inf" or "NaN".
-inline constexpr double kGridMaxMagnitude = 1e15;
 
 inline int GridObjectiveBox(int j) { return j; }
 inline int GridRowBox(int i, int k) { return 20 * i + k; }  // k = 1..N+1
@@ -43,26 +40,10 @@ struct EqualityGridInput {
   std::vector<std::string> boxes = std::vector<std::string>(kGridBoxes + 1);  // box k at [k]
 };
 
-// Which limit of the data model the input breaks (checked before any solver runs).
-enum class EqualityGridLimit {
-  kNone,
-  kN0BelowOne,        // the entry screen's own check, with its own message
-  kColumns,           // N not 1..19
-  kRows,              // M not 1..19
-  kN0AboveColumns,    // N0 greater than N
-  kN0AboveBranching,  // Form5 only: N0 greater than 14
-  kNumberRange,       // a number box reads beyond +-kGridMaxMagnitude (or beyond double)
-  kNotNumber,         // N0 or a number box holds text that is not one number ("1o", "abc")
-};
-
-struct EqualityGridLimitCheck {
-  EqualityGridLimit limit = EqualityGridLimit::kNone;
-  int box = 0;       // kNumberRange, kNotNumber: the box (N0 is box 414)
-  std::string text;  // kNotNumber: the text as typed
-};
-
-// The entry grid's box that holds N0 (record 1 sy4).
+// The entry grid's boxes of record 1 that the limits read: N0 (sy4), N (sy1) and M (sy2).
 inline constexpr int kGridN0BoxIndex = 414;
+inline constexpr int kGridVariablesBoxIndex = 417;
+inline constexpr int kGridRowsBoxIndex = 418;
 
 // The problem once its limits hold.
 struct EqualityGridProblem {

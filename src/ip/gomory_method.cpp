@@ -369,7 +369,7 @@ int RowFactors(const lp::LinprogModel& model, std::vector<double>& factor) {
 }  // namespace
 
 std::optional<GomoryLimitFault> CheckGomoryLimits(const lp::LinprogInput& input) {
-  if (std::optional<lp::LinprogLimitFault> limit = lp::CheckLimits(input)) {
+  if (std::optional<core::BoxFault> limit = lp::CheckLimits(input)) {
     return GomoryLimitFault{GomoryFault::kLimit, *limit, 0};
   }
   const lp::LinprogModel model = lp::BuildModel(input);

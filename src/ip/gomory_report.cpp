@@ -26,7 +26,7 @@ std::string FaultMessage(const GomoryLimitFault& f) {
     return "第" + std::to_string(f.row) + "个约束条件的系数和右端常数乘以 1 到 " +
            std::to_string(kMaxRowFactor) + " 的整数都不能全部化为整数，割平面法无法求整数解。";
   }
-  return lp::LinprogFaultMessage(f.limit);
+  return core::BoxFaultMessage(f.limit);
 }
 
 const char* const kInfeasibleMessage = "   无可行解!! 约束条件互相矛盾，请检查原始数据。";

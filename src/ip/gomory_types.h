@@ -77,8 +77,8 @@ enum class GomoryFault {
 
 struct GomoryLimitFault {
   GomoryFault fault = GomoryFault::kLimit;
-  lp::LinprogLimitFault limit;  // kLimit
-  int row = 0;                  // kFractionalRow
+  core::BoxFault limit;  // kLimit
+  int row = 0;           // kFractionalRow
 };
 
 // How the linear phase ended.

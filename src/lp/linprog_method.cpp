@@ -216,57 +216,60 @@ std::optional<int> ReadCount(const std::string& text) {
 
 bool IsValidRelation(const std::string& text) { return text == "<" || text == "=" || text == ">"; }
 
-std::optional<LinprogFault> NumberFaultOf(const std::string& text) {
-  const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!value && !core::IsBeyondDouble(text)) return LinprogFault::kNotNumber;
-  if (!value || std::fabs(*value) > kMaxMagnitude) return LinprogFault::kNumber;
-  return std::nullopt;
+const std::vector<core::BoxLimit>& LinprogLimits() {
+  using core::BlankBox;
+  using core::BoxHolds;
+  // The counts are whole numbers as the solvers round them (halves to even, 16 bits); every
+  // number of the grid may be left blank and then reads 0.
+  // clang-format off
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kVariablesCountBox, .name = "变量个数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kMaxVariables},
+      {.box = kConstraintsCountBox, .name = "约束条件个数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kMaxConstraints},
+      {.box = kBigMFlagBox, .name = "大Ｍ标志", .blank = BlankBox::kZero},
+      {.box = CoefficientBox(0, 1), .name = "第{k}个目标函数系数", .blank = BlankBox::kZero,
+       .runCountBox = kVariablesCountBox},
+      {.box = CoefficientBox(1, 1), .name = "第{r}个约束条件的第{c}个系数",
+       .blank = BlankBox::kZero, .runCountBox = kConstraintsCountBox,
+       .columnCountBox = kVariablesCountBox, .rowStride = kGridColumns},
+      // After a row's n coefficients and its relation.
+      {.box = CoefficientBox(1, 2), .name = "第{k}个约束条件的右端常数", .blank = BlankBox::kZero,
+       .runCountBox = kConstraintsCountBox, .rowStride = kGridColumns,
+       .afterCountBox = kVariablesCountBox},
+  };
+  // clang-format on
+  return rows;
 }
 
-std::optional<LinprogLimitFault> CheckLimits(const LinprogInput& input) {
-  const std::optional<int> n = ReadCount(input.variables);
-  if (!n || *n < 1 || *n > kMaxVariables) {
-    return LinprogLimitFault{LinprogFault::kVariables, 0, input.variables};
-  }
-  const std::optional<int> m = ReadCount(input.constraints);
-  if (!m || *m < 1 || *m > kMaxConstraints) {
-    return LinprogLimitFault{LinprogFault::kConstraints, 0, input.constraints};
-  }
-  if (!core::BoxNumber(input.bigMFlag, core::BlankBox::kZero)) {
-    return LinprogLimitFault{LinprogFault::kBigMFlag, 0, input.bigMFlag};
-  }
-  auto number = [&](int box) -> std::optional<LinprogLimitFault> {
-    const std::string& text = input.boxes[box];
-    if (const auto fault = NumberFaultOf(text)) return LinprogLimitFault{*fault, box, text};
-    return std::nullopt;
-  };
-  for (int r = 0; r <= *m; ++r) {
-    for (int j = 1; j <= *n; ++j) {
-      if (auto fault = number(CoefficientBox(r, j))) return fault;
-    }
-    if (r > 0) {
-      if (auto fault = number(RhsBox(r, *n))) return fault;
-    }
-  }
-  return std::nullopt;
+std::vector<std::string> LinprogCells(const LinprogInput& input) {
+  return core::BoxCells(input.boxes, {{kVariablesCountBox, input.variables}, {kConstraintsCountBox, input.constraints}, {kBigMFlagBox, input.bigMFlag}});
+}
+
+std::optional<core::BoxFault> CheckLimits(const LinprogInput& input) {
+  return core::CheckBoxes(LinprogLimits(), LinprogCells(input));
 }
 
 LinprogModel BuildModel(const LinprogInput& input) {
+  // The rows of LinprogLimits, in order: n, m, the flag, the objective, the constraint grid;
+  // a right-hand side is column n + 2 of its grid row (after the relation).
+  const std::vector<core::BoxLimit>& rows = LinprogLimits();
+  const std::vector<std::string> cells = LinprogCells(input);
   LinprogModel model;
-  model.n = ReadCount(input.variables).value_or(0);
-  model.m = ReadCount(input.constraints).value_or(0);
+  model.n = static_cast<int>(core::BoxValue(rows[0], cells));
+  model.m = static_cast<int>(core::BoxValue(rows[1], cells));
   const int n = model.n;
   const int m = model.m;
   model.maximise = IsMaximise(input.sense);
   model.c.assign(n + 1, 0.0);
-  for (int j = 1; j <= n; ++j) model.c[j] = ParseNumber(input.boxes[CoefficientBox(0, j)]);
+  for (int j = 1; j <= n; ++j) model.c[j] = core::BoxValue(rows[3], cells, j);
   model.a.assign(m + 1, std::vector<double>(n + 1, 0.0));
   model.relation.assign(m + 1, "");
   model.rhs.assign(m + 1, 0.0);
   for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= n; ++j) model.a[i][j] = ParseNumber(input.boxes[CoefficientBox(i, j)]);
+    for (int j = 1; j <= n; ++j) model.a[i][j] = core::BoxValue(rows[4], cells, i, j);
     model.relation[i] = input.boxes[RelationBox(i, n)];
-    model.rhs[i] = ParseNumber(input.boxes[RhsBox(i, n)]);
+    model.rhs[i] = core::BoxValue(rows[4], cells, i, n + 2);
   }
   CompleteModel(model);
   return model;

@@ -28,24 +28,26 @@ inline constexpr float kEnterTolerance = 0.0001f;
 inline constexpr double kEqualTolerance = 0.001;
 inline constexpr double kInequalityTolerance = 0.0001;
 
-// n (sy1) and m (sy2) as the solvers read them: WholeNumber of the box's number; empty when
-// the text is not one number (a blank reads 0).
+// n (sy1) or m (sy2) as the grid's colouring reads it: WholeNumber of the box's number;
+// empty when the text is not one number (a blank reads 0).
 std::optional<int> ReadCount(const std::string& text);
 
-// The first limit of the data model that the input breaks: n, then m, the big-M flag, then
-// the boxes of the programme in index order; empty when every limit holds. Every box is read
-// strictly (core::BoxNumber): a blank box is 0, text that is not one number is refused.
-std::optional<LinprogLimitFault> CheckLimits(const LinprogInput& input);
+// The boxes' declared limits, one table for every solve button: n (1..28) and m (1..22) as
+// whole numbers, the big-M flag, then the objective's n costs, the constraints' coefficients
+// and their right-hand sides; a blank number box reads 0. The relations are the report's own
+// check (a row whose relation is wrong is named there).
+const std::vector<core::BoxLimit>& LinprogLimits();
+
+// Every box the limits name, indexed by box number: the grid, then n, m and the flag.
+std::vector<std::string> LinprogCells(const LinprogInput& input);
+
+// The first box of `input` that breaks LinprogLimits(); nullopt when all hold.
+std::optional<core::BoxFault> CheckLimits(const LinprogInput& input);
 
 // Whether `text` is a constraint's relation: "<", "=" or ">".
 bool IsValidRelation(const std::string& text);
 
-// How the text of a coefficient or right-hand side box fails the limits (a blank is 0):
-// kNotNumber when it is not one number, kNumber when it is beyond kMaxMagnitude or beyond a
-// double; nothing when it holds.
-std::optional<LinprogFault> NumberFaultOf(const std::string& text);
-
-// The model of a checked input (n and m within their limits).
+// The model of an input that CheckLimits passed.
 LinprogModel BuildModel(const LinprogInput& input);
 
 // The rest of a model whose n, m, sense, c, a, relation and rhs are set (from boxes or from a

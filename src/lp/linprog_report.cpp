@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/box_note.h"
+#include "core/box_limits.h"
 #include "core/number_text.h"
 #include "core/tableau_simplex.h"
 
@@ -43,25 +43,6 @@ core::TableauPrintStyle LinprogTableauStyle() { return core::TableauPrintStyle{}
 void WriteTableauEcho(const LinprogResult& r, Report& out) { WriteGhEcho(r.model, r.input, out); }
 
 }  // namespace
-
-// Messages of this program's own checks: data that no solve can answer soundly stop it here.
-std::string LinprogFaultMessage(const LinprogLimitFault& f) {
-  switch (f.fault) {
-    case LinprogFault::kVariables:
-      return "变量个数必须是 1 到 " + std::to_string(kMaxVariables) + " 的整数（现为“" + f.text +
-             "”），无法求解。";
-    case LinprogFault::kConstraints:
-      return "约束条件个数必须是 1 到 " + std::to_string(kMaxConstraints) + " 的整数（现为“" +
-             f.text + "”），无法求解。";
-    case LinprogFault::kBigMFlag:
-      return "大Ｍ标志必须是一个数（现为“" + f.text + "”），无法求解。";
-    case LinprogFault::kNumber:
-      return core::BoxName(f.box, f.text) + "的数值超出范围，无法求解。";
-    case LinprogFault::kNotNumber:
-      return core::BoxName(f.box, f.text) + "不是一个数，无法求解。";
-  }
-  return "数据超出程序的范围，无法求解。";
-}
 
 void WriteGhEcho(const LinprogModel& model, const LinprogInput& input, Report& out) {
   out.put(" 原始数据： N=")
@@ -116,7 +97,7 @@ void WriteTableauProgram(const LinprogResult& r, Report& out) {
   out.fontName("宋体").fontSize(10.5);
   if (!display) out.color(core::RgbFromBgr(0xC00000));
   if (r.outcome == Outcome::kRefused) {
-    out.error(LinprogFaultMessage(*r.fault));
+    out.error(core::BoxFaultMessage(*r.fault));
     return;
   }
   WriteTableauEcho(r, out);
@@ -275,7 +256,7 @@ void WriteBigMSolve(const LinprogResult& r, Report& out) {
     }
   }
   if (r.outcome == Outcome::kRefused) {
-    out.error(LinprogFaultMessage(*r.fault));
+    out.error(core::BoxFaultMessage(*r.fault));
     return;
   }
   WriteBigMEcho(r, out);

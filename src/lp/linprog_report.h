@@ -16,9 +16,6 @@ inline constexpr const char* kSpokenWarning = "error message ";
 // The results screen's report of the result's solver (Form9, Form12, Form4 or Form5).
 void WriteLinprogReport(const LinprogResult& result, core::Report& screen);
 
-// The red line of a limit of the data model (INTPROG0's Form9 to Form11 say the same).
-std::string LinprogFaultMessage(const LinprogLimitFault& fault);
-
 // The data as typed, row by row, under " 原始数据： N= ..." (the tableau program's echo, which
 // INTPROG0's Form9 to Form11 print too).
 void WriteGhEcho(const LinprogModel& model, const LinprogInput& input, core::Report& out);

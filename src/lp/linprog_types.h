@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/bigm_model.h"
+#include "core/box_limits.h"
 #include "core/tableau_simplex.h"
 
 namespace lp {
@@ -24,9 +25,11 @@ inline constexpr int kMaxConstraints = 22;
 inline constexpr int kGridColumns = 30;
 inline constexpr int kBoxes = 690;  // boxes 1..690, gh records 2..139
 inline constexpr int kLastRecord = 139;
-// Numbers beyond this magnitude are outside the data model: the big-M costs (up to
-// 999999999) must dominate the data, and doubles must keep the tableau's digits.
-inline constexpr double kMaxMagnitude = 1e15;
+
+// Record 1's counts and big-M flag as the declared limits number them, past the grid.
+inline constexpr int kVariablesCountBox = kBoxes + 1;    // Text1 "变量个数"
+inline constexpr int kConstraintsCountBox = kBoxes + 2;  // Text3 "约束条件个数"
+inline constexpr int kBigMFlagBox = kBoxes + 3;          // Text5 "大Ｍ标志"
 
 inline int CoefficientBox(int row, int j) { return kGridColumns * row + j; }
 inline int RelationBox(int row, int n) { return kGridColumns * row + n + 1; }
@@ -50,20 +53,6 @@ enum class Solver {
   kDisplay,    // Form12 "过程显示": minimisation form, every pivot shown
   kBigM,       // Form4 "线性规划求解": the big-M solve in single precision, check listing
   kCorrected,  // Form5 "修正求解": slack and surplus columns charged 3·C + 1000
-};
-
-enum class LinprogFault {
-  kVariables,    // n not a whole number 1..28
-  kConstraints,  // m not a whole number 1..22
-  kNumber,       // a box of the programme holds a number beyond kMaxMagnitude
-  kNotNumber,    // a box of the programme holds text that is not one number ("abc", "1o")
-  kBigMFlag,     // the big-M flag (sy4) is not blank and not one number
-};
-
-struct LinprogLimitFault {
-  LinprogFault fault = LinprogFault::kVariables;
-  int box = 0;       // kNumber, kNotNumber: the box
-  std::string text;  // the text as typed
 };
 
 // The programme as numbers. Rows keep the data as entered; the tableau is built from the
@@ -105,7 +94,7 @@ struct LinprogResult {
   Solver solver = Solver::kTableau;
   LinprogInput input;  // the boxes after the solver's zero fill
   Outcome outcome = Outcome::kRefused;
-  std::optional<LinprogLimitFault> fault;
+  std::optional<core::BoxFault> fault;
   LinprogModel model;
 
   core::RunEnd runEnd = core::RunEnd::kOptimal;  // how the solver's pivot loop ended

@@ -236,10 +236,7 @@ const std::vector<core::BoxLimit>& NetLimits() {
 }
 
 std::vector<std::string> NetCells(const NetInput& input) {
-  std::vector<std::string> cells = input.texts;
-  cells.resize(kNetCountBox + 1);
-  cells[kNetCountBox] = input.count;
-  return cells;
+  return core::BoxCells(input.texts, {{kNetCountBox, input.count}});
 }
 
 NetResult SolveNetplan0(const NetInput& input) {

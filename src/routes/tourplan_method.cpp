@@ -107,12 +107,7 @@ std::vector<core::BoxLimit> TourLimits(TourKind kind, const std::string& count,
 }
 
 std::vector<std::string> TourCells(const TourInput& input) {
-  std::vector<std::string> cells = input.cells;
-  cells.resize(kTourToleranceBox + 1);
-  cells[kTourCountBox] = input.count;
-  cells[kTourFlagBox] = input.flag;
-  cells[kTourToleranceBox] = input.tolerance;
-  return cells;
+  return core::BoxCells(input.cells, {{kTourCountBox, input.count}, {kTourFlagBox, input.flag}, {kTourToleranceBox, input.tolerance}});
 }
 
 std::optional<core::BoxFault> CheckLimits(const TourInput& input, TourKind kind) {

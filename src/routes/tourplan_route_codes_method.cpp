@@ -140,10 +140,8 @@ std::vector<core::BoxLimit> OldTourLimits(TourKind kind, const std::string& coun
 }
 
 std::optional<core::BoxFault> CheckLimits(const OldTourInput& input, TourKind kind) {
-  std::vector<std::string> cells = input.cells;
-  cells.resize(kOldCountBox + 1);
-  cells[kOldCountBox] = input.count;
-  return core::CheckBoxes(OldTourLimits(kind, input.count), cells);
+  return core::CheckBoxes(OldTourLimits(kind, input.count),
+                          core::BoxCells(input.cells, {{kOldCountBox, input.count}}));
 }
 
 OldTourResult SolveOldTourTable(TourKind kind, std::vector<std::vector<long long>> dist) {

@@ -1,6 +1,5 @@
 #include "spreadsheet/assign1_edition.h"
 
-#include "core/number_box.h"
 #include "core/number_text.h"
 #include "spreadsheet/edition_pages.h"
 #include "transport/assign_method.h"
@@ -17,15 +16,30 @@ constexpr int kCountRow = 2;
 constexpr int kFirstCostRow = 3;
 constexpr const char* kUnboundedText = "解无界!";
 
-std::optional<int> Count(const std::string& text) {
-  const std::optional<int> count = transport::ReadCount(text);
-  if (!count || *count < 1 || *count > kAssign1MaxPersons) return std::nullopt;
-  return count;
+constexpr int kCountBox = Assign1CellBox(kCountRow, 1);  // A2
+
+// Every cell the limits name, by box: A2 and the cost rows as read.
+std::vector<std::string> Assign1Cells(const Assign1Input& input) {
+  std::vector<std::string> cells(
+      Assign1CellBox(kFirstCostRow + kAssign1MaxPersons - 1, kAssign1MaxPersons) + 1);
+  cells[kCountBox] = input.count;
+  for (size_t i = 1; i < input.costs.size() && i <= kAssign1MaxPersons; ++i) {
+    for (size_t j = 1; j < input.costs[i].size() && j <= kAssign1MaxPersons; ++j) {
+      cells[Assign1CellBox(kFirstCostRow + static_cast<int>(i) - 1, static_cast<int>(j))] =
+          input.costs[i][j];
+    }
+  }
+  return cells;
 }
 
-const std::string& CostText(const Assign1Input& input, int i, int j) {
-  static const std::string kEmpty;
-  return static_cast<size_t>(i) < input.costs.size() ? core::BoxText(input.costs[i], j) : kEmpty;
+// N when it holds its limit.
+std::optional<int> Count(const std::string& text) {
+  Assign1Input counted;
+  counted.count = text;
+  const std::vector<std::string> cells = Assign1Cells(counted);
+  const core::BoxLimit& count = Assign1Limits().front();
+  if (core::CheckBoxes({count}, cells)) return std::nullopt;
+  return static_cast<int>(core::BoxValue(count, cells));
 }
 
 // The texts of earlier solves, whatever their N was.
@@ -65,50 +79,46 @@ Assign1Input ReadAssign1Sheet(sheet::Workbook& workbook) {
   return input;
 }
 
-std::optional<Assign1LimitFault> CheckAssign1Limits(const Assign1Input& input) {
-  const std::optional<int> n = Count(input.count);
-  if (!n) return Assign1LimitFault{Assign1Fault::kCount, kCountRow, 1, input.count};
-  for (int i = 1; i <= *n; ++i) {
-    for (int j = 1; j <= *n; ++j) {
-      const std::string& text = CostText(input, i, j);
-      if (!transport::DataNumber(text))
-        return Assign1LimitFault{Assign1Fault::kCost, kFirstCostRow + i - 1, j, text};
-    }
-  }
-  return std::nullopt;
+const std::vector<core::BoxLimit>& Assign1Limits() {
+  const double most = transport::kMaxDataMagnitude;
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kCountBox, .name = "人员数", .holds = core::BoxHolds::kWhole, .lo = 1,
+       .hi = kAssign1MaxPersons},
+      {.box = Assign1CellBox(kFirstCostRow, 1), .name = "第{r}个人员做第{c}项任务的成本",
+       .lo = -most, .hi = most, .blank = core::BlankBox::kZero, .runCountBox = kCountBox,
+       .columnCountBox = kCountBox, .rowStride = kAssign1MaxPersons},
+  };
+  return rows;
+}
+
+std::optional<std::string> CheckAssign1Limits(const Assign1Input& input) {
+  const std::optional<core::BoxFault> fault =
+      core::CheckBoxes(Assign1Limits(), Assign1Cells(input));
+  if (!fault) return std::nullopt;
+  return sheet::CellFaultMessage(*fault, (fault->box - 1) / kAssign1MaxPersons + 1,
+                                 (fault->box - 1) % kAssign1MaxPersons + 1);
 }
 
 Assign1Result SolveAssign1(const Assign1Input& input, int cap) {
   Assign1Result r;
   r.input = input;
-  if ((r.fault = CheckAssign1Limits(input))) return r;
-  const int n = r.n = *Count(input.count);
+  if ((r.refusal = CheckAssign1Limits(input))) return r;
+  const std::vector<std::string> cells = Assign1Cells(input);
+  const std::vector<core::BoxLimit>& rows = Assign1Limits();
+  const int n = r.n = static_cast<int>(core::BoxValue(rows[0], cells));
   std::vector<std::vector<double>> cost(static_cast<size_t>(n + 1),
                                         std::vector<double>(n + 1, 0.0));
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j)
-      cost[i][j] = core::BoxNumber(CostText(input, i, j), core::BlankBox::kZero).value_or(0.0);
+    for (int j = 1; j <= n; ++j) cost[i][j] = core::BoxValue(rows[1], cells, i, j);
   }
   r.solve = transport::SolveAssignTable(
       n, cost, transport::AssignSolveRules{core::CellRule::kExact, false, cap});
   return r;
 }
 
-std::string Assign1FaultMessage(const Assign1LimitFault& f) {
-  const std::string where = sheet::CellQuote(f.row, f.column, f.text);
-  switch (f.fault) {
-    case Assign1Fault::kCount:
-      return where + "：人员数（任务数）N 必须是 1 到 " + std::to_string(kAssign1MaxPersons) +
-             " 的整数，无法求解。";
-    case Assign1Fault::kCost:
-      return where + "不是数或超出范围，无法求解。";
-  }
-  return "数据超出程序的范围，无法求解。";
-}
-
 std::vector<SheetText> Assign1Texts(const Assign1Result& r) {
   std::vector<SheetText> texts;
-  if (r.fault) return texts;
+  if (r.refusal) return texts;
   const int n = r.n;
   if (r.solve.outcome != transport::AssignOutcome::kOptimal) {
     texts.push_back({kAssign1MessageRow, kAssign1MessageColumn, OutcomeMessage(r.solve)});
@@ -134,14 +144,13 @@ std::string Assign1WriteBack(sheet::Workbook& workbook) {
     ClearIfResult(workbook, kAssign1MessageRow, kAssign1MessageColumn, Assign1ResultTexts());
   }
   const Assign1Result result = SolveAssign1(input);
-  if (result.fault) return Assign1FaultMessage(*result.fault);
+  if (result.refusal) return *result.refusal;
   WriteTexts(workbook, Assign1Texts(result));
   return OutcomeMessage(result.solve);
 }
 
 std::string Assign1Refusal(sheet::Workbook& workbook) {
-  const std::optional<Assign1LimitFault> fault = CheckAssign1Limits(ReadAssign1Sheet(workbook));
-  return fault ? Assign1FaultMessage(*fault) : "";
+  return CheckAssign1Limits(ReadAssign1Sheet(workbook)).value_or("");
 }
 
 core::ResultsOutput Assign1Written(sheet::Workbook& workbook) {

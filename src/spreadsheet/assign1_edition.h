@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "core/results_page.h"
 #include "spreadsheet/workbook/workbook.h"
 #include "spreadsheet/write_back_cells.h"
@@ -36,21 +37,15 @@ struct Assign1Input {
   std::vector<std::vector<std::string>> costs;
 };
 
-enum class Assign1Fault {
-  kCount,  // A2 not a whole number 1..11
-  kCost,   // a cost cell holds no number, or one beyond 1E9
-};
-
-struct Assign1LimitFault {
-  Assign1Fault fault = Assign1Fault::kCount;
-  int row = 0;
-  int column = 0;
-  std::string text;
-};
+// The edition's cells as its declared limits number them: row r, column c is box 11(r-1)+c
+// (a table row holds at most 11 costs).
+constexpr int Assign1CellBox(int row, int column) {
+  return kAssign1MaxPersons * (row - 1) + column;
+}
 
 struct Assign1Result {
   Assign1Input input;
-  std::optional<Assign1LimitFault> fault;
+  std::optional<std::string> refusal;  // the red line of refused cells
   int n = 0;
   transport::AssignResult solve;  // outcome, the basis rows and the least cost
 };
@@ -58,13 +53,16 @@ struct Assign1Result {
 // Reads A2, then (when N is within the limits) the N × N costs in one block.
 Assign1Input ReadAssign1Sheet(sheet::Workbook& workbook);
 
-// The first limit the cells break: A2, then the costs row by row.
-std::optional<Assign1LimitFault> CheckAssign1Limits(const Assign1Input& input);
+// The cells' declared limits: A2 N ("人员数") 1..11, rounded to a 16-bit whole number, halves
+// to the even neighbour; then the N × N costs row by row, an empty cell read as 0, |cost| at
+// most 1E9.
+const std::vector<core::BoxLimit>& Assign1Limits();
+
+// The red line for the first cell beyond its limit; nullopt when every limit holds.
+std::optional<std::string> CheckAssign1Limits(const Assign1Input& input);
 
 // Checks the limits, then solves. `cap` replaces the pivot cap when above 0 (tests).
 Assign1Result SolveAssign1(const Assign1Input& input, int cap = 0);
-
-std::string Assign1FaultMessage(const Assign1LimitFault& fault);
 
 // The texts a solve writes, in writing order (none for a refused input).
 std::vector<SheetText> Assign1Texts(const Assign1Result& result);
@@ -77,8 +75,8 @@ std::string Assign1WriteBack(sheet::Workbook& workbook);
 // The written cells as a report (report-dump, robustness test).
 core::ResultsOutput Assign1Written(sheet::Workbook& workbook);
 
-// The red line for cells the solve refuses (Assign1FaultMessage of the first limit broken), or
-// "": reads only, writes nothing.
+// The red line for cells the solve refuses (CheckAssign1Limits), or "": reads only, writes
+// nothing.
 std::string Assign1Refusal(sheet::Workbook& workbook);
 
 }  // namespace spreadsheet

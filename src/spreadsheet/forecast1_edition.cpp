@@ -12,9 +12,9 @@ namespace {
 constexpr int kCountRow = 2;
 constexpr int kPrintFlagColumn = 3;  // C2
 
-// Row and column of box `position` (0 and below: the count in A2).
+// Row and column of box `position` (0 and below, and the count's box in the limits: A2).
 std::pair<int, int> ForecastCell(int position) {
-  if (position < 1) return {kCountRow, 1};
+  if (position < 1 || position == kForecastCountLimitBox) return {kCountRow, 1};
   return {kForecastFirstDataRow + (position - 1) / kForecastDataColumns,
           (position - 1) % kForecastDataColumns + 1};
 }
@@ -25,7 +25,9 @@ forecast::ForecastLimits Forecast1Limits() {
   forecast::ForecastLimits limits;
   limits.maxCount = kForecastMaxPoints;
   limits.xBase = kForecastXPosition;
+  limits.countBox = kForecastCountLimitBox;
   limits.intervals = forecast::IntervalRule::kFirstTwoXEmpty;
+  limits.numbered = false;  // the cell's address says which datum it is
   return limits;
 }
 
@@ -57,9 +59,9 @@ std::string ForecastCellName(int position) {
   return sheet::CellName(row, column);
 }
 
-std::string ForecastCellPlace(const forecast::ForecastLimitFault& f) {
-  const auto [row, column] = ForecastCell(f.fault == forecast::ForecastFault::kCount ? 0 : f.box);
-  return sheet::CellNote(row, column, f.text);
+std::string ForecastCellFaultMessage(const core::BoxFault& fault) {
+  const auto [row, column] = ForecastCell(fault.box);
+  return sheet::CellFaultMessage(fault, row, column);
 }
 
 forecast::ForecastReportLayout Forecast1Layout() {
@@ -67,8 +69,7 @@ forecast::ForecastReportLayout Forecast1Layout() {
   layout.closingRule = std::string(58, '-');
   layout.timeAxisEnd = 11000;
   layout.marks = {{7000, 4450, 7000, 100}};
-  layout.place = &ForecastCellPlace;
-  layout.countDatum = false;  // the cell's address says which datum it is
+  layout.refusal = &ForecastCellFaultMessage;
   return layout;
 }
 

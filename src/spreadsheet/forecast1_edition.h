@@ -26,8 +26,12 @@ inline constexpr int kForecastFirstDataRow = 3;  // y_1 in A3
 inline constexpr int kForecastDataRows = 21;     // A3:J23
 inline constexpr int kForecastDataColumns = 10;
 inline constexpr int kForecastXPosition = 110;  // x_i at position 110+i (A14 for x_1)
+// The count's box in the declared limits, after A3:J23: A2's position 0 cannot count a run
+// (a count box 0 stands for none).
+inline constexpr int kForecastCountLimitBox = 211;
 
-// N up to 90, x_i at position 110+i, equal intervals when the first two x cells are empty.
+// N up to 90 (its box kForecastCountLimitBox), x_i at position 110+i, equal intervals when the
+// first two x cells are empty, a refused datum named by its kind beside its cell's address.
 forecast::ForecastLimits Forecast1Limits();
 
 // Reads A2:C2, then (when N is within the limit) the block A3:J23 in one call.
@@ -35,15 +39,15 @@ forecast::ForecastInput ReadForecastSheet(sheet::Workbook& workbook);
 
 forecast::ForecastResult SolveForecastSheet(const forecast::ForecastInput& input);
 
-// The cell that holds a position: 0 is A2, 1..210 run through A3:J23 row by row.
+// The cell that holds a position: 0 (and the count's box in the limits) is A2, 1..210 run
+// through A3:J23 row by row.
 std::string ForecastCellName(int position);
 
-// "（单元格A2“91”）": where a refused text stands.
-std::string ForecastCellPlace(const forecast::ForecastLimitFault& fault);
+// The red line of a refused cell: "数据个数必须是 1 到 90 的整数（单元格A2“91”）".
+std::string ForecastCellFaultMessage(const core::BoxFault& fault);
 
 // The rule under the forecasts is 58 dashes; the t axis ends at 11000 and one mark line
-// runs from (7000, 4450) to (7000, 100); a refused text is named by its cell's address
-// alone ("观测数据必须是…（单元格C3“3x”）"), not counted as well.
+// runs from (7000, 4450) to (7000, 100); a refused text is named by its cell.
 forecast::ForecastReportLayout Forecast1Layout();
 
 core::ResultsOutput Forecast1Results(sheet::Workbook& workbook);

@@ -198,12 +198,12 @@ std::string IntprogWriteBack(sheet::Workbook& workbook) {
   const IntprogInput input = ReadIntprogSheet(workbook);
   const std::optional<IntprogLimitFault> fault = CheckIntprogLimits(input);
   // Refused input leaves the sheet as it is: the red line names the cell to mend.
-  if (fault && fault->fault != IntprogFault::kN0BelowOne) return IntprogFaultMessage(input, *fault);
+  if (fault && fault->fault != IntprogFault::kN0BelowOne) return fault->message;
   const IntprogProblem problem = MakeIntprogProblem(input);
   ClearEarlierIntprog(workbook, problem.n, problem.m);
   if (fault) {
     WriteTexts(workbook, IntprogN0Cells(problem.n, problem.m));
-    return IntprogFaultMessage(input, *fault);
+    return fault->message;
   }
   const ip::CuttingPlaneResult result = SolveIntprog(problem);
   WriteTexts(workbook, IntprogResultCells(problem, result));
@@ -213,8 +213,7 @@ std::string IntprogWriteBack(sheet::Workbook& workbook) {
 std::string IntprogRefusal(sheet::Workbook& workbook) {
   const IntprogInput input = ReadIntprogSheet(workbook);
   const std::optional<IntprogLimitFault> fault = CheckIntprogLimits(input);
-  return fault && fault->fault != IntprogFault::kN0BelowOne ? IntprogFaultMessage(input, *fault)
-                                                            : "";
+  return fault && fault->fault != IntprogFault::kN0BelowOne ? fault->message : "";
 }
 
 core::ResultsOutput IntprogWrittenCells(sheet::Workbook& workbook) {

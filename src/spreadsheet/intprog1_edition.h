@@ -13,7 +13,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/box_limits.h"
 #include "ip/cutting_plane_method.h"
 #include "ip/equality_form.h"
 #include "spreadsheet/workbook/workbook.h"
@@ -40,19 +42,21 @@ struct IntprogInput {
   sheet::CellBlock data;
 };
 
+// The cells as the declared limits number them: the cell at sheet row r (2..), column c is
+// box kIntprogStride·(r − 2) + c, so A2, B2 and C2 are boxes 1, 2 and 3.
+inline constexpr int kIntprogStride = 256;
+inline int IntprogCellBox(int row, int column) { return kIntprogStride * (row - 2) + column; }
+
 enum class IntprogFault {
-  kVariables,   // n not a whole number 1..228 (A2)
-  kEquations,   // m not a whole number 1..79 (B2)
+  kCell,        // a cell beyond its declared limit (IntprogLimits)
   kSize,        // n + m or n + m(n+1) beyond the working tables (A2 and B2)
   kN0BelowOne,  // N0 reads below 1 (C2): the edition's own message cells, no solve
-  kN0,          // N0 not a whole number 1..n, or an error value (C2)
-  kNumber,      // a coefficient or right-hand side that is not a number within +-1E15
 };
 
 struct IntprogLimitFault {
-  IntprogFault fault = IntprogFault::kVariables;
+  IntprogFault fault = IntprogFault::kCell;
   int row = 2, column = 1;  // the cell
-  std::string text;         // its text as read
+  std::string message;      // the red line, naming the cell
 };
 
 // The problem once its limits hold.
@@ -67,12 +71,17 @@ struct IntprogProblem {
 // block in one call.
 IntprogInput ReadIntprogSheet(sheet::Workbook& workbook);
 
-// The first limit the input breaks, in reading order: A2, B2, the table size, C2, then the
-// objective row and the equations row by row.
-std::optional<IntprogLimitFault> CheckIntprogLimits(const IntprogInput& input);
+// The cells' declared limits: n (1..228) and m (1..79) as exact whole numbers, N0 an exact
+// whole number 1..n, the n objective coefficients and each equation's n coefficients and
+// right-hand side; an empty data cell reads 0.
+const std::vector<core::BoxLimit>& IntprogLimits();
 
-// The red line for a fault, naming the cell.
-std::string IntprogFaultMessage(const IntprogInput& input, const IntprogLimitFault& fault);
+// The cells as read, indexed by IntprogCellBox.
+std::vector<std::string> IntprogCells(const IntprogInput& input);
+
+// The first limit the input breaks: A2 and B2, the table size they make, N0 below 1 (unless
+// C2 holds an error value, which its limit refuses), then the rest of IntprogLimits().
+std::optional<IntprogLimitFault> CheckIntprogLimits(const IntprogInput& input);
 
 // Only for an input whose limits hold.
 IntprogProblem MakeIntprogProblem(const IntprogInput& input);

@@ -1,9 +1,7 @@
 #include "spreadsheet/linprog1_edition.h"
 
-#include <cmath>
+#include <utility>
 
-#include "core/number_box.h"
-#include "core/number_text.h"
 #include "ip/gomory_method.h"
 #include "ip/gomory_report.h"
 #include "lp/linprog_method.h"
@@ -11,8 +9,6 @@
 namespace spreadsheet {
 
 namespace {
-
-using core::ParseNumber;
 
 // The relation codes of the sheet: X, E and D stand for <, = and >.
 std::string RelationOfCode(const std::string& text) {
@@ -26,19 +22,19 @@ const std::string& Cell(const LinprogSheet& s, int row, int column) {
   return s.sA[static_cast<size_t>(LinprogBufferIndex(row, column))];
 }
 
-std::optional<int> Count(const std::string& text, int last) {
-  const std::optional<int> count = lp::ReadCount(text);
-  if (!count || *count < 1 || *count > last) return std::nullopt;
-  return count;
+// The cell that holds a box of the limits: A2, B2, or the buffer's row and column.
+std::pair<int, int> CellOfBox(int box) {
+  if (box == kLinprogVariablesBox) return {2, 1};
+  if (box == kLinprogConstraintsBox) return {2, 2};
+  return {kLinprogFirstRow + (box - 1) / kLinprogStride, (box - 1) % kLinprogStride + 1};
 }
 
-std::optional<LinprogSheetFault> NumberFault(const LinprogSheet& s, int row, int column) {
-  const std::string& text = Cell(s, row, column);
-  const std::optional<lp::LinprogFault> fault = lp::NumberFaultOf(text);
-  if (!fault) return std::nullopt;
-  const auto kind = *fault == lp::LinprogFault::kNotNumber ? LinprogSheetFaultKind::kNotNumber
-                                                           : LinprogSheetFaultKind::kNumber;
-  return LinprogSheetFault{kind, row, column, text, 0};
+// A count as its row of the limits reads it; empty when the row refuses it.
+std::optional<int> Count(const core::BoxLimit& row, const std::string& text) {
+  std::vector<std::string> cells(static_cast<size_t>(row.box) + 1);
+  cells[static_cast<size_t>(row.box)] = text;
+  if (core::CheckBoxes({row}, cells)) return std::nullopt;
+  return static_cast<int>(core::BoxValue(row, cells));
 }
 
 // The data echo: every row from the objective to the last constraint, columns 1..n+4, each
@@ -55,20 +51,23 @@ void WriteEcho(const LinprogSheet& s, core::Report& out) {
 }
 
 lp::LinprogModel ModelOf(const LinprogSheet& s) {
+  // The rows of Linprog1Limits, in order: n, m, the objective, the constraint grid; a
+  // right-hand side is column n + 2 of its grid row (after the relation).
+  const std::vector<core::BoxLimit>& rows = Linprog1Limits();
+  const std::vector<std::string> cells = Linprog1Cells(s);
   lp::LinprogModel model;
   model.n = s.n;
   model.m = s.m;
   model.maximise = false;  // the sheet's objective is minimised
   model.c.assign(s.n + 1, 0.0);
-  for (int j = 1; j <= s.n; ++j) model.c[j] = ParseNumber(Cell(s, kLinprogFirstRow, j));
+  for (int j = 1; j <= s.n; ++j) model.c[j] = core::BoxValue(rows[2], cells, j);
   model.a.assign(s.m + 1, std::vector<double>(s.n + 1, 0.0));
   model.relation.assign(s.m + 1, "");
   model.rhs.assign(s.m + 1, 0.0);
   for (int i = 1; i <= s.m; ++i) {
-    const int row = kLinprogFirstRow + i;
-    for (int j = 1; j <= s.n; ++j) model.a[i][j] = ParseNumber(Cell(s, row, j));
-    model.relation[i] = Cell(s, row, s.n + 1);
-    model.rhs[i] = ParseNumber(Cell(s, row, s.n + 2));
+    for (int j = 1; j <= s.n; ++j) model.a[i][j] = core::BoxValue(rows[3], cells, i, j);
+    model.relation[i] = Cell(s, kLinprogFirstRow + i, s.n + 1);
+    model.rhs[i] = core::BoxValue(rows[3], cells, i, s.n + 2);
   }
   lp::CompleteModel(model);
   return model;
@@ -88,8 +87,8 @@ LinprogSheet ReadLinprogSheet(sheet::Workbook& workbook) {
   s.variables = head.text(2, 1);
   s.constraints = head.text(2, 2);
   s.sA[0] = head.text(2, 3);
-  const std::optional<int> n = Count(s.variables, kLinprogMaxVariables);
-  const std::optional<int> m = Count(s.constraints, kLinprogMaxConstraints);
+  const std::optional<int> n = Count(Linprog1Limits()[0], s.variables);
+  const std::optional<int> m = Count(Linprog1Limits()[1], s.constraints);
   if (!n || !m) return s;  // refused by the limits; nothing more is read
   s.n = *n;
   s.m = *m;
@@ -107,46 +106,52 @@ LinprogSheet ReadLinprogSheet(sheet::Workbook& workbook) {
   return s;
 }
 
-std::optional<LinprogSheetFault> CheckLinprogSheet(const LinprogSheet& s) {
-  if (!Count(s.variables, kLinprogMaxVariables)) {
-    return LinprogSheetFault{LinprogSheetFaultKind::kVariables, 2, 1, s.variables, 0};
-  }
-  if (!Count(s.constraints, kLinprogMaxConstraints)) {
-    return LinprogSheetFault{LinprogSheetFaultKind::kConstraints, 2, 2, s.constraints, 0};
-  }
-  for (int i = 0; i <= s.m; ++i) {
-    const int row = kLinprogFirstRow + i;
-    for (int j = 1; j <= s.n; ++j) {
-      if (auto fault = NumberFault(s, row, j)) return fault;
-    }
-    if (i == 0) continue;
-    if (!lp::IsValidRelation(Cell(s, row, s.n + 1))) {
-      return LinprogSheetFault{LinprogSheetFaultKind::kRelation, row, s.n + 1,
-                               Cell(s, row, s.n + 1), i};
-    }
-    if (auto fault = NumberFault(s, row, s.n + 2)) return fault;
-  }
-  return std::nullopt;
+const std::vector<core::BoxLimit>& Linprog1Limits() {
+  using core::BlankBox;
+  using core::BoxHolds;
+  // The counts are whole numbers as INTPROG0's counts round (halves to even, 16 bits).
+  // clang-format off
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kLinprogVariablesBox, .name = "变量个数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kLinprogMaxVariables},
+      {.box = kLinprogConstraintsBox, .name = "约束条件个数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kLinprogMaxConstraints},
+      {.box = LinprogBufferIndex(kLinprogFirstRow, 1), .name = "第{k}个目标函数系数",
+       .blank = BlankBox::kZero, .runCountBox = kLinprogVariablesBox},
+      {.box = LinprogBufferIndex(kLinprogFirstRow + 1, 1), .name = "第{r}个约束条件的第{c}个系数",
+       .blank = BlankBox::kZero, .runCountBox = kLinprogConstraintsBox,
+       .columnCountBox = kLinprogVariablesBox, .rowStride = kLinprogStride},
+      // After a row's n coefficients and its relation.
+      {.box = LinprogBufferIndex(kLinprogFirstRow + 1, 2), .name = "第{k}个约束条件的右端常数",
+       .blank = BlankBox::kZero, .runCountBox = kLinprogConstraintsBox,
+       .rowStride = kLinprogStride, .afterCountBox = kLinprogVariablesBox},
+  };
+  // clang-format on
+  return rows;
 }
 
-std::string LinprogSheetFaultMessage(const LinprogSheetFault& f) {
-  const std::string where = sheet::CellNote(f.row, f.column, f.text);
-  switch (f.kind) {
-    case LinprogSheetFaultKind::kVariables:
-      return "变量个数必须是 1 到 " + std::to_string(kLinprogMaxVariables) + " 的整数" + where +
-             "，无法求解。";
-    case LinprogSheetFaultKind::kConstraints:
-      return "约束条件个数必须是 1 到 " + std::to_string(kLinprogMaxConstraints) + " 的整数" +
-             where + "，无法求解。";
-    case LinprogSheetFaultKind::kNotNumber:
-      return "数据必须是一个数" + where + "，无法求解。";
-    case LinprogSheetFaultKind::kNumber:
-      return "数值超出范围" + where + "，无法求解。";
-    case LinprogSheetFaultKind::kRelation:
-      return "第" + std::to_string(f.constraint) + "个约束条件的符号只能是 <、=、>（或 X、E、D）" +
-             where + "，无法求解。";
+std::vector<std::string> Linprog1Cells(const LinprogSheet& s) {
+  return core::BoxCells(s.sA, {{kLinprogVariablesBox, s.variables}, {kLinprogConstraintsBox, s.constraints}});
+}
+
+std::optional<LinprogSheetFault> CheckLinprogSheet(const LinprogSheet& s) {
+  const std::vector<std::string> cells = Linprog1Cells(s);
+  if (const std::optional<core::BoxFault> fault = core::CheckBoxes(Linprog1Limits(), cells)) {
+    const auto [row, column] = CellOfBox(fault->box);
+    return LinprogSheetFault{row, column, sheet::CellFaultMessage(*fault, row, column)};
   }
-  return "数据超出程序的范围" + where + "，无法求解。";
+  // A relation is a code, not a number: its own check.
+  for (int i = 1; i <= s.m; ++i) {
+    const int row = kLinprogFirstRow + i;
+    const std::string& relation = Cell(s, row, s.n + 1);
+    if (!lp::IsValidRelation(relation)) {
+      return LinprogSheetFault{row, s.n + 1,
+                               "第" + std::to_string(i) +
+                                   "个约束条件的符号只能是 <、=、>（或 X、E、D）" +
+                                   sheet::CellNote(row, s.n + 1, relation)};
+    }
+  }
+  return std::nullopt;
 }
 
 ip::GomoryRules Linprog1Rules(LinprogAlgorithm algorithm, int n) {
@@ -181,7 +186,7 @@ void WriteLinprog1Report(const Linprog1Result& r, core::Report& out) {
   out.endl();
   out.line(std::string(62, '=') + " 线性规划VB-Excel求解程序 " + std::string(58, '='));
   if (r.fault) {
-    out.error(LinprogSheetFaultMessage(*r.fault));
+    out.error(r.fault->message);
     return;
   }
   WriteEcho(r.sheet, out);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "core/report.h"
 #include "core/results_page.h"
 #include "ip/gomory_types.h"
@@ -54,32 +55,32 @@ struct LinprogSheet {
   int m = 0;
 };
 
-enum class LinprogSheetFaultKind {
-  kVariables,    // A2 is not a whole number 1..48
-  kConstraints,  // B2 is not a whole number 1..35
-  kNotNumber,    // a coefficient or right-hand side that is not one number
-  kNumber,       // a number beyond the data model's magnitude
-  kRelation,     // a relation cell that is none of the six codes
+// A2 and B2 as the declared limits number them, past the buffer.
+inline constexpr int kLinprogVariablesBox = kLinprogBufferSize;
+inline constexpr int kLinprogConstraintsBox = kLinprogBufferSize + 1;
+
+// A refused cell and the red line that names it.
+struct LinprogSheetFault {
+  int row = 0;
+  int column = 0;
+  std::string message;
 };
 
-struct LinprogSheetFault {
-  LinprogSheetFaultKind kind = LinprogSheetFaultKind::kVariables;
-  int row = 0;  // the cell
-  int column = 0;
-  std::string text;
-  int constraint = 0;  // kRelation: the constraint's number
-};
+// The cells' declared limits, numbered as the buffer numbers them (A2 and B2 past it): n
+// (1..48) and m (1..35) as whole numbers, the objective's n costs, the constraints'
+// coefficients and right-hand sides; a blank number cell reads 0.
+const std::vector<core::BoxLimit>& Linprog1Limits();
+
+// The sheet's cells indexed as Linprog1Limits numbers them.
+std::vector<std::string> Linprog1Cells(const LinprogSheet& sheet);
 
 // Reads A2:C2, and, when n and m are within the limits (so that no read runs away), the
 // block of rows 3..m+6, columns 1..50, in one call each.
 LinprogSheet ReadLinprogSheet(sheet::Workbook& workbook);
 
-// The first cell that breaks a limit: A2, B2, then row by row the coefficients, relation and
-// right-hand side; empty when every limit holds. Nothing is solved before this passes.
+// The first cell that breaks Linprog1Limits(), else the first relation cell that is none of
+// the six codes; empty when every limit holds. Nothing is solved before this passes.
 std::optional<LinprogSheetFault> CheckLinprogSheet(const LinprogSheet& sheet);
-
-// The red line of a fault, naming the cell.
-std::string LinprogSheetFaultMessage(const LinprogSheetFault& fault);
 
 struct Linprog1Result {
   LinprogAlgorithm algorithm = LinprogAlgorithm::kOne;

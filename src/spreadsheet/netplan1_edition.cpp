@@ -1,5 +1,8 @@
 #include "spreadsheet/netplan1_edition.h"
 
+#include <optional>
+#include <utility>
+
 #include "routes/netplan_method.h"
 #include "routes/netplan_report.h"
 #include "routes/netplan_results.h"
@@ -35,16 +38,22 @@ int FaultColumn(NetFault fault) {
   return 1;
 }
 
-// NETPLAN0 names a node row by its number in three of its lines ("第6行的结点号…",
-// "结点2在第6行重复出现."); the cell note names the cell here, so these lines leave the row
-// out. The other lines name nodes, not rows, and are NETPLAN0's own.
+// The cell of a box of NetCells: N in A2; node row k's node number, successor count,
+// successor text and place in columns A, B, D and C of sheet row k + 3.
+std::pair<int, int> CellOf(int box) {
+  if (box == routes::kNetCountBox) return {2, 1};
+  static constexpr int kColumnOf[] = {1, 2, 4, 3};
+  return {(box - 1) / 4 + 1 + kRowShift, kColumnOf[(box - 1) % 4]};
+}
+
+// NETPLAN0 names a node row by its number in two of its lines ("结点2在第6行重复出现.",
+// "第6行的连点…"); the cell note names the cell here, so these lines leave the row out. The
+// other lines name nodes, not rows, and are NETPLAN0's own.
 std::string FaultLine(const routes::NetResult& result) {
   const routes::NetFaultInfo& f = result.fault;
   const std::string prefix = "结点数据错误:";
   const std::string node = "结点" + std::to_string(f.node);
   switch (f.fault) {
-    case NetFault::kNodeNumber:
-      return prefix + "结点号应是1到" + std::to_string(result.count) + "的整数.";
     case NetFault::kDuplicateNode:
       return prefix + node + "重复出现.";
     case NetFault::kSuccessorText:
@@ -56,17 +65,39 @@ std::string FaultLine(const routes::NetResult& result) {
 
 }  // namespace
 
+const std::vector<core::BoxLimit>& NetplanLimits() {
+  using core::BoxHolds;
+  using routes::NetBox;
+  constexpr int kCount = routes::kNetCountBox;
+  // Whole numbers rounded to the nearest (halves to the even), held in 16 bits as the
+  // network's tables hold them; an empty successor count is 0, any other empty cell is refused.
+  static const std::vector<core::BoxLimit> limits = {
+      {.box = kCount, .name = "结点数", .holds = BoxHolds::kWhole, .lo = 2,
+       .hi = kNetplanMaxRows},
+      {.box = NetBox(1, 1), .name = "结点号", .holds = BoxHolds::kWhole, .lo = 1,
+       .hiCountBox = kCount, .runCountBox = kCount, .rowStride = 4},
+      {.box = NetBox(1, 2), .name = "链数", .holds = BoxHolds::kWhole, .lo = 0,
+       .hi = routes::kNetMaxSuccessors, .blank = core::BlankBox::kZero,
+       .runCountBox = kCount, .rowStride = 4},
+      {.box = NetBox(1, 4), .name = "图位", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = routes::kNetPlaces, .runCountBox = kCount, .rowStride = 4},
+  };
+  return limits;
+}
+
 routes::NetInput ReadNetplanSheet(sheet::Workbook& workbook) {
   routes::NetInput input;
   const sheet::CellBlock head = workbook.read(2, 1, 1, 4);
   input.title = head.text(2, 4);
   input.count = head.text(2, 1);
   input.texts.assign(1, "");
-  const std::optional<int> n = routes::NetCount(input.count, kNetplanMaxRows);
-  if (!n) return input;  // refused by the limits; the node rows are not needed
-  const sheet::CellBlock rows = workbook.read(kNetplanFirstRow, 1, *n, 4);
-  input.texts.assign(static_cast<size_t>(4 * *n + 1), "");
-  for (int i = 1; i <= *n; ++i) {
+  const std::optional<core::BoxFault> count =
+      core::CheckBoxes({NetplanLimits().front()}, routes::NetCells(input));
+  if (count) return input;  // refused by the limits; the node rows are not needed
+  const int n = static_cast<int>(core::BoxValue(NetplanLimits().front(), routes::NetCells(input)));
+  const sheet::CellBlock rows = workbook.read(kNetplanFirstRow, 1, n, 4);
+  input.texts.assign(static_cast<size_t>(4 * n + 1), "");
+  for (int i = 1; i <= n; ++i) {
     const int row = kNetplanFirstRow + i - 1;
     input.texts[routes::NetBox(i, 1)] = rows.text(row, 1);  // node number
     input.texts[routes::NetBox(i, 2)] = rows.text(row, 2);  // successor count
@@ -77,13 +108,25 @@ routes::NetInput ReadNetplanSheet(sheet::Workbook& workbook) {
 }
 
 routes::NetResult SolveNetplan(const routes::NetInput& input) {
+  if (std::optional<core::BoxFault> fault =
+          core::CheckBoxes(NetplanLimits(), routes::NetCells(input))) {
+    routes::NetResult refused;
+    refused.title = input.title;
+    refused.maxRows = kNetplanMaxRows;
+    refused.outcome = routes::NetOutcome::kFault;
+    refused.limit = std::move(fault);
+    return refused;
+  }
   return routes::SolveNetwork(input, kNetplanMaxRows);
 }
 
 std::string NetplanFaultMessage(const routes::NetResult& result) {
+  if (result.limit) {
+    const auto [row, column] = CellOf(result.limit->box);
+    return sheet::CellFaultMessage(*result.limit, row, column);
+  }
   const routes::NetFaultInfo& f = result.fault;
-  const int row = f.fault == NetFault::kCount ? 2 : f.row + kRowShift;
-  return FaultLine(result) + sheet::CellNote(row, FaultColumn(f.fault), f.text);
+  return FaultLine(result) + sheet::CellNote(f.row + kRowShift, FaultColumn(f.fault), f.text);
 }
 
 routes::NetLayout NetplanLayout() {

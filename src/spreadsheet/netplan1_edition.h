@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "core/results_page.h"
 #include "routes/netplan_types.h"
 #include "spreadsheet/workbook/workbook.h"
@@ -23,14 +24,21 @@ inline constexpr const char* kNetplanStem = "NETPLAN";
 inline constexpr int kNetplanMaxRows = 32;  // node numbers 1..32 fit the edition's tables
 inline constexpr int kNetplanFirstRow = 4;  // node row 1
 
-// Reads D2 and A2, then (when N is a whole number 2..32, so no read runs away) rows 4..3+N,
+// The workbook's declared limits, on the cells as NETPLAN0's boxes hold them (routes::NetCells):
+// N (A2) a whole number 2..32, then of each node row its node number (1..N), successor count
+// (0..64, an empty cell 0) and drawing place (1..30). The successor texts are read with the
+// whole network.
+const std::vector<core::BoxLimit>& NetplanLimits();
+
+// Reads D2 and A2, then (when N is within NetplanLimits, so no read runs away) rows 4..3+N,
 // columns A to D in one block.
 routes::NetInput ReadNetplanSheet(sheet::Workbook& workbook);
 
+// The cells against NetplanLimits, then the whole network (routes::SolveNetwork).
 routes::NetResult SolveNetplan(const routes::NetInput& input);
 
 // The red line for a refused network: what is wrong, then the cell at fault by its address
-// and its text ("结点数据错误:结点号应是1到6的整数.（单元格A6“9”）"), never by its row as well.
+// and its text ("结点号必须是 1 到 6 的整数（单元格A6“9”）"), never by its row as well.
 std::string NetplanFaultMessage(const routes::NetResult& result);
 
 // The network screen Form2's differences from NETPLAN0's Form4.

@@ -1,5 +1,6 @@
 #include "spreadsheet/nlprog1_edition.h"
 
+#include "core/box_limits.h"
 #include "core/number_box.h"
 #include "core/number_text.h"
 #include "dp/dynprog_method.h"
@@ -44,34 +45,46 @@ dp::DynprogInput ReadNlprogSheet(sheet::Workbook& workbook) {
   input.count = head.text(2, 1);
   input.title = head.text(2, 2);
   input.printFlag = "0";
-  const auto n = core::BoxWholeNumber(input.count, 1, dp::kDynprogMaxVariables);
-  if (!n) return input;  // refused by the limits; nothing more is needed
-  const sheet::CellBlock terms = workbook.read(kNlprogCoefficientRow, 1, 1, 2 * *n);
-  for (int i = 1; i <= *n; ++i) {
+  // n as DYNPROG's table reads it; a refused n reads nothing more (no read runs away).
+  const std::vector<core::BoxLimit> countRow = {dp::DynprogLimits().front()};
+  const std::vector<std::string> cells = dp::DynprogCells(input);
+  if (core::CheckBoxes(countRow, cells)) return input;
+  const int n = static_cast<int>(core::BoxValue(countRow.front(), cells));
+  const sheet::CellBlock terms = workbook.read(kNlprogCoefficientRow, 1, 1, 2 * n);
+  for (int i = 1; i <= n; ++i) {
     input.cells[static_cast<size_t>(dp::DynprogCoefficientBox(i))] =
         terms.text(kNlprogCoefficientRow, 2 * i - 1);
     input.cells[static_cast<size_t>(dp::DynprogExponentBox(i))] =
         terms.text(kNlprogCoefficientRow, 2 * i);
   }
-  const sheet::CellBlock constraint = workbook.read(kNlprogConstraintRow, 1, 1, *n + 1);
-  for (int i = 1; i <= *n + 1; ++i) {
+  const sheet::CellBlock constraint = workbook.read(kNlprogConstraintRow, 1, 1, n + 1);
+  for (int i = 1; i <= n + 1; ++i) {
     input.cells[static_cast<size_t>(i)] = constraint.text(kNlprogConstraintRow, i);
   }
   return input;
 }
 
-std::string NlprogCellName(int box, const std::string& text) {
+NlprogCell NlprogCellOf(int box) {
   // Boxes 1..20 stand in row 9 (a_i, then B), boxes 21.. in row 5 (c_i, p_i), the count in A2.
-  int row = 2;
-  int column = 1;
-  if (box >= 1 && box <= 20) {
-    row = kNlprogConstraintRow;
-    column = box;
-  } else if (box > 20 && box < dp::kDynprogCountBox) {
-    row = kNlprogCoefficientRow;
-    column = box - 20;
+  if (box >= 1 && box <= 20) return {kNlprogConstraintRow, box};
+  if (box > 20 && box < dp::kDynprogCountBox) return {kNlprogCoefficientRow, box - 20};
+  return {2, 1};
+}
+
+std::string NlprogCellName(int box, const std::string& text) {
+  const NlprogCell cell = NlprogCellOf(box);
+  return sheet::CellQuote(cell.row, cell.column, text);
+}
+
+std::string NlprogRefusal(const dp::DynprogResult& result) {
+  if (result.fault) {
+    const NlprogCell cell = NlprogCellOf(result.fault->box);
+    return sheet::CellFaultMessage(*result.fault, cell.row, cell.column);
   }
-  return sheet::CellQuote(row, column, text);
+  if (result.termBeyondSingle != 0) {
+    return dp::DynprogTermBeyondSingleMessage(result, &NlprogCellName);
+  }
+  return "数据超出程序的范围";
 }
 
 void WriteNlprogReport(const dp::DynprogResult& result, core::Report& out) {
@@ -80,8 +93,8 @@ void WriteNlprogReport(const dp::DynprogResult& result, core::Report& out) {
   out.endl();
   out.put("  题目:").put(input.title).endl();
   out.endl();
-  if (result.fault && result.fault->fault == dp::DynprogFault::kCount) {
-    out.error(dp::DynprogFaultMessage(*result.fault, &NlprogCellName));
+  if (result.fault && result.fault->box == dp::kDynprogCountBox) {
+    out.error(NlprogRefusal(result));
     return;
   }
   const int n = static_cast<int>(core::ParseNumber(input.count));
@@ -97,8 +110,7 @@ void WriteNlprogReport(const dp::DynprogResult& result, core::Report& out) {
   out.endl();
   out.endl();
   if (result.outcome != dp::Outcome::kOptimal) {
-    out.error(result.fault ? dp::DynprogFaultMessage(*result.fault, &NlprogCellName)
-                           : "数据超出程序的范围");
+    out.error(NlprogRefusal(result));
     return;
   }
   out.line("求解结果");

@@ -26,8 +26,19 @@ inline constexpr int kNlprogConstraintRow = 9;
 // 1..2n and row 9 columns 1..n+1.
 dp::DynprogInput ReadNlprogSheet(sheet::Workbook& workbook);
 
-// The cell that holds DYNPROG's box `box` in this layout, as "（单元格C5“text”）" names it.
+// The cell that holds DYNPROG's box `box` in this layout.
+struct NlprogCell {
+  int row = 0;
+  int column = 0;
+};
+NlprogCell NlprogCellOf(int box);
+
+// That cell with its text, as a red line names it: "单元格C5“text”".
 std::string NlprogCellName(int box, const std::string& text);
+
+// The red line of a refused input: a box that breaks DYNPROG's limits named by its cell
+// (sheet::CellFaultMessage), or the term whose values pass single precision by its cells.
+std::string NlprogRefusal(const dp::DynprogResult& result);
 
 // The results screen: the model, then the result and the stage lines; a refused input
 // prints what it can of the model and one red line naming the cell.

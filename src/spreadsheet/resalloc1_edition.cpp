@@ -1,6 +1,8 @@
 #include "spreadsheet/resalloc1_edition.h"
 
+#include "core/box_limits.h"
 #include "core/number_box.h"
+#include "dp/investalloc_report.h"
 #include "dp/investalloc_method.h"
 
 namespace spreadsheet {
@@ -11,6 +13,9 @@ dp::InvestAllocLimits ResallocLimits() {
   limits.maxUnits = kResallocMaxUnits;
   limits.maxCells = kResallocMaxProjects * (kResallocMaxUnits + 1);
   limits.blankProfit = core::BlankBox::kZero;
+  // N and M in the boxes after the largest table.
+  limits.countBox = limits.maxCells + 1;
+  limits.unitsBox = limits.maxCells + 2;
   return limits;
 }
 
@@ -21,15 +26,20 @@ dp::InvestAllocInput ReadResallocSheet(sheet::Workbook& workbook) {
   input.units = head.text(2, 2);
   input.printFlag = head.text(2, 3);
   input.title = head.text(2, 4);
-  const auto n = core::BoxWholeNumber(input.count, 0, kResallocMaxProjects);
-  const auto m = core::BoxWholeNumber(input.units, 0, kResallocMaxUnits);
-  if (!n || !m) return input;  // refused by the limits; the profits are not needed
-  input.cells.assign(static_cast<size_t>(*n * (*m + 1) + 1), "");
-  if (*n == 0) return input;
-  const sheet::CellBlock profits = workbook.read(kResallocFirstProfitRow, 2, *n, *m + 1);
-  for (int j = 1; j <= *n; ++j) {
-    for (int x = 0; x <= *m; ++x) {
-      input.cells[static_cast<size_t>(dp::InvestAllocProfitBox(j, x, *m))] =
+  // N and M as the edition's table reads them; refused, the profits are not needed.
+  const dp::InvestAllocLimits limits = ResallocLimits();
+  const std::vector<core::BoxLimit> rows = dp::InvestAllocBoxLimits(limits);
+  const std::vector<core::BoxLimit> header = {rows[0], rows[1]};
+  const std::vector<std::string> cells = dp::InvestAllocCells(input, limits);
+  if (core::CheckBoxes(header, cells)) return input;
+  const int n = static_cast<int>(core::BoxValue(header[0], cells));
+  const int m = static_cast<int>(core::BoxValue(header[1], cells));
+  input.cells.assign(static_cast<size_t>(n * (m + 1) + 1), "");
+  if (n == 0) return input;
+  const sheet::CellBlock profits = workbook.read(kResallocFirstProfitRow, 2, n, m + 1);
+  for (int j = 1; j <= n; ++j) {
+    for (int x = 0; x <= m; ++x) {
+      input.cells[static_cast<size_t>(dp::InvestAllocProfitBox(j, x, m))] =
           profits.text(kResallocFirstProfitRow + j - 1, x + 2);
     }
   }
@@ -40,22 +50,18 @@ dp::InvestAllocResult SolveResalloc(const dp::InvestAllocInput& input) {
   return dp::SolveInvestAlloc(input, ResallocLimits());
 }
 
-std::string ResallocFaultMessage(const dp::InvestAllocLimitFault& f) {
-  switch (f.fault) {
-    case dp::InvestAllocFault::kProjects:
-      return "项目个数 N 必须是 0 到 " + std::to_string(kResallocMaxProjects) + " 的整数" +
-             sheet::CellNote(2, 1, f.text);
-    case dp::InvestAllocFault::kUnits:
-      return "投资总额 M 必须是 0 到 " + std::to_string(kResallocMaxUnits) + " 的整数" +
-             sheet::CellNote(2, 2, f.text);
-    case dp::InvestAllocFault::kTableSize:
-      break;  // the limits on N and M keep the table within the working tables
-    case dp::InvestAllocFault::kProfit:
-      return "项目" + std::to_string(f.project) + "投资" + std::to_string(f.units) +
-             "的利润必须是绝对值不超过 1E15 的数" +
-             sheet::CellNote(kResallocFirstProfitRow + f.project - 1, f.units + 2, f.text);
-  }
-  return "数据超出程序的范围";
+std::string ResallocRefusal(const dp::InvestAllocResult& r) {
+  if (!r.fault) return dp::InvestAllocRefusal(r);
+  const int box = r.fault->box;
+  if (box == r.limits.countBox) return sheet::CellFaultMessage(*r.fault, 2, 1);
+  if (box == r.limits.unitsBox) return sheet::CellFaultMessage(*r.fault, 2, 2);
+  // A profit: N and M have held. Box (j-1)(M+1)+x+1 stands in row j+3, column x+2.
+  const dp::InvestAllocLimits& limits = r.limits;
+  const auto m = static_cast<int>(core::BoxValue(dp::InvestAllocBoxLimits(limits)[1],
+                                                 dp::InvestAllocCells(r.input, limits)));
+  const int j = (box - 1) / (m + 1) + 1;
+  const int x = (box - 1) % (m + 1);
+  return sheet::CellFaultMessage(*r.fault, kResallocFirstProfitRow + j - 1, x + 2);
 }
 
 dp::InvestAllocLayout ResallocLayout() {
@@ -65,7 +71,7 @@ dp::InvestAllocLayout ResallocLayout() {
   layout.ruleIndent = "";
   layout.resultIndent = "";
   layout.countAsTyped = true;
-  layout.faultMessage = &ResallocFaultMessage;
+  layout.refusal = &ResallocRefusal;
   return layout;
 }
 

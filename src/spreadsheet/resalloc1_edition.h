@@ -29,8 +29,9 @@ dp::InvestAllocInput ReadResallocSheet(sheet::Workbook& workbook);
 
 dp::InvestAllocResult SolveResalloc(const dp::InvestAllocInput& input);
 
-// The red line for a limit that does not hold, naming the cell.
-std::string ResallocFaultMessage(const dp::InvestAllocLimitFault& fault);
+// The red line of a refused input: what breaks INVESTALLOC's limits (the edition's own,
+// larger ones), named by its cell and what the cell holds.
+std::string ResallocRefusal(const dp::InvestAllocResult& result);
 
 // The results screen's layout: no data heading, no indents, N as the text of A2.
 dp::InvestAllocLayout ResallocLayout();

@@ -1,8 +1,5 @@
 #include "spreadsheet/tourplan1_edition.h"
 
-#include <cmath>
-
-#include "core/number_box.h"
 #include "core/number_text.h"
 #include "transport/vehsched_method.h"
 #include "transport/vehsched_report.h"
@@ -13,17 +10,9 @@ namespace {
 
 constexpr int kFirstRow = 3;  // node 1's distances
 
-std::optional<int> NodeCount(const std::string& text) {
-  return core::BoxWholeNumber(text, kTourMinNodes, kTourMaxNodes);
-}
-
-TourLimitFault Fault(TourFault kind, int row, int column, const std::string& text) {
-  TourLimitFault fault;
-  fault.fault = kind;
-  fault.row = row;
-  fault.column = column;
-  fault.text = text;
-  return fault;
+// Every cell TourLimits reads, indexed by its number: the triangle as read, N from A2.
+std::vector<std::string> TourCells(const TourInput& input) {
+  return core::BoxCells(input.cells, {{kTourCountBox, input.count}});
 }
 
 }  // namespace
@@ -36,16 +25,28 @@ const std::string& TourInput::at(int row, int column) const {
   return position < cells.size() ? cells[position] : kEmpty;
 }
 
+const std::vector<core::BoxLimit>& TourLimits() {
+  // A whole N as typed (2.5 is refused); every distance typed, held in single precision.
+  static const std::vector<core::BoxLimit> limits = {
+      {.box = kTourCountBox, .name = "结点数", .holds = core::BoxHolds::kWhole,
+       .lo = kTourMinNodes, .hi = kTourMaxNodes, .rounding = core::WholeRounding::kExact},
+      {.box = 1, .name = "距离", .single = true, .runCountBox = kTourCountBox, .runCountLess = 1,
+       .rowStride = kTourColumns, .lowerTriangle = true},
+  };
+  return limits;
+}
+
 TourInput ReadTourSheet(sheet::Workbook& workbook) {
   TourInput input;
   const sheet::CellBlock head = workbook.read(2, 1, 1, 4);
   input.title = head.text(2, 4);
   input.count = head.text(2, 1);
-  const std::optional<int> n = NodeCount(input.count);
-  if (!n) return input;
-  const sheet::CellBlock rows = workbook.read(kFirstRow, 1, *n, kTourColumns);
-  input.cells.assign(static_cast<size_t>(kTourColumns * *n + 1), "");
-  for (int i = 1; i <= *n; ++i) {
+  const std::optional<core::BoxFault> fault = core::CheckBoxes(TourLimits(), TourCells(input));
+  if (fault && fault->box == kTourCountBox) return input;  // no read runs away
+  const int n = static_cast<int>(core::BoxValue(TourLimits()[0], TourCells(input)));
+  const sheet::CellBlock rows = workbook.read(kFirstRow, 1, n, kTourColumns);
+  input.cells.assign(static_cast<size_t>(kTourColumns * n + 1), "");
+  for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= kTourColumns; ++j) {
       input.cells[static_cast<size_t>(kTourColumns * (i - 1) + j)] =
           rows.text(kFirstRow + i - 1, j);
@@ -57,53 +58,38 @@ TourInput ReadTourSheet(sheet::Workbook& workbook) {
 TourResult SolveTour(const TourInput& input) {
   TourResult r;
   r.input = input;
-  const std::optional<int> n = NodeCount(input.count);
-  if (!n) {
-    r.fault = Fault(TourFault::kNodes, 2, 1, input.count);
-    return r;
-  }
-  r.n = *n;
-  r.distance.assign(static_cast<size_t>(*n), std::vector<float>(static_cast<size_t>(*n), 0.0f));
-  for (int i = 1; i < *n; ++i) {
+  const std::vector<std::string> cells = TourCells(input);
+  r.fault = core::CheckBoxes(TourLimits(), cells);
+  if (r.fault) return r;
+  const int n = static_cast<int>(core::BoxValue(TourLimits()[0], cells));
+  r.n = n;
+  r.distance.assign(static_cast<size_t>(n), std::vector<float>(static_cast<size_t>(n), 0.0f));
+  for (int i = 1; i < n; ++i) {
     for (int j = 0; j < i; ++j) {
-      const std::string& text = input.at(2 + i, j + 1);
-      const std::optional<double> v = core::BoxNumber(text);
-      if (!v || std::fabs(*v) > kTourMaxDistance) {
-        r.fault = Fault(TourFault::kDistance, 2 + i, j + 1, text);
-        return r;
-      }
-      r.distance[i][j] = static_cast<float>(*v);
+      r.distance[i][j] = static_cast<float>(core::BoxValue(TourLimits()[1], cells, i, j + 1));
     }
   }
-  transport::MirrorDistances(r.distance, *n);
-  r.savings = transport::Savings(r.distance, *n);
-  r.route = transport::SingleSavingsRoute(r.savings, *n);
+  transport::MirrorDistances(r.distance, n);
+  r.savings = transport::Savings(r.distance, n);
+  r.route = transport::SingleSavingsRoute(r.savings, n);
   if (r.route.empty()) {
-    r.fault = Fault(TourFault::kNoPositiveSaving, 0, 0, "");
+    r.noSaving = true;
     return r;
   }
   r.length = transport::VehMileage(r.distance, r.route);
   return r;
 }
 
-std::string TourFaultMessage(const TourLimitFault& f) {
-  const std::string where = sheet::CellNote(f.row, f.column, f.text);
-  switch (f.fault) {
-    case TourFault::kNodes:
-      return "结点个数 N 必须是 " + std::to_string(kTourMinNodes) + " 到 " +
-             std::to_string(kTourMaxNodes) + " 的整数" + where;
-    case TourFault::kDistance:
-      return "结点" + std::to_string(f.row - 2) + "到结点" + std::to_string(f.column - 1) +
-             "的距离必须是数" + where;
-    case TourFault::kNoPositiveSaving:
-      return "没有大于0的节约值，节约法选不出起始的两个结点，不能给出运行路线";
-  }
-  return "数据超出程序的范围";
+std::string TourFaultMessage(const core::BoxFault& fault) {
+  if (fault.box == kTourCountBox) return sheet::CellFaultMessage(fault, 2, 1);
+  // Node i's distance to node j stands in row 2 + i, column j + 1.
+  return sheet::CellFaultMessage(fault, kFirstRow + (fault.box - 1) / kTourColumns,
+                                 (fault.box - 1) % kTourColumns + 1);
 }
 
 void WriteTourReport(const TourResult& r, core::Report& out) {
   out.fontName("宋体").fontSize(14.25).bold(false);
-  if (r.fault && r.fault->fault != TourFault::kNoPositiveSaving) {
+  if (r.fault) {
     out.endl();
     out.put("      标题:").put(r.input.title).endl();
     out.error(TourFaultMessage(*r.fault));
@@ -135,8 +121,8 @@ void WriteTourReport(const TourResult& r, core::Report& out) {
   out.line("  =====================  计算结果  ===========================");
   out.endl();
   out.put("      标题:").put(r.input.title).endl();
-  if (r.fault) {
-    out.error(TourFaultMessage(*r.fault));
+  if (r.noSaving) {
+    out.error("没有大于0的节约值，节约法选不出起始的两个结点，不能给出运行路线");
     return;
   }
   out.put("      运行路线: 0 →");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "core/report.h"
 #include "core/results_page.h"
 #include "spreadsheet/workbook/workbook.h"
@@ -24,7 +25,9 @@ inline constexpr int kTourMinNodes = 3;
 inline constexpr int kTourMaxNodes = 21;  // 20 distance columns
 inline constexpr int kTourColumns = 20;
 inline constexpr int kTourSavingsTableBelow = 11;
-inline constexpr double kTourMaxDistance = 1e15;
+// The cells the limits read, numbered as TourInput::cells holds them: node i's distance to
+// node j in 20(i-1) + j + 1; N (A2) after them.
+inline constexpr int kTourCountBox = kTourColumns * kTourColumns + 1;
 
 // The cells as read: count (A2) and title (D2) as texts, and for i = 1..N, j = 1..20 the
 // text of row 2+i, column j at position 20(i-1)+j.
@@ -35,21 +38,10 @@ struct TourInput {
   const std::string& at(int row, int column) const;  // the text of the cell in that place
 };
 
-enum class TourFault {
-  kNodes,             // N not a whole number 3..21
-  kDistance,          // a triangle cell empty, not a number, or beyond +-1E15
-  kNoPositiveSaving,  // no pair saves anything: no seed pair, no route
-};
-
-struct TourLimitFault {
-  TourFault fault = TourFault::kNodes;
-  int row = 0, column = 0;  // the cell (kNodes: A2)
-  std::string text;
-};
-
 struct TourResult {
   TourInput input;
-  std::optional<TourLimitFault> fault;
+  std::optional<core::BoxFault> fault;  // a cell beyond TourLimits
+  bool noSaving = false;  // no pair saves anything: no seed pair, no route
   int n = 0;
   transport::SavingsMatrix distance;  // D(i, j), mirrored
   transport::SavingsMatrix savings;   // S(i, j)
@@ -57,12 +49,18 @@ struct TourResult {
   float length = 0;
 };
 
+// The workbook's declared limits: N (A2) a whole number 3..21 as typed, and the lower
+// triangle of distances of nodes 1..N-1, every cell a number.
+const std::vector<core::BoxLimit>& TourLimits();
+
 // Reads D2 and A2, then (when N is within the limits) rows 3..N+2, columns 1..20 in one block.
 TourInput ReadTourSheet(sheet::Workbook& workbook);
 
 TourResult SolveTour(const TourInput& input);
 
-std::string TourFaultMessage(const TourLimitFault& fault);
+// The red line for a cell beyond TourLimits: what it holds, what is wrong, the cell and its
+// text ("距离必须是数（单元格B4“3km”）").
+std::string TourFaultMessage(const core::BoxFault& fault);
 
 // The route screen: the distance table, the savings table for N < 11, the route and its
 // length; a refused input prints the title and one red line.

@@ -1,6 +1,7 @@
 #include "spreadsheet/transport1_edition.h"
 
-#include "core/number_box.h"
+#include <utility>
+
 #include "core/number_text.h"
 #include "spreadsheet/edition_pages.h"
 #include "transport/equality_report.h"
@@ -15,42 +16,70 @@ constexpr int kCountRow = 2;
 constexpr int kAmountRow = 3;
 constexpr int kFirstCostRow = 4;
 constexpr int kMaxCount = kTransport1MaxPoints - 1;
+constexpr int kSourcesBox = Transport1CellBox(kCountRow, 1);       // A2
+constexpr int kDestinationsBox = Transport1CellBox(kCountRow, 2);  // B2
 
-std::optional<int> Count(const std::string& text) {
-  const std::optional<int> count = transport::ReadCount(text);
-  if (!count || *count < 1 || *count > kMaxCount) return std::nullopt;
-  return count;
-}
+// The rows of Transport1Limits, in order.
+enum LimitRow { kSourcesRow, kDestinationsRow, kSupplyRow, kDemandRow, kCostRow };
 
 bool WithinTables(int m, int n) {
   return m + n <= kTransport1MaxPoints && m * n + m + n <= kTransport1MaxColumns &&
          (m * n + 1) * (2 * m + n + 2) <= kTransport1MaxBuffer;
 }
 
-// Both counts read and within the working tables.
+// Every cell the limits name, by box: A2, B2, row 3 and the cost rows as read.
+std::vector<std::string> Transport1Cells(const Transport1Input& input) {
+  std::vector<std::string> cells(
+      Transport1CellBox(kFirstCostRow + kMaxCount, kTransport1AmountCells) + 1);
+  cells[kSourcesBox] = input.m;
+  cells[kDestinationsBox] = input.n;
+  for (size_t j = 1; j < input.amounts.size() && j <= kTransport1AmountCells; ++j)
+    cells[Transport1CellBox(kAmountRow, static_cast<int>(j))] = input.amounts[j];
+  for (size_t i = 1; i < input.costs.size() && i <= kMaxCount; ++i) {
+    for (size_t j = 1; j < input.costs[i].size() && j <= kTransport1AmountCells; ++j) {
+      cells[Transport1CellBox(kFirstCostRow + static_cast<int>(i) - 1, static_cast<int>(j))] =
+          input.costs[i][j];
+    }
+  }
+  return cells;
+}
+
+// The first count (A2, B2) beyond its limit.
+std::optional<core::BoxFault> CheckCounts(const std::vector<std::string>& cells) {
+  const std::vector<core::BoxLimit>& rows = Transport1Limits();
+  return core::CheckBoxes({rows[kSourcesRow], rows[kDestinationsRow]}, cells);
+}
+
+// m and n once CheckCounts has passed them.
+std::pair<int, int> CountsIn(const std::vector<std::string>& cells) {
+  const std::vector<core::BoxLimit>& rows = Transport1Limits();
+  return {static_cast<int>(core::BoxValue(rows[kSourcesRow], cells)),
+          static_cast<int>(core::BoxValue(rows[kDestinationsRow], cells))};
+}
+
+// Both counts within their limits and the working tables.
 bool CountsHold(const Transport1Input& input, int* m, int* n) {
-  const std::optional<int> rows = Count(input.m), columns = Count(input.n);
-  if (!rows || !columns || !WithinTables(*rows, *columns)) return false;
-  *m = *rows;
-  *n = *columns;
+  const std::vector<std::string> cells = Transport1Cells(input);
+  if (CheckCounts(cells)) return false;
+  const auto [rows, columns] = CountsIn(cells);
+  if (!WithinTables(rows, columns)) return false;
+  *m = rows;
+  *n = columns;
   return true;
 }
 
-std::optional<Transport1LimitFault> CheckCell(const std::string& text, int row, int column,
-                                              bool amount) {
-  const std::optional<double> value = transport::DataNumber(text);
-  if (!value) return Transport1LimitFault{Transport1Fault::kNumber, row, column, text};
-  if (amount && *value < 0)
-    return Transport1LimitFault{Transport1Fault::kNegative, row, column, text};
-  return std::nullopt;
+// A refused cell's red line: what it holds, what is wrong, the cell and its text.
+std::string CellRefusal(const core::BoxFault& fault) {
+  return sheet::CellFaultMessage(fault, (fault.box - 1) / kTransport1AmountCells + 1,
+                                 (fault.box - 1) % kTransport1AmountCells + 1);
 }
 
-double Value(const std::string& text) {
-  return core::BoxNumber(text, core::BlankBox::kZero).value_or(0.0);
-}
-
-const std::string& Amount(const Transport1Input& input, int column) {
-  return core::BoxText(input.amounts, column);
+// Counts that each hold but together outgrow the working tables.
+std::string SizeRefusal(const Transport1Input& input) {
+  return "供应点和需求点太多：本程序要求 m+n≤" + std::to_string(kTransport1MaxPoints) +
+         "，m·n+m+n≤" + std::to_string(kTransport1MaxColumns) + "，(m·n+1)(2m+n+2)≤" +
+         std::to_string(kTransport1MaxBuffer) + "（" + sheet::CellQuote(kCountRow, 1, input.m) +
+         "、" + sheet::CellName(kCountRow, 2) + "“" + input.n + "”）";
 }
 
 // The texts of earlier solves, whatever their counts were; a message that carries numbers
@@ -109,33 +138,46 @@ Transport1Input ReadTransport1Sheet(sheet::Workbook& workbook) {
   return input;
 }
 
-std::optional<Transport1LimitFault> CheckTransport1Limits(const Transport1Input& input) {
-  if (!Count(input.m))
-    return Transport1LimitFault{Transport1Fault::kSources, kCountRow, 1, input.m};
-  if (!Count(input.n))
-    return Transport1LimitFault{Transport1Fault::kDestinations, kCountRow, 2, input.n};
-  int m = 0, n = 0;
-  if (!CountsHold(input, &m, &n))
-    return Transport1LimitFault{Transport1Fault::kSize, kCountRow, 1, input.m + "," + input.n};
-  for (int j = 1; j <= m + n; ++j) {
-    if (auto fault = CheckCell(Amount(input, j), kAmountRow, j, true)) return fault;
-  }
-  for (int i = 1; i <= m; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      const std::string text =
-          static_cast<size_t>(i) < input.costs.size() ? core::BoxText(input.costs[i], j) : "";
-      if (auto fault = CheckCell(text, kFirstCostRow + i - 1, j, false)) return fault;
-    }
-  }
+const std::vector<core::BoxLimit>& Transport1Limits() {
+  using core::BlankBox;
+  using core::BoxHolds;
+  const double most = transport::kMaxDataMagnitude;
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kSourcesBox, .name = "供应点数", .holds = BoxHolds::kWhole, .lo = 1, .hi = kMaxCount},
+      {.box = kDestinationsBox, .name = "需求点数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kMaxCount},
+      {.box = Transport1CellBox(kAmountRow, 1), .name = "第{k}个供应点的供应量", .lo = 0,
+       .hi = most, .blank = BlankBox::kZero, .runCountBox = kSourcesBox},
+      // The demands follow the m supplies in row 3.
+      {.box = Transport1CellBox(kAmountRow, 1), .name = "第{k}个需求点的需求量", .lo = 0,
+       .hi = most, .blank = BlankBox::kZero, .runCountBox = kDestinationsBox,
+       .afterCountBox = kSourcesBox},
+      {.box = Transport1CellBox(kFirstCostRow, 1), .name = "第{r}个供应点到第{c}个需求点的单位运费",
+       .lo = -most, .hi = most, .blank = BlankBox::kZero, .runCountBox = kSourcesBox,
+       .columnCountBox = kDestinationsBox, .rowStride = kTransport1AmountCells},
+  };
+  return rows;
+}
+
+std::optional<std::string> CheckTransport1Limits(const Transport1Input& input) {
+  const std::vector<std::string> cells = Transport1Cells(input);
+  if (const std::optional<core::BoxFault> fault = CheckCounts(cells)) return CellRefusal(*fault);
+  const auto [m, n] = CountsIn(cells);
+  if (!WithinTables(m, n)) return SizeRefusal(input);
+  if (const std::optional<core::BoxFault> fault = core::CheckBoxes(Transport1Limits(), cells))
+    return CellRefusal(*fault);
   return std::nullopt;
 }
 
 Transport1Result SolveTransport1(const Transport1Input& input, int cap) {
   Transport1Result r;
   r.input = input;
-  if ((r.fault = CheckTransport1Limits(input))) return r;
-  CountsHold(input, &r.m, &r.n);
-  const int m = r.m, n = r.n;
+  if ((r.refusal = CheckTransport1Limits(input))) return r;
+  const std::vector<std::string> cells = Transport1Cells(input);
+  const std::vector<core::BoxLimit>& rows = Transport1Limits();
+  const auto [m, n] = CountsIn(cells);
+  r.m = m;
+  r.n = n;
   transport::TransportTable table;
   table.m = m;
   table.n = n;
@@ -143,36 +185,16 @@ Transport1Result SolveTransport1(const Transport1Input& input, int cap) {
   table.supply.assign(static_cast<size_t>(m + 1), 0.0);
   table.demand.assign(static_cast<size_t>(n + 1), 0.0);
   for (int i = 1; i <= m; ++i) {
-    table.supply[i] = Value(Amount(input, i));
-    for (int j = 1; j <= n; ++j) table.cost[i][j] = Value(input.costs[i][j]);
+    table.supply[i] = core::BoxValue(rows[kSupplyRow], cells, i);
+    for (int j = 1; j <= n; ++j) table.cost[i][j] = core::BoxValue(rows[kCostRow], cells, i, j);
   }
-  for (int j = 1; j <= n; ++j) table.demand[j] = Value(Amount(input, m + j));
+  // The demands' members follow the m supplies (afterCountBox).
+  for (int j = 1; j <= n; ++j) table.demand[j] = core::BoxValue(rows[kDemandRow], cells, m + j);
   r.solve.m = m;
   r.solve.n = n;
   transport::SolveTable(table, transport::TransportSolveRules{core::Precision::kDouble, cap},
                         r.solve);
   return r;
-}
-
-std::string Transport1FaultMessage(const Transport1LimitFault& f) {
-  const std::string where = sheet::CellQuote(f.row, f.column, f.text);
-  const std::string counts = "1 到 " + std::to_string(kMaxCount) + " 的整数";
-  switch (f.fault) {
-    case Transport1Fault::kSources:
-      return where + "：供应点个数 m 必须是" + counts + "，无法求解。";
-    case Transport1Fault::kDestinations:
-      return where + "：需求点个数 n 必须是" + counts + "，无法求解。";
-    case Transport1Fault::kSize:
-      return "单元格A2、B2：供应点和需求点太多，本程序要求 m+n≤" +
-             std::to_string(kTransport1MaxPoints) + "，m·n+m+n≤" +
-             std::to_string(kTransport1MaxColumns) + "，(m·n+1)(2m+n+2)≤" +
-             std::to_string(kTransport1MaxBuffer) + "，无法求解。";
-    case Transport1Fault::kNumber:
-      return where + "不是数或超出范围，无法求解。";
-    case Transport1Fault::kNegative:
-      return where + "：供应量和需求量不能为负数，无法求解。";
-  }
-  return "数据超出程序的范围，无法求解。";
 }
 
 SheetText Transport1MessageCell(int m, int n) {
@@ -182,7 +204,7 @@ SheetText Transport1MessageCell(int m, int n) {
 
 std::vector<SheetText> Transport1Texts(const Transport1Result& r) {
   std::vector<SheetText> texts;
-  if (r.fault) return texts;
+  if (r.refusal) return texts;
   const int m = r.m, n = r.n;
   if (r.solve.outcome != transport::Outcome::kOptimal) {
     SheetText message = Transport1MessageCell(m, n);
@@ -207,15 +229,13 @@ std::string Transport1WriteBack(sheet::Workbook& workbook) {
   int m = 0, n = 0;
   if (CountsHold(input, &m, &n)) ClearEarlierTransport1(workbook, m, n);
   const Transport1Result result = SolveTransport1(input);
-  if (result.fault) return Transport1FaultMessage(*result.fault);
+  if (result.refusal) return *result.refusal;
   WriteTexts(workbook, Transport1Texts(result));
   return OutcomeMessage(result.solve);
 }
 
 std::string Transport1Refusal(sheet::Workbook& workbook) {
-  const std::optional<Transport1LimitFault> fault =
-      CheckTransport1Limits(ReadTransport1Sheet(workbook));
-  return fault ? Transport1FaultMessage(*fault) : "";
+  return CheckTransport1Limits(ReadTransport1Sheet(workbook)).value_or("");
 }
 
 core::ResultsOutput Transport1Written(sheet::Workbook& workbook) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "core/results_page.h"
 #include "spreadsheet/workbook/workbook.h"
 #include "spreadsheet/write_back_cells.h"
@@ -42,24 +43,15 @@ struct Transport1Input {
   std::vector<std::vector<std::string>> costs;
 };
 
-enum class Transport1Fault {
-  kSources,       // A2 not a whole number 1..28
-  kDestinations,  // B2 not a whole number 1..28
-  kSize,          // m and n beyond the working tables
-  kNumber,        // a supply, demand or cost cell holds no number, or one beyond 1E9
-  kNegative,      // a supply or demand below 0
-};
-
-struct Transport1LimitFault {
-  Transport1Fault fault = Transport1Fault::kSources;
-  int row = 0;
-  int column = 0;
-  std::string text;
-};
+// The edition's cells as its declared limits number them: row r, column c is box
+// 30(r-1)+c (a row is read in columns 1..30 at most).
+constexpr int Transport1CellBox(int row, int column) {
+  return kTransport1AmountCells * (row - 1) + column;
+}
 
 struct Transport1Result {
   Transport1Input input;
-  std::optional<Transport1LimitFault> fault;
+  std::optional<std::string> refusal;  // the red line of refused cells
   int m = 0;
   int n = 0;
   transport::TransportResult solve;  // outcome, routes, total and the balance totals
@@ -69,14 +61,19 @@ struct Transport1Result {
 // and the cost rows, each in one block.
 Transport1Input ReadTransport1Sheet(sheet::Workbook& workbook);
 
-// The first limit the cells break: A2, B2, the size, then row 3 and the cost rows in order.
-std::optional<Transport1LimitFault> CheckTransport1Limits(const Transport1Input& input);
+// The cells' declared limits: A2 m ("供应点数") and B2 n ("需求点数") 1..28, each rounded to a
+// 16-bit whole number, halves to the even neighbour; the m supplies and n demands of row 3,
+// not below 0; the m × n unit costs. An empty cell reads 0; |value| at most 1E9.
+const std::vector<core::BoxLimit>& Transport1Limits();
+
+// The red line for the first limit the cells break: A2, B2, then the size of the working
+// tables (m+n, m·n+m+n and (m·n+1)(2m+n+2), which no one cell breaks), then row 3 and the cost
+// rows in order; nullopt when every limit holds.
+std::optional<std::string> CheckTransport1Limits(const Transport1Input& input);
 
 // Checks the limits and the balance (as TRANSPORT0 does), then solves. `cap` replaces the
 // pivot cap when above 0 (tests).
 Transport1Result SolveTransport1(const Transport1Input& input, int cap = 0);
-
-std::string Transport1FaultMessage(const Transport1LimitFault& fault);
 
 // Where a message goes: I3, or A(m+5) when I3 lies inside the data.
 SheetText Transport1MessageCell(int m, int n);
@@ -92,8 +89,8 @@ std::string Transport1WriteBack(sheet::Workbook& workbook);
 // The written cells as a report (report-dump, robustness test).
 core::ResultsOutput Transport1Written(sheet::Workbook& workbook);
 
-// The red line for cells the solve refuses (Transport1FaultMessage of the first limit broken),
-// or "": reads only, writes nothing. An unbalanced table is no refusal: its message is written.
+// The red line for cells the solve refuses (CheckTransport1Limits), or "": reads only, writes
+// nothing. An unbalanced table is no refusal: its message is written.
 std::string Transport1Refusal(sheet::Workbook& workbook);
 
 }  // namespace spreadsheet

@@ -114,23 +114,26 @@ bool CutAndPivot(CutTableau& cut, int s) {
   return true;
 }
 
-std::optional<int> Count(const std::string& text) { return ReadCount(text); }
+// Every box the limits name, indexed by box number: the boxes as stored, N from record 1.
+std::vector<std::string> AssignCells(const AssignInput& input) {
+  return core::BoxCells(input.boxes, {{kAssignCountBox, input.count}});
+}
 
 }  // namespace
 
-std::optional<AssignLimitFault> CheckLimits(const AssignInput& input) {
-  const std::optional<int> n = Count(input.count);
-  if (!n || *n < 1 || *n > kMaxAssignees) {
-    return AssignLimitFault{AssignFault::kCount, kAssignCountBox, input.count};
-  }
-  for (int i = 1; i <= *n; ++i) {
-    for (int j = 1; j <= *n; ++j) {
-      const int box = AssignCostBox(i, j, *n);
-      const std::string& text = core::BoxText(input.boxes, box);
-      if (!DataNumber(text)) return AssignLimitFault{AssignFault::kCost, box, text};
-    }
-  }
-  return std::nullopt;
+const std::vector<core::BoxLimit>& AssignLimits() {
+  static const std::vector<core::BoxLimit> rows = {
+      {.box = kAssignCountBox, .name = "任务数目", .holds = core::BoxHolds::kWhole, .lo = 1,
+       .hi = kMaxAssignees},
+      {.box = kAssignCostBase + 1, .name = "第{k}个成本或时间", .lo = -kMaxDataMagnitude,
+       .hi = kMaxDataMagnitude, .blank = core::BlankBox::kZero, .runCountBox = kAssignCountBox,
+       .runTimesBox = kAssignCountBox},
+  };
+  return rows;
+}
+
+std::optional<core::BoxFault> CheckLimits(const AssignInput& input) {
+  return core::CheckBoxes(AssignLimits(), AssignCells(input));
 }
 
 core::LinearModel BuildAssignProgramme(int n, const std::vector<std::vector<double>>& cost) {
@@ -220,15 +223,14 @@ AssignResult SolveAssign(const AssignInput& input, int cap) {
     r.outcome = AssignOutcome::kRefused;
     return r;
   }
-  const int n = *Count(input.count);
+  // The rows of AssignLimits: N, then the costs in index order.
+  const std::vector<core::BoxLimit>& rows = AssignLimits();
+  const std::vector<std::string> cells = AssignCells(input);
+  const int n = static_cast<int>(core::BoxValue(rows[0], cells));
   std::vector<std::vector<double>> cost(static_cast<size_t>(n) + 1,
                                         std::vector<double>(n + 1, 0.0));
   for (int i = 1; i <= n; ++i) {
-    for (int j = 1; j <= n; ++j) {
-      cost[i][j] =
-          core::BoxNumber(core::BoxText(input.boxes, AssignCostBox(i, j, n)), core::BlankBox::kZero)
-              .value_or(0.0);
-    }
+    for (int j = 1; j <= n; ++j) cost[i][j] = core::BoxValue(rows[1], cells, (i - 1) * n + j);
   }
   AssignResult r = SolveAssignTable(n, cost, AssignSolveRules{core::CellRule::kText15, true, cap});
   r.input = input;

@@ -5,14 +5,21 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/bigm_model.h"
 #include "transport/assign_types.h"
 
 namespace transport {
 
-// The first limit the input breaks: N (box 139), then the cost boxes in index order.
-std::optional<AssignLimitFault> CheckLimits(const AssignInput& input);
+// The entry boxes' declared limits: N ("任务数目", box 139) 1..10, rounded to a 16-bit whole
+// number, halves to the even neighbour; then the N² costs of boxes 31.. in index order, a blank
+// box read as 0, |cost| at most kMaxDataMagnitude (transport_method.h).
+const std::vector<core::BoxLimit>& AssignLimits();
+
+// The first box of `input` that breaks AssignLimits(); nullopt when all hold.
+std::optional<core::BoxFault> CheckLimits(const AssignInput& input);
 
 // The programme of a checked input: minimise the total cost, every row of the N × N table
 // and every column taking one 1 (the tableau maximises minus the total cost).

@@ -1,6 +1,6 @@
 #include "transport/assign_report.h"
 
-#include "core/box_note.h"
+#include "core/box_limits.h"
 #include "core/cell_text.h"
 #include "core/number_box.h"
 #include "transport/equality_report.h"
@@ -47,20 +47,9 @@ void WriteSolution(const AssignResult& r, Report& out) {
 
 }  // namespace
 
-std::string AssignFaultMessage(const AssignLimitFault& f) {
-  switch (f.fault) {
-    case AssignFault::kCount:
-      return "任务数目必须是 1 到 " + std::to_string(kMaxAssignees) + " 的整数" +
-             core::BoxNote(f.box, f.text) + "，无法求解。";
-    case AssignFault::kCost:
-      return core::BoxName(f.box, f.text) + "不是数或超出范围，无法求解。";
-  }
-  return "数据超出程序的范围，无法求解。";
-}
-
 void WriteAssignReport(const AssignResult& r, Report& out) {
   if (r.outcome == AssignOutcome::kRefused) {
-    out.error(r.fault ? AssignFaultMessage(*r.fault) : "数据超出程序的范围，无法求解。");
+    out.error(r.fault ? core::BoxFaultMessage(*r.fault) : "数据超出程序的范围，无法求解。");
     return;
   }
   out.bold(true).color(core::kBlack);  // Form4 prints in bold Song

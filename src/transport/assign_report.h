@@ -9,8 +9,6 @@
 
 namespace transport {
 
-std::string AssignFaultMessage(const AssignLimitFault& fault);
-
 void WriteAssignReport(const AssignResult& result, core::Report& screen);
 
 }  // namespace transport

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "core/tableau_simplex.h"
 
 namespace transport {
@@ -34,17 +35,6 @@ struct AssignInput {
   std::vector<std::string> boxes = std::vector<std::string>(kAssignBoxes + 1);
 };
 
-enum class AssignFault {
-  kCount,  // N not a whole number 1..10 (box 139)
-  kCost,   // a cost box holds no number, or one beyond kMaxDataMagnitude (transport_method.h)
-};
-
-struct AssignLimitFault {
-  AssignFault fault = AssignFault::kCount;
-  int box = 0;
-  std::string text;
-};
-
 enum class AssignOutcome {
   kOptimal,       // the basis and the least total cost
   kUnbounded,     // no leaving row in the simplex (a sound model never ends here)
@@ -53,7 +43,7 @@ enum class AssignOutcome {
   kNegativeRhs,   // the cut phase left a negative right-hand side: no solution is shown
   kNoDualColumn,  // a cut found no column for its dual pivot
   kCutCap,        // the cut phase did not reach whole numbers within kCutPassCap passes
-  kRefused,       // see AssignResult::fault
+  kRefused,       // a declared limit of a box: see AssignResult::fault
 };
 
 // The tableau of the cut phase: `t` with its row count t.rows(), K = t.columns() (the right-
@@ -88,7 +78,7 @@ struct AssignSolveRules {
 struct AssignResult {
   AssignInput input;
   AssignOutcome outcome = AssignOutcome::kRefused;
-  std::optional<AssignLimitFault> fault;
+  std::optional<core::BoxFault> fault;
   int n = 0;
   double bigM = 0;
   int pivots = 0;

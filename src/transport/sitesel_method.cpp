@@ -1,29 +1,27 @@
 #include "transport/sitesel_method.h"
 
 #include <cmath>
-#include <limits>
+#include <utility>
 
-#include "core/number_box.h"
-#include "core/number_text.h"
+#include "core/box_limits.h"
 
 namespace transport {
 
 namespace {
 
-// A box read as a number within +-1E15, a blank box as 0.
-std::optional<double> BoxValue(const std::vector<std::string>& cells, int box) {
-  const std::optional<double> v = core::BoxNumber(core::BoxText(cells, box), core::BlankBox::kZero);
-  if (!v || std::fabs(*v) > kGravityMaxValue) return std::nullopt;
-  return v;
+// The rows of GravityLimits and CostLimits, in order.
+enum GravityRow { kNodesRow, kXRow, kYRow, kFlowRow, kRateRow };
+enum CostRow { kCandidatesRow, kCostNodesRow, kFlowsRow, kUnitRow, kPriceRow };
+
+// Every box GravityLimits names, indexed by box number: the grid as stored, N from record 1.
+std::vector<std::string> GravityCells(const GravityInput& input) {
+  return core::BoxCells(input.cells, {{kGravityCountBox, input.count}});
 }
 
-// A count in a box: ParseNumber rounded half to even, within lo..hi; letters refused.
-std::optional<int> BoxCount(const std::string& text, int lo, int hi) {
-  if (!core::BoxNumber(text, core::BlankBox::kZero)) return std::nullopt;
-  const std::optional<int32_t> whole =
-      core::WholeNumber(core::ParseNumber(text), core::WholeWidth::k16);
-  if (!whole || *whole < lo || *whole > hi) return std::nullopt;
-  return *whole;
+// A node's column of the grid: x, y, flow or rate for node 1..N, four boxes apart.
+core::BoxLimit NodeColumn(int column, const char* name, double lo) {
+  return {.box = column, .name = name, .lo = lo, .blank = core::BlankBox::kZero,
+          .runCountBox = kGravityCountBox, .rowStride = 4};
 }
 
 double Weight(const GravityNode& node) { return node.flow * node.rate; }
@@ -58,37 +56,48 @@ GravityStep Centre(const std::vector<GravityNode>& nodes, const std::vector<doub
 
 }  // namespace
 
-std::optional<GravityLimitFault> CheckGravityLimits(const GravityInput& input) {
-  const std::optional<int> n = BoxCount(input.count, 1, kGravityMaxNodes);
-  if (!n) return GravityLimitFault{GravityFault::kNodes, 0, kGravityCountBox, input.count};
-  double total = 0;
-  for (int i = 1; i <= *n; ++i) {
-    for (int column = 1; column <= 4; ++column) {
-      const int box = GravityBox(i, column);
-      const std::optional<double> v = BoxValue(input.cells, box);
-      if (!v)
-        return GravityLimitFault{GravityFault::kValue, i, box, core::BoxText(input.cells, box)};
-      if (column >= 3 && *v < 0) {
-        return GravityLimitFault{GravityFault::kNegative, i, box, core::BoxText(input.cells, box)};
-      }
-    }
-    total += *BoxValue(input.cells, GravityBox(i, 3)) * *BoxValue(input.cells, GravityBox(i, 4));
+const std::vector<core::BoxLimit>& GravityLimits() {
+  // A blank box of the grid reads 0, as "清屏幕" leaves it; flows and rates are not negative.
+  static const std::vector<core::BoxLimit> limits = {
+      {.box = kGravityCountBox, .name = "结点个数", .holds = core::BoxHolds::kWhole, .lo = 1,
+       .hi = kGravityMaxNodes},
+      NodeColumn(1, "第{k}个结点的横坐标", -core::kBoxMagnitude),
+      NodeColumn(2, "第{k}个结点的纵坐标", -core::kBoxMagnitude),
+      NodeColumn(3, "第{k}个结点的流通量", 0),
+      NodeColumn(4, "第{k}个结点的费率", 0),
+  };
+  return limits;
+}
+
+std::optional<GravityFault> CheckGravityLimits(const GravityInput& input) {
+  const std::vector<std::string> cells = GravityCells(input);
+  if (std::optional<core::BoxFault> box = core::CheckBoxes(GravityLimits(), cells)) {
+    return GravityFault{std::move(box)};
   }
-  if (!(total > 0)) return GravityLimitFault{GravityFault::kZeroWeight, 0, 0, {}};
+  // The one check of the whole problem: some node must carry weight.
+  const std::vector<core::BoxLimit>& rows = GravityLimits();
+  double total = 0;
+  const int n = static_cast<int>(core::BoxValue(rows[kNodesRow], cells));
+  for (int i = 1; i <= n; ++i) {
+    total += core::BoxValue(rows[kFlowRow], cells, i) * core::BoxValue(rows[kRateRow], cells, i);
+  }
+  if (!(total > 0)) return GravityFault{};
   return std::nullopt;
 }
 
-std::variant<GravityLimitFault, GravityStep> StartGravity(const GravityInput& input,
-                                                          GravityState& state) {
-  if (const auto fault = CheckGravityLimits(input)) return *fault;
-  const int n = *BoxCount(input.count, 1, kGravityMaxNodes);
+std::variant<GravityFault, GravityStep> StartGravity(const GravityInput& input,
+                                                     GravityState& state) {
+  if (std::optional<GravityFault> fault = CheckGravityLimits(input)) return *fault;
+  const std::vector<core::BoxLimit>& rows = GravityLimits();
+  const std::vector<std::string> cells = GravityCells(input);
+  const int n = static_cast<int>(core::BoxValue(rows[kNodesRow], cells));
   state = GravityState{};
   for (int i = 1; i <= n; ++i) {
     GravityNode node;
-    node.x = *BoxValue(input.cells, GravityBox(i, 1));
-    node.y = *BoxValue(input.cells, GravityBox(i, 2));
-    node.flow = *BoxValue(input.cells, GravityBox(i, 3));
-    node.rate = *BoxValue(input.cells, GravityBox(i, 4));
+    node.x = core::BoxValue(rows[kXRow], cells, i);
+    node.y = core::BoxValue(rows[kYRow], cells, i);
+    node.flow = core::BoxValue(rows[kFlowRow], cells, i);
+    node.rate = core::BoxValue(rows[kRateRow], cells, i);
     state.nodes.push_back(node);
   }
   GravityStep first = Centre(state.nodes, std::vector<double>(n, 1.0), 1);
@@ -138,41 +147,49 @@ std::optional<GravityStep> RefineGravity(GravityState& state) {
   return step;
 }
 
-std::optional<CostLimitFault> CheckCostLimits(const CostInput& input, CostForm form) {
-  const std::string& mText = core::BoxText(input.cells, 1);
-  const std::string& nText = core::BoxText(input.cells, 2);
-  const std::optional<int> m = BoxCount(mText, 1, std::numeric_limits<int16_t>::max());
-  if (!m) return CostLimitFault{CostFault::kCandidates, 0, 0, 1, mText};
-  const std::optional<int> n = BoxCount(nText, 1, kCostMaxNodes);
-  if (!n) return CostLimitFault{CostFault::kNodes, 0, 0, 2, nText};
+const std::vector<core::BoxLimit>& CostLimits(CostForm form) {
+  using core::BoxHolds;
+  // m candidates can be no more than the form stores unit costs or pairs for one node; the
+  // flows and first-form costs read a blank as 0, the second form's pairs must be typed.
+  static const auto counts = [](int room) {
+    return std::vector<core::BoxLimit>{
+        {.box = 1, .name = "候选地个数", .holds = BoxHolds::kWhole, .lo = 1, .hi = double(room)},
+        {.box = 2, .name = "相关结点个数", .holds = BoxHolds::kWhole, .lo = 1,
+         .hi = kCostMaxNodes},
+        {.box = CostFlowBox(1), .name = "第{k}个结点的物流量", .blank = core::BlankBox::kZero,
+         .runCountBox = 2},
+    };
+  };
+  static const std::vector<core::BoxLimit> first = [&] {
+    std::vector<core::BoxLimit> rows = counts(kCostFirstFormCells);
+    rows.push_back({.box = CostUnitBox(1, 1, 1), .name = "第{k}个运输费用",
+                    .blank = core::BlankBox::kZero, .runCountBox = 1, .runTimesBox = 2});
+    return rows;
+  }();
+  static const std::vector<core::BoxLimit> second = [&] {
+    std::vector<core::BoxLimit> rows = counts(kCostSecondFormPairs);
+    rows.push_back({.box = CostDistanceBox(1), .name = "第{k}个距离", .runCountBox = 1,
+                    .runTimesBox = 2, .rowStride = 2});
+    rows.push_back({.box = CostPriceBox(1), .name = "第{k}个单价", .runCountBox = 1,
+                    .runTimesBox = 2, .rowStride = 2});
+    return rows;
+  }();
+  return form == CostForm::kFirst ? first : second;
+}
+
+std::optional<CostFault> CheckCostLimits(const CostInput& input, CostForm form) {
+  const std::vector<core::BoxLimit>& rows = CostLimits(form);
+  // m and n first: m x n beyond the stored boxes is said before any box past them.
+  const std::vector<core::BoxLimit> counts(rows.begin(), rows.begin() + kFlowsRow);
+  if (std::optional<core::BoxFault> box = core::CheckBoxes(counts, input.cells)) {
+    return CostFault{std::move(box)};
+  }
+  const int data = static_cast<int>(core::BoxValue(rows[kCandidatesRow], input.cells) *
+                                    core::BoxValue(rows[kCostNodesRow], input.cells));
   const int room = form == CostForm::kFirst ? kCostFirstFormCells : kCostSecondFormPairs;
-  if (static_cast<long>(*m) * *n > room) {
-    return CostLimitFault{CostFault::kTooMany, *m, *n, 1, mText, room};
-  }
-  for (int j = 1; j <= *n; ++j) {
-    if (!BoxValue(input.cells, CostFlowBox(j))) {
-      return CostLimitFault{CostFault::kFlow, 0, j, CostFlowBox(j),
-                            core::BoxText(input.cells, CostFlowBox(j))};
-    }
-  }
-  for (int i = 1; i <= *m; ++i) {
-    for (int j = 1; j <= *n; ++j) {
-      if (form == CostForm::kFirst) {
-        const int box = CostUnitBox(*n, i, j);
-        if (!BoxValue(input.cells, box)) {
-          return CostLimitFault{CostFault::kUnitCost, i, j, box, core::BoxText(input.cells, box)};
-        }
-        continue;
-      }
-      const int p = CostPair(*n, i, j);
-      for (const int box : {CostDistanceBox(p), CostPriceBox(p)}) {
-        const std::string& text = core::BoxText(input.cells, box);
-        const std::optional<double> v = core::BoxNumber(text, core::BlankBox::kRefused);
-        if (!v || std::fabs(*v) > kGravityMaxValue) {
-          return CostLimitFault{CostFault::kPair, i, j, box, text};
-        }
-      }
-    }
+  if (data > room) return CostFault{std::nullopt, data, room};
+  if (std::optional<core::BoxFault> box = core::CheckBoxes(rows, input.cells)) {
+    return CostFault{std::move(box)};
   }
   return std::nullopt;
 }
@@ -183,19 +200,18 @@ CostResult SolveCostComparison(const CostInput& input, CostForm form) {
   r.form = form;
   r.fault = CheckCostLimits(input, form);
   if (r.fault) return r;
-  r.m = *BoxCount(core::BoxText(input.cells, 1), 1, std::numeric_limits<int16_t>::max());
-  r.n = *BoxCount(core::BoxText(input.cells, 2), 1, kCostMaxNodes);
+  const std::vector<core::BoxLimit>& rows = CostLimits(form);
+  const auto& cells = input.cells;
+  r.m = static_cast<int>(core::BoxValue(rows[kCandidatesRow], cells));
+  r.n = static_cast<int>(core::BoxValue(rows[kCostNodesRow], cells));
   for (int i = 1; i <= r.m; ++i) {
     double total = 0;
     for (int j = 1; j <= r.n; ++j) {
-      const double flow = *BoxValue(input.cells, CostFlowBox(j));
-      double unit = 0;
-      if (form == CostForm::kFirst) {
-        unit = *BoxValue(input.cells, CostUnitBox(r.n, i, j));
-      } else {
-        const int p = CostPair(r.n, i, j);
-        unit = *BoxValue(input.cells, CostDistanceBox(p)) * *BoxValue(input.cells, CostPriceBox(p));
-      }
+      const double flow = core::BoxValue(rows[kFlowsRow], cells, j);
+      // Both grids run candidate after candidate, n data each: datum p = n(i-1) + j.
+      const int p = CostPair(r.n, i, j);
+      double unit = core::BoxValue(rows[kUnitRow], cells, p);
+      if (form == CostForm::kSecond) unit *= core::BoxValue(rows[kPriceRow], cells, p);
       total += unit * flow;
     }
     r.totals.push_back(total);

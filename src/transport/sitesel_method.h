@@ -4,27 +4,39 @@
 
 #include <optional>
 #include <variant>
+#include <vector>
+
+#include "core/box_limits.h"
 
 #include "transport/sitesel_types.h"
 
 namespace transport {
 
-// The first limit the centre-of-gravity data break (N, then node by node x, y, flow, rate,
-// then the total weight); empty when all hold. Blank boxes read 0, letters are refused.
-std::optional<GravityLimitFault> CheckGravityLimits(const GravityInput& input);
+// The centre-of-gravity entry boxes' declared limits: N, then of nodes 1..N the x and y
+// coordinates, the flows and the rates (not negative). Blank boxes read 0.
+const std::vector<core::BoxLimit>& GravityLimits();
+
+// The first box beyond GravityLimits, else a fault without a box when every flow x rate is 0;
+// empty when the centre can be computed.
+std::optional<GravityFault> CheckGravityLimits(const GravityInput& input);
 
 // Checks the limits and computes the first centre (all distances 1). On success `state`
 // holds the nodes and the first centre's distances, ready for RefineGravity.
-std::variant<GravityLimitFault, GravityStep> StartGravity(const GravityInput& input,
+std::variant<GravityFault, GravityStep> StartGravity(const GravityInput& input,
                                                           GravityState& state);
 
 // One more step: the centre weighted by flow x rate / distance with the distances of the
 // last step. Empty once the refinement has ended at a node.
 std::optional<GravityStep> RefineGravity(GravityState& state);
 
-// The first limit the cost-comparison data break for `form`: m >= 1, 1 <= n <= 20, m x n
-// within the form's stored boxes, then the flows and the unit costs or pairs in use.
-std::optional<CostLimitFault> CheckCostLimits(const CostInput& input, CostForm form);
+// The cost-comparison entry boxes' declared limits for `form`: m (at most the form's stored
+// data), n (1..20), the n flows, then the m x n unit costs (first form) or the distances and
+// the prices (second form), candidate after candidate.
+const std::vector<core::BoxLimit>& CostLimits(CostForm form);
+
+// m and n against CostLimits, then m x n against the data the form stores (a fault without a
+// box), then the other boxes; empty when all hold.
+std::optional<CostFault> CheckCostLimits(const CostInput& input, CostForm form);
 
 // Checks the limits, then sums each candidate's total in double and picks the first least.
 CostResult SolveCostComparison(const CostInput& input, CostForm form);

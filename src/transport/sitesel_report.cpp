@@ -1,6 +1,6 @@
 #include "transport/sitesel_report.h"
 
-#include "core/box_note.h"
+#include "core/box_limits.h"
 #include "core/number_box.h"
 #include "core/number_text.h"
 
@@ -96,43 +96,15 @@ void WriteCostReport(const CostResult& r, core::Report& out) {
   out.put("  分析结果: 选取第").numInt(r.chosen).put("个候选地比较适宜。").endl();
 }
 
-std::string GravityFaultMessage(const GravityLimitFault& f) {
-  const std::string node = std::to_string(f.node);
-  switch (f.fault) {
-    case GravityFault::kNodes:
-      return "结点个数必须是 1 到 " + std::to_string(kGravityMaxNodes) + " 的整数" +
-             core::BoxNote(f.box, f.text);
-    case GravityFault::kValue:
-      return "第" + node + "个结点的数据必须是绝对值不超过 1E15 的数" +
-             core::BoxNote(f.box, f.text);
-    case GravityFault::kNegative:
-      return "第" + node + "个结点的流通量和费率不能为负" + core::BoxNote(f.box, f.text);
-    case GravityFault::kZeroWeight:
-      return "各结点的流通量与费率之积全为 0，重心无法确定";
-  }
-  return {};
+std::string GravityFaultMessage(const GravityFault& f) {
+  if (f.box) return core::BoxFaultMessage(*f.box);
+  return "各结点的流通量与费率之积全为 0，重心无法确定";
 }
 
-std::string CostFaultMessage(const CostLimitFault& f) {
-  const std::string pair =
-      "第" + std::to_string(f.candidate) + "候选地到第" + std::to_string(f.node) + "结点";
-  switch (f.fault) {
-    case CostFault::kCandidates:
-      return "候选地个数必须是不小于 1 的整数" + core::BoxNote(f.box, f.text);
-    case CostFault::kNodes:
-      return "相关结点个数必须是 1 到 " + std::to_string(kCostMaxNodes) + " 的整数" +
-             core::BoxNote(f.box, f.text);
-    case CostFault::kTooMany:
-      return "候选地个数 × 结点个数 = " + std::to_string(f.candidate * f.node) +
-             "，超过本形式可存的 " + std::to_string(f.room) + " 个数据";
-    case CostFault::kFlow:
-      return "第" + std::to_string(f.node) + "结点的物流量必须是数" + core::BoxNote(f.box, f.text);
-    case CostFault::kUnitCost:
-      return pair + "的运输费用必须是数" + core::BoxNote(f.box, f.text);
-    case CostFault::kPair:
-      return pair + "的距离和单价必须都是数" + core::BoxNote(f.box, f.text);
-  }
-  return {};
+std::string CostFaultMessage(const CostFault& f) {
+  if (f.box) return core::BoxFaultMessage(*f.box);
+  return "本形式最多可存 " + std::to_string(f.room) + " 个数据，而候选地个数 × 结点个数 = " +
+         std::to_string(f.data);
 }
 
 }  // namespace transport

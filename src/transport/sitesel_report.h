@@ -19,8 +19,9 @@ void WriteGravityStep(const GravityStep& step, core::Report& out);
 // Cost comparison, first or second form: data, unit costs, totals and the choice.
 void WriteCostReport(const CostResult& result, core::Report& out);
 
-// The red lines for limits that do not hold.
-std::string GravityFaultMessage(const GravityLimitFault& fault);
-std::string CostFaultMessage(const CostLimitFault& fault);
+// The red lines for data that cannot be computed: a box beyond the declared limits, or the
+// one check of the whole problem (no weight; more data than the form stores).
+std::string GravityFaultMessage(const GravityFault& fault);
+std::string CostFaultMessage(const CostFault& fault);
 
 }  // namespace transport

@@ -35,7 +35,7 @@ core::ResultsOutput GravityResults(const core::SlotFile& file, int presses) {
   }
   GravityState state;
   const auto start = StartGravity(*input, state);
-  if (const auto* fault = std::get_if<GravityLimitFault>(&start)) {
+  if (const auto* fault = std::get_if<GravityFault>(&start)) {
     output.screen.error(GravityFaultMessage(*fault));
     return output;
   }

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
+
 namespace transport {
 
 // ---- Centre of gravity (LOCATOR1<slot>.dat) ----
@@ -25,7 +27,6 @@ inline constexpr int kGravityStoredCells = 80;  // boxes 1..80 in records 2..17
 inline constexpr int kGravityStoredLastRecord = 17;
 inline constexpr int kGravityCountBox = 139;
 inline constexpr int kGravityTitleBox = 141;
-inline constexpr double kGravityMaxValue = 1e15;
 
 inline int GravityBox(int node, int column) { return 4 * node - 4 + column; }  // column 1..4
 
@@ -35,18 +36,10 @@ struct GravityInput {
   std::vector<std::string> cells = std::vector<std::string>(kGravityStoredCells + 1);
 };
 
-enum class GravityFault {
-  kNodes,       // N not a whole number 1..20
-  kValue,       // a coordinate, flow or rate that is not a number within +-1E15
-  kNegative,    // a negative flow or rate
-  kZeroWeight,  // every flow x rate is 0: the centre is undefined
-};
-
-struct GravityLimitFault {
-  GravityFault fault = GravityFault::kNodes;
-  int node = 0;
-  int box = 0;
-  std::string text;
+// Why the centre cannot be computed: a box beyond GravityLimits, or (no box at fault) every
+// flow x rate is 0, which leaves the centre undefined.
+struct GravityFault {
+  std::optional<core::BoxFault> box;
 };
 
 struct GravityNode {
@@ -94,27 +87,17 @@ struct CostInput {
   std::vector<std::string> cells = std::vector<std::string>(kCostStoredCells + 1);
 };
 
-enum class CostFault {
-  kCandidates,  // m not a whole number of at least 1
-  kNodes,       // n not a whole number 1..20
-  kTooMany,     // m x n beyond the boxes the form stores
-  kFlow,        // a flow that is not a number
-  kUnitCost,    // a first-form unit cost that is not a number
-  kPair,        // a second-form distance or price that is empty or not a number
-};
-
-struct CostLimitFault {
-  CostFault fault = CostFault::kCandidates;
-  int candidate = 0, node = 0;
-  int box = 0;
-  std::string text;
-  int room = 0;  // kTooMany: how many unit costs or pairs the form stores
+// Why the totals cannot be summed: a box beyond CostLimits(form), or (no box at fault) m x n
+// data where the form stores only `room`.
+struct CostFault {
+  std::optional<core::BoxFault> box;
+  int data = 0, room = 0;
 };
 
 struct CostResult {
   CostInput input;
   CostForm form = CostForm::kFirst;
-  std::optional<CostLimitFault> fault;
+  std::optional<CostFault> fault;
   int m = 0, n = 0;
   std::vector<double> totals;  // T(i), i = 1..m at totals[i-1]
   int chosen = 0;              // the first candidate with the least total

@@ -2,63 +2,64 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "core/number_box.h"
 #include "core/number_text.h"
 
 namespace transport {
 namespace {
 
-const std::string& Box(const TransportInput& input, int box) {
-  return core::BoxText(input.boxes, box);
-}
-
-std::optional<TransportLimitFault> CheckBox(const TransportInput& input, int box, bool amount) {
-  const std::string& text = Box(input, box);
-  const std::optional<double> value = DataNumber(text);
-  if (!value) return TransportLimitFault{TransportFault::kNumber, box, text};
-  if (amount && *value < 0) return TransportLimitFault{TransportFault::kNegative, box, text};
-  return std::nullopt;
-}
-
-double Value(const TransportInput& input, int box) {
-  return core::BoxNumber(Box(input, box), core::BlankBox::kZero).value_or(0.0);
-}
+// The rows of TransportLimits, in order.
+enum LimitRow { kRowsRow, kColumnsRow, kCostRow, kSupplyRow, kDemandRow };
 
 }  // namespace
 
-std::optional<double> DataNumber(const std::string& text) {
-  const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!value || std::fabs(*value) > kMaxDataMagnitude) return std::nullopt;
-  return value;
+const std::vector<core::BoxLimit>& TransportLimits(ProblemKind kind) {
+  using core::BlankBox;
+  using core::BoxHolds;
+  // The table's boxes: row i starts at box 30(i-1)+1; the supplies stand right of the N costs,
+  // the demands under the M rows.
+  static const std::vector<core::BoxLimit> assignment = {
+      {.box = kRowsCountBox, .name = "行数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kMaxSources},
+      {.box = kColumnsCountBox, .name = "列数", .holds = BoxHolds::kWhole, .lo = 1,
+       .hi = kMaxDestinations},
+      {.box = CostBox(1, 1), .name = "第{r}行第{c}列的成本系数", .lo = -kMaxDataMagnitude,
+       .hi = kMaxDataMagnitude, .blank = BlankBox::kZero, .runCountBox = kRowsCountBox,
+       .columnCountBox = kColumnsCountBox, .rowStride = kGridColumns},
+  };
+  static const std::vector<core::BoxLimit> transportation = [] {
+    std::vector<core::BoxLimit> rows = assignment;
+    rows.push_back({.box = CostBox(1, 1), .name = "第{r}行的供应量", .lo = 0,
+                    .hi = kMaxDataMagnitude, .blank = BlankBox::kZero,
+                    .runCountBox = kRowsCountBox, .columns = 1, .rowStride = kGridColumns,
+                    .afterCountBox = kColumnsCountBox});
+    rows.push_back({.box = CostBox(1, 1), .name = "第{c}列的需求量", .lo = 0,
+                    .hi = kMaxDataMagnitude, .blank = BlankBox::kZero, .runLength = 1,
+                    .columnCountBox = kColumnsCountBox, .rowStride = kGridColumns,
+                    .rowsAfterCountBox = kRowsCountBox});
+    return rows;
+  }();
+  return kind == ProblemKind::kAssignment ? assignment : transportation;
 }
 
-std::optional<int> ReadCount(const std::string& text) {
-  const std::optional<double> value = core::BoxNumber(text);
-  if (!value) return std::nullopt;
-  const std::optional<int32_t> whole = core::WholeNumber(*value, core::WholeWidth::k16);
-  if (!whole) return std::nullopt;
-  return *whole;
+std::vector<std::string> TransportCells(const TransportInput& input) {
+  return core::BoxCells(input.boxes, {{kRowsCountBox, input.rows}, {kColumnsCountBox, input.columns}});
 }
 
-std::optional<TransportLimitFault> CheckLimits(const TransportInput& input) {
-  const std::optional<int> m = ReadCount(input.rows);
-  if (!m || *m < 1 || *m > kMaxSources)
-    return TransportLimitFault{TransportFault::kRows, 0, input.rows};
-  const std::optional<int> n = ReadCount(input.columns);
-  if (!n || *n < 1 || *n > kMaxDestinations) {
-    return TransportLimitFault{TransportFault::kColumns, 0, input.columns};
-  }
-  const bool amounts = input.kind == ProblemKind::kTransport;
-  for (int i = 1; i <= *m + 1; ++i) {
-    for (int j = 1; j <= *n + 1; ++j) {
-      if (i == *m + 1 && j == *n + 1) continue;  // the corner holds no data
-      const bool isAmount = i == *m + 1 || j == *n + 1;
-      if (isAmount && !amounts) continue;  // an assignment takes them as 1
-      if (auto fault = CheckBox(input, CostBox(i, j), isAmount)) return fault;
-    }
-  }
-  return std::nullopt;
+std::optional<core::BoxFault> CheckLimits(const TransportInput& input) {
+  return core::CheckBoxes(TransportLimits(input.kind), TransportCells(input));
+}
+
+std::optional<std::pair<int, int>> TableSize(const std::string& rows, const std::string& columns) {
+  TransportInput counts;
+  counts.rows = rows;
+  counts.columns = columns;
+  const std::vector<std::string> cells = TransportCells(counts);
+  const std::vector<core::BoxLimit>& limits = TransportLimits(ProblemKind::kTransport);
+  if (core::CheckBoxes({limits[kRowsRow], limits[kColumnsRow]}, cells)) return std::nullopt;
+  return std::make_pair(static_cast<int>(core::BoxValue(limits[kRowsRow], cells)),
+                        static_cast<int>(core::BoxValue(limits[kColumnsRow], cells)));
 }
 
 core::LinearModel BuildProgramme(int m, int n, const std::vector<std::vector<double>>& cost,
@@ -172,13 +173,17 @@ TransportResult SolveTransport(const TransportInput& input, int cap) {
     r.outcome = Outcome::kRefused;
     return r;
   }
-  const int m = r.m = *ReadCount(input.rows);
-  const int n = r.n = *ReadCount(input.columns);
+  const auto [m, n] = *TableSize(input.rows, input.columns);
+  r.m = m;
+  r.n = n;
   r.waitLine = m * n > kWaitProduct;
   if (input.kind == ProblemKind::kAssignment) {
     for (int i = 1; i <= m; ++i) r.input.boxes[SupplyBox(i, n)] = "1";
     for (int j = 1; j <= n; ++j) r.input.boxes[DemandBox(j, m)] = "1";
   }
+  // Read through the transportation rows, which an assignment's "1"s pass as well.
+  const std::vector<core::BoxLimit>& rows = TransportLimits(ProblemKind::kTransport);
+  const std::vector<std::string> cells = TransportCells(r.input);
 
   // The data as printed, and the numbers.
   r.shown.assign(static_cast<size_t>(m + 2), std::vector<std::string>(static_cast<size_t>(n + 2)));
@@ -191,14 +196,15 @@ TransportResult SolveTransport(const TransportInput& input, int cap) {
   for (int i = 1; i <= m + 1; ++i) {
     for (int j = 1; j <= n + 1; ++j) {
       if (i == m + 1 && j == n + 1) continue;
-      const std::string& text = Box(r.input, CostBox(i, j));
+      const std::string& text = core::BoxText(cells, CostBox(i, j));
       r.shown[i][j] = text.empty() ? "0" : text;
-      const double value = Value(r.input, CostBox(i, j));
-      if (i <= m && j <= n) table.cost[i][j] = value;
-      if (j == n + 1) table.supply[i] = value;
-      if (i == m + 1) table.demand[j] = value;
     }
   }
+  for (int i = 1; i <= m; ++i) {
+    for (int j = 1; j <= n; ++j) table.cost[i][j] = core::BoxValue(rows[kCostRow], cells, i, j);
+    table.supply[i] = core::BoxValue(rows[kSupplyRow], cells, i, n + 1);
+  }
+  for (int j = 1; j <= n; ++j) table.demand[j] = core::BoxValue(rows[kDemandRow], cells, m + 1, j);
   SolveTable(table, TransportSolveRules{core::Precision::kSingle, cap}, r);
   return r;
 }

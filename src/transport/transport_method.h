@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/bigm_model.h"
 #include "transport/transport_types.h"
@@ -14,13 +16,10 @@ namespace transport {
 
 // The big-M cost that the programs start from.
 inline constexpr double kBaseBigM = 100000.0;
-// Costs and amounts beyond this magnitude are outside the data model of both programs: the
-// big-M cost must stay far above them within the 15 digits of a text cell.
+// Costs and amounts beyond this magnitude are outside the data model of both programs and
+// their editions (their declared limits): the big-M cost must stay far above them within the
+// 15 digits of a text cell.
 inline constexpr double kMaxDataMagnitude = 1e9;
-
-// A cost or amount as the programs read it: a blank is 0; none when the text is no number
-// or one beyond kMaxDataMagnitude.
-std::optional<double> DataNumber(const std::string& text);
 
 // How TRANSPORT0 and ASSIGN hold their tableau: every cell a text cell; an artificial value
 // counts as 0 up to 1e-9 of the right-hand sides' sum, as the rounding of the pivots leaves
@@ -49,14 +48,20 @@ core::PrimalRule EqualityRule(const core::LinearModel& programme, double bigM, c
 // A pivot cap that no run of a sound model reaches: a guard against a degenerate cycle.
 int StepCapFor(const core::LinearModel& programme);
 
-// M (sy1) or N (sy2) as the method reads them: a number (blanks aside) rounded to the
-// nearest whole number, halves to the even neighbour; empty when the text is no number.
-std::optional<int> ReadCount(const std::string& text);
+// The entry table's declared limits for each solve button: M ("行数") 1..22 and N ("列数")
+// 1..29, each rounded to a 16-bit whole number, halves to the even neighbour; the costs; for a
+// transportation problem the supplies (column N+1) and demands (row M+1), not below 0 (an
+// assignment takes them as 1). A blank table box reads 0; |value| at most kMaxDataMagnitude.
+const std::vector<core::BoxLimit>& TransportLimits(ProblemKind kind);
 
-// The first limit of the data model that the input breaks: M, then N, then the boxes of the
-// table in index order (costs, and for a transportation problem the supplies and demands);
-// empty when every limit holds.
-std::optional<TransportLimitFault> CheckLimits(const TransportInput& input);
+// The boxes the limits read, by number: the table's 690, then M and N.
+std::vector<std::string> TransportCells(const TransportInput& input);
+
+// The first box of `input` that breaks TransportLimits(input.kind); nullopt when all hold.
+std::optional<core::BoxFault> CheckLimits(const TransportInput& input);
+
+// M and N as typed, when both hold their declared limits; nullopt otherwise.
+std::optional<std::pair<int, int>> TableSize(const std::string& rows, const std::string& columns);
 
 // The programme of a checked input: minimise the total cost, x(i,j) in column (i-1)N+j,
 // supply rows then demand rows, every row an equation.

@@ -1,6 +1,6 @@
 #include "transport/transport_report.h"
 
-#include "core/box_note.h"
+#include "core/box_limits.h"
 #include "core/cell_text.h"
 #include "core/number_text.h"
 #include "transport/equality_report.h"
@@ -95,25 +95,9 @@ std::string InfeasibleText() {
          "请化为平衡运输问题后再求解！";
 }
 
-std::string TransportFaultMessage(const TransportLimitFault& f) {
-  switch (f.fault) {
-    case TransportFault::kRows:
-      return "行数必须是 1 到 " + std::to_string(kMaxSources) + " 的整数（现为“" + f.text +
-             "”），无法求解。";
-    case TransportFault::kColumns:
-      return "列数必须是 1 到 " + std::to_string(kMaxDestinations) + " 的整数（现为“" + f.text +
-             "”），无法求解。";
-    case TransportFault::kNumber:
-      return core::BoxName(f.box, f.text) + "不是数或超出范围，无法求解。";
-    case TransportFault::kNegative:
-      return core::BoxName(f.box, f.text) + "：供应量和需求量不能为负数，无法求解。";
-  }
-  return "数据超出程序的范围，无法求解。";
-}
-
 void WriteTransportReport(const TransportResult& r, Report& out) {
   if (r.outcome == Outcome::kRefused) {
-    out.error(r.fault ? TransportFaultMessage(*r.fault) : "数据超出程序的范围，无法求解。");
+    out.error(r.fault ? core::BoxFaultMessage(*r.fault) : "数据超出程序的范围，无法求解。");
     return;
   }
   out.setY(600).color(core::kBlack);

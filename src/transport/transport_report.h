@@ -9,9 +9,6 @@
 
 namespace transport {
 
-// The red line of a refused input, naming the box.
-std::string TransportFaultMessage(const TransportLimitFault& fault);
-
 // The message of an unbalanced table, with the demand total (added in single precision) and
 // the supply total.
 std::string UnbalancedText(float demandTotal, double supplyTotal);

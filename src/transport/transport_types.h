@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "core/tableau_simplex.h"
 
 namespace transport {
@@ -27,6 +28,11 @@ inline constexpr int kLastRecord = 139;  // records 2..139 hold boxes 1..690
 inline constexpr int kWaitProduct = 280;
 // The balance test: |demand total - supply total| below this counts as balanced.
 inline constexpr double kBalanceTolerance = 0.2;
+
+// M ("行数") and N ("列数") as the declared limits number them: past the table's boxes, as
+// they are boxes of the entry screen's own.
+inline constexpr int kRowsCountBox = kBoxes + 1;
+inline constexpr int kColumnsCountBox = kBoxes + 2;
 
 inline int CostBox(int i, int j) { return kGridColumns * (i - 1) + j; }
 inline int SupplyBox(int i, int n) { return kGridColumns * (i - 1) + n + 1; }
@@ -46,20 +52,6 @@ struct TransportInput {
   ProblemKind kind = ProblemKind::kTransport;
 };
 
-enum class TransportFault {
-  kRows,      // M not a whole number 1..22 (Text1)
-  kColumns,   // N not a whole number 1..29 (Text3)
-  kNumber,    // a box of the table holds no number, or one beyond kMaxDataMagnitude
-              // (transport_method.h)
-  kNegative,  // a supply or demand below 0
-};
-
-struct TransportLimitFault {
-  TransportFault fault = TransportFault::kRows;
-  int box = 0;       // kNumber, kNegative: the box
-  std::string text;  // the text as typed
-};
-
 enum class Outcome {
   kOptimal,     // the routes of the optimal basis and the total cost
   kUnbalanced,  // demand and supply totals differ by 0.2 or more: nothing is solved
@@ -67,7 +59,7 @@ enum class Outcome {
                 // an artificial column stays basic above 0
   kUnbounded,   // no leaving row (a sound model never ends here)
   kStepCap,     // the pivot cap was reached without an optimum
-  kRefused,     // a limit of the data model: see TransportResult::fault
+  kRefused,     // a declared limit of a box: see TransportResult::fault
 };
 
 struct Route {
@@ -96,7 +88,7 @@ struct TransportSolveRules {
 struct TransportResult {
   TransportInput input;  // assignment: the supply and demand boxes set to "1"
   Outcome outcome = Outcome::kRefused;
-  std::optional<TransportLimitFault> fault;
+  std::optional<core::BoxFault> fault;
   int m = 0;
   int n = 0;
   bool printCopy = false;

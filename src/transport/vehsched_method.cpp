@@ -3,8 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "core/number_box.h"
-#include "core/number_text.h"
 #include "transport/savings_route.h"
 
 namespace transport {
@@ -13,18 +11,8 @@ namespace {
 
 constexpr float kSavingLeft = 0.001f;
 
-std::optional<double> BoxValue(const std::string& text, core::BlankBox blank) {
-  const std::optional<double> v = core::BoxNumber(text, blank);
-  if (!v || std::fabs(*v) > kVehMaxValue) return std::nullopt;
-  return v;
-}
-
-std::optional<int> NodeCount(const std::string& text) {
-  if (!core::BoxNumber(text, core::BlankBox::kZero)) return std::nullopt;
-  const auto whole = core::WholeNumber(core::ParseNumber(text), core::WholeWidth::k16);
-  if (!whole || *whole < kVehMinNodes || *whole > kVehMaxNodes) return std::nullopt;
-  return *whole;
-}
+// The rows of VehLimits, in order.
+enum VehRow { kNodesRow, kDistanceRow, kDemandRow, kCapacityRow };
 
 using Matrix = SavingsMatrix;
 
@@ -39,26 +27,29 @@ bool SavingLeft(const Matrix& s, int n) {
 
 }  // namespace
 
-std::optional<VehLimitFault> CheckVehLimits(const VehInput& input) {
-  const std::optional<int> n = NodeCount(input.count);
-  if (!n) return VehLimitFault{VehFault::kNodes, 0, 0, 0, input.count};
-  for (int i = 1; i < *n; ++i) {
-    for (int j = 0; j < i; ++j) {
-      const int box = VehDistanceBox(i, j);
-      if (!BoxValue(core::BoxText(input.cells, box), core::BlankBox::kRefused)) {
-        return VehLimitFault{VehFault::kDistance, i, j, box, core::BoxText(input.cells, box)};
-      }
-    }
-  }
-  for (int k = 1; k < *n; ++k) {
-    const std::string& text = core::BoxText(input.cells, VehDemandBox(k));
-    const auto v = BoxValue(text, core::BlankBox::kZero);
-    if (!v || *v < 0) return VehLimitFault{VehFault::kDemand, k, 0, VehDemandBox(k), text};
-  }
-  const std::string& cap = core::BoxText(input.cells, kVehCapacityBox);
-  const auto v = BoxValue(cap, core::BlankBox::kZero);
-  if (!v || *v < 0) return VehLimitFault{VehFault::kCapacity, 0, 0, kVehCapacityBox, cap};
-  return std::nullopt;
+const std::vector<core::BoxLimit>& VehLimits() {
+  using core::BlankBox;
+  // Distances must be typed; a blank demand or capacity is 0. All are held in single
+  // precision, as the savings are computed.
+  static const std::vector<core::BoxLimit> limits = {
+      {.box = kVehCountBox, .name = "结点个数", .holds = core::BoxHolds::kWhole,
+       .lo = kVehMinNodes, .hi = kVehMaxNodes},
+      {.box = VehDistanceBox(1, 0), .name = "第{r}行第{c}列的距离", .single = true,
+       .runCountBox = kVehCountBox, .runCountLess = 1, .rowStride = 20, .lowerTriangle = true},
+      {.box = VehDemandBox(1), .name = "用户{k}的货运量", .lo = 0, .blank = BlankBox::kZero,
+       .single = true, .runCountBox = kVehCountBox, .runCountLess = 1},
+      {.box = kVehCapacityBox, .name = "车载重量", .lo = 0, .blank = BlankBox::kZero,
+       .single = true},
+  };
+  return limits;
+}
+
+std::vector<std::string> VehCells(const VehInput& input) {
+  return core::BoxCells(input.cells, {{kVehCountBox, input.count}});
+}
+
+std::optional<core::BoxFault> CheckVehLimits(const VehInput& input) {
+  return core::CheckBoxes(VehLimits(), VehCells(input));
 }
 
 float VehMileage(const Matrix& d, const std::vector<int>& stops) {
@@ -74,26 +65,26 @@ VehResult SolveVehSchedule(const VehInput& input) {
   r.input = input;
   r.fault = CheckVehLimits(input);
   if (r.fault) return r;
-  const int n = *NodeCount(input.count);
+  const std::vector<core::BoxLimit>& rows = VehLimits();
+  const std::vector<std::string> cells = VehCells(input);
+  const int n = static_cast<int>(core::BoxValue(rows[kNodesRow], cells));
   r.n = n;
 
-  // Distances below the diagonal as typed, then every positive one mirrored.
+  // Distances below the diagonal as typed (customer i's to node j in column j + 1), then
+  // every positive one mirrored.
   Matrix d(n, std::vector<float>(n, 0.0f));
   for (int i = 1; i < n; ++i) {
     for (int j = 0; j < i; ++j) {
-      d[i][j] =
-          static_cast<float>(*core::BoxNumber(core::BoxText(input.cells, VehDistanceBox(i, j))));
+      d[i][j] = static_cast<float>(core::BoxValue(rows[kDistanceRow], cells, i, j + 1));
     }
   }
   MirrorDistances(d, n);
   r.distance = d;
   r.demand.assign(n, 0.0f);
   for (int k = 1; k < n; ++k) {
-    r.demand[k] = static_cast<float>(
-        *core::BoxNumber(core::BoxText(input.cells, VehDemandBox(k)), core::BlankBox::kZero));
+    r.demand[k] = static_cast<float>(core::BoxValue(rows[kDemandRow], cells, k));
   }
-  r.capacity = static_cast<float>(
-      *core::BoxNumber(core::BoxText(input.cells, kVehCapacityBox), core::BlankBox::kZero));
+  r.capacity = static_cast<float>(core::BoxValue(rows[kCapacityRow], cells));
   const std::vector<float>& q = r.demand;
   const float cap = r.capacity;
 

@@ -3,15 +3,24 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "transport/vehsched_types.h"
 
 namespace transport {
 
-// The first limit the data break: n, then the distances in use (row by row), the demands of
-// customers 1..n-1 and the capacity; empty when all hold.
-std::optional<VehLimitFault> CheckVehLimits(const VehInput& input);
+// The entry boxes' declared limits: n (3..20), the distances below the diagonal of rows
+// 1..n-1 (typed, single precision), the demands of customers 1..n-1 and the capacity (not
+// negative; a blank reads 0).
+const std::vector<core::BoxLimit>& VehLimits();
+
+// The boxes VehLimits reads, indexed by box number: the stored boxes and n in kVehCountBox.
+std::vector<std::string> VehCells(const VehInput& input);
+
+// The first box of `input` beyond VehLimits; empty when all hold.
+std::optional<core::BoxFault> CheckVehLimits(const VehInput& input);
 
 // Checks the limits and builds the routes. Every route starts from the unrouted pair with
 // the largest saving whose demands fit together and grows at either end by the unrouted

@@ -1,6 +1,6 @@
 #include "transport/vehsched_report.h"
 
-#include "core/box_note.h"
+#include "core/box_limits.h"
 #include "core/number_box.h"
 #include "core/number_text.h"
 
@@ -73,7 +73,7 @@ void WriteSavingsRows(const std::vector<std::vector<float>>& savings, int n, cor
 void WriteVehReport(const VehResult& r, core::Report& out) {
   out.bold(true);  // the results screen prints in bold 宋体
   if (r.fault) {
-    out.error(VehFaultMessage(*r.fault));
+    out.error(core::BoxFaultMessage(*r.fault));
     return;
   }
   WriteHead(r, out);
@@ -90,23 +90,6 @@ void WriteVehReport(const VehResult& r, core::Report& out) {
               "超过车载重量" + core::NumberTextSingle(r.capacity) + "，不能装车。");
   }
   out.endl();
-}
-
-std::string VehFaultMessage(const VehLimitFault& f) {
-  switch (f.fault) {
-    case VehFault::kNodes:
-      return "结点数不合理!? 结点个数必须是 " + std::to_string(kVehMinNodes) + " 到 " +
-             std::to_string(kVehMaxNodes) + " 的整数（结点个数“" + f.text + "”）";
-    case VehFault::kDistance:
-      return "距离不合理!? 用户" + std::to_string(f.customer) + "到结点" + std::to_string(f.node) +
-             "的距离必须是数" + core::BoxNote(f.box, f.text);
-    case VehFault::kDemand:
-      return "货运量不合理!? 用户" + std::to_string(f.customer) + "的货运量必须是不小于 0 的数" +
-             core::BoxNote(f.box, f.text);
-    case VehFault::kCapacity:
-      return "车载重量不合理!? 车载重量必须是不小于 0 的数" + core::BoxNote(f.box, f.text);
-  }
-  return {};
 }
 
 }  // namespace transport

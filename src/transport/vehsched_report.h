@@ -18,6 +18,4 @@ void WriteVehReport(const VehResult& result, core::Report& out);
 // "#0#.#"; each row ends its line. Shared with the travel-route edition.
 void WriteSavingsRows(const std::vector<std::vector<float>>& savings, int n, core::Report& out);
 
-std::string VehFaultMessage(const VehLimitFault& fault);
-
 }  // namespace transport

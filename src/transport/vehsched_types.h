@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/box_limits.h"
+
 namespace transport {
 
 inline constexpr int kVehMinNodes = 3;
@@ -21,7 +23,9 @@ inline constexpr int kVehLastRecord = 88;
 inline constexpr int kVehFileNameBox = 399;
 inline constexpr int kVehTitleBox = 400;
 inline constexpr int kVehCapacityBox = 435;
-inline constexpr double kVehMaxValue = 1e15;
+// The node count is no box of the grid (the program's own Text1): the limits name it by a
+// number the grid does not use.
+inline constexpr int kVehCountBox = 436;
 
 inline int VehDistanceBox(int customer, int node) { return 20 * (customer - 1) + node + 1; }
 inline int VehDiagonalBox(int customer) { return 21 * customer - 19; }
@@ -31,20 +35,6 @@ struct VehInput {
   std::string count;      // record 1 sy1: n as typed
   std::string printFlag;  // record 1 sy5
   std::vector<std::string> cells = std::vector<std::string>(kVehCells + 1);
-};
-
-enum class VehFault {
-  kNodes,     // n not a whole number 3..20
-  kDistance,  // a distance in use that is empty or not a number
-  kDemand,    // a demand that is not a number of at least 0 (blank reads 0)
-  kCapacity,  // the capacity is not a number of at least 0 (blank reads 0)
-};
-
-struct VehLimitFault {
-  VehFault fault = VehFault::kNodes;
-  int customer = 0, node = 0;
-  int box = 0;
-  std::string text;
 };
 
 // One route 0 -> stops -> 0 and its closed length.
@@ -59,7 +49,7 @@ struct VehRoute {
 
 struct VehResult {
   VehInput input;
-  std::optional<VehLimitFault> fault;
+  std::optional<core::BoxFault> fault;  // a box beyond VehLimits
   int n = 0;
   std::vector<std::vector<float>> distance;  // D(i, j), i, j = 0..n-1, mirrored
   std::vector<float> demand;                 // q(k), k = 0..n-1 (q(0) unused)

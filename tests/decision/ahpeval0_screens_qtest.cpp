@@ -1,7 +1,8 @@
 // AHPEVAL0 walked through its screens under the offscreen platform: the spare file number
 // (used whole, ignored, refused), the colouring button, both solve buttons with their
-// results, a refused check (red boxes, the reason, the spoken warning, nothing saved) and
-// the load mode.
+// results, a fault refused beside its box before saving (the standard model's warning
+// spoken), the same fault in the file named in the same words on both results pages, whose
+// "返回" leads back to the data, and the load mode.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,23 +10,21 @@
 #include "core/slot_file.h"
 #include "decision/ahpeval0/ahpeval0_screens.h"
 #include "decision/ahpeval_examples.h"
+#include "decision/ahpeval_results.h"
 #include "decision/ahpeval_types.h"
 #include "platform/speech.h"
 #include "support/form_layout_check.h"
+#include "decision/ahpeval_method.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/recording_speech.h"
 #include "support/screens_test_support.h"
+#include "support/slot_test_support.h"
 
 using namespace screenstest;
 namespace ui = decision::ahpeval_ui;
 using decision::AlternativesBox;
 using decision::CriteriaBox;
-
-namespace {
-
-bool IsRed(QLineEdit* box) { return box->palette().color(QPalette::Text) == QColor(255, 0, 0); }
-
-}  // namespace
 
 class AhpevalScreensTest : public QObject, public ProgramScreensTest {
   Q_OBJECT
@@ -186,43 +185,139 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY2(shownFromTheEnd.isEmpty(), qPrintable(shownFromTheEnd.join(QLatin1Char(' '))));
   }
 
-  void refusedCheckMarksRedSpeaksAndSavesNothing() {
-    shell::EntryScreen* e = openEntry({1});
-    QVERIFY(e);
-    typeExample(e, example("ahpeval_worked_example"));
-    Type(e->box(CriteriaBox(4, 2)), QStringLiteral("0.05"));
-    Type(e->box(AlternativesBox(3, 3, 2)), QStringLiteral("x"));
-    Click(e, ui::kStandardButton);
-    QVERIFY(e->isVisible());
-    QVERIFY(!program_->resultsScreen(ui::kStandardScreen) ||
-            !program_->resultsScreen(ui::kStandardScreen)->isVisible());
-    QVERIFY(IsRed(e->box(CriteriaBox(4, 2))));
-    QVERIFY(IsRed(e->box(AlternativesBox(3, 3, 2))));
-    QVERIFY(!IsRed(e->box(CriteriaBox(4, 1))));
-    QCOMPARE(e->box(CriteriaBox(4, 2))->text(), QStringLiteral("0.05"));  // no "错误" written
-    QCOMPARE(said_, QStringList{ui::kSpokenWarning});
-    QVERIFY(e->findChild<QLabel*>(ui::kMessageLabel)
-                ->text()
-                .contains(QStringLiteral("2个文本框已标红")));
-    QCOMPARE(read(5, 1), core::Record{});  // nothing saved
-    // Corrected, the solve goes on and the marks go.
-    Type(e->box(CriteriaBox(4, 2)), QStringLiteral("1"));
-    Type(e->box(AlternativesBox(3, 3, 2)), QStringLiteral("1/2"));
-    Click(e, ui::kStandardButton);
-    QVERIFY(program_->resultsScreen(ui::kStandardScreen)->isVisible());
-    QVERIFY(!IsRed(e->box(CriteriaBox(4, 2))));
-    QVERIFY(e->findChild<QLabel*>(ui::kMessageLabel)->text().isEmpty());
+  // Every record of slot 5: the header and boxes 1..350.
+  std::vector<core::Record> records() {
+    std::vector<core::Record> all;
+    for (int r = 1; r <= decision::kAhpLastRecord; ++r) all.push_back(read(5, r));
+    return all;
   }
 
-  void countOutsideItsRangeIsRefused() {
-    shell::EntryScreen* e = openEntry({1});
+  // The example stored in slot 5 as the buttons would have saved it.
+  void storeExample(decision::AhpInput input) {
+    storeRecords(5, core::CellRecords({input.criteria, input.alternatives, input.criteria,
+                                       input.alternatives, input.title},
+                                      input.boxes, decision::kAhpLastRecord));
+  }
+
+  // Every declared limit of both models, walked on their worked examples.
+  void everyDeclaredLimitGivesOneVerdict_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("example");
+    QTest::newRow("standard") << ui::kStandardButton << QStringLiteral("ahpeval_worked_example");
+    QTest::newRow("mixed") << ui::kMixedButton << QStringLiteral("ahpeval_mixed_worked_example");
+  }
+  void everyDeclaredLimitGivesOneVerdict() {
+    QFETCH(QString, button);
+    QFETCH(QString, example);
+    storeExample(decision::AhpExampleInput(this->example(example.toStdString())));
+    shell::EntryScreen* e = openEntry({});
+    const decision::AhpModel model =
+        button == ui::kMixedButton ? decision::AhpModel::kMixed : decision::AhpModel::kStandard;
+    QVERIFY(limitcheck::WalkDeclaredLimits(
+                e, button, slotPath(5), decision::AhpevalPages(),
+                [model](const std::vector<std::string>&) {
+                  return decision::AhpEntryLimits(model);
+                }) > 0);
+  }
+
+  // A box beyond its limit is refused by its place as the student sees it, beside the box,
+  // with the cursor in it: nothing is saved, nothing is filled, what was typed stays, and
+  // the standard model speaks its warning.
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("own");  // a count box by name, or empty for Text2(box)
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("spoken");
+    QTest::newRow("judgement") << ui::kStandardButton << QString() << CriteriaBox(4, 2)
+                               << QStringLiteral("0.05")
+                               << QStringLiteral("准则层判断矩阵第4行第2列必须是 0.1 到 99999 "
+                                                 "之间的数（输入的是“0.05”）")
+                               << true;
+    QTest::newRow("alternatives") << ui::kStandardButton << QString() << AlternativesBox(3, 3, 2)
+                                  << QStringLiteral("x")
+                                  << QStringLiteral("各方案关于准则B3的比较因子第3行第2列必须是 "
+                                                    "0.1 到 99999 之间的数（输入的是“x”）")
+                                  << true;
+    QTest::newRow("count") << ui::kMixedButton << ui::kAlternativesCountBox << 0
+                           << QStringLiteral("6")
+                           << QStringLiteral("方案层项数必须是 2 到 5 的整数（输入的是“6”）")
+                           << false;
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(QString, button);
+    QFETCH(QString, own);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(bool, spoken);
+    storeExample(decision::AhpExampleInput(example("ahpeval_worked_example")));
+    const std::vector<core::Record> before = records();
+    shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    typeExample(e, example("ahpeval_mixed_scores"));
-    Type(own(e, ui::kAlternativesCountBox), QStringLiteral("6"));
-    Click(e, ui::kMixedButton);
+    Type(e->box(0), QStringLiteral("改过的题目"));
+    // The standard fill would write box (1, 2) back; the mixed model reads it as a weight.
+    if (button == ui::kStandardButton) Type(e->box(CriteriaBox(1, 2)), QString());
+    const QString upper = e->box(CriteriaBox(1, 2))->text();
+    QLineEdit* where = own.isEmpty() ? e->box(box) : this->own(e, own);
+    Type(where, typed);
+    Click(e, button);
     QVERIFY(e->isVisible());
-    QVERIFY(IsRed(own(e, ui::kAlternativesCountBox)));
-    QVERIFY(said_.isEmpty());  // the mixed model's check is not spoken
+    QVERIFY(!program_->resultsScreen(ui::kStandardScreen)->isVisible());
+    QVERIFY(!program_->resultsScreen(ui::kMixedScreen)->isVisible());
+    QLabel* said = e->limitMessage();
+    QVERIFY(said && said->isVisible());
+    QCOMPARE(said->text(), message);
+    QCOMPARE(where->text(), typed);
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(where));
+    QCOMPARE(e->box(CriteriaBox(1, 2))->text(), upper);  // nothing filled
+    QVERIFY(records() == before);                           // nothing saved
+    QCOMPARE(said_, spoken ? QStringList{ui::kSpokenWarning} : QStringList{});
+    // Corrected, the solve goes on.
+    Type(where, own.isEmpty() ? QStringLiteral("1/2") : QStringLiteral("3"));
+    Click(e, button);
+    QVERIFY(!e->isVisible());
+  }
+
+  // The same fault in the file is refused on both results pages in the entry screen's words.
+  void aFaultInTheFileIsNamedInRed() {
+    decision::AhpInput input = decision::AhpExampleInput(example("ahpeval_worked_example"));
+    input.boxes[AlternativesBox(2, 3, 1)] = QStringLiteral("1/0").toStdString();
+    storeExample(input);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Click(e, ui::kStandardButton);
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    const QString said = e->limitMessage()->text();
+    QCOMPARE(said, QStringLiteral("各方案关于准则B2的比较因子第3行第1列必须是 0.1 到 99999 "
+                                  "之间的数（输入的是“1/0”）"));
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(5).toStdString(), &error, core::SlotAccess::kRead);
+    QVERIFY(file);
+    for (const core::ResultsPage& page : decision::AhpevalPages()) {
+      QCOMPARE(slot_test::RedLines(page.compute(*file).screen),
+               std::vector<std::string>{said.toStdString()});
+    }
+  }
+
+  // A file computed as it stands (mode 2) reaches the results page with its fault; "返回"
+  // leads back to the entry screen with what was typed there.
+  void returnLeadsBackToTheTypedData() {
+    decision::AhpInput input = decision::AhpExampleInput(example("ahpeval_worked_example"));
+    input.alternatives = "6";
+    storeExample(input);
+    shell::EntryScreen* e = openEntry({2});
+    QVERIFY(e);
+    Type(own(e, ui::kAlternativesCountBox), QStringLiteral("3"));
+    Click(e, ui::kMixedButton);
+    shell::ResultsScreen* r = program_->resultsScreen(ui::kMixedScreen);
+    QVERIFY(r && r->isVisible());
+    QCOMPARE(redLines(r),
+             QStringList{QStringLiteral("方案层项数必须是 2 到 5 的整数（输入的是“6”）")});
+    Click(r, ui::kBackButton);
+    QVERIFY(e->isVisible() && !r->isVisible());
+    QCOMPARE(own(e, ui::kAlternativesCountBox)->text(), QStringLiteral("3"));
   }
 
   void mixedSolveLeavesTheCriteriaRowAlone() {

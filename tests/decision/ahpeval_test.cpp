@@ -1,6 +1,7 @@
 // AHPEVAL0: the worked examples (numbers and golden reports), MatrixWeights on the known
-// matrices, judgements typed as fractions, the entry checks and the reciprocal fill, the
-// limits of the method, the consistency flag and the list of asymmetric pairs.
+// matrices, the declared limits of the solve buttons and of the results pages (judgements
+// typed as fractions), the reciprocal fill, the consistency flag and the list of asymmetric
+// pairs.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -83,38 +84,6 @@ TEST(MatrixWeights, RandomIndexOfOrdersOneAndTwoIsOne) {
   EXPECT_EQ(RandomIndex(10), 1.49F);
 }
 
-struct JudgementCase {
-  std::string name;
-  std::string text;
-  std::optional<double> value;
-};
-
-class Judgements : public testing::TestWithParam<JudgementCase> {};
-
-TEST_P(Judgements, ReadAsNumbersOrFractions) {
-  const JudgementCase& c = GetParam();
-  const std::optional<double> v = ReadJudgement(c.text);
-  ASSERT_EQ(v.has_value(), c.value.has_value()) << c.text;
-  if (v) {
-    EXPECT_DOUBLE_EQ(*v, *c.value);
-  }
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Cases, Judgements, testing::Values(
-    JudgementCase{"whole", "3", 3.0},
-    JudgementCase{"decimal", " 0.25 ", 0.25},
-    JudgementCase{"third", "1/3", 1.0 / 3},
-    JudgementCase{"fraction_with_blanks", " 2 / 5", 0.4},
-    JudgementCase{"blank", "  ", std::nullopt},
-    JudgementCase{"letters", "abc", std::nullopt},
-    JudgementCase{"over_zero", "1/0", std::nullopt},
-    JudgementCase{"half_fraction", "1/", std::nullopt},
-    JudgementCase{"two_slashes", "1/2/3", std::nullopt},
-    JudgementCase{"marked_text", "错误3", std::nullopt}),
-    [](const testing::TestParamInfo<JudgementCase>& info) { return info.param.name; });
-// clang-format on
-
 AhpInput SmallEntry() {
   AhpInput e;
   e.criteria = "3";
@@ -130,7 +99,7 @@ TEST(AhpEntry, StandardFillRebuildsEveryUpperTriangleEvenWhenBoxTwoHoldsANumber)
   AhpInput e = SmallEntry();
   e.boxes[CriteriaBox(1, 2)] = "7";  // a stale reciprocal: rebuilt all the same
   e.boxes[AlternativesBox(2, 1, 2)] = "9";
-  ASSERT_TRUE(CheckAhpEntry(e, AhpModel::kStandard).passed());
+  ASSERT_FALSE(core::CheckBoxes(AhpEntryLimits(AhpModel::kStandard), AhpCells(e)));
   ApplyReciprocalFill(e, AhpModel::kStandard);
   EXPECT_EQ(e.boxes[CriteriaBox(1, 2)], "0.5");
   EXPECT_EQ(e.boxes[CriteriaBox(1, 3)], "3");
@@ -149,7 +118,7 @@ TEST(AhpEntry, TenCriteriaFillTheMirrorOfTheLastLowerBox) {
   }
   for (int k = 1; k <= 10; ++k) e.boxes[AlternativesBox(k, 2, 1)] = "1";
   e.boxes[99] = "4";
-  ASSERT_TRUE(CheckAhpEntry(e, AhpModel::kStandard).passed());
+  ASSERT_FALSE(core::CheckBoxes(AhpEntryLimits(AhpModel::kStandard), AhpCells(e)));
   ApplyReciprocalFill(e, AhpModel::kStandard);
   EXPECT_EQ(e.boxes[90], "0.25");
 }
@@ -159,106 +128,133 @@ TEST(AhpEntry, MixedModelNeverFillsTheCriteriaMatrix) {
   e.boxes[CriteriaBox(1, 1)] = "5";
   e.boxes[CriteriaBox(1, 2)] = "3";
   e.boxes[CriteriaBox(1, 3)] = "2";
-  ASSERT_TRUE(CheckAhpEntry(e, AhpModel::kMixed).passed());
+  ASSERT_FALSE(core::CheckBoxes(AhpEntryLimits(AhpModel::kMixed), AhpCells(e)));
   for (const auto& [box, text] : ReciprocalFill(e, AhpModel::kMixed)) {
     EXPECT_GT(box, 100) << "box " << box << " of A written with " << text;
   }
 }
 
-struct EntryCase {
-  std::string name;
-  AhpModel model;
-  std::vector<std::pair<int, std::string>>
-      boxes;  // written over SmallEntry (box 0: Text1, -1: Text3)
-  std::vector<int> failing;
-};
-
-class AhpEntryChecks : public testing::TestWithParam<EntryCase> {};
-
-TEST_P(AhpEntryChecks, RefuseWithoutWritingAnyBox) {
-  const EntryCase& c = GetParam();
+// The criteria weights of the mixed model over SmallEntry.
+AhpInput SmallEntryWithWeights() {
   AhpInput e = SmallEntry();
   e.boxes[CriteriaBox(1, 1)] = "5";
   e.boxes[CriteriaBox(1, 2)] = "3";
   e.boxes[CriteriaBox(1, 3)] = "2";
-  for (const auto& [box, text] : c.boxes) {
-    if (box == 0)
-      e.criteria = text;
-    else if (box == -1)
-      e.alternatives = text;
-    else
-      e.boxes[box] = text;
-  }
-  const AhpInput before = e;
-  const AhpEntryCheck check = CheckAhpEntry(e, c.model);
-  EXPECT_FALSE(check.passed());
-  EXPECT_FALSE(check.message.empty());
-  EXPECT_EQ(check.failing, c.failing);
-  EXPECT_EQ(e.boxes, before.boxes);  // a check writes nothing, "错误" least of all
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Cases, AhpEntryChecks, testing::Values(
-    EntryCase{"one_criterion", AhpModel::kStandard, {{0, "1"}}, {}},
-    EntryCase{"eleven_criteria", AhpModel::kStandard, {{0, "11"}}, {}},
-    EntryCase{"six_alternatives", AhpModel::kStandard, {{-1, "6"}}, {}},
-    EntryCase{"letters_count", AhpModel::kMixed, {{-1, "x"}}, {}},
-    EntryCase{"below_a_tenth", AhpModel::kStandard, {{CriteriaBox(3, 1), "0.09"}}, {CriteriaBox(3, 1)}},
-    EntryCase{"zero_and_letters", AhpModel::kStandard,
-              {{CriteriaBox(2, 1), "0"}, {AlternativesBox(3, 2, 1), "a"}}, {CriteriaBox(2, 1), AlternativesBox(3, 2, 1)}},
-    EntryCase{"negative_fraction", AhpModel::kStandard, {{AlternativesBox(1, 2, 1), "-1/3"}}, {AlternativesBox(1, 2, 1)}},
-    EntryCase{"mixed_weight_zero", AhpModel::kMixed, {{CriteriaBox(1, 2), "0"}}, {CriteriaBox(1, 2)}},
-    EntryCase{"mixed_alternatives_empty", AhpModel::kMixed, {{AlternativesBox(2, 2, 1), ""}}, {AlternativesBox(2, 2, 1)}}),
-    [](const testing::TestParamInfo<EntryCase>& info) { return info.param.name; });
-// clang-format on
-
-TEST(AhpEntry, MixedModelDoesNotCheckTheCriteriaLowerTriangle) {
-  AhpInput e = SmallEntry();
-  e.boxes[CriteriaBox(1, 1)] = "5";
-  e.boxes[CriteriaBox(1, 2)] = "3";
-  e.boxes[CriteriaBox(1, 3)] = "2";
-  e.boxes[CriteriaBox(3, 1)] = "";  // rows 2..nc change nothing in the mixed model
-  EXPECT_TRUE(CheckAhpEntry(e, AhpModel::kMixed).passed());
+  return e;
 }
 
 struct LimitCase {
   std::string name;
   AhpModel model;
-  std::string criteria, alternatives;
-  int box;
-  std::string text;
-  AhpFault fault;
+  std::vector<std::pair<int, std::string>> boxes;  // typed over the entry (351: nc, 352: na)
+  std::string message;                             // the refusal; empty: accepted
+  int faultBox;
 };
 
-class AhpLimits : public testing::TestWithParam<LimitCase> {};
-
-TEST_P(AhpLimits, RefusedWithOneRedLine) {
-  const LimitCase& c = GetParam();
-  AhpInput input = AhpExampleInput(Example("ahpeval_worked_example"));
-  input.criteria = c.criteria;
-  input.alternatives = c.alternatives;
-  if (c.box > 0) input.boxes[c.box] = c.text;
-  const AhpResult r = SolveAhp(input, c.model);
-  ASSERT_EQ(r.outcome, AhpOutcome::kRefused);
-  EXPECT_EQ(r.fault->fault, c.fault);
-  const std::vector<std::string> red = slot_test::RedLines(AhpResultsFor(input, c.model).screen);
-  ASSERT_EQ(red.size(), 1u);
-  if (c.box > 0) {
-    EXPECT_NE(red[0].find("第" + std::to_string(c.box) + "框"), std::string::npos) << red[0];
+void Type(AhpInput& input, const std::vector<std::pair<int, std::string>>& boxes) {
+  for (const auto& [box, text] : boxes) {
+    if (box == kCriteriaCountLimitBox)
+      input.criteria = text;
+    else if (box == kAlternativesCountLimitBox)
+      input.alternatives = text;
+    else
+      input.boxes[static_cast<size_t>(box)] = text;
   }
 }
 
+// A solve button's limits on what the student typed (nc 3, na 2, lower triangles and the
+// weights filled): each row with letters, blank, beyond its range and at its edge.
+class AhpEntryLimitCases : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(AhpEntryLimitCases, RefuseTheFirstFaultyBoxByItsPlace) {
+  const LimitCase& c = GetParam();
+  AhpInput e = SmallEntryWithWeights();
+  Type(e, c.boxes);
+  const std::optional<core::BoxFault> fault =
+      core::CheckBoxes(AhpEntryLimits(c.model), AhpCells(e));
+  ASSERT_EQ(fault.has_value(), !c.message.empty());
+  if (!fault) return;
+  EXPECT_EQ(fault->box, c.faultBox);
+  EXPECT_EQ(core::BoxFaultMessage(*fault), c.message);
+}
+
+constexpr AhpModel kStd = AhpModel::kStandard;
+constexpr AhpModel kMix = AhpModel::kMixed;
+const int kNc = kCriteriaCountLimitBox;
+const int kNa = kAlternativesCountLimitBox;
+
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Cases, AhpLimits, testing::Values(
-    LimitCase{"one_criterion", AhpModel::kStandard, "1", "3", 0, "", AhpFault::kCriteria},
-    LimitCase{"eleven_criteria", AhpModel::kMixed, "11", "3", 0, "", AhpFault::kCriteria},
-    LimitCase{"six_alternatives", AhpModel::kStandard, "6", "6", 0, "", AhpFault::kAlternatives},
-    LimitCase{"empty_alternatives", AhpModel::kStandard, "6", "", 0, "", AhpFault::kAlternatives},
-    LimitCase{"zero_upper_entry", AhpModel::kStandard, "6", "3", CriteriaBox(2, 5), "0", AhpFault::kEntry},
-    LimitCase{"marked_entry", AhpModel::kStandard, "6", "3", AlternativesBox(4, 3, 1), "错误2", AhpFault::kEntry},
-    LimitCase{"negative_weight", AhpModel::kMixed, "6", "3", CriteriaBox(1, 4), "-1", AhpFault::kEntry},
-    LimitCase{"huge_entry", AhpModel::kStandard, "6", "3", AlternativesBox(1, 1, 2), "1E6", AhpFault::kEntry},
-    LimitCase{"tiny_entry", AhpModel::kStandard, "6", "3", CriteriaBox(3, 2), "1E-300", AhpFault::kEntry}),
+INSTANTIATE_TEST_SUITE_P(Cases, AhpEntryLimitCases, testing::Values(
+    LimitCase{"one_criterion", kStd, {{kNc, "1"}}, "准则层项数必须是 2 到 10 的整数（输入的是“1”）", kNc},
+    LimitCase{"eleven_criteria", kStd, {{kNc, "11"}}, "准则层项数必须是 2 到 10 的整数（输入的是“11”）", kNc},
+    LimitCase{"criteria_blank", kMix, {{kNc, " "}}, "准则层项数未填写", kNc},
+    LimitCase{"criteria_letters", kStd, {{kNc, "3x"}}, "准则层项数必须是 2 到 10 的整数（输入的是“3x”）", kNc},
+    LimitCase{"criteria_2_5_to_even", kStd, {{kNc, "2.5"}}, "", 0},
+    LimitCase{"six_alternatives", kStd, {{kNa, "6"}}, "方案层项数必须是 2 到 5 的整数（输入的是“6”）", kNa},
+    LimitCase{"alternatives_letters", kMix, {{kNa, "x"}}, "方案层项数必须是 2 到 5 的整数（输入的是“x”）", kNa},
+    LimitCase{"below_a_tenth", kStd, {{CriteriaBox(3, 1), "0.09"}},
+              "准则层判断矩阵第3行第1列必须是 0.1 到 99999 之间的数（输入的是“0.09”）", CriteriaBox(3, 1)},
+    LimitCase{"a_tenth", kStd, {{CriteriaBox(3, 1), "0.1"}}, "", 0},
+    LimitCase{"a_ninth_as_a_fraction", kStd, {{CriteriaBox(3, 1), "1/9"}}, "", 0},
+    LimitCase{"over_zero", kStd, {{CriteriaBox(3, 2), "1/0"}},
+              "准则层判断矩阵第3行第2列必须是 0.1 到 99999 之间的数（输入的是“1/0”）", CriteriaBox(3, 2)},
+    LimitCase{"judgement_blank", kStd, {{CriteriaBox(2, 1), ""}}, "准则层判断矩阵第2行第1列未填写", CriteriaBox(2, 1)},
+    LimitCase{"judgement_at_the_top", kStd, {{CriteriaBox(2, 1), "99999"}}, "", 0},
+    LimitCase{"judgement_beyond_the_top", kStd, {{CriteriaBox(2, 1), "100000"}},
+              "准则层判断矩阵第2行第1列必须是 0.1 到 99999 之间的数（输入的是“100000”）", CriteriaBox(2, 1)},
+    LimitCase{"judgement_beyond_a_double", kStd, {{CriteriaBox(2, 1), "1E400"}},
+              "准则层判断矩阵第2行第1列超出范围：绝对值不能超过 1E15（输入的是“1E400”）", CriteriaBox(2, 1)},
+    LimitCase{"upper_triangle_not_read", kStd, {{CriteriaBox(1, 3), "x"}, {AlternativesBox(1, 1, 2), ""}}, "", 0},
+    LimitCase{"letters_in_b3", kStd, {{AlternativesBox(3, 2, 1), "a"}},
+              "各方案关于准则B3的比较因子第2行第1列必须是 0.1 到 99999 之间的数（输入的是“a”）", AlternativesBox(3, 2, 1)},
+    LimitCase{"b4_not_in_use", kStd, {{AlternativesBox(4, 2, 1), "a"}}, "", 0},
+    LimitCase{"b4_in_use", kStd, {{kNc, "4"}, {CriteriaBox(4, 1), "1"}, {CriteriaBox(4, 2), "1"}, {CriteriaBox(4, 3), "1"}},
+              "各方案关于准则B4的比较因子第2行第1列未填写", AlternativesBox(4, 2, 1)},
+    LimitCase{"negative_fraction", kStd, {{AlternativesBox(1, 2, 1), "-1/3"}},
+              "各方案关于准则B1的比较因子第2行第1列必须是 0.1 到 99999 之间的数（输入的是“-1/3”）", AlternativesBox(1, 2, 1)},
+    LimitCase{"mixed_weight_zero", kMix, {{CriteriaBox(1, 2), "0"}},
+              "准则层第一行第2列的权系数或评分必须是 0.00001 到 99999 之间的数（输入的是“0”）", CriteriaBox(1, 2)},
+    LimitCase{"mixed_weight_small", kMix, {{CriteriaBox(1, 3), "0.00001"}}, "", 0},
+    LimitCase{"mixed_weight_blank", kMix, {{CriteriaBox(1, 3), ""}}, "准则层第一行第3列的权系数或评分未填写", CriteriaBox(1, 3)},
+    LimitCase{"mixed_rows_two_on_not_read", kMix, {{CriteriaBox(3, 1), ""}}, "", 0},
+    LimitCase{"mixed_alternatives_blank", kMix, {{AlternativesBox(2, 2, 1), ""}},
+              "各方案关于准则B2的比较因子第2行第1列未填写", AlternativesBox(2, 2, 1)}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+// clang-format on
+
+// The results page checks the file as the solve buttons do, then every entry of the matrices
+// in use, which the buttons filled: one red line in the entry screen's words.
+class AhpResultsLimitCases : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(AhpResultsLimitCases, RefusedWithOneRedLine) {
+  const LimitCase& c = GetParam();
+  AhpInput input = AhpExampleInput(Example("ahpeval_worked_example"));
+  Type(input, c.boxes);
+  const AhpResult r = SolveAhp(input, c.model);
+  ASSERT_EQ(r.outcome == AhpOutcome::kRefused, !c.message.empty());
+  if (c.message.empty()) return;
+  EXPECT_EQ(r.fault->box, c.faultBox);
+  EXPECT_EQ(slot_test::RedLines(AhpResultsFor(input, c.model).screen),
+            std::vector<std::string>{c.message});
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, AhpResultsLimitCases, testing::Values(
+    LimitCase{"one_criterion", kStd, {{kNc, "1"}}, "准则层项数必须是 2 到 10 的整数（输入的是“1”）", kNc},
+    LimitCase{"empty_alternatives", kStd, {{kNa, ""}}, "方案层项数未填写", kNa},
+    LimitCase{"zero_upper_entry", kStd, {{CriteriaBox(2, 5), "0"}},
+              "准则层判断矩阵第2行第5列必须是 0.00001 到 99999 之间的数（输入的是“0”）", CriteriaBox(2, 5)},
+    LimitCase{"blank_diagonal", kStd, {{CriteriaBox(4, 4), ""}}, "准则层判断矩阵第4行第4列未填写", CriteriaBox(4, 4)},
+    LimitCase{"marked_entry", kStd, {{AlternativesBox(4, 3, 1), "错误2"}},
+              "各方案关于准则B4的比较因子第3行第1列必须是 0.1 到 99999 之间的数（输入的是“错误2”）", AlternativesBox(4, 3, 1)},
+    LimitCase{"negative_weight", kMix, {{CriteriaBox(1, 4), "-1"}},
+              "准则层第一行第4列的权系数或评分必须是 0.00001 到 99999 之间的数（输入的是“-1”）", CriteriaBox(1, 4)},
+    LimitCase{"huge_upper_entry", kStd, {{AlternativesBox(1, 1, 2), "1E6"}},
+              "各方案关于准则B1的比较因子第1行第2列必须是 0.00001 到 99999 之间的数（输入的是“1E6”）", AlternativesBox(1, 1, 2)},
+    LimitCase{"tiny_lower_entry", kStd, {{CriteriaBox(3, 2), "1E-300"}},
+              "准则层判断矩阵第3行第2列必须是 0.1 到 99999 之间的数（输入的是“1E-300”）", CriteriaBox(3, 2)},
+    LimitCase{"small_upper_entry", kStd, {{CriteriaBox(1, 2), "0.00001"}}, "", 0},
+    LimitCase{"b7_not_in_use", kStd, {{AlternativesBox(7, 1, 2), "x"}}, "", 0}),
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 // clang-format on
 

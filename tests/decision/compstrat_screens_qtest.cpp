@@ -10,6 +10,7 @@
 #include "decision/compstrat_results.h"
 #include "decision/compstrat_types.h"
 #include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -79,6 +80,13 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
 
   void enterMovesInIndexOrder() {
     expectEnterMoves(openEntry({1}), {{21, 22}, {80, 81}, {139, 140}, {140, 141}});
+  }
+
+  // Every declared limit, walked on the shipped example.
+  void everyDeclaredLimitGivesOneVerdict() {
+    storeGame(decision::GameExampleInput(decision::GameExamples().front()));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), decision::CompstratPages()) > 0);
   }
 
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {

@@ -10,6 +10,7 @@
 #include "decision/eqreplace_examples.h"
 #include "decision/eqreplace_results.h"
 #include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -64,6 +65,14 @@ class EqreplaceScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(r->reportText().contains(QStringLiteral("使用年限N0= 4")));
     QVERIFY(r->reportText().contains(QStringLiteral("年利率为0")));
     QCOMPARE(read(2, 2)[2], std::string("4"));
+  }
+
+  // Every declared limit, walked on the shipped example.
+  void everyDeclaredLimitGivesOneVerdict() {
+    storeRecords(5, decision::RenewalRecords(
+                        decision::RenewalExampleInput(decision::RenewalExamples().front())));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), decision::EqreplacePages()) > 0);
   }
 
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {

@@ -11,6 +11,7 @@
 #include "decision/gamean_examples.h"
 #include "decision/gamean_results.h"
 #include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -65,6 +66,14 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r->reportText().contains(QStringLiteral("一、悲观原则:选择第 2 方案,")));
     QVERIFY(recorded_.printed.empty());
+  }
+
+  // Every declared limit, walked on the shipped example.
+  void everyDeclaredLimitGivesOneVerdict() {
+    storeRecords(5, decision::GameanRecords(
+                        decision::GameanExampleInput(decision::GameanExamples().front())));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), decision::GameanPages()) > 0);
   }
 
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {

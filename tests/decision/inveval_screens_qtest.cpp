@@ -14,6 +14,7 @@
 #include "decision/inveval_results.h"
 #include "platform/report_canvas.h"
 #include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -178,6 +179,14 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(recorded_.messages, QStringList{ui::kNoSaveInLoadMode});
     QCOMPARE(exits_, 1);
     QCOMPARE(readFile(QStringLiteral("JJXY3.dat"), 2)[2], std::string("2001"));
+  }
+
+  // Every declared limit, walked on the shipped example.
+  void everyDeclaredLimitGivesOneVerdict() {
+    storeInvestment(5, decision::InvestExamples().at(1));
+    choose({}, ui::kInvestButton);
+    shell::EntryScreen* e = investScreen();
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), {decision::InvevalPages().front()}) > 0);
   }
 
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {

@@ -7,7 +7,10 @@
 #include "core/slot_file.h"
 #include "dp/cargoload/cargoload_screens.h"
 #include "dp/cargoload_examples.h"
+#include "dp/cargoload_results.h"
 #include "support/form_layout_check.h"
+#include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
@@ -139,27 +142,69 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(!QFile::exists(slotPath(5)));
   }
 
-  void lettersAndOutOfRangeCountsGiveARedLine_data() {
-    QTest::addColumn<int>("box");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("letters in N") << 139 << "abc" << QStringLiteral("（第139框“abc”）");
-    QTest::newRow("41 kinds") << 139 << "41" << QStringLiteral("（第139框“41”）");
-    QTest::newRow("W above 128") << 140 << "200" << QStringLiteral("（第140框“200”）");
-    QTest::newRow("letters in the mode flag") << 16 << "yes" << QStringLiteral("（第16框“yes”）");
-    QTest::newRow("weight 0") << 23 << "0" << QStringLiteral("（第23框“0”）");
-    QTest::newRow("empty count") << 22 << "" << QStringLiteral("（第22框“”）");
+  // A box beyond its limit is refused on the entry screen by its name, beside the box, with
+  // the cursor in it: nothing is saved and what was typed stays.
+  // Every declared limit, walked on a stored example.
+  void everyDeclaredLimitGivesOneVerdict() {
+    store(5, Example("printer_copy"));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), dp::CargoLoadPages()) > 0);
   }
 
-  void lettersAndOutOfRangeCountsGiveARedLine() {
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("letters in N") << 139 << QStringLiteral("abc")
+                                  << QStringLiteral("货物品种数必须是 0 到 40 的整数（输入的是“abc”）");
+    QTest::newRow("W above 128") << 140 << QStringLiteral("200")
+                                 << QStringLiteral("装载量上限必须是 0 到 128 的整数（输入的是“200”）");
+    QTest::newRow("letters in the mode flag") << 16 << QStringLiteral("yes")
+                                              << QStringLiteral("标志必须是数（输入的是“yes”）");
+    QTest::newRow("weight 0") << 23 << QStringLiteral("0")
+                              << QStringLiteral("第2种货物的重量必须是大于 0 的数（输入的是“0”）");
+    QTest::newRow("empty count") << 22 << QStringLiteral("") << QStringLiteral("第1种货物的件数/价值未填写");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
-    QFETCH(QString, text);
-    QFETCH(QString, named);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     store(5, Example("printer_copy"));
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    Type(e->box(box), text);
-    expectOneRedLineNaming(solve(e), named);
+    Type(e->box(141), QStringLiteral("改过的题目"));
+    limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
+                                          program_->resultsScreen(ui::kResultsScreen),
+                                          slotPath(5), box, typed, message);
+  }
+
+  // The same fault in a slot file is refused on the results page in the same words.
+  void aFaultInTheFileIsNamedInRed() {
+    dp::CargoLoadInput input = Example("printer_copy");
+    input.limit = "200";
+    store(5, input);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Click(e, ui::kSolveButton);
+    QVERIFY(e->limitMessage());
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("装载量上限必须是 0 到 128 的整数（输入的是“200”）"));
+    limitcheck::ExpectPagesSay(dp::CargoLoadPages(), slotPath(5), e->limitMessage()->text());
+  }
+
+  // A weight too small for the load limit needs both boxes: the results page refuses it, and
+  // "返回" leads back to the data as typed.
+  void aWeightTooSmallForTheLoadLeadsBackToTheData() {
+    store(5, Example("printer_copy"));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(21), QStringLiteral("0.00001"));
+    shell::ResultsScreen* r = solve(e);
+    expectOneRedLineNaming(
+        r, QStringLiteral("第1种货物的重量太小，可装件数超过 100000（输入的是“0.00001”）"));
+    Click(r, shell::kResultsBackButton);
+    QVERIFY(e->isVisible() && !r->isVisible());
+    QCOMPARE(e->box(21)->text(), QStringLiteral("0.00001"));
   }
 
   void enterMovesToTheNextBox() {

@@ -182,13 +182,14 @@ INSTANTIATE_TEST_SUITE_P(Flags, CargoLoadModeTest,
                          [](const auto& info) { return info.param.name; });
 // clang-format on
 
-// ---- Limits, checked before the engine runs ----
+// ---- Limits: CargoLoadLimits names the box as the screen shows it; the results page says
+// the same in one red line, with no printer copy ----
 
 struct LimitCase {
   std::string name;
   int box;  // 139: N, 140: W, else a data box
   std::string text;
-  std::string message;
+  std::string message;  // empty: accepted
 };
 
 void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
@@ -205,6 +206,15 @@ TEST_P(CargoLoadLimitTest, RedMessageNamesTheBox) {
     input.limit = c.text;
   else
     input.cells.at(c.box) = c.text;
+  const CargoLoadResult r = SolveCargoLoad(input);
+  if (c.message.empty()) {
+    EXPECT_FALSE(r.fault.has_value()) << core::BoxFaultMessage(*r.fault);
+    return;
+  }
+  ASSERT_TRUE(r.fault.has_value());
+  EXPECT_EQ(r.fault->box, c.box);
+  // The entry screen sees every fault but a weight too small for W, which needs W too.
+  EXPECT_EQ(CheckLimits(input).has_value(), c.message.find("太小") == std::string::npos);
   SlotFolder folder;
   const core::SlotFile file = folder.Write("CARGOLOAD5.dat", CargoLoadRecords(input));
   const core::ResultsOutput output = CargoLoadResults(file);
@@ -216,35 +226,37 @@ TEST_P(CargoLoadLimitTest, RedMessageNamesTheBox) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, CargoLoadLimitTest,
     ::testing::Values(
-        LimitCase{"kinds_letters", 139, "abc", "货物品种数 N 必须是 0 到 40 的整数（第139框“abc”）"},
-        LimitCase{"kinds_empty", 139, "", "货物品种数 N 必须是 0 到 40 的整数（第139框“”）"},
-        LimitCase{"kinds_41", 139, "41", "货物品种数 N 必须是 0 到 40 的整数（第139框“41”）"},
-        LimitCase{"kinds_fraction", 139, "2.5", "货物品种数 N 必须是 0 到 40 的整数（第139框“2.5”）"},
-        LimitCase{"limit_letters", 140, "十", "装载量上限 W 必须是 0 到 128 的整数（第140框“十”）"},
-        LimitCase{"limit_129", 140, "129", "装载量上限 W 必须是 0 到 128 的整数（第140框“129”）"},
-        LimitCase{"limit_negative", 140, "-3", "装载量上限 W 必须是 0 到 128 的整数（第140框“-3”）"},
-        LimitCase{"mode_letters", 16, "yes", "标志必须是数或不填（第16框“yes”）"},
-        LimitCase{"weight_zero", 21, "0", "第1种货物的重量必须是大于 0 的数（第21框“0”）"},
-        LimitCase{"weight_negative", 23, "-4", "第2种货物的重量必须是大于 0 的数（第23框“-4”）"},
-        LimitCase{"weight_empty", 25, "", "第3种货物的重量必须是大于 0 的数（第25框“”）"},
-        LimitCase{"weight_letters", 21, "3kg", "第1种货物的重量必须是大于 0 的数（第21框“3kg”）"},
+        LimitCase{"kinds_letters", 139, "abc", "货物品种数必须是 0 到 40 的整数（输入的是“abc”）"},
+        LimitCase{"kinds_empty", 139, "", "货物品种数未填写"},
+        LimitCase{"kinds_41", 139, "41", "货物品种数必须是 0 到 40 的整数（输入的是“41”）"},
+        LimitCase{"kinds_0", 139, "0", ""},
+        LimitCase{"kinds_fraction", 139, "2.5", "货物品种数必须是 0 到 40 的整数（输入的是“2.5”）"},
+        LimitCase{"kinds_beyond_double", 139, "1E400", "货物品种数超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+        LimitCase{"limit_letters", 140, "十", "装载量上限必须是 0 到 128 的整数（输入的是“十”）"},
+        LimitCase{"limit_129", 140, "129", "装载量上限必须是 0 到 128 的整数（输入的是“129”）"},
+        LimitCase{"limit_128", 140, "128", ""},
+        LimitCase{"limit_negative", 140, "-3", "装载量上限必须是 0 到 128 的整数（输入的是“-3”）"},
+        LimitCase{"limit_empty", 140, " ", "装载量上限未填写"},
+        LimitCase{"mode_letters", 16, "yes", "标志必须是数（输入的是“yes”）"},
+        LimitCase{"mode_empty", 16, "", ""},
+        LimitCase{"mode_too_large", 16, "1E300", "标志超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+        LimitCase{"weight_zero", 21, "0", "第1种货物的重量必须是大于 0 的数（输入的是“0”）"},
+        LimitCase{"weight_negative", 23, "-4", "第2种货物的重量必须是大于 0 的数（输入的是“-4”）"},
+        LimitCase{"weight_empty", 25, "", "第3种货物的重量未填写"},
+        LimitCase{"weight_letters", 21, "3kg", "第1种货物的重量必须是大于 0 的数（输入的是“3kg”）"},
+        LimitCase{"weight_fraction", 21, "1.5", ""},
+        LimitCase{"weight_too_large", 21, "2E15", "第1种货物的重量超出范围：绝对值不能超过 1E15（输入的是“2E15”）"},
+        // Above 0, but 0 in single precision: more pieces fit than any table holds.
         LimitCase{"weight_below_single", 21, "1E-50",
-                  "第1种货物的重量必须是大于 0 的数（第21框“1E-50”）"},
+                  "第1种货物的重量太小，可装件数超过 100000（输入的是“1E-50”）"},
         LimitCase{"weight_too_small", 21, "0.00001",
-                  "第1种货物的重量太小，可装件数超过 100000（第21框“0.00001”）"},
-        LimitCase{"count_letters", 22, "two", "第1种货物的件数必须是绝对值不超过 1E15 的数（第22框“two”）"},
-        LimitCase{"count_empty", 26, "", "第3种货物的件数必须是绝对值不超过 1E15 的数（第26框“”）"}),
+                  "第1种货物的重量太小，可装件数超过 100000（输入的是“0.00001”）"},
+        LimitCase{"count_letters", 22, "two", "第1种货物的件数/价值必须是数（输入的是“two”）"},
+        LimitCase{"count_empty", 26, "", "第3种货物的件数/价值未填写"},
+        LimitCase{"count_at_the_edge", 26, "-1E15", ""},
+        LimitCase{"count_beyond_double", 26, "1E400", "第3种货物的件数/价值超出范围：绝对值不能超过 1E15（输入的是“1E400”）"}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
-
-TEST(CargoLoadLimits, ValueBoxIsNamedAsAValueByValue) {
-  CargoLoadInput input = CargoLoadExampleInput(Example("by_value"));
-  input.cells[CargoLoadAmountBox(2)] = "abc";
-  const CargoLoadResult r = SolveCargoLoad(input);
-  ASSERT_TRUE(r.fault.has_value());
-  EXPECT_EQ(CargoLoadFaultMessage(*r.fault),
-            "第2种货物的价值必须是绝对值不超过 1E15 的数（第24框“abc”）");
-}
 
 TEST(CargoLoadLimits, FortyKindsFillTheSlotFile) {
   CargoLoadInput input;

@@ -6,7 +6,10 @@
 
 #include "core/slot_file.h"
 #include "dp/dynprog/dynprog_screens.h"
+#include "dp/dynprog_results.h"
 #include "support/form_layout_check.h"
+#include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
@@ -175,6 +178,7 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(QFileInfo(slotPath(4)).size(), 0);
     QCOMPARE(e->box(1)->text(), QString());
     QCOMPARE(e->box(139)->text(), QString());
+    typeWorkedExample(e);  // empty boxes would be refused before saving
     solve(e);
     QCOMPARE(QFileInfo(slotPath(4)).size(), 15 * 128);
   }
@@ -202,9 +206,14 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(recorded_.messages[0].contains(QStringLiteral("记录")));
     QCOMPARE(e->box(1)->text(), QStringLiteral(" "));   // kept its start text
     QCOMPARE(e->box(21)->text(), QStringLiteral("4"));  // later records still read
-    shell::ResultsScreen* r = solve(e);
-    QVERIFY(r->isVisible());
-    QVERIFY(!core::TextsInColor(r->canvas()->report(), core::kRed).empty());
+    // The unread a_1 is refused before saving; the results page on the damaged file says so.
+    Click(e, ui::kSolveButton);
+    QVERIFY(e->isVisible() && e->limitMessage());
+    QCOMPARE(e->limitMessage()->text(), QStringLiteral("约束不等式中X1的系数未填写"));
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(5).toStdString(), &error, core::SlotAccess::kRead);
+    QVERIFY(file);
+    QVERIFY(!slot_test::RedLines(dp::DynprogResults(*file).screen).empty());
   }
 
   void aTitleTooLongToSaveIsRefusedAndNothingIsLost() {
@@ -232,7 +241,7 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     QCOMPARE(recorded_.messages.size(), 1);
     QVERIFY(recorded_.messages[0].contains("DT5.dat"));
-    Type(e->box(1), "2");
+    typeWorkedExample(e);
     Click(e, ui::kSolveButton);
     QCOMPARE(recorded_.messages.size(), 2);
     QVERIFY(e->isVisible());
@@ -254,6 +263,71 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     e->close();
     QCOMPARE(exits_, 1);
     QVERIFY(!e->isVisible());
+  }
+
+  // A box beyond its limit is refused on the entry screen by its name, beside the box, with
+  // the cursor in it: nothing is saved (not even a new title) and what was typed stays.
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("count") << 139 << QStringLiteral("20")
+                           << QStringLiteral("变量个数必须是 1 到 19 的整数（输入的是“20”）");
+    QTest::newRow("weight") << 2 << QStringLiteral("2.5")
+                            << QStringLiteral("约束不等式中X2的系数必须是 1 到 2147483647 的整数（输入的是“2.5”）");
+    QTest::newRow("right-hand side") << 4 << QStringLiteral("65")
+                                     << QStringLiteral("约束不等式右端常数必须是 0 到 64 的整数（输入的是“65”）");
+    QTest::newRow("exponent") << 26 << QStringLiteral("1E300")
+                              << QStringLiteral("目标函数中X3的幂指数超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    store(5, WorkedExample("0"));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(141), QStringLiteral("改过的题目"));
+    limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
+                                          program_->resultsScreen(ui::kResultsScreen),
+                                          slotPath(5), box, typed, message);
+  }
+
+  // Every declared limit, walked on a stored example.
+  void everyDeclaredLimitGivesOneVerdict() {
+    store(5, WorkedExample("0"));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), dp::DynprogPages()) > 0);
+  }
+
+  // The same fault in a slot file is refused on the results page in the same words.
+  void aFaultInTheFileIsNamedInRed() {
+    auto stored = WorkedExample("0");
+    stored[1].second[3] = "65";  // b
+    store(5, stored);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Click(e, ui::kSolveButton);
+    QVERIFY(e->limitMessage());
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("约束不等式右端常数必须是 0 到 64 的整数（输入的是“65”）"));
+    limitcheck::ExpectPagesSay(dp::DynprogPages(), slotPath(5), e->limitMessage()->text());
+  }
+
+  // Values beyond single precision need the whole model: the results page refuses them, and
+  // "返回" leads back to the data as typed.
+  void valuesBeyondSinglePrecisionLeadBackToTheData() {
+    store(5, WorkedExample("1"));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(22), QStringLiteral("60"));
+    shell::ResultsScreen* r = solve(e);
+    expectOneRedLineNaming(
+        r, QStringLiteral("目标函数值超出单精度数的范围（目标函数中X1的系数“4”，目标函数中X1的幂指数“60”）"));
+    Click(r, shell::kResultsBackButton);
+    QVERIFY(e->isVisible() && !r->isVisible());
+    QCOMPARE(e->box(22)->text(), QStringLiteral("60"));
+    QCOMPARE(e->box(141)->text(), QStringLiteral("非线性整数规划例题"));
   }
 
   void screenshots() {

@@ -127,13 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintFlagCase{"Letters", "yes", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- Limits: a red message naming the box, no crash, no printer copy ----
+// ---- Limits: DynprogLimits refuses a box by its name on the screen; the results page says
+// the same in one red line, with no printer copy ----
 
 struct BadCase {
   const char* name;
   void (*change)(DynprogInput&);
-  DynprogFault fault;
-  int box;
+  int box;              // the box refused; 0: every box holds, the values pass single precision
   const char* message;  // the red line, exactly
 };
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
@@ -148,9 +148,12 @@ TEST_P(DynprogBadData, RedMessageNamesTheBox) {
   input.printFlag = "1";
   c.change(input);
   const auto fault = CheckLimits(input);
-  ASSERT_TRUE(fault.has_value());
-  EXPECT_EQ(fault->fault, c.fault);
-  EXPECT_EQ(fault->box, c.box);
+  ASSERT_EQ(fault.has_value(), c.box != 0);
+  if (fault) EXPECT_EQ(fault->box, c.box);
+  const DynprogResult r = SolveDynprog(input);
+  EXPECT_EQ(r.outcome, Outcome::kRefused);
+  EXPECT_EQ(r.termBeyondSingle != 0, c.box == 0);
+  EXPECT_EQ(DynprogRefusal(r), c.message);
 
   SlotFolder folder;
   const core::ResultsOutput output = DynprogResults(folder.Write(input));
@@ -166,75 +169,81 @@ void SetAll(DynprogInput& in, const char* text) {
   for (auto& cell : in.cells) cell = text;
 }
 
+// The worked example has n = 3: a_1..a_3 in boxes 1..3, b in box 4, c_j and p_j in 21..26.
 INSTANTIATE_TEST_SUITE_P(
     Limits, DynprogBadData,
     ::testing::Values(
-        BadCase{"EmptyWeight", [](DynprogInput& in) { in.cells[2] = ""; }, DynprogFault::kWeight,
-                2, "约束系数 a(2) 必须是正整数（第2框“”）"},
-        BadCase{"NegativeWeight", [](DynprogInput& in) { in.cells[3] = "-3"; },
-                DynprogFault::kWeight, 3, "约束系数 a(3) 必须是正整数（第3框“-3”）"},
-        BadCase{"WeightNotWhole", [](DynprogInput& in) { in.cells[2] = "2.5"; },
-                DynprogFault::kWeight, 2, "约束系数 a(2) 必须是正整数（第2框“2.5”）"},
-        BadCase{"WeightBelowOne", [](DynprogInput& in) { in.cells[1] = "0.5"; },
-                DynprogFault::kWeight, 1, "约束系数 a(1) 必须是正整数（第1框“0.5”）"},
-        BadCase{"WeightBeyondSingle", [](DynprogInput& in) { in.cells[1] = "1E400"; },
-                DynprogFault::kWeight, 1, "约束系数 a(1) 必须是正整数（第1框“1E400”）"},
-        BadCase{"CapacityFiveHundred", [](DynprogInput& in) { in.cells[4] = "500"; },
-                DynprogFault::kCapacity, 4, "约束右端 b 必须是 0 到 64 的整数（第4框“500”）"},
-        BadCase{"CapacityNotWhole", [](DynprogInput& in) { in.cells[4] = "10.5"; },
-                DynprogFault::kCapacity, 4, "约束右端 b 必须是 0 到 64 的整数（第4框“10.5”）"},
-        BadCase{"CapacityNegative", [](DynprogInput& in) { in.cells[4] = "-1"; },
-                DynprogFault::kCapacity, 4, "约束右端 b 必须是 0 到 64 的整数（第4框“-1”）"},
-        BadCase{"CountForty", [](DynprogInput& in) { in.count = "40"; }, DynprogFault::kCount, 139,
-                "变量个数 n 必须是 1 到 19 的整数（第139框“40”）"},
-        BadCase{"CountZero", [](DynprogInput& in) { in.count = "0"; }, DynprogFault::kCount, 139,
-                "变量个数 n 必须是 1 到 19 的整数（第139框“0”）"},
-        BadCase{"CountNotWhole", [](DynprogInput& in) { in.count = "2.5"; }, DynprogFault::kCount,
-                139, "变量个数 n 必须是 1 到 19 的整数（第139框“2.5”）"},
-        BadCase{"CountHuge", [](DynprogInput& in) { in.count = "1E400"; }, DynprogFault::kCount,
-                139, "变量个数 n 必须是 1 到 19 的整数（第139框“1E400”）"},
-        BadCase{"LettersEverywhere", [](DynprogInput& in) { SetAll(in, "abc"); },
-                DynprogFault::kCount, 139, "变量个数 n 必须是 1 到 19 的整数（第139框“abc”）"},
+        BadCase{"CountForty", [](DynprogInput& in) { in.count = "40"; }, 139,
+                "变量个数必须是 1 到 19 的整数（输入的是“40”）"},
+        BadCase{"CountZero", [](DynprogInput& in) { in.count = "0"; }, 139,
+                "变量个数必须是 1 到 19 的整数（输入的是“0”）"},
+        BadCase{"CountNotWhole", [](DynprogInput& in) { in.count = "2.5"; }, 139,
+                "变量个数必须是 1 到 19 的整数（输入的是“2.5”）"},
+        BadCase{"CountBlank", [](DynprogInput& in) { in.count = "  "; }, 139, "变量个数未填写"},
+        BadCase{"CountHuge", [](DynprogInput& in) { in.count = "1E400"; }, 139,
+                "变量个数超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+        BadCase{"LettersInCount", [](DynprogInput& in) { in.count = "three"; }, 139,
+                "变量个数必须是 1 到 19 的整数（输入的是“three”）"},
+        BadCase{"CountThenLetters", [](DynprogInput& in) { in.count = "3abc"; }, 139,
+                "变量个数必须是 1 到 19 的整数（输入的是“3abc”）"},
+        BadCase{"LettersEverywhere", [](DynprogInput& in) { SetAll(in, "abc"); }, 139,
+                "变量个数必须是 1 到 19 的整数（输入的是“abc”）"},
         BadCase{"LettersInEveryDataBox",
-                [](DynprogInput& in) { SetAll(in, "abc"); in.count = "3"; },
-                DynprogFault::kWeight, 1, "约束系数 a(1) 必须是正整数（第1框“abc”）"},
-        // Letters, or a number with more after it, in each kind of box the method reads.
-        BadCase{"LettersInCount", [](DynprogInput& in) { in.count = "three"; },
-                DynprogFault::kCount, 139, "变量个数 n 必须是 1 到 19 的整数（第139框“three”）"},
-        BadCase{"CountThenLetters", [](DynprogInput& in) { in.count = "3abc"; },
-                DynprogFault::kCount, 139, "变量个数 n 必须是 1 到 19 的整数（第139框“3abc”）"},
-        BadCase{"LettersInWeight", [](DynprogInput& in) { in.cells[2] = "x"; },
-                DynprogFault::kWeight, 2, "约束系数 a(2) 必须是正整数（第2框“x”）"},
-        BadCase{"WeightWithTwoPoints", [](DynprogInput& in) { in.cells[3] = "3.0.1"; },
-                DynprogFault::kWeight, 3, "约束系数 a(3) 必须是正整数（第3框“3.0.1”）"},
-        BadCase{"LettersInCapacity", [](DynprogInput& in) { in.cells[4] = "十"; },
-                DynprogFault::kCapacity, 4, "约束右端 b 必须是 0 到 64 的整数（第4框“十”）"},
-        BadCase{"CapacityThenLetters", [](DynprogInput& in) { in.cells[4] = "10abc"; },
-                DynprogFault::kCapacity, 4, "约束右端 b 必须是 0 到 64 的整数（第4框“10abc”）"},
-        BadCase{"LettersInCoefficient", [](DynprogInput& in) { in.cells[23] = "nine"; },
-                DynprogFault::kCoefficient, 23,
-                "目标系数 c(2) 必须在 -32768 到 32767 之间（第23框“nine”）"},
-        BadCase{"CoefficientWithAComma", [](DynprogInput& in) { in.cells[21] = "4,5"; },
-                DynprogFault::kCoefficient, 21,
-                "目标系数 c(1) 必须在 -32768 到 32767 之间（第21框“4,5”）"},
-        BadCase{"LettersInExponent", [](DynprogInput& in) { in.cells[26] = "two"; },
-                DynprogFault::kExponent, 26, "幂指数 p(3) 必须在 0 到 32767 之间（第26框“two”）"},
-        BadCase{"ExponentThenLetters", [](DynprogInput& in) { in.cells[22] = "1x"; },
-                DynprogFault::kExponent, 22, "幂指数 p(1) 必须在 0 到 32767 之间（第22框“1x”）"},
-        BadCase{"NegativeExponent", [](DynprogInput& in) { in.cells[24] = "-1"; },
-                DynprogFault::kExponent, 24, "幂指数 p(2) 必须在 0 到 32767 之间（第24框“-1”）"},
-        BadCase{"ExponentHuge", [](DynprogInput& in) { in.cells[22] = "1E400"; },
-                DynprogFault::kExponent, 22,
-                "幂指数 p(1) 必须在 0 到 32767 之间（第22框“1E400”）"},
-        BadCase{"CoefficientHuge", [](DynprogInput& in) { in.cells[25] = "1E400"; },
-                DynprogFault::kCoefficient, 25,
-                "目标系数 c(3) 必须在 -32768 到 32767 之间（第25框“1E400”）"},
+                [](DynprogInput& in) { SetAll(in, "abc"); in.count = "3"; }, 1,
+                "约束不等式中X1的系数必须是 1 到 2147483647 的整数（输入的是“abc”）"},
+        BadCase{"EmptyWeight", [](DynprogInput& in) { in.cells[2] = ""; }, 2,
+                "约束不等式中X2的系数未填写"},
+        BadCase{"NegativeWeight", [](DynprogInput& in) { in.cells[3] = "-3"; }, 3,
+                "约束不等式中X3的系数必须是 1 到 2147483647 的整数（输入的是“-3”）"},
+        BadCase{"WeightNotWhole", [](DynprogInput& in) { in.cells[2] = "2.5"; }, 2,
+                "约束不等式中X2的系数必须是 1 到 2147483647 的整数（输入的是“2.5”）"},
+        BadCase{"WeightBelowOne", [](DynprogInput& in) { in.cells[1] = "0.5"; }, 1,
+                "约束不等式中X1的系数必须是 1 到 2147483647 的整数（输入的是“0.5”）"},
+        BadCase{"WeightBeyondThirtyTwoBits", [](DynprogInput& in) { in.cells[1] = "2147483648"; },
+                1, "约束不等式中X1的系数必须是 1 到 2147483647 的整数（输入的是“2147483648”）"},
+        BadCase{"WeightBeyondDouble", [](DynprogInput& in) { in.cells[1] = "1E400"; }, 1,
+                "约束不等式中X1的系数超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+        BadCase{"LettersInWeight", [](DynprogInput& in) { in.cells[2] = "x"; }, 2,
+                "约束不等式中X2的系数必须是 1 到 2147483647 的整数（输入的是“x”）"},
+        BadCase{"WeightWithTwoPoints", [](DynprogInput& in) { in.cells[3] = "3.0.1"; }, 3,
+                "约束不等式中X3的系数必须是 1 到 2147483647 的整数（输入的是“3.0.1”）"},
+        BadCase{"CapacityFiveHundred", [](DynprogInput& in) { in.cells[4] = "500"; }, 4,
+                "约束不等式右端常数必须是 0 到 64 的整数（输入的是“500”）"},
+        BadCase{"CapacityAboveTheEdge", [](DynprogInput& in) { in.cells[4] = "65"; }, 4,
+                "约束不等式右端常数必须是 0 到 64 的整数（输入的是“65”）"},
+        BadCase{"CapacityNotWhole", [](DynprogInput& in) { in.cells[4] = "10.5"; }, 4,
+                "约束不等式右端常数必须是 0 到 64 的整数（输入的是“10.5”）"},
+        BadCase{"CapacityNegative", [](DynprogInput& in) { in.cells[4] = "-1"; }, 4,
+                "约束不等式右端常数必须是 0 到 64 的整数（输入的是“-1”）"},
+        BadCase{"LettersInCapacity", [](DynprogInput& in) { in.cells[4] = "十"; }, 4,
+                "约束不等式右端常数必须是 0 到 64 的整数（输入的是“十”）"},
+        BadCase{"CapacityThenLetters", [](DynprogInput& in) { in.cells[4] = "10abc"; }, 4,
+                "约束不等式右端常数必须是 0 到 64 的整数（输入的是“10abc”）"},
+        // With n = 2 the right-hand side moves to box 3, where 65 was a weight's right.
+        BadCase{"CapacityFollowsTheCount",
+                [](DynprogInput& in) { in.count = "2"; in.cells[3] = "65"; }, 3,
+                "约束不等式右端常数必须是 0 到 64 的整数（输入的是“65”）"},
+        BadCase{"LettersInCoefficient", [](DynprogInput& in) { in.cells[23] = "nine"; }, 23,
+                "目标函数中X2的系数必须是 -32768 到 32767 的整数（输入的是“nine”）"},
+        BadCase{"CoefficientWithAComma", [](DynprogInput& in) { in.cells[21] = "4,5"; }, 21,
+                "目标函数中X1的系数必须是 -32768 到 32767 的整数（输入的是“4,5”）"},
+        BadCase{"CoefficientHuge", [](DynprogInput& in) { in.cells[25] = "1E400"; }, 25,
+                "目标函数中X3的系数超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
         BadCase{"CoefficientBeyondSixteenBits", [](DynprogInput& in) { in.cells[21] = "40000"; },
-                DynprogFault::kCoefficient, 21,
-                "目标系数 c(1) 必须在 -32768 到 32767 之间（第21框“40000”）"},
-        BadCase{"ValueBeyondSingle", [](DynprogInput& in) { in.cells[22] = "60"; },
-                DynprogFault::kValueRange, 21,
-                "目标函数值超出单精度数的范围（第21框“4”，第22框“60”）"},
+                21, "目标函数中X1的系数必须是 -32768 到 32767 的整数（输入的是“40000”）"},
+        BadCase{"CoefficientRoundsPastTheEdge",
+                [](DynprogInput& in) { in.cells[21] = "-32768.6"; }, 21,
+                "目标函数中X1的系数必须是 -32768 到 32767 的整数（输入的是“-32768.6”）"},
+        BadCase{"LettersInExponent", [](DynprogInput& in) { in.cells[26] = "two"; }, 26,
+                "目标函数中X3的幂指数必须是 0 到 32767 的整数（输入的是“two”）"},
+        BadCase{"ExponentThenLetters", [](DynprogInput& in) { in.cells[22] = "1x"; }, 22,
+                "目标函数中X1的幂指数必须是 0 到 32767 的整数（输入的是“1x”）"},
+        BadCase{"NegativeExponent", [](DynprogInput& in) { in.cells[24] = "-1"; }, 24,
+                "目标函数中X2的幂指数必须是 0 到 32767 的整数（输入的是“-1”）"},
+        BadCase{"ExponentHuge", [](DynprogInput& in) { in.cells[22] = "1E400"; }, 22,
+                "目标函数中X1的幂指数超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+        BadCase{"ValueBeyondSingle", [](DynprogInput& in) { in.cells[22] = "60"; }, 0,
+                "目标函数值超出单精度数的范围（目标函数中X1的系数“4”，目标函数中X1的幂指数“60”）"},
         BadCase{"SumBeyondSingle",
                 [](DynprogInput& in) {
                   // 32767 * 10^33 is about 3.3e37 per term: eleven such terms pass 3.4e38.
@@ -246,9 +255,34 @@ INSTANTIATE_TEST_SUITE_P(
                   }
                   in.cells[13] = "10";
                 },
-                DynprogFault::kValueRange, 41,
-                "目标函数值超出单精度数的范围（第41框“32767”，第42框“33”）"}),
+                0,
+                "目标函数值超出单精度数的范围（目标函数中X11的系数“32767”，"
+                "目标函数中X11的幂指数“33”）"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each limit's edge, and the rounding of c_j and p_j (halves to even), is accepted and read.
+TEST(DynprogLimits, EdgesAreAcceptedAndReadAsTheTableSays) {
+  DynprogInput input = Worked();
+  input.cells[1] = "2147483647";  // x_1 can only be 0
+  input.cells[4] = "64";
+  input.cells[21] = "-32768.5";   // halves to even: -32768
+  input.cells[23] = "32767";
+  input.cells[24] = "2.5";        // 2
+  EXPECT_FALSE(CheckLimits(input).has_value());
+  const DynprogResult r = SolveDynprog(input);
+  ASSERT_EQ(r.outcome, Outcome::kOptimal);
+  EXPECT_EQ(r.model.b, 64);
+  EXPECT_EQ(r.model.a[1], 2147483647.0f);
+  EXPECT_EQ(r.model.c[1], -32768);
+  EXPECT_EQ(r.model.c[2], 32767);
+  EXPECT_EQ(r.model.p[2], 2);
+  // n = 19, the most: b moves to box 20, the last before c_1.
+  input.count = "19";
+  for (int j = 1; j <= 19; ++j) input.cells[j] = "1";
+  input.cells[20] = "64";
+  EXPECT_FALSE(CheckLimits(input).has_value());
+  EXPECT_EQ(SolveDynprog(input).model.b, 64);
+}
 
 TEST(DynprogLimits, BlankObjectiveBoxesReadZeroAndUnreadBoxesAreIgnored) {
   DynprogInput input = Worked();
@@ -303,7 +337,7 @@ TEST(DynprogBadData, CountFaultPrintsOnlyTheTitleLines) {
   WriteDynprogReport(SolveDynprog(input), report);
   EXPECT_EQ(core::ReportToText(report),
             "\n\n  题目: 非线性整数规划例题\n\n"
-            "变量个数 n 必须是 1 到 19 的整数（第139框“40”）\n");
+            "变量个数必须是 1 到 19 的整数（输入的是“40”）\n");
 }
 
 TEST(DynprogBadData, DamagedRecordGivesARedMessage) {
@@ -343,9 +377,9 @@ TEST(DynprogResultsTest, EmptyFileReadsZeros) {
   const auto file = core::SlotFile::Open(folder.Path("DT1.dat"), &error);
   ASSERT_TRUE(file.has_value());
   const core::ResultsOutput output = DynprogResults(*file);
-  // Every box empty: n reads 0, which is outside 1..19.
+  // Every box empty: n is not filled in.
   EXPECT_EQ(core::TextsInColor(output.screen, core::kRed),
-            std::vector<std::string>{"变量个数 n 必须是 1 到 19 的整数（第139框“”）"});
+            std::vector<std::string>{"变量个数未填写"});
 }
 
 // ---- Mends: sound answers where the method's stated arithmetic is plainly wrong ----

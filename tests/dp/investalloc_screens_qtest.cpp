@@ -7,7 +7,10 @@
 #include "core/slot_file.h"
 #include "dp/investalloc/investalloc_screens.h"
 #include "dp/investalloc_examples.h"
+#include "dp/investalloc_results.h"
 #include "support/form_layout_check.h"
+#include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
@@ -102,27 +105,67 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(recorded_.printed.empty());
   }
 
-  void lettersAndOutOfRangeCountsGiveARedLine_data() {
-    QTest::addColumn<int>("box");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("letters in N") << 139 << "abc" << QStringLiteral("（第139框“abc”）");
-    QTest::newRow("empty M") << 140 << "" << QStringLiteral("（第140框“”）");
-    QTest::newRow("M above 64") << 140 << "65" << QStringLiteral("（第140框“65”）");
-    QTest::newRow("more than 100 profits") << 139 << "21" << QStringLiteral("N×(M+1) = 105");
-    QTest::newRow("letters in a profit") << 7 << "x" << QStringLiteral("（第7框“x”）");
+  // A box beyond its limit is refused on the entry screen by its label, beside the box, with
+  // the cursor in it: nothing is saved and what was typed stays.
+  // Every declared limit, walked on a stored example.
+  void everyDeclaredLimitGivesOneVerdict() {
+    store(5, WorkedExample());
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), dp::InvestAllocPages()) > 0);
   }
 
-  void lettersAndOutOfRangeCountsGiveARedLine() {
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("letters in N") << 139 << QStringLiteral("abc")
+                                  << QStringLiteral("项目个数必须是 0 到 52 的整数（输入的是“abc”）");
+    QTest::newRow("empty M") << 140 << QStringLiteral("") << QStringLiteral("投资总额未填写");
+    QTest::newRow("M above 64") << 140 << QStringLiteral("65")
+                                << QStringLiteral("投资总额必须是 0 到 64 的整数（输入的是“65”）");
+    QTest::newRow("letters in a profit") << 7 << QStringLiteral("x")
+                                         << QStringLiteral("项目2的第2个利润必须是数（输入的是“x”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
-    QFETCH(QString, text);
-    QFETCH(QString, named);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     store(5, WorkedExample());
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    Type(e->box(box), text);
-    Type(e->box(142), "1");
-    expectOneRedLineNaming(solve(e), named);
+    Type(e->box(dp::screens::kTitleBox), QStringLiteral("改过的题目"));
+    limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
+                                          program_->resultsScreen(ui::kResultsScreen),
+                                          slotPath(5), box, typed, message);
+  }
+
+  // The same fault in a slot file is refused on the results page in the same words.
+  void aFaultInTheFileIsNamedInRed() {
+    dp::InvestAllocInput input = WorkedExample();
+    input.cells[7] = "x";
+    store(5, input);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Click(e, ui::kSolveButton);
+    QVERIFY(e->limitMessage());
+    QCOMPARE(e->limitMessage()->text(), QStringLiteral("项目2的第2个利润必须是数（输入的是“x”）"));
+    limitcheck::ExpectPagesSay(dp::InvestAllocPages(), slotPath(5), e->limitMessage()->text());
+  }
+
+  // A table of more profits than the file keeps needs N and M together: with the 100 boxes
+  // filled, the results page refuses it, and "返回" leads back to the data as typed.
+  void aTableLargerThanTheFileLeadsBackToTheData() {
+    store(5, WorkedExample());
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    for (int k = 21; k <= 100; ++k) Type(e->box(k), QStringLiteral("1"));
+    Type(e->box(139), QStringLiteral("21"));
+    shell::ResultsScreen* r = solve(e);
+    expectOneRedLineNaming(
+        r, QStringLiteral("利润表有 N×(M+1) = 105 个数，超过磁盘文件能存的 100 个（项目个数“21”，投资总额“4”）"));
+    Click(r, shell::kResultsBackButton);
+    QVERIFY(e->isVisible() && !r->isVisible());
+    QCOMPARE(e->box(139)->text(), QStringLiteral("21"));
   }
 
   void enterMovesToTheNextBoxAndStaysAtTheLast() {

@@ -101,7 +101,9 @@ struct LimitCase {
   std::string name;
   int box;  // 139: N, 140: M, else a profit box
   std::string text;
-  std::string message;
+  std::string message;  // empty: accepted
+  bool fullFile = false;  // every profit box the file keeps filled (a size beyond the file)
+  int faultBox = 0;       // the box named, where not the one typed in
 };
 
 void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
@@ -112,12 +114,28 @@ TEST_P(InvestAllocLimitTest, RedMessageNamesTheBox) {
   const LimitCase& c = GetParam();
   InvestAllocInput input = InvestAllocExampleInput(Example("worked_example"));
   input.printFlag = "1";
+  if (c.fullFile) {
+    for (int box = 1; box <= 100; ++box) input.cells.at(box) = "1";
+  }
   if (c.box == kInvestAllocCountBox)
     input.count = c.text;
   else if (c.box == kInvestAllocUnitsBox)
     input.units = c.text;
   else
     input.cells.at(c.box) = c.text;
+  const InvestAllocResult r = SolveInvestAlloc(input);
+  if (c.message.empty()) {
+    EXPECT_EQ(r.outcome, InvestAllocOutcome::kOptimal) << InvestAllocRefusal(r);
+    return;
+  }
+  EXPECT_EQ(r.outcome, InvestAllocOutcome::kRefused);
+  // The entry screen's check gives the same fault.
+  if (r.fault) {
+    const std::optional<core::BoxFault> fault = CheckLimits(input);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->box, c.faultBox != 0 ? c.faultBox : c.box);
+    EXPECT_EQ(core::BoxFaultMessage(*fault), c.message);
+  }
   SlotFolder folder;
   const core::SlotFile file = folder.Write("investalloc5.dat", InvestAllocRecords(input));
   const core::ResultsOutput output = InvestAllocResults(file);
@@ -125,27 +143,47 @@ TEST_P(InvestAllocLimitTest, RedMessageNamesTheBox) {
   EXPECT_FALSE(output.printer.has_value());
 }
 
+// The worked example: N = 4 projects, M = 4 units, profits in boxes 1..20, five a project.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boxes, InvestAllocLimitTest,
     ::testing::Values(
-        LimitCase{"count_letters", 139, "abc", "项目个数 N 必须是 0 到 100 的整数（第139框“abc”）"},
-        LimitCase{"count_empty", 139, "", "项目个数 N 必须是 0 到 100 的整数（第139框“”）"},
-        LimitCase{"count_negative", 139, "-1", "项目个数 N 必须是 0 到 100 的整数（第139框“-1”）"},
-        LimitCase{"count_fraction", 139, "1.5", "项目个数 N 必须是 0 到 100 的整数（第139框“1.5”）"},
-        LimitCase{"count_101", 139, "101", "项目个数 N 必须是 0 到 100 的整数（第139框“101”）"},
-        LimitCase{"units_letters", 140, "x", "投资总额 M 必须是 0 到 64 的整数（第140框“x”）"},
-        LimitCase{"units_empty", 140, "", "投资总额 M 必须是 0 到 64 的整数（第140框“”）"},
-        LimitCase{"units_65", 140, "65", "投资总额 M 必须是 0 到 64 的整数（第140框“65”）"},
+        LimitCase{"count_letters", 139, "abc", "项目个数必须是 0 到 52 的整数（输入的是“abc”）"},
+        LimitCase{"count_empty", 139, "", "项目个数未填写"},
+        LimitCase{"count_negative", 139, "-1", "项目个数必须是 0 到 52 的整数（输入的是“-1”）"},
+        LimitCase{"count_fraction", 139, "1.5", "项目个数必须是 0 到 52 的整数（输入的是“1.5”）"},
+        LimitCase{"count_53", 139, "53", "项目个数必须是 0 到 52 的整数（输入的是“53”）"},
+        LimitCase{"count_0", 139, "0", ""},
+        LimitCase{"units_letters", 140, "x", "投资总额必须是 0 到 64 的整数（输入的是“x”）"},
+        LimitCase{"units_empty", 140, "", "投资总额未填写"},
+        LimitCase{"units_65", 140, "65", "投资总额必须是 0 到 64 的整数（输入的是“65”）"},
+        LimitCase{"units_beyond_double", 140, "1E400", "投资总额超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
         LimitCase{"units_fill_more_than_the_file", 140, "64",
-                  "利润表有 N×(M+1) = 260 个数，超过磁盘文件能存的 100 个（第139框项目个数，第140框投资总额）"},
+                  "利润表有 N×(M+1) = 260 个数，超过磁盘文件能存的 100 个（项目个数“4”，投资总额“64”）", true},
         LimitCase{"projects_fill_more_than_the_file", 139, "21",
-                  "利润表有 N×(M+1) = 105 个数，超过磁盘文件能存的 100 个（第139框项目个数，第140框投资总额）"},
-        LimitCase{"profit_letters", 7, "abc", "项目2投资1的利润必须是绝对值不超过 1E15 的数（第7框“abc”）"},
-        LimitCase{"profit_empty", 20, "", "项目4投资4的利润必须是绝对值不超过 1E15 的数（第20框“”）"},
-        LimitCase{"profit_huge", 1, "-1E16", "项目1投资0的利润必须是绝对值不超过 1E15 的数（第1框“-1E16”）"}),
+                  "利润表有 N×(M+1) = 105 个数，超过磁盘文件能存的 100 个（项目个数“21”，投资总额“4”）", true},
+        // Blank profits within the file are named before the size: the entry screen's order.
+        LimitCase{"projects_beyond_the_file_with_blanks", 139, "52", "项目5的第1个利润未填写", false, 21},
+        LimitCase{"profit_letters", 7, "abc", "项目2的第2个利润必须是数（输入的是“abc”）"},
+        LimitCase{"profit_empty", 20, "", "项目4的第5个利润未填写"},
+        LimitCase{"profit_huge", 1, "-1E16", "项目1的第1个利润超出范围：绝对值不能超过 1E15（输入的是“-1E16”）"},
+        LimitCase{"profit_at_the_edge", 1, "-1E15", ""}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
+
+// Every box the file keeps filled, but 21 projects of 5 profits need 105: the entry screen
+// passes the 100 boxes (it cannot see the rest), and the results page refuses the table.
+TEST(InvestAllocLimits, ATableLargerThanTheFileIsRefusedAsAWhole) {
+  InvestAllocInput input = InvestAllocExampleInput(Example("worked_example"));
+  input.count = "21";
+  for (int k = 1; k <= kInvestAllocCells; ++k) input.cells[k] = "1";
+  EXPECT_FALSE(CheckLimits(input).has_value());
+  const InvestAllocResult r = SolveInvestAlloc(input);
+  ASSERT_TRUE(r.tableSize.has_value());
+  EXPECT_EQ(r.tableSize->size, 105);
+  EXPECT_EQ(InvestAllocRefusal(r),
+            "利润表有 N×(M+1) = 105 个数，超过磁盘文件能存的 100 个（项目个数“21”，投资总额“4”）");
+}
 
 TEST(InvestAllocLimits, BoxesAfterTheTableAreNotRead) {
   InvestAllocInput input = InvestAllocExampleInput(Example("worked_example"));

@@ -7,7 +7,11 @@
 #include "core/slot_file.h"
 #include "dp/lotsize/lotsize_screens.h"
 #include "dp/lotsize_examples.h"
+#include "dp/lotsize_results.h"
+#include "dp/lotsize_types.h"
 #include "support/form_layout_check.h"
+#include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
@@ -121,27 +125,65 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(!QFile::exists(slotPath(5)));
   }
 
-  void lettersAndOutOfRangeCountsGiveARedLine_data() {
-    QTest::addColumn<int>("box");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("letters in N") << 1 << "abc" << QStringLiteral("（第1框“abc”）");
-    QTest::newRow("96 periods") << 1 << "96" << QStringLiteral("（第1框“96”）");
-    QTest::newRow("capacity 1000") << 2 << "1000" << QStringLiteral("（第2框“1000”）");
-    QTest::newRow("empty batch cost") << 5 << "" << QStringLiteral("（第5框“”）");
-    QTest::newRow("letters in a demand") << 7 << "三" << QStringLiteral("（第7框“三”）");
-    QTest::newRow("demands above the table") << 8 << "995" << QStringLiteral("不能超过 999");
+  // A box beyond its limit is refused on the entry screen by its label, beside the box, with
+  // the cursor in it: nothing is saved and what was typed stays.
+  // Every declared limit, walked on a stored example.
+  void everyDeclaredLimitGivesOneVerdict() {
+    store(5, Example("printer_copy"));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), dp::LotSizePages()) > 0);
   }
 
-  void lettersAndOutOfRangeCountsGiveARedLine() {
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("letters in N") << 1 << QStringLiteral("abc")
+                                  << QStringLiteral("分期数必须是 1 到 95 的整数（输入的是“abc”）");
+    QTest::newRow("capacity 1000") << 2 << QStringLiteral("1000")
+                                   << QStringLiteral("每期生产能力必须是 0 到 999 的整数（输入的是“1000”）");
+    QTest::newRow("empty batch cost") << 5 << QStringLiteral("") << QStringLiteral("每批固定成本未填写");
+    QTest::newRow("letters in a demand") << 7 << QStringLiteral("三")
+                                         << QStringLiteral("第2期需求量必须是 0 到 999 的整数（输入的是“三”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
-    QFETCH(QString, text);
-    QFETCH(QString, named);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
     store(5, Example("printer_copy"));
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    Type(e->box(box), text);
-    expectOneRedLineNaming(solve(e), named);
+    Type(e->box(dp::screens::kTitleBox), QStringLiteral("改过的题目"));
+    limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
+                                          program_->resultsScreen(ui::kResultsScreen),
+                                          slotPath(5), box, typed, message);
+  }
+
+  // The same fault in a slot file is refused on the results page in the same words.
+  void aFaultInTheFileIsNamedInRed() {
+    dp::LotSizeInput input = Example("printer_copy");
+    input.cells[dp::kLotSizePeriodsBox] = "96";
+    store(5, input);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Click(e, ui::kSolveButton);
+    QVERIFY(e->limitMessage());
+    QCOMPARE(e->limitMessage()->text(), QStringLiteral("分期数必须是 1 到 95 的整数（输入的是“96”）"));
+    limitcheck::ExpectPagesSay(dp::LotSizePages(), slotPath(5), e->limitMessage()->text());
+  }
+
+  // Demands whose total passes the stock table need every demand: the results page refuses
+  // them, and "返回" leads back to the data as typed.
+  void demandsAboveTheTableLeadBackToTheData() {
+    store(5, Example("printer_copy"));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(8), QStringLiteral("995"));
+    shell::ResultsScreen* r = solve(e);
+    expectOneRedLineNaming(r, QStringLiteral("各期需求量之和不能超过 999（现为 1000）"));
+    Click(r, shell::kResultsBackButton);
+    QVERIFY(e->isVisible() && !r->isVisible());
+    QCOMPARE(e->box(8)->text(), QStringLiteral("995"));
   }
 
   void theLargestTablesShowWholly() {

@@ -243,13 +243,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
-// ---- Limits, checked before the method runs ----
+// ---- Limits: LotSizeLimits names the box by its label; the results page says the same in
+// one red line, with no printer copy ----
 
 struct LimitCase {
   std::string name;
   int box;
   std::string text;
-  std::string message;
+  std::string message;  // empty: accepted
 };
 
 void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
@@ -260,41 +261,57 @@ TEST_P(LotSizeLimitTest, RedMessageNamesTheBox) {
   const LimitCase& c = GetParam();
   LotSizeInput input = LotSizeExampleInput(Example("worked_example"));
   input.cells.at(c.box) = c.text;
+  const LotSizeResult r = SolveLotSize(input);
+  if (c.message.empty()) {
+    EXPECT_EQ(r.outcome, LotSizeOutcome::kOptimal) << LotSizeRefusal(r);
+    return;
+  }
+  EXPECT_EQ(r.outcome, LotSizeOutcome::kRefused);
+  // The entry screen sees every fault but the total, which needs every demand.
+  const std::optional<core::BoxFault> fault = CheckLimits(input);
+  EXPECT_EQ(fault.has_value(), !r.totalFault.has_value());
+  if (fault) EXPECT_EQ(fault->box, c.box);
   SlotFolder folder;
   const core::SlotFile file = folder.Write("LOTSIZE5.dat", LotSizeRecords(input));
   const core::ResultsOutput output = LotSizeResults(file);
   EXPECT_EQ(RedLines(output.screen), std::vector<std::string>{c.message});
   EXPECT_FALSE(output.printer.has_value());
-  EXPECT_EQ(SolveLotSize(input).outcome, LotSizeOutcome::kRefused);
 }
 
+// The worked example has N = 3: demands in boxes 6..8.
 INSTANTIATE_TEST_SUITE_P(
     Boxes, LotSizeLimitTest,
     ::testing::Values(
-        LimitCase{"periods_letters", 1, "abc", "分期数 N 必须是 1 到 95 的整数（第1框“abc”）"},
-        LimitCase{"periods_empty", 1, "", "分期数 N 必须是 1 到 95 的整数（第1框“”）"},
-        LimitCase{"periods_zero", 1, "0", "分期数 N 必须是 1 到 95 的整数（第1框“0”）"},
-        LimitCase{"periods_96", 1, "96", "分期数 N 必须是 1 到 95 的整数（第1框“96”）"},
-        LimitCase{"periods_fraction", 1, "2.5", "分期数 N 必须是 1 到 95 的整数（第1框“2.5”）"},
+        LimitCase{"periods_letters", 1, "abc", "分期数必须是 1 到 95 的整数（输入的是“abc”）"},
+        LimitCase{"periods_empty", 1, "", "分期数未填写"},
+        LimitCase{"periods_zero", 1, "0", "分期数必须是 1 到 95 的整数（输入的是“0”）"},
+        LimitCase{"periods_96", 1, "96", "分期数必须是 1 到 95 的整数（输入的是“96”）"},
+        LimitCase{"periods_fraction", 1, "2.5", "分期数必须是 1 到 95 的整数（输入的是“2.5”）"},
         LimitCase{"periods_trailing_letters", 1, "3abc",
-                  "分期数 N 必须是 1 到 95 的整数（第1框“3abc”）"},
-        LimitCase{"capacity_negative", 2, "-1", "每期生产能力必须是 0 到 999 的整数（第2框“-1”）"},
-        LimitCase{"capacity_1000", 2, "1000", "每期生产能力必须是 0 到 999 的整数（第2框“1000”）"},
-        LimitCase{"capacity_letters", 2, "x", "每期生产能力必须是 0 到 999 的整数（第2框“x”）"},
+                  "分期数必须是 1 到 95 的整数（输入的是“3abc”）"},
+        LimitCase{"capacity_negative", 2, "-1", "每期生产能力必须是 0 到 999 的整数（输入的是“-1”）"},
+        LimitCase{"capacity_1000", 2, "1000", "每期生产能力必须是 0 到 999 的整数（输入的是“1000”）"},
+        LimitCase{"capacity_999", 2, "999", ""},
+        LimitCase{"capacity_letters", 2, "x", "每期生产能力必须是 0 到 999 的整数（输入的是“x”）"},
+        LimitCase{"capacity_empty", 2, " ", "每期生产能力未填写"},
         LimitCase{"unit_cost_negative", 3, "-1",
-                  "每件生产成本必须是 0 到 1000000000 之间的数（第3框“-1”）"},
+                  "每件生产成本必须是 0 到 1000000000 之间的数（输入的是“-1”）"},
+        LimitCase{"unit_cost_at_the_edge", 3, "1E9", ""},
         LimitCase{"unit_cost_huge", 3, "1E40",
-                  "每件生产成本必须是 0 到 1000000000 之间的数（第3框“1E40”）"},
-        LimitCase{"holding_cost_empty", 4, "",
-                  "每件库存费用必须是 0 到 1000000000 之间的数（第4框“”）"},
+                  "每件生产成本超出范围：绝对值不能超过 1E15（输入的是“1E40”）"},
+        LimitCase{"unit_cost_above_the_edge", 3, "1000000001",
+                  "每件生产成本必须是 0 到 1000000000 之间的数（输入的是“1000000001”）"},
+        LimitCase{"holding_cost_empty", 4, "", "每件库存费用未填写"},
         LimitCase{"batch_cost_letters", 5, "五",
-                  "每批固定成本必须是 0 到 1000000000 之间的数（第5框“五”）"},
+                  "每批固定成本必须是 0 到 1000000000 之间的数（输入的是“五”）"},
         LimitCase{"batch_cost_overflow", 5, "1E999",
-                  "每批固定成本必须是 0 到 1000000000 之间的数（第5框“1E999”）"},
-        LimitCase{"demand_letters", 7, "abc", "第2期需求量必须是 0 或更大的整数（第7框“abc”）"},
-        LimitCase{"demand_empty", 8, "", "第3期需求量必须是 0 或更大的整数（第8框“”）"},
-        LimitCase{"demand_negative", 6, "-2", "第1期需求量必须是 0 或更大的整数（第6框“-2”）"},
-        LimitCase{"demand_fraction", 6, "1.5", "第1期需求量必须是 0 或更大的整数（第6框“1.5”）"},
+                  "每批固定成本超出范围：绝对值不能超过 1E15（输入的是“1E999”）"},
+        LimitCase{"demand_letters", 7, "abc", "第2期需求量必须是 0 到 999 的整数（输入的是“abc”）"},
+        LimitCase{"demand_empty", 8, "", "第3期需求量未填写"},
+        LimitCase{"demand_negative", 6, "-2", "第1期需求量必须是 0 到 999 的整数（输入的是“-2”）"},
+        LimitCase{"demand_fraction", 6, "1.5", "第1期需求量必须是 0 到 999 的整数（输入的是“1.5”）"},
+        LimitCase{"demand_above_the_table", 6, "1000",
+                  "第1期需求量必须是 0 到 999 的整数（输入的是“1000”）"},
         LimitCase{"demand_total", 8, "998", "各期需求量之和不能超过 999（现为 1003）"}),
     [](const auto& info) { return info.param.name; });
 
@@ -396,7 +413,7 @@ TEST(LotSizeFiles, EmptySlotIsRefusedNotAPlanOfCostZero) {
   ASSERT_TRUE(file.has_value());
   const core::ResultsOutput output = LotSizeResults(*file);
   EXPECT_EQ(RedLines(output.screen),
-            std::vector<std::string>{"分期数 N 必须是 1 到 95 的整数（第1框“”）"});
+            std::vector<std::string>{"分期数未填写"});
 }
 
 // ---- Property: the least cost over every plan ----

@@ -16,6 +16,7 @@
 #include "forecast/eqsolve_examples.h"
 #include "forecast/eqsolve_results.h"
 #include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "platform/report_canvas.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
@@ -119,6 +120,14 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
   // the entry screen beside the box, with the cursor in it: nothing is saved and what was
   // typed stays; the slot file's copy of the same fault gets the same words on the results
   // page, whichever method is pressed.
+  // Every declared limit, walked on the shipped example.
+  void everyDeclaredLimitGivesOneVerdict() {
+    storeRecords(5, forecast::EqRecords(forecast::EqExampleInput(forecast::EqExamples()[0])));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, QStringLiteral("Command1"), slotPath(5),
+                                           forecast::EqsolvePages()) > 0);
+  }
+
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
     QTest::addColumn<int>("box");  // 0: the count box
     QTest::addColumn<QString>("typed");

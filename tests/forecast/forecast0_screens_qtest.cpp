@@ -1,7 +1,9 @@
 // FORECAST0 walked through its screens under the offscreen platform: main screen -> entry
 // screen -> results (report and chart) -> exit, new data saved and computed, the print switch
-// loaded back and kept by a modify-save, the typed file number, and a refused count named
-// in red.
+// loaded back and kept by a modify-save, the typed file number, a fault refused beside its
+// box before saving, and a fault in the file named in the same words on the results page,
+// whose "返回" leads back to the data.
+#include <QLabel>
 #include <QLineEdit>
 
 #include "core/slot_file.h"
@@ -10,8 +12,11 @@
 #include "forecast/forecast_results.h"
 #include "forecast/forecast_types.h"
 #include "support/form_layout_check.h"
+#include "forecast/forecast_method.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
+#include "support/slot_test_support.h"
 
 using namespace screenstest;
 namespace ui = forecast::forecast0_ui;
@@ -30,6 +35,13 @@ std::vector<std::pair<int, core::Record>> Stored(const std::string& example,
 
 class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
   Q_OBJECT
+
+  // Every record of slot 5: the header and boxes 1..130.
+  std::vector<core::Record> records() {
+    std::vector<core::Record> all;
+    for (int r = 1; r <= forecast::kForecastLastRecord; ++r) all.push_back(read(5, r));
+    return all;
+  }
 
   shell::EntryScreen* openWithTyped(const QString& typed) {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
@@ -126,11 +138,108 @@ class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(solve(entry)->reportText().contains(QStringLiteral("   21   205.00")));
   }
 
-  void aCountBeyondTheTablesIsNamedInRed() {
-    shell::EntryScreen* entry = openEntry({1});
+  // A box beyond its limit is refused on the entry screen by its label or its place in the
+  // grid, beside the box, with the cursor in it: nothing is saved and what was typed stays.
+  // Every declared limit, walked on stored examples of both spacings: the table the typed
+  // flag picks (the x values only where the spacing is unequal).
+  void everyDeclaredLimitGivesOneVerdict_data() {
+    QTest::addColumn<QString>("flag");
+    QTest::newRow("equal spacing") << QStringLiteral("1");
+    QTest::newRow("unequal spacing") << QStringLiteral("0");
+  }
+  void everyDeclaredLimitGivesOneVerdict() {
+    QFETCH(QString, flag);
+    storeRecords(5, Stored("straight_line", flag.toStdString()));
+    shell::EntryScreen* entry = openEntry({});
+    const auto limitsOf = [](const std::vector<std::string>& cells) {
+      const size_t flagBox = forecast::kForecastFlagBox;
+      return forecast::ForecastBoxLimits(
+          {}, forecast::EqualIntervalFlag(flagBox < cells.size() ? cells[flagBox] : ""));
+    };
+    QVERIFY(limitcheck::WalkDeclaredLimits(entry, ui::kSolveButton, slotPath(5),
+                                           forecast::ForecastPages(), limitsOf) > 0);
+  }
+
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("count") << QStringLiteral(" 1") << forecast::kForecastCountBox
+                           << QStringLiteral("51")
+                           << QStringLiteral("数据个数必须是 1 到 50 的整数（输入的是“51”）");
+    QTest::newRow("observation") << QStringLiteral(" 1") << 4 << QStringLiteral("4x")
+                                 << QStringLiteral("第4个观测数据必须是数（输入的是“4x”）");
+    QTest::newRow("too large") << QStringLiteral(" 1") << 2 << QStringLiteral("1E300")
+                               << QStringLiteral(
+                                      "第2个观测数据超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+    QTest::newRow("forecast point") << QStringLiteral("0") << 75 << QStringLiteral("?")
+                                    << QStringLiteral("第15个自变量数据必须是数（输入的是“?”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(QString, flag);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeRecords(5, Stored("straight_line"));
+    const std::vector<core::Record> before = records();
+    shell::EntryScreen* entry = openEntry({});
     QVERIFY(entry);
-    Type(entry->box(forecast::kForecastCountBox), QStringLiteral("51"));
-    expectOneRedLineNaming(solve(entry), QStringLiteral("第139框“51”"));
+    Type(entry->box(forecast::kForecastTitleBox), QStringLiteral("改过的题目"));
+    Type(entry->box(forecast::kForecastFlagBox), flag);
+    Type(entry->box(box), typed);
+    Click(entry, ui::kSolveButton);
+    QVERIFY(entry->isVisible());
+    QVERIFY(!program_->resultsScreen(ui::kResultsScreen)->isVisible());
+    QLabel* said = entry->limitMessage();
+    QVERIFY(said && said->isVisible());
+    QCOMPARE(said->text(), message);
+    QCOMPARE(entry->box(box)->text(), typed);
+    QCOMPARE(entry->focusWidget(), static_cast<QWidget*>(entry->box(box)));
+    QVERIFY(records() == before);  // nothing saved, not even the new title
+  }
+
+  // x values the flag as typed leaves unread are no fault.
+  void xValuesAtEqualIntervalsAreNotChecked() {
+    storeRecords(5, Stored("straight_line"));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    Type(entry->box(62), QStringLiteral("abc"));
+    QVERIFY(solve(entry));
+    QCOMPARE(read(5, 14)[1], std::string("abc"));  // box 62
+  }
+
+  // The same fault in a slot file is refused on the results page in the entry screen's words.
+  void aFaultInTheFileIsNamedInRed() {
+    storeRecords(5, Stored("count_beyond_tables"));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    Click(entry, ui::kSolveButton);
+    QVERIFY(entry->limitMessage() && entry->limitMessage()->isVisible());
+    const QString said = entry->limitMessage()->text();
+    QCOMPARE(said, QStringLiteral("数据个数必须是 1 到 50 的整数（输入的是“51”）"));
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(5).toStdString(), &error, core::SlotAccess::kRead);
+    QVERIFY(file);
+    for (const core::ResultsPage& page : forecast::ForecastPages()) {
+      QCOMPARE(slot_test::RedLines(page.compute(*file).screen),
+               std::vector<std::string>{said.toStdString()});
+    }
+  }
+
+  // A file computed as it stands (mode 2) reaches the results page with its fault; "返回"
+  // leads back to the entry screen with what was typed there.
+  void returnLeadsBackToTheTypedData() {
+    storeRecords(5, Stored("count_beyond_tables"));
+    shell::EntryScreen* entry = openEntry({2});
+    QVERIFY(entry);
+    Type(entry->box(forecast::kForecastCountBox), QStringLiteral("5"));
+    shell::ResultsScreen* results = solve(entry);
+    QVERIFY(results && results->isVisible());
+    expectOneRedLineNaming(results, QStringLiteral("（输入的是“51”）"));
+    Click(results, ui::kBackButton);
+    QVERIFY(entry->isVisible() && !results->isVisible());
+    QCOMPARE(entry->box(forecast::kForecastCountBox)->text(), QStringLiteral("5"));
   }
 };
 

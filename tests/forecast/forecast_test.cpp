@@ -335,27 +335,33 @@ struct LimitCase {
   std::string count, flag;
   int box;  // a box to fill with `text`, 0: none
   std::string text;
-  std::optional<ForecastFault> fault;
+  std::string message;  // the red line; empty: accepted
   int faultBox;
 };
 
+// Each row of the declared limits: letters, blank, beyond its range and at its edge, with the
+// box refused and the exact red line.
 TEST(ForecastLimits, CheckedBeforeTheFit) {
-  using F = ForecastFault;
   // clang-format off
   const LimitCase cases[] = {
-      {"count 0",              "0",    "1", 0,  "",     F::kCount,    kForecastCountBox},
-      {"count 51",             "51",   "1", 0,  "",     F::kCount,    kForecastCountBox},
-      {"count blank",          "  ",   "1", 0,  "",     F::kCount,    kForecastCountBox},
-      {"count letters",        "5a",   "1", 0,  "",     F::kCount,    kForecastCountBox},
-      {"count beyond double",  "1E400","1", 0,  "",     F::kCount,    kForecastCountBox},
-      {"count 50.5 rounds",    "50.5", "1", 0,  "",     std::nullopt, 0},
-      {"count 4.5 rounds to 4","4.5",  "1", 5,  "x",    std::nullopt, 0},
-      {"value letters",        "5",    "1", 3,  "3,5",  F::kValue,    3},
-      {"value too large",      "5",    "1", 5,  "2E15", F::kValue,    5},
-      {"empty value is 0",     "5",    "1", 4,  "",     std::nullopt, 0},
-      {"x ignored when equal", "5",    "1", 62, "abc",  std::nullopt, 0},
-      {"x letters",            "5",    "2", 62, "abc",  F::kAbscissa, 62},
-      {"forecast x letters",   "5",    "0", 75, "?",    F::kAbscissa, 75},
+      {"count 0",              "0",    "1", 0,   "",      "数据个数必须是 1 到 50 的整数（输入的是“0”）",  kForecastCountBox},
+      {"count 51",             "51",   "1", 0,   "",      "数据个数必须是 1 到 50 的整数（输入的是“51”）", kForecastCountBox},
+      {"count blank",          "  ",   "1", 0,   "",      "数据个数未填写",                               kForecastCountBox},
+      {"count letters",        "5a",   "1", 0,   "",      "数据个数必须是 1 到 50 的整数（输入的是“5a”）", kForecastCountBox},
+      {"count beyond double",  "1E400","1", 0,   "",      "数据个数超出范围：绝对值不能超过 1E15（输入的是“1E400”）", kForecastCountBox},
+      {"count 50.5 rounds",    "50.5", "1", 0,   "",      "",                                             0},
+      {"count 4.5 rounds to 4","4.5",  "1", 5,   "x",     "",                                             0},
+      {"count 50",             "50",   "1", 0,   "",      "",                                             0},
+      {"value letters",        "5",    "1", 3,   "3,5",   "第3个观测数据必须是数（输入的是“3,5”）",         3},
+      {"value too large",      "5",    "1", 5,   "2E15",  "第5个观测数据超出范围：绝对值不能超过 1E15（输入的是“2E15”）", 5},
+      {"value at the edge",    "5",    "1", 5,   "-1E15", "",                                             0},
+      {"empty value is 0",     "5",    "1", 4,   "",      "",                                             0},
+      {"x ignored when equal", "5",    "1", 62,  "abc",   "",                                             0},
+      {"x letters",            "5",    "2", 62,  "abc",   "第2个自变量数据必须是数（输入的是“abc”）",       62},
+      {"x blank is 0",         "5",    "2", 62,  " ",     "",                                             0},
+      {"forecast x letters",   "5",    "0", 75,  "?",     "第15个自变量数据必须是数（输入的是“?”）",        75},
+      {"last forecast x",      "5",    "0", 75,  "1E16",  "第15个自变量数据超出范围：绝对值不能超过 1E15（输入的是“1E16”）", 75},
+      {"past the forecasts",   "5",    "0", 76,  "?",     "",                                             0},
   };
   // clang-format on
   for (const LimitCase& c : cases) {
@@ -365,16 +371,22 @@ TEST(ForecastLimits, CheckedBeforeTheFit) {
     input.flag = c.flag;
     for (int i = 1; i <= 130; ++i) input.cells[i] = std::to_string(i);
     if (c.box > 0) input.cells[c.box] = c.text;
-    const std::optional<ForecastLimitFault> fault = CheckLimits(input);
-    ASSERT_EQ(fault.has_value(), c.fault.has_value());
+    const std::optional<core::BoxFault> fault = CheckLimits(input);
+    ASSERT_EQ(fault.has_value(), !c.message.empty());
     if (!fault) continue;
-    EXPECT_EQ(fault->fault, *c.fault);
     EXPECT_EQ(fault->box, c.faultBox);
     core::Report screen;
     WriteForecastReport(SolveForecast(input), screen);
-    const auto red = RedLines(screen);
-    ASSERT_EQ(red.size(), 1u);
-    EXPECT_NE(red[0].find("第" + std::to_string(c.faultBox) + "框"), std::string::npos) << red[0];
+    EXPECT_EQ(RedLines(screen), std::vector<std::string>{c.message});
+  }
+}
+
+// The flag as typed chooses the rows the entry screen checks: it tells equal intervals when it
+// rounds to 1 (halves to even), read as leniently as the fit reads it.
+TEST(ForecastLimits, TheFlagTellsEqualIntervalsWhenItRoundsToOne) {
+  for (const char* flag : {" 1", "1", "1.4", "0.6"}) EXPECT_TRUE(EqualIntervalFlag(flag)) << flag;
+  for (const char* flag : {"0", "2", "", "0.5", "1.5", "x"}) {
+    EXPECT_FALSE(EqualIntervalFlag(flag)) << flag;
   }
 }
 

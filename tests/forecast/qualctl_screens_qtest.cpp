@@ -11,6 +11,7 @@
 #include "forecast/qualctl_examples.h"
 #include "forecast/qualctl_results.h"
 #include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -87,6 +88,14 @@ class QualctlScreensTest : public QObject, public ProgramScreensTest {
     // Saved as typed (by an earlier run, say), the results page names it in the same words.
     QVERIFY(e->save());
     limitcheck::ExpectPagesSay(forecast::QualctlPages(), slotPath(5), message);
+  }
+
+  // Every declared limit, walked on the shipped example.
+  void everyDeclaredLimitGivesOneVerdict() {
+    storeRecords(5, forecast::QualRecords(forecast::QualExampleInput(forecast::QualExamples()[0])));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, QStringLiteral("Command1"), slotPath(5),
+                                           forecast::QualctlPages()) > 0);
   }
 
   void loadModeComputesFromTheFile() {

@@ -12,6 +12,7 @@
 #include "forecast/statdist_examples.h"
 #include "forecast/statdist_results.h"
 #include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -77,6 +78,14 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
   // A box beyond its limit is refused on the entry screen beside the box, with the cursor
   // in it: nothing is saved and what was typed stays; the slot file's copy of the same fault
   // gets the same words on the results pages.
+  // Every declared limit, walked on the shipped example.
+  void everyDeclaredLimitGivesOneVerdict() {
+    storeRecords(5, forecast::StatRecords(forecast::StatExampleInput(forecast::StatExamples()[0])));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, QStringLiteral("Command1"), slotPath(5),
+                                           forecast::StatdistPages()) > 0);
+  }
+
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("typed");

@@ -13,6 +13,7 @@
 #include "forecast/theofcst_types.h"
 #include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/screen_reading_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -149,6 +150,20 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
   // A box beyond its limit is refused on the entry screen by its label, beside the box, with
   // the cursor in it: nothing is saved and what was typed stays; the slot file's copy of the
   // same fault gets the same words on the results page.
+  // Every declared limit of both solve buttons, walked on the shipped example.
+  void everyDeclaredLimitGivesOneVerdict_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("estimated stock") << ui::kSolveButton;
+    QTest::newRow("given stock") << ui::kGivenStockSolveButton;
+  }
+  void everyDeclaredLimitGivesOneVerdict() {
+    QFETCH(QString, button);
+    storeRecords(5, Stored("worked_example"));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(entry, button, slotPath(5),
+                                           forecast::TheofcstPages()) > 0);
+  }
+
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("typed");

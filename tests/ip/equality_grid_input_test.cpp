@@ -22,8 +22,8 @@ namespace {
 using ip_test::Join;
 using ip_test::SlotFolder;
 
-const char kN0Message[] =
-    "   ??????????????  原始变量个数不能小于1！   ??????????????????????????????????";
+// A new file holds nothing: N0, checked first, is not filled in.
+const char kN0Message[] = "原始变量个数未填写";
 
 TEST(EqualityGridInputTest, ReadsTheRecordsAsTheEntryScreenSavesThem) {
   const EqualityGridInput written = EqualityGridExamples()[0].input;
@@ -68,51 +68,63 @@ TEST(EqualityGridInputTest, NewFileReadsAsEmptyAndIsRefusedByTheN0Check) {
   }
 }
 
-// ---- Bad input: one red line, nothing solved ----
+// ---- The declared limits: each row against letters, blanks, its edges and beyond ----
 
 struct BadInputCase {
   const char* name;
   std::function<void(EqualityGridInput&)> change;
-  const char* form4;  // the red line of Form4; empty when Form4 solves the problem
+  int box;            // the box the fault names; 0: both screens take the input
+  const char* form4;  // the red line of Form4; empty when Form4 takes the input
   const char* form5;
 };
 
-EqualityGridInput Base() { return EqualityGridExamples()[0].input; }
+EqualityGridInput Base() { return EqualityGridExamples()[0].input; }  // N 4, M 2, N0 2
 
 void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<BadInputCase> BadInputCases() {
-  const char* n = "   变量个数N超出范围：应为1到19的整数！";
-  const char* m = "   约束方程数目M超出范围：应为1到19的整数！";
-  const char* n0 = "   原始变量个数N0超出范围：不能大于变量个数N！";
+  const int n0 = kGridN0BoxIndex;
+  const int n = kGridVariablesBoxIndex;
+  const int m = kGridRowsBoxIndex;
+  auto both = [](const char* name, std::function<void(EqualityGridInput&)> change, int box,
+                 const char* red) {
+    return BadInputCase{name, std::move(change), box, red, red};
+  };
+  // clang-format off
   return {
-      {"n0_empty", [](EqualityGridInput& in) { in.n0Text = ""; }, kN0Message, kN0Message},
-      {"n0_zero", [](EqualityGridInput& in) { in.n0Text = "0"; }, kN0Message, kN0Message},
-      {"n0_below_one", [](EqualityGridInput& in) { in.n0Text = "0.9"; }, kN0Message, kN0Message},
-      {"n0_letters", [](EqualityGridInput& in) { in.n0Text = "abc"; }, kN0Message, kN0Message},
-      {"n0_negative", [](EqualityGridInput& in) { in.n0Text = "-3"; }, kN0Message, kN0Message},
-      {"n0_above_n", [](EqualityGridInput& in) { in.n0Text = "5"; }, n0, n0},
-      {"n0_huge", [](EqualityGridInput& in) { in.n0Text = "1E300"; }, n0, n0},
-      {"n_empty", [](EqualityGridInput& in) { in.nText = ""; }, n, n},
-      {"n_twenty", [](EqualityGridInput& in) { in.nText = "20"; }, n, n},
-      {"n_letters", [](EqualityGridInput& in) { in.nText = "四"; }, n, n},
-      {"n_huge", [](EqualityGridInput& in) { in.nText = "1E10"; }, n, n},
-      {"n_negative", [](EqualityGridInput& in) { in.nText = "-4"; }, n, n},
-      {"m_zero", [](EqualityGridInput& in) { in.mText = "0"; }, m, m},
-      {"m_twenty", [](EqualityGridInput& in) { in.mText = "20"; }, m, m},
-      {"m_letters", [](EqualityGridInput& in) { in.mText = "two"; }, m, m},
-      {"objective_beyond_range",
-       [](EqualityGridInput& in) { in.boxes[GridObjectiveBox(2)] = "1E999"; },
-       "   第2号文本框的数值超出范围！", "   第2号文本框的数值超出范围！"},
-      {"rhs_beyond_range", [](EqualityGridInput& in) { in.boxes[GridRowBox(2, 5)] = "-1E400"; },
-       "   第45号文本框的数值超出范围！", "   第45号文本框的数值超出范围！"},
+      both("n0_empty",     [](EqualityGridInput& in) { in.n0Text = ""; },      n0, kN0Message),
+      both("n0_zero",      [](EqualityGridInput& in) { in.n0Text = "0"; },     n0, "原始变量个数必须是不小于 1 的数（输入的是“0”）"),
+      both("n0_below_one", [](EqualityGridInput& in) { in.n0Text = "0.9"; },   n0, "原始变量个数必须是不小于 1 的数（输入的是“0.9”）"),
+      both("n0_letters",   [](EqualityGridInput& in) { in.n0Text = "abc"; },   n0, "原始变量个数必须是不小于 1 的数（输入的是“abc”）"),
+      both("n0_negative",  [](EqualityGridInput& in) { in.n0Text = "-3"; },    n0, "原始变量个数必须是不小于 1 的数（输入的是“-3”）"),
+      both("n0_above_n",   [](EqualityGridInput& in) { in.n0Text = "5"; },     n0, "原始变量个数必须是 1 到 4 的整数（输入的是“5”）"),
+      both("n0_4.5_to_even_4", [](EqualityGridInput& in) { in.n0Text = "4.5"; }, 0, ""),
+      both("n0_1.4_reads_1", [](EqualityGridInput& in) { in.n0Text = "1.4"; }, 0, ""),
+      both("n0_huge",      [](EqualityGridInput& in) { in.n0Text = "1E300"; }, n0, "原始变量个数超出范围：绝对值不能超过 1E15（输入的是“1E300”）"),
+      both("n_empty",      [](EqualityGridInput& in) { in.nText = ""; },       n,  "变量个数未填写"),
+      both("n_twenty",     [](EqualityGridInput& in) { in.nText = "20"; },     n,  "变量个数必须是 1 到 19 的整数（输入的是“20”）"),
+      both("n_letters",    [](EqualityGridInput& in) { in.nText = "四"; },     n,  "变量个数必须是 1 到 19 的整数（输入的是“四”）"),
+      both("n_huge",       [](EqualityGridInput& in) { in.nText = "1E10"; },   n,  "变量个数必须是 1 到 19 的整数（输入的是“1E10”）"),
+      both("n_negative",   [](EqualityGridInput& in) { in.nText = "-4"; },     n,  "变量个数必须是 1 到 19 的整数（输入的是“-4”）"),
+      both("m_zero",       [](EqualityGridInput& in) { in.mText = "0"; },      m,  "约束条件个数必须是 1 到 19 的整数（输入的是“0”）"),
+      both("m_twenty",     [](EqualityGridInput& in) { in.mText = "20"; },     m,  "约束条件个数必须是 1 到 19 的整数（输入的是“20”）"),
+      both("m_letters",    [](EqualityGridInput& in) { in.mText = "two"; },    m,  "约束条件个数必须是 1 到 19 的整数（输入的是“two”）"),
+      both("objective_beyond_range", [](EqualityGridInput& in) { in.boxes[GridObjectiveBox(2)] = "1E999"; },
+           GridObjectiveBox(2), "第2个目标函数系数超出范围：绝对值不能超过 1E15（输入的是“1E999”）"),
+      both("objective_at_the_edge", [](EqualityGridInput& in) { in.boxes[GridObjectiveBox(2)] = "1E15"; }, 0, ""),
+      both("coefficient_letters", [](EqualityGridInput& in) { in.boxes[GridRowBox(1, 2)] = "1o"; },
+           GridRowBox(1, 2), "约束方程矩阵第1行第2列必须是数（输入的是“1o”）"),
+      both("rhs_beyond_range", [](EqualityGridInput& in) { in.boxes[GridRowBox(2, 5)] = "-1E400"; },
+           GridRowBox(2, 5), "约束方程矩阵第2行第5列超出范围：绝对值不能超过 1E15（输入的是“-1E400”）"),
+      both("rhs_blank_reads_0", [](EqualityGridInput& in) { in.boxes[GridRowBox(2, 5)] = " "; }, 0, ""),
       {"n0_fifteen_for_branching",
        [](EqualityGridInput& in) {
          in.nText = "19";
          in.n0Text = "15";
        },
-       "", "   原始变量个数N0超出范围：序列分支法要求N0不大于14！"},
+       n0, "", "原始变量个数必须是 1 到 14 的整数（输入的是“15”）"},
   };
+  // clang-format on
 }
 
 class EqualityGridBadInputTest : public ::testing::TestWithParam<BadInputCase> {};
@@ -125,23 +137,33 @@ TEST_P(EqualityGridBadInputTest, RefusedWithOneRedLine) {
   const core::SlotFile file = folder.Write(input);
   const struct {
     const char* screen;
+    EqualityGridScreen kind;
     core::ResultsFn fn;
     const char* expected;
-  } screens[] = {{"Form4", &IntprogForm4Results, c.form4},
-                 {"Form5", &IntprogForm5Results, c.form5}};
+  } screens[] = {{"Form4", EqualityGridScreen::kCuttingPlanes, &IntprogForm4Results, c.form4},
+                 {"Form5", EqualityGridScreen::kBranching, &IntprogForm5Results, c.form5}};
   for (const auto& s : screens) {
-    if (std::string(s.expected).empty()) continue;
+    SCOPED_TRACE(s.screen);
+    const std::optional<core::BoxFault> fault = CheckEqualityGridLimits(input, s.kind);
+    ASSERT_EQ(fault.has_value(), !std::string(s.expected).empty());
+    if (!fault) continue;
+    EXPECT_EQ(fault->box, c.box);
     const core::ResultsOutput output = s.fn(file);
-    EXPECT_EQ(Join(core::TextsInColor(output.screen, core::kRed)), std::string(s.expected) + "\n")
-        << s.screen;
+    EXPECT_EQ(Join(core::TextsInColor(output.screen, core::kRed)), std::string(s.expected) + "\n");
     const std::string text = core::ReportToText(output.screen);
-    EXPECT_EQ(text.find("原始数据"), std::string::npos) << s.screen << "\n" << text;
-    EXPECT_FALSE(output.printer.has_value()) << s.screen;
+    EXPECT_EQ(text.find("原始数据"), std::string::npos) << text;
+    EXPECT_FALSE(output.printer.has_value());
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EqualityGridBadInputTest, ::testing::ValuesIn(BadInputCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& ch : name) {
+                             if (ch == '.') ch = '_';
+                           }
+                           return name;
+                         });
 
 // Form4 has no limit of 14 decision variables: fifteen columns of x_j + s = 1 sum to at most 1.
 TEST(EqualityGridLimits, CuttingPlanesTakeFifteenDecisionVariables) {
@@ -150,10 +172,8 @@ TEST(EqualityGridLimits, CuttingPlanesTakeFifteenDecisionVariables) {
   std::vector<std::string> row(17, "1");
   row[16] = "1";
   const EqualityGridInput input = MakeEqualityGridInput("十五", "15", objective, {row});
-  EXPECT_EQ(CheckEqualityGridLimits(input, EqualityGridScreen::kCuttingPlanes).limit,
-            EqualityGridLimit::kNone);
-  EXPECT_EQ(CheckEqualityGridLimits(input, EqualityGridScreen::kBranching).limit,
-            EqualityGridLimit::kN0AboveBranching);
+  EXPECT_FALSE(CheckEqualityGridLimits(input, EqualityGridScreen::kCuttingPlanes));
+  EXPECT_EQ(CheckEqualityGridLimits(input, EqualityGridScreen::kBranching)->box, kGridN0BoxIndex);
   SlotFolder folder;
   const core::ResultsOutput output = IntprogForm4Results(folder.Write(input));
   EXPECT_TRUE(core::TextsInColor(output.screen, core::kRed).empty());
@@ -176,8 +196,7 @@ TEST(EqualityGridLimits, LargestGridSolvesOnBothScreens) {
     rows.push_back(row);
   }
   const EqualityGridInput input = MakeEqualityGridInput("最大", "14", objective, rows);
-  EXPECT_EQ(CheckEqualityGridLimits(input, EqualityGridScreen::kBranching).limit,
-            EqualityGridLimit::kNone);
+  EXPECT_FALSE(CheckEqualityGridLimits(input, EqualityGridScreen::kBranching));
   SlotFolder folder;
   const core::SlotFile file = folder.Write(input);
   for (const core::ResultsPage& page : IntprogEqualityGridPages()) {

@@ -190,13 +190,11 @@ TEST_P(RefusalTest, SaysWhyInRedBeforeAnythingRuns) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, RefusalTest,
     ::testing::Values(
-        RefusalCase{"n_29", "29", "2", "5", "1", "变量个数必须是 1 到 28 的整数（现为“29”），无法求解。"},
-        RefusalCase{"n_letters", "abc", "2", "5", "1",
-                    "变量个数必须是 1 到 28 的整数（现为“abc”），无法求解。"},
-        RefusalCase{"m_23", "2", "23", "5", "1",
-                    "约束条件个数必须是 1 到 22 的整数（现为“23”），无法求解。"},
-        RefusalCase{"m_0", "2", "0", "5", "1", "约束条件个数必须是 1 到 22 的整数（现为“0”），无法求解。"},
-        RefusalCase{"huge_number", "2", "2", "1E20", "1", "第1框“1E20”的数值超出范围，无法求解。"},
+        RefusalCase{"n_29", "29", "2", "5", "1", "变量个数必须是 1 到 28 的整数（输入的是“29”）"},
+        RefusalCase{"n_letters", "abc", "2", "5", "1", "变量个数必须是 1 到 28 的整数（输入的是“abc”）"},
+        RefusalCase{"m_23", "2", "23", "5", "1", "约束条件个数必须是 1 到 22 的整数（输入的是“23”）"},
+        RefusalCase{"m_0", "2", "0", "5", "1", "约束条件个数必须是 1 到 22 的整数（输入的是“0”）"},
+        RefusalCase{"huge_number", "2", "2", "1E20", "1", "第1个目标函数系数超出范围：绝对值不能超过 1E15（输入的是“1E20”）"},
         RefusalCase{"row_never_whole", "2", "2", "5", "0.3333333",
                     "第1个约束条件的系数和右端常数乘以 1 到 1000 的整数都不能全部化为整数，"
                     "割平面法无法求整数解。"}),

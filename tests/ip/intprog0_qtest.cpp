@@ -2,7 +2,8 @@
 // program folder with recorded messages and starts: "求解程序" to Form8 and Form9, Form10,
 // Form11 on the Zgh file; "旧版程序" to Form3 and Form4, Form5 on the Zghs file; the small
 // button to Form6 and Form5 on Zs.dat; each in data modes 1 and 3, checking which file was
-// written. Also the N0 check, the colouring, the notes and the toolbox guide.
+// written. Also the limits each solve button checks before saving, the N0 check, the
+// colouring, the notes and the toolbox guide.
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -10,13 +11,17 @@
 #include <memory>
 
 #include "core/slot_file.h"
+#include "ip/equality_grid_results.h"
 #include "ip/intprog0/intprog0_screens.h"
 #include "lp/lp_screens/linprog_entry_screen.h"
 #include "lp/lp_screens/toolbox_guide.h"
 #include "platform/colors.h"
 #include "support/form_layout_check.h"
+#include "ip/gomory_results.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
+#include "support/slot_test_support.h"
 
 using namespace screenstest;
 namespace ui = ip::intprog0_ui;
@@ -104,6 +109,9 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(readFile(QStringLiteral("Zs.dat"), 1),
              (core::Record{"4", "2", "第三条路", "2", " 0"}));
     QCOMPARE(files(), QStringList{QStringLiteral("Zs.dat")});
+    // Form5 leads back to Form6, whose button solved.
+    Click(program_->resultsScreen(ui::kBranchingScreen), ui::kBackBesideExitButton);
+    QVERIFY(e->isVisible());
   }
 
  private slots:
@@ -237,18 +245,26 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(files(), QStringList{QStringLiteral("Zgh12.dat")});
   }
 
+  // A count beyond the grid is refused beside its box before anything is saved; Form10, which
+  // can still refuse a file's data, leads back to them.
   void newRoadDisplayAndRefusedCount() {
     storeFile(QStringLiteral("Zgh5.dat"), WorkedExample());
     shell::EntryScreen* e = open(ui::kSolveProgramButton, ui::kEntryScreen, {});
     QVERIFY(e);
     Type(named(e, lpui::kVariablesBox), QStringLiteral("29"));
+    QCOMPARE(solve(e, ui::kDisplayButton, ui::kDisplayScreen), QStringLiteral("<not shown>"));
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("变量个数必须是 1 到 28 的整数（输入的是“29”）"));
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(named(e, lpui::kVariablesBox)));
+    QCOMPARE(readFile(QStringLiteral("Zgh5.dat"), 1)[0], std::string("2"));
+    Type(named(e, lpui::kVariablesBox), QStringLiteral("2"));
     const QString report = solve(e, ui::kDisplayButton, ui::kDisplayScreen);
-    QVERIFY2(
-        report.contains(QStringLiteral("变量个数必须是 1 到 28 的整数（现为“29”），无法求解。")),
-        qPrintable(report));
-    QCOMPARE(readFile(QStringLiteral("Zgh5.dat"), 1)[0], std::string("29"));
-    // Form10 offers only "退出".
+    QVERIFY2(report.contains(QStringLiteral("目标函数值")), qPrintable(report));
     shell::ResultsScreen* display = program_->resultsScreen(ui::kDisplayScreen);
+    Click(display, ui::kBackBesideExitButton);
+    QVERIFY(e->isVisible() && !display->isVisible());
+    QCOMPARE(named(e, lpui::kVariablesBox)->text(), QStringLiteral("2"));
+    solve(e, ui::kDisplayButton, ui::kDisplayScreen);
     Click(display, ui::kOnlyExitButton);
     QCOMPARE(exits_, 1);
   }
@@ -296,7 +312,9 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(files(), QStringList{QStringLiteral("Zghs5.dat")});
   }
 
-  void n0BelowOneStaysOnTheGridAndSavesQuestionMarks() {
+  // The load's check still marks N0 below 1 with "???"; a solve button refuses it beside the
+  // box and saves nothing.
+  void n0BelowOneIsRefusedBesideItsBoxAndNothingIsSaved() {
     storeFile(QStringLiteral("Zghs5.dat"), GridExample("0"));
     shell::EntryScreen* e = open(ui::kGridProgramButton, ui::kGridEntryScreen, {});
     QVERIFY(e);
@@ -305,10 +323,120 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     Click(e, ui::kCuttingPlaneButton);
     QVERIFY(e->isVisible());
     QVERIFY(!program_->resultsScreen(ui::kCuttingPlaneScreen)->isVisible());
-    QCOMPARE(readFile(QStringLiteral("Zghs5.dat"), 1)[3], std::string("???"));
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("原始变量个数必须是不小于 1 的数（输入的是“???”）"));
+    QCOMPARE(readFile(QStringLiteral("Zghs5.dat"), 1)[3], std::string("0"));
     Type(e->box(ui::kGridN0Box), QStringLiteral("2"));
     const QString report = solve(e, ui::kCuttingPlaneButton, ui::kCuttingPlaneScreen);
     QVERIFY2(report.contains(QStringLiteral("X(1)= 3")), qPrintable(report));
+  }
+
+  // Every declared limit of each solve button of each road, walked on a stored example.
+  void everyDeclaredLimitGivesOneVerdict_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Form8 algorithm 1") << ui::kSolveProgramButton << ui::kEntryScreen
+                                       << QStringLiteral("Zgh5.dat") << ui::kAlgorithm1Button;
+    QTest::newRow("Form8 display") << ui::kSolveProgramButton << ui::kEntryScreen
+                                   << QStringLiteral("Zgh5.dat") << ui::kDisplayButton;
+    QTest::newRow("Form8 algorithm 2") << ui::kSolveProgramButton << ui::kEntryScreen
+                                       << QStringLiteral("Zgh5.dat") << ui::kAlgorithm2Button;
+    QTest::newRow("Form3 cuts") << ui::kGridProgramButton << ui::kGridEntryScreen
+                                << QStringLiteral("Zghs5.dat") << ui::kCuttingPlaneButton;
+    QTest::newRow("Form3 branching") << ui::kGridProgramButton << ui::kGridEntryScreen
+                                     << QStringLiteral("Zghs5.dat") << ui::kBranchingButton;
+    QTest::newRow("Form6 elimination") << ui::kSmallButton << ui::kSecondGridEntryScreen
+                                       << QStringLiteral("Zs.dat") << ui::kEliminationButton;
+  }
+  void everyDeclaredLimitGivesOneVerdict() {
+    QFETCH(QString, opener);
+    QFETCH(QString, screen);
+    QFETCH(QString, file);
+    QFETCH(QString, button);
+    const bool form8 = screen == ui::kEntryScreen;
+    storeFile(file, form8 ? WorkedExample() : GridExample());
+    shell::EntryScreen* e = open(opener, screen, {});
+    std::vector<core::ResultsPage> pages =
+        form8 ? ip::IntprogGomoryPages() : ip::IntprogEqualityGridPages();
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, button, filePath(file), pages) > 0);
+  }
+
+  // Each equality grid's solve buttons refuse a box beyond their limits beside it, with the
+  // cursor in it: nothing is saved and what was typed stays.
+  void aGridFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Form3 cuts, N")
+        << ui::kGridEntryScreen << ui::kCuttingPlaneButton << ui::kGridVariablesBox
+        << QStringLiteral("20") << QStringLiteral("变量个数必须是 1 到 19 的整数（输入的是“20”）");
+    QTest::newRow("Form3 branching, coefficient")
+        << ui::kGridEntryScreen << ui::kBranchingButton << 22 << QStringLiteral("1o")
+        << QStringLiteral("约束方程矩阵第1行第2列必须是数（输入的是“1o”）");
+    QTest::newRow("Form6, right-hand side")
+        << ui::kSecondGridEntryScreen << ui::kEliminationButton << 45 << QStringLiteral("1E300")
+        << QStringLiteral("约束方程矩阵第2行第5列超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+  }
+  void aGridFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(QString, screen);
+    QFETCH(QString, button);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    const bool second = screen == ui::kSecondGridEntryScreen;
+    const QString file = second ? QStringLiteral("Zs.dat") : QStringLiteral("Zghs5.dat");
+    storeFile(file, GridExample());
+    const core::Record before = readFile(file, 1);
+    const core::Record rowBefore = readFile(file, 10);  // boxes 41..45
+    shell::EntryScreen* e = open(second ? ui::kSmallButton : ui::kGridProgramButton, screen, {});
+    QVERIFY(e);
+    Type(e->box(ui::kGridTitleBox), QStringLiteral("改过的题目"));
+    Type(e->box(box), typed);
+    Click(e, button);
+    QVERIFY(e->isVisible());
+    QLabel* said = e->limitMessage();
+    QVERIFY(said && said->isVisible());
+    QCOMPARE(said->text(), message);
+    QCOMPARE(e->box(box)->text(), typed);
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(e->box(box)));
+    QCOMPARE(readFile(file, 1), before);
+    QCOMPARE(readFile(file, 10), rowBefore);
+    const QPoint middle = said->mapTo(said->parentWidget(), said->rect().center());
+    QCOMPARE(said->parentWidget()->childAt(middle), static_cast<QWidget*>(said));
+  }
+
+  // The same fault in a file is refused on both grid pages in the same words; Form4 leads back
+  // to Form3, and Form5 to the grid whose button solved.
+  void aGridFaultInTheFileIsNamedInRedAndThePagesLeadBack() {
+    std::vector<std::pair<int, core::Record>> records = GridExample();
+    records[5].second = {"2", "1o", "1", "0", "9"};  // box 22
+    storeFile(QStringLiteral("Zghs5.dat"), records);
+    shell::EntryScreen* e = open(ui::kGridProgramButton, ui::kGridEntryScreen, {});
+    QVERIFY(e);
+    Click(e, ui::kCuttingPlaneButton);
+    const QString said = e->limitMessage()->text();
+    QCOMPARE(said, QStringLiteral("约束方程矩阵第1行第2列必须是数（输入的是“1o”）"));
+    core::SlotError error;
+    auto slot = core::SlotFile::Open(filePath(QStringLiteral("Zghs5.dat")).toStdString(), &error,
+                                     core::SlotAccess::kRead);
+    QVERIFY(slot);
+    for (const core::ResultsPage& page : ip::IntprogEqualityGridPages()) {
+      const std::vector<std::string> red = slot_test::RedLines(page.compute(*slot).screen);
+      QCOMPARE(red.size(), size_t{1});
+      QCOMPARE(QString::fromStdString(red[0]), said);
+    }
+    Type(e->box(22), QStringLiteral("2"));
+    QVERIFY(solve(e, ui::kCuttingPlaneButton, ui::kCuttingPlaneScreen).contains("X(1)= 3"));
+    Click(program_->resultsScreen(ui::kCuttingPlaneScreen), ui::kBackButton);
+    QVERIFY(e->isVisible());
+    QVERIFY(solve(e, ui::kBranchingButton, ui::kBranchingScreen).contains("X(1)= 3"));
+    shell::ResultsScreen* branching = program_->resultsScreen(ui::kBranchingScreen);
+    Click(branching, ui::kBackBesideExitButton);
+    QVERIFY(e->isVisible() && !branching->isVisible());
   }
 
   void gridColouringFollowsNAndM() {

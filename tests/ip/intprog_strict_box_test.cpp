@@ -25,7 +25,7 @@ struct BoxCase {
   std::string name;
   int box;
   std::string text;
-  bool refused;
+  std::string red;   // the red line; empty: not refused
   std::string same;  // when not refused: the clean number the text reads as
 };
 
@@ -74,10 +74,8 @@ TEST_P(NewGridBox, EveryResultsPage) {
       "Zgh5.dat", core::CellRecords(core::Record{input.variables, input.constraints, input.title,
                                                  input.bigMFlag, input.sense},
                                     input.boxes, lp::kLastRecord));
-  ExpectPages(ip::IntprogGomoryPages(), file,
-              c.refused ? "第" + std::to_string(c.box) + "框“" + c.text + "”不是一个数，无法求解。"
-                        : std::string());
-  if (!c.refused) {
+  ExpectPages(ip::IntprogGomoryPages(), file, c.red);
+  if (c.red.empty()) {
     lp::LinprogInput clean = NewGridBase();
     clean.boxes[c.box] = c.same;
     const ip::GomoryResult got = ip::SolveGomory(input, ip::GomoryScreen::kForm9);
@@ -88,13 +86,17 @@ TEST_P(NewGridBox, EveryResultsPage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, NewGridBox,
-                         testing::Values(BoxCase{"cost_letters", 1, "abc", true, ""},
-                                         BoxCase{"cost_digit_and_letter_o", 2, "1o", true, ""},
-                                         BoxCase{"row_number_then_letters", 31, "3abc", true, ""},
-                                         BoxCase{"row_blank", 61, " ", false, "0"},
-                                         BoxCase{"cost_blanks_around", 1, " 5 ", false, "5"}),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, NewGridBox,
+    testing::Values(BoxCase{"cost_letters", 1, "abc", "第1个目标函数系数必须是数（输入的是“abc”）",
+                            ""},
+                    BoxCase{"cost_digit_and_letter_o", 2, "1o",
+                            "第2个目标函数系数必须是数（输入的是“1o”）", ""},
+                    BoxCase{"row_number_then_letters", 31, "3abc",
+                            "第1个约束条件的第1个系数必须是数（输入的是“3abc”）", ""},
+                    BoxCase{"row_blank", 61, " ", "", "0"},
+                    BoxCase{"cost_blanks_around", 1, " 5 ", "", "5"}),
+    Name);
 
 // ---- The equality grids (Form3's Zghs file, Form6's Zs file; Form4 and Form5) --------------
 
@@ -108,15 +110,13 @@ TEST_P(EqualityGridBox, EveryResultsPageOnBothFiles) {
   std::string* text = c.box == ip::kGridN0BoxIndex ? &input.n0Text : &input.boxes.at(c.box);
   ASSERT_FALSE(text->empty()) << "the case must change a box of the problem";
   *text = c.text;
-  const std::string red =
-      c.refused ? "   第" + std::to_string(c.box) + "号文本框“" + c.text + "”不是一个数！" : "";
   slot_test::SlotFolder folder;
   for (const char* name : {"Zghs5.dat", "Zs.dat"}) {
     SCOPED_TRACE(name);
     ExpectPages(ip::IntprogEqualityGridPages(), folder.Write(name, ip::EqualityGridRecords(input)),
-                red);
+                c.red);
   }
-  if (!c.refused) {
+  if (c.red.empty()) {
     ip::EqualityGridInput clean = GridBase();
     (c.box == ip::kGridN0BoxIndex ? clean.n0Text : clean.boxes.at(c.box)) = c.same;
     const ip::EqualityGridProblem got = ip::MakeEqualityGridProblem(input);
@@ -129,23 +129,28 @@ TEST_P(EqualityGridBox, EveryResultsPageOnBothFiles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, EqualityGridBox,
-    testing::Values(BoxCase{"objective_letters", 1, "abc", true, ""},
-                    BoxCase{"objective_digit_and_letter_o", 2, "1o", true, ""},
-                    BoxCase{"row_number_then_letters", 21, "3abc", true, ""},
-                    BoxCase{"rhs_digit_and_letter_o", 45, "1o", true, ""},
-                    BoxCase{"n0_number_then_letters", ip::kGridN0BoxIndex, "2abc", true, ""},
-                    BoxCase{"row_blank", 22, "  ", false, "0"},
-                    BoxCase{"rhs_blanks_around", 45, " 11 ", false, "11"},
-                    BoxCase{"n0_blanks_around", ip::kGridN0BoxIndex, " 2 ", false, "2"}),
+    testing::Values(BoxCase{"objective_letters", 1, "abc",
+                            "第1个目标函数系数必须是数（输入的是“abc”）", ""},
+                    BoxCase{"objective_digit_and_letter_o", 2, "1o",
+                            "第2个目标函数系数必须是数（输入的是“1o”）", ""},
+                    BoxCase{"row_number_then_letters", 21, "3abc",
+                            "约束方程矩阵第1行第1列必须是数（输入的是“3abc”）", ""},
+                    BoxCase{"rhs_digit_and_letter_o", 45, "1o",
+                            "约束方程矩阵第2行第5列必须是数（输入的是“1o”）", ""},
+                    BoxCase{"n0_number_then_letters", ip::kGridN0BoxIndex, "2abc",
+                            "原始变量个数必须是不小于 1 的数（输入的是“2abc”）", ""},
+                    BoxCase{"row_blank", 22, "  ", "", "0"},
+                    BoxCase{"rhs_blanks_around", 45, " 11 ", "", "11"},
+                    BoxCase{"n0_blanks_around", ip::kGridN0BoxIndex, " 2 ", "", "2"}),
     Name);
 
-// N and M: text that is not one whole number is out of range, as the count's line says.
+// N and M: text that is not one whole number is refused as the count's range says.
 TEST(EqualityGridCount, NumberThenLettersIsRefused) {
   const std::vector<std::pair<std::function<void(ip::EqualityGridInput&)>, std::string>> cases = {
       {[](ip::EqualityGridInput& in) { in.nText = "4abc"; },
-       "   变量个数N超出范围：应为1到19的整数！"},
+       "变量个数必须是 1 到 19 的整数（输入的是“4abc”）"},
       {[](ip::EqualityGridInput& in) { in.mText = "2o"; },
-       "   约束方程数目M超出范围：应为1到19的整数！"},
+       "约束条件个数必须是 1 到 19 的整数（输入的是“2o”）"},
   };
   for (const auto& [change, red] : cases) {
     ip::EqualityGridInput input = GridBase();

@@ -10,12 +10,15 @@
 #include "core/slot_file.h"
 #include "lp/linprog0/linprog0_screens.h"
 #include "lp/linprog0/teaching_screens.h"
+#include "lp/linprog_results.h"
 #include "lp/linprog_types.h"
 #include "platform/speech.h"
 #include "support/form_layout_check.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/recording_speech.h"
 #include "support/screens_test_support.h"
+#include "support/slot_test_support.h"
 
 using namespace screenstest;
 namespace ui = lp::linprog0_ui;
@@ -221,9 +224,10 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QLabel* message = e->findChild<QLabel*>(ui::kGridMessage);
     QVERIFY2(message->text().contains(QStringLiteral("变量个数")), qPrintable(message->text()));
     QVERIFY(e->box(30)->palette().color(QPalette::Base) != QColor(0xFF, 0xE0, 0xC0));
-    // A programme beyond the grid is refused in red on the results screen too.
-    QString report = solve(e, ui::kBigMSolveButton, ui::kBigMScreen);
-    QVERIFY2(report.contains(QStringLiteral("变量个数必须是 1 到 28 的整数")), qPrintable(report));
+    // A programme beyond the grid is refused by the solve button too, before anything is saved.
+    QCOMPARE(solve(e, ui::kBigMSolveButton, ui::kBigMScreen), QStringLiteral("<not shown>"));
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("变量个数必须是 1 到 28 的整数（输入的是“29”）"));
     QVERIFY(QFile::exists(filePath(QStringLiteral("gh12.dat"))));
   }
 
@@ -354,6 +358,104 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(program_->resultsScreen(ui::kBigMScreen)->windowTitle(), QStringLiteral("LINPROG0"));
     QCOMPARE(program_->resultsScreen(ui::kTableauScreen)->windowTitle(),
              QStringLiteral("LINPROG0"));
+  }
+
+  // A box beyond its limit is refused by every solve button, in red beside the box, with
+  // the cursor in it: nothing is saved (not even a new title) and what was typed stays.
+  // Every declared limit of each solve button, walked on the worked example.
+  void everyDeclaredLimitGivesOneVerdict_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("big M") << ui::kBigMSolveButton;
+    QTest::newRow("tableau") << ui::kTableauSolveButton;
+    QTest::newRow("display") << ui::kDisplaySolveButton;
+  }
+  void everyDeclaredLimitGivesOneVerdict() {
+    QFETCH(QString, button);
+    storeRecords(5, WorkedExample());
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, button, slotPath(5), lp::LinprogPages()) > 0);
+  }
+
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("headerBox");  // a box outside the grid, else empty
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("n") << ui::kBigMSolveButton << ui::kVariablesBox << 0 << QStringLiteral("29")
+                       << QStringLiteral("变量个数必须是 1 到 28 的整数（输入的是“29”）");
+    QTest::newRow("flag") << ui::kTableauSolveButton << ui::kBigMBox << 0 << QStringLiteral("x")
+                          << QStringLiteral("大Ｍ标志必须是数（输入的是“x”）");
+    QTest::newRow("coefficient") << ui::kDisplaySolveButton << QString() << 62
+                                 << QStringLiteral("1o")
+                                 << QStringLiteral(
+                                        "第2个约束条件的第2个系数必须是数（输入的是“1o”）");
+    QTest::newRow("rhs too large")
+        << ui::kBigMSolveButton << QString() << 64 << QStringLiteral("1E300")
+        << QStringLiteral(
+               "第2个约束条件的右端常数超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(QString, button);
+    QFETCH(QString, headerBox);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeRecords(5, WorkedExample());
+    const core::Record before = read(5, 1);
+    const core::Record rowBefore = read(5, 14);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    QLineEdit* where = headerBox.isEmpty() ? e->box(box) : header(e, headerBox);
+    Type(header(e, ui::kTitleBox), QStringLiteral("改过的题目"));
+    Type(where, typed);
+    Click(e, button);
+    QVERIFY(e->isVisible());
+    for (const QString& screen : {ui::kBigMScreen, ui::kTableauScreen, ui::kDisplayScreen}) {
+      shell::ResultsScreen* results = program_->resultsScreen(screen);
+      QVERIFY(!results || !results->isVisible());
+    }
+    QLabel* said = e->limitMessage();
+    QVERIFY(said && said->isVisible());
+    QCOMPARE(said->text(), message);
+    QCOMPARE(where->text(), typed);
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(where));
+    QCOMPARE(read(5, 1), before);
+    QCOMPARE(read(5, 14), rowBefore);
+    // The whole message shows, over whatever lies near the box.
+    QWidget* area = said->parentWidget();
+    const QPoint middle = said->mapTo(area, said->rect().center());
+    QCOMPARE(area->childAt(middle), static_cast<QWidget*>(said));
+    QTest::keyClick(where, Qt::Key_Backspace);
+    QVERIFY(!said->isVisible());
+  }
+
+  // The same fault in a slot file (saved before the limits were checked) is refused on every
+  // results page in the same words, and Form4, which had no way back, leads to the data.
+  void aFaultInTheFileIsNamedInRedAndForm4LeadsBack() {
+    std::vector<std::pair<int, core::Record>> records = WorkedExample();
+    records[13].second = {"1", "1o", "<", "6", ""};  // box 62
+    storeRecords(5, records);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Click(e, ui::kBigMSolveButton);
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    const QString said = e->limitMessage()->text();
+    QCOMPARE(said, QStringLiteral("第2个约束条件的第2个系数必须是数（输入的是“1o”）"));
+    core::SlotError error;
+    auto file = core::SlotFile::Open(slotPath(5).toStdString(), &error, core::SlotAccess::kRead);
+    QVERIFY(file);
+    for (const core::ResultsPage& page : lp::LinprogPages()) {
+      const std::vector<std::string> red = slot_test::RedLines(page.compute(*file).screen);
+      QCOMPARE(red.size(), size_t{1});
+      QCOMPARE(QString::fromStdString(red[0]), said);
+    }
+    Type(e->box(62), QStringLiteral("3"));
+    const QString report = solve(e, ui::kBigMSolveButton, ui::kBigMScreen);
+    QVERIFY2(report.contains(QStringLiteral("最优解")), qPrintable(report));
+    Click(program_->resultsScreen(ui::kBigMScreen), ui::kBigMBackButton);
+    QVERIFY(e->isVisible());
+    QCOMPARE(e->box(62)->text(), QStringLiteral("3"));
   }
 
   // Pictures of the mended entry grid, for a look before a change goes in.

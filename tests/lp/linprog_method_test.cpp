@@ -241,49 +241,81 @@ TEST(CorrectedSolve, SlackCostTexts) {
 
 // ---- Mend: limits of the data model are refused before anything is solved -----------------
 
-struct LimitCase {
-  std::string name;
-  std::string variables;
-  std::string constraints;
-  int numberBox;  // a box to fill with an out-of-range number, 0 for none
-  lp::LinprogFault fault;
-  std::string message;
-};
-
-class Limits : public testing::TestWithParam<LimitCase> {};
-
-TEST_P(Limits, RefusedWithARedMessage) {
-  const LimitCase& c = GetParam();
-  LinprogInput input = WorkedInput();
-  input.variables = c.variables;
-  input.constraints = c.constraints;
-  if (c.numberBox > 0) input.boxes[c.numberBox] = "1E400";
-  for (Solver solver : kAllSolvers) {
-    const lp::LinprogResult r = lp::SolveLinprog(input, solver);
-    ASSERT_EQ(r.outcome, Outcome::kRefused);
-    ASSERT_TRUE(r.fault);
-    EXPECT_EQ(r.fault->fault, c.fault);
-    core::Report report;
-    lp::WriteLinprogReport(r, report);
-    const std::vector<std::string> red = core::TextsInColor(report, core::kRed);
-    ASSERT_EQ(red.size(), 1u);
-    EXPECT_TRUE(Contains(red[0], c.message)) << red[0];
-    EXPECT_FALSE(Contains(core::ReportToText(report), "原始数据"));
+// Each row of LinprogLimits against letters, blanks, the edges of its range and beyond, on the
+// worked example (n = 2, m = 2): the box the fault names and the one red line of every solver.
+TEST(Limits, EachRowRefusesItsBoxBeforeAnythingIsSolved) {
+  struct Case {
+    const char* name;
+    int box;
+    std::string text;
+    std::string message;  // empty: solved
+    int faultBox = 0;     // the box the fault names, when not `box`
+  };
+  const int rhs2 = lp::RhsBox(2, 2);  // 64, after the relation in box 63
+  // clang-format off
+  const Case cases[] = {
+      {"n 1: box 33 is a rhs",  lp::kVariablesCountBox,   "1",     "第1个约束条件的右端常数必须是数（输入的是“<”）", 33},
+      {"n 2.5 to even",         lp::kVariablesCountBox,   "2.5",   ""},
+      {"n 29",                  lp::kVariablesCountBox,   "29",    "变量个数必须是 1 到 28 的整数（输入的是“29”）"},
+      {"n 0",                   lp::kVariablesCountBox,   "0",     "变量个数必须是 1 到 28 的整数（输入的是“0”）"},
+      {"n half to even 0",      lp::kVariablesCountBox,   "0.5",   "变量个数必须是 1 到 28 的整数（输入的是“0.5”）"},
+      {"n letters",             lp::kVariablesCountBox,   "abc",   "变量个数必须是 1 到 28 的整数（输入的是“abc”）"},
+      {"n beyond 16 bits",      lp::kVariablesCountBox,   "1E9",   "变量个数必须是 1 到 28 的整数（输入的是“1E9”）"},
+      {"n blank",               lp::kVariablesCountBox,   " ",     "变量个数未填写"},
+      {"m 23",                  lp::kConstraintsCountBox, "23",    "约束条件个数必须是 1 到 22 的整数（输入的是“23”）"},
+      {"m negative",            lp::kConstraintsCountBox, "-1",    "约束条件个数必须是 1 到 22 的整数（输入的是“-1”）"},
+      {"m 2.5 to even",         lp::kConstraintsCountBox, "2.5",   ""},
+      {"flag letters",          lp::kBigMFlagBox,         "x",     "大Ｍ标志必须是数（输入的是“x”）"},
+      {"flag blank",            lp::kBigMFlagBox,         "",      ""},
+      {"flag too large",        lp::kBigMFlagBox,         "2E15",  "大Ｍ标志超出范围：绝对值不能超过 1E15（输入的是“2E15”）"},
+      {"cost letters",          2,                        "1o",    "第2个目标函数系数必须是数（输入的是“1o”）"},
+      {"cost at the edge",      1,                        "-1E15", ""},
+      {"cost blank",            2,                        "  ",    ""},
+      {"cost past n",           3,                        "abc",   ""},
+      {"coefficient beyond",    lp::CoefficientBox(2, 1), "1E400", "第2个约束条件的第1个系数超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+      {"coefficient too large", lp::CoefficientBox(1, 2), "1E16",  "第1个约束条件的第2个系数超出范围：绝对值不能超过 1E15（输入的是“1E16”）"},
+      {"rhs letters",           rhs2,                     "6abc",  "第2个约束条件的右端常数必须是数（输入的是“6abc”）"},
+      {"rhs blank",             rhs2,                     "",      ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinprogInput input = WorkedInput();
+    std::vector<std::string> cells = lp::LinprogCells(input);
+    cells[static_cast<size_t>(c.box)] = c.text;
+    input.variables = cells[lp::kVariablesCountBox];
+    input.constraints = cells[lp::kConstraintsCountBox];
+    input.bigMFlag = cells[lp::kBigMFlagBox];
+    if (c.box <= lp::kBoxes) input.boxes[static_cast<size_t>(c.box)] = c.text;
+    const std::optional<core::BoxFault> fault = lp::CheckLimits(input);
+    ASSERT_EQ(fault.has_value(), !c.message.empty());
+    if (!fault) {
+      EXPECT_NE(lp::SolveLinprog(input, Solver::kBigM).outcome, Outcome::kRefused);
+      continue;
+    }
+    EXPECT_EQ(fault->box, c.faultBox != 0 ? c.faultBox : c.box);
+    for (Solver solver : kAllSolvers) {
+      const lp::LinprogResult r = lp::SolveLinprog(input, solver);
+      ASSERT_EQ(r.outcome, Outcome::kRefused);
+      core::Report report;
+      lp::WriteLinprogReport(r, report);
+      EXPECT_EQ(core::TextsInColor(report, core::kRed), std::vector<std::string>{c.message});
+      EXPECT_FALSE(Contains(core::ReportToText(report), "原始数据"));
+    }
   }
 }
 
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    DataModel, Limits,
-    testing::Values(LimitCase{"n_29", "29", "2", 0, lp::LinprogFault::kVariables, "变量个数必须是 1 到 28"},
-                    LimitCase{"n_0", "0", "2", 0, lp::LinprogFault::kVariables, "（现为“0”）"},
-                    LimitCase{"n_letters", "abc", "2", 0, lp::LinprogFault::kVariables, "abc"},
-                    LimitCase{"n_huge", "1E9", "2", 0, lp::LinprogFault::kVariables, "1E9"},
-                    LimitCase{"m_23", "2", "23", 0, lp::LinprogFault::kConstraints, "约束条件个数必须是 1 到 22"},
-                    LimitCase{"m_negative", "2", "-1", 0, lp::LinprogFault::kConstraints, "-1"},
-                    LimitCase{"number_too_large", "2", "2", 34, lp::LinprogFault::kNumber, "第34框"}),
-    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
-// clang-format on
+// A count refused leaves the boxes it counts unread; the boxes are checked in the table's
+// order, the costs before the constraints.
+TEST(Limits, ACountComesBeforeTheBoxesItCounts) {
+  LinprogInput input = WorkedInput();
+  input.variables = "x";
+  input.boxes[1] = "abc";
+  EXPECT_EQ(lp::CheckLimits(input)->box, lp::kVariablesCountBox);
+  input.variables = "2";
+  input.boxes[lp::CoefficientBox(1, 1)] = "abc";
+  EXPECT_EQ(lp::CheckLimits(input)->box, 1);
+}
 
 TEST(Limits, LargestProgrammeUsesBox690) {
   LinprogInput input;

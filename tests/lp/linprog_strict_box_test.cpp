@@ -1,7 +1,7 @@
 // LINPROG0 reads every box of the programme strictly: a box whose text is not one number is
-// refused on every results page with one red line naming the box, nothing solved; a blank box
-// reads 0, and blanks around a number are ignored. Checked through the results pages on a
-// gh slot file, as report-dump prints them.
+// refused on every results page with one red line naming the box as the student sees it,
+// nothing solved; a blank box reads 0, and blanks around a number are ignored. Checked through the
+// results pages on a gh slot file, as report-dump prints them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -85,8 +85,8 @@ TEST_P(StrictBox, EveryResultsPage) {
   }
 }
 
-std::string NotNumber(int box, const std::string& text) {
-  return "第" + std::to_string(box) + "框“" + text + "”不是一个数，无法求解。";
+std::string NotNumber(const std::string& where, const std::string& text) {
+  return where + "必须是数（输入的是“" + text + "”）";
 }
 
 const int kRhs2 = lp::RhsBox(2, 2);  // 64
@@ -95,19 +95,19 @@ const int kRhs2 = lp::RhsBox(2, 2);  // 64
 INSTANTIATE_TEST_SUITE_P(
     Boxes, StrictBox,
     testing::Values(
-        BoxCase{"cost_letters", 1, "abc", NotNumber(1, "abc"), ""},
-        BoxCase{"cost_digit_and_letter_o", 2, "1o", NotNumber(2, "1o"), ""},
-        BoxCase{"cost_number_then_letters", 1, "3abc", NotNumber(1, "3abc"), ""},
+        BoxCase{"cost_letters", 1, "abc", NotNumber("第1个目标函数系数", "abc"), ""},
+        BoxCase{"cost_digit_and_letter_o", 2, "1o", NotNumber("第2个目标函数系数", "1o"), ""},
+        BoxCase{"cost_number_then_letters", 1, "3abc", NotNumber("第1个目标函数系数", "3abc"), ""},
         BoxCase{"cost_blank", 2, " ", "", "0"},
         BoxCase{"cost_empty", 2, "", "", "0"},
         BoxCase{"cost_blanks_around", 1, "  3.5 ", "", "3.5"},
-        BoxCase{"coefficient_letters", 31, "abc", NotNumber(31, "abc"), ""},
-        BoxCase{"coefficient_digit_and_letter_o", 62, "1o", NotNumber(62, "1o"), ""},
+        BoxCase{"coefficient_letters", 31, "abc", NotNumber("第1个约束条件的第1个系数", "abc"), ""},
+        BoxCase{"coefficient_digit_and_letter_o", 62, "1o", NotNumber("第2个约束条件的第2个系数", "1o"), ""},
         BoxCase{"coefficient_blank", 62, "  ", "", "0"},
         BoxCase{"coefficient_blanks_around", 61, " 1 ", "", "1"},
-        BoxCase{"rhs_number_then_letters", kRhs2, "6abc", NotNumber(kRhs2, "6abc"), ""},
+        BoxCase{"rhs_number_then_letters", kRhs2, "6abc", NotNumber("第2个约束条件的右端常数", "6abc"), ""},
         BoxCase{"rhs_blanks_around", kRhs2, " 6 ", "", "6"},
-        BoxCase{"big_m_flag_letters", 0, "x", "大Ｍ标志必须是一个数（现为“x”），无法求解。", ""},
+        BoxCase{"big_m_flag_letters", 0, "x", NotNumber("大Ｍ标志", "x"), ""},
         BoxCase{"big_m_flag_blank", 0, " ", "", "0"}),
     [](const testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
 // clang-format on
@@ -139,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
     Counts, StrictCount,
     testing::Values(
         CountCase{"variables_number_then_letters", "2abc", "2",
-                  "变量个数必须是 1 到 28 的整数（现为“2abc”），无法求解。"},
+                  "变量个数必须是 1 到 28 的整数（输入的是“2abc”）"},
         CountCase{"constraints_digit_and_letter_o", "2", "1o",
-                  "约束条件个数必须是 1 到 22 的整数（现为“1o”），无法求解。"}),
+                  "约束条件个数必须是 1 到 22 的整数（输入的是“1o”）"}),
     [](const testing::TestParamInfo<CountCase>& info) { return info.param.name; });
 // clang-format on
 

@@ -13,6 +13,7 @@
 #include "routes/netplan_results.h"
 #include "support/slot_test_support.h"
 #include "support/form_layout_check.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 #include "support/screen_reading_check.h"
@@ -120,6 +121,14 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
 
   // A box beyond its limit is refused on the entry screen by its heading, beside the box,
   // with the cursor in it: nothing is saved and what was typed stays.
+  // Every declared limit, walked on the help screen's network.
+  void everyDeclaredLimitGivesOneVerdict() {
+    storeRecords(5, routes::NetRecords(routes::HelpNetwork()));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(entry, ui::kSaveDrawButton, slotPath(5),
+                                           routes::NetPlanPages()) > 0);
+  }
+
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("typed");

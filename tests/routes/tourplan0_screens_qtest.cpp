@@ -14,6 +14,7 @@
 #include "routes/tourplan_results.h"
 #include "support/slot_test_support.h"
 #include "support/form_layout_check.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 #include "support/screen_reading_check.h"
@@ -142,6 +143,25 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
 
   // A box beyond its limit is refused on the entry screen by its label or its place in the
   // grid, beside the box, with the cursor in it: nothing is saved and what was typed stays.
+  // Every declared limit of each solve button, walked on a stored problem.
+  void everyDeclaredLimitGivesOneVerdict_data() {
+    QTest::addColumn<bool>("old");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("closed") << false << ui::kClosedSolveButton;
+    QTest::newRow("open") << false << ui::kOpenSolveButton;
+    QTest::newRow("route codes, open") << true << ui::kOldOpenSolveButton;
+    QTest::newRow("route codes, closed") << true << ui::kOldClosedSolveButton;
+  }
+  void everyDeclaredLimitGivesOneVerdict() {
+    QFETCH(bool, old);
+    QFETCH(QString, button);
+    start(old ? Old() : Current());
+    storeRecords(5, old ? routes::OldTourRecords(routes::AllEqual(6, "1"))
+                        : routes::TourRecords(FiveStations()));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(entry, button, slotPath(5), routes::TourPlanPages()) > 0);
+  }
+
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
     QTest::addColumn<bool>("old");
     QTest::addColumn<QString>("button");

@@ -59,7 +59,7 @@ TEST(Assign1, NoCutPhaseOnATableauOfDoubles) {
   auto workbook = ShippedExample(kExample);
   ASSERT_TRUE(workbook);
   const Assign1Result r = SolveAssign1(ReadAssign1Sheet(*workbook));
-  ASSERT_FALSE(r.fault);
+  ASSERT_FALSE(r.refusal);
   EXPECT_EQ(r.solve.outcome, transport::AssignOutcome::kOptimal);
   EXPECT_EQ(r.solve.final.t.cellRule(), core::CellRule::kExact);
   EXPECT_EQ(r.solve.dualPivots, 0);
@@ -130,6 +130,36 @@ TEST(Assign1, ElevenPersonsSolve) {
   EXPECT_EQ(Assign1WriteBack(*workbook), "");
   EXPECT_EQ(workbook->text(24, 1), "最优解:");
   EXPECT_EQ(workbook->text(37, 1), "总成本: ");
+}
+
+// The declared limits are checked before anything is solved: the red line says what the cell
+// holds, what is wrong, and the cell with its text; nothing is written. Cells within their
+// limits pass.
+TEST(Assign1, DeclaredLimitsOfTheCells) {
+  const std::string table = "A3: 1 | 2\nA4: 3 | 4\n";
+  // clang-format off
+  const struct { const char* extra; const char* message; } kCases[] = {
+      {"A2: x\n",        "人员数必须是 1 到 11 的整数（单元格A2“x”）"},
+      {"A2: 12\n",       "人员数必须是 1 到 11 的整数（单元格A2“12”）"},
+      {"A2: 0.5\n",      "人员数必须是 1 到 11 的整数（单元格A2“0.5”）"},
+      {"",               "人员数未填写（单元格A2“”）"},
+      {"A2: 2\nB3: abc\n", "第1个人员做第2项任务的成本必须是 -1000000000 到 1000000000 之间的数（单元格B3“abc”）"},
+      {"A2: 2\nA4: -2E9\n", "第2个人员做第1项任务的成本必须是 -1000000000 到 1000000000 之间的数（单元格A4“-2000000000”）"},
+      // Within the limits: edges and cells that are not read.
+      {"A2: 2\nB4: 1E9\n", ""},
+      {"A2: 2\nB4:\nC3: x\nA5: y\n", ""},
+      {"A2: 2.5\n",      ""},  // 2, halves to even
+  };
+  // clang-format on
+  for (const auto& c : kCases) {
+    auto workbook = SheetFrom(table + c.extra);
+    ASSERT_TRUE(workbook);
+    EXPECT_EQ(Assign1Refusal(*workbook), c.message) << c.extra;
+    if (*c.message == '\0') continue;
+    EXPECT_EQ(Assign1WriteBack(*workbook), c.message);
+    EXPECT_EQ(workbook->text(6, 1), "") << c.message;
+    EXPECT_EQ(workbook->text(1, 10), "") << c.message;
+  }
 }
 
 TEST(Assign1, ThePivotCapEndsWithAMessageInJ1) {

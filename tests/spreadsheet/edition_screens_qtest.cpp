@@ -1,14 +1,18 @@
 // The editions' screens side by side under the offscreen platform with the in-memory
 // workbook: each start screen carries its caption, banner and buttons and fits the small
 // screens; the solve button shows the example's report on the edition's results screen, and
-// that screen's one button returns to the start screen (RESALLOC1) or ends the program.
+// that screen's one button returns to the start screen (RESALLOC1) or ends the program; a
+// TOURPLAN1 cell beyond its declared limit is one red line naming the cell.
 #include "edition_screens_fixture.h"
 #include "spreadsheet/netplan1/netplan1_screens.h"
 #include "spreadsheet/nlprog1/nlprog1_screens.h"
 #include "spreadsheet/resalloc1/resalloc1_screens.h"
 #include "spreadsheet/tourplan1/tourplan1_screens.h"
+#include "spreadsheet/tourplan1_edition.h"
+#include "spreadsheet/workbook/memory_workbook.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
+#include "support/slot_test_support.h"
 
 using namespace editiontest;
 using namespace screenstest;
@@ -88,6 +92,29 @@ class EditionScreensTest : public QObject, public EditionScreensFixture {
       QCOMPARE(start->isVisible(), e.returns);
       stop();
     }
+  }
+
+  // TOURPLAN1: a triangle cell beyond its declared limit is one red line on the route screen,
+  // naming the cell by its address beside what it holds, as the results page says it.
+  void aBadTourplan1CellIsOneRedLineNamingIt() {
+    const Edition& e = kEditions[2];
+    start(edition(QString::fromUtf8(e.program), QString::fromUtf8(e.stem), e.add));
+    const char* sheet = "A2: 3 | | | 错误\nA3: 4\nA4: 5 | 3km\n";
+    storeWorkbook(QStringLiteral("TOURPLAN0.XLS"), sheet);
+    program_->show(ui::kStartScreen);
+    Click(startScreen(), ui::kSolveButton);
+    shell::ResultsScreen* results = program_->resultsScreen(QString::fromUtf8(e.results));
+    QVERIFY(results && results->isVisible());
+    const QString red = QStringLiteral("距离必须是数（单元格B4“3km”）");
+    QCOMPARE(redLines(results), QStringList{red});
+    QVERIFY(!results->reportText().contains(QStringLiteral("运行路线:")));
+    sheet::MemoryWorkbookApp app;
+    sheet::OpenedWorkbook opened =
+        app.open(filePath(QStringLiteral("TOURPLAN0.XLS")).toStdString(),
+                 sheet::Visibility::kHidden);
+    QVERIFY(opened.workbook);
+    QCOMPARE(slot_test::RedLines(spreadsheet::TourResults(*opened.workbook).screen),
+             std::vector<std::string>{red.toStdString()});
   }
 };
 

@@ -85,8 +85,8 @@ class Forecast1ScreensTest : public QObject, public EditionScreensFixture {
     storeWorkbook(QStringLiteral("FORECAST1.XLS"), "A2: 91\nA3: 1 | 2 | 3\n");
     setNumber(QStringLiteral("1"));
     Click(startScreen(), ui::kSolveButton);
-    expectOneRedLineNaming(results(), QStringLiteral("（单元格A2“91”）"));
-    QVERIFY(redLines(results())[0].startsWith(QStringLiteral("数据个数 N 必须是 1 到 90 的整数")));
+    QCOMPARE(redLines(results()),
+             QStringList{QStringLiteral("数据个数必须是 1 到 90 的整数（单元格A2“91”）")});
 
     storeWorkbook(QStringLiteral("FORECAST2.xls"), "A2: 3\nA3: 2 | 5 | 4\n");
     program_->show(ui::kStartScreen);

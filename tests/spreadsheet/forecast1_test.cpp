@@ -304,39 +304,50 @@ TEST(Forecast1, NinetyObservationsFit) {
   EXPECT_TRUE(SolveSheet("A2: 91\n" + Rows(3, y)).fault);
 }
 
+// Each row of the declared limits, in cells: letters, blank, beyond its range and at its edge;
+// a refused cell is one red line naming it by its address beside what it holds.
 TEST(Forecast1, LimitsNameTheCell) {
   struct Case {
     std::string sheet;
-    const char* red;
+    const char* red;  // empty: accepted
   };
   // clang-format off
   const Case cases[] = {
-      {"A2: 91\nA3: 1",                  "数据个数 N 必须是 1 到 90 的整数（单元格A2“91”）"},
-      {"A2: \nA3: 1",                    "数据个数 N 必须是 1 到 90 的整数（单元格A2“”）"},
-      {"A2: 0",                          "数据个数 N 必须是 1 到 90 的整数（单元格A2“0”）"},
-      {"A2: abc",                        "数据个数 N 必须是 1 到 90 的整数（单元格A2“abc”）"},
-      {"A2: 4\nA3: 1 | 2 | 3x | 4",      "观测数据必须是绝对值不超过 1E15 的数（单元格C3“3x”）"},
-      {"A2: 12\nA4: 1 | 1E16",           "观测数据必须是绝对值不超过 1E15 的数（单元格B4“1E+16”）"},
-      {"A2: 3\nA3: 1 | 2 | 3\nA14: abc", "自变量数据必须是绝对值不超过 1E15 的数（单元格A14“abc”）"},
-      {"A2: 3\nA3: 1 | 2 | 3\nB14: ?",   "自变量数据必须是绝对值不超过 1E15 的数（单元格B14“?”）"},
+      {"A2: 91\nA3: 1",                  "数据个数必须是 1 到 90 的整数（单元格A2“91”）"},
+      {"A2: \nA3: 1",                    "数据个数未填写（单元格A2“”）"},
+      {"A2: 0",                          "数据个数必须是 1 到 90 的整数（单元格A2“0”）"},
+      {"A2: abc",                        "数据个数必须是 1 到 90 的整数（单元格A2“abc”）"},
+      {"A2: 4\nA3: 1 | 2 | 3x | 4",      "观测数据必须是数（单元格C3“3x”）"},
+      {"A2: 12\nA4: 1 | 1E16",           "观测数据超出范围：绝对值不能超过 1E15（单元格B4“1E+16”）"},
+      {"A2: 12\nA4: 1 | -1E15",          ""},
+      {"A2: 3\nA3: 1 | 2 | 3\nA14: abc", "自变量数据必须是数（单元格A14“abc”）"},
+      {"A2: 3\nA3: 1 | 2 | 3\nB14: ?",   "自变量数据必须是数（单元格B14“?”）"},
+      // Unequal intervals: x_1..x_15 in A14:E15 are read, x_16 in F15 is not.
       {"A2: 5\nA3: 1 | 2 | 3 | 4 | 5\nA14: 1 | 2 | 3 | 4 | 5\nE15: 1,5",
-                                         "自变量数据必须是绝对值不超过 1E15 的数（单元格E15“1,5”）"},
+                                         "自变量数据必须是数（单元格E15“1,5”）"},
+      {"A2: 5\nA3: 1 | 2 | 3 | 4 | 5\nA14: 1 | 2 | 3 | 4 | 5\nF15: abc", ""},
+      // Letters in x cells that equal intervals do not read are no fault.
+      {"A2: 3\nA3: 1 | 2 | 3\nC14: abc\n", ""},
   };
   // clang-format on
   for (const Case& c : cases) {
     const core::ResultsOutput out = ResultsOf(c.sheet);
-    EXPECT_EQ(slot_test::RedLines(out.screen), std::vector<std::string>{c.red}) << c.sheet;
+    const std::vector<std::string> red = slot_test::RedLines(out.screen);
+    if (*c.red == '\0') {
+      EXPECT_TRUE(red.empty()) << c.sheet << "\n" << (red.empty() ? "" : red[0]);
+      continue;
+    }
+    EXPECT_EQ(red, std::vector<std::string>{c.red}) << c.sheet;
     EXPECT_TRUE(OpsOf<core::op::Line>(out.screen).empty()) << c.sheet;
     EXPECT_FALSE(out.printer);
   }
-  // Letters in x cells that equal intervals do not read are no fault.
-  EXPECT_FALSE(SolveSheet("A2: 3\nA3: 1 | 2 | 3\nC14: abc\n").fault);
 }
 
 TEST(Forecast1, CellNames) {
   // clang-format off
   const std::pair<int, const char*> cases[] = {
       {0, "A2"}, {1, "A3"}, {10, "J3"}, {11, "A4"}, {110, "J13"}, {111, "A14"}, {210, "J23"},
+      {kForecastCountLimitBox, "A2"},
   };
   // clang-format on
   for (const auto& [position, name] : cases) EXPECT_EQ(ForecastCellName(position), name);

@@ -103,45 +103,42 @@ TEST(Linprog1, TheEchoShowsFourCellsBeyondTheCoefficients) {
   EXPECT_TRUE(Has(text, "\n   3   1   =   6       2\n"));
 }
 
-// Every limit is a red line naming the cell, and nothing is solved.
+// Each declared limit, and the relation codes' own check, against letters, blanks, the edges
+// of its range and beyond: one red line naming the cell by its address, nothing solved.
 TEST(Linprog1, LimitsAreRedLinesNamingTheCell) {
   struct Case {
     const char* sheet;
-    LinprogSheetFaultKind kind;
-    const char* cell;
+    const char* cell;  // empty: solved
+    std::string message;
   };
   // clang-format off
   const Case cases[] = {
-      {"A2: 49 | 1\n",                         LinprogSheetFaultKind::kVariables,   "A2"},
-      {"A2: 0 | 1\n",                          LinprogSheetFaultKind::kVariables,   "A2"},
-      {"A2: abc | 1\n",                        LinprogSheetFaultKind::kVariables,   "A2"},
-      {"A2: 2 | 36\n",                         LinprogSheetFaultKind::kConstraints, "B2"},
-      {"A2: 2\n",                              LinprogSheetFaultKind::kConstraints, "B2"},
-      {"A2: 2 | 1\nA3: 1 | 2x\nA4: 1 | 1 | < | 1\n", LinprogSheetFaultKind::kNotNumber, "B3"},
-      {"A2: 2 | 1\nA3: 1 | 2\nA4: 1 | 1 | < | 1E400\n", LinprogSheetFaultKind::kNumber, "D4"},
-      {"A2: 2 | 1\nA3: 1 | 2\nA4: 1 | 1E16 | < | 1\n", LinprogSheetFaultKind::kNumber,  "B4"},
-      {"A2: 2 | 2\nA3: 1 | 2\nA4: 1 | 1 | < | 1\nA5: 1 | 1 | x | 1\n", LinprogSheetFaultKind::kRelation, "C5"},
-      {"A2: 2 | 1\nA3: 1 | 2\nA4: 1 | 1 |  | 1\n", LinprogSheetFaultKind::kRelation,   "C4"},
-      {"A2: 1 | 1\nA3: 1\nA4: 1 | ≤ | 1\n",    LinprogSheetFaultKind::kRelation,    "B4"},
+      {"A2: 49 | 1\n",                                      "A2", "变量个数必须是 1 到 48 的整数（单元格A2“49”）"},
+      {"A2: 0 | 1\n",                                       "A2", "变量个数必须是 1 到 48 的整数（单元格A2“0”）"},
+      {"A2: abc | 1\n",                                     "A2", "变量个数必须是 1 到 48 的整数（单元格A2“abc”）"},
+      {"A2: 2 | 36\n",                                      "B2", "约束条件个数必须是 1 到 35 的整数（单元格B2“36”）"},
+      {"A2: 2\n",                                           "B2", "约束条件个数未填写（单元格B2“”）"},
+      {"A2: 1.5 | 1\nA3: 1 | 2\nA4: 1 | 1 | < | 1\n",        "",   ""},  // 1.5 reads 2
+      {"A2: 2 | 1\nA3: 1 | 2x\nA4: 1 | 1 | < | 1\n",         "B3", "第2个目标函数系数必须是数（单元格B3“2x”）"},
+      {"A2: 2 | 1\nA3: 1 | 2\nA4: 1 | 1 | < | 1E400\n",      "D4", "第1个约束条件的右端常数超出范围：绝对值不能超过 1E15（单元格D4“1E400”）"},
+      {"A2: 2 | 1\nA3: 1 | 2\nA4: 1 | 1E16 | < | 1\n",       "B4", "第1个约束条件的第2个系数超出范围：绝对值不能超过 1E15（单元格B4“1E+16”）"},
+      {"A2: 2 | 1\nA3: 1 | 2\nA4: 1 | -1E15 | < | \n",       "",   ""},
+      {"A2: 2 | 2\nA3: 1 | 2\nA4: 1 | 1 | < | 1\nA5: 1 | 1 | x | 1\n", "C5", "第2个约束条件的符号只能是 <、=、>（或 X、E、D）（单元格C5“x”）"},
+      {"A2: 2 | 1\nA3: 1 | 2\nA4: 1 | 1 |  | 1\n",          "C4", "第1个约束条件的符号只能是 <、=、>（或 X、E、D）（单元格C4“”）"},
+      {"A2: 1 | 1\nA3: 1\nA4: 1 | ≤ | 1\n",                  "B4", "第1个约束条件的符号只能是 <、=、>（或 X、E、D）（单元格B4“≤”）"},
   };
   // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sheet);
     const Linprog1Result r = Solve(c.sheet, LinprogAlgorithm::kOne);
-    ASSERT_TRUE(r.fault);
-    EXPECT_EQ(r.fault->kind, c.kind);
+    ASSERT_EQ(r.fault.has_value(), !c.message.empty());
+    if (!r.fault) continue;
     EXPECT_EQ(sheet::CellName(r.fault->row, r.fault->column), c.cell);
     core::Report report;
     WriteLinprog1Report(r, report);
-    const std::vector<std::string> red = slot_test::RedLines(report);
-    ASSERT_EQ(red.size(), 1u);
-    EXPECT_TRUE(Has(red[0], std::string("单元格") + c.cell)) << red[0];
+    EXPECT_EQ(slot_test::RedLines(report), std::vector<std::string>{c.message});
     EXPECT_FALSE(Has(core::ReportToText(report), "原始数据"));
   }
-  // An unknown relation names its constraint too.
-  const Linprog1Result r =
-      Solve("A2: 2 | 2\nA3: 1 | 2\nA4: 1 | 1 | < | 1\nA5: 1 | 1 | x | 1\n", LinprogAlgorithm::kOne);
-  EXPECT_TRUE(Has(LinprogSheetFaultMessage(*r.fault), "第2个约束条件"));
 }
 
 // n = 48 and m = 35 are read in full: the last right-hand side stands in column 50 of row 38.

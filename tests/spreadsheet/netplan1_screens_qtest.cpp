@@ -113,7 +113,8 @@ class Netplan1ScreensTest : public QObject, public EditionScreensFixture {
         QStringLiteral("NETPLAN0.XLS"),
         "A2: 3 | | | 错误\nA4: 1 | 1 | 3 | 2-4,\nA5: 2 | 1 | 31 | 3-5,\nA6: 3 | 0 | 23\n");
     Click(startScreen(), ui::kSolveButton);
-    expectOneRedLineNaming(results(), QStringLiteral("单元格C5“31”"));
+    QCOMPARE(redLines(results()),
+             QStringList{QStringLiteral("图位必须是 1 到 30 的整数（单元格C5“31”）")});
     QVERIFY(!results()->reportText().contains(QStringLiteral("@circle")));
     Click(results(), np::kCriticalButton);  // repeats the refusal, traces nothing
     QVERIFY(!results()->reportText().contains(QStringLiteral("@dots")));

@@ -170,28 +170,34 @@ TEST(Netplan1, RefusalsNameTheCell) {
       "A7: 4 | 1 | 21 | 6-5,\nA8: 5 | 1 | 24 | 6-6,\nA9: 6 | 0 | 23\n";
   struct Case {
     std::string sheet;
-    const char* red;
+    std::string red;
   };
   const std::string p = "结点数据错误:";
   // clang-format off
   const Case cases[] = {
-      {"A2: 1\n" + rows,                       "结点总数应是2到32的整数.（单元格A2“1”）"},
-      {"A2: 33\n" + rows,                      "结点总数应是2到32的整数.（单元格A2“33”）"},
-      {"A2: abc\n" + rows,                     "结点总数应是2到32的整数.（单元格A2“abc”）"},
-      {"A2: 6\n" + rows + "A6: 9",             "结点号应是1到6的整数.（单元格A6“9”）"},
-      {"A2: 6\n" + rows + "A6: 2",             "结点2重复出现.（单元格A6“2”）"},
-      {"A2: 6\n" + rows + "B7: x",             "结点4的链数应是0到64的整数.（单元格B7“x”）"},
-      {"A2: 6\n" + rows + "D7: 6-5",           "结点4的连点应写成“结点号-长度,”，减号和逗号不能省略，个数不能少于链数.（单元格D7“6-5”）"},
-      {"A2: 6\n" + rows + "D7: 8-5,",          "结点4的连点8不在1到6之间.（单元格D7“8-5,”）"},
-      {"A2: 6\n" + rows + "D7: 6-99999,",      "结点4到结点6的长度应是-32768到32767的整数.（单元格D7“6-99999,”）"},
-      {"A2: 6\n" + rows + "C8: 31",            "结点5的图位应是1到30的整数.（单元格C8“31”）"},
-      {"A2: 6\n" + rows + "C8: \" \"",         "结点5的图位应是1到30的整数.（单元格C8“ ”）"},
-      {"A2: 6\n" + rows + "B4: 0",             "起点结点1没有连点.（单元格B4“0”）"},
+      // The declared limits: what the cell holds, what is wrong, the cell.
+      {"A2: 1\n" + rows,                       "结点数必须是 2 到 32 的整数（单元格A2“1”）"},
+      {"A2: 33\n" + rows,                      "结点数必须是 2 到 32 的整数（单元格A2“33”）"},
+      {"A2: abc\n" + rows,                     "结点数必须是 2 到 32 的整数（单元格A2“abc”）"},
+      {rows,                                   "结点数未填写（单元格A2“”）"},
+      {"A2: 6\n" + rows + "A6: 9",             "结点号必须是 1 到 6 的整数（单元格A6“9”）"},
+      {"A2: 6\n" + rows + "A9: 0",             "结点号必须是 1 到 6 的整数（单元格A9“0”）"},
+      {"A2: 6\n" + rows + "B7: x",             "链数必须是 0 到 64 的整数（单元格B7“x”）"},
+      {"A2: 6\n" + rows + "B7: 65",            "链数必须是 0 到 64 的整数（单元格B7“65”）"},
+      {"A2: 6\n" + rows + "C8: 31",            "图位必须是 1 到 30 的整数（单元格C8“31”）"},
+      {"A2: 6\n" + rows + "C8: \" \"",         "图位未填写（单元格C8“ ”）"},
+      {"A2: 6\n" + rows + "C8: 1E300",         "图位超出范围：绝对值不能超过 1E15（单元格C8“1E+300”）"},
+      // The checks of the whole network.
+      {"A2: 6\n" + rows + "A6: 2",             p + "结点2重复出现.（单元格A6“2”）"},
+      {"A2: 6\n" + rows + "D7: 6-5",           p + "结点4的连点应写成“结点号-长度,”，减号和逗号不能省略，个数不能少于链数.（单元格D7“6-5”）"},
+      {"A2: 6\n" + rows + "D7: 8-5,",          p + "结点4的连点8不在1到6之间.（单元格D7“8-5,”）"},
+      {"A2: 6\n" + rows + "D7: 6-99999,",      p + "结点4到结点6的长度应是-32768到32767的整数.（单元格D7“6-99999,”）"},
+      {"A2: 6\n" + rows + "B4: 0",             p + "起点结点1没有连点.（单元格B4“0”）"},
   };
   // clang-format on
   for (const Case& c : cases) {
     const core::ResultsOutput out = NetplanResults(*SheetFrom(c.sheet));
-    EXPECT_EQ(slot_test::RedLines(out.screen), std::vector<std::string>{p + c.red}) << c.sheet;
+    EXPECT_EQ(slot_test::RedLines(out.screen), std::vector<std::string>{c.red}) << c.sheet;
     EXPECT_EQ(DumpText(out).find("@circle"), std::string::npos) << c.sheet;
     // The path buttons repeat the refusal instead of tracing.
     const core::ResultsOutput press = NetplanCriticalResults(*SheetFrom(c.sheet));

@@ -70,23 +70,35 @@ TEST(Nlprog1, ValuesNeverAboveZeroGiveZero) {
 TEST(Nlprog1, LimitsNameTheCell) {
   struct Case {
     const char* sheet;
-    const char* red;
+    const char* red;  // nullptr: solved
   };
   // clang-format off
   const Case cases[] = {
-      {"A2: 20",                          "变量个数 n 必须是 1 到 19 的整数（单元格A2“20”）"},
-      {"A2: 0",                           "变量个数 n 必须是 1 到 19 的整数（单元格A2“0”）"},
-      {"A2: 2\nA5: 1|1|1|1\nA9: 1 | 0 | 5",    "约束系数 a(2) 必须是正整数（单元格B9“0”）"},
-      {"A2: 2\nA5: 1|1|1|1\nA9: 1 | 1.5 | 5",  "约束系数 a(2) 必须是正整数（单元格B9“1.5”）"},
-      {"A2: 2\nA5: 1|1|1|1\nA9: 1 | 1 | 65",   "约束右端 b 必须是 0 到 64 的整数（单元格C9“65”）"},
-      {"A2: 2\nA5: 1|1|x|1\nA9: 1 | 1 | 6",    "目标系数 c(2) 必须在 -32768 到 32767 之间（单元格C5“x”）"},
-      {"A2: 2\nA5: 1|1|1|-1\nA9: 1 | 1 | 6",   "幂指数 p(2) 必须在 0 到 32767 之间（单元格D5“-1”）"},
+      {"A2: 20",                               "变量个数必须是 1 到 19 的整数（单元格A2“20”）"},
+      {"A2: 0",                                "变量个数必须是 1 到 19 的整数（单元格A2“0”）"},
+      {"A2: x",                                "变量个数必须是 1 到 19 的整数（单元格A2“x”）"},
+      {"B2: 题目",                             "变量个数未填写（单元格A2“”）"},
+      {"A2: 2\nA5: 1|1|1|1\nA9: 1 | 0 | 5",    "约束不等式中X2的系数必须是 1 到 2147483647 的整数（单元格B9“0”）"},
+      {"A2: 2\nA5: 1|1|1|1\nA9: 1 | 1.5 | 5",  "约束不等式中X2的系数必须是 1 到 2147483647 的整数（单元格B9“1.5”）"},
+      {"A2: 2\nA5: 1|1|1|1\nA9: 1 | 1 | 65",   "约束不等式右端常数必须是 0 到 64 的整数（单元格C9“65”）"},
+      {"A2: 2\nA5: 1|1|x|1\nA9: 1 | 1 | 6",    "目标函数中X2的系数必须是 -32768 到 32767 的整数（单元格C5“x”）"},
+      {"A2: 2\nA5: 1|1|1|-1\nA9: 1 | 1 | 6",   "目标函数中X2的幂指数必须是 0 到 32767 的整数（单元格D5“-1”）"},
+      {"A2: 2\nA5: 1|1|1|1E400\nA9: 1 | 1 | 6", "目标函数中X2的幂指数超出范围：绝对值不能超过 1E15（单元格D5“1E400”）"},
+      // Every cell holds, but 2 * 64^60 passes single precision: both cells of the term named.
+      {"A2: 1\nA5: 2|60\nA9: 1 | 64",          "目标函数值超出单精度数的范围（单元格A5“2”，单元格B5“60”）"},
+      // The edges: n = 1 and B = 64, with values that fit.
+      {"A2: 1\nA5: 2|20\nA9: 1 | 64",          nullptr},
   };
   // clang-format on
   for (const Case& c : cases) {
     auto workbook = SheetFrom(c.sheet);
     const core::ResultsOutput out = NlprogResults(*workbook);
-    EXPECT_EQ(slot_test::RedLines(out.screen), std::vector<std::string>{c.red}) << c.sheet;
+    const std::vector<std::string> red = slot_test::RedLines(out.screen);
+    if (!c.red) {
+      EXPECT_TRUE(red.empty()) << c.sheet;
+      continue;
+    }
+    EXPECT_EQ(red, std::vector<std::string>{c.red}) << c.sheet;
   }
 }
 

@@ -77,27 +77,35 @@ TEST(Resalloc1, TheLargestTablesFitAndOneMoreIsRefused) {
   EXPECT_EQ(r.engine.maximum, 52.0f);  // one unit to each project
 }
 
-// Every limit is a red line naming the cell; nothing is computed.
+// Every limit is a red line naming the cell and what it holds; nothing is computed.
 TEST(Resalloc1, LimitsNameTheCell) {
   struct Case {
     const char* sheet;
-    const char* red;
+    const char* red;  // nullptr: solved
   };
   // clang-format off
   const Case cases[] = {
-      {"A2: 53 | 4",             "项目个数 N 必须是 0 到 52 的整数（单元格A2“53”）"},
-      {"A2: | 4",                "项目个数 N 必须是 0 到 52 的整数（单元格A2“”）"},
-      {"A2: 2.5 | 4",            "项目个数 N 必须是 0 到 52 的整数（单元格A2“2.5”）"},
-      {"A2: 4 | 65",             "投资总额 M 必须是 0 到 64 的整数（单元格B2“65”）"},
-      {"A2: 4 | abc",            "投资总额 M 必须是 0 到 64 的整数（单元格B2“abc”）"},
-      {"A2: 2 | 1\nB5: 0 | 5x",  "项目2投资1的利润必须是绝对值不超过 1E15 的数（单元格C5“5x”）"},
-      {"A2: 1 | 0\nB4: 1E16",    "项目1投资0的利润必须是绝对值不超过 1E15 的数（单元格B4“1E+16”）"},
+      {"A2: 53 | 4",             "项目个数必须是 0 到 52 的整数（单元格A2“53”）"},
+      {"A2: | 4",                "项目个数未填写（单元格A2“”）"},
+      {"A2: 2.5 | 4",            "项目个数必须是 0 到 52 的整数（单元格A2“2.5”）"},
+      {"A2: 52 | 0",             nullptr},  // the edges; empty profit cells read 0
+      {"A2: 4 | 65",             "投资总额必须是 0 到 64 的整数（单元格B2“65”）"},
+      {"A2: 4 | abc",            "投资总额必须是 0 到 64 的整数（单元格B2“abc”）"},
+      {"A2: 1 | 64",             nullptr},
+      {"A2: 2 | 1\nB5: 0 | 5x",  "项目2的第2个利润必须是数（单元格C5“5x”）"},
+      {"A2: 1 | 0\nB4: 1E16",    "项目1的第1个利润超出范围：绝对值不能超过 1E15（单元格B4“1E+16”）"},
+      {"A2: 1 | 0\nB4: -1E15",   nullptr},
   };
   // clang-format on
   for (const Case& c : cases) {
     auto workbook = SheetFrom(c.sheet);
     const core::ResultsOutput out = ResallocResults(*workbook);
-    EXPECT_EQ(slot_test::RedLines(out.screen), std::vector<std::string>{c.red}) << c.sheet;
+    const std::vector<std::string> red = slot_test::RedLines(out.screen);
+    if (!c.red) {
+      EXPECT_TRUE(red.empty()) << c.sheet;
+      continue;
+    }
+    EXPECT_EQ(red, std::vector<std::string>{c.red}) << c.sheet;
     EXPECT_FALSE(out.printer);
   }
 }

@@ -1,6 +1,6 @@
 // TOURPLAN1: the worked examples through the in-memory workbook (routes, lengths and the
 // golden report), the savings table's size limit, the cells that are not read, the refusals
-// (node count, empty or wrong triangle cells, no positive saving), and a property test: every
+// (the declared limits of the node count and the triangle cells, no positive saving), and a property test: every
 // route visits each node exactly once and its length is the sum of its legs.
 #include <gtest/gtest.h>
 
@@ -81,27 +81,47 @@ TEST(Tourplan1, CellsRightOfTheTriangleAreIgnored) {
   EXPECT_EQ(a.distance, b.distance);
 }
 
-TEST(Tourplan1, RefusalsNameTheCell) {
+// Each declared limit refused in its cell, by its address beside what the cell holds, and its
+// edges accepted ("" for no red line); and the one check of the whole problem.
+TEST(Tourplan1, DeclaredLimitsNameTheCell) {
   struct Case {
     const char* sheet;
     const char* red;
   };
   // clang-format off
   const Case cases[] = {
-      {"A2: 2",                      "结点个数 N 必须是 3 到 21 的整数（单元格A2“2”）"},
-      {"A2: 22",                     "结点个数 N 必须是 3 到 21 的整数（单元格A2“22”）"},
-      {"A2: abc",                    "结点个数 N 必须是 3 到 21 的整数（单元格A2“abc”）"},
-      {"A2: 3\nA3: 4\nA4: 5",        "结点2到结点1的距离必须是数（单元格B4“”）"},
-      {"A2: 3\nA3: 4\nA4: 5 | 3km",  "结点2到结点1的距离必须是数（单元格B4“3km”）"},
-      {"A2: 3\nA4: 5 | 3",           "结点1到结点0的距离必须是数（单元格A3“”）"},
+      {"A2: 2",                      "结点数必须是 3 到 21 的整数（单元格A2“2”）"},
+      {"A2: 22",                     "结点数必须是 3 到 21 的整数（单元格A2“22”）"},
+      {"A2: abc",                    "结点数必须是 3 到 21 的整数（单元格A2“abc”）"},
+      {"A2: 3.5\nA3: 4\nA4: 5 | 3",  "结点数必须是 3 到 21 的整数（单元格A2“3.5”）"},
+      {"A1: 结点数",                 "结点数未填写（单元格A2“”）"},
+      {"A2: 3\nA3: 4\nA4: 5",        "距离未填写（单元格B4“”）"},
+      {"A2: 3\nA3: 4\nA4: 5 | 3km",  "距离必须是数（单元格B4“3km”）"},
+      {"A2: 3\nA3: 4\nA4: 5 | 2E15", "距离超出范围：绝对值不能超过 1E15（单元格B4“2E+15”）"},
+      {"A2: 3\nA4: 5 | 3",           "距离未填写（单元格A3“”）"},
+      {"A2: 3\nA3: 4\nA4: 5 | -1E15", ""},
       {"A2: 3\nA3: 1\nA4: 1 | 9",    "没有大于0的节约值，节约法选不出起始的两个结点，不能给出运行路线"},
   };
   // clang-format on
   for (const Case& c : cases) {
     const core::ResultsOutput out = TourResults(*SheetFrom(c.sheet));
-    EXPECT_EQ(slot_test::RedLines(out.screen), std::vector<std::string>{c.red}) << c.sheet;
-    EXPECT_EQ(slot_test::DumpText(out).find("运行路线:"), std::string::npos) << c.sheet;
+    const std::string red = c.red;
+    EXPECT_EQ(slot_test::RedLines(out.screen),
+              red.empty() ? std::vector<std::string>{} : std::vector<std::string>{red})
+        << c.sheet;
+    EXPECT_EQ(slot_test::DumpText(out).find("运行路线:") == std::string::npos, !red.empty())
+        << c.sheet;
   }
+  // 21 nodes, the most, fill twenty rows of the triangle.
+  std::string most = "A2: 21\n";
+  for (int i = 1; i <= 20; ++i) {
+    most += "A" + std::to_string(2 + i) + ": ";
+    for (int j = 0; j < i; ++j) most += (j ? " | " : "") + std::to_string(10 + i + j);
+    most += "\n";
+  }
+  const TourResult r = SolveTour(ReadTourSheet(*SheetFrom(most)));
+  EXPECT_FALSE(r.fault) << TourFaultMessage(*r.fault);
+  EXPECT_EQ(r.n, 21);
 }
 
 // Savings far below any fixed start value still let their node join the route once.
@@ -127,10 +147,8 @@ TEST(Tourplan1, EveryRouteVisitsEachNodeOnceAndAddsUp) {
       sheet += "\n";
     }
     const TourResult r = SolveTour(ReadTourSheet(*SheetFrom(sheet)));
-    if (r.fault) {
-      ASSERT_EQ(r.fault->fault, TourFault::kNoPositiveSaving) << sheet;
-      continue;
-    }
+    ASSERT_FALSE(r.fault) << sheet;
+    if (r.noSaving) continue;
     std::vector<int> sorted = r.route;
     std::sort(sorted.begin(), sorted.end());
     std::vector<int> all(static_cast<size_t>(n - 1));

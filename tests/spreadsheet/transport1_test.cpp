@@ -1,6 +1,6 @@
 // TRANSPORT1 on the in-memory workbook: the worked example's written cells (and their golden
 // report), the user's data left as it was, the message cell moved out of the data, earlier
-// results cleared and nothing else, the balance check, refused cells named, the pivot cap, a
+// results cleared and nothing else, the balance check, the cells' declared limits, the pivot cap, a
 // solve that never saves; and random balanced problems solved through the workbook path
 // against an independent min-cost flow.
 #include <gtest/gtest.h>
@@ -65,7 +65,7 @@ TEST(Transport1, SolvesWithTheSevenPivotsOfTheExample) {
   auto workbook = ShippedExample(kExample);
   ASSERT_TRUE(workbook);
   const Transport1Result r = SolveTransport1(ReadTransport1Sheet(*workbook));
-  ASSERT_FALSE(r.fault);
+  ASSERT_FALSE(r.refusal);
   EXPECT_EQ(r.solve.outcome, transport::Outcome::kOptimal);
   EXPECT_EQ(r.solve.pivots, 7);
   EXPECT_EQ(r.solve.total, 565);
@@ -150,29 +150,39 @@ TEST(Transport1, BalanceIsCheckedAsTransport0ChecksIt) {
             " 这是不平衡运输问题，请化为平衡运输问题后再求解！ 10 ≠ 10.3 退出!");
 }
 
-// Limits are checked before anything is solved: a red line naming the cell, nothing written
-// (an earlier result below the data is still cleared when the counts hold).
-TEST(Transport1, RefusedCellsAreNamed) {
+// The declared limits are checked before anything is solved: the red line says what the cell
+// holds, what is wrong, and the cell with its text; nothing is written (an earlier result
+// below the data is still cleared when the counts hold). Cells within their limits pass.
+TEST(Transport1, DeclaredLimitsOfTheCells) {
   const std::string table = "A3: 5 | 5 | 5 | 5\nA4: 1 | 2\nA5: 3 | 4\nA9: 最优解:\n";
   // clang-format off
-  const struct { const char* counts; const char* extra; const char* named; bool cleared; } kCases[] = {
-      {"A2: abc | 2\n", "",            "单元格A2“abc”", false},
-      {"A2: 0 | 2\n",   "",            "单元格A2“0”",   false},
-      {"A2: 2 | 29\n",  "",            "单元格B2“29”",  false},
-      {"A2: 2 |\n",     "",            "单元格B2“”",    false},
-      {"A2: 14 | 14\n", "",            "单元格A2、B2",  false},
-      {"A2: 2 | 2\n",   "B5: 3x\n",    "单元格B5“3x”",  true},
-      {"A2: 2 | 2\n",   "C3: -5\n",    "单元格C3“-5”",  true},
-      {"A2: 2 | 2\n",   "A4: 1E10\n",  "单元格A4“10000000000”", true},
+  const struct { const char* counts; const char* extra; const char* message; bool cleared; } kCases[] = {
+      {"A2: abc | 2\n", "",           "供应点数必须是 1 到 28 的整数（单元格A2“abc”）", false},
+      {"A2: 0 | 2\n",   "",           "供应点数必须是 1 到 28 的整数（单元格A2“0”）", false},
+      {"A2: 2 | 29\n",  "",           "需求点数必须是 1 到 28 的整数（单元格B2“29”）", false},
+      {"A2: 2 |\n",     "",           "需求点数未填写（单元格B2“”）", false},
+      {"A2: 14 | 14\n", "",           "供应点和需求点太多：本程序要求 m+n≤29，m·n+m+n≤329，"
+                                      "(m·n+1)(2m+n+2)≤4000（单元格A2“14”、B2“14”）", false},
+      {"A2: 2 | 2\n",   "B3: x\n",    "第2个供应点的供应量必须是 0 到 1000000000 之间的数（单元格B3“x”）", true},
+      {"A2: 2 | 2\n",   "C3: -5\n",   "第1个需求点的需求量必须是 0 到 1000000000 之间的数（单元格C3“-5”）", true},
+      {"A2: 2 | 2\n",   "D3: 2E9\n",  "第2个需求点的需求量必须是 0 到 1000000000 之间的数（单元格D3“2000000000”）", true},
+      {"A2: 2 | 2\n",   "B5: 3x\n",   "第2个供应点到第2个需求点的单位运费必须是 -1000000000 到 1000000000 之间的数（单元格B5“3x”）", true},
+      {"A2: 2 | 2\n",   "A4: 1E10\n", "第1个供应点到第1个需求点的单位运费必须是 -1000000000 到 1000000000 之间的数（单元格A4“10000000000”）", true},
+      // Within the limits: the largest counts the tables hold, edges, cells that are not read.
+      {"A2: 1 | 28\n",  "",           "", true},
+      {"A2: 2 | 2\n",   "D3: 0\nA4: -1E9\n", "", true},
+      {"A2: 2 | 2\n",   "E3: x\nC4: y\nA6: z\n", "", true},
+      {"A2: 2.5 | 1.5\n", "",         "", true},  // 2 and 2, halves to even
   };
   // clang-format on
   for (const auto& c : kCases) {
     auto workbook = SheetFrom(std::string(c.counts) + table + c.extra);
     ASSERT_TRUE(workbook);
-    const std::string line = Transport1WriteBack(*workbook);
-    EXPECT_NE(line.find(c.named), std::string::npos) << line;
-    EXPECT_EQ(workbook->text(7, 1), "") << c.named;
-    EXPECT_EQ(workbook->text(9, 1), c.cleared ? "" : "最优解:") << c.named;
+    EXPECT_EQ(Transport1Refusal(*workbook), c.message) << c.counts << c.extra;
+    if (*c.message == '\0') continue;
+    EXPECT_EQ(Transport1WriteBack(*workbook), c.message);
+    EXPECT_EQ(workbook->text(7, 1), "") << c.message;
+    EXPECT_EQ(workbook->text(9, 1), c.cleared ? "" : "最优解:") << c.message;
   }
 }
 

@@ -57,12 +57,15 @@ struct RefusalCase {
 // clang-format off
 const RefusalCase kRefusals[] = {
     {"Assign1TooManyPersons", "ASSIGN1", "ASSIGN", spreadsheet::assign1_ui::AddAssign1Screens,
-     "A2: 12\nA3: 1 | 2\n", "单元格A2“12”"},
+     "A2: 12\nA3: 1 | 2\n", "人员数必须是 1 到 11 的整数（单元格A2“12”）"},
     {"Assign1LetterCost", "ASSIGN1", "ASSIGN", spreadsheet::assign1_ui::AddAssign1Screens,
-     "A2: 2\nA3: 1 | abc\nA4: 3 | 4\n", "单元格B3“abc”"},
+     "A2: 2\nA3: 1 | abc\nA4: 3 | 4\n",
+     "第1个人员做第2项任务的成本必须是 -1000000000 到 1000000000 之间的数（单元格B3“abc”）"},
     {"Transport1LetterCost", "TRANSPORT1", "TRANSPORT",
      spreadsheet::transport1_ui::AddTransport1Screens,
-     "A2: 2 | 2\nA3: 5 | 5 | 5 | 5\nA4: 1 | x2\nA5: 3 | 4\n", "单元格B4“x2”"},
+     "A2: 2 | 2\nA3: 5 | 5 | 5 | 5\nA4: 1 | x2\nA5: 3 | 4\n",
+     "第1个供应点到第2个需求点的单位运费必须是 -1000000000 到 1000000000 之间的数"
+     "（单元格B4“x2”）"},
 };
 // clang-format on
 

@@ -21,6 +21,7 @@
 #include "stochastic/stocksim/stocksim_screens.h"
 #include "stochastic/stocksim_examples.h"
 #include "support/form_layout_check.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 #include "support/slot_test_support.h"
@@ -269,6 +270,16 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
     }
   }
 
+  // Every declared limit, walked on the shipped example through "存盘计算".
+  void declaredLimitsWalked(const Walked& w) {
+    startWith(w);
+    storeExample(w, "0");
+    shell::EntryScreen* e = openEntry({});
+    const auto pages = w.name == QStringLiteral("QUEUESIM") ? sim::QueuesimPages()
+                                                              : sim::StocksimPages();
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSaveButton, slotPath(5), pages) > 0);
+  }
+
   // The same fault in the slot file is refused on both results pages in the entry screen's
   // words; the printed run, shown on such a file, leads back to the entry screen by "返回".
   void aFaultInTheFileIsNamedInRed(const Walked& w) {
@@ -353,6 +364,8 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
                   {53, QStringLiteral("-5"),
                    QStringLiteral("订货批量必须是 0 到 1000000 之间的数（输入的是“-5”）")}});
   }
+  void queueLimitsWalked() { declaredLimitsWalked(Queue()); }
+  void stockLimitsWalked() { declaredLimitsWalked(Stock()); }
   void queueFaultInTheFile() { aFaultInTheFileIsNamedInRed(Queue()); }
   void stockFaultInTheFile() { aFaultInTheFileIsNamedInRed(Stock()); }
   void queueScreensFit() { screensFit(Queue()); }

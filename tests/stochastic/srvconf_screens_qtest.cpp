@@ -11,8 +11,10 @@
 #include "shell/control_names.h"
 #include "stochastic/srvconf/srvconf_screens.h"
 #include "stochastic/srvconf_examples.h"
+#include "stochastic/srvconf_method.h"
 #include "stochastic/srvconf_results.h"
 #include "support/form_layout_check.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
@@ -102,6 +104,17 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
 
   // A box beyond its part's limits is refused on the entry screen by its label, beside the
   // box, with the cursor in it: nothing is saved and what was typed stays.
+  // Every declared limit, walked on the shipped example.
+  void everyDeclaredLimitGivesOneVerdict() {
+    storeRecords(5, stochastic::ConfigRecords(
+                        stochastic::ConfigExampleInput(stochastic::ConfigExamples().front())));
+    shell::EntryScreen* e = openEntry({});
+    // Which limits hold depends on which parts are filled.
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, QStringLiteral("Command1"), slotPath(5),
+                                           stochastic::SrvconfPages(),
+                                           &stochastic::ConfigLimits) > 0);
+  }
+
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("typed");

@@ -16,6 +16,7 @@
 #include "stochastic/stockan_examples.h"
 #include "stochastic/stockan_results.h"
 #include "support/form_layout_check.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
@@ -139,6 +140,14 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
 
   // A safety-stock box beyond its limit is refused on the entry screen by its label, beside
   // the box, with the cursor in it: nothing is saved and what was typed stays.
+  // Every declared limit of the safety stock entry, walked on a three-row example.
+  void everyDeclaredLimitGivesOneVerdict() {
+    storeRecords(5, stochastic::SafetyRecords(stochastic::SafetyExampleInput(ThreeRows())));
+    shell::EntryScreen* e = open(ui::kSafetyButton, ui::kSafetyEntry, {});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, QStringLiteral("Command1"), slotPath(5),
+                                           stochastic::StockanPages()) > 0);
+  }
+
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("typed");

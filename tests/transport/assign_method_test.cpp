@@ -3,6 +3,7 @@
 // simplex is 1, so the right-hand sides stay whole).
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,42 +64,61 @@ TEST(AssignLimits, TenAssigneesSolve) {
   EXPECT_DOUBLE_EQ(r.leastCost, 1 + 4 + 2 + 2 + 4 + 1 + 0 + 1 + 4 + 2);
 }
 
+// N (box 139) or a box of the worked example (N = 4: costs in boxes 31..46) set to `text`;
+// `faultBox` 0: the table accepts it.
 struct AssignLimitCase {
   const char* name;
-  std::string count;
   int box;
   std::string text;
-  transport::AssignFault fault;
   int faultBox;
+  std::string message;  // the whole red line
 };
 
 class AssignLimits : public testing::TestWithParam<AssignLimitCase> {};
 
-TEST_P(AssignLimits, RefusedWithARedLineNamingTheBox) {
+TEST_P(AssignLimits, DeclaredForEachBoxBeforeTheSolve) {
   const AssignLimitCase& c = GetParam();
   transport::AssignInput input = transport::AssignExampleInput(transport::AssignExamples().front());
-  input.count = c.count;
-  if (c.box) input.boxes[c.box] = c.text;
+  if (c.box == transport::kAssignCountBox) {
+    input.count = c.text;
+  } else {
+    input.boxes[c.box] = c.text;
+  }
+  const std::optional<core::BoxFault> fault = transport::CheckLimits(input);
+  if (c.faultBox == 0) {
+    EXPECT_FALSE(fault) << core::BoxFaultMessage(*fault);
+    return;
+  }
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->box, c.faultBox);
+  EXPECT_EQ(core::BoxFaultMessage(*fault), c.message);
+  // The results page says the same, and nothing else.
   const transport::AssignResult r = transport::SolveAssign(input);
   ASSERT_EQ(r.outcome, AssignOutcome::kRefused);
-  EXPECT_EQ(r.fault->fault, c.fault);
-  EXPECT_EQ(r.fault->box, c.faultBox);
   core::Report report;
   transport::WriteAssignReport(r, report);
-  const auto red = slot_test::RedLines(report);
-  ASSERT_EQ(red.size(), 1u);
-  EXPECT_NE(red[0].find("第" + std::to_string(c.faultBox) + "框"), std::string::npos) << red[0];
+  EXPECT_EQ(slot_test::RedLines(report), std::vector<std::string>{c.message});
 }
+
+constexpr int kN = transport::kAssignCountBox;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     DataModel, AssignLimits,
-    testing::Values(AssignLimitCase{"count_zero", "0", 0, "", transport::AssignFault::kCount, 139},
-                    AssignLimitCase{"count_11", "11", 0, "", transport::AssignFault::kCount, 139},
-                    AssignLimitCase{"count_blank", " ", 0, "", transport::AssignFault::kCount, 139},
-                    AssignLimitCase{"count_letters", "4a", 0, "", transport::AssignFault::kCount, 139},
-                    AssignLimitCase{"cost_letters", "4", 36, "six", transport::AssignFault::kCost, 36},
-                    AssignLimitCase{"cost_huge", "4", 46, "1E300", transport::AssignFault::kCost, 46}),
+    testing::Values(
+        AssignLimitCase{"count_letters", kN, "4a", kN, "任务数目必须是 1 到 10 的整数（输入的是“4a”）"},
+        AssignLimitCase{"count_blank", kN, " ", kN, "任务数目未填写"},
+        AssignLimitCase{"count_zero", kN, "0", kN, "任务数目必须是 1 到 10 的整数（输入的是“0”）"},
+        AssignLimitCase{"count_11", kN, "11", kN, "任务数目必须是 1 到 10 的整数（输入的是“11”）"},
+        AssignLimitCase{"count_huge", kN, "1E300", kN, "任务数目超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+        AssignLimitCase{"count_10", kN, "10", 0, ""},
+        AssignLimitCase{"count_ten_and_a_half", kN, "10.5", 0, ""},  // 10, halves to even
+        AssignLimitCase{"cost_letters", 36, "six", 36, "第6个成本或时间必须是 -1000000000 到 1000000000 之间的数（输入的是“six”）"},
+        AssignLimitCase{"cost_beyond", 31, "-1000000001", 31, "第1个成本或时间必须是 -1000000000 到 1000000000 之间的数（输入的是“-1000000001”）"},
+        AssignLimitCase{"cost_beyond_double", 46, "1E300", 46, "第16个成本或时间超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+        AssignLimitCase{"cost_at_the_edge", 46, "1E9", 0, ""},
+        AssignLimitCase{"cost_blank_is_0", 40, "", 0, ""},
+        AssignLimitCase{"past_the_last_cost", 47, "x", 0, ""}),
     [](const testing::TestParamInfo<AssignLimitCase>& info) { return info.param.name; });
 // clang-format on
 

@@ -1,18 +1,35 @@
 // ASSIGN walked through its screens under the offscreen platform: OK, the cost boxes in index
-// order, "存盘计算", the result, a refused N and "退出".
+// order, "存盘计算", the result, boxes refused beside them before saving, the way back from the
+// results and "退出".
+#include <QLabel>
 #include <QLineEdit>
 
 #include "core/slot_file.h"
 #include "support/form_layout_check.h"
+#include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 #include "transport/assign/assign_screens.h"
 #include "transport/assign_examples.h"
+#include "transport/assign_results.h"
 #include "transport/assign_types.h"
 #include "support/screen_reading_check.h"
 
 using namespace screenstest;
 namespace ui = transport::assign_ui;
+
+namespace {
+
+// The worked example as the entry screen stores it.
+std::vector<std::pair<int, core::Record>> WorkedExample() {
+  const transport::AssignInput input =
+      transport::AssignExampleInput(transport::AssignExamples().front());
+  return core::CellRecords({input.count, "", input.title, input.count, input.count},
+                           input.boxes, transport::kAssignLastRecord);
+}
+
+}  // namespace
 
 class AssignScreensTest : public QObject, public ProgramScreensTest {
   Q_OBJECT
@@ -86,19 +103,69 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
     expectEnterMoves(openEntry({1}), {{31, 32}, {35, 36}, {90, 91}, {139, 141}});
   }
 
-  void countOutsideOneToTenIsRefusedInBox139() {
-    for (const QString& count : {QStringLiteral("11"), QStringLiteral("0"), QStringLiteral("x")}) {
-      shell::EntryScreen* e = openEntry({1});
-      QVERIFY(e);
-      Type(e->box(ui::kCountBox), count);
-      Click(e, ui::kSolveButton);
-      QVERIFY(e->isVisible());
-      QCOMPARE(e->box(ui::kCountBox)->text(), ui::kCountMessage);
-      QVERIFY(readingtest::ShowsWholeText(e->box(ui::kCountBox)));  // the message is not cut
-      QVERIFY(!program_->resultsScreen(ui::kResultsScreen) ||
-              !program_->resultsScreen(ui::kResultsScreen)->isVisible());
-      program_->show(ui::kMainScreen);
-    }
+  // A box beyond the declared limits, typed over the worked example: refused beside it before
+  // anything is saved.
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("count 11") << ui::kCountBox << QStringLiteral("11")
+                              << QStringLiteral("任务数目必须是 1 到 10 的整数（输入的是“11”）");
+    QTest::newRow("count blank") << ui::kCountBox << QString() << QStringLiteral("任务数目未填写");
+    QTest::newRow("count letters") << ui::kCountBox << QStringLiteral("x")
+                                   << QStringLiteral("任务数目必须是 1 到 10 的整数（输入的是“x”）");
+    QTest::newRow("cost") << transport::AssignCostBox(2, 3, 4) << QStringLiteral("3a")
+                          << QStringLiteral("第7个成本或时间必须是 -1000000000 到 1000000000 "
+                                            "之间的数（输入的是“3a”）");
+    QTest::newRow("last cost") << transport::AssignCostBox(4, 4, 4) << QStringLiteral("-2E9")
+                               << QStringLiteral("第16个成本或时间必须是 -1000000000 到 "
+                                                 "1000000000 之间的数（输入的是“-2E9”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeRecords(5, WorkedExample());
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
+                                          program_->resultsScreen(ui::kResultsScreen),
+                                          slotPath(5), box, typed, message);
+  }
+
+  // Every row of the declared limits, at its first and last box: letters, blank, each end
+  // and just beyond. The entry screen and the results page give the same verdict in the same
+  // words.
+  void everyDeclaredLimitGivesOneVerdict() {
+    storeRecords(5, WorkedExample());
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5),
+                                           transport::AssignPages()) > 0);
+  }
+
+  // The same fault in the slot file gets the same words on the results page, which leads back
+  // to the entry screen as loaded.
+  void aFaultInTheFileIsNamedInRed() {
+    transport::AssignInput input =
+        transport::AssignExampleInput(transport::AssignExamples().front());
+    input.boxes[transport::AssignCostBox(1, 2, 4)] = "1E400";
+    storeRecords(5, core::CellRecords({input.count, "", input.title, input.count, input.count},
+                                      input.boxes, transport::kAssignLastRecord));
+    const QString said =
+        QStringLiteral("第2个成本或时间超出范围：绝对值不能超过 1E15（输入的是“1E400”）");
+    limitcheck::ExpectPagesSay(transport::AssignPages(), slotPath(5), said);
+    shell::EntryScreen* e = openEntry({2});  // data mode 2: the file as it is
+    QVERIFY(e);
+    Click(e, ui::kSolveButton);
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    QCOMPARE(e->limitMessage()->text(), said);
+    e->solve(ui::kResultsScreen);  // as a file written elsewhere would reach it
+    shell::ResultsScreen* r = program_->resultsScreen(ui::kResultsScreen);
+    QVERIFY(r && r->isVisible());
+    QCOMPARE(redLines(r), QStringList{said});
+    Click(r, shell::kResultsBackButton);
+    QVERIFY(e->isVisible());
+    QCOMPARE(e->box(transport::AssignCostBox(1, 2, 4))->text(), QStringLiteral("1E400"));
   }
 
   void loadModeComputesFromTheFile() {

@@ -1,6 +1,7 @@
 // SITESEL walked through its screens under the offscreen platform: the centre-of-gravity
 // road (main screen, entry, help page and back, results with repeated "迭代计算") and the
-// cost-comparison road (entry, both save-and-compute buttons, counts refused at save).
+// cost-comparison road (entry, both save-and-compute buttons, counts refused at save), and
+// the declared limits refused beside their boxes before saving.
 // Set ORC_SCREENSHOT_DIR to also save a picture of each screen.
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +9,8 @@
 
 #include "core/slot_file.h"
 #include "support/form_layout_check.h"
+#include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 #include "support/screen_reading_check.h"
@@ -30,6 +33,17 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* entry = program_->entryScreen(ui::kCostEntry);
     return entry && entry->isVisible() ? entry : nullptr;
   }
+
+  // SITESEL's results pages of the given screens (Form4 for all three of the gravity's).
+  static std::vector<core::ResultsPage> PagesOf(const QStringList& screens) {
+    std::vector<core::ResultsPage> pages;
+    for (const core::ResultsPage& page : transport::SiteselPages()) {
+      if (screens.contains(QString::fromStdString(std::string(page.screen)).section('_', 0, 0)))
+        pages.push_back(page);
+    }
+    return pages;
+  }
+  static std::vector<core::ResultsPage> GravityPages() { return PagesOf({QStringLiteral("Form4")}); }
 
   void typeFirstFormExample(shell::EntryScreen* e) {
     const transport::CostInput input = transport::CostExampleInput(transport::CostExamples()[0]);
@@ -118,19 +132,81 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(e->box(17)->text(), QStringLiteral("8"));
     Click(e, ui::kClearButton);
     for (int k : {1, 80, 139, 141}) QCOMPARE(e->box(k)->text(), QStringLiteral(" "));
+    // Cleared, N is refused before computing, even in data mode 2.
+    Click(e, ui::kGravitySolveButton);
+    QCOMPARE(e->limitMessage()->text(), QStringLiteral("结点个数未填写"));
     // Data mode 2: the file as stored, whatever the boxes show.
+    Type(e->box(139), QStringLiteral("3"));
+    Type(e->box(1), QStringLiteral("100"));
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r->reportText().contains(QStringLiteral("X=5.16  Y=5.18")));
     QCOMPARE(read(3, 1)[0], std::string("5"));
   }
 
-  void refusedNodeCountNamesTheBox() {
+  // A fault typed on the centre-of-gravity screen is refused beside its box before anything
+  // is saved, the text kept; the results pages say the same words on a file holding it.
+  void aGravityFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("count") << transport::kGravityCountBox << QStringLiteral("0")
+                           << QStringLiteral("结点个数必须是 1 到 20 的整数（输入的是“0”）");
+    QTest::newRow("letters in a y") << transport::GravityBox(3, 2) << QStringLiteral("5abc")
+                                    << QStringLiteral("第3个结点的纵坐标必须是数（输入的是“5abc”）");
+    QTest::newRow("negative rate")
+        << transport::GravityBox(5, 4) << QStringLiteral("-0.5")
+        << QStringLiteral("第5个结点的费率必须是不小于 0 的数（输入的是“-0.5”）");
+  }
+  void aGravityFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeRecords(5, transport::GravityRecords(
+                        transport::GravityExampleInput(transport::GravityExamples().front())));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(transport::kGravityTitleBox), QStringLiteral("改过的题目"));  // not saved either
+    limitcheck::ExpectRefusedBesideItsBox(e, ui::kGravitySolveButton,
+                                          program_->resultsScreen(ui::kGravityResults),
+                                          slotPath(5), box, typed, message);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(e->save());
+    limitcheck::ExpectPagesSay(GravityPages(), slotPath(5), message);
+  }
+
+  // Every declared limit of the centre of gravity and of the first cost form, walked on the
+  // examples.
+  void everyDeclaredLimitGivesOneVerdict() {
+    storeRecords(5, transport::GravityRecords(
+                        transport::GravityExampleInput(transport::GravityExamples().front())));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kGravitySolveButton, slotPath(5),
+                                           GravityPages()) > 0);
+    if (QTest::currentTestFailed()) return;
+    e->hide();
+    storeFile(QStringLiteral("LOCATOR5.dat"),
+              transport::CostRecords(transport::CostExampleInput(transport::CostExamples()[0])));
+    shell::EntryScreen* cost = openCostEntry({});
+    QVERIFY(cost);
+    QVERIFY(limitcheck::WalkDeclaredLimits(cost, ui::kFirstFormButton,
+                                           filePath(QStringLiteral("LOCATOR5.dat")),
+                                           PagesOf({QStringLiteral("Form6")})) > 0);
+  }
+
+  // The centre cannot be found when no node carries weight: the results page says so and
+  // "返回" leads back to the data as typed.
+  void noWeightIsSaidOnTheResultsPageWithAWayBack() {
     shell::EntryScreen* e = openEntry({1});
-    Type(e->box(139), QStringLiteral("0"));
+    Type(e->box(transport::kGravityCountBox), QStringLiteral("2"));
+    for (int k : {1, 2, 5, 6}) Type(e->box(k), QStringLiteral("3"));
     shell::ResultsScreen* r = solve(e);
-    expectOneRedLineNaming(r, QStringLiteral("第139框“0”"));
-    Click(r, ui::kIterateButton);  // pressing on adds nothing
-    QCOMPARE(redLines(r).size(), 1);
+    QVERIFY(r && r->isVisible());
+    QCOMPARE(redLines(r),
+             QStringList{QStringLiteral("各结点的流通量与费率之积全为 0，重心无法确定")});
+    Click(r, ui::kGravityBackButton);
+    QVERIFY(e->isVisible() && !r->isVisible());
+    QCOMPARE(e->box(transport::kGravityCountBox)->text(), QStringLiteral("2"));
+    QCOMPARE(e->box(6)->text(), QStringLiteral("3"));
   }
 
   // Boxes 140 and 142 (black, read by nothing) are passed over: N, then the title.
@@ -206,27 +282,65 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     }
   }
 
+  // m x n beyond the pairs the second form stores is refused at the save in a message,
+  // nothing saved; the first form holds them.
   void costCountsBeyondTheFormAreRefusedAtSave() {
     shell::EntryScreen* e = openCostEntry({1});
     typeFirstFormExample(e);
     Type(e->box(1), QStringLiteral("4"));
     Type(e->box(2), QStringLiteral("19"));  // 76 pairs: the first form holds them, not the second
+    for (int k = 116; k <= 267; ++k) Type(e->box(k), QStringLiteral("1"));
     Click(e, ui::kSecondFormButton);
     QVERIFY(e->isVisible());
     QCOMPARE(recorded_.messages.size(), 1);
-    QVERIFY2(recorded_.messages[0].contains(QStringLiteral("75")),
-             qPrintable(recorded_.messages[0]));
+    QCOMPARE(recorded_.messages[0],
+             QStringLiteral("本形式最多可存 75 个数据，而候选地个数 × 结点个数 = 76"));
     QCOMPARE(QFileInfo(filePath(QStringLiteral("LOCATOR5.dat"))).size(), 0);
     Click(e, ui::kFirstFormButton);
     QVERIFY(program_->resultsScreen(ui::kFirstFormResults)->isVisible());
   }
 
-  void costEmptyPriceNamesThePair() {
-    shell::EntryScreen* e = openCostEntry({1});
-    typeFirstFormExample(e);
-    Click(e, ui::kSecondFormButton);  // no pairs typed at all
-    expectOneRedLineNaming(program_->resultsScreen(ui::kSecondFormResults),
-                           QStringLiteral("第1候选地到第1结点"));
+  // A fault of either form is refused beside its box before saving; saved as typed (by an
+  // earlier run, say), the form's results page says the same words.
+  void aCostFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no pairs typed") << ui::kSecondFormButton << ui::kSecondFormResults
+                                    << transport::CostDistanceBox(1) << QString()
+                                    << QStringLiteral("第1个距离未填写");
+    QTest::newRow("letters in a cost") << ui::kFirstFormButton << ui::kFirstFormResults << 30
+                                       << QStringLiteral("x")
+                                       << QStringLiteral("第5个运输费用必须是数（输入的是“x”）");
+    QTest::newRow("21 nodes") << ui::kFirstFormButton << ui::kFirstFormResults << 2
+                              << QStringLiteral("21")
+                              << QStringLiteral("相关结点个数必须是 1 到 20 的整数（输入的是“21”）");
+  }
+  void aCostFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(QString, button);
+    QFETCH(QString, page);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    const QString path = filePath(QStringLiteral("LOCATOR5.dat"));
+    storeFile(QStringLiteral("LOCATOR5.dat"),
+              transport::CostRecords(transport::CostExampleInput(transport::CostExamples()[0])));
+    shell::EntryScreen* e = openCostEntry({});
+    QVERIFY(e);
+    shell::ResultsScreen* results = program_->resultsScreen(page);
+    limitcheck::ExpectRefusedBesideItsBox(e, button, results, path, box, typed, message);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(e->save());
+    limitcheck::ExpectPagesSay(PagesOf({page}), path, message);
+    // In the load mode the boxes show the file as stored: refused again before computing.
+    e->hide();
+    shell::EntryScreen* load = openCostEntry({2});
+    QVERIFY(load);
+    Click(load, button);
+    QVERIFY(load->isVisible() && !results->isVisible());
+    QCOMPARE(load->limitMessage()->text(), message);
   }
 
   void screenshots() {

@@ -94,44 +94,58 @@ TEST(Gravity, NodeAtTheCentreEndsTheRefinementAtThatNode) {
   ExpectGolden("sitesel_gravity_node_at_centre", text);
 }
 
-struct GravityFaultCase {
+// One box of the five-node example changed (box 0: none; the count is box 139), and the
+// refusal it gives: the box named and the exact red line, or "" where the box is accepted.
+struct GravityLimitCase {
   const char* name;
-  std::string count;
-  int box;  // 0: the count itself
+  int box;
   std::string text;
-  GravityFault fault;
-  int namedBox;
+  int refusedBox;
+  std::string red;
 };
 
-TEST(Gravity, LimitsAreCheckedBeforeTheCentre) {
-  const std::vector<GravityFaultCase> cases = {
-      {"no nodes", "0", 0, "", GravityFault::kNodes, kGravityCountBox},
-      {"blank count", " ", 0, "", GravityFault::kNodes, kGravityCountBox},
-      {"beyond the stored rows", "21", 0, "", GravityFault::kNodes, kGravityCountBox},
-      {"letters in the count", "5x", 0, "", GravityFault::kNodes, kGravityCountBox},
-      {"letters in a coordinate", "5", GravityBox(3, 2), "5abc", GravityFault::kValue, 10},
-      {"huge flow", "5", GravityBox(2, 3), "1E300", GravityFault::kValue, 7},
-      {"negative rate", "5", GravityBox(4, 4), "-1", GravityFault::kNegative, 16},
+TEST(Gravity, DeclaredLimitsAreCheckedBeforeTheCentre) {
+  constexpr int kCount = kGravityCountBox;
+  // clang-format off
+  const std::vector<GravityLimitCase> cases = {
+      {"no nodes", kCount, "0", kCount, "结点个数必须是 1 到 20 的整数（输入的是“0”）"},
+      {"blank count", kCount, " ", kCount, "结点个数未填写"},
+      {"beyond the grid's rows", kCount, "21", kCount, "结点个数必须是 1 到 20 的整数（输入的是“21”）"},
+      {"letters in the count", kCount, "5x", kCount, "结点个数必须是 1 到 20 的整数（输入的是“5x”）"},
+      {"a half to the even 0", kCount, "0.5", kCount, "结点个数必须是 1 到 20 的整数（输入的是“0.5”）"},
+      {"twenty nodes, the blank ones without weight", kCount, "20", 0, ""},
+      {"letters in an x", GravityBox(3, 1), "5abc", 9, "第3个结点的横坐标必须是数（输入的是“5abc”）"},
+      {"a y beyond 1E15", GravityBox(2, 2), "1E300", 6, "第2个结点的纵坐标超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+      {"a y at -1E15", GravityBox(2, 2), "-1E15", 0, ""},
+      {"a blank x reads 0", GravityBox(1, 1), "", 0, ""},
+      {"a negative flow", GravityBox(4, 3), "-1", 15, "第4个结点的流通量必须是不小于 0 的数（输入的是“-1”）"},
+      {"a flow of 0", GravityBox(4, 3), "0", 0, ""},
+      {"letters in a rate", GravityBox(5, 4), "0.7x", 20, "第5个结点的费率必须是不小于 0 的数（输入的是“0.7x”）"},
+      {"a node past N is not read", GravityBox(6, 1), "x", 0, ""},
   };
-  for (const GravityFaultCase& c : cases) {
+  // clang-format on
+  for (const GravityLimitCase& c : cases) {
     GravityInput input = GravityExampleInput(FiveNodes());
-    input.count = c.count;
-    if (c.box) input.cells[c.box] = c.text;
-    const auto fault = CheckGravityLimits(input);
-    ASSERT_TRUE(fault.has_value()) << c.name;
-    EXPECT_EQ(fault->fault, c.fault) << c.name;
-    EXPECT_EQ(fault->box, c.namedBox) << c.name;
-    core::Report out;
-    out.error(GravityFaultMessage(*fault));
-    EXPECT_NE(RedLines(out).front().find("第" + std::to_string(c.namedBox) + "框"),
-              std::string::npos)
-        << c.name;
+    if (c.box == kCount) {
+      input.count = c.text;
+    } else {
+      input.cells[c.box] = c.text;
+    }
+    const std::optional<GravityFault> fault = CheckGravityLimits(input);
+    if (c.red.empty()) {
+      EXPECT_FALSE(fault.has_value()) << c.name << ": " << GravityFaultMessage(*fault);
+      continue;
+    }
+    ASSERT_TRUE(fault.has_value() && fault->box) << c.name;
+    EXPECT_EQ(fault->box->box, c.refusedBox) << c.name;
+    EXPECT_EQ(GravityFaultMessage(*fault), c.red) << c.name;
   }
   GravityInput zero = GravityExampleInput(FiveNodes());
   for (int i = 1; i <= 5; ++i) zero.cells[GravityBox(i, 3)] = "0";
   const auto fault = CheckGravityLimits(zero);
   ASSERT_TRUE(fault.has_value());
-  EXPECT_EQ(fault->fault, GravityFault::kZeroWeight);
+  EXPECT_FALSE(fault->box.has_value());
+  EXPECT_EQ(GravityFaultMessage(*fault), "各结点的流通量与费率之积全为 0，重心无法确定");
   // A blank node reads 0 and has no weight: the others decide.
   GravityInput blank = GravityExampleInput(FiveNodes());
   blank.count = "6";
@@ -150,8 +164,8 @@ TEST(Gravity, ReadsOnlyTheTwentyStoredRowsAndRefusesMore) {
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->cells.size(), static_cast<size_t>(kGravityStoredCells + 1));
   const core::ResultsOutput out = GravityResults(file, 1);
-  ASSERT_EQ(RedLines(out.screen).size(), 1u);
-  EXPECT_NE(RedLines(out.screen).front().find("第139框“21”"), std::string::npos);
+  EXPECT_EQ(RedLines(out.screen),
+            std::vector<std::string>{"结点个数必须是 1 到 20 的整数（输入的是“21”）"});
 }
 
 // Random nodes: the first centre is the weighted mean computed here independently, and no
@@ -178,7 +192,7 @@ TEST(GravityProperty, FirstCentreIsTheWeightedMeanAndCostNeverRises) {
     GravityState state;
     const auto start = StartGravity(input, state);
     if (sw == 0) {
-      EXPECT_TRUE(std::holds_alternative<GravityLimitFault>(start));
+      EXPECT_TRUE(std::holds_alternative<GravityFault>(start));
       continue;
     }
     ASSERT_TRUE(std::holds_alternative<GravityStep>(start)) << "trial " << trial;
@@ -282,44 +296,55 @@ TEST(CostComparison, ChoosesTheFirstLeastTotal) {
   }
 }
 
-struct CostFaultCase {
+// The example of one form with m, n and one box changed (box 0: none), and the refusal: the
+// box named (0: a fault of m x n, which names none) and the exact red line, or "" for none.
+struct CostLimitCase {
   const char* name;
   CostForm form;
   std::string m, n;
-  int box;  // a box to spoil, 0: none
+  int box;
   std::string text;
-  CostFault fault;
-  std::string named;  // a piece of the red line
+  int refusedBox;
+  std::string red;
 };
 
-TEST(CostComparison, LimitsOfEachFormAreRefusedWithAMessage) {
-  const std::vector<CostFaultCase> cases = {
-      {"no candidates", CostForm::kFirst, "0", "3", 0, "", CostFault::kCandidates, "第1框“0”"},
-      {"no nodes", CostForm::kFirst, "2", "", 0, "", CostFault::kNodes, "第2框“”"},
-      {"21 nodes", CostForm::kFirst, "2", "21", 0, "", CostFault::kNodes, "第2框“21”"},
-      {"91 first-form costs", CostForm::kFirst, "7", "13", 0, "", CostFault::kTooMany, " 90 "},
-      {"76 pairs", CostForm::kSecond, "4", "19", 0, "", CostFault::kTooMany, " 75 "},
-      {"letters in a flow", CostForm::kFirst, "2", "3", 7, "2o", CostFault::kFlow, "第7框“2o”"},
-      {"letters in a cost", CostForm::kFirst, "2", "3", 30, "x", CostFault::kUnitCost,
-       "第2候选地到第2结点"},
-      {"empty distance", CostForm::kSecond, "2", "3", CostDistanceBox(5), "", CostFault::kPair,
-       "第2候选地到第2结点"},
-      {"partly numeric price", CostForm::kSecond, "2", "3", CostPriceBox(1), "0.1元",
-       CostFault::kPair, "第1候选地到第1结点"},
+TEST(CostComparison, DeclaredLimitsOfEachFormAreRefusedWithAMessage) {
+  const CostForm first = CostForm::kFirst, second = CostForm::kSecond;
+  // clang-format off
+  const std::vector<CostLimitCase> cases = {
+      {"no candidates", first, "0", "3", 0, "", 1, "候选地个数必须是 1 到 90 的整数（输入的是“0”）"},
+      {"letters in m", second, "2x", "3", 0, "", 1, "候选地个数必须是 1 到 75 的整数（输入的是“2x”）"},
+      {"more candidates than pairs", second, "76", "1", 0, "", 1, "候选地个数必须是 1 到 75 的整数（输入的是“76”）"},
+      {"no nodes", first, "2", "", 0, "", 2, "相关结点个数未填写"},
+      {"21 nodes", first, "2", "21", 0, "", 2, "相关结点个数必须是 1 到 20 的整数（输入的是“21”）"},
+      {"91 first-form costs", first, "7", "13", 0, "", 0, "本形式最多可存 90 个数据，而候选地个数 × 结点个数 = 91"},
+      {"90 first-form costs", first, "9", "10", 0, "", 0, ""},
+      {"76 pairs", second, "4", "19", 0, "", 0, "本形式最多可存 75 个数据，而候选地个数 × 结点个数 = 76"},
+      {"letters in a flow", first, "2", "3", 7, "2o", 7, "第2个结点的物流量必须是数（输入的是“2o”）"},
+      {"a flow beyond 1E15", first, "2", "3", 8, "2E15", 8, "第3个结点的物流量超出范围：绝对值不能超过 1E15（输入的是“2E15”）"},
+      {"a flow at 1E15", first, "2", "3", 8, "1E15", 0, ""},
+      {"letters in a cost", first, "2", "3", 30, "x", 30, "第5个运输费用必须是数（输入的是“x”）"},
+      {"a blank cost reads 0", first, "2", "3", 30, " ", 0, ""},
+      {"an empty distance", second, "2", "3", CostDistanceBox(5), "", CostDistanceBox(5), "第5个距离未填写"},
+      {"a partly numeric price", second, "2", "3", CostPriceBox(1), "0.1元", CostPriceBox(1), "第1个单价必须是数（输入的是“0.1元”）"},
+      {"a pair past m x n is not read", second, "2", "3", CostPriceBox(7), "x", 0, ""},
   };
-  for (const CostFaultCase& c : cases) {
-    CostInput input = CostExampleInput(CostExamples()[c.form == CostForm::kFirst ? 0 : 1]);
+  // clang-format on
+  for (const CostLimitCase& c : cases) {
+    CostInput input = CostExampleInput(CostExamples()[c.form == first ? 0 : 1]);
     input.cells[1] = c.m;
     input.cells[2] = c.n;
     if (c.box) input.cells[c.box] = c.text;
     const CostResult r = SolveCostComparison(input, c.form);
+    if (c.red.empty()) {
+      EXPECT_FALSE(r.fault.has_value()) << c.name << ": " << CostFaultMessage(*r.fault);
+      continue;
+    }
     ASSERT_TRUE(r.fault.has_value()) << c.name;
-    EXPECT_EQ(r.fault->fault, c.fault) << c.name;
+    EXPECT_EQ(r.fault->box ? r.fault->box->box : 0, c.refusedBox) << c.name;
     core::Report out;
     WriteCostReport(r, out);
-    const auto red = RedLines(out);
-    ASSERT_EQ(red.size(), 1u) << c.name;
-    EXPECT_NE(red.front().find(c.named), std::string::npos) << c.name << ": " << red.front();
+    EXPECT_EQ(RedLines(out), std::vector<std::string>{c.red}) << c.name;
   }
   // 76 unit costs fit the first form though not the second.
   CostInput wide = CostExampleInput(CostExamples()[0]);

@@ -1,16 +1,21 @@
 // TRANSPORT0 walked through its screens under the offscreen platform, on a temporary program
 // folder with recorded messages and printer copies: OK, the table, colouring, each solve
-// button, refused counts, the typed file number and "退出".
+// button, boxes refused beside them before saving, the way back from the results, the typed
+// file number and "退出".
+#include <QLabel>
 #include <QLineEdit>
 #include <memory>
 
 #include "core/slot_file.h"
 #include "support/form_layout_check.h"
+#include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 #include "support/screen_reading_check.h"
 #include "transport/transport0/transport0_screens.h"
 #include "transport/transport_examples.h"
+#include "transport/transport_results.h"
 #include "transport/transport_types.h"
 
 using namespace screenstest;
@@ -144,6 +149,8 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e->isVisible());
   }
 
+  // "文本框标色" refuses counts outside the table with "错误" in both count boxes; a solve
+  // button refuses them beside their box, the text as typed.
   void countsOutsideTheTableAreRefusedBeforeColouringOrSolving() {
     for (const auto& [rows, columns] :
          std::vector<std::pair<QString, QString>>{{QStringLiteral("0"), QStringLiteral("4")},
@@ -161,9 +168,121 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
       Type(header(e, ui::kRowsBox), rows);
       Type(header(e, ui::kColumnsBox), columns);
       QCOMPARE(solve(e, ui::kTransportButton), QStringLiteral("<not shown>"));
-      QCOMPARE(header(e, ui::kRowsBox)->text(), ui::kCountError);
+      QCOMPARE(header(e, ui::kRowsBox)->text(), rows);
+      QCOMPARE(header(e, ui::kColumnsBox)->text(), columns);
+      QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
       program_->show(ui::kMainScreen);
     }
+  }
+
+  // A box beyond the table's declared limits, typed over the worked example: refused beside
+  // it before anything is saved, by either solve button where that button reads it.
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("own");  // a count box by name, or empty
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString transportation = ui::kTransportButton, assignment = ui::kAssignmentButton;
+    QTest::newRow("rows") << transportation << ui::kRowsBox << 0 << QStringLiteral("23")
+                          << QStringLiteral("行数必须是 1 到 22 的整数（输入的是“23”）");
+    QTest::newRow("columns blank") << transportation << ui::kColumnsBox << 0 << QString()
+                                   << QStringLiteral("列数未填写");
+    QTest::newRow("cost") << transportation << QString() << transport::CostBox(2, 3)
+                          << QStringLiteral("2x")
+                          << QStringLiteral("第2行第3列的成本系数必须是 -1000000000 到 "
+                                            "1000000000 之间的数（输入的是“2x”）");
+    QTest::newRow("supply") << transportation << QString() << transport::SupplyBox(3, 4)
+                            << QStringLiteral("-9")
+                            << QStringLiteral("第3行的供应量必须是 0 到 1000000000 之间的数"
+                                              "（输入的是“-9”）");
+    QTest::newRow("demand") << transportation << QString() << transport::DemandBox(4, 3)
+                            << QStringLiteral("1E300")
+                            << QStringLiteral("第4列的需求量超出范围：绝对值不能超过 1E15"
+                                              "（输入的是“1E300”）");
+    QTest::newRow("assignment cost") << assignment << QString() << transport::CostBox(1, 1)
+                                     << QStringLiteral("七")
+                                     << QStringLiteral("第1行第1列的成本系数必须是 -1000000000 到 "
+                                                       "1000000000 之间的数（输入的是“七”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(QString, button);
+    QFETCH(QString, own);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    std::vector<std::pair<int, core::Record>> records = WorkedExample();
+    if (button == ui::kAssignmentButton) {
+      records.front().second[1] = "3";  // a 3 × 3 assignment: the counts' texts agree
+    }
+    storeRecords(5, records);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    QLineEdit* where = own.isEmpty() ? e->box(box) : header(e, own);
+    limitcheck::ExpectRefusedBesideItsBox(e, button, program_->resultsScreen(ui::kResultsScreen),
+                                          slotPath(5), where, typed, message);
+  }
+
+  // Every row of each solve button's declared limits, at its first and last box: letters,
+  // blank, each end and just beyond. The entry screen and the results page of that button give
+  // the same verdict in the same words.
+  void everyDeclaredLimitGivesOneVerdict_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page");  // of TransportPages()
+    QTest::newRow("transportation") << ui::kTransportButton << 0;
+    QTest::newRow("assignment") << ui::kAssignmentButton << 1;
+  }
+  void everyDeclaredLimitGivesOneVerdict() {
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    storeRecords(5, WorkedExample());
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, button, slotPath(5),
+                                           {transport::TransportPages()[page]}) > 0);
+  }
+
+  // The same fault in the slot file gets the same words on both results pages; "返回" leads
+  // back to the table as loaded.
+  void aFaultInTheFileIsNamedInRed() {
+    std::vector<std::pair<int, core::Record>> records = WorkedExample();
+    const int box = transport::SupplyBox(2, 4);  // record 2 + (box - 1) / 5, field (box - 1) % 5
+    records[1 + (box - 1) / 5].second[(box - 1) % 5] = "-4";
+    storeRecords(5, records);
+    const QString said =
+        QStringLiteral("第2行的供应量必须是 0 到 1000000000 之间的数（输入的是“-4”）");
+    limitcheck::ExpectPagesSay({transport::TransportPages()[0]}, slotPath(5), said);
+    shell::EntryScreen* e = openEntry({2});  // data mode 2: the file as it is
+    QVERIFY(e);
+    Click(e, ui::kTransportButton);
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    QCOMPARE(e->limitMessage()->text(), said);
+    e->solve(ui::kResultsScreen);  // as a file written elsewhere would reach it
+    shell::ResultsScreen* r = program_->resultsScreen(ui::kResultsScreen);
+    QVERIFY(r && r->isVisible());
+    QCOMPARE(redLines(r), QStringList{said});
+    Click(r, shell::kResultsBackButton);
+    QVERIFY(e->isVisible());
+    QCOMPARE(e->box(box)->text(), QStringLiteral("-4"));
+  }
+
+  // An unbalanced table needs the whole problem: the results screen says so and leads back to
+  // the table as typed, where it can be balanced and solved again.
+  void anUnbalancedTableGoesBackToItsData() {
+    storeRecords(5, WorkedExample());
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    const int supply = transport::SupplyBox(1, 4);
+    const QString kept = e->box(supply)->text();
+    Type(e->box(supply), QStringLiteral("8"));
+    QVERIFY(solve(e, ui::kTransportButton).contains(QStringLiteral("这是不平衡运输问题")));
+    shell::ResultsScreen* r = program_->resultsScreen(ui::kResultsScreen);
+    Click(r, shell::kResultsBackButton);
+    QVERIFY(e->isVisible());
+    QVERIFY(!r->isVisible());
+    QCOMPARE(e->box(supply)->text(), QStringLiteral("8"));
+    QCOMPARE(header(e, ui::kRowsBox)->text(), QStringLiteral("3"));
+    Type(e->box(supply), kept);
+    QVERIFY(solve(e, ui::kTransportButton).contains(QStringLiteral("运输总成本值: F=85")));
   }
 
   // The scroll bar moves the table one column per arrow until column 30 stands where column

@@ -3,6 +3,7 @@
 // route, a big-M that costs cannot beat, the pivot cap and the printer document).
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -236,52 +237,97 @@ TEST(TransportReport, AssignmentPrintsOnesForSuppliesAndDemands) {
 
 // ---- Limits --------------------------------------------------------------------------------
 
+// A box of the 2 × 2 problem (costs in boxes 1, 2, 31, 32; supplies 3, 33; demands 61, 62)
+// or a count set to `text`; `faultBox` 0: the table accepts it.
 struct LimitCase {
   const char* name;
-  std::string rows;
-  std::string columns;
-  int box;  // a box to set (0: none)
+  ProblemKind kind;
+  int box;  // a table box, or kRowsCountBox / kColumnsCountBox
   std::string text;
-  transport::TransportFault fault;
   int faultBox;
-  std::string message;  // a piece of the red line
+  std::string message;  // the whole red line
 };
 
 class Limits : public testing::TestWithParam<LimitCase> {};
 
-TEST_P(Limits, RefusedWithARedLineNamingTheBox) {
+TEST_P(Limits, DeclaredForEachBoxBeforeTheSolve) {
   const LimitCase& c = GetParam();
-  TransportInput input = Problem({{"1", "2"}, {"3", "4"}}, {"5", "5"}, {"4", "6"});
-  input.rows = c.rows;
-  input.columns = c.columns;
-  if (c.box) input.boxes[c.box] = c.text;
+  TransportInput input = Problem({{"1", "2"}, {"3", "4"}}, {"5", "5"}, {"4", "6"}, c.kind);
+  if (c.box == transport::kRowsCountBox) {
+    input.rows = c.text;
+  } else if (c.box == transport::kColumnsCountBox) {
+    input.columns = c.text;
+  } else {
+    input.boxes[c.box] = c.text;
+  }
+  const std::optional<core::BoxFault> fault = transport::CheckLimits(input);
+  if (c.faultBox == 0) {
+    EXPECT_FALSE(fault) << core::BoxFaultMessage(*fault);
+    return;
+  }
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->box, c.faultBox);
+  EXPECT_EQ(core::BoxFaultMessage(*fault), c.message);
+  // The results page says the same, and nothing else.
   const transport::TransportResult r = transport::SolveTransport(input);
   ASSERT_EQ(r.outcome, Outcome::kRefused);
-  ASSERT_TRUE(r.fault);
-  EXPECT_EQ(r.fault->fault, c.fault);
-  EXPECT_EQ(r.fault->box, c.faultBox);
   core::Report report;
   transport::WriteTransportReport(r, report);
-  const auto red = slot_test::RedLines(report);
-  ASSERT_EQ(red.size(), 1u);
-  EXPECT_NE(red[0].find(c.message), std::string::npos) << red[0];
+  EXPECT_EQ(slot_test::RedLines(report), std::vector<std::string>{c.message});
 }
+
+constexpr int kM = transport::kRowsCountBox;
+constexpr int kN = transport::kColumnsCountBox;
+constexpr ProblemKind kT = ProblemKind::kTransport;
+constexpr ProblemKind kA = ProblemKind::kAssignment;
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     DataModel, Limits,
-    testing::Values(LimitCase{"rows_zero", "0", "2", 0, "", transport::TransportFault::kRows, 0, "行数"},
-                    LimitCase{"rows_23", "23", "2", 0, "", transport::TransportFault::kRows, 0, "“23”"},
-                    LimitCase{"rows_letters", "abc", "2", 0, "", transport::TransportFault::kRows, 0, "行数"},
-                    LimitCase{"rows_huge", "99999999", "2", 0, "", transport::TransportFault::kRows, 0, "行数"},
-                    LimitCase{"columns_30", "2", "30", 0, "", transport::TransportFault::kColumns, 0, "列数"},
-                    LimitCase{"columns_blank", "2", "", 0, "", transport::TransportFault::kColumns, 0, "列数"},
-                    LimitCase{"cost_letters", "2", "2", 32, "2x", transport::TransportFault::kNumber, 32, "第32框“2x”"},
-                    LimitCase{"cost_huge", "2", "2", 1, "1E400", transport::TransportFault::kNumber, 1, "第1框"},
-                    LimitCase{"supply_negative", "2", "2", 33, "-5", transport::TransportFault::kNegative, 33, "第33框"},
-                    LimitCase{"demand_letters", "2", "2", 62, "six", transport::TransportFault::kNumber, 62, "第62框"}),
+    testing::Values(
+        LimitCase{"rows_letters", kT, kM, "abc", kM, "行数必须是 1 到 22 的整数（输入的是“abc”）"},
+        LimitCase{"rows_blank", kT, kM, " ", kM, "行数未填写"},
+        LimitCase{"rows_zero", kT, kM, "0", kM, "行数必须是 1 到 22 的整数（输入的是“0”）"},
+        LimitCase{"rows_half_rounds_to_zero", kT, kM, "0.5", kM, "行数必须是 1 到 22 的整数（输入的是“0.5”）"},
+        LimitCase{"rows_23", kT, kM, "23", kM, "行数必须是 1 到 22 的整数（输入的是“23”）"},
+        LimitCase{"rows_22", kT, kM, "22", 0, ""},
+        LimitCase{"rows_huge", kT, kM, "1E20", kM, "行数超出范围：绝对值不能超过 1E15（输入的是“1E20”）"},
+        LimitCase{"columns_letters", kT, kN, "2x", kN, "列数必须是 1 到 29 的整数（输入的是“2x”）"},
+        LimitCase{"columns_blank", kT, kN, "", kN, "列数未填写"},
+        LimitCase{"columns_30", kT, kN, "30", kN, "列数必须是 1 到 29 的整数（输入的是“30”）"},
+        LimitCase{"columns_29", kT, kN, "29", 0, ""},
+        LimitCase{"columns_one_and_a_half", kT, kN, "1.5", 0, ""},  // 2, halves to even
+        LimitCase{"cost_letters", kT, 32, "2x", 32, "第2行第2列的成本系数必须是 -1000000000 到 1000000000 之间的数（输入的是“2x”）"},
+        LimitCase{"cost_beyond", kT, 1, "1000000001", 1, "第1行第1列的成本系数必须是 -1000000000 到 1000000000 之间的数（输入的是“1000000001”）"},
+        LimitCase{"cost_beyond_double", kT, 1, "1E400", 1, "第1行第1列的成本系数超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+        LimitCase{"cost_at_the_edge", kT, 2, "-1E9", 0, ""},
+        LimitCase{"cost_blank_is_0", kT, 31, "", 0, ""},
+        LimitCase{"supply_negative", kT, 33, "-5", 33, "第2行的供应量必须是 0 到 1000000000 之间的数（输入的是“-5”）"},
+        LimitCase{"supply_letters", kT, 3, "five", 3, "第1行的供应量必须是 0 到 1000000000 之间的数（输入的是“five”）"},
+        LimitCase{"supply_zero", kT, 3, "0", 0, ""},
+        LimitCase{"demand_letters", kT, 62, "six", 62, "第2列的需求量必须是 0 到 1000000000 之间的数（输入的是“six”）"},
+        LimitCase{"demand_beyond", kT, 61, "2E9", 61, "第1列的需求量必须是 0 到 1000000000 之间的数（输入的是“2E9”）"},
+        LimitCase{"demand_blank_is_0", kT, 61, " ", 0, ""},
+        LimitCase{"corner_is_no_data", kT, 63, "x", 0, ""},
+        LimitCase{"beside_the_table", kT, 4, "x", 0, ""},
+        // An assignment takes the supplies and demands as 1: only the costs are read.
+        LimitCase{"assignment_supply", kA, 33, "-5", 0, ""},
+        LimitCase{"assignment_demand", kA, 62, "six", 0, ""},
+        LimitCase{"assignment_cost", kA, 31, "3y", 31, "第2行第1列的成本系数必须是 -1000000000 到 1000000000 之间的数（输入的是“3y”）"},
+        LimitCase{"assignment_rows", kA, kM, "23", kM, "行数必须是 1 到 22 的整数（输入的是“23”）"}),
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 // clang-format on
+
+// Costs are checked before supplies, supplies before demands: the first row of the table
+// that a box breaks names the fault.
+TEST(Limits, TheFirstRowOfTheTableNamesTheFault) {
+  TransportInput input = Problem({{"1", "2"}, {"3", "4"}}, {"5", "5"}, {"4", "6"});
+  input.boxes[61] = "d";
+  input.boxes[3] = "s";
+  EXPECT_EQ(transport::CheckLimits(input)->box, 3);
+  input.boxes[32] = "c";
+  EXPECT_EQ(transport::CheckLimits(input)->box, 32);
+}
 
 TEST(Limits, CountsRoundHalvesToEvenAndTheCornerIsNoData) {
   TransportInput input = Problem({{"1", "2"}, {"3", "4"}}, {"5", "5"}, {"4", "6"});

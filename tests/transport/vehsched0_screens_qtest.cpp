@@ -1,6 +1,7 @@
 // VEHSCHED0 walked through its screens under the offscreen platform: main screen with a
 // slot or a typed file number, help screen and back, the entry grid's lower triangle, the
-// node-count check at "多车路线规划", box 399's file name, and the routes.
+// declared limits refused beside their boxes at "多车路线规划" (the node count in Text1
+// among them), box 399's file name, and the routes.
 // Set ORC_SCREENSHOT_DIR to also save a picture of each screen.
 #include <QDir>
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 
 #include "core/slot_file.h"
 #include "support/form_layout_check.h"
+#include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 #include "support/screen_reading_check.h"
@@ -107,22 +110,47 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(QFileInfo(slotPath(5)).size(), 88 * 128);
   }
 
-  void nodeCountOutsideTheGridIsRefusedInTheBox() {
-    shell::EntryScreen* e = openEntry({1});
-    for (const QString& count : {QStringLiteral("2"), QStringLiteral("21")}) {
-      Type(countBox(e), count);
-      Click(e, ui::kPlanButton);
-      QVERIFY(e->isVisible());
-      QCOMPARE(countBox(e)->text(), ui::kNodeCountRefused);
-      // The whole message shows, readable on the red box.
-      QVERIFY(readingtest::ShowsWholeText(countBox(e)));
-      const QStringList colours = readingtest::ColourProblems(e);
-      QVERIFY2(colours.isEmpty(), qPrintable(colours.join(QLatin1Char('\n'))));
-      QVERIFY(!program_->resultsScreen(ui::kResultsScreen)->isVisible());
-    }
-    Click(e, ui::kPlanButton);  // the message itself reads 0
-    QVERIFY(e->isVisible());
-    QCOMPARE(QFileInfo(slotPath(5)).size(), 0);
+  // A fault typed on the entry screen, the node count in Text1 among them, is refused beside
+  // its box before anything is saved, the text kept; saved as typed (by an earlier run, say),
+  // the results page says the same words.
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("two nodes") << transport::kVehCountBox << QStringLiteral("2")
+                               << QStringLiteral("结点个数必须是 3 到 20 的整数（输入的是“2”）");
+    QTest::newRow("21 nodes") << transport::kVehCountBox << QStringLiteral("21")
+                              << QStringLiteral("结点个数必须是 3 到 20 的整数（输入的是“21”）");
+    QTest::newRow("letters in a distance")
+        << transport::VehDistanceBox(4, 0) << QStringLiteral("9km")
+        << QStringLiteral("第4行第1列的距离必须是数（输入的是“9km”）");
+    QTest::newRow("negative capacity")
+        << transport::kVehCapacityBox << QStringLiteral("-9")
+        << QStringLiteral("车载重量必须是不小于 0 的数（输入的是“-9”）");
+  }
+  void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeRecords(5, transport::VehRecords(transport::VehExampleInput(transport::VehExamples()[2])));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(transport::kVehTitleBox), QStringLiteral("改过的标题"));  // not saved either
+    QLineEdit* where = box == transport::kVehCountBox ? countBox(e) : e->box(box);
+    limitcheck::ExpectRefusedBesideItsBox(e, ui::kPlanButton,
+                                          program_->resultsScreen(ui::kResultsScreen),
+                                          slotPath(5), where, typed, message);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(e->save());
+    limitcheck::ExpectPagesSay(transport::VehSchedPages(), slotPath(5), message);
+  }
+
+  // Every declared limit, walked on the five-node example.
+  void everyDeclaredLimitGivesOneVerdict() {
+    storeRecords(5, transport::VehRecords(transport::VehExampleInput(transport::VehExamples()[2])));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kPlanButton, slotPath(5),
+                                           transport::VehSchedPages()) > 0);
   }
 
   void storedDataRecolouredAndEmptyDistanceNamed() {
@@ -141,8 +169,14 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(e->box(399)->text(), QStringLiteral("CLDD12.dat"));
     QVERIFY(green(e, transport::VehDistanceBox(4, 3)));
     QVERIFY(!green(e, transport::VehDistanceBox(5, 0)));
-    shell::ResultsScreen* r = press(e);
-    expectOneRedLineNaming(r, QStringLiteral("用户3到结点2"));
+    // The empty distance is refused beside its box before anything is saved; the results
+    // page says the same from the file.
+    Click(e, ui::kPlanButton);
+    QVERIFY(e->isVisible());
+    QVERIFY(!program_->resultsScreen(ui::kResultsScreen)->isVisible());
+    QCOMPARE(e->limitMessage()->text(), QStringLiteral("第3行第3列的距离未填写"));
+    limitcheck::ExpectPagesSay(transport::VehSchedPages(), filePath(QStringLiteral("CLDD12.dat")),
+                               e->limitMessage()->text());
   }
 
   void helpScreenAndBack() {

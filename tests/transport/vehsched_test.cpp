@@ -35,7 +35,7 @@ class VehExampleTest : public ::testing::TestWithParam<VehExample> {};
 TEST_P(VehExampleTest, RoutesAndGolden) {
   const VehExample& e = GetParam();
   const VehResult r = SolveVehSchedule(VehExampleInput(e));
-  ASSERT_FALSE(r.fault.has_value()) << VehFaultMessage(*r.fault);
+  ASSERT_FALSE(r.fault.has_value()) << core::BoxFaultMessage(*r.fault);
   EXPECT_EQ(Stops(r), e.routes);
   EXPECT_EQ(r.unloadable, e.unloadable);
   SlotFolder folder;
@@ -117,37 +117,53 @@ TEST(VehSchedule, EqualSavingsJoinAtTheRightEnd) {
   EXPECT_EQ(Stops(SolveVehSchedule(input)), (std::vector<std::vector<int>>{{3, 1, 2}}));
 }
 
-struct VehFaultCase {
+// One box of the five-node example changed (the node count as kVehCountBox), and the
+// refusal: the box named and the exact red line, or "" where the box is accepted.
+struct VehLimitCase {
   const char* name;
-  std::string count;
   int box;
   std::string text;
-  VehFault fault;
-  std::string named;
+  std::string red;
 };
 
-TEST(VehSchedule, LimitsAreRefusedWithTheirMessage) {
-  const std::vector<VehFaultCase> cases = {
-      {"two nodes", "2", 0, "", VehFault::kNodes, "结点数不合理!?"},
-      {"21 nodes", "21", 0, "", VehFault::kNodes, "结点数不合理!?"},
-      {"the message itself", "结点数不合理!?", 0, "", VehFault::kNodes, "结点数不合理!?"},
-      {"empty distance", "5", VehDistanceBox(3, 2), "", VehFault::kDistance, "用户3到结点2"},
-      {"letters in a distance", "5", VehDistanceBox(4, 0), "9km", VehFault::kDistance,
-       "第61框“9km”"},
-      {"letters in a demand", "5", VehDemandBox(2), "a", VehFault::kDemand, "第402框“a”"},
-      {"negative capacity", "5", kVehCapacityBox, "-9", VehFault::kCapacity, "第435框“-9”"},
+TEST(VehSchedule, DeclaredLimitsAreRefusedWithTheirMessage) {
+  // clang-format off
+  const std::vector<VehLimitCase> cases = {
+      {"two nodes", kVehCountBox, "2", "结点个数必须是 3 到 20 的整数（输入的是“2”）"},
+      {"21 nodes", kVehCountBox, "21", "结点个数必须是 3 到 20 的整数（输入的是“21”）"},
+      {"letters in the count", kVehCountBox, "5个", "结点个数必须是 3 到 20 的整数（输入的是“5个”）"},
+      {"a blank count", kVehCountBox, "", "结点个数未填写"},
+      {"2.5 rounds to the even 2", kVehCountBox, "2.5", "结点个数必须是 3 到 20 的整数（输入的是“2.5”）"},
+      {"3.5 rounds to 4", kVehCountBox, "3.5", ""},
+      {"an empty distance", VehDistanceBox(3, 2), "", "第3行第3列的距离未填写"},
+      {"letters in a distance", VehDistanceBox(4, 0), "9km", "第4行第1列的距离必须是数（输入的是“9km”）"},
+      {"a distance beyond 1E15", VehDistanceBox(1, 0), "1E300", "第1行第1列的距离超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+      {"a distance of -1E15", VehDistanceBox(4, 3), "-1E15", ""},
+      {"letters in a demand", VehDemandBox(2), "a", "用户2的货运量必须是不小于 0 的数（输入的是“a”）"},
+      {"a negative demand", VehDemandBox(4), "-0.1", "用户4的货运量必须是不小于 0 的数（输入的是“-0.1”）"},
+      {"a blank demand reads 0", VehDemandBox(4), " ", ""},
+      {"a negative capacity", kVehCapacityBox, "-9", "车载重量必须是不小于 0 的数（输入的是“-9”）"},
+      {"a capacity of 0", kVehCapacityBox, "0", ""},
   };
-  for (const VehFaultCase& c : cases) {
+  // clang-format on
+  for (const VehLimitCase& c : cases) {
     VehInput input = VehExampleInput(VehExamples()[2]);
-    input.count = c.count;
-    if (c.box) input.cells[c.box] = c.text;
+    if (c.box == kVehCountBox) {
+      input.count = c.text;
+    } else {
+      input.cells[c.box] = c.text;
+    }
+    const std::optional<core::BoxFault> fault = CheckVehLimits(input);
+    if (c.red.empty()) {
+      EXPECT_FALSE(fault.has_value()) << c.name << ": " << core::BoxFaultMessage(*fault);
+      continue;
+    }
+    ASSERT_TRUE(fault.has_value()) << c.name;
+    EXPECT_EQ(fault->box, c.box) << c.name;
+    // The results page on a file that holds the fault says the same one line.
     SlotFolder folder;
     const core::SlotFile file = folder.Write("CLDD5.dat", VehRecords(input));
-    const core::ResultsOutput out = VehSchedResults(file);
-    const auto red = RedLines(out.screen);
-    ASSERT_EQ(red.size(), 1u) << c.name;
-    EXPECT_NE(red.front().find(c.named), std::string::npos) << c.name << ": " << red.front();
-    EXPECT_EQ(SolveVehSchedule(input).fault->fault, c.fault) << c.name;
+    EXPECT_EQ(RedLines(VehSchedResults(file).screen), std::vector<std::string>{c.red}) << c.name;
   }
   // Cells above the diagonal and beyond n are never read.
   VehInput input = VehExampleInput(VehExamples()[2]);

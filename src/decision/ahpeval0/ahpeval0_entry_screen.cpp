@@ -1,7 +1,6 @@
 // AHPEVAL0's data entry (Form3): the criteria matrix A at the upper left, B1 and B2 below it,
 // B3 and B4 in the second column, B5 to B8 in the third, B9 and B10 at the lower right; the
-// counts, the title, the buttons and the refusal message on the right.
-#include <QLabel>
+// counts, the title and the buttons on the right.
 #include <QLineEdit>
 #include <algorithm>
 
@@ -46,16 +45,16 @@ QLineEdit* OwnBox(shell::EntryScreen& entry, const QString& name) {
   return entry.findChild<QLineEdit*>(name);
 }
 
-std::optional<int> Count(shell::EntryScreen& entry, const QString& name) {
+int Count(shell::EntryScreen& entry, const QString& name) {
   QLineEdit* box = OwnBox(entry, name);
-  return box ? ReadAhpCount(box->text().toStdString()) : std::nullopt;
+  return box ? AhpCountOf(box->text().toStdString()) : 0;
 }
 
 // Step 1 of the load and the colouring button: criteria boxes light yellow, alternatives
 // boxes light cyan, within the counts (at most the grid's 10 and 5).
 void ColourMatrices(shell::EntryScreen& entry, bool lowerOnly, bool diagonals) {
-  const int nc = std::clamp(Count(entry, kCriteriaCountBox).value_or(0), 0, kMaxCriteria);
-  const int na = std::clamp(Count(entry, kAlternativesCountBox).value_or(0), 0, kMaxAlternatives);
+  const int nc = std::clamp(Count(entry, kCriteriaCountBox), 0, kMaxCriteria);
+  const int na = std::clamp(Count(entry, kAlternativesCountBox), 0, kMaxAlternatives);
   for (int i = 1; i <= nc; ++i) {
     for (int j = 1; j <= (lowerOnly ? i : nc); ++j)
       entry.setBoxBackBgr(CriteriaBox(i, j), kCriteriaBgr);
@@ -81,34 +80,16 @@ AhpInput ReadEntry(shell::EntryScreen& entry) {
   return input;
 }
 
-// Before a solve saves: the checks; on failure the failing boxes turn red, the reason shows
-// and (standard model) the warning is spoken, and nothing is saved. On success the upper
-// triangles are rebuilt from the lower ones.
+// Before a solve saves: the button's declared limits; a fault is said beside its box (in the
+// standard model the warning is spoken too) and nothing is saved. Then the upper triangles
+// are rebuilt from the lower ones.
 bool PrepareSolve(shell::ShellScreen& screen, AhpModel model) {
   auto& entry = static_cast<shell::EntryScreen&>(screen);
-  const AhpInput input = ReadEntry(entry);
-  const AhpEntryCheck check = CheckAhpEntry(input, model);
-  for (int k = 1; k <= kAhpBoxes; ++k) {
-    if (QLineEdit* b = entry.box(k)) platform::Form::SetForeBgr(b, 0);
-  }
-  for (const QString& name : {kCriteriaCountBox, kAlternativesCountBox}) {
-    if (QLineEdit* b = OwnBox(entry, name)) platform::Form::SetForeBgr(b, 0);
-  }
-  auto* message = entry.findChild<QLabel*>(kMessageLabel);
-  if (!check.passed()) {
-    for (int k : check.failing) {
-      if (QLineEdit* b = entry.box(k)) platform::Form::SetForeBgr(b, kFailedBgr);
-    }
-    if (!check.criteriaCount)
-      platform::Form::SetForeBgr(OwnBox(entry, kCriteriaCountBox), kFailedBgr);
-    if (!check.alternativesCount)
-      platform::Form::SetForeBgr(OwnBox(entry, kAlternativesCountBox), kFailedBgr);
-    if (message) message->setText(QString::fromStdString(check.message));
+  if (!entry.checkLimits(AhpEntryLimits(model))) {
     if (model == AhpModel::kStandard) entry.program().speech().say(kSpokenWarning);
     return false;
   }
-  if (message) message->clear();
-  for (const auto& [box, text] : ReciprocalFill(input, model))
+  for (const auto& [box, text] : ReciprocalFill(ReadEntry(entry), model))
     entry.setBoxText(box, QString::fromStdString(text));
   ShowLeadingDigits(entry);
   return true;
@@ -180,14 +161,14 @@ shell::EntryScreenSpec AhpEntryScreen() {
                  shell::HeaderField{kAlternativesCountBox, false},
                  shell::HeaderField{QStringLiteral("Text2_0")}};
   spec.titleField = 4;
+  // The counts, for the solve buttons' limits.
+  spec.limitBoxes = {{kCriteriaCountLimitBox, kCriteriaCountBox},
+                     {kAlternativesCountLimitBox, kAlternativesCountBox}};
   spec.lastRecord = kAhpLastRecord;
   spec.build = [](shell::ShellScreen& screen) {
     screen.addTextBox(kCriteriaCountBox, QStringLiteral("6"), kPanelLeft, 900, 900, kBoxHeight);
     screen.addTextBox(kAlternativesCountBox, QStringLiteral("3"), kPanelLeft, 1600, 900,
                       kBoxHeight);
-    QLabel* message = screen.addLabel(kMessageLabel, QString(), kPanelLeft, 5000, kPanelWidth, 1500,
-                                      {"宋体", 9, false, 0xFF});
-    shell::ClearMessageOnEdit(message, {screen.findChild<QLineEdit*>(kCriteriaCountBox)});
     // A box left after typing shows its number from the start again.
     for (QLineEdit* box : screen.findChildren<QLineEdit*>()) {
       QObject::connect(box, &QLineEdit::editingFinished, box, [box] { box->setCursorPosition(0); });

@@ -99,7 +99,7 @@ shell::MainScreenSpec MainScreen() {
 
 shell::ResultsScreenSpec ResultsScreen(const QString& heading, shell::ResultsFunction compute) {
   shell::ResultsScreenSpec spec =
-      shell::StandardResultsScreen(heading, std::move(compute), std::nullopt, "宋体", 14.25);
+      shell::StandardResultsScreen(heading, std::move(compute), kEntryScreen, "宋体", 14.25);
   // The heading above the report, which starts below it.
   spec.labels.push_back(Label(QStringLiteral("Label1"), heading, 120, 60, 12000, 420,
                               {"宋体", 14.25, true, 0x000080}));

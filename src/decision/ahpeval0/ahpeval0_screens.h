@@ -1,7 +1,8 @@
 // AHPEVAL0's screens on the shell: Form1 the main screen "层次分析" (data mode, slot and the
 // spare file number "文件序号(备用)", which names the file whenever it reads above 0: one or
 // two letters or digits), Form3 the data entry with the colouring button and the two solve
-// buttons, Form4 the standard model's results and Form16 the mixed model's.
+// buttons, Form4 the standard model's results and Form16 the mixed model's, each with "返回"
+// back to the data it refuses.
 #pragma once
 
 #include <QString>
@@ -22,22 +23,22 @@ inline const QString kAppendixButton = QStringLiteral("Command3");  // "显示�
 inline const QString kFileNumberBox = QStringLiteral("Text4");
 inline const QString kAppendixLabel = QStringLiteral("LabelAppendix");
 
+// Form4 and Form16: "返回" to Form3.
+inline const QString kBackButton = QStringLiteral("Command1");
+
 // Form3.
 inline const QString kStandardButton = QStringLiteral("Command1");  // "标准型求解"
 inline const QString kMixedButton = QStringLiteral("Command5");     // "混合型求解"
 inline const QString kColourButton = QStringLiteral("Command4");    // "文本框标色"
 inline const QString kCriteriaCountBox = QStringLiteral("Text1");
 inline const QString kAlternativesCountBox = QStringLiteral("Text3");
-inline const QString kMessageLabel = QStringLiteral("LabelMessage");  // why a solve was refused
 
 // What the standard model's check says when it fails.
 inline const QString kSpokenWarning = QStringLiteral("error message ");
 
-// Colours (&HBBGGRR): criteria boxes light yellow, alternatives boxes light cyan, a box that
-// failed the check red text.
+// Colours (&HBBGGRR): criteria boxes light yellow, alternatives boxes light cyan.
 inline constexpr uint32_t kCriteriaBgr = 0x80FFFF;
 inline constexpr uint32_t kAlternativesBgr = 0xFFFF80;
-inline constexpr uint32_t kFailedBgr = 0x0000FF;
 
 void AddAhpevalScreens(shell::ShellProgram& program);
 

@@ -1,5 +1,6 @@
 #include "dp/cargoload/cargoload_screens.h"
 
+#include "dp/cargoload_method.h"
 #include "dp/cargoload_results.h"
 #include "dp/dp_screens/dp_screens_common.h"
 
@@ -33,6 +34,7 @@ shell::MainScreenSpec MainScreen() {
 shell::EntryScreenSpec EntryScreen() {
   shell::EntryScreenSpec spec = screens::EntryScreenFrame(QStringLiteral("CARGOLOAD"), kLastDataBox,
                                                           kLastRecord, kResultsScreen, 4200, 9000);
+  spec.buttons[0].limits = CargoLoadLimits();
   spec.labels = {
       screens::EntryTitle(QStringLiteral("运用动态规划方法解货物配装问题"), 2400, 10800),
       Label(QStringLiteral("Label2"), QStringLiteral("货物品种数"), 600, 1140, 1200, 330),
@@ -80,8 +82,10 @@ shell::EntryScreenSpec EntryScreen() {
   return spec;
 }
 
+// "返回" leads back to the data, kept as typed, from a weight too small for the load limit
+// (the one fault the entry screen cannot see).
 shell::ResultsScreenSpec ResultsScreen() {
-  return screens::WideResultsScreen(&dp::CargoLoadResults, 15930);
+  return screens::WideResultsScreen(&dp::CargoLoadResults, 15930, kEntryScreen);
 }
 
 }  // namespace

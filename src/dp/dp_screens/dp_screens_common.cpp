@@ -54,9 +54,10 @@ shell::EntryScreenSpec EntryScreenFrame(const QString& stem, int lastDataBox, in
   return spec;
 }
 
-shell::ResultsScreenSpec WideResultsScreen(shell::ResultsFunction compute, double width) {
+shell::ResultsScreenSpec WideResultsScreen(shell::ResultsFunction compute, double width,
+                                           std::optional<QString> backTo) {
   shell::ResultsScreenSpec spec = shell::StandardResultsScreen(
-      QStringLiteral("Form4"), std::move(compute), std::nullopt, "宋体", 14.25);
+      QStringLiteral("Form4"), std::move(compute), std::move(backTo), "宋体", 14.25);
   spec.width = width;
   spec.canvasWidth = width;
   return spec;

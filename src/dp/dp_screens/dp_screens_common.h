@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "shell/shell.h"
 
@@ -65,7 +66,9 @@ shell::EntryScreenSpec EntryScreenFrame(const QString& stem, int lastDataBox, in
                                         const QString& resultsScreen, double solveLeft,
                                         double exitLeft, double buttonTop = 9840);
 
-// Results screen Form4 in 宋体 14.25, `width` wide, the report canvas as wide as the screen.
-shell::ResultsScreenSpec WideResultsScreen(shell::ResultsFunction compute, double width);
+// Results screen Form4 in 宋体 14.25, `width` wide, the report canvas as wide as the screen;
+// with `backTo`, a "返回" to that screen beside "退出".
+shell::ResultsScreenSpec WideResultsScreen(shell::ResultsFunction compute, double width,
+                                           std::optional<QString> backTo = std::nullopt);
 
 }  // namespace dp::screens

@@ -1,6 +1,7 @@
 #include "dp/dynprog/dynprog_screens.h"
 
 #include "dp/dp_screens/dp_screens_common.h"
+#include "dp/dynprog_method.h"
 #include "dp/dynprog_results.h"
 
 namespace dp::dynprog_ui {
@@ -41,6 +42,7 @@ shell::EntryScreenSpec EntryScreen() {
       QStringLiteral("DT"), kLastDataBox, kLastRecord, kResultsScreen, 4200, 9000, 9600);
   spec.buttons[0].name = kSolveButton;
   spec.buttons[1].name = kExitButton;
+  spec.buttons[0].limits = DynprogLimits();
   spec.labels = {
       screens::EntryTitle(QStringLiteral("用动态规划方法解非线型规划问题的整数解"), 2400, 10800),
       Label(QStringLiteral("Label2"), QStringLiteral("变量个数"), kMargin, 1140, 1200, 330),
@@ -103,8 +105,11 @@ void AddDynprogScreens(shell::ShellProgram& program) {
   program.addScreen(kHintScreen, shell::HintScreen(QStringLiteral("Form2"), QStringLiteral("提示:"),
                                                    {}, kEntryScreen));
   program.addEntryScreen(kEntryScreen, EntryScreen());
-  program.addResultsScreen(
-      kResultsScreen, shell::StandardResultsScreen(QStringLiteral("Form4"), &dp::DynprogResults));
+  // "返回" leads back to the data, kept as typed, from a problem whose values pass single
+  // precision (the one fault the entry screen cannot see).
+  program.addResultsScreen(kResultsScreen,
+                           shell::StandardResultsScreen(QStringLiteral("Form4"),
+                                                        &dp::DynprogResults, kEntryScreen));
 }
 
 }  // namespace dp::dynprog_ui

@@ -1,6 +1,7 @@
 #include "dp/investalloc/investalloc_screens.h"
 
 #include "dp/dp_screens/dp_screens_common.h"
+#include "dp/investalloc_method.h"
 #include "dp/investalloc_results.h"
 
 namespace dp::investalloc_ui {
@@ -35,6 +36,7 @@ shell::EntryScreenSpec EntryScreen() {
   shell::EntryScreenSpec spec = screens::EntryScreenFrame(
       QStringLiteral("investalloc"), kLastDataBox, kLastRecord, kResultsScreen, 5400, 11400);
   spec.width = kWidth;
+  spec.buttons[0].limits = InvestAllocBoxLimits(InvestAllocLimits{});
   spec.labels = {
       screens::EntryTitle(QStringLiteral("            投资分配程序数据输入和修改"), 1200, 14400),
       Label(QStringLiteral("Label2"), QStringLiteral("项目个数"), 600, 1140, 1200, 330),
@@ -60,8 +62,11 @@ shell::EntryScreenSpec EntryScreen() {
   return spec;
 }
 
+// "返回" leads back to the data, kept as typed, from a profit table too large for the slot
+// file (the one fault the entry screen cannot see).
 shell::ResultsScreenSpec ResultsScreen() {
-  shell::ResultsScreenSpec spec = screens::WideResultsScreen(&dp::InvestAllocResults, kWidth);
+  shell::ResultsScreenSpec spec =
+      screens::WideResultsScreen(&dp::InvestAllocResults, kWidth, kEntryScreen);
   for (shell::ButtonSpec& b : spec.buttons) b.left += kWidth - shell::kScreenWidth;
   return spec;
 }

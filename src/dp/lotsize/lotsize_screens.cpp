@@ -1,6 +1,7 @@
 #include "dp/lotsize/lotsize_screens.h"
 
 #include "dp/dp_screens/dp_screens_common.h"
+#include "dp/lotsize_method.h"
 #include "dp/lotsize_results.h"
 
 namespace dp::lotsize_ui {
@@ -26,6 +27,7 @@ shell::MainScreenSpec MainScreen() {
 shell::EntryScreenSpec EntryScreen() {
   shell::EntryScreenSpec spec = screens::EntryScreenFrame(QStringLiteral("LOTSIZE"), kLastDataBox,
                                                           kLastRecord, kResultsScreen, 4200, 9000);
+  spec.buttons[0].limits = LotSizeLimits();
   spec.labels = {
       screens::EntryTitle(QStringLiteral("            分批经营程序数据输入和修改"), 1200, 12000),
       Label(QStringLiteral("Label7"), QStringLiteral("题目"), kGridLeft, 1140, 600, 330),
@@ -54,8 +56,10 @@ shell::EntryScreenSpec EntryScreen() {
   return spec;
 }
 
+// "返回" leads back to the data, kept as typed, from demands whose total passes what the
+// stock table holds (the one fault the entry screen cannot see).
 shell::ResultsScreenSpec ResultsScreen() {
-  return screens::WideResultsScreen(&dp::LotSizeResults, 16260);
+  return screens::WideResultsScreen(&dp::LotSizeResults, 16260, kEntryScreen);
 }
 
 }  // namespace

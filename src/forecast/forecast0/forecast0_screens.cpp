@@ -1,5 +1,6 @@
 #include "forecast/forecast0/forecast0_screens.h"
 
+#include "forecast/forecast_method.h"
 #include "forecast/forecast_results.h"
 #include "forecast/forecast_types.h"
 
@@ -124,6 +125,14 @@ shell::EntryScreenSpec EntryScreen() {
   spec.buttons = {shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen,
                                      12000, 1560, 1455, 495),
                   shell::ExitButton(kExitButton, 12000, 2280, 1455, 495)};
+  // A box beyond its limit is refused beside it before anything is saved: the count and the
+  // observations, then the x values where the flag as typed says the spacing is unequal.
+  spec.buttons[0].limits = ForecastBoxLimits({}, true);
+  spec.buttons[0].custom = [](shell::ShellScreen& screen) {
+    auto& entry = static_cast<shell::EntryScreen&>(screen);
+    return entry.checkLimits(
+        ForecastBoxLimits({}, EqualIntervalFlag(entry.boxText(kForecastFlagBox))));
+  };
   spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0xFFC0C0); };
   return spec;
 }
@@ -137,6 +146,8 @@ shell::ResultsScreenSpec ResultsScreen() {
   spec.buttons[0].top = 120;
   spec.buttons[0].width = 975;
   spec.buttons[0].height = 495;
+  spec.buttons.push_back(
+      shell::ChangeButton(kBackButton, QStringLiteral("返回"), kEntryScreen, 13200, 720, 975, 495));
   spec.canvasWidth = 13100;
   spec.canvasHeight = kHeight;
   return spec;

@@ -1,5 +1,6 @@
 // FORECAST0's screens on the shell: Form1 the main screen "预测计算程序" with its typed file
-// number, Form3 the entry screen "预测计算程序数据录入修改", Form4 the results.
+// number, Form3 the entry screen "预测计算程序数据录入修改", Form4 the results, whose "返回"
+// leads back to the data it refuses.
 //
 // Entry boxes Text2: the observations in boxes 1..60 (twelve rows of five at the left), the
 // x values of unequally spaced data in boxes 61..130 (fourteen rows of five at the right),
@@ -24,6 +25,7 @@ inline const QString kMainExitButton = QStringLiteral("Command2");
 inline const QString kTypedNumberBox = QStringLiteral("Text4");
 inline const QString kSolveButton = QStringLiteral("Command1");  // "存盘计算"
 inline const QString kExitButton = QStringLiteral("Command2");   // "退出", on Form3 and Form4
+inline const QString kBackButton = QStringLiteral("Command1");   // Form4: "返回" to Form3
 
 void AddForecast0Screens(shell::ShellProgram& program);
 

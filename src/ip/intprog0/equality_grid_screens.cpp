@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "core/number_text.h"
+#include "ip/equality_grid_input.h"
 #include "ip/intprog0/intprog0_screens.h"
 #include "ip/intprog0/screen_parts.h"
 
@@ -167,6 +168,14 @@ ButtonSpec ColourButton() {
       8400, 780, 1920, 450);
 }
 
+// A button to Form5, which refuses a box beyond the branching limits before saving.
+ButtonSpec Branching(const QString& name, const QString& caption, double left, double top,
+                     double width, double height) {
+  ButtonSpec b = shell::SolveButton(name, caption, kBranchingScreen, left, top, width, height);
+  b.limits = EqualityGridLimits(EqualityGridScreen::kBranching);
+  return b;
+}
+
 }  // namespace
 
 bool CheckN0(shell::EntryScreen& entry) {
@@ -198,22 +207,15 @@ shell::EntryScreenSpec GridEntryScreen() {
   texts.headerIndexTexts = true;
   shell::EntryScreenSpec spec = GridSpec(texts);
   spec.stem = QStringLiteral("Zghs");
-  // "割平面法" goes on only with N0 of 1 or more; a refused N0 is still saved, as "???".
+  // Each solve button refuses a box beyond its screen's limits before anything is saved.
   ButtonSpec cuts = shell::SolveButton(kCuttingPlaneButton, QStringLiteral("割平面法"),
                                        kCuttingPlaneScreen, 10440, 780, 1920, 450);
-  cuts.custom = [](shell::ShellScreen& screen) {
-    auto& entry = static_cast<shell::EntryScreen&>(screen);
-    if (CheckN0(entry)) return true;
-    entry.save();
-    return false;
-  };
+  cuts.limits = EqualityGridLimits(EqualityGridScreen::kCuttingPlanes);
   spec.buttons = {
       ColourButton(),
       cuts,
-      shell::SolveButton(kBranchingButton, QStringLiteral("序列分支法"), kBranchingScreen, 12480,
-                         780, 1920, 450),
-      shell::SolveButton(kEliminationButton, QStringLiteral("消元法"), kBranchingScreen, 14520,
-                         10740, 540, 270),
+      Branching(kBranchingButton, QStringLiteral("序列分支法"), 12480, 780, 1920, 450),
+      Branching(kEliminationButton, QStringLiteral("消元法"), 14520, 10740, 540, 270),
       shell::ExitButton(kExitButton, 12480, 1260, 1920, 450),
   };
   return spec;
@@ -237,8 +239,7 @@ shell::EntryScreenSpec SecondGridEntryScreen() {
   spec.fixedSlotText = std::string();  // Zs.dat, whatever the main screen says
   spec.buttons = {
       ColourButton(),
-      shell::SolveButton(kEliminationButton, QStringLiteral("序列消元法"), kBranchingScreen, 10440,
-                         780, 1920, 450),
+      Branching(kEliminationButton, QStringLiteral("序列消元法"), 10440, 780, 1920, 450),
       shell::ExitButton(kExitButton, 12480, 1260, 1920, 450),
   };
   return spec;

@@ -145,12 +145,29 @@ shell::ScreenSpec ToolboxScreen(std::shared_ptr<platform::ProgramStarter> starte
 namespace {
 
 shell::ResultsScreenSpec Results(const QString& caption, shell::ResultsFunction compute,
-                                 const QString& exitName, bool backToEntry, double points) {
-  shell::ResultsScreenSpec spec = shell::StandardResultsScreen(
-      caption, std::move(compute),
-      backToEntry ? std::optional<QString>(kEntryScreen) : std::nullopt, "宋体", points);
+                                 const QString& exitName, const QString& backTo, double points) {
+  shell::ResultsScreenSpec spec =
+      shell::StandardResultsScreen(caption, std::move(compute), backTo, "宋体", points);
   for (shell::ButtonSpec& b : spec.buttons) {
     if (b.action == shell::ButtonSpec::Action::kExit) b.name = exitName;
+    // "返回" gives its name up where "退出" takes it.
+    if (b.action == shell::ButtonSpec::Action::kChange && b.name == exitName) {
+      b.name = kBackBesideExitButton;
+    }
+  }
+  return spec;
+}
+
+// Form5 serves Form3 and Form6: their solve buttons note which of them solved, and Form5's
+// "返回" leads there.
+shell::EntryScreenSpec NotingTheSolver(shell::EntryScreenSpec spec, const QString& name,
+                                       std::shared_ptr<QString> solver) {
+  for (shell::ButtonSpec& b : spec.buttons) {
+    if (b.action != shell::ButtonSpec::Action::kSolve) continue;
+    b.custom = [own = b.custom, name, solver](shell::ShellScreen& screen) {
+      *solver = name;
+      return own ? own(screen) : true;
+    };
   }
   return spec;
 }
@@ -165,20 +182,32 @@ void AddIntprog0Screens(shell::ShellProgram& program,
 
   program.addEntryScreen(kEntryScreen, NewEntryScreen());
   program.addResultsScreen(kGomoryScreen, Results(QStringLiteral("Form9"), &IntprogForm9Results,
-                                                  kResultsExitButton, true, 10.5));
+                                                  kResultsExitButton, kEntryScreen, 10.5));
   program.addResultsScreen(kDisplayScreen, Results(QStringLiteral("Form10"), &IntprogForm10Results,
-                                                   kOnlyExitButton, false, 10.5));
-  program.addResultsScreen(
-      kSecondRuleScreen,
-      Results(QStringLiteral("Form11"), &IntprogForm11Results, kOnlyExitButton, false, 10.5));
+                                                   kOnlyExitButton, kEntryScreen, 10.5));
+  program.addResultsScreen(kSecondRuleScreen,
+                           Results(QStringLiteral("Form11"), &IntprogForm11Results, kOnlyExitButton,
+                                   kEntryScreen, 10.5));
 
-  program.addEntryScreen(kGridEntryScreen, GridEntryScreen());
-  program.addEntryScreen(kSecondGridEntryScreen, SecondGridEntryScreen());
-  program.addResultsScreen(
-      kCuttingPlaneScreen,
-      Results(QStringLiteral("Form4"), &IntprogForm4Results, kResultsExitButton, false, 12));
+  auto gridSolver = std::make_shared<QString>(kGridEntryScreen);
+  program.addEntryScreen(kGridEntryScreen,
+                         NotingTheSolver(GridEntryScreen(), kGridEntryScreen, gridSolver));
+  program.addEntryScreen(
+      kSecondGridEntryScreen,
+      NotingTheSolver(SecondGridEntryScreen(), kSecondGridEntryScreen, gridSolver));
+  program.addResultsScreen(kCuttingPlaneScreen,
+                           Results(QStringLiteral("Form4"), &IntprogForm4Results,
+                                   kResultsExitButton, kGridEntryScreen, 12));
   shell::ResultsScreenSpec branching =
-      Results(QStringLiteral("Form5"), &IntprogForm5Results, kOnlyExitButton, false, 12);
+      Results(QStringLiteral("Form5"), &IntprogForm5Results, kOnlyExitButton, QString(), 12);
+  for (shell::ButtonSpec& b : branching.buttons) {
+    if (b.action != shell::ButtonSpec::Action::kChange) continue;
+    b.action = shell::ButtonSpec::Action::kCustom;
+    b.custom = [gridSolver](shell::ShellScreen& screen) {
+      screen.runButton(shell::ChangeButton(QString(), QString(), *gridSolver, 0, 0));
+      return true;
+    };
+  }
   branching.build = [](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, 0xC0E0FF);
   };

@@ -57,8 +57,8 @@ inline const QString kGridColourButton = QStringLiteral("Command4");  // "文本
 inline const QString kGridMessage = QStringLiteral("LabelGrid");      // red: a refused colouring
 
 // Equality grid boxes.
-inline constexpr int kGridVariablesBox = 417;  // N
-inline constexpr int kGridRowsBox = 418;       // M
+inline constexpr int kGridVariablesBox = ip::kGridVariablesBoxIndex;  // N
+inline constexpr int kGridRowsBox = ip::kGridRowsBoxIndex;            // M
 inline constexpr int kGridTitleBox = 419;
 inline constexpr int kGridN0Box = ip::kGridN0BoxIndex;  // N0
 inline constexpr int kGridPrintBox = 416;               // print flag
@@ -73,11 +73,14 @@ inline constexpr uint32_t kRedBgr = 0xFF;
 inline QString NotesLineName(int n) { return QStringLiteral("Label%1").arg(n); }
 inline const QString kNotesBackButton = QStringLiteral("Command1");
 
-// Results screens: Form9 "返回" (Command1) and "退出" (Command2); Form4 "退出" is Command2;
-// Form5, Form10 and Form11 "退出" is Command1.
+// Results screens: Form9 and Form4 "返回" (Command1) and "退出" (Command2); Form5, Form10 and
+// Form11 "退出" (Command1) and "返回" (Command2). Each "返回" leads back to the data, where a
+// refused box can be mended: Form4's to Form3, Form5's to the grid (Form3 or Form6) whose
+// button solved, those of Form9, Form10 and Form11 to Form8.
 inline const QString kBackButton = QStringLiteral("Command1");
-inline const QString kResultsExitButton = QStringLiteral("Command2");  // Form4, Form9
-inline const QString kOnlyExitButton = QStringLiteral("Command1");     // Form5, Form10, Form11
+inline const QString kBackBesideExitButton = QStringLiteral("Command2");  // Form5, 10, 11
+inline const QString kResultsExitButton = QStringLiteral("Command2");     // Form4, Form9
+inline const QString kOnlyExitButton = QStringLiteral("Command1");        // Form5, Form10, Form11
 
 // Form7 (LINPROG0's toolbox guide): "工具箱" starts or.EXE from the program folder.
 inline const QString kStartToolboxButton = QStringLiteral("Command2");

@@ -126,9 +126,13 @@ void AddLinprog0Screens(shell::ShellProgram& program,
         return true;
       },
       10200, 10080));
+  // A page that refuses the data (a file saved before the limits were checked) leads back
+  // to them.
+  bigM.buttons.push_back(
+      shell::ChangeButton(kBigMBackButton, QStringLiteral("返回"), kEntryScreen, 7800, 10080));
   program.addResultsScreen(kBigMScreen, std::move(bigM));
   shell::ResultsScreenSpec corrected =
-      ResultsScreen(QStringLiteral("Form5"), lp::Solver::kCorrected, state, false, 12);
+      ResultsScreen(QStringLiteral("Form5"), lp::Solver::kCorrected, state, true, 12);
   corrected.build = [](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, 0xC0E0FF);
   };

@@ -102,6 +102,10 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state) {
   spec.header = {shell::HeaderField{kVariablesBox}, shell::HeaderField{kConstraintsBox},
                  shell::HeaderField{kTitleBox}, shell::HeaderField{kBigMBox}, shell::HeaderField{}};
   spec.lastRecord = kLastRecord;
+  // The counts and the flag stand outside the grid: the limits number them past it.
+  spec.limitBoxes = {{kVariablesCountBox, kVariablesBox},
+                     {kConstraintsCountBox, kConstraintsBox},
+                     {kBigMFlagBox, kBigMBox}};
   spec.build = [](shell::ShellScreen& screen) {
     auto& entry = static_cast<shell::EntryScreen&>(screen);
     QWidget* panel = entry.panel();
@@ -128,10 +132,12 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state) {
     auto* maximise = entry.findChild<QCheckBox*>(kMaximiseCheck);
     header[4] = maximise && maximise->isChecked() ? "-1" : "1";
   };
-  // Every solve button first hands the print flag over, in every data mode.
+  // Every solve button refuses a box beyond its limit, then hands the print flag over, in
+  // every data mode.
   auto solve = [state](const QString& name, const QString& caption, const QString& target,
                        double left) {
     ButtonSpec b = shell::SolveButton(name, caption, target, left, kButtonTop, 2100, 600);
+    b.limits = LinprogLimits();
     b.custom = [state](shell::ShellScreen& screen) {
       auto* print = screen.findChild<QCheckBox*>(kPrintCheck);
       state->printCopy = print && print->isChecked();

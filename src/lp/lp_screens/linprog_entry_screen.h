@@ -46,9 +46,11 @@ inline const QString kGridMessage = QStringLiteral("Label9");           // red: 
 inline const QString kPrintLabel = QStringLiteral("LabelPrint");        // "打印" beside Check3
 inline const QString kBigMLabel = QStringLiteral("Label7");  // "大Ｍ标志" beside Text5
 
-// Results screens: "返回" (Form9, Form12), "修正求解" (Form4), "退出".
+// Results screens: "返回" (Form9, Form12, Form5), "修正求解" (Form4), "退出"; Form4's own
+// "返回" beside "修正求解", back to the data when the page refuses them.
 inline const QString kBackButton = QStringLiteral("Command1");
 inline const QString kCorrectButton = QStringLiteral("Command1");
+inline const QString kBigMBackButton = QStringLiteral("Command3");
 
 // Colours of the grid (&HBBGGRR): coefficient and right-hand-side boxes, relation boxes.
 inline constexpr uint32_t kValueBgr = 0xC0E0FF;

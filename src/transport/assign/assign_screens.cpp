@@ -4,7 +4,7 @@
 
 #include "transport/assign_results.h"
 #include "transport/assign_types.h"
-#include "transport/transport_method.h"
+#include "transport/assign_method.h"
 
 namespace transport::assign_ui {
 namespace {
@@ -18,6 +18,7 @@ static_assert(kAssignLastRecord == shell::kMatrixEntryLastRecord,
               "ASSIGN keeps the shared table screen's records");
 constexpr double kBoxWidth = shell::kMatrixBoxWidth;
 constexpr double kBoxHeight = shell::kMatrixBoxHeight;
+constexpr double kGapBesideExit = 120;  // twips between Form4's "返回" and "退出"
 
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec =
@@ -71,14 +72,9 @@ shell::EntryScreenSpec EntryScreen() {
   spec.boxes.push_back(hint);
   shell::ButtonSpec solve =
       shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 6600, 1680);
-  // N is checked before anything is saved: the computation holds 1 to 10 assignees.
-  solve.custom = [](shell::ShellScreen& screen) {
-    auto& entry = static_cast<shell::EntryScreen&>(screen);
-    const std::optional<int> n = ReadCount(entry.boxText(kCountBox));
-    if (n && *n >= 1 && *n <= kMaxAssignees) return true;
-    entry.setBoxText(kCountBox, kCountMessage);
-    return false;
-  };
+  // N and the costs are checked before anything is saved: the computation holds 1 to 10
+  // assignees.
+  solve.limits = AssignLimits();
   // A little narrower than the shell's buttons, so the two do not touch.
   solve.width = 1680;
   spec.buttons = {solve, shell::ExitButton(kExitButton, 8400, 1680, 1680, solve.height)};
@@ -94,12 +90,16 @@ shell::EntryScreenSpec EntryScreen() {
   return spec;
 }
 
+// "返回" beside "退出" leads back to the entry screen, as typed, where a box refused in a file
+// the entry screen did not save (data mode 2) can be mended.
 shell::ResultsScreenSpec ResultsScreen() {
   shell::ResultsScreenSpec spec = shell::StandardResultsScreen(
-      QStringLiteral("Form4"), &AssignForm4, std::nullopt, "宋体", 14.25);
+      QStringLiteral("Form4"), &AssignForm4, kEntryScreen, "宋体", 14.25);
   spec.width = 16020;
   spec.buttons[0].left = 13320;
   spec.buttons[0].top = 120;
+  spec.buttons[1].left = spec.buttons[0].left - kGapBesideExit - spec.buttons[1].width;
+  spec.buttons[1].top = 120;
   spec.canvasTop = 720;
   spec.canvasWidth = 16020;
   spec.canvasHeight = shell::kScreenHeight - 720;

@@ -114,6 +114,7 @@ shell::EntryScreenSpec GravityEntry(std::shared_ptr<GravityPresses> presses) {
 
   shell::ButtonSpec compute = shell::SolveButton(kGravitySolveButton, QStringLiteral("计算"),
                                                  kGravityResults, 5400, 1560, 1800, 480);
+  compute.limits = GravityLimits();
   // A new computation starts from the first centre again.
   compute.custom = [presses](shell::ShellScreen&) {
     presses->count = 0;
@@ -189,6 +190,9 @@ shell::ResultsScreenSpec GravityResultsScreen(std::shared_ptr<GravityPresses> pr
             return true;
           },
           6360, 600, 1095, 375),
+      // Back to the data, typed as they were, when the nodes carry no weight.
+      shell::ChangeButton(kGravityBackButton, QStringLiteral("返回"), kGravityEntry, 6360, 1080,
+                          1095, 375),
   };
   spec.build = [](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, kGravityResultsBgr);
@@ -262,16 +266,17 @@ shell::EntryScreenSpec CostEntry() {
                          2400, 1800, 420),
       shell::ExitButton(QStringLiteral("Command2"), 13440, 120, 1800, 420),
   };
-  // m, n and m x n beyond the boxes the form stores are refused before anything is saved.
+  // A box beyond the form's limits is refused beside it, and m x n beyond the data the form
+  // stores in a message, before anything is saved.
   for (auto& [button, form] : {std::pair{&spec.buttons[0], CostForm::kFirst},
                                std::pair{&spec.buttons[1], CostForm::kSecond}}) {
+    button->limits = CostLimits(form);
     button->custom = [form](shell::ShellScreen& screen) {
       auto& entry = static_cast<shell::EntryScreen&>(screen);
       CostInput input;
       for (int k = 1; k <= kCostStoredCells; ++k) input.cells[k] = entry.boxText(k);
-      const auto fault = CheckCostLimits(input, form);
-      if (fault && (fault->fault == CostFault::kCandidates || fault->fault == CostFault::kNodes ||
-                    fault->fault == CostFault::kTooMany)) {
+      const std::optional<CostFault> fault = CheckCostLimits(input, form);
+      if (fault && !fault->box) {
         screen.program().messages().warn(&screen, QString::fromStdString(CostFaultMessage(*fault)));
         return false;
       }

@@ -19,6 +19,7 @@ constexpr double kHeight = 11010;
 constexpr long long kTitleBgr = 0x0000C0;  // the entry screen's red title, dark enough on green
 // How far the scroll bar moves the table: 29 columns of 600 twips.
 constexpr double kTableTravel = 600.0 * (kGridColumns - 1);
+constexpr double kGapBesideExit = 120;  // twips between Form4's "返回" and "退出"
 
 // The kind that the last solve button chose, for the results screen.
 struct ProgramState {
@@ -102,10 +103,8 @@ std::string HeaderText(shell::EntryScreen& entry, const QString& name) {
 
 // M and N when both lie within the table; otherwise "错误" in both count boxes.
 std::optional<std::pair<int, int>> CheckedCounts(shell::EntryScreen& entry) {
-  const std::optional<int> m = ReadCount(HeaderText(entry, kRowsBox));
-  const std::optional<int> n = ReadCount(HeaderText(entry, kColumnsBox));
-  if (m && n && *m >= 1 && *m <= kMaxSources && *n >= 1 && *n <= kMaxDestinations) {
-    return std::make_pair(*m, *n);
+  if (auto size = TableSize(HeaderText(entry, kRowsBox), HeaderText(entry, kColumnsBox))) {
+    return size;
   }
   for (const QString& name : {kRowsBox, kColumnsBox}) {
     if (QLineEdit* box = Header(entry, name)) box->setText(kCountError);
@@ -113,9 +112,12 @@ std::optional<std::pair<int, int>> CheckedCounts(shell::EntryScreen& entry) {
   return std::nullopt;
 }
 
+// A solve button: the table's declared limits for `kind` are checked before anything is
+// saved, then (for an assignment) the two counts' texts, then the kind goes to Form4.
 shell::ButtonSpec SolveButton(const QString& name, const QString& caption, ProblemKind kind,
                               double left, std::shared_ptr<ProgramState> state) {
   shell::ButtonSpec b = shell::SolveButton(name, caption, kResultsScreen, left, 120, 1815, 375);
+  b.limits = TransportLimits(kind);
   b.custom = [kind, state](shell::ShellScreen& screen) {
     auto& entry = static_cast<shell::EntryScreen&>(screen);
     if (kind == ProblemKind::kAssignment) {
@@ -128,7 +130,6 @@ shell::ButtonSpec SolveButton(const QString& name, const QString& caption, Probl
         return false;
       }
     }
-    if (!CheckedCounts(entry)) return false;
     state->kind = kind;
     return true;
   };
@@ -190,6 +191,7 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
                  shell::HeaderField{kTitleBox}, shell::HeaderField{QStringLiteral("Text2_0")},
                  shell::HeaderField{kTitleBox, false}};
   spec.lastRecord = kLastRecord;
+  spec.limitBoxes = {{kRowsCountBox, kRowsBox}, {kColumnsCountBox, kColumnsBox}};
   spec.build = [](shell::ShellScreen& screen) {
     auto& entry = static_cast<shell::EntryScreen&>(screen);
     platform::Form::SetBackBgr(&entry, 0x80FF80);
@@ -218,15 +220,19 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
 
 // ---- Results screen ------------------------------------------------------------------------
 
+// "返回" beside "退出" leads back to the table, as typed, where an unbalanced problem (or a box
+// refused in a file the entry screen did not save) can be mended.
 shell::ResultsScreenSpec ResultsScreen(std::shared_ptr<ProgramState> state) {
   shell::ResultsScreenSpec spec = shell::StandardResultsScreen(
       QStringLiteral("Form4"),
       [state](const core::SlotFile& file) { return TransportResults(state->kind, file); },
-      std::nullopt, "宋体", 12);
+      kEntryScreen, "宋体", 12);
   spec.width = kWidth;
   spec.height = kHeight;
   spec.buttons[0].left = 13320;
   spec.buttons[0].top = 120;
+  spec.buttons[1].left = spec.buttons[0].left - kGapBesideExit - spec.buttons[1].width;
+  spec.buttons[1].top = 120;
   spec.canvasTop = 720;
   spec.canvasWidth = kWidth;
   spec.canvasHeight = kHeight - 720;

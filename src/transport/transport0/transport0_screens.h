@@ -1,7 +1,8 @@
 // TRANSPORT0's screens on the shell: Form1 the main screen "运输规划" with its typed file
 // number and the overview of the transportation problem, Form3 the entry table "运输表数据
 // 录入与修改" (690 boxes on the panel that the scroll bar moves) with "运输问题求解",
-// "指派问题求解" and "文本框标色", and the results screen Form4.
+// "指派问题求解" and "文本框标色", and the results screen Form4 with "退出" and "返回" (back to the
+// table as typed).
 //
 // Entry table Text2 (boxes 1..690 on the scrolled panel Picture2, box 0 the print flag on the
 // screen itself): box 30(i-1)+j is row i, column j (transport_types.h). Record 1 of the Ty file
@@ -35,8 +36,9 @@ inline const QString kColourButton = QStringLiteral("Command3");      // "文本
 inline const QString kAssignmentButton = QStringLiteral("Command4");  // "指派问题求解"
 inline constexpr int kPrintFlagBox = 0;
 
-// What the colouring and the solve buttons write into both count boxes when M or N is
-// refused, and what they colour the supply column and demand row with (&HBBGGRR).
+// What the colouring writes into both count boxes when M or N is refused (and "指派问题求解"
+// when their texts differ), and what it colours the supply column and demand row with
+// (&HBBGGRR). The solve buttons refuse a box beyond its declared limits beside it.
 inline const QString kCountError = QStringLiteral("错误");
 inline constexpr uint32_t kAmountBgr = 0xC0C0FF;
 

@@ -6,6 +6,7 @@
 #include "core/number_text.h"
 #include "platform/twips.h"
 #include "transport/vehsched0/vehsched_help_figure.h"
+#include "transport/vehsched_method.h"
 #include "transport/vehsched_results.h"
 #include "transport/vehsched_types.h"
 
@@ -20,7 +21,6 @@ constexpr double kHeight = 11010;
 constexpr uint32_t kScreenBgr = 0x80C0FF;
 constexpr uint32_t kGreenBgr = 0xC0FFC0;
 constexpr uint32_t kWhiteBgr = 0xFFFFFF;
-constexpr uint32_t kRedBgr = 0x0000FF;
 // The entry screen's red, dark enough to read on its orange; the help screen's, on its yellow.
 constexpr long long kRedText = 0x0000A0;
 constexpr long long kHelpRedText = 0x0000C0;
@@ -203,26 +203,19 @@ shell::EntryScreenSpec EntryScreen() {
 
   shell::ButtonSpec plan = shell::SolveButton(kPlanButton, QStringLiteral("多车路线规划"),
                                               kResultsScreen, 13200, 7200, 2400, 600);
-  // A node count outside 3..20 stays on the screen, said in the red count box.
+  // A box beyond the limits (the node count in Text1 among them) is refused beside it before
+  // anything is saved.
+  plan.limits = VehLimits();
   plan.custom = [](shell::ShellScreen& screen) {
-    auto& entry = static_cast<shell::EntryScreen&>(screen);
-    const int n = NodeCount(entry);
-    if (n < kVehMinNodes || n > kVehMaxNodes) {
-      if (QLineEdit* box = NodeCountBox(entry)) {
-        platform::Form::SetBackBgr(box, kRedBgr);
-        box->setText(kNodeCountRefused);
-      }
-      return false;
-    }
-    PutFileName(entry);
+    PutFileName(static_cast<shell::EntryScreen&>(screen));
     return true;
   };
+  spec.limitBoxes = {{kVehCountBox, kNodeCountBox}};
   spec.buttons = {plan, shell::ExitButton(QStringLiteral("Command2"), 16200, 7200, 1800, 600)};
   spec.build = [](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, kScreenBgr);
     auto& entry = static_cast<shell::EntryScreen&>(screen);
-    // Wide enough for the refusal "结点数不合理!?" that replaces the count.
-    screen.addTextBox(kNodeCountBox, QString::number(kNewDataNodes), 1560, 240, 1500, 285);
+    screen.addTextBox(kNodeCountBox, QString::number(kNewDataNodes), 1560, 240, 855, 285);
     MarkTriangle(entry, kNewDataNodes);
     // Boxes that hold values the student never reads or types: the data file's name (white on
     // white) and the four boxes in the screen's colour at the lower left corner. They keep

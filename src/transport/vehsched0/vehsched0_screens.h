@@ -22,7 +22,6 @@ inline const QString kPlanButton = QStringLiteral("Command3");         // Form3 
 inline const QString kResultsExitButton = QStringLiteral("Command1");  // Form5 "退出"
 inline const QString kNodeCountBox = QStringLiteral("Text1");
 inline const QString kTypedNumberBox = QStringLiteral("Text6");
-inline const QString kNodeCountRefused = QStringLiteral("结点数不合理!?");
 
 // Adds the four screens to `program` (named "VEHSCHED0").
 void AddVehSchedScreens(shell::ShellProgram& program);
