@@ -1,7 +1,7 @@
 #include "core/box_limits.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -162,8 +162,7 @@ std::vector<RowMember> RowMembers(const BoxLimit& declared, const std::vector<Bo
   const int members = RunLength(row, limits, cells);
   const int columns = Columns(row, limits, cells);
   if (row.packedRows) row.rowStride = columns;
-  const int before =
-      row.rowsAfterCountBox != 0 ? CountIn(row.rowsAfterCountBox, limits, cells) : 0;
+  const int before = row.rowsAfterCountBox != 0 ? CountIn(row.rowsAfterCountBox, limits, cells) : 0;
   std::vector<RowMember> boxes;
   for (int k = before + 1; k <= before + members; ++k) {
     const int last = row.lowerTriangle ? k - (row.belowDiagonal ? 1 : 0) : columns;

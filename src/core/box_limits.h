@@ -50,7 +50,7 @@ struct BoxLimit {
   BlankBox blank = BlankBox::kRefused;
   WholeWidth width = WholeWidth::k16;  // kWhole: the width the program holds it in
   WholeRounding rounding = WholeRounding::kHalfEven;
-  bool single = false;  // kReal: the program holds it in single precision
+  bool single = false;           // kReal: the program holds it in single precision
   bool wholeFromSingle = false;  // kWhole: the number is held in single precision, then rounded
   // A run of boxes box, box+1, ..., as many as the whole number in box `runCountBox` (which an
   // earlier row must check), or `runLength` boxes; neither: a single box.

@@ -86,7 +86,8 @@ std::vector<std::vector<float>> AlternativesMatrix(const std::vector<std::string
 }  // namespace
 
 std::vector<std::string> AhpCells(const AhpInput& input) {
-  return core::BoxCells(input.boxes, {{kCriteriaCountLimitBox, input.criteria}, {kAlternativesCountLimitBox, input.alternatives}});
+  return core::BoxCells(input.boxes, {{kCriteriaCountLimitBox, input.criteria},
+                                      {kAlternativesCountLimitBox, input.alternatives}});
 }
 
 int AhpCountOf(const std::string& text) {

@@ -17,7 +17,8 @@ enum GameRow { kColumnsRow, kRowsRow, kPayoffRow };
 // Every box the limits name, indexed by box number: the payoffs as stored, n and m from
 // record 1.
 std::vector<std::string> GameCells(const GameInput& input) {
-  return core::BoxCells(input.boxes, {{kGameColumnsBox, input.columns}, {kGameRowsBox, input.rows}});
+  return core::BoxCells(input.boxes,
+                        {{kGameColumnsBox, input.columns}, {kGameRowsBox, input.rows}});
 }
 
 // The saddle test by value: the largest row minimum against the smallest column maximum,
@@ -122,14 +123,26 @@ void ReadStrategies(GameResult& r) {
 const std::vector<core::BoxLimit>& CompstratLimits() {
   using core::BoxHolds;
   static const std::vector<core::BoxLimit> rows = {
-      {.box = kGameColumnsBox, .name = "竞争矩阵列数", .holds = BoxHolds::kWhole, .lo = 1,
+      {.box = kGameColumnsBox,
+       .name = "竞争矩阵列数",
+       .holds = BoxHolds::kWhole,
+       .lo = 1,
        .hi = kMaxGameSide},
-      {.box = kGameRowsBox, .name = "竞争矩阵行数", .holds = BoxHolds::kWhole, .lo = 1,
+      {.box = kGameRowsBox,
+       .name = "竞争矩阵行数",
+       .holds = BoxHolds::kWhole,
+       .lo = 1,
        .hi = kMaxGameSide},
       // Strictly inside ±99999.
-      {.box = kGamePayoffBase + 1, .name = "第{k}个竞争矩阵系数", .lo = -kMaxPayoff,
-       .hi = kMaxPayoff, .aboveLo = true, .belowHi = true, .blank = core::BlankBox::kZero,
-       .runCountBox = kGameRowsBox, .runTimesBox = kGameColumnsBox},
+      {.box = kGamePayoffBase + 1,
+       .name = "第{k}个竞争矩阵系数",
+       .lo = -kMaxPayoff,
+       .hi = kMaxPayoff,
+       .aboveLo = true,
+       .belowHi = true,
+       .blank = core::BlankBox::kZero,
+       .runCountBox = kGameRowsBox,
+       .runTimesBox = kGameColumnsBox},
   };
   return rows;
 }

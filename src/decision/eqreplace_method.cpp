@@ -12,8 +12,12 @@ namespace {
 enum RenewalRow { kCostRow, kRateRow, kYearsRow, kYearNumberRow, kSalvageRow, kOperatingRow };
 
 core::BoxLimit YearColumn(int firstBox, const char* name) {
-  return {.box = firstBox, .name = name, .blank = core::BlankBox::kZero, .single = true,
-          .runCountBox = kRenewalYearsBox, .rowStride = 3};
+  return {.box = firstBox,
+          .name = name,
+          .blank = core::BlankBox::kZero,
+          .single = true,
+          .runCountBox = kRenewalYearsBox,
+          .rowStride = 3};
 }
 
 }  // namespace
@@ -23,10 +27,17 @@ const std::vector<core::BoxLimit>& RenewalLimits() {
   static const std::vector<core::BoxLimit> rows = {
       {.box = kRenewalCostBox, .name = "购置成本", .blank = BlankBox::kZero},
       // At -100 per cent or below the discount factor has no value.
-      {.box = kRenewalRateBox, .name = "年利率(%)", .lo = -100, .aboveLo = true,
+      {.box = kRenewalRateBox,
+       .name = "年利率(%)",
+       .lo = -100,
+       .aboveLo = true,
        .blank = BlankBox::kZero},
-      {.box = kRenewalYearsBox, .name = "使用年限(n的最大值)", .holds = core::BoxHolds::kWhole,
-       .lo = 1, .hi = kRenewalMaxYears, .width = core::WholeWidth::k32},
+      {.box = kRenewalYearsBox,
+       .name = "使用年限(n的最大值)",
+       .holds = core::BoxHolds::kWhole,
+       .lo = 1,
+       .hi = kRenewalMaxYears,
+       .width = core::WholeWidth::k32},
       YearColumn(YearNumberBox(1), "第{r}行的年限"),
       YearColumn(SalvageBox(1), "第{r}行的设备残值"),
       YearColumn(OperatingBox(1), "第{r}行的操作成本"),

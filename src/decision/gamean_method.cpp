@@ -30,14 +30,31 @@ const std::vector<core::BoxLimit>& GameanLimits() {
   using core::BoxHolds;
   // m and n are held in single precision, then rounded.
   static const std::vector<core::BoxLimit> rows = {
-      {.box = 1, .name = "方案（行）数", .holds = BoxHolds::kWhole, .lo = 1,
-       .hi = kGameanMaxAlternatives, .width = core::WholeWidth::k32, .wholeFromSingle = true},
-      {.box = 2, .name = "状态（列）数", .holds = BoxHolds::kWhole, .lo = 1,
-       .hi = kGameanMaxStates, .width = core::WholeWidth::k32, .wholeFromSingle = true},
-      {.box = 3, .name = "第{k}个收益数据", .blank = BlankBox::kZero, .runCountBox = 1,
+      {.box = 1,
+       .name = "方案（行）数",
+       .holds = BoxHolds::kWhole,
+       .lo = 1,
+       .hi = kGameanMaxAlternatives,
+       .width = core::WholeWidth::k32,
+       .wholeFromSingle = true},
+      {.box = 2,
+       .name = "状态（列）数",
+       .holds = BoxHolds::kWhole,
+       .lo = 1,
+       .hi = kGameanMaxStates,
+       .width = core::WholeWidth::k32,
+       .wholeFromSingle = true},
+      {.box = 3,
+       .name = "第{k}个收益数据",
+       .blank = BlankBox::kZero,
+       .runCountBox = 1,
        .runTimesBox = 2},
-      {.box = ProbabilityBox(1), .name = "第{k}个状态的概率(％)", .lo = 0, .hi = 100,
-       .blank = BlankBox::kZero, .runCountBox = 2},
+      {.box = ProbabilityBox(1),
+       .name = "第{k}个状态的概率(％)",
+       .lo = 0,
+       .hi = 100,
+       .blank = BlankBox::kZero,
+       .runCountBox = 2},
   };
   return rows;
 }

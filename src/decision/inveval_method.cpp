@@ -11,13 +11,25 @@ namespace {
 
 // The rows of InvestLimits and RatioLimits, in order.
 enum InvestRow { kYearsRow, kAmountRow, kInflowRow, kOutflowRow, kRateRow, kToleranceRow };
-enum RatioRowIndex { kRatioCountRow, kProfitRow, kRevenueRow, kLiabilitiesRow, kAssetsRow,
-                     kEquityRow, kAverageAssetsRow };
+enum RatioRowIndex {
+  kRatioCountRow,
+  kProfitRow,
+  kRevenueRow,
+  kLiabilitiesRow,
+  kAssetsRow,
+  kEquityRow,
+  kAverageAssetsRow
+};
 
 // A count: the box's number in single precision rounded half to even, within 1..hi.
 core::BoxLimit CountRow(int box, const char* name, int hi) {
-  return {.box = box, .name = name, .holds = core::BoxHolds::kWhole, .lo = 1, .hi = double(hi),
-          .width = core::WholeWidth::k32, .wholeFromSingle = true};
+  return {.box = box,
+          .name = name,
+          .holds = core::BoxHolds::kWhole,
+          .lo = 1,
+          .hi = double(hi),
+          .width = core::WholeWidth::k32,
+          .wholeFromSingle = true};
 }
 
 // A figure held in single precision; blank reads 0.
@@ -125,7 +137,10 @@ const std::vector<core::BoxLimit>& InvestLimits() {
     std::vector<core::BoxLimit> r = {
         CountRow(kInvestYearsBox, "项目运行时间（年）", kInvestMaxYears)};
     // The tolerance and the average rate of return are shares of I.
-    r.push_back({.box = kInvestAmountBox, .name = "项目投资总额", .lo = 0, .aboveLo = true,
+    r.push_back({.box = kInvestAmountBox,
+                 .name = "项目投资总额",
+                 .lo = 0,
+                 .aboveLo = true,
                  .single = true});
     r.push_back(Figure(InflowBox(1), "第{k}年净现金流入量"));
     r.back().runCountBox = kInvestYearsBox;
@@ -134,8 +149,8 @@ const std::vector<core::BoxLimit>& InvestLimits() {
     r.push_back(Figure(kInvestRateBox, "贴现率初值"));
     r.back().lo = 0;
     // At 0 the search for the rate could not end.
-    r.push_back({.box = kInvestToleranceBox, .name = "误差范围", .lo = 0, .aboveLo = true,
-                 .single = true});
+    r.push_back(
+        {.box = kInvestToleranceBox, .name = "误差范围", .lo = 0, .aboveLo = true, .single = true});
     return r;
   }();
   return rows;

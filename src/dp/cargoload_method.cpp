@@ -20,22 +20,38 @@ const std::vector<core::BoxLimit>& CargoLoadLimits() {
   using core::BoxHolds;
   using core::WholeRounding;
   static const std::vector<core::BoxLimit> rows = {
-      {.box = kCargoLoadCountBox, .name = "货物品种数", .holds = BoxHolds::kWhole, .lo = 0,
-       .hi = kCargoLoadMaxKinds, .rounding = WholeRounding::kExact},
-      {.box = kCargoLoadLimitBox, .name = "装载量上限", .holds = BoxHolds::kWhole, .lo = 0,
-       .hi = kCargoLoadMaxLoad, .rounding = WholeRounding::kExact},
+      {.box = kCargoLoadCountBox,
+       .name = "货物品种数",
+       .holds = BoxHolds::kWhole,
+       .lo = 0,
+       .hi = kCargoLoadMaxKinds,
+       .rounding = WholeRounding::kExact},
+      {.box = kCargoLoadLimitBox,
+       .name = "装载量上限",
+       .holds = BoxHolds::kWhole,
+       .lo = 0,
+       .hi = kCargoLoadMaxLoad,
+       .rounding = WholeRounding::kExact},
       {.box = kCargoLoadModeBox, .name = "标志", .blank = BlankBox::kZero},
       // Weight and count (or value) side by side: runs of N boxes two apart.
-      {.box = CargoLoadWeightBox(1), .name = "第{k}种货物的重量", .lo = 0, .aboveLo = true,
-       .single = true, .runCountBox = kCargoLoadCountBox, .rowStride = 2},
-      {.box = CargoLoadAmountBox(1), .name = "第{k}种货物的件数/价值",
-       .runCountBox = kCargoLoadCountBox, .rowStride = 2},
+      {.box = CargoLoadWeightBox(1),
+       .name = "第{k}种货物的重量",
+       .lo = 0,
+       .aboveLo = true,
+       .single = true,
+       .runCountBox = kCargoLoadCountBox,
+       .rowStride = 2},
+      {.box = CargoLoadAmountBox(1),
+       .name = "第{k}种货物的件数/价值",
+       .runCountBox = kCargoLoadCountBox,
+       .rowStride = 2},
   };
   return rows;
 }
 
 std::vector<std::string> CargoLoadCells(const CargoLoadInput& input) {
-  return core::BoxCells(input.cells, {{kCargoLoadCountBox, input.count}, {kCargoLoadLimitBox, input.limit}});
+  return core::BoxCells(input.cells,
+                        {{kCargoLoadCountBox, input.count}, {kCargoLoadLimitBox, input.limit}});
 }
 
 std::optional<core::BoxFault> CheckLimits(const CargoLoadInput& input) {

@@ -19,19 +19,33 @@ std::vector<core::BoxLimit> InvestAllocBoxLimits(const InvestAllocLimits& limits
   using core::BoxHolds;
   using core::WholeRounding;
   return {
-      {.box = limits.countBox, .name = "项目个数", .holds = BoxHolds::kWhole, .lo = 0,
-       .hi = static_cast<double>(limits.maxProjects), .rounding = WholeRounding::kExact},
-      {.box = limits.unitsBox, .name = "投资总额", .holds = BoxHolds::kWhole, .lo = 0,
-       .hi = static_cast<double>(limits.maxUnits), .rounding = WholeRounding::kExact},
-      {.box = 1, .name = "项目{r}的第{c}个利润", .blank = limits.blankProfit,
-       .runCountBox = limits.countBox, .columnCountBox = limits.unitsBox,
-       .columnsBeyondCount = 1, .packedRows = true, .lastBox = limits.maxCells},
+      {.box = limits.countBox,
+       .name = "项目个数",
+       .holds = BoxHolds::kWhole,
+       .lo = 0,
+       .hi = static_cast<double>(limits.maxProjects),
+       .rounding = WholeRounding::kExact},
+      {.box = limits.unitsBox,
+       .name = "投资总额",
+       .holds = BoxHolds::kWhole,
+       .lo = 0,
+       .hi = static_cast<double>(limits.maxUnits),
+       .rounding = WholeRounding::kExact},
+      {.box = 1,
+       .name = "项目{r}的第{c}个利润",
+       .blank = limits.blankProfit,
+       .runCountBox = limits.countBox,
+       .columnCountBox = limits.unitsBox,
+       .columnsBeyondCount = 1,
+       .packedRows = true,
+       .lastBox = limits.maxCells},
   };
 }
 
 std::vector<std::string> InvestAllocCells(const InvestAllocInput& input,
                                           const InvestAllocLimits& limits) {
-  return core::BoxCells(input.cells, {{limits.countBox, input.count}, {limits.unitsBox, input.units}});
+  return core::BoxCells(input.cells,
+                        {{limits.countBox, input.count}, {limits.unitsBox, input.units}});
 }
 
 std::optional<core::BoxFault> CheckLimits(const InvestAllocInput& input,

@@ -55,15 +55,27 @@ const std::vector<core::BoxLimit>& LotSizeLimits() {
     return core::BoxLimit{.box = box, .name = name, .lo = 0, .hi = kLotSizeMaxCost, .single = true};
   };
   static const std::vector<core::BoxLimit> rows = {
-      {.box = kLotSizePeriodsBox, .name = "分期数", .holds = BoxHolds::kWhole, .lo = 1,
-       .hi = kLotSizeMaxPeriods, .rounding = WholeRounding::kExact},
-      {.box = kLotSizeCapacityBox, .name = "每期生产能力", .holds = BoxHolds::kWhole, .lo = 0,
-       .hi = kLotSizeMaxQuantity, .rounding = WholeRounding::kExact},
+      {.box = kLotSizePeriodsBox,
+       .name = "分期数",
+       .holds = BoxHolds::kWhole,
+       .lo = 1,
+       .hi = kLotSizeMaxPeriods,
+       .rounding = WholeRounding::kExact},
+      {.box = kLotSizeCapacityBox,
+       .name = "每期生产能力",
+       .holds = BoxHolds::kWhole,
+       .lo = 0,
+       .hi = kLotSizeMaxQuantity,
+       .rounding = WholeRounding::kExact},
       cost(kLotSizeUnitCostBox, "每件生产成本"),
       cost(kLotSizeHoldingCostBox, "每件库存费用"),
       cost(kLotSizeBatchCostBox, "每批固定成本"),
-      {.box = LotSizeDemandBox(1), .name = "第{k}期需求量", .holds = BoxHolds::kWhole, .lo = 0,
-       .hi = kLotSizeMaxQuantity, .rounding = WholeRounding::kExact,
+      {.box = LotSizeDemandBox(1),
+       .name = "第{k}期需求量",
+       .holds = BoxHolds::kWhole,
+       .lo = 0,
+       .hi = kLotSizeMaxQuantity,
+       .rounding = WholeRounding::kExact,
        .runCountBox = kLotSizePeriodsBox},
   };
   return rows;

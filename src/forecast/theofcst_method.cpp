@@ -27,7 +27,8 @@ bool Finite(double a, double b, double c) {
 // Every box the limits name, indexed by box number: the values and panel boxes as stored,
 // the count and coefficient from record 1.
 std::vector<std::string> TheoCells(const TheoInput& input) {
-  return core::BoxCells(input.cells, {{kTheoCountBox, input.count}, {kTheoCoefficientBox, input.coefficient}});
+  return core::BoxCells(input.cells,
+                        {{kTheoCountBox, input.count}, {kTheoCoefficientBox, input.coefficient}});
 }
 
 LogisticFit Failed(LogisticFit fit, TheoFailure failure) {
@@ -156,8 +157,12 @@ const std::vector<core::BoxLimit>& TheoLimits(TheoForm form) {
   using core::BoxHolds;
   // Values and the panel's boxes: a blank box is 0, as the fit reads it.
   static const std::vector<core::BoxLimit> estimated = {
-      {.box = kTheoCountBox, .name = "数据个数", .holds = BoxHolds::kWhole, .lo = kTheoMinCount,
-       .hi = kTheoMaxCount, .width = core::WholeWidth::k16},
+      {.box = kTheoCountBox,
+       .name = "数据个数",
+       .holds = BoxHolds::kWhole,
+       .lo = kTheoMinCount,
+       .hi = kTheoMaxCount,
+       .width = core::WholeWidth::k16},
       {.box = kTheoCoefficientBox, .name = "迭代控制系数", .lo = 0, .aboveLo = true},
       {.box = 1, .name = "第{k}个统计数据", .blank = BlankBox::kZero, .runCountBox = kTheoCountBox},
   };

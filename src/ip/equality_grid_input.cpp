@@ -76,7 +76,9 @@ const std::vector<core::BoxLimit>& EqualityGridLimits(EqualityGridScreen screen)
 }
 
 std::vector<std::string> EqualityGridCells(const EqualityGridInput& input) {
-  return core::BoxCells(input.boxes, {{kGridN0BoxIndex, input.n0Text}, {kGridVariablesBoxIndex, input.nText}, {kGridRowsBoxIndex, input.mText}});
+  return core::BoxCells(input.boxes, {{kGridN0BoxIndex, input.n0Text},
+                                      {kGridVariablesBoxIndex, input.nText},
+                                      {kGridRowsBoxIndex, input.mText}});
 }
 
 std::optional<core::BoxFault> CheckEqualityGridLimits(const EqualityGridInput& input,

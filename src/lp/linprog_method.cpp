@@ -243,7 +243,9 @@ const std::vector<core::BoxLimit>& LinprogLimits() {
 }
 
 std::vector<std::string> LinprogCells(const LinprogInput& input) {
-  return core::BoxCells(input.boxes, {{kVariablesCountBox, input.variables}, {kConstraintsCountBox, input.constraints}, {kBigMFlagBox, input.bigMFlag}});
+  return core::BoxCells(input.boxes, {{kVariablesCountBox, input.variables},
+                                      {kConstraintsCountBox, input.constraints},
+                                      {kBigMFlagBox, input.bigMFlag}});
 }
 
 std::optional<core::BoxFault> CheckLimits(const LinprogInput& input) {

@@ -49,7 +49,8 @@ QImage ReadStoredPicture(const QString& file) {
 
 QPixmap StoredOrDrawn(const PictureRecipe& recipe, const QString& folder) {
   QImage stored = ReadStoredPicture(StoredPictureFile(folder, recipe));
-  if (!stored.isNull() && stored.size() == recipe.size) return QPixmap::fromImage(std::move(stored));
+  if (!stored.isNull() && stored.size() == recipe.size)
+    return QPixmap::fromImage(std::move(stored));
   return recipe.draw(recipe.size);
 }
 

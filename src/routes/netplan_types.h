@@ -94,8 +94,8 @@ struct NetResult {
   NetOutcome outcome = NetOutcome::kSolved;
   NetFaultInfo fault;
   std::optional<core::BoxFault> limit;  // kFault: a box beyond NetLimits, before any reading
-  int orderNode = 0;          // kOrderError: the node whose successor breaks the order
-  int orderRow = 0;           // kOrderError: its row, and the row of that successor
+  int orderNode = 0;                    // kOrderError: the node whose successor breaks the order
+  int orderRow = 0;                     // kOrderError: its row, and the row of that successor
   int orderSuccessorRow = 0;
   int count = 0;              // N
   int maxRows = kNetMaxRows;  // the largest N the reading allowed

@@ -79,8 +79,13 @@ const std::vector<core::BoxLimit>& TourHeaderLimits() {
 
 const std::vector<core::BoxLimit>& TourColourLimits() {
   static const std::vector<core::BoxLimit> limits = {
-      {.box = kTourCountBox, .name = "站点个数", .holds = core::BoxHolds::kWhole, .lo = 0,
-       .hi = kGridRows, .blank = core::BlankBox::kZero, .width = core::WholeWidth::k32},
+      {.box = kTourCountBox,
+       .name = "站点个数",
+       .holds = core::BoxHolds::kWhole,
+       .lo = 0,
+       .hi = kGridRows,
+       .blank = core::BlankBox::kZero,
+       .width = core::WholeWidth::k32},
   };
   return limits;
 }
@@ -98,7 +103,9 @@ std::vector<core::BoxLimit> TourLimits(TourKind kind, const std::string& count,
     for (int c = 1; c <= *n; ++c) {
       const bool inUse = CellInUse(equal, r, c);
       if (!inUse && c != r) continue;  // mirrored from below the diagonal
-      limits.push_back({.box = GridBox(r, c), .name = LegName(r, c), .lo = -kMaxDistance,
+      limits.push_back({.box = GridBox(r, c),
+                        .name = LegName(r, c),
+                        .lo = -kMaxDistance,
                         .hi = kMaxDistance,
                         .blank = inUse ? core::BlankBox::kRefused : core::BlankBox::kZero});
     }
@@ -107,7 +114,9 @@ std::vector<core::BoxLimit> TourLimits(TourKind kind, const std::string& count,
 }
 
 std::vector<std::string> TourCells(const TourInput& input) {
-  return core::BoxCells(input.cells, {{kTourCountBox, input.count}, {kTourFlagBox, input.flag}, {kTourToleranceBox, input.tolerance}});
+  return core::BoxCells(input.cells, {{kTourCountBox, input.count},
+                                      {kTourFlagBox, input.flag},
+                                      {kTourToleranceBox, input.tolerance}});
 }
 
 std::optional<core::BoxFault> CheckLimits(const TourInput& input, TourKind kind) {

@@ -1,9 +1,9 @@
 #include "routes/tourplan_results.h"
 
 #include "routes/tourplan_method.h"
+#include "routes/tourplan_report.h"
 #include "routes/tourplan_route_codes_method.h"
 #include "routes/tourplan_route_codes_report.h"
-#include "routes/tourplan_report.h"
 
 namespace routes {
 

@@ -127,13 +127,14 @@ std::vector<core::BoxLimit> OldTourLimits(TourKind kind, const std::string& coun
   // One row a cell: where a cell stands in the table depends on N as typed.
   for (int i = 1; i <= *n; ++i) {
     for (int j = 1; j <= *n; ++j) {
-      limits.push_back({.box = (i - 1) * *n + j,
-                        .name = "第" + std::to_string(i) + "点到第" + std::to_string(j) + "点的距离",
-                        .holds = core::BoxHolds::kWhole,
-                        .lo = std::numeric_limits<int32_t>::min(),
-                        .hi = std::numeric_limits<int32_t>::max(),
-                        .blank = core::BlankBox::kZero,
-                        .width = core::WholeWidth::k32});
+      limits.push_back(
+          {.box = (i - 1) * *n + j,
+           .name = "第" + std::to_string(i) + "点到第" + std::to_string(j) + "点的距离",
+           .holds = core::BoxHolds::kWhole,
+           .lo = std::numeric_limits<int32_t>::min(),
+           .hi = std::numeric_limits<int32_t>::max(),
+           .blank = core::BlankBox::kZero,
+           .width = core::WholeWidth::k32});
     }
   }
   return limits;

@@ -82,11 +82,19 @@ Assign1Input ReadAssign1Sheet(sheet::Workbook& workbook) {
 const std::vector<core::BoxLimit>& Assign1Limits() {
   const double most = transport::kMaxDataMagnitude;
   static const std::vector<core::BoxLimit> rows = {
-      {.box = kCountBox, .name = "人员数", .holds = core::BoxHolds::kWhole, .lo = 1,
+      {.box = kCountBox,
+       .name = "人员数",
+       .holds = core::BoxHolds::kWhole,
+       .lo = 1,
        .hi = kAssign1MaxPersons},
-      {.box = Assign1CellBox(kFirstCostRow, 1), .name = "第{r}个人员做第{c}项任务的成本",
-       .lo = -most, .hi = most, .blank = core::BlankBox::kZero, .runCountBox = kCountBox,
-       .columnCountBox = kCountBox, .rowStride = kAssign1MaxPersons},
+      {.box = Assign1CellBox(kFirstCostRow, 1),
+       .name = "第{r}个人员做第{c}项任务的成本",
+       .lo = -most,
+       .hi = most,
+       .blank = core::BlankBox::kZero,
+       .runCountBox = kCountBox,
+       .columnCountBox = kCountBox,
+       .rowStride = kAssign1MaxPersons},
   };
   return rows;
 }

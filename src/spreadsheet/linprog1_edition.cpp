@@ -131,7 +131,8 @@ const std::vector<core::BoxLimit>& Linprog1Limits() {
 }
 
 std::vector<std::string> Linprog1Cells(const LinprogSheet& s) {
-  return core::BoxCells(s.sA, {{kLinprogVariablesBox, s.variables}, {kLinprogConstraintsBox, s.constraints}});
+  return core::BoxCells(
+      s.sA, {{kLinprogVariablesBox, s.variables}, {kLinprogConstraintsBox, s.constraints}});
 }
 
 std::optional<LinprogSheetFault> CheckLinprogSheet(const LinprogSheet& s) {

@@ -72,15 +72,29 @@ const std::vector<core::BoxLimit>& NetplanLimits() {
   // Whole numbers rounded to the nearest (halves to the even), held in 16 bits as the
   // network's tables hold them; an empty successor count is 0, any other empty cell is refused.
   static const std::vector<core::BoxLimit> limits = {
-      {.box = kCount, .name = "结点数", .holds = BoxHolds::kWhole, .lo = 2,
-       .hi = kNetplanMaxRows},
-      {.box = NetBox(1, 1), .name = "结点号", .holds = BoxHolds::kWhole, .lo = 1,
-       .hiCountBox = kCount, .runCountBox = kCount, .rowStride = 4},
-      {.box = NetBox(1, 2), .name = "链数", .holds = BoxHolds::kWhole, .lo = 0,
-       .hi = routes::kNetMaxSuccessors, .blank = core::BlankBox::kZero,
-       .runCountBox = kCount, .rowStride = 4},
-      {.box = NetBox(1, 4), .name = "图位", .holds = BoxHolds::kWhole, .lo = 1,
-       .hi = routes::kNetPlaces, .runCountBox = kCount, .rowStride = 4},
+      {.box = kCount, .name = "结点数", .holds = BoxHolds::kWhole, .lo = 2, .hi = kNetplanMaxRows},
+      {.box = NetBox(1, 1),
+       .name = "结点号",
+       .holds = BoxHolds::kWhole,
+       .lo = 1,
+       .hiCountBox = kCount,
+       .runCountBox = kCount,
+       .rowStride = 4},
+      {.box = NetBox(1, 2),
+       .name = "链数",
+       .holds = BoxHolds::kWhole,
+       .lo = 0,
+       .hi = routes::kNetMaxSuccessors,
+       .blank = core::BlankBox::kZero,
+       .runCountBox = kCount,
+       .rowStride = 4},
+      {.box = NetBox(1, 4),
+       .name = "图位",
+       .holds = BoxHolds::kWhole,
+       .lo = 1,
+       .hi = routes::kNetPlaces,
+       .runCountBox = kCount,
+       .rowStride = 4},
   };
   return limits;
 }

@@ -2,8 +2,8 @@
 
 #include "core/box_limits.h"
 #include "core/number_box.h"
-#include "dp/investalloc_report.h"
 #include "dp/investalloc_method.h"
+#include "dp/investalloc_report.h"
 
 namespace spreadsheet {
 
@@ -57,8 +57,8 @@ std::string ResallocRefusal(const dp::InvestAllocResult& r) {
   if (box == r.limits.unitsBox) return sheet::CellFaultMessage(*r.fault, 2, 2);
   // A profit: N and M have held. Box (j-1)(M+1)+x+1 stands in row j+3, column x+2.
   const dp::InvestAllocLimits& limits = r.limits;
-  const auto m = static_cast<int>(core::BoxValue(dp::InvestAllocBoxLimits(limits)[1],
-                                                 dp::InvestAllocCells(r.input, limits)));
+  const auto m = static_cast<int>(
+      core::BoxValue(dp::InvestAllocBoxLimits(limits)[1], dp::InvestAllocCells(r.input, limits)));
   const int j = (box - 1) / (m + 1) + 1;
   const int x = (box - 1) % (m + 1);
   return sheet::CellFaultMessage(*r.fault, kResallocFirstProfitRow + j - 1, x + 2);

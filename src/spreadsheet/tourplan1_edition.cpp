@@ -28,10 +28,19 @@ const std::string& TourInput::at(int row, int column) const {
 const std::vector<core::BoxLimit>& TourLimits() {
   // A whole N as typed (2.5 is refused); every distance typed, held in single precision.
   static const std::vector<core::BoxLimit> limits = {
-      {.box = kTourCountBox, .name = "结点数", .holds = core::BoxHolds::kWhole,
-       .lo = kTourMinNodes, .hi = kTourMaxNodes, .rounding = core::WholeRounding::kExact},
-      {.box = 1, .name = "距离", .single = true, .runCountBox = kTourCountBox, .runCountLess = 1,
-       .rowStride = kTourColumns, .lowerTriangle = true},
+      {.box = kTourCountBox,
+       .name = "结点数",
+       .holds = core::BoxHolds::kWhole,
+       .lo = kTourMinNodes,
+       .hi = kTourMaxNodes,
+       .rounding = core::WholeRounding::kExact},
+      {.box = 1,
+       .name = "距离",
+       .single = true,
+       .runCountBox = kTourCountBox,
+       .runCountLess = 1,
+       .rowStride = kTourColumns,
+       .lowerTriangle = true},
   };
   return limits;
 }

@@ -41,7 +41,7 @@ struct TourInput {
 struct TourResult {
   TourInput input;
   std::optional<core::BoxFault> fault;  // a cell beyond TourLimits
-  bool noSaving = false;  // no pair saves anything: no seed pair, no route
+  bool noSaving = false;                // no pair saves anything: no seed pair, no route
   int n = 0;
   transport::SavingsMatrix distance;  // D(i, j), mirrored
   transport::SavingsMatrix savings;   // S(i, j)

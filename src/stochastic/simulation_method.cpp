@@ -17,13 +17,14 @@ SimulationLayout WithLimits(SimulationLayout layout) {
 }  // namespace
 
 const SimulationLayout& QueueLayout() {
-  static const SimulationLayout layout = WithLimits({"QUEUESIM",
-                                                     {1, 2, 13, "到达间隔", "顾客到达分布表的组数"},
-                                                     {28, 29, 12, "服务时间", "服务时间分布表的组数"},
-                                                     53,
-                                                     30,
-                                                     {},
-                                                     {}});
+  static const SimulationLayout layout =
+      WithLimits({"QUEUESIM",
+                  {1, 2, 13, "到达间隔", "顾客到达分布表的组数"},
+                  {28, 29, 12, "服务时间", "服务时间分布表的组数"},
+                  53,
+                  30,
+                  {},
+                  {}});
   return layout;
 }
 
@@ -71,15 +72,31 @@ void AddTableRows(const TableLayout& table, std::vector<core::BoxLimit>& rows) {
   using core::BlankBox;
   using core::BoxHolds;
   const std::string member = "第{k}组" + table.name;
-  rows.push_back({.box = table.countBox, .name = table.countName, .holds = BoxHolds::kWhole,
-                  .lo = 1, .hi = static_cast<double>(table.maxRows), .wholeFromSingle = true});
+  rows.push_back({.box = table.countBox,
+                  .name = table.countName,
+                  .holds = BoxHolds::kWhole,
+                  .lo = 1,
+                  .hi = static_cast<double>(table.maxRows),
+                  .wholeFromSingle = true});
   // A value is read in single precision and used rounded to a whole number: anything that
   // rounds into 0..max is accepted.
-  rows.push_back({.box = table.valueBox(1), .name = member, .holds = BoxHolds::kWhole, .lo = 0,
-                  .hi = kMaxTableValue, .blank = BlankBox::kZero, .width = core::WholeWidth::k32,
-                  .wholeFromSingle = true, .runCountBox = table.countBox, .rowStride = 2});
-  rows.push_back({.box = table.percentBox(1), .name = member + "的概率", .lo = 0, .hi = 100,
-                  .blank = BlankBox::kZero, .single = true, .runCountBox = table.countBox,
+  rows.push_back({.box = table.valueBox(1),
+                  .name = member,
+                  .holds = BoxHolds::kWhole,
+                  .lo = 0,
+                  .hi = kMaxTableValue,
+                  .blank = BlankBox::kZero,
+                  .width = core::WholeWidth::k32,
+                  .wholeFromSingle = true,
+                  .runCountBox = table.countBox,
+                  .rowStride = 2});
+  rows.push_back({.box = table.percentBox(1),
+                  .name = member + "的概率",
+                  .lo = 0,
+                  .hi = 100,
+                  .blank = BlankBox::kZero,
+                  .single = true,
+                  .runCountBox = table.countBox,
                   .rowStride = 2});
 }
 
@@ -103,15 +120,22 @@ DistTable BuildTable(const std::vector<std::string>& texts, const SimulationLayo
 
 std::vector<core::BoxLimit> SimulationLimits(const SimulationLayout& layout) {
   // N and the row counts, like every input, are read in single precision, then rounded.
-  std::vector<core::BoxLimit> rows = {{.box = kCountBox, .name = "模拟次数",
-                                       .holds = core::BoxHolds::kWhole, .lo = 1, .hi = kMaxSteps,
+  std::vector<core::BoxLimit> rows = {{.box = kCountBox,
+                                       .name = "模拟次数",
+                                       .holds = core::BoxHolds::kWhole,
+                                       .lo = 1,
+                                       .hi = kMaxSteps,
                                        .wholeFromSingle = true}};
   AddTableRows(layout.first, rows);
   AddTableRows(layout.second, rows);
   for (const ParameterBox& parameter : layout.parameters) {
     // Input values are single precision.
-    rows.push_back({.box = parameter.box, .name = parameter.name, .lo = 0, .hi = kMaxTableValue,
-                    .blank = core::BlankBox::kZero, .single = true});
+    rows.push_back({.box = parameter.box,
+                    .name = parameter.name,
+                    .lo = 0,
+                    .hi = kMaxTableValue,
+                    .blank = core::BlankBox::kZero,
+                    .single = true});
   }
   return rows;
 }

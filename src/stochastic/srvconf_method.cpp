@@ -18,8 +18,12 @@ std::optional<double> Figure(const std::string& text) {
 
 // A figure of the report: within ±1E9 (from `lo` when given), blank read as 0, single.
 core::BoxLimit ConfigFigure(int box, std::string name, double lo = -kConfigMaxValue) {
-  return {.box = box, .name = std::move(name), .lo = lo, .hi = kConfigMaxValue,
-          .blank = core::BlankBox::kZero, .single = true};
+  return {.box = box,
+          .name = std::move(name),
+          .lo = lo,
+          .hi = kConfigMaxValue,
+          .blank = core::BlankBox::kZero,
+          .single = true};
 }
 
 // A rate: a figure above 0.
@@ -112,8 +116,12 @@ const std::vector<core::BoxLimit>& EquipmentLimits() {
         ConfigFigure(1, "自备设备使用费"),
         ConfigFigure(2, "自备设备闲置费", 0),
         ConfigFigure(3, "租用设备费用"),
-        {.box = kSegmentCountBox, .name = "统计数据分段数", .holds = core::BoxHolds::kWhole,
-         .lo = 1, .hi = kConfigMaxSegments, .width = core::WholeWidth::k32,
+        {.box = kSegmentCountBox,
+         .name = "统计数据分段数",
+         .holds = core::BoxHolds::kWhole,
+         .lo = 1,
+         .hi = kConfigMaxSegments,
+         .width = core::WholeWidth::k32,
          .wholeFromSingle = true},
     };
     const auto segment = [](int box, std::string name, double lo) {
@@ -159,8 +167,7 @@ ChannelPart SolveChannels(const ConfigInput& input) {
   else if (!(part.mu > 0))
     part.fault = PartFault(limits, input, kServiceBox, "必须是大于 0 且不大于 1000000000 的数");
   else if (static_cast<double>(part.lambda) / part.mu > kMaxLoad)
-    part.fault = PartFault(limits, input, kArrivalBox,
-                           "与单位时间被服务的顾客数之比不能超过 500");
+    part.fault = PartFault(limits, input, kArrivalBox, "与单位时间被服务的顾客数之比不能超过 500");
   if (part.fault) return part;
   part.state = PartState::kSolved;
   part.c0 = static_cast<int>(core::IntegerPart(1 + static_cast<double>(part.lambda / part.mu)));

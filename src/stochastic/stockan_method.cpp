@@ -52,19 +52,33 @@ const std::vector<core::BoxLimit>& SafetyLimits() {
   using core::BoxHolds;
   // A figure: 0..1E9 (so every product stays in range), blank read as 0, single precision.
   const auto figure = [](int box, std::string name) {
-    return core::BoxLimit{.box = box, .name = std::move(name), .lo = 0, .hi = kStockMaxValue,
-                          .blank = BlankBox::kZero, .single = true};
+    return core::BoxLimit{.box = box,
+                          .name = std::move(name),
+                          .lo = 0,
+                          .hi = kStockMaxValue,
+                          .blank = BlankBox::kZero,
+                          .single = true};
   };
   static const std::vector<core::BoxLimit> rows = [&] {
     std::vector<core::BoxLimit> table = {
         figure(kSafetyHoldingBox, "库存费用"),
         figure(kSafetyShortageBox, "缺货成本"),
         // N and n are read in single precision, like every figure, then rounded.
-        {.box = kSafetyOrdersBox, .name = "订货次数", .holds = BoxHolds::kWhole, .lo = 0,
-         .hi = kSafetyMaxOrders, .blank = BlankBox::kZero, .width = core::WholeWidth::k32,
+        {.box = kSafetyOrdersBox,
+         .name = "订货次数",
+         .holds = BoxHolds::kWhole,
+         .lo = 0,
+         .hi = kSafetyMaxOrders,
+         .blank = BlankBox::kZero,
+         .width = core::WholeWidth::k32,
          .wholeFromSingle = true},
-        {.box = kSafetyRowsBox, .name = "统计数据组数", .holds = BoxHolds::kWhole, .lo = 1,
-         .hi = kSafetyMaxRows, .width = core::WholeWidth::k32, .wholeFromSingle = true},
+        {.box = kSafetyRowsBox,
+         .name = "统计数据组数",
+         .holds = BoxHolds::kWhole,
+         .lo = 1,
+         .hi = kSafetyMaxRows,
+         .width = core::WholeWidth::k32,
+         .wholeFromSingle = true},
     };
     core::BoxLimit usage = figure(UsageBox(1), "第{k}组耗用量");
     usage.runCountBox = kSafetyRowsBox;
@@ -209,12 +223,24 @@ const std::vector<core::BoxLimit>& SinglePeriodLimits() {
   static const std::vector<core::BoxLimit> rows = {
       {.box = 1, .name = "k", .lo = 0, .hi = kStockMaxValue, .blank = BlankBox::kZero},
       {.box = 2, .name = "h", .lo = 0, .hi = kStockMaxValue, .blank = BlankBox::kZero},
-      {.box = kSingleRowsBox, .name = "数据段数", .holds = core::BoxHolds::kWhole, .lo = 1,
-       .hi = kSingleMaxRows, .width = core::WholeWidth::k32},
-      {.box = DemandBox(1), .name = "序号{k}的需求量", .lo = -kStockMaxValue,
-       .hi = kStockMaxValue, .runCountBox = kSingleRowsBox, .rowStride = 2},
-      {.box = FractionBox(1), .name = "序号{k}的概率", .lo = 0, .hi = kStockMaxValue,
-       .runCountBox = kSingleRowsBox, .rowStride = 2},
+      {.box = kSingleRowsBox,
+       .name = "数据段数",
+       .holds = core::BoxHolds::kWhole,
+       .lo = 1,
+       .hi = kSingleMaxRows,
+       .width = core::WholeWidth::k32},
+      {.box = DemandBox(1),
+       .name = "序号{k}的需求量",
+       .lo = -kStockMaxValue,
+       .hi = kStockMaxValue,
+       .runCountBox = kSingleRowsBox,
+       .rowStride = 2},
+      {.box = FractionBox(1),
+       .name = "序号{k}的概率",
+       .lo = 0,
+       .hi = kStockMaxValue,
+       .runCountBox = kSingleRowsBox,
+       .rowStride = 2},
   };
   return rows;
 }

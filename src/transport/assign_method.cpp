@@ -123,10 +123,17 @@ std::vector<std::string> AssignCells(const AssignInput& input) {
 
 const std::vector<core::BoxLimit>& AssignLimits() {
   static const std::vector<core::BoxLimit> rows = {
-      {.box = kAssignCountBox, .name = "任务数目", .holds = core::BoxHolds::kWhole, .lo = 1,
+      {.box = kAssignCountBox,
+       .name = "任务数目",
+       .holds = core::BoxHolds::kWhole,
+       .lo = 1,
        .hi = kMaxAssignees},
-      {.box = kAssignCostBase + 1, .name = "第{k}个成本或时间", .lo = -kMaxDataMagnitude,
-       .hi = kMaxDataMagnitude, .blank = core::BlankBox::kZero, .runCountBox = kAssignCountBox,
+      {.box = kAssignCostBase + 1,
+       .name = "第{k}个成本或时间",
+       .lo = -kMaxDataMagnitude,
+       .hi = kMaxDataMagnitude,
+       .blank = core::BlankBox::kZero,
+       .runCountBox = kAssignCountBox,
        .runTimesBox = kAssignCountBox},
   };
   return rows;

@@ -20,8 +20,12 @@ std::vector<std::string> GravityCells(const GravityInput& input) {
 
 // A node's column of the grid: x, y, flow or rate for node 1..N, four boxes apart.
 core::BoxLimit NodeColumn(int column, const char* name, double lo) {
-  return {.box = column, .name = name, .lo = lo, .blank = core::BlankBox::kZero,
-          .runCountBox = kGravityCountBox, .rowStride = 4};
+  return {.box = column,
+          .name = name,
+          .lo = lo,
+          .blank = core::BlankBox::kZero,
+          .runCountBox = kGravityCountBox,
+          .rowStride = 4};
 }
 
 double Weight(const GravityNode& node) { return node.flow * node.rate; }
@@ -59,7 +63,10 @@ GravityStep Centre(const std::vector<GravityNode>& nodes, const std::vector<doub
 const std::vector<core::BoxLimit>& GravityLimits() {
   // A blank box of the grid reads 0, as "清屏幕" leaves it; flows and rates are not negative.
   static const std::vector<core::BoxLimit> limits = {
-      {.box = kGravityCountBox, .name = "结点个数", .holds = core::BoxHolds::kWhole, .lo = 1,
+      {.box = kGravityCountBox,
+       .name = "结点个数",
+       .holds = core::BoxHolds::kWhole,
+       .lo = 1,
        .hi = kGravityMaxNodes},
       NodeColumn(1, "第{k}个结点的横坐标", -core::kBoxMagnitude),
       NodeColumn(2, "第{k}个结点的纵坐标", -core::kBoxMagnitude),
@@ -154,24 +161,34 @@ const std::vector<core::BoxLimit>& CostLimits(CostForm form) {
   static const auto counts = [](int room) {
     return std::vector<core::BoxLimit>{
         {.box = 1, .name = "候选地个数", .holds = BoxHolds::kWhole, .lo = 1, .hi = double(room)},
-        {.box = 2, .name = "相关结点个数", .holds = BoxHolds::kWhole, .lo = 1,
-         .hi = kCostMaxNodes},
-        {.box = CostFlowBox(1), .name = "第{k}个结点的物流量", .blank = core::BlankBox::kZero,
+        {.box = 2, .name = "相关结点个数", .holds = BoxHolds::kWhole, .lo = 1, .hi = kCostMaxNodes},
+        {.box = CostFlowBox(1),
+         .name = "第{k}个结点的物流量",
+         .blank = core::BlankBox::kZero,
          .runCountBox = 2},
     };
   };
   static const std::vector<core::BoxLimit> first = [&] {
     std::vector<core::BoxLimit> rows = counts(kCostFirstFormCells);
-    rows.push_back({.box = CostUnitBox(1, 1, 1), .name = "第{k}个运输费用",
-                    .blank = core::BlankBox::kZero, .runCountBox = 1, .runTimesBox = 2});
+    rows.push_back({.box = CostUnitBox(1, 1, 1),
+                    .name = "第{k}个运输费用",
+                    .blank = core::BlankBox::kZero,
+                    .runCountBox = 1,
+                    .runTimesBox = 2});
     return rows;
   }();
   static const std::vector<core::BoxLimit> second = [&] {
     std::vector<core::BoxLimit> rows = counts(kCostSecondFormPairs);
-    rows.push_back({.box = CostDistanceBox(1), .name = "第{k}个距离", .runCountBox = 1,
-                    .runTimesBox = 2, .rowStride = 2});
-    rows.push_back({.box = CostPriceBox(1), .name = "第{k}个单价", .runCountBox = 1,
-                    .runTimesBox = 2, .rowStride = 2});
+    rows.push_back({.box = CostDistanceBox(1),
+                    .name = "第{k}个距离",
+                    .runCountBox = 1,
+                    .runTimesBox = 2,
+                    .rowStride = 2});
+    rows.push_back({.box = CostPriceBox(1),
+                    .name = "第{k}个单价",
+                    .runCountBox = 1,
+                    .runTimesBox = 2,
+                    .rowStride = 2});
     return rows;
   }();
   return form == CostForm::kFirst ? first : second;

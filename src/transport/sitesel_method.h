@@ -23,7 +23,7 @@ std::optional<GravityFault> CheckGravityLimits(const GravityInput& input);
 // Checks the limits and computes the first centre (all distances 1). On success `state`
 // holds the nodes and the first centre's distances, ready for RefineGravity.
 std::variant<GravityFault, GravityStep> StartGravity(const GravityInput& input,
-                                                          GravityState& state);
+                                                     GravityState& state);
 
 // One more step: the centre weighted by flow x rate / distance with the distances of the
 // last step. Empty once the refinement has ended at a node.

@@ -103,8 +103,8 @@ std::string GravityFaultMessage(const GravityFault& f) {
 
 std::string CostFaultMessage(const CostFault& f) {
   if (f.box) return core::BoxFaultMessage(*f.box);
-  return "本形式最多可存 " + std::to_string(f.room) + " 个数据，而候选地个数 × 结点个数 = " +
-         std::to_string(f.data);
+  return "本形式最多可存 " + std::to_string(f.room) +
+         " 个数据，而候选地个数 × 结点个数 = " + std::to_string(f.data);
 }
 
 }  // namespace transport

@@ -20,23 +20,40 @@ const std::vector<core::BoxLimit>& TransportLimits(ProblemKind kind) {
   // The table's boxes: row i starts at box 30(i-1)+1; the supplies stand right of the N costs,
   // the demands under the M rows.
   static const std::vector<core::BoxLimit> assignment = {
-      {.box = kRowsCountBox, .name = "行数", .holds = BoxHolds::kWhole, .lo = 1,
-       .hi = kMaxSources},
-      {.box = kColumnsCountBox, .name = "列数", .holds = BoxHolds::kWhole, .lo = 1,
+      {.box = kRowsCountBox, .name = "行数", .holds = BoxHolds::kWhole, .lo = 1, .hi = kMaxSources},
+      {.box = kColumnsCountBox,
+       .name = "列数",
+       .holds = BoxHolds::kWhole,
+       .lo = 1,
        .hi = kMaxDestinations},
-      {.box = CostBox(1, 1), .name = "第{r}行第{c}列的成本系数", .lo = -kMaxDataMagnitude,
-       .hi = kMaxDataMagnitude, .blank = BlankBox::kZero, .runCountBox = kRowsCountBox,
-       .columnCountBox = kColumnsCountBox, .rowStride = kGridColumns},
+      {.box = CostBox(1, 1),
+       .name = "第{r}行第{c}列的成本系数",
+       .lo = -kMaxDataMagnitude,
+       .hi = kMaxDataMagnitude,
+       .blank = BlankBox::kZero,
+       .runCountBox = kRowsCountBox,
+       .columnCountBox = kColumnsCountBox,
+       .rowStride = kGridColumns},
   };
   static const std::vector<core::BoxLimit> transportation = [] {
     std::vector<core::BoxLimit> rows = assignment;
-    rows.push_back({.box = CostBox(1, 1), .name = "第{r}行的供应量", .lo = 0,
-                    .hi = kMaxDataMagnitude, .blank = BlankBox::kZero,
-                    .runCountBox = kRowsCountBox, .columns = 1, .rowStride = kGridColumns,
+    rows.push_back({.box = CostBox(1, 1),
+                    .name = "第{r}行的供应量",
+                    .lo = 0,
+                    .hi = kMaxDataMagnitude,
+                    .blank = BlankBox::kZero,
+                    .runCountBox = kRowsCountBox,
+                    .columns = 1,
+                    .rowStride = kGridColumns,
                     .afterCountBox = kColumnsCountBox});
-    rows.push_back({.box = CostBox(1, 1), .name = "第{c}列的需求量", .lo = 0,
-                    .hi = kMaxDataMagnitude, .blank = BlankBox::kZero, .runLength = 1,
-                    .columnCountBox = kColumnsCountBox, .rowStride = kGridColumns,
+    rows.push_back({.box = CostBox(1, 1),
+                    .name = "第{c}列的需求量",
+                    .lo = 0,
+                    .hi = kMaxDataMagnitude,
+                    .blank = BlankBox::kZero,
+                    .runLength = 1,
+                    .columnCountBox = kColumnsCountBox,
+                    .rowStride = kGridColumns,
                     .rowsAfterCountBox = kRowsCountBox});
     return rows;
   }();
@@ -44,7 +61,8 @@ const std::vector<core::BoxLimit>& TransportLimits(ProblemKind kind) {
 }
 
 std::vector<std::string> TransportCells(const TransportInput& input) {
-  return core::BoxCells(input.boxes, {{kRowsCountBox, input.rows}, {kColumnsCountBox, input.columns}});
+  return core::BoxCells(input.boxes,
+                        {{kRowsCountBox, input.rows}, {kColumnsCountBox, input.columns}});
 }
 
 std::optional<core::BoxFault> CheckLimits(const TransportInput& input) {

@@ -163,11 +163,22 @@ namespace {
 // A cost grid of M rows and N columns, five boxes a row, after its two counts.
 const std::vector<BoxLimit> kGrid = {
     {.box = 40, .name = "产地个数 M", .holds = BoxHolds::kWhole, .lo = 1, .hi = 3},
-    {.box = 41, .name = "销地个数 N", .holds = BoxHolds::kWhole, .lo = 1, .hi = 5,
+    {.box = 41,
+     .name = "销地个数 N",
+     .holds = BoxHolds::kWhole,
+     .lo = 1,
+     .hi = 5,
      .rounding = WholeRounding::kExact},
-    {.box = 1, .name = "运价第{r}行第{c}列", .runCountBox = 40, .columnCountBox = 41,
+    {.box = 1,
+     .name = "运价第{r}行第{c}列",
+     .runCountBox = 40,
+     .columnCountBox = 41,
      .rowStride = 5},
-    {.box = 30, .name = "天数", .holds = BoxHolds::kWhole, .lo = 0, .hi = 9,
+    {.box = 30,
+     .name = "天数",
+     .holds = BoxHolds::kWhole,
+     .lo = 0,
+     .hi = 9,
      .rounding = WholeRounding::kFloor},
     {.box = 31, .name = "单精度", .single = true},
 };
@@ -187,7 +198,7 @@ TEST(BoxLimits, AGridNamesRowAndColumnAsTheStudentCountsThem) {
   EXPECT_EQ(fault->box, 8);
   EXPECT_EQ(BoxFaultMessage(*fault), "运价第2行第3列必须是数（输入的是“x”）");
   cells[8] = "1";
-  cells[4] = "x";  // column 4 of row 1: beyond N = 3, never read
+  cells[4] = "x";   // column 4 of row 1: beyond N = 3, never read
   cells[11] = "x";  // row 3: beyond M = 2
   EXPECT_FALSE(CheckBoxes(kGrid, cells));
 }
@@ -211,7 +222,11 @@ TEST(BoxLimits, EachRowRoundsAsItsProgramHoldsTheNumber) {
 TEST(BoxLimits, AnUpperLimitGivenByAnotherBox) {
   const std::vector<BoxLimit> nodes = {
       {.box = 9, .name = "结点总数", .holds = BoxHolds::kWhole, .lo = 2, .hi = 8},
-      {.box = 1, .name = "第{k}行结点", .holds = BoxHolds::kWhole, .lo = 1, .hiCountBox = 9,
+      {.box = 1,
+       .name = "第{k}行结点",
+       .holds = BoxHolds::kWhole,
+       .lo = 1,
+       .hiCountBox = 9,
        .runCountBox = 9},
   };
   std::vector<std::string> cells = {"", "1", "3", "2", "", "", "", "", "", "3"};
@@ -229,7 +244,10 @@ TEST(BoxLimits, ARunAsLongAsTwoCountsMultiplied) {
   const std::vector<BoxLimit> table = {
       {.box = 1, .name = "行数", .holds = BoxHolds::kWhole, .lo = 1, .hi = 5},
       {.box = 2, .name = "列数", .holds = BoxHolds::kWhole, .lo = 1, .hi = 5},
-      {.box = 3, .name = "第{k}个收益", .blank = BlankBox::kZero, .runCountBox = 1,
+      {.box = 3,
+       .name = "第{k}个收益",
+       .blank = BlankBox::kZero,
+       .runCountBox = 1,
        .runTimesBox = 2},
   };
   std::vector<std::string> cells = {"", "2", "3", "1", "2", "3", "4", "5", "x", "y"};
@@ -243,8 +261,13 @@ TEST(BoxLimits, ARunAsLongAsTwoCountsMultiplied) {
 // A count held in single precision before it is rounded: 2.50000001 is 2.5 in single
 // precision and rounds to the even 2, where the double would round to 3.
 TEST(BoxLimits, AWholeNumberRoundedFromSinglePrecision) {
-  const BoxLimit single = {.box = 1, .name = "方案数", .holds = BoxHolds::kWhole, .lo = 1,
-                           .hi = 2, .width = WholeWidth::k32, .wholeFromSingle = true};
+  const BoxLimit single = {.box = 1,
+                           .name = "方案数",
+                           .holds = BoxHolds::kWhole,
+                           .lo = 1,
+                           .hi = 2,
+                           .width = WholeWidth::k32,
+                           .wholeFromSingle = true};
   BoxLimit fromDouble = single;
   fromDouble.wholeFromSingle = false;
   const std::vector<std::string> cells = {"", "2.50000001"};
@@ -260,8 +283,13 @@ TEST(BoxLimits, AWholeNumberRoundedFromSinglePrecision) {
 TEST(BoxLimits, AGridWithAColumnBeyondItsCount) {
   const std::vector<BoxLimit> system = {
       {.box = 20, .name = "变量个数", .holds = BoxHolds::kWhole, .lo = 1, .hi = 3},
-      {.box = 1, .name = "第{r}个方程第{c}列", .blank = BlankBox::kZero, .runCountBox = 20,
-       .columnCountBox = 20, .rowStride = 5, .columnsBeyondCount = 1},
+      {.box = 1,
+       .name = "第{r}个方程第{c}列",
+       .blank = BlankBox::kZero,
+       .runCountBox = 20,
+       .columnCountBox = 20,
+       .rowStride = 5,
+       .columnsBeyondCount = 1},
   };
   std::vector<std::string> cells(21, "1");
   cells[20] = "2";
@@ -284,8 +312,7 @@ TEST(BoxLimits, ABoxStraightAfterARun) {
   const std::vector<BoxLimit> constraint = {
       {.box = 9, .name = "变量个数", .holds = BoxHolds::kWhole, .lo = 1, .hi = 5},
       {.box = 1, .name = "第{k}个系数", .holds = BoxHolds::kWhole, .lo = 1, .runCountBox = 9},
-      {.box = 1, .name = "右端", .holds = BoxHolds::kWhole, .lo = 0, .hi = 64,
-       .afterCountBox = 9},
+      {.box = 1, .name = "右端", .holds = BoxHolds::kWhole, .lo = 0, .hi = 64, .afterCountBox = 9},
   };
   std::vector<std::string> cells = {"", "2", "3", "65", "x", "", "", "", "", "2"};
   const std::optional<BoxFault> fault = CheckBoxes(constraint, cells);
@@ -304,8 +331,12 @@ TEST(BoxLimits, ABoxStraightAfterARun) {
 TEST(BoxLimits, ALowerTriangleOfTheCustomersBeforeTheCount) {
   const std::vector<BoxLimit> distances = {
       {.box = 99, .name = "结点个数", .holds = BoxHolds::kWhole, .lo = 3, .hi = 5},
-      {.box = 1, .name = "第{r}行第{c}列的距离", .runCountBox = 99, .runCountLess = 1,
-       .rowStride = 20, .lowerTriangle = true},
+      {.box = 1,
+       .name = "第{r}行第{c}列的距离",
+       .runCountBox = 99,
+       .runCountLess = 1,
+       .rowStride = 20,
+       .lowerTriangle = true},
   };
   std::vector<std::string> cells(100, "x");  // every box outside the triangle holds letters
   cells[99] = "3";
@@ -328,12 +359,25 @@ TEST(BoxLimits, ARowUnderARunOfRows) {
   const std::vector<BoxLimit> table = {
       {.box = 98, .name = "行数", .holds = BoxHolds::kWhole, .lo = 1, .hi = 5},
       {.box = 99, .name = "列数", .holds = BoxHolds::kWhole, .lo = 1, .hi = 8},
-      {.box = 1, .name = "第{r}行第{c}列", .runCountBox = 98, .columnCountBox = 99,
+      {.box = 1,
+       .name = "第{r}行第{c}列",
+       .runCountBox = 98,
+       .columnCountBox = 99,
        .rowStride = 10},
-      {.box = 1, .name = "第{r}行的供应量", .lo = 0, .runCountBox = 98, .columns = 1,
-       .rowStride = 10, .afterCountBox = 99},
-      {.box = 1, .name = "第{r}行第{c}列的需求量", .lo = 0, .runLength = 1, .columnCountBox = 99,
-       .rowStride = 10, .rowsAfterCountBox = 98},
+      {.box = 1,
+       .name = "第{r}行的供应量",
+       .lo = 0,
+       .runCountBox = 98,
+       .columns = 1,
+       .rowStride = 10,
+       .afterCountBox = 99},
+      {.box = 1,
+       .name = "第{r}行第{c}列的需求量",
+       .lo = 0,
+       .runLength = 1,
+       .columnCountBox = 99,
+       .rowStride = 10,
+       .rowsAfterCountBox = 98},
   };
   std::vector<std::string> cells(100, "1");
   cells[98] = "2";
@@ -368,11 +412,26 @@ namespace {
 TEST(BoxLimits, FractionsBelowTheDiagonalOfTheMatricesInUse) {
   const std::vector<BoxLimit> table = {
       {.box = 90, .name = "项数", .holds = BoxHolds::kWhole, .lo = 2, .hi = 3},
-      {.box = 1, .name = "B1第{r}行第{c}列", .lo = 0.1, .hi = 9, .runCountBox = 90,
-       .rowStride = 3, .lowerTriangle = true, .belowDiagonal = true, .fraction = true},
-      {.box = 11, .name = "B2第{r}行第{c}列", .lo = 0.1, .hi = 9, .runCountBox = 90,
-       .rowStride = 3, .lowerTriangle = true, .belowDiagonal = true, .inUseCountBox = 90,
-       .inUseFrom = 3, .fraction = true},
+      {.box = 1,
+       .name = "B1第{r}行第{c}列",
+       .lo = 0.1,
+       .hi = 9,
+       .runCountBox = 90,
+       .rowStride = 3,
+       .lowerTriangle = true,
+       .belowDiagonal = true,
+       .fraction = true},
+      {.box = 11,
+       .name = "B2第{r}行第{c}列",
+       .lo = 0.1,
+       .hi = 9,
+       .runCountBox = 90,
+       .rowStride = 3,
+       .lowerTriangle = true,
+       .belowDiagonal = true,
+       .inUseCountBox = 90,
+       .inUseFrom = 3,
+       .fraction = true},
       {.box = 80, .name = "权数", .lo = 0.00001},
   };
   std::vector<std::string> cells(91, "x");  // every box a fault but those the rows read
@@ -416,8 +475,13 @@ TEST(BoxLimits, APackedGridEndingAtTheLastBoxKept) {
   const std::vector<BoxLimit> table = {
       {.box = 20, .name = "行数", .holds = BoxHolds::kWhole, .lo = 0, .hi = 9},
       {.box = 21, .name = "列数", .holds = BoxHolds::kWhole, .lo = 0, .hi = 9},
-      {.box = 1, .name = "第{r}行第{c}个", .runCountBox = 20, .columnCountBox = 21,
-       .columnsBeyondCount = 1, .packedRows = true, .lastBox = 10},
+      {.box = 1,
+       .name = "第{r}行第{c}个",
+       .runCountBox = 20,
+       .columnCountBox = 21,
+       .columnsBeyondCount = 1,
+       .packedRows = true,
+       .lastBox = 10},
   };
   std::vector<std::string> cells(22, "1");
   cells[20] = "2";

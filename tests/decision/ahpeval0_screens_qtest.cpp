@@ -10,11 +10,11 @@
 #include "core/slot_file.h"
 #include "decision/ahpeval0/ahpeval0_screens.h"
 #include "decision/ahpeval_examples.h"
+#include "decision/ahpeval_method.h"
 #include "decision/ahpeval_results.h"
 #include "decision/ahpeval_types.h"
 #include "platform/speech.h"
 #include "support/form_layout_check.h"
-#include "decision/ahpeval_method.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/recording_speech.h"
@@ -213,11 +213,10 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* e = openEntry({});
     const decision::AhpModel model =
         button == ui::kMixedButton ? decision::AhpModel::kMixed : decision::AhpModel::kStandard;
-    QVERIFY(limitcheck::WalkDeclaredLimits(
-                e, button, slotPath(5), decision::AhpevalPages(),
-                [model](const std::vector<std::string>&) {
-                  return decision::AhpEntryLimits(model);
-                }) > 0);
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, button, slotPath(5), decision::AhpevalPages(),
+                                           [model](const std::vector<std::string>&) {
+                                             return decision::AhpEntryLimits(model);
+                                           }) > 0);
   }
 
   // A box beyond its limit is refused by its place as the student sees it, beside the box,
@@ -232,13 +231,15 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<bool>("spoken");
     QTest::newRow("judgement") << ui::kStandardButton << QString() << CriteriaBox(4, 2)
                                << QStringLiteral("0.05")
-                               << QStringLiteral("准则层判断矩阵第4行第2列必须是 0.1 到 99999 "
-                                                 "之间的数（输入的是“0.05”）")
+                               << QStringLiteral(
+                                      "准则层判断矩阵第4行第2列必须是 0.1 到 99999 "
+                                      "之间的数（输入的是“0.05”）")
                                << true;
     QTest::newRow("alternatives") << ui::kStandardButton << QString() << AlternativesBox(3, 3, 2)
                                   << QStringLiteral("x")
-                                  << QStringLiteral("各方案关于准则B3的比较因子第3行第2列必须是 "
-                                                    "0.1 到 99999 之间的数（输入的是“x”）")
+                                  << QStringLiteral(
+                                         "各方案关于准则B3的比较因子第3行第2列必须是 "
+                                         "0.1 到 99999 之间的数（输入的是“x”）")
                                   << true;
     QTest::newRow("count") << ui::kMixedButton << ui::kAlternativesCountBox << 0
                            << QStringLiteral("6")
@@ -272,7 +273,7 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(where->text(), typed);
     QCOMPARE(e->focusWidget(), static_cast<QWidget*>(where));
     QCOMPARE(e->box(CriteriaBox(1, 2))->text(), upper);  // nothing filled
-    QVERIFY(records() == before);                           // nothing saved
+    QVERIFY(records() == before);                        // nothing saved
     QCOMPARE(said_, spoken ? QStringList{ui::kSpokenWarning} : QStringList{});
     // Corrected, the solve goes on.
     Type(where, own.isEmpty() ? QStringLiteral("1/2") : QStringLiteral("3"));

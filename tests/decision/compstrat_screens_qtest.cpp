@@ -9,9 +9,9 @@
 #include "decision/compstrat_examples.h"
 #include "decision/compstrat_results.h"
 #include "decision/compstrat_types.h"
+#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
-#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
@@ -86,7 +86,8 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
   void everyDeclaredLimitGivesOneVerdict() {
     storeGame(decision::GameExampleInput(decision::GameExamples().front()));
     shell::EntryScreen* e = openEntry({});
-    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), decision::CompstratPages()) > 0);
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5),
+                                           decision::CompstratPages()) > 0);
   }
 
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
@@ -95,10 +96,12 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("message");
     QTest::newRow("rows") << decision::kGameRowsBox << QStringLiteral("31")
                           << QStringLiteral("竞争矩阵行数必须是 1 到 30 的整数（输入的是“31”）");
-    QTest::newRow("payoff") << 23 << QStringLiteral("1x")
-                            << QStringLiteral("第3个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“1x”）");
-    QTest::newRow("too large") << 27 << QStringLiteral("1E300")
-                               << QStringLiteral("第7个竞争矩阵系数超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+    QTest::newRow("payoff")
+        << 23 << QStringLiteral("1x")
+        << QStringLiteral("第3个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“1x”）");
+    QTest::newRow("too large")
+        << 27 << QStringLiteral("1E300")
+        << QStringLiteral("第7个竞争矩阵系数超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
@@ -109,8 +112,8 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     Type(e->box(decision::kGameTitleBox), QStringLiteral("改过的题目"));  // not saved either
     limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
-                                          program_->existingForm(ui::kResultsScreen),
-                                          slotPath(5), box, typed, message);
+                                          program_->existingForm(ui::kResultsScreen), slotPath(5),
+                                          box, typed, message);
   }
 
   void aFaultInTheFileIsNamedInRed() {
@@ -121,8 +124,9 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     Click(e, ui::kSolveButton);
     QVERIFY(e->limitMessage());
-    QCOMPARE(e->limitMessage()->text(),
-             QStringLiteral("第2个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“二”）"));
+    QCOMPARE(
+        e->limitMessage()->text(),
+        QStringLiteral("第2个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“二”）"));
     limitcheck::ExpectPagesSay(decision::CompstratPages(), slotPath(5), e->limitMessage()->text());
   }
 

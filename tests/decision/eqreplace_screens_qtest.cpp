@@ -9,9 +9,9 @@
 #include "decision/eqreplace/eqreplace_screens.h"
 #include "decision/eqreplace_examples.h"
 #include "decision/eqreplace_results.h"
+#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
-#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
@@ -72,7 +72,8 @@ class EqreplaceScreensTest : public QObject, public ProgramScreensTest {
     storeRecords(5, decision::RenewalRecords(
                         decision::RenewalExampleInput(decision::RenewalExamples().front())));
     shell::EntryScreen* e = openEntry({});
-    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), decision::EqreplacePages()) > 0);
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5),
+                                           decision::EqreplacePages()) > 0);
   }
 
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
@@ -80,11 +81,13 @@ class EqreplaceScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::newRow("life") << decision::kRenewalYearsBox << QStringLiteral("15")
-                          << QStringLiteral("使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“15”）");
+                          << QStringLiteral(
+                                 "使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“15”）");
     QTest::newRow("salvage") << decision::SalvageBox(4) << QStringLiteral("25OO")
                              << QStringLiteral("第4行的设备残值必须是数（输入的是“25OO”）");
     QTest::newRow("too large") << decision::kRenewalCostBox << QStringLiteral("1E300")
-                               << QStringLiteral("购置成本超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+                               << QStringLiteral(
+                                      "购置成本超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
@@ -96,8 +99,8 @@ class EqreplaceScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     Type(e->box(decision::kRenewalRateBox), QStringLiteral("12"));  // not saved either
     limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
-                                          program_->existingForm(ui::kResultsScreen),
-                                          slotPath(5), box, typed, message);
+                                          program_->existingForm(ui::kResultsScreen), slotPath(5),
+                                          box, typed, message);
   }
 
   void aFaultInTheFileIsNamedInRed() {
@@ -111,8 +114,7 @@ class EqreplaceScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e->limitMessage());
     QCOMPARE(e->limitMessage()->text(),
              QStringLiteral("使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“15”）"));
-    limitcheck::ExpectPagesSay(decision::EqreplacePages(), slotPath(5),
-                               e->limitMessage()->text());
+    limitcheck::ExpectPagesSay(decision::EqreplacePages(), slotPath(5), e->limitMessage()->text());
   }
 
   // A rate close to -100 per cent passes the limits but takes an annual cost beyond single

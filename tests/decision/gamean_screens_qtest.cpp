@@ -10,9 +10,9 @@
 #include "decision/gamean/gamean_screens.h"
 #include "decision/gamean_examples.h"
 #include "decision/gamean_results.h"
+#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
-#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
@@ -73,7 +73,8 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
     storeRecords(5, decision::GameanRecords(
                         decision::GameanExampleInput(decision::GameanExamples().front())));
     shell::EntryScreen* e = openEntry({});
-    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), decision::GameanPages()) > 0);
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5),
+                                           decision::GameanPages()) > 0);
   }
 
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
@@ -84,8 +85,9 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
                             << QStringLiteral("状态（列）数必须是 1 到 30 的整数（输入的是“31”）");
     QTest::newRow("payoff") << 7 << QStringLiteral("1O")
                             << QStringLiteral("第5个收益数据必须是数（输入的是“1O”）");
-    QTest::newRow("probability") << 81 << QStringLiteral("120")
-                                 << QStringLiteral("第3个状态的概率(％) 必须是 0 到 100 之间的数（输入的是“120”）");
+    QTest::newRow("probability")
+        << 81 << QStringLiteral("120")
+        << QStringLiteral("第3个状态的概率(％) 必须是 0 到 100 之间的数（输入的是“120”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
@@ -97,8 +99,8 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     Type(e->box(decision::kGameanPrintFlagBox), QStringLiteral("1"));  // not saved either
     limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
-                                          program_->existingForm(ui::kResultsScreen),
-                                          slotPath(5), box, typed, message);
+                                          program_->existingForm(ui::kResultsScreen), slotPath(5),
+                                          box, typed, message);
   }
 
   void aFaultInTheFileIsNamedInRed() {
@@ -121,7 +123,8 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
     Type(e->box(2), QStringLiteral("10"));
     shell::ResultsScreen* r = solve(e);
     expectOneRedLineNaming(
-        r, QStringLiteral("方案（行）数×状态（列）数不能超过收益表的 75 个文本框（输入的是“8×10”）"));
+        r,
+        QStringLiteral("方案（行）数×状态（列）数不能超过收益表的 75 个文本框（输入的是“8×10”）"));
     Click(r, ui::kBackButton);
     QVERIFY(e->isVisible() && !r->isVisible());
     QCOMPARE(e->box(1)->text(), QStringLiteral("8"));

@@ -13,9 +13,9 @@
 #include "decision/inveval_examples.h"
 #include "decision/inveval_results.h"
 #include "platform/report_canvas.h"
+#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
-#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
@@ -186,7 +186,8 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     storeInvestment(5, decision::InvestExamples().at(1));
     choose({}, ui::kInvestButton);
     shell::EntryScreen* e = investScreen();
-    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), {decision::InvevalPages().front()}) > 0);
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5),
+                                           {decision::InvevalPages().front()}) > 0);
   }
 
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
@@ -197,8 +198,9 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
                                << QStringLiteral("误差范围未填写");
     QTest::newRow("inflow") << decision::InflowBox(3) << QStringLiteral("6OO")
                             << QStringLiteral("第3年净现金流入量必须是数（输入的是“6OO”）");
-    QTest::newRow("too large") << decision::OutflowBox(1) << QStringLiteral("1E300")
-                               << QStringLiteral("第1年净现金流出量超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+    QTest::newRow("too large")
+        << decision::OutflowBox(1) << QStringLiteral("1E300")
+        << QStringLiteral("第1年净现金流出量超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
@@ -210,8 +212,8 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e && e->isVisible());
     Type(e->box(decision::kInvestNameBox), QStringLiteral("新项目"));  // not saved either
     limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
-                                          program_->existingForm(ui::kResultsScreen),
-                                          slotPath(5), box, typed, message);
+                                          program_->existingForm(ui::kResultsScreen), slotPath(5),
+                                          box, typed, message);
   }
 
   void aFaultInTheFileIsNamedInRed() {

@@ -286,7 +286,7 @@ TEST(Ratios, RowCountAndFiguresAreChecked) {
   struct Case {
     std::string count;
     std::vector<std::vector<std::string>> rows;
-    int box;              // 0: accepted
+    int box;  // 0: accepted
     std::string message;
   };
   const std::vector<std::string> good = {"2020", "1", "1", "1", "1", "1", "1"};

@@ -148,7 +148,8 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
   void everyDeclaredLimitGivesOneVerdict() {
     store(5, Example("printer_copy"));
     shell::EntryScreen* e = openEntry({});
-    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), dp::CargoLoadPages()) > 0);
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), dp::CargoLoadPages()) >
+            0);
   }
 
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
@@ -156,14 +157,17 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::newRow("letters in N") << 139 << QStringLiteral("abc")
-                                  << QStringLiteral("货物品种数必须是 0 到 40 的整数（输入的是“abc”）");
+                                  << QStringLiteral(
+                                         "货物品种数必须是 0 到 40 的整数（输入的是“abc”）");
     QTest::newRow("W above 128") << 140 << QStringLiteral("200")
-                                 << QStringLiteral("装载量上限必须是 0 到 128 的整数（输入的是“200”）");
-    QTest::newRow("letters in the mode flag") << 16 << QStringLiteral("yes")
-                                              << QStringLiteral("标志必须是数（输入的是“yes”）");
+                                 << QStringLiteral(
+                                        "装载量上限必须是 0 到 128 的整数（输入的是“200”）");
+    QTest::newRow("letters in the mode flag")
+        << 16 << QStringLiteral("yes") << QStringLiteral("标志必须是数（输入的是“yes”）");
     QTest::newRow("weight 0") << 23 << QStringLiteral("0")
                               << QStringLiteral("第2种货物的重量必须是大于 0 的数（输入的是“0”）");
-    QTest::newRow("empty count") << 22 << QStringLiteral("") << QStringLiteral("第1种货物的件数/价值未填写");
+    QTest::newRow("empty count") << 22 << QStringLiteral("")
+                                 << QStringLiteral("第1种货物的件数/价值未填写");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
@@ -174,8 +178,8 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     Type(e->box(141), QStringLiteral("改过的题目"));
     limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
-                                          program_->resultsScreen(ui::kResultsScreen),
-                                          slotPath(5), box, typed, message);
+                                          program_->resultsScreen(ui::kResultsScreen), slotPath(5),
+                                          box, typed, message);
   }
 
   // The same fault in a slot file is refused on the results page in the same words.

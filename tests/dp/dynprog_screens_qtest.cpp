@@ -273,12 +273,15 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("message");
     QTest::newRow("count") << 139 << QStringLiteral("20")
                            << QStringLiteral("变量个数必须是 1 到 19 的整数（输入的是“20”）");
-    QTest::newRow("weight") << 2 << QStringLiteral("2.5")
-                            << QStringLiteral("约束不等式中X2的系数必须是 1 到 2147483647 的整数（输入的是“2.5”）");
-    QTest::newRow("right-hand side") << 4 << QStringLiteral("65")
-                                     << QStringLiteral("约束不等式右端常数必须是 0 到 64 的整数（输入的是“65”）");
-    QTest::newRow("exponent") << 26 << QStringLiteral("1E300")
-                              << QStringLiteral("目标函数中X3的幂指数超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+    QTest::newRow("weight")
+        << 2 << QStringLiteral("2.5")
+        << QStringLiteral("约束不等式中X2的系数必须是 1 到 2147483647 的整数（输入的是“2.5”）");
+    QTest::newRow("right-hand side")
+        << 4 << QStringLiteral("65")
+        << QStringLiteral("约束不等式右端常数必须是 0 到 64 的整数（输入的是“65”）");
+    QTest::newRow("exponent")
+        << 26 << QStringLiteral("1E300")
+        << QStringLiteral("目标函数中X3的幂指数超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
@@ -289,15 +292,16 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     Type(e->box(141), QStringLiteral("改过的题目"));
     limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
-                                          program_->resultsScreen(ui::kResultsScreen),
-                                          slotPath(5), box, typed, message);
+                                          program_->resultsScreen(ui::kResultsScreen), slotPath(5),
+                                          box, typed, message);
   }
 
   // Every declared limit, walked on a stored example.
   void everyDeclaredLimitGivesOneVerdict() {
     store(5, WorkedExample("0"));
     shell::EntryScreen* e = openEntry({});
-    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), dp::DynprogPages()) > 0);
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), dp::DynprogPages()) >
+            0);
   }
 
   // The same fault in a slot file is refused on the results page in the same words.
@@ -323,7 +327,8 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     Type(e->box(22), QStringLiteral("60"));
     shell::ResultsScreen* r = solve(e);
     expectOneRedLineNaming(
-        r, QStringLiteral("目标函数值超出单精度数的范围（目标函数中X1的系数“4”，目标函数中X1的幂指数“60”）"));
+        r, QStringLiteral(
+               "目标函数值超出单精度数的范围（目标函数中X1的系数“4”，目标函数中X1的幂指数“60”）"));
     Click(r, shell::kResultsBackButton);
     QVERIFY(e->isVisible() && !r->isVisible());
     QCOMPARE(e->box(22)->text(), QStringLiteral("60"));

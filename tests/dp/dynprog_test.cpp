@@ -189,8 +189,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LettersEverywhere", [](DynprogInput& in) { SetAll(in, "abc"); }, 139,
                 "变量个数必须是 1 到 19 的整数（输入的是“abc”）"},
         BadCase{"LettersInEveryDataBox",
-                [](DynprogInput& in) { SetAll(in, "abc"); in.count = "3"; }, 1,
-                "约束不等式中X1的系数必须是 1 到 2147483647 的整数（输入的是“abc”）"},
+                [](DynprogInput& in) {
+                  SetAll(in, "abc");
+                  in.count = "3";
+                },
+                1, "约束不等式中X1的系数必须是 1 到 2147483647 的整数（输入的是“abc”）"},
         BadCase{"EmptyWeight", [](DynprogInput& in) { in.cells[2] = ""; }, 2,
                 "约束不等式中X2的系数未填写"},
         BadCase{"NegativeWeight", [](DynprogInput& in) { in.cells[3] = "-3"; }, 3,
@@ -221,8 +224,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "约束不等式右端常数必须是 0 到 64 的整数（输入的是“10abc”）"},
         // With n = 2 the right-hand side moves to box 3, where 65 was a weight's right.
         BadCase{"CapacityFollowsTheCount",
-                [](DynprogInput& in) { in.count = "2"; in.cells[3] = "65"; }, 3,
-                "约束不等式右端常数必须是 0 到 64 的整数（输入的是“65”）"},
+                [](DynprogInput& in) {
+                  in.count = "2";
+                  in.cells[3] = "65";
+                },
+                3, "约束不等式右端常数必须是 0 到 64 的整数（输入的是“65”）"},
         BadCase{"LettersInCoefficient", [](DynprogInput& in) { in.cells[23] = "nine"; }, 23,
                 "目标函数中X2的系数必须是 -32768 到 32767 的整数（输入的是“nine”）"},
         BadCase{"CoefficientWithAComma", [](DynprogInput& in) { in.cells[21] = "4,5"; }, 21,
@@ -231,9 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "目标函数中X3的系数超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
         BadCase{"CoefficientBeyondSixteenBits", [](DynprogInput& in) { in.cells[21] = "40000"; },
                 21, "目标函数中X1的系数必须是 -32768 到 32767 的整数（输入的是“40000”）"},
-        BadCase{"CoefficientRoundsPastTheEdge",
-                [](DynprogInput& in) { in.cells[21] = "-32768.6"; }, 21,
-                "目标函数中X1的系数必须是 -32768 到 32767 的整数（输入的是“-32768.6”）"},
+        BadCase{"CoefficientRoundsPastTheEdge", [](DynprogInput& in) { in.cells[21] = "-32768.6"; },
+                21, "目标函数中X1的系数必须是 -32768 到 32767 的整数（输入的是“-32768.6”）"},
         BadCase{"LettersInExponent", [](DynprogInput& in) { in.cells[26] = "two"; }, 26,
                 "目标函数中X3的幂指数必须是 0 到 32767 的整数（输入的是“two”）"},
         BadCase{"ExponentThenLetters", [](DynprogInput& in) { in.cells[22] = "1x"; }, 22,
@@ -265,9 +270,9 @@ TEST(DynprogLimits, EdgesAreAcceptedAndReadAsTheTableSays) {
   DynprogInput input = Worked();
   input.cells[1] = "2147483647";  // x_1 can only be 0
   input.cells[4] = "64";
-  input.cells[21] = "-32768.5";   // halves to even: -32768
+  input.cells[21] = "-32768.5";  // halves to even: -32768
   input.cells[23] = "32767";
-  input.cells[24] = "2.5";        // 2
+  input.cells[24] = "2.5";  // 2
   EXPECT_FALSE(CheckLimits(input).has_value());
   const DynprogResult r = SolveDynprog(input);
   ASSERT_EQ(r.outcome, Outcome::kOptimal);

@@ -111,7 +111,8 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
   void everyDeclaredLimitGivesOneVerdict() {
     store(5, WorkedExample());
     shell::EntryScreen* e = openEntry({});
-    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), dp::InvestAllocPages()) > 0);
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5),
+                                           dp::InvestAllocPages()) > 0);
   }
 
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
@@ -119,12 +120,13 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::newRow("letters in N") << 139 << QStringLiteral("abc")
-                                  << QStringLiteral("项目个数必须是 0 到 52 的整数（输入的是“abc”）");
+                                  << QStringLiteral(
+                                         "项目个数必须是 0 到 52 的整数（输入的是“abc”）");
     QTest::newRow("empty M") << 140 << QStringLiteral("") << QStringLiteral("投资总额未填写");
     QTest::newRow("M above 64") << 140 << QStringLiteral("65")
                                 << QStringLiteral("投资总额必须是 0 到 64 的整数（输入的是“65”）");
-    QTest::newRow("letters in a profit") << 7 << QStringLiteral("x")
-                                         << QStringLiteral("项目2的第2个利润必须是数（输入的是“x”）");
+    QTest::newRow("letters in a profit")
+        << 7 << QStringLiteral("x") << QStringLiteral("项目2的第2个利润必须是数（输入的是“x”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
@@ -135,8 +137,8 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     Type(e->box(dp::screens::kTitleBox), QStringLiteral("改过的题目"));
     limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
-                                          program_->resultsScreen(ui::kResultsScreen),
-                                          slotPath(5), box, typed, message);
+                                          program_->resultsScreen(ui::kResultsScreen), slotPath(5),
+                                          box, typed, message);
   }
 
   // The same fault in a slot file is refused on the results page in the same words.
@@ -162,7 +164,9 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
     Type(e->box(139), QStringLiteral("21"));
     shell::ResultsScreen* r = solve(e);
     expectOneRedLineNaming(
-        r, QStringLiteral("利润表有 N×(M+1) = 105 个数，超过磁盘文件能存的 100 个（项目个数“21”，投资总额“4”）"));
+        r,
+        QStringLiteral(
+            "利润表有 N×(M+1) = 105 个数，超过磁盘文件能存的 100 个（项目个数“21”，投资总额“4”）"));
     Click(r, shell::kResultsBackButton);
     QVERIFY(e->isVisible() && !r->isVisible());
     QCOMPARE(e->box(139)->text(), QStringLiteral("21"));

@@ -101,7 +101,7 @@ struct LimitCase {
   std::string name;
   int box;  // 139: N, 140: M, else a profit box
   std::string text;
-  std::string message;  // empty: accepted
+  std::string message;    // empty: accepted
   bool fullFile = false;  // every profit box the file keeps filled (a size beyond the file)
   int faultBox = 0;       // the box named, where not the one typed in
 };

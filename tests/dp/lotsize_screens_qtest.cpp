@@ -131,7 +131,8 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
   void everyDeclaredLimitGivesOneVerdict() {
     store(5, Example("printer_copy"));
     shell::EntryScreen* e = openEntry({});
-    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), dp::LotSizePages()) > 0);
+    QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSolveButton, slotPath(5), dp::LotSizePages()) >
+            0);
   }
 
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
@@ -140,11 +141,14 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("message");
     QTest::newRow("letters in N") << 1 << QStringLiteral("abc")
                                   << QStringLiteral("分期数必须是 1 到 95 的整数（输入的是“abc”）");
-    QTest::newRow("capacity 1000") << 2 << QStringLiteral("1000")
-                                   << QStringLiteral("每期生产能力必须是 0 到 999 的整数（输入的是“1000”）");
-    QTest::newRow("empty batch cost") << 5 << QStringLiteral("") << QStringLiteral("每批固定成本未填写");
-    QTest::newRow("letters in a demand") << 7 << QStringLiteral("三")
-                                         << QStringLiteral("第2期需求量必须是 0 到 999 的整数（输入的是“三”）");
+    QTest::newRow("capacity 1000")
+        << 2 << QStringLiteral("1000")
+        << QStringLiteral("每期生产能力必须是 0 到 999 的整数（输入的是“1000”）");
+    QTest::newRow("empty batch cost")
+        << 5 << QStringLiteral("") << QStringLiteral("每批固定成本未填写");
+    QTest::newRow("letters in a demand")
+        << 7 << QStringLiteral("三")
+        << QStringLiteral("第2期需求量必须是 0 到 999 的整数（输入的是“三”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
@@ -155,8 +159,8 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     Type(e->box(dp::screens::kTitleBox), QStringLiteral("改过的题目"));
     limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
-                                          program_->resultsScreen(ui::kResultsScreen),
-                                          slotPath(5), box, typed, message);
+                                          program_->resultsScreen(ui::kResultsScreen), slotPath(5),
+                                          box, typed, message);
   }
 
   // The same fault in a slot file is refused on the results page in the same words.
@@ -168,7 +172,8 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     Click(e, ui::kSolveButton);
     QVERIFY(e->limitMessage());
-    QCOMPARE(e->limitMessage()->text(), QStringLiteral("分期数必须是 1 到 95 的整数（输入的是“96”）"));
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("分期数必须是 1 到 95 的整数（输入的是“96”）"));
     limitcheck::ExpectPagesSay(dp::LotSizePages(), slotPath(5), e->limitMessage()->text());
   }
 

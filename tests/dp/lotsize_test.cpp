@@ -289,8 +289,10 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"periods_fraction", 1, "2.5", "分期数必须是 1 到 95 的整数（输入的是“2.5”）"},
         LimitCase{"periods_trailing_letters", 1, "3abc",
                   "分期数必须是 1 到 95 的整数（输入的是“3abc”）"},
-        LimitCase{"capacity_negative", 2, "-1", "每期生产能力必须是 0 到 999 的整数（输入的是“-1”）"},
-        LimitCase{"capacity_1000", 2, "1000", "每期生产能力必须是 0 到 999 的整数（输入的是“1000”）"},
+        LimitCase{"capacity_negative", 2, "-1",
+                  "每期生产能力必须是 0 到 999 的整数（输入的是“-1”）"},
+        LimitCase{"capacity_1000", 2, "1000",
+                  "每期生产能力必须是 0 到 999 的整数（输入的是“1000”）"},
         LimitCase{"capacity_999", 2, "999", ""},
         LimitCase{"capacity_letters", 2, "x", "每期生产能力必须是 0 到 999 的整数（输入的是“x”）"},
         LimitCase{"capacity_empty", 2, " ", "每期生产能力未填写"},
@@ -309,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"demand_letters", 7, "abc", "第2期需求量必须是 0 到 999 的整数（输入的是“abc”）"},
         LimitCase{"demand_empty", 8, "", "第3期需求量未填写"},
         LimitCase{"demand_negative", 6, "-2", "第1期需求量必须是 0 到 999 的整数（输入的是“-2”）"},
-        LimitCase{"demand_fraction", 6, "1.5", "第1期需求量必须是 0 到 999 的整数（输入的是“1.5”）"},
+        LimitCase{"demand_fraction", 6, "1.5",
+                  "第1期需求量必须是 0 到 999 的整数（输入的是“1.5”）"},
         LimitCase{"demand_above_the_table", 6, "1000",
                   "第1期需求量必须是 0 到 999 的整数（输入的是“1000”）"},
         LimitCase{"demand_total", 8, "998", "各期需求量之和不能超过 999（现为 1003）"}),
@@ -412,8 +415,7 @@ TEST(LotSizeFiles, EmptySlotIsRefusedNotAPlanOfCostZero) {
   const auto file = core::SlotFile::Open(folder.Path("LOTSIZE5.dat"), &error);
   ASSERT_TRUE(file.has_value());
   const core::ResultsOutput output = LotSizeResults(*file);
-  EXPECT_EQ(RedLines(output.screen),
-            std::vector<std::string>{"分期数未填写"});
+  EXPECT_EQ(RedLines(output.screen), std::vector<std::string>{"分期数未填写"});
 }
 
 // ---- Property: the least cost over every plan ----

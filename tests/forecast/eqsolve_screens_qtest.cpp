@@ -15,10 +15,10 @@
 #include "forecast/eqsolve/eqsolve_screens.h"
 #include "forecast/eqsolve_examples.h"
 #include "forecast/eqsolve_results.h"
-#include "support/limit_refusal_check.h"
-#include "support/limit_walk.h"
 #include "platform/report_canvas.h"
 #include "support/form_layout_check.h"
+#include "support/limit_refusal_check.h"
+#include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 

@@ -9,10 +9,10 @@
 #include "core/slot_file.h"
 #include "forecast/forecast0/forecast0_screens.h"
 #include "forecast/forecast_examples.h"
+#include "forecast/forecast_method.h"
 #include "forecast/forecast_results.h"
 #include "forecast/forecast_types.h"
 #include "support/form_layout_check.h"
-#include "forecast/forecast_method.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -170,9 +170,9 @@ class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
                            << QStringLiteral("数据个数必须是 1 到 50 的整数（输入的是“51”）");
     QTest::newRow("observation") << QStringLiteral(" 1") << 4 << QStringLiteral("4x")
                                  << QStringLiteral("第4个观测数据必须是数（输入的是“4x”）");
-    QTest::newRow("too large") << QStringLiteral(" 1") << 2 << QStringLiteral("1E300")
-                               << QStringLiteral(
-                                      "第2个观测数据超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+    QTest::newRow("too large")
+        << QStringLiteral(" 1") << 2 << QStringLiteral("1E300")
+        << QStringLiteral("第2个观测数据超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
     QTest::newRow("forecast point") << QStringLiteral("0") << 75 << QStringLiteral("?")
                                     << QStringLiteral("第15个自变量数据必须是数（输入的是“?”）");
   }

@@ -10,9 +10,9 @@
 #include "forecast/qualctl/qualctl_screens.h"
 #include "forecast/qualctl_examples.h"
 #include "forecast/qualctl_results.h"
+#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
-#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 

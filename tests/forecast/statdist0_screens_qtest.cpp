@@ -11,9 +11,9 @@
 #include "forecast/statdist0/statdist0_screens.h"
 #include "forecast/statdist_examples.h"
 #include "forecast/statdist_results.h"
+#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
-#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 

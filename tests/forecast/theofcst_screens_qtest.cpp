@@ -14,8 +14,8 @@
 #include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
-#include "support/screen_reading_check.h"
 #include "support/qtest_registry.h"
+#include "support/screen_reading_check.h"
 #include "support/screens_test_support.h"
 
 using namespace screenstest;
@@ -160,8 +160,8 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
     QFETCH(QString, button);
     storeRecords(5, Stored("worked_example"));
     shell::EntryScreen* entry = openEntry({});
-    QVERIFY(limitcheck::WalkDeclaredLimits(entry, button, slotPath(5),
-                                           forecast::TheofcstPages()) > 0);
+    QVERIFY(limitcheck::WalkDeclaredLimits(entry, button, slotPath(5), forecast::TheofcstPages()) >
+            0);
   }
 
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
@@ -172,8 +172,9 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
                            << QStringLiteral("数据个数必须是 21 到 49 的整数（输入的是“20”）");
     QTest::newRow("value") << 12 << QStringLiteral("abc")
                            << QStringLiteral("第12个统计数据必须是数（输入的是“abc”）");
-    QTest::newRow("too large") << 3 << QStringLiteral("1E300")
-                               << QStringLiteral("第3个统计数据超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+    QTest::newRow("too large")
+        << 3 << QStringLiteral("1E300")
+        << QStringLiteral("第3个统计数据超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);

@@ -12,12 +12,12 @@
 
 #include "core/slot_file.h"
 #include "ip/equality_grid_results.h"
+#include "ip/gomory_results.h"
 #include "ip/intprog0/intprog0_screens.h"
 #include "lp/lp_screens/linprog_entry_screen.h"
 #include "lp/lp_screens/toolbox_guide.h"
 #include "platform/colors.h"
 #include "support/form_layout_check.h"
-#include "ip/gomory_results.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"

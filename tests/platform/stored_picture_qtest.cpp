@@ -34,8 +34,8 @@ class StoredPictureTest : public QObject {
   void aStoredFileOfTheSizeIsReadNotDrawn() {
     QTemporaryDir folder;
     int drawings = 0;
-    QVERIFY(platform::StorePicture(Plain(QSize(40, 30), Qt::red, &drawings), folder.path())
-                .isEmpty());
+    QVERIFY(
+        platform::StorePicture(Plain(QSize(40, 30), Qt::red, &drawings), folder.path()).isEmpty());
     QCOMPARE(drawings, 1);
     QCOMPARE(QFileInfo(folder.filePath(QStringLiteral("plain-40x30.pix"))).size(),
              24 + 40 * 30 * 4);
@@ -87,20 +87,20 @@ class StoredPictureTest : public QObject {
 
   void aStoredDrawingReadsBackPixelForPixel() {
     QTemporaryDir folder;
-    const platform::PictureRecipe shapes{
-        QStringLiteral("shapes"), QSize(90, 60), [](QSize at) {
-          QPixmap pixmap(at);
-          pixmap.fill(Qt::white);
-          QPainter p(&pixmap);
-          p.setRenderHint(QPainter::Antialiasing);
-          p.setBrush(QColor(0xFF, 0xE0, 0xC0));
-          p.drawEllipse(QRectF(5, 5, 70, 45));
-          p.drawText(QPointF(10, 40), QStringLiteral("运筹"));
-          return pixmap;
-        }};
+    const platform::PictureRecipe shapes{QStringLiteral("shapes"), QSize(90, 60), [](QSize at) {
+                                           QPixmap pixmap(at);
+                                           pixmap.fill(Qt::white);
+                                           QPainter p(&pixmap);
+                                           p.setRenderHint(QPainter::Antialiasing);
+                                           p.setBrush(QColor(0xFF, 0xE0, 0xC0));
+                                           p.drawEllipse(QRectF(5, 5, 70, 45));
+                                           p.drawText(QPointF(10, 40), QStringLiteral("运筹"));
+                                           return pixmap;
+                                         }};
     QVERIFY(platform::StorePicture(shapes, folder.path()).isEmpty());
     const QImage drawn = shapes.draw(shapes.size).toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(platform::ReadStoredPicture(platform::StoredPictureFile(folder.path(), shapes)), drawn);
+    QCOMPARE(platform::ReadStoredPicture(platform::StoredPictureFile(folder.path(), shapes)),
+             drawn);
     // Read under the same name and size by a recipe that would draw black.
     int drawings = 0;
     platform::PictureRecipe black = Plain(shapes.size, Qt::black, &drawings);

@@ -11,12 +11,12 @@
 #include "routes/netplan0/netplan0_screens.h"
 #include "routes/netplan_examples.h"
 #include "routes/netplan_results.h"
-#include "support/slot_test_support.h"
 #include "support/form_layout_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
-#include "support/screens_test_support.h"
 #include "support/screen_reading_check.h"
+#include "support/screens_test_support.h"
+#include "support/slot_test_support.h"
 
 using namespace screenstest;
 namespace ui = routes::netplan0_ui;
@@ -199,8 +199,9 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("mended");
     QTest::newRow("no comma")
         << routes::NetBox(4, 3) << QStringLiteral("6-5")
-        << QStringLiteral("结点数据错误:第4行的连点应写成“结点号-长度,”，减号和逗号不能省略，"
-                          "个数不能少于链数.")
+        << QStringLiteral(
+               "结点数据错误:第4行的连点应写成“结点号-长度,”，减号和逗号不能省略，"
+               "个数不能少于链数.")
         << QStringLiteral("6-5,");
     QTest::newRow("dead end") << routes::NetBox(5, 2) << QStringLiteral("0")
                               << QStringLiteral("结点数据错误:结点5没有连点.")

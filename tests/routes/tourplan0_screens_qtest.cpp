@@ -12,12 +12,12 @@
 #include "routes/tourplan0/tourplan0_screens.h"
 #include "routes/tourplan_examples.h"
 #include "routes/tourplan_results.h"
-#include "support/slot_test_support.h"
 #include "support/form_layout_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
-#include "support/screens_test_support.h"
 #include "support/screen_reading_check.h"
+#include "support/screens_test_support.h"
+#include "support/slot_test_support.h"
 
 using namespace screenstest;
 namespace ui = routes::tourplan0_ui;
@@ -159,7 +159,8 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     storeRecords(5, old ? routes::OldTourRecords(routes::AllEqual(6, "1"))
                         : routes::TourRecords(FiveStations()));
     shell::EntryScreen* entry = openEntry({});
-    QVERIFY(limitcheck::WalkDeclaredLimits(entry, button, slotPath(5), routes::TourPlanPages()) > 0);
+    QVERIFY(limitcheck::WalkDeclaredLimits(entry, button, slotPath(5), routes::TourPlanPages()) >
+            0);
   }
 
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
@@ -172,7 +173,8 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
                            << QStringLiteral("four")
                            << QStringLiteral("站点个数必须是数（输入的是“four”）");
     QTest::newRow("flag") << false << ui::kOpenSolveButton << routes::kTourFlagBox
-                          << QStringLiteral("x") << QStringLiteral("距离标志必须是数（输入的是“x”）");
+                          << QStringLiteral("x")
+                          << QStringLiteral("距离标志必须是数（输入的是“x”）");
     QTest::newRow("tolerance") << false << ui::kClosedSolveButton << routes::kTourToleranceBox
                                << QStringLiteral("1a")
                                << QStringLiteral("允许误差必须是数（输入的是“1a”）");
@@ -208,8 +210,8 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     Type(where, typed);
     Click(entry, button);
     QVERIFY(entry->isVisible());
-    for (const QString& screen : {ui::kClosedScreen, ui::kOpenScreen, ui::kOldOpenScreen,
-                                  ui::kOldClosedScreen}) {
+    for (const QString& screen :
+         {ui::kClosedScreen, ui::kOpenScreen, ui::kOldOpenScreen, ui::kOldClosedScreen}) {
       QVERIFY(!program_->form(screen)->isVisible());
     }
     QLabel* said = entry->limitMessage();

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "routes/tourplan_examples.h"
+#include "routes/tourplan_results.h"
 #include "routes/tourplan_route_codes_method.h"
 #include "routes/tourplan_route_codes_report.h"
-#include "routes/tourplan_results.h"
 #include "support/slot_test_support.h"
 
 namespace routes {

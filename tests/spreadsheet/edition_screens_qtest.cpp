@@ -109,9 +109,8 @@ class EditionScreensTest : public QObject, public EditionScreensFixture {
     QCOMPARE(redLines(results), QStringList{red});
     QVERIFY(!results->reportText().contains(QStringLiteral("运行路线:")));
     sheet::MemoryWorkbookApp app;
-    sheet::OpenedWorkbook opened =
-        app.open(filePath(QStringLiteral("TOURPLAN0.XLS")).toStdString(),
-                 sheet::Visibility::kHidden);
+    sheet::OpenedWorkbook opened = app.open(filePath(QStringLiteral("TOURPLAN0.XLS")).toStdString(),
+                                            sheet::Visibility::kHidden);
     QVERIFY(opened.workbook);
     QCOMPARE(slot_test::RedLines(spreadsheet::TourResults(*opened.workbook).screen),
              std::vector<std::string>{red.toStdString()});

@@ -1,7 +1,7 @@
 // TOURPLAN1: the worked examples through the in-memory workbook (routes, lengths and the
 // golden report), the savings table's size limit, the cells that are not read, the refusals
-// (the declared limits of the node count and the triangle cells, no positive saving), and a property test: every
-// route visits each node exactly once and its length is the sum of its legs.
+// (the declared limits of the node count and the triangle cells, no positive saving), and a
+// property test: every route visits each node exactly once and its length is the sum of its legs.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -275,8 +275,8 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
     startWith(w);
     storeExample(w, "0");
     shell::EntryScreen* e = openEntry({});
-    const auto pages = w.name == QStringLiteral("QUEUESIM") ? sim::QueuesimPages()
-                                                              : sim::StocksimPages();
+    const auto pages =
+        w.name == QStringLiteral("QUEUESIM") ? sim::QueuesimPages() : sim::StocksimPages();
     QVERIFY(limitcheck::WalkDeclaredLimits(e, ui::kSaveButton, slotPath(5), pages) > 0);
   }
 
@@ -294,8 +294,8 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
     core::SlotError error;
     auto file = core::SlotFile::Open(slotPath(5).toStdString(), &error, core::SlotAccess::kRead);
     QVERIFY(file);
-    const auto pages = w.name == QStringLiteral("QUEUESIM") ? sim::QueuesimPages()
-                                                              : sim::StocksimPages();
+    const auto pages =
+        w.name == QStringLiteral("QUEUESIM") ? sim::QueuesimPages() : sim::StocksimPages();
     QCOMPARE(pages.size(), size_t{2});
     for (const core::ResultsPage& page : pages) {
       const std::vector<std::string> red = slot_test::RedLines(page.compute(*file).screen);
@@ -350,12 +350,13 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
   void stockPrintedRun() { printedRunMatchesTheReportOfTheFile(Stock()); }
   void queueFaultRefusedBesideItsBox() {
     aFaultIsRefusedBesideItsBoxAndNothingIsSaved(
-        Queue(), {{sim::kCountBox, QStringLiteral("0"),
-                   QStringLiteral("模拟次数必须是 1 到 200 的整数（输入的是“0”）")},
-                  {2, QStringLiteral("x"),
-                   QStringLiteral("第1组到达间隔必须是 0 到 1000000 的整数（输入的是“x”）")},
-                  {32, QStringLiteral("1E300"),
-                   QStringLiteral("第2组服务时间的概率超出范围：绝对值不能超过 1E15（输入的是“1E300”）")}});
+        Queue(),
+        {{sim::kCountBox, QStringLiteral("0"),
+          QStringLiteral("模拟次数必须是 1 到 200 的整数（输入的是“0”）")},
+         {2, QStringLiteral("x"),
+          QStringLiteral("第1组到达间隔必须是 0 到 1000000 的整数（输入的是“x”）")},
+         {32, QStringLiteral("1E300"),
+          QStringLiteral("第2组服务时间的概率超出范围：绝对值不能超过 1E15（输入的是“1E300”）")}});
   }
   void stockFaultRefusedBesideItsBox() {
     aFaultIsRefusedBesideItsBoxAndNothingIsSaved(

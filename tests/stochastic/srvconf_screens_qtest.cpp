@@ -1,7 +1,7 @@
 // SRVCONF walked through its screens under the offscreen platform: the configuration road
 // (entry, report, load mode, a box beyond its part's limits refused before saving and the
-// same fault in the file refused on the report), and the calculator (both buttons, refusals that clear the
-// figures, too few channels, exit), each half showing what its results page gives.
+// same fault in the file refused on the report), and the calculator (both buttons, refusals that
+// clear the figures, too few channels, exit), each half showing what its results page gives.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -119,12 +119,16 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("rate") << stochastic::kServiceBox << QStringLiteral("0")
-                          << QStringLiteral("单位时间被服务的顾客数必须是大于 0 且不大于 1000000000 的数（输入的是“0”）");
+    QTest::newRow("rate")
+        << stochastic::kServiceBox << QStringLiteral("0")
+        << QStringLiteral(
+               "单位时间被服务的顾客数必须是大于 0 且不大于 1000000000 的数（输入的是“0”）");
     QTest::newRow("segments") << stochastic::kSegmentCountBox << QStringLiteral("21")
-                              << QStringLiteral("统计数据分段数必须是 1 到 20 的整数（输入的是“21”）");
+                              << QStringLiteral(
+                                     "统计数据分段数必须是 1 到 20 的整数（输入的是“21”）");
     QTest::newRow("percent") << stochastic::SegmentPercentBox(2) << QStringLiteral("-5")
-                             << QStringLiteral("第2段的概率必须是 0 到 1000000000 之间的数（输入的是“-5”）");
+                             << QStringLiteral(
+                                    "第2段的概率必须是 0 到 1000000000 之间的数（输入的是“-5”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
@@ -170,7 +174,9 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
     Click(e, QStringLiteral("Command1"));
     QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
     const QString said = e->limitMessage()->text();
-    QCOMPARE(said, QStringLiteral("单位时间被服务的顾客数必须是大于 0 且不大于 1000000000 的数（输入的是“0”）"));
+    QCOMPARE(said,
+             QStringLiteral(
+                 "单位时间被服务的顾客数必须是大于 0 且不大于 1000000000 的数（输入的是“0”）"));
     e->solve(ui::kReportScreen);  // as a file written elsewhere would reach it
     shell::ResultsScreen* r = program_->resultsScreen(ui::kReportScreen);
     QVERIFY(r && r->isVisible());

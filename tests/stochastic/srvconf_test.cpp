@@ -280,7 +280,8 @@ TEST(Config, LimitsOfTheFilledPartsOnly) {
   EXPECT_EQ(ConfigLimits(channels.cells).size(), ChannelLimits().size());
   const auto fault = core::CheckBoxes(ConfigLimits(channels.cells), channels.cells);
   ASSERT_TRUE(fault);
-  EXPECT_EQ(core::BoxFaultMessage(*fault), "单位时间到达顾客数必须是大于 0 且不大于 1000000000 的数（输入的是“ ”）");
+  EXPECT_EQ(core::BoxFaultMessage(*fault),
+            "单位时间到达顾客数必须是大于 0 且不大于 1000000000 的数（输入的是“ ”）");
   ConfigInput both = ConfigExampleInput(ConfigExamples().front());
   EXPECT_EQ(ConfigLimits(both.cells).size(), ChannelLimits().size() + EquipmentLimits().size());
 }

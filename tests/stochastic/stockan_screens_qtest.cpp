@@ -153,11 +153,14 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::newRow("row count") << stochastic::kSafetyRowsBox << QStringLiteral("45")
-                               << QStringLiteral("统计数据组数必须是 1 到 44 的整数（输入的是“45”）");
-    QTest::newRow("probability") << stochastic::PercentBox(2) << QStringLiteral("-50")
-                                 << QStringLiteral("第2组耗用量的概率必须是 0 到 1000000000 之间的数（输入的是“-50”）");
+                               << QStringLiteral(
+                                      "统计数据组数必须是 1 到 44 的整数（输入的是“45”）");
+    QTest::newRow("probability")
+        << stochastic::PercentBox(2) << QStringLiteral("-50")
+        << QStringLiteral("第2组耗用量的概率必须是 0 到 1000000000 之间的数（输入的是“-50”）");
     QTest::newRow("cost") << stochastic::kSafetyHoldingBox << QStringLiteral("2元")
-                          << QStringLiteral("库存费用必须是 0 到 1000000000 之间的数（输入的是“2元”）");
+                          << QStringLiteral(
+                                 "库存费用必须是 0 到 1000000000 之间的数（输入的是“2元”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
@@ -351,7 +354,8 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     faulty.cells[stochastic::FractionBox(2)] = "-1";
     const core::ResultsOutput page = stochastic::SinglePeriodOutput(faulty);
     int saying = 0;
-    for (const auto& [name, text] : page.boxes) saying += QString::fromStdString(text) == said->text();
+    for (const auto& [name, text] : page.boxes)
+      saying += QString::fromStdString(text) == said->text();
     QCOMPARE(saying, 2);  // Text3(0) and Text4
   }
 

@@ -176,7 +176,8 @@ TEST(Safety, CheckedCountsAreReadRounded) {
   SafetyInput input = SafetyExampleInput(Example("safety_three_rows"));
   const SafetyResult plain = SolveSafetyStock(input);
   input.cells[kSafetyRowsBox] = "3.4";
-  input.cells[kSafetyOrdersBox] = core::NumberText(core::ParseNumber(input.cells[kSafetyOrdersBox]) + 0.4);
+  input.cells[kSafetyOrdersBox] =
+      core::NumberText(core::ParseNumber(input.cells[kSafetyOrdersBox]) + 0.4);
   const SafetyResult rounded = SolveSafetyStock(input);
   ASSERT_FALSE(rounded.fault);
   EXPECT_EQ(rounded.candidates.size(), plain.candidates.size());

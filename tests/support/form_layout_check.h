@@ -216,7 +216,6 @@ inline QStringList FitProblems(platform::Program& program, const QString& formNa
                       .arg(formName, Name(control))
                       .arg(available.width())
                       .arg(available.height());
-
     }
   }
   scroller->horizontalScrollBar()->setValue(0);

@@ -58,8 +58,7 @@ inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& 
                                       QWidget* results, const QString& slotPath, int box,
                                       const QString& typed, const QString& message) {
   QVERIFY(entry);
-  ExpectRefusedBesideItsBox(entry, solveButton, results, slotPath, entry->box(box), typed,
-                            message);
+  ExpectRefusedBesideItsBox(entry, solveButton, results, slotPath, entry->box(box), typed, message);
 }
 
 // Every page of `pages` computed on the slot file at `slotPath` shows one red line: `message`.

@@ -102,7 +102,8 @@ void WalkOne(shell::EntryScreen* entry, const QString& solveButton, const QStrin
              const std::vector<core::ResultsPage>& pages, const LimitsOf& limitsOf,
              const WalkCase& c) {
   QLineEdit* box = entry->limitBox(c.box);
-  QVERIFY2(box, qPrintable(QStringLiteral("box %1 of %2").arg(c.box).arg(QString::fromStdString(c.name))));
+  QVERIFY2(box, qPrintable(
+                    QStringLiteral("box %1 of %2").arg(c.box).arg(QString::fromStdString(c.name))));
   const QString kept = box->text();
   const QByteArray before = FileBytes(slotPath);
   shelltest::Type(box, c.typed);
@@ -117,8 +118,8 @@ void WalkOne(shell::EntryScreen* entry, const QString& solveButton, const QStrin
     QVERIFY2(!NamesAControl(fault->where), qPrintable(message));
     if (c.mustFaultHere) QVERIFY2(fault->box == c.box, qPrintable(message));
     QLineEdit* faultBox = entry->limitBox(fault->box);
-    ExpectRefusedBesideItsBox(entry, solveButton, nullptr, slotPath, faultBox,
-                              faultBox->text(), message);
+    ExpectRefusedBesideItsBox(entry, solveButton, nullptr, slotPath, faultBox, faultBox->text(),
+                              message);
     if (QTest::currentTestFailed()) return;
     // The same text in the slot file: every page says the same one line.
     QVERIFY(entry->save());
@@ -138,7 +139,8 @@ void WalkOne(shell::EntryScreen* entry, const QString& solveButton, const QStrin
       }
     }
     QVERIFY2(!c.mustFaultHere || !stillDeclared,
-             qPrintable(QStringLiteral("%1 “%2” accepted").arg(QString::fromStdString(c.name), c.typed)));
+             qPrintable(
+                 QStringLiteral("%1 “%2” accepted").arg(QString::fromStdString(c.name), c.typed)));
     QVERIFY(entry->checkLimits(limits));
     QVERIFY(!entry->limitMessage() || !entry->limitMessage()->isVisible());
     QVERIFY(entry->save());
@@ -192,7 +194,8 @@ int WalkDeclaredLimits(shell::EntryScreen* entry, const QString& solveButton,
     QVERIFY2(!start, start ? core::BoxFaultMessage(*start).c_str() : "");
     for (const core::BoxLimit& row : limits) {
       for (const WalkCase& c : CasesOf(row, limits, entry->limitCells())) {
-        const QString where = QStringLiteral("%1 “%2”").arg(QString::fromStdString(c.name), c.typed);
+        const QString where =
+            QStringLiteral("%1 “%2”").arg(QString::fromStdString(c.name), c.typed);
         WalkOne(entry, solveButton, slotPath, pages, limitsOf, c);
         if (QTest::currentTestFailed()) {
           qWarning("limit walk failed at %s", qPrintable(where));

@@ -27,8 +27,7 @@ namespace limitcheck {
 // Cases whose text the box does not take (a box that refuses letters as they are typed) are
 // passed over. Returns the number of cases walked.
 int WalkDeclaredLimits(shell::EntryScreen* entry, const QString& solveButton,
-                       const QString& slotPath,
-                       const std::vector<core::ResultsPage>& programPages);
+                       const QString& slotPath, const std::vector<core::ResultsPage>& programPages);
 
 // A button whose limits depend on what the boxes hold (a program of two parts, each checked
 // where it is filled): the table for the boxes' texts, by box number.

@@ -293,7 +293,10 @@ inline QStringList ReportProblems(shell::ResultsScreen* results) {
       if (CrossesText(l.line, t.bounds)) {
         problems << QStringLiteral("\"%1\" is crossed by a line drawn from (%2, %3) to (%4, %5)")
                         .arg(QString::fromUtf8(t.text.data(), static_cast<int>(t.text.size())))
-                        .arg(l.line.x1()).arg(l.line.y1()).arg(l.line.x2()).arg(l.line.y2());
+                        .arg(l.line.x1())
+                        .arg(l.line.y1())
+                        .arg(l.line.x2())
+                        .arg(l.line.y2());
         break;
       }
     }

@@ -9,12 +9,12 @@
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
+#include "support/screen_reading_check.h"
 #include "support/screens_test_support.h"
 #include "transport/assign/assign_screens.h"
 #include "transport/assign_examples.h"
 #include "transport/assign_results.h"
 #include "transport/assign_types.h"
-#include "support/screen_reading_check.h"
 
 using namespace screenstest;
 namespace ui = transport::assign_ui;
@@ -25,8 +25,8 @@ namespace {
 std::vector<std::pair<int, core::Record>> WorkedExample() {
   const transport::AssignInput input =
       transport::AssignExampleInput(transport::AssignExamples().front());
-  return core::CellRecords({input.count, "", input.title, input.count, input.count},
-                           input.boxes, transport::kAssignLastRecord);
+  return core::CellRecords({input.count, "", input.title, input.count, input.count}, input.boxes,
+                           transport::kAssignLastRecord);
 }
 
 }  // namespace
@@ -112,14 +112,17 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
     QTest::newRow("count 11") << ui::kCountBox << QStringLiteral("11")
                               << QStringLiteral("任务数目必须是 1 到 10 的整数（输入的是“11”）");
     QTest::newRow("count blank") << ui::kCountBox << QString() << QStringLiteral("任务数目未填写");
-    QTest::newRow("count letters") << ui::kCountBox << QStringLiteral("x")
-                                   << QStringLiteral("任务数目必须是 1 到 10 的整数（输入的是“x”）");
+    QTest::newRow("count letters")
+        << ui::kCountBox << QStringLiteral("x")
+        << QStringLiteral("任务数目必须是 1 到 10 的整数（输入的是“x”）");
     QTest::newRow("cost") << transport::AssignCostBox(2, 3, 4) << QStringLiteral("3a")
-                          << QStringLiteral("第7个成本或时间必须是 -1000000000 到 1000000000 "
-                                            "之间的数（输入的是“3a”）");
+                          << QStringLiteral(
+                                 "第7个成本或时间必须是 -1000000000 到 1000000000 "
+                                 "之间的数（输入的是“3a”）");
     QTest::newRow("last cost") << transport::AssignCostBox(4, 4, 4) << QStringLiteral("-2E9")
-                               << QStringLiteral("第16个成本或时间必须是 -1000000000 到 "
-                                                 "1000000000 之间的数（输入的是“-2E9”）");
+                               << QStringLiteral(
+                                      "第16个成本或时间必须是 -1000000000 到 "
+                                      "1000000000 之间的数（输入的是“-2E9”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
@@ -129,8 +132,8 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
     limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
-                                          program_->resultsScreen(ui::kResultsScreen),
-                                          slotPath(5), box, typed, message);
+                                          program_->resultsScreen(ui::kResultsScreen), slotPath(5),
+                                          box, typed, message);
   }
 
   // Every row of the declared limits, at its first and last box: letters, blank, each end

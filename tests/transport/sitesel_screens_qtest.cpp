@@ -12,8 +12,8 @@
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
-#include "support/screens_test_support.h"
 #include "support/screen_reading_check.h"
+#include "support/screens_test_support.h"
 #include "transport/sitesel/sitesel_screens.h"
 #include "transport/sitesel_examples.h"
 #include "transport/sitesel_results.h"
@@ -43,7 +43,9 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     }
     return pages;
   }
-  static std::vector<core::ResultsPage> GravityPages() { return PagesOf({QStringLiteral("Form4")}); }
+  static std::vector<core::ResultsPage> GravityPages() {
+    return PagesOf({QStringLiteral("Form4")});
+  }
 
   void typeFirstFormExample(shell::EntryScreen* e) {
     const transport::CostInput input = transport::CostExampleInput(transport::CostExamples()[0]);
@@ -151,8 +153,9 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("message");
     QTest::newRow("count") << transport::kGravityCountBox << QStringLiteral("0")
                            << QStringLiteral("结点个数必须是 1 到 20 的整数（输入的是“0”）");
-    QTest::newRow("letters in a y") << transport::GravityBox(3, 2) << QStringLiteral("5abc")
-                                    << QStringLiteral("第3个结点的纵坐标必须是数（输入的是“5abc”）");
+    QTest::newRow("letters in a y")
+        << transport::GravityBox(3, 2) << QStringLiteral("5abc")
+        << QStringLiteral("第3个结点的纵坐标必须是数（输入的是“5abc”）");
     QTest::newRow("negative rate")
         << transport::GravityBox(5, 4) << QStringLiteral("-0.5")
         << QStringLiteral("第5个结点的费率必须是不小于 0 的数（输入的是“-0.5”）");
@@ -167,8 +170,8 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     Type(e->box(transport::kGravityTitleBox), QStringLiteral("改过的题目"));  // not saved either
     limitcheck::ExpectRefusedBesideItsBox(e, ui::kGravitySolveButton,
-                                          program_->resultsScreen(ui::kGravityResults),
-                                          slotPath(5), box, typed, message);
+                                          program_->resultsScreen(ui::kGravityResults), slotPath(5),
+                                          box, typed, message);
     if (QTest::currentTestFailed()) return;
     QVERIFY(e->save());
     limitcheck::ExpectPagesSay(GravityPages(), slotPath(5), message);
@@ -308,15 +311,16 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no pairs typed") << ui::kSecondFormButton << ui::kSecondFormResults
-                                    << transport::CostDistanceBox(1) << QString()
-                                    << QStringLiteral("第1个距离未填写");
-    QTest::newRow("letters in a cost") << ui::kFirstFormButton << ui::kFirstFormResults << 30
-                                       << QStringLiteral("x")
-                                       << QStringLiteral("第5个运输费用必须是数（输入的是“x”）");
+    QTest::newRow("no pairs typed")
+        << ui::kSecondFormButton << ui::kSecondFormResults << transport::CostDistanceBox(1)
+        << QString() << QStringLiteral("第1个距离未填写");
+    QTest::newRow("letters in a cost")
+        << ui::kFirstFormButton << ui::kFirstFormResults << 30 << QStringLiteral("x")
+        << QStringLiteral("第5个运输费用必须是数（输入的是“x”）");
     QTest::newRow("21 nodes") << ui::kFirstFormButton << ui::kFirstFormResults << 2
                               << QStringLiteral("21")
-                              << QStringLiteral("相关结点个数必须是 1 到 20 的整数（输入的是“21”）");
+                              << QStringLiteral(
+                                     "相关结点个数必须是 1 到 20 的整数（输入的是“21”）");
   }
   void aCostFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(QString, button);

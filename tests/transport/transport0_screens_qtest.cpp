@@ -11,8 +11,8 @@
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
-#include "support/screens_test_support.h"
 #include "support/screen_reading_check.h"
+#include "support/screens_test_support.h"
 #include "transport/transport0/transport0_screens.h"
 #include "transport/transport_examples.h"
 #include "transport/transport_results.h"
@@ -186,24 +186,28 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
     const QString transportation = ui::kTransportButton, assignment = ui::kAssignmentButton;
     QTest::newRow("rows") << transportation << ui::kRowsBox << 0 << QStringLiteral("23")
                           << QStringLiteral("行数必须是 1 到 22 的整数（输入的是“23”）");
-    QTest::newRow("columns blank") << transportation << ui::kColumnsBox << 0 << QString()
-                                   << QStringLiteral("列数未填写");
+    QTest::newRow("columns blank")
+        << transportation << ui::kColumnsBox << 0 << QString() << QStringLiteral("列数未填写");
     QTest::newRow("cost") << transportation << QString() << transport::CostBox(2, 3)
                           << QStringLiteral("2x")
-                          << QStringLiteral("第2行第3列的成本系数必须是 -1000000000 到 "
-                                            "1000000000 之间的数（输入的是“2x”）");
+                          << QStringLiteral(
+                                 "第2行第3列的成本系数必须是 -1000000000 到 "
+                                 "1000000000 之间的数（输入的是“2x”）");
     QTest::newRow("supply") << transportation << QString() << transport::SupplyBox(3, 4)
                             << QStringLiteral("-9")
-                            << QStringLiteral("第3行的供应量必须是 0 到 1000000000 之间的数"
-                                              "（输入的是“-9”）");
+                            << QStringLiteral(
+                                   "第3行的供应量必须是 0 到 1000000000 之间的数"
+                                   "（输入的是“-9”）");
     QTest::newRow("demand") << transportation << QString() << transport::DemandBox(4, 3)
                             << QStringLiteral("1E300")
-                            << QStringLiteral("第4列的需求量超出范围：绝对值不能超过 1E15"
-                                              "（输入的是“1E300”）");
-    QTest::newRow("assignment cost") << assignment << QString() << transport::CostBox(1, 1)
-                                     << QStringLiteral("七")
-                                     << QStringLiteral("第1行第1列的成本系数必须是 -1000000000 到 "
-                                                       "1000000000 之间的数（输入的是“七”）");
+                            << QStringLiteral(
+                                   "第4列的需求量超出范围：绝对值不能超过 1E15"
+                                   "（输入的是“1E300”）");
+    QTest::newRow("assignment cost")
+        << assignment << QString() << transport::CostBox(1, 1) << QStringLiteral("七")
+        << QStringLiteral(
+               "第1行第1列的成本系数必须是 -1000000000 到 "
+               "1000000000 之间的数（输入的是“七”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(QString, button);

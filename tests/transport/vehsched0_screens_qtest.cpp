@@ -13,8 +13,8 @@
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
-#include "support/screens_test_support.h"
 #include "support/screen_reading_check.h"
+#include "support/screens_test_support.h"
 #include "transport/vehsched0/vehsched0_screens.h"
 #include "transport/vehsched_examples.h"
 #include "transport/vehsched_results.h"
@@ -138,8 +138,8 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
     Type(e->box(transport::kVehTitleBox), QStringLiteral("改过的标题"));  // not saved either
     QLineEdit* where = box == transport::kVehCountBox ? countBox(e) : e->box(box);
     limitcheck::ExpectRefusedBesideItsBox(e, ui::kPlanButton,
-                                          program_->resultsScreen(ui::kResultsScreen),
-                                          slotPath(5), where, typed, message);
+                                          program_->resultsScreen(ui::kResultsScreen), slotPath(5),
+                                          where, typed, message);
     if (QTest::currentTestFailed()) return;
     QVERIFY(e->save());
     limitcheck::ExpectPagesSay(transport::VehSchedPages(), slotPath(5), message);

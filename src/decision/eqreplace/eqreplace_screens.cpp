@@ -74,8 +74,9 @@ shell::EntryScreenSpec EntryScreen() {
 void AddEqreplaceScreens(shell::ShellProgram& program) {
   program.addMainScreen(kMainScreen, MainScreen());
   program.addEntryScreen(kEntryScreen, EntryScreen());
-  program.addResultsScreen(kResultsScreen,
-                           shell::StandardResultsScreen(QStringLiteral("Form4"), &RenewalResults, kEntryScreen));
+  program.addResultsScreen(
+      kResultsScreen,
+      shell::StandardResultsScreen(QStringLiteral("Form4"), &RenewalResults, kEntryScreen));
 }
 
 }  // namespace decision::eqreplace_ui

@@ -77,8 +77,9 @@ shell::EntryScreenSpec EntryScreen() {
 void AddGameanScreens(shell::ShellProgram& program) {
   program.addMainScreen(kMainScreen, MainScreen());
   program.addEntryScreen(kEntryScreen, EntryScreen());
-  program.addResultsScreen(kResultsScreen,
-                           shell::StandardResultsScreen(QStringLiteral("Form4"), &GameanResults, kEntryScreen));
+  program.addResultsScreen(
+      kResultsScreen,
+      shell::StandardResultsScreen(QStringLiteral("Form4"), &GameanResults, kEntryScreen));
 }
 
 }  // namespace decision::gamean_ui

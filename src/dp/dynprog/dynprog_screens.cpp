@@ -107,9 +107,9 @@ void AddDynprogScreens(shell::ShellProgram& program) {
   program.addEntryScreen(kEntryScreen, EntryScreen());
   // "返回" leads back to the data, kept as typed, from a problem whose values pass single
   // precision (the one fault the entry screen cannot see).
-  program.addResultsScreen(kResultsScreen,
-                           shell::StandardResultsScreen(QStringLiteral("Form4"),
-                                                        &dp::DynprogResults, kEntryScreen));
+  program.addResultsScreen(
+      kResultsScreen,
+      shell::StandardResultsScreen(QStringLiteral("Form4"), &dp::DynprogResults, kEntryScreen));
 }
 
 }  // namespace dp::dynprog_ui

@@ -12,8 +12,7 @@ QRect LinkPlace() { return platform::TwipsRect(5880, 6840, 1440, 525); }
 platform::PictureRecipe TitleRecipe(TitleLetters letters) {
   const bool silver = letters == TitleLetters::kSilver;
   return {silver ? QStringLiteral("title-silver") : QStringLiteral("title-pink"),
-          TitlePlace().size(),
-          [letters](QSize size) { return TitlePicture(letters, size); }};
+          TitlePlace().size(), [letters](QSize size) { return TitlePicture(letters, size); }};
 }
 
 platform::PictureRecipe LinkRecipe() {

@@ -153,9 +153,8 @@ shell::EntryScreenSpec CurrentEntryScreen() {
   spec.buttons[0].custom = GridCheck(TourKind::kClosed);
   spec.buttons[2].limits = TourHeaderLimits();
   spec.buttons[2].custom = GridCheck(TourKind::kOpen);
-  spec.limitBoxes = {{kTourCountBox, kCountBox},
-                     {kTourFlagBox, kFlagBox},
-                     {kTourToleranceBox, kToleranceBox}};
+  spec.limitBoxes = {
+      {kTourCountBox, kCountBox}, {kTourFlagBox, kFlagBox}, {kTourToleranceBox, kToleranceBox}};
   return spec;
 }
 

@@ -14,8 +14,8 @@ CalcApp* CalcWorkbookApp::office() {
     if (const auto make = module_.function<CalcFactory>(kCalcFactory)) app_.reset(make(options_));
     if (!app_) {
       // Told as an office that cannot be started is: no spreadsheet application, and why.
-      problem_ = NoSpreadsheetMessage() +
-                 (module_.problem().empty() ? "" : "：" + module_.problem());
+      problem_ =
+          NoSpreadsheetMessage() + (module_.problem().empty() ? "" : "：" + module_.problem());
     }
   }
   return app_.get();

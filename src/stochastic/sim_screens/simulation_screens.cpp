@@ -154,9 +154,9 @@ shell::ResultsScreenSpec PrintedRunScreen(const SimulationScreens& s,
   spec.buttons[0].caption = QStringLiteral("退出");
   // "返回" beside "退出" leads back to the entry screen, where a refused box can be mended.
   const auto& exit = s.resultsExitPlace;
-  spec.buttons[1] = Placed(
-      shell::ChangeButton(kResultsBack, QStringLiteral("返回"), kEntryScreen, 0, 0),
-      {exit[0] + exit[2] + kGapBesideExit, exit[1], exit[2], exit[3]});
+  spec.buttons[1] =
+      Placed(shell::ChangeButton(kResultsBack, QStringLiteral("返回"), kEntryScreen, 0, 0),
+             {exit[0] + exit[2] + kGapBesideExit, exit[1], exit[2], exit[3]});
   // The run is printed below "退出", never under it, and the line that says where the
   // printer copy went stays on the screen below the run.
   spec.canvasTop = exit[1] + exit[3] + kGapBelowExit;

@@ -2,9 +2,9 @@
 
 #include <QLineEdit>
 
+#include "transport/assign_method.h"
 #include "transport/assign_results.h"
 #include "transport/assign_types.h"
-#include "transport/assign_method.h"
 
 namespace transport::assign_ui {
 namespace {
