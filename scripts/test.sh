@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the suite and runs every test; then builds the libraries and
-# their GoogleTest executables again with the address and undefined-behaviour sanitizers and
-# runs those tests (the screens' Qt Tests run in the plain build only).
+# Installs what is missing, checks the sources' layout, builds the suite and runs every test;
+# then builds the libraries and their GoogleTest executables again with the address and
+# undefined-behaviour sanitizers and runs those tests (the screens' Qt Tests run in the plain
+# build only).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
+"$top/scripts/check-format.sh"
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
