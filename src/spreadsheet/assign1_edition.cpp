@@ -103,8 +103,7 @@ std::optional<std::string> CheckAssign1Limits(const Assign1Input& input) {
   const std::optional<core::BoxFault> fault =
       core::CheckBoxes(Assign1Limits(), Assign1Cells(input));
   if (!fault) return std::nullopt;
-  return sheet::CellFaultMessage(*fault, (fault->box - 1) / kAssign1MaxPersons + 1,
-                                 (fault->box - 1) % kAssign1MaxPersons + 1);
+  return sheet::CellFaultMessage(*fault, kAssign1Cells);
 }
 
 Assign1Result SolveAssign1(const Assign1Input& input, int cap) {

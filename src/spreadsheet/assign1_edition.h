@@ -39,9 +39,8 @@ struct Assign1Input {
 
 // The edition's cells as its declared limits number them: row r, column c is box 11(r-1)+c
 // (a table row holds at most 11 costs).
-constexpr int Assign1CellBox(int row, int column) {
-  return kAssign1MaxPersons * (row - 1) + column;
-}
+inline constexpr sheet::CellNumbering kAssign1Cells{kAssign1MaxPersons};
+constexpr int Assign1CellBox(int row, int column) { return kAssign1Cells.box(row, column); }
 
 struct Assign1Result {
   Assign1Input input;

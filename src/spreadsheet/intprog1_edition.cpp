@@ -24,10 +24,9 @@ std::optional<int> Count(LimitRow row, const std::vector<std::string>& cells) {
 }
 
 IntprogLimitFault CellFault(const core::BoxFault& fault) {
-  const int row = 2 + (fault.box - 1) / kIntprogStride;
-  const int column = (fault.box - 1) % kIntprogStride + 1;
-  return IntprogLimitFault{IntprogFault::kCell, row, column,
-                           sheet::CellFaultMessage(fault, row, column)};
+  return IntprogLimitFault{IntprogFault::kCell, kIntprogCells.row(fault.box),
+                           kIntprogCells.column(fault.box),
+                           sheet::CellFaultMessage(fault, kIntprogCells)};
 }
 
 }  // namespace

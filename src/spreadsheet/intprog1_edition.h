@@ -45,7 +45,8 @@ struct IntprogInput {
 // The cells as the declared limits number them: the cell at sheet row r (2..), column c is
 // box kIntprogStride·(r − 2) + c, so A2, B2 and C2 are boxes 1, 2 and 3.
 inline constexpr int kIntprogStride = 256;
-inline int IntprogCellBox(int row, int column) { return kIntprogStride * (row - 2) + column; }
+inline constexpr sheet::CellNumbering kIntprogCells{kIntprogStride, 2};
+inline int IntprogCellBox(int row, int column) { return kIntprogCells.box(row, column); }
 
 enum class IntprogFault {
   kCell,        // a cell beyond its declared limit (IntprogLimits)

@@ -70,8 +70,7 @@ bool CountsHold(const Transport1Input& input, int* m, int* n) {
 
 // A refused cell's red line: what it holds, what is wrong, the cell and its text.
 std::string CellRefusal(const core::BoxFault& fault) {
-  return sheet::CellFaultMessage(fault, (fault.box - 1) / kTransport1AmountCells + 1,
-                                 (fault.box - 1) % kTransport1AmountCells + 1);
+  return sheet::CellFaultMessage(fault, kTransport1Cells);
 }
 
 // Counts that each hold but together outgrow the working tables.

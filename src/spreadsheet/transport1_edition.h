@@ -45,9 +45,8 @@ struct Transport1Input {
 
 // The edition's cells as its declared limits number them: row r, column c is box
 // 30(r-1)+c (a row is read in columns 1..30 at most).
-constexpr int Transport1CellBox(int row, int column) {
-  return kTransport1AmountCells * (row - 1) + column;
-}
+inline constexpr sheet::CellNumbering kTransport1Cells{kTransport1AmountCells};
+constexpr int Transport1CellBox(int row, int column) { return kTransport1Cells.box(row, column); }
 
 struct Transport1Result {
   Transport1Input input;

@@ -227,5 +227,17 @@ TEST(CellFaultMessage, NamesTheCellByItsAddressAndKeepsTheTextAsRead) {
   EXPECT_EQ(CellFaultMessage(*fault, 2, 27), "变量个数必须是 1 到 10 的整数（单元格AA2“12abc”）");
 }
 
+// Cells numbered row after row: a box leads back to its cell, from the first row read.
+TEST(CellFaultMessage, CellsNumberedRowAfterRowLeadBackToTheirCell) {
+  constexpr CellNumbering kFromRowTwo{30, 2};
+  EXPECT_EQ(kFromRowTwo.box(2, 1), 1);
+  EXPECT_EQ(kFromRowTwo.box(4, 30), 90);
+  for (const int box : {1, 30, 31, 90}) {
+    EXPECT_EQ(kFromRowTwo.box(kFromRowTwo.row(box), kFromRowTwo.column(box)), box);
+  }
+  const core::BoxFault fault{.box = 31, .where = "运费", .typed = "x", .what = "必须是数"};
+  EXPECT_EQ(CellFaultMessage(fault, kFromRowTwo), "运费必须是数（单元格A3“x”）");
+}
+
 }  // namespace
 }  // namespace sheet

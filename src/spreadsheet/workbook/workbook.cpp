@@ -58,6 +58,10 @@ std::string CellFaultMessage(const core::BoxFault& fault, int row, int column) {
   return core::BoxFaultSaid(fault) + CellNote(row, column, fault.typed);
 }
 
+std::string CellFaultMessage(const core::BoxFault& fault, const CellNumbering& cells) {
+  return CellFaultMessage(fault, cells.row(fault.box), cells.column(fault.box));
+}
+
 std::string MissingWorkbookMessage(const std::string& path) {
   return "找不到EXCEL工作表文件：" + path;
 }

@@ -131,6 +131,18 @@ std::string CellNote(int row, int column, const std::string& text);
 // wrong, then the cell and its text: "变量个数必须是 1 到 10 的整数（单元格A2“x”）".
 std::string CellFaultMessage(const core::BoxFault& fault, int row, int column);
 
+// An edition's cells numbered as boxes for its declared limits, row after row: the cell at
+// row r (from `firstRow`), column c of rows read `width` cells wide is box width·(r − firstRow)
+// + c.
+struct CellNumbering {
+  int width = 1;
+  int firstRow = 1;
+  constexpr int box(int row, int column) const { return width * (row - firstRow) + column; }
+  constexpr int row(int box) const { return (box - 1) / width + firstRow; }
+  constexpr int column(int box) const { return (box - 1) % width + 1; }
+};
+std::string CellFaultMessage(const core::BoxFault& fault, const CellNumbering& cells);
+
 // The messages of the layer, one text each.
 std::string MissingWorkbookMessage(const std::string& path);
 std::string UnreadableWorkbookMessage(const std::string& path);
