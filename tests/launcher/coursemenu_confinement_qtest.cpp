@@ -53,8 +53,19 @@ class CoursemenuConfinementTest : public QObject {
     form_ = program_->existingForm(coursemenu::kForm1);
     QVERIFY(form_);
     QTRY_VERIFY_WITH_TIMEOUT(Framed(form_), 5000);
-    // The window manager places the window away from the screen's corner.
+    // The window manager places the window away from the screen's corner, and leaves it there
+    // (on a loaded machine a late placement would move the barriers under the test).
     QTRY_VERIFY(form_->frameGeometry().topLeft() != QPoint(0, 0));
+    QRect placed;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+          const QRect now = form_->frameGeometry();
+          const bool settled = now == placed;
+          placed = now;
+          QTest::qWait(150);
+          return settled;
+        }(),
+        5000);
   }
 
   void cleanup() {
@@ -78,11 +89,12 @@ class CoursemenuConfinementTest : public QObject {
       QCOMPARE(QCursor::pos(), target);
       QTRY_COMPARE(QApplication::widgetAt(target), static_cast<QWidget*>(button));
     }
-    // Past the window's edges the pointer stops at the frame.
+    // Past the window's edges the pointer stops at the frame, where the window manager has it
+    // now (a loaded machine may place the window late; the barriers follow it).
     xtest_.move(2000, 2000);
-    QTRY_COMPARE(QCursor::pos(), frame.bottomRight());
+    QTRY_COMPARE(QCursor::pos(), form_->frameGeometry().bottomRight());
     xtest_.move(-3000, -3000);
-    QTRY_COMPARE(QCursor::pos(), frame.topLeft());
+    QTRY_COMPARE(QCursor::pos(), form_->frameGeometry().topLeft());
   }
 
   void barriersFollowTheMovedWindow() {
