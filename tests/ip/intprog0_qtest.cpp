@@ -179,7 +179,7 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
                  ->text(),
              QStringLiteral("返回"));
     QCOMPARE(program_->resultsScreen(ui::kDisplayScreen)
-                 ->findChild<QPushButton*>(ui::kOnlyExitButton)
+                 ->findChild<QPushButton*>(ui::kExitBesideBackButton)
                  ->text(),
              QStringLiteral("退出"));
   }
@@ -265,7 +265,7 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e->isVisible() && !display->isVisible());
     QCOMPARE(named(e, lpui::kVariablesBox)->text(), QStringLiteral("2"));
     solve(e, ui::kDisplayButton, ui::kDisplayScreen);
-    Click(display, ui::kOnlyExitButton);
+    Click(display, ui::kExitBesideBackButton);
     QCOMPARE(exits_, 1);
   }
 

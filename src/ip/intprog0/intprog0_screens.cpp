@@ -184,10 +184,10 @@ void AddIntprog0Screens(shell::ShellProgram& program,
   program.addResultsScreen(kGomoryScreen, Results(QStringLiteral("Form9"), &IntprogForm9Results,
                                                   kResultsExitButton, kEntryScreen, 10.5));
   program.addResultsScreen(kDisplayScreen, Results(QStringLiteral("Form10"), &IntprogForm10Results,
-                                                   kOnlyExitButton, kEntryScreen, 10.5));
+                                                   kExitBesideBackButton, kEntryScreen, 10.5));
   program.addResultsScreen(kSecondRuleScreen,
-                           Results(QStringLiteral("Form11"), &IntprogForm11Results, kOnlyExitButton,
-                                   kEntryScreen, 10.5));
+                           Results(QStringLiteral("Form11"), &IntprogForm11Results,
+                                   kExitBesideBackButton, kEntryScreen, 10.5));
 
   auto gridSolver = std::make_shared<QString>(kGridEntryScreen);
   program.addEntryScreen(kGridEntryScreen,
@@ -199,7 +199,7 @@ void AddIntprog0Screens(shell::ShellProgram& program,
                            Results(QStringLiteral("Form4"), &IntprogForm4Results,
                                    kResultsExitButton, kGridEntryScreen, 12));
   shell::ResultsScreenSpec branching =
-      Results(QStringLiteral("Form5"), &IntprogForm5Results, kOnlyExitButton, QString(), 12);
+      Results(QStringLiteral("Form5"), &IntprogForm5Results, kExitBesideBackButton, QString(), 12);
   for (shell::ButtonSpec& b : branching.buttons) {
     if (b.action != shell::ButtonSpec::Action::kChange) continue;
     b.action = shell::ButtonSpec::Action::kCustom;

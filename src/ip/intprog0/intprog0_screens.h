@@ -80,7 +80,7 @@ inline const QString kNotesBackButton = QStringLiteral("Command1");
 inline const QString kBackButton = QStringLiteral("Command1");
 inline const QString kBackBesideExitButton = QStringLiteral("Command2");  // Form5, 10, 11
 inline const QString kResultsExitButton = QStringLiteral("Command2");     // Form4, Form9
-inline const QString kOnlyExitButton = QStringLiteral("Command1");        // Form5, Form10, Form11
+inline const QString kExitBesideBackButton = QStringLiteral("Command1");  // Form5, Form10, Form11
 
 // Form7 (LINPROG0's toolbox guide): "工具箱" starts or.EXE from the program folder.
 inline const QString kStartToolboxButton = QStringLiteral("Command2");
