@@ -116,13 +116,3 @@ BENCHMARK_CAPTURE(ScrollPage, LotSize, &LotSize)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ScrollPage, LinprogForm12, &Form12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -175,13 +175,24 @@ std::vector<RowMember> RowMembers(const BoxLimit& declared, const std::vector<Bo
   return boxes;
 }
 
+namespace {
+
 double RowHi(const BoxLimit& row, const std::vector<BoxLimit>& limits,
              const std::vector<std::string>& cells) {
   return row.hiCountBox != 0 ? CountIn(row.hiCountBox, limits, cells) : row.hi;
 }
 
+}  // namespace
+
+std::pair<double, double> RowRange(const BoxLimit& row, const std::vector<BoxLimit>& limits,
+                                   const std::vector<std::string>& cells) {
+  BoxLimit held = row;
+  held.hi = RowHi(row, limits, cells);
+  return HeldRange(held);
+}
+
 std::vector<std::string> BoxCells(std::vector<std::string> boxes,
-                                  std::initializer_list<std::pair<int, std::string>> apart) {
+                                  const std::vector<std::pair<int, std::string>>& apart) {
   for (const auto& [box, text] : apart) {
     if (box < 0) continue;
     if (static_cast<size_t>(box) >= boxes.size()) boxes.resize(static_cast<size_t>(box) + 1);

@@ -8,7 +8,6 @@
 // A number beyond the row's magnitude says so rather than calling it "not a number". No Qt.
 #pragma once
 
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,7 +109,7 @@ struct BoxFault {
 // The texts a table reads, by box number: the boxes as stored or typed, and the boxes kept
 // apart from them (a count in record 1, a box of the screen's own) at their numbers.
 std::vector<std::string> BoxCells(std::vector<std::string> boxes,
-                                  std::initializer_list<std::pair<int, std::string>> apart);
+                                  const std::vector<std::pair<int, std::string>>& apart);
 
 // The first row (in table order) whose box breaks its limit; nullopt when every box is right.
 // `cells` is indexed by box number (a box beyond it reads as empty text).
@@ -133,9 +132,10 @@ struct RowMember {
 };
 std::vector<RowMember> RowMembers(const BoxLimit& row, const std::vector<BoxLimit>& limits,
                                   const std::vector<std::string>& cells);
-// The row's upper end: hi, or the whole number another box gives.
-double RowHi(const BoxLimit& row, const std::vector<BoxLimit>& limits,
-             const std::vector<std::string>& cells);
+// The range the row holds as the checker reads it: its upper end hi or the whole number
+// another box gives, and a whole row no wider than its width.
+std::pair<double, double> RowRange(const BoxLimit& row, const std::vector<BoxLimit>& limits,
+                                   const std::vector<std::string>& cells);
 
 // The message a student reads: where, what, and the text as typed.
 std::string BoxFaultMessage(const BoxFault& fault);

@@ -30,9 +30,6 @@ class SharedModule {
   }
   const std::string& problem() const { return problem_; }
   bool loaded() const { return handle_ != nullptr; }
-  const std::string& fileName() const { return fileName_; }
-  // Where the module was found ("" before the first resolve, or when it was not found).
-  const std::string& path() const { return path_; }
 
   // The running program's folder, then the folders AlsoSearch added.
   static std::vector<std::string> DefaultFolders();

@@ -133,7 +133,8 @@ const std::vector<core::BoxLimit>& CompstratLimits() {
        .holds = BoxHolds::kWhole,
        .lo = 1,
        .hi = kMaxGameSide},
-      // Strictly inside ±99999.
+      // Strictly inside ±99999; no box past the matrix's room is read (m x n beyond it is
+      // refused as a whole).
       {.box = kGamePayoffBase + 1,
        .name = "第{k}个竞争矩阵系数",
        .lo = -kMaxPayoff,
@@ -142,7 +143,8 @@ const std::vector<core::BoxLimit>& CompstratLimits() {
        .belowHi = true,
        .blank = core::BlankBox::kZero,
        .runCountBox = kGameRowsBox,
-       .runTimesBox = kGameColumnsBox},
+       .runTimesBox = kGameColumnsBox,
+       .lastBox = kGamePayoffBase + kMaxGamePayoffs},
   };
   return rows;
 }

@@ -48,13 +48,15 @@ const std::vector<core::BoxLimit>& GameanLimits() {
        .name = "第{k}个收益数据",
        .blank = BlankBox::kZero,
        .runCountBox = 1,
-       .runTimesBox = 2},
+       .runTimesBox = 2,
+       .lastBox = GameanPayoffBox(1, 1, kGameanPayoffBoxes)},
       {.box = ProbabilityBox(1),
        .name = "第{k}个状态的概率(％)",
        .lo = 0,
        .hi = 100,
        .blank = BlankBox::kZero,
-       .runCountBox = 2},
+       .runCountBox = 2,
+       .lastBox = ProbabilityBox(kGameanMaxProbabilities)},
   };
   return rows;
 }

@@ -20,7 +20,6 @@ namespace dp {
 inline constexpr int kInvestAllocCells = 100;       // boxes 1..100 (slot records 2..21)
 inline constexpr int kInvestAllocMaxUnits = 64;     // the size of the decision table
 inline constexpr int kInvestAllocMaxProjects = 52;  // the engine clears stages 0..N+3 of 0..55
-inline constexpr double kInvestAllocMaxProfit = 1e15;
 inline constexpr int kInvestAllocCountBox = 139;
 inline constexpr int kInvestAllocUnitsBox = 140;
 

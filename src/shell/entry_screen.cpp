@@ -214,18 +214,14 @@ void EntryScreen::runButton(const ButtonSpec& button) {
 }
 
 std::vector<std::string> EntryScreen::limitCells() const {
-  const int last = boxes_.items().empty() ? 0 : boxes_.items().rbegin()->first;
-  std::vector<std::string> cells(static_cast<size_t>(std::max(0, last) + 1));
-  for (const auto& [k, control] : boxes_.items()) {
-    if (k >= 0) cells[static_cast<size_t>(k)] = control->text().toStdString();
-  }
+  std::vector<std::pair<int, std::string>> texts;
+  for (const auto& [k, control] : boxes_.items())
+    texts.emplace_back(k, control->text().toStdString());
   for (const auto& [k, name] : spec_.limitBoxes) {
-    if (static_cast<size_t>(k) >= cells.size()) cells.resize(static_cast<size_t>(k) + 1);
-    if (const auto* own = findChild<QLineEdit*>(name)) {
-      cells[static_cast<size_t>(k)] = own->text().toStdString();
-    }
+    if (const auto* own = findChild<QLineEdit*>(name))
+      texts.emplace_back(k, own->text().toStdString());
   }
-  return cells;
+  return core::BoxCells({}, texts);
 }
 
 QLineEdit* EntryScreen::limitBox(int k) const {

@@ -168,13 +168,15 @@ const std::vector<core::BoxLimit>& CostLimits(CostForm form) {
          .runCountBox = 2},
     };
   };
+  // A run past the boxes the form stores is not read: m x n beyond them is said as such.
   static const std::vector<core::BoxLimit> first = [&] {
     std::vector<core::BoxLimit> rows = counts(kCostFirstFormCells);
     rows.push_back({.box = CostUnitBox(1, 1, 1),
                     .name = "第{k}个运输费用",
                     .blank = core::BlankBox::kZero,
                     .runCountBox = 1,
-                    .runTimesBox = 2});
+                    .runTimesBox = 2,
+                    .lastBox = CostUnitBox(1, 1, kCostFirstFormCells)});
     return rows;
   }();
   static const std::vector<core::BoxLimit> second = [&] {
@@ -183,12 +185,14 @@ const std::vector<core::BoxLimit>& CostLimits(CostForm form) {
                     .name = "第{k}个距离",
                     .runCountBox = 1,
                     .runTimesBox = 2,
-                    .rowStride = 2});
+                    .rowStride = 2,
+                    .lastBox = kCostStoredCells});
     rows.push_back({.box = CostPriceBox(1),
                     .name = "第{k}个单价",
                     .runCountBox = 1,
                     .runTimesBox = 2,
-                    .rowStride = 2});
+                    .rowStride = 2,
+                    .lastBox = kCostStoredCells});
     return rows;
   }();
   return form == CostForm::kFirst ? first : second;

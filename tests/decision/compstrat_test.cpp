@@ -152,6 +152,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameLimits, testing::Values(
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 // clang-format on
 
+// The entry screen's table reads no box past the matrix's room: m x n beyond it never names
+// the counts or the title as a payoff; the whole-problem check says what is wrong.
+TEST(Compstrat, TheTableReadsNoBoxPastTheMatrix) {
+  GameInput input = GameExampleInput(Example("compstrat_worked_example"));
+  input.columns = "11";
+  input.rows = "11";
+  input.title = "题目";
+  std::vector<std::string> cells = input.boxes;
+  cells.resize(kGameTitleBox + 1);
+  cells[kGameColumnsBox] = input.columns;
+  cells[kGameRowsBox] = input.rows;
+  cells[kGameTitleBox] = input.title;
+  EXPECT_FALSE(core::CheckBoxes(CompstratLimits(), cells).has_value());
+  const std::optional<core::BoxFault> fault = CheckLimits(input);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->box, kGameRowsBox);
+}
+
 TEST(Compstrat, TheLargestGameOfTheBoxesIsSolved) {
   GameInput input;
   input.columns = "11";

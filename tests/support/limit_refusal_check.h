@@ -61,16 +61,27 @@ inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& 
   ExpectRefusedBesideItsBox(entry, solveButton, results, slotPath, entry->box(box), typed, message);
 }
 
+// The red lines of every page of `pages` computed on the slot file at `slotPath`, in order;
+// one line naming the reason when the file cannot be opened.
+inline std::vector<std::string> RedLinesOfPages(const std::vector<core::ResultsPage>& pages,
+                                                const QString& slotPath) {
+  core::SlotError error;
+  auto file = core::SlotFile::Open(slotPath.toStdString(), &error, core::SlotAccess::kRead);
+  if (!file) return {"<" + error.message + ">"};
+  std::vector<std::string> red;
+  for (const core::ResultsPage& page : pages) {
+    for (std::string& line : slot_test::RedLines(page.compute(*file).screen)) {
+      red.push_back(std::move(line));
+    }
+  }
+  return red;
+}
+
 // Every page of `pages` computed on the slot file at `slotPath` shows one red line: `message`.
 inline void ExpectPagesSay(const std::vector<core::ResultsPage>& pages, const QString& slotPath,
                            const QString& message) {
-  core::SlotError error;
-  auto file = core::SlotFile::Open(slotPath.toStdString(), &error, core::SlotAccess::kRead);
-  QVERIFY2(file, error.message.c_str());
   for (const core::ResultsPage& page : pages) {
-    const std::vector<std::string> red = slot_test::RedLines(page.compute(*file).screen);
-    QCOMPARE(red.size(), size_t{1});
-    QCOMPARE(QString::fromStdString(red[0]), message);
+    QCOMPARE(RedLinesOfPages({page}, slotPath), std::vector<std::string>{message.toStdString()});
   }
 }
 

@@ -30,20 +30,6 @@ QString NumberText(double v) {
   return QString::number(v, 'G', 17);
 }
 
-// The range the row holds as the checker reads it: a whole row within its width, an upper
-// end another box gives.
-std::pair<double, double> RangeOf(const core::BoxLimit& row,
-                                  const std::vector<core::BoxLimit>& limits,
-                                  const std::vector<std::string>& cells) {
-  double lo = row.lo, hi = core::RowHi(row, limits, cells);
-  if (row.holds == core::BoxHolds::kWhole) {
-    const double widest = row.width == core::WholeWidth::k16 ? 32767.0 : 2147483647.0;
-    lo = std::max(lo, -widest - 1);
-    hi = std::min(hi, widest);
-  }
-  return {lo, hi};
-}
-
 std::vector<WalkCase> CasesOf(const core::BoxLimit& row, const std::vector<core::BoxLimit>& limits,
                               const std::vector<std::string>& cells) {
   std::vector<WalkCase> cases;
@@ -51,7 +37,7 @@ std::vector<WalkCase> CasesOf(const core::BoxLimit& row, const std::vector<core:
   if (all.empty()) return cases;
   std::vector<core::RowMember> places = {all.front()};
   if (all.size() > 1) places.push_back(all.back());
-  const auto [lo, hi] = RangeOf(row, limits, cells);
+  const auto [lo, hi] = core::RowRange(row, limits, cells);
   for (const auto& [box, name] : places) {
     cases.push_back({box, QStringLiteral("abc"), true, name});
     cases.push_back({box, QString(), row.blank == core::BlankBox::kRefused, name});
@@ -77,20 +63,6 @@ bool NamesAControl(const std::string& where) {
   return false;
 }
 
-std::vector<std::string> RedLinesOfPages(const std::vector<core::ResultsPage>& pages,
-                                         const QString& slotPath) {
-  std::vector<std::string> red;
-  core::SlotError error;
-  auto file = core::SlotFile::Open(slotPath.toStdString(), &error, core::SlotAccess::kRead);
-  if (!file) return {"<" + error.message + ">"};
-  for (const core::ResultsPage& page : pages) {
-    for (std::string& line : core::TextsInColor(page.compute(*file).screen, core::kRed)) {
-      red.push_back(std::move(line));
-    }
-  }
-  return red;
-}
-
 void PutBack(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -111,8 +83,9 @@ void WalkOne(shell::EntryScreen* entry, const QString& solveButton, const QStrin
     shelltest::Type(box, kept);
     return;
   }
-  const std::vector<core::BoxLimit> limits = limitsOf(entry->limitCells());
-  const std::optional<core::BoxFault> fault = core::CheckBoxes(limits, entry->limitCells());
+  const std::vector<std::string> cells = entry->limitCells();
+  const std::vector<core::BoxLimit> limits = limitsOf(cells);
+  const std::optional<core::BoxFault> fault = core::CheckBoxes(limits, cells);
   if (fault) {
     const QString message = QString::fromStdString(core::BoxFaultMessage(*fault));
     QVERIFY2(!NamesAControl(fault->where), qPrintable(message));
@@ -134,7 +107,7 @@ void WalkOne(shell::EntryScreen* entry, const QString& solveButton, const QStrin
     // be gone from the table.)
     bool stillDeclared = false;
     for (const core::BoxLimit& row : limits) {
-      for (const core::RowMember& member : core::RowMembers(row, limits, entry->limitCells())) {
+      for (const core::RowMember& member : core::RowMembers(row, limits, cells)) {
         stillDeclared = stillDeclared || member.box == c.box;
       }
     }
@@ -179,7 +152,8 @@ int WalkDeclaredLimits(shell::EntryScreen* entry, const QString& solveButton,
     QVERIFY(entry && entry->isVisible());
     const shell::ButtonSpec* button = entry->buttonSpec(solveButton);
     QVERIFY2(button, qPrintable(solveButton));
-    const std::vector<core::BoxLimit> limits = limitsOf(entry->limitCells());
+    const std::vector<std::string> cells = entry->limitCells();
+    const std::vector<core::BoxLimit> limits = limitsOf(cells);
     QVERIFY2(!limits.empty(), qPrintable(solveButton));
     // The pages of the screen the button shows ("Form4", "Form4_classes").
     const std::string target = button->target.toStdString();
@@ -190,10 +164,10 @@ int WalkDeclaredLimits(shell::EntryScreen* entry, const QString& solveButton,
     QVERIFY2(!shown.empty(), target.c_str());
     const std::vector<core::ResultsPage>& pages = shown;
     // The problem on the screen passes: each case changes one box of it.
-    const std::optional<core::BoxFault> start = core::CheckBoxes(limits, entry->limitCells());
+    const std::optional<core::BoxFault> start = core::CheckBoxes(limits, cells);
     QVERIFY2(!start, start ? core::BoxFaultMessage(*start).c_str() : "");
     for (const core::BoxLimit& row : limits) {
-      for (const WalkCase& c : CasesOf(row, limits, entry->limitCells())) {
+      for (const WalkCase& c : CasesOf(row, limits, cells)) {
         const QString where =
             QStringLiteral("%1 “%2”").arg(QString::fromStdString(c.name), c.typed);
         WalkOne(entry, solveButton, slotPath, pages, limitsOf, c);

@@ -292,7 +292,9 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     typeFirstFormExample(e);
     Type(e->box(1), QStringLiteral("4"));
     Type(e->box(2), QStringLiteral("19"));  // 76 pairs: the first form holds them, not the second
-    for (int k = 116; k <= 267; ++k) Type(e->box(k), QStringLiteral("1"));
+    // Every pair the form stores typed, the 76th (boxes 266, 267) left blank: the message is
+    // about the count, not about a box past the form.
+    for (int k = 116; k <= 265; ++k) Type(e->box(k), QStringLiteral("1"));
     Click(e, ui::kSecondFormButton);
     QVERIFY(e->isVisible());
     QCOMPARE(recorded_.messages.size(), 1);

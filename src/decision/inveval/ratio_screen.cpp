@@ -17,8 +17,8 @@ constexpr int kFirstResultBox = 43, kLastResultBox = 82;
 // its box (which takes the cursor) and on the message line, and every pink box is emptied.
 bool ComputeIntoBoxes(shell::ShellScreen& screen) {
   auto& entry = static_cast<shell::EntryScreen&>(screen);
-  std::vector<std::string> cells(kInvestBoxes + 1);
-  for (int k = 1; k <= kInvestBoxes; ++k) cells[k] = entry.boxText(k);
+  std::vector<std::string> cells = entry.limitCells();
+  cells.resize(kInvestBoxes + 1);
   const bool accepted = entry.checkLimits(RatioLimits());
   entry.showBoxes(RatioOutput(cells).boxes);
   return accepted;

@@ -127,7 +127,6 @@ shell::EntryScreenSpec EntryScreen() {
                   shell::ExitButton(kExitButton, 12000, 2280, 1455, 495)};
   // A box beyond its limit is refused beside it before anything is saved: the count and the
   // observations, then the x values where the flag as typed says the spacing is unequal.
-  spec.buttons[0].limits = ForecastBoxLimits({}, true);
   spec.buttons[0].custom = [](shell::ShellScreen& screen) {
     auto& entry = static_cast<shell::EntryScreen&>(screen);
     return entry.checkLimits(

@@ -176,17 +176,17 @@ ButtonSpec Branching(const QString& name, const QString& caption, double left, d
   return b;
 }
 
-}  // namespace
-
-bool CheckN0(shell::EntryScreen& entry) {
-  if (core::ParseNumber(entry.boxText(kGridN0Box)) >= 1) return true;
+// N0 reading below 1 becomes "???" on red.
+void MarkN0BelowOne(shell::EntryScreen& entry) {
+  if (core::ParseNumber(entry.boxText(kGridN0Box)) >= 1) return;
   entry.setBoxText(kGridN0Box, QStringLiteral("???"));
   entry.setBoxBackBgr(kGridN0Box, kRedBgr);
-  return false;
 }
 
+}  // namespace
+
 void ColourEqualityGrid(shell::EntryScreen& entry) {
-  CheckN0(entry);
+  MarkN0BelowOne(entry);
   ColourCells(entry);
 }
 

@@ -90,9 +90,6 @@ inline const QString kStartToolboxButton = QStringLiteral("Command2");
 void AddIntprog0Screens(shell::ShellProgram& program,
                         std::shared_ptr<platform::ProgramStarter> starter);
 
-// The N0 check of Form3 and Form6: box 414 reading below 1 becomes "???" on red. True when
-// N0 reads 1 or more.
-bool CheckN0(shell::EntryScreen& entry);
 // "文本框标色" on Form3 and Form6: the N0 check, then boxes 1..N and each row's coefficients
 // &H80FFFF and right-hand side &HC0E0FF. N and M outside 0..19 colour nothing and say so in
 // red on the screen.

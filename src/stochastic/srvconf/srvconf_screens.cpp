@@ -90,9 +90,7 @@ shell::EntryScreenSpec Entry() {
   // limits hold depends on which parts are filled, so they are taken from the boxes.
   spec.buttons[0].custom = [](shell::ShellScreen& screen) {
     auto& entry = static_cast<shell::EntryScreen&>(screen);
-    std::vector<std::string> cells(kConfigCells + 1);
-    for (int k = 1; k <= kConfigCells; ++k) cells[static_cast<size_t>(k)] = entry.boxText(k);
-    return entry.checkLimits(ConfigLimits(cells));
+    return entry.checkLimits(ConfigLimits(entry.limitCells()));
   };
   return spec;
 }

@@ -274,7 +274,8 @@ shell::EntryScreenSpec CostEntry() {
     button->custom = [form](shell::ShellScreen& screen) {
       auto& entry = static_cast<shell::EntryScreen&>(screen);
       CostInput input;
-      for (int k = 1; k <= kCostStoredCells; ++k) input.cells[k] = entry.boxText(k);
+      input.cells = entry.limitCells();
+      input.cells.resize(kCostStoredCells + 1);
       const std::optional<CostFault> fault = CheckCostLimits(input, form);
       if (fault && !fault->box) {
         screen.program().messages().warn(&screen, QString::fromStdString(CostFaultMessage(*fault)));
