@@ -152,6 +152,13 @@ int MemberBox(const BoxLimit& limit, int member, int column) {
   return limit.box + member - 1;
 }
 
+const BoxLimit& RowAt(const std::vector<BoxLimit>& limits, int box) {
+  for (const BoxLimit& row : limits) {
+    if (row.box == box) return row;
+  }
+  return limits.front();
+}
+
 std::vector<RowMember> RowMembers(const BoxLimit& declared, const std::vector<BoxLimit>& limits,
                                   const std::vector<std::string>& cells) {
   BoxLimit row = declared;

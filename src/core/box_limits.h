@@ -124,6 +124,10 @@ double BoxValue(const BoxLimit& limit, const std::vector<std::string>& cells, in
 // The box of a run's member (and a grid's column).
 int MemberBox(const BoxLimit& limit, int member, int column = 1);
 
+// The row whose first box is `box`; the table's first row when none is (a caller asks only
+// for boxes its table declares).
+const BoxLimit& RowAt(const std::vector<BoxLimit>& limits, int box);
+
 // The boxes a row covers, in the order CheckBoxes reads them, each with its name as the
 // student sees it, as `cells` give the counts (once those have passed CheckBoxes).
 struct RowMember {

@@ -50,12 +50,6 @@ std::vector<CellArea> DataBlock(int n, int m) {
   return {{2, 2, 1, 3}, {kIntprogObjectiveRow, m + 3, 1, n + 1}};
 }
 
-bool InDataBlock(int row, int column, int n, int m) {
-  const std::vector<CellArea> block = DataBlock(n, m);
-  return std::any_of(block.begin(), block.end(),
-                     [&](const CellArea& area) { return area.contains(row, column); });
-}
-
 // Every text the edition writes, each known whole: a user's note that merely starts like one
 // stays. The values follow "X(j)=" (a column's number), "函数值:" and "目标函数值:".
 const ResultTexts& IntprogResultTexts() {
@@ -114,7 +108,7 @@ void IntegerBlock(int m, int n0, const ip::CuttingPlaneResult& result,
 std::vector<SheetText> IntprogN0Cells(int n, int m) {
   // Inside the data block the message would overwrite the user's numbers: it moves below.
   const int row =
-      InDataBlock(kN0Cell.row, kN0Cell.column, n, m) ? LinearHeadingRow(m) : kN0Cell.row;
+      InAreas(kN0Cell.row, kN0Cell.column, DataBlock(n, m)) ? LinearHeadingRow(m) : kN0Cell.row;
   std::vector<SheetText> cells;
   for (int c = 0; c < 3; ++c) {
     cells.push_back({row, kN0Cell.column + c, std::string(kN0Message[c])});

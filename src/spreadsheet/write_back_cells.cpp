@@ -33,12 +33,12 @@ bool IsDigits(const std::string& text, size_t from, size_t to) {
                                   [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool InData(int row, int column, const std::vector<CellArea>& data) {
-  return std::any_of(data.begin(), data.end(),
+}  // namespace
+
+bool InAreas(int row, int column, const std::vector<CellArea>& areas) {
+  return std::any_of(areas.begin(), areas.end(),
                      [&](const CellArea& area) { return area.contains(row, column); });
 }
-
-}  // namespace
 
 void WriteTexts(sheet::Workbook& workbook, const std::vector<SheetText>& texts) {
   for (const SheetText& t : texts) workbook.write(t.row, t.column, t.text);
@@ -69,13 +69,13 @@ std::vector<SheetText> EarlierResultCells(const sheet::CellBlock& block, int fir
     int listedUpTo = 0;  // the rightmost column listed in this row
     const auto add = [&](int column) {
       const std::string& text = block.text(row, column);
-      if (column <= listedUpTo || text.empty() || InData(row, column, data)) return;
+      if (column <= listedUpTo || text.empty() || InAreas(row, column, data)) return;
       cells.push_back({row, column, text});
       listedUpTo = column;
     };
     for (const int column : columns) {
       const std::string& text = block.text(row, column);
-      if (InData(row, column, data)) continue;
+      if (InAreas(row, column, data)) continue;
       if (WithValue(text, texts)) {
         add(column);
         add(column + 1);

@@ -55,6 +55,9 @@ struct CellArea {
   }
 };
 
+// The cell lies in one of `areas`.
+bool InAreas(int row, int column, const std::vector<CellArea>& areas);
+
 // The cells of `block` (as read from the worksheet) that hold what an earlier solve wrote, in
 // rows first..last: each cell of `labelColumns` that holds one of the texts, and for a label
 // with a value the cell right of it when it holds anything. Cells inside an area of `data`

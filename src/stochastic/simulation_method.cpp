@@ -61,13 +61,6 @@ namespace {
 int32_t Rounded(double value) { return *core::WholeNumber(value, core::WholeWidth::k32); }
 
 // The row of `limits` that checks `box`.
-const core::BoxLimit& RowOf(const std::vector<core::BoxLimit>& limits, int box) {
-  for (const core::BoxLimit& row : limits) {
-    if (row.box == box) return row;
-  }
-  return limits.front();  // every box asked for has a row (SimulationLimits)
-}
-
 void AddTableRows(const TableLayout& table, std::vector<core::BoxLimit>& rows) {
   using core::BlankBox;
   using core::BoxHolds;
@@ -103,9 +96,9 @@ void AddTableRows(const TableLayout& table, std::vector<core::BoxLimit>& rows) {
 DistTable BuildTable(const std::vector<std::string>& texts, const SimulationLayout& layout,
                      const TableLayout& table) {
   DistTable built;
-  const core::BoxLimit& count = RowOf(layout.limits, table.countBox);
-  const core::BoxLimit& value = RowOf(layout.limits, table.valueBox(1));
-  const core::BoxLimit& percent = RowOf(layout.limits, table.percentBox(1));
+  const core::BoxLimit& count = core::RowAt(layout.limits, table.countBox);
+  const core::BoxLimit& value = core::RowAt(layout.limits, table.valueBox(1));
+  const core::BoxLimit& percent = core::RowAt(layout.limits, table.percentBox(1));
   const int rows = static_cast<int>(core::BoxValue(count, texts));
   float sum = 0;  // the running sum is kept in single precision
   for (int r = 1; r <= rows; ++r) {
@@ -149,11 +142,11 @@ std::variant<core::BoxFault, SimulationSetup> PrepareSimulation(
     const SimulationLayout& layout, const std::vector<std::string>& texts) {
   if (auto fault = CheckSimulationLimits(layout, texts)) return *fault;
   SimulationSetup setup;
-  setup.steps = static_cast<int>(core::BoxValue(RowOf(layout.limits, kCountBox), texts));
+  setup.steps = static_cast<int>(core::BoxValue(core::RowAt(layout.limits, kCountBox), texts));
   setup.first = BuildTable(texts, layout, layout.first);
   setup.second = BuildTable(texts, layout, layout.second);
   for (const ParameterBox& parameter : layout.parameters) {
-    setup.parameters.push_back(core::BoxValue(RowOf(layout.limits, parameter.box), texts));
+    setup.parameters.push_back(core::BoxValue(core::RowAt(layout.limits, parameter.box), texts));
   }
   return setup;
 }

@@ -50,13 +50,6 @@ core::BoxFault PartFault(const std::vector<core::BoxLimit>& limits, const Config
 }
 
 // The row of `limits` that checks `box` (its first, where two do).
-const core::BoxLimit& RowOf(const std::vector<core::BoxLimit>& limits, int box) {
-  for (const core::BoxLimit& row : limits) {
-    if (row.box == box) return row;
-  }
-  return limits.front();
-}
-
 bool ChannelsFilled(const std::vector<std::string>& cells) {
   for (int box = kArrivalBox; box <= kChannelCostBox; ++box) {
     if (!core::IsBlankBox(core::BoxText(cells, box))) return true;
@@ -155,7 +148,7 @@ ChannelPart SolveChannels(const ConfigInput& input) {
   part.fault = core::CheckBoxes(limits, input.cells);
   if (part.fault) return part;
   const auto value = [&](int box) {
-    return static_cast<float>(core::BoxValue(RowOf(limits, box), input.cells));
+    return static_cast<float>(core::BoxValue(core::RowAt(limits, box), input.cells));
   };
   part.lambda = value(kArrivalBox);
   part.mu = value(kServiceBox);
