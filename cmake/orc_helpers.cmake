@@ -70,27 +70,13 @@ function(orc_copy_if_missing_command var source name)
       -P ${CMAKE_SOURCE_DIR}/cmake/copy_if_missing.cmake PARENT_SCOPE)
 endfunction()
 
-# orc_program(NAME SOURCES... LIBS ... DATA files...): one program of the suite in the program folder,
-# with its shipped slot files copied beside it.
-function(orc_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DATA" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  foreach(file IN LISTS ARG_DATA)
-    get_filename_component(base ${file} NAME)
-    set(copy)
-    orc_copy_if_missing_command(copy ${CMAKE_CURRENT_SOURCE_DIR}/${file} ${base})
-    add_custom_command(TARGET ${name} POST_BUILD ${copy})
-  endforeach()
-endfunction()
-
 # orc_ship_slot_file(PROGRAM DESCRIPTION NAME): a shipped slot file. make-slot-file turns the
-# readable DESCRIPTION (relative to this folder; one record per line, see
+# readable DESCRIPTION (a full path, or relative to this folder; one record per line, see
 # tools/make_slot_file/main.cpp) into NAME in the build tree, and every build copies it into
 # the program folder only when the program folder has no file of that name, so a file the
 # user has saved there is never overwritten. Building PROGRAM also ships its files.
 function(orc_ship_slot_file program description name)
-  set(source ${CMAKE_CURRENT_SOURCE_DIR}/${description})
+  get_filename_component(source ${description} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   set(staged ${CMAKE_CURRENT_BINARY_DIR}/shipped/${name})
   add_custom_command(OUTPUT ${staged}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/shipped

@@ -22,14 +22,16 @@ struct LaunchButton {
   std::string_view control;  // object name on the main screen, e.g. "Command16"
   std::string_view caption;  // exactly as shown, blanks included
   std::string_view file;     // program file name exactly as listed; empty: no handler
-  // The program of this suite it starts; empty: another edition's. It is the file's own name,
-  // or, for a file of another edition of the same subject ("QUALCTL1.EXE"), the program
-  // started while that file is not in the program folder.
-  std::string_view deliverable;
 };
 
-// The 48 launch buttons, block by block and row by row.
+// The 48 launch buttons, block by block and row by row; a button that starts a program of
+// this suite names the file its row in programs.manifest gives.
 std::span<const LaunchButton> LaunchTable();
+
+// The program of this suite the button starts (its manifest row's name), or "" for another
+// edition's. It is the file's own name, or, for a file of another edition of the same subject
+// ("QUALCTL1.EXE"), the program started while that file is not in the program folder.
+std::string_view SuiteProgramOf(const LaunchButton& button);
 
 // "目标规划": stands in the middle block like a launch button but has no handler.
 const LaunchButton& GoalProgrammingButton();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/program_manifest.h"
 #include "launcher/coursemenu/coursemenu_forms.h"
 #include "launcher/coursemenu/coursemenu_names.h"
 #include "launcher/launch_table.h"
@@ -37,66 +38,6 @@ class RecordingMessages : public platform::MessageService {
 // The object names the launch table declares: the button that starts `file`, and "目标规划".
 const char* LaunchControl(std::string_view file) { return launcher::LaunchControlFor(file).data(); }
 const char* GoalControl() { return launcher::GoalProgrammingButton().control.data(); }
-
-struct ExpectedLaunch {
-  const char* control;
-  const char* caption;
-  const char* file;        // as the launch button names it
-  const char* executable;  // what starts in the program folder
-};
-
-// The launcher's buttons, block by block.
-const ExpectedLaunch kExpectedLaunches[] = {
-    {"Command16", "线性规划", "LINPROG0.EXE", "LINPROG0"},
-    {"Command17", "运输规划", "TRANSPORT0.EXE", "TRANSPORT0"},
-    {"Command44", "整数规划", "INTPROG0.EXE", "INTPROG0"},
-    {"Command23", "路线规划", "TOURPLAN0.EXE", "TOURPLAN0"},
-    {"Command15", "预测计算", "FORECAST0.EXE", "FORECAST0"},
-    {"Command25", "层次分析法", "AHPEVAL0.EXE", "AHPEVAL0"},
-    {"Command14", "网络分析", "NETPLAN0.EXE", "NETPLAN0"},
-    {"Command20", "资源分配", "INVESTALLOC.EXE", "INVESTALLOC"},
-    {"Command22", "车辆调度", "VEHSCHED0.EXE", "VEHSCHED0"},
-    {"Command39", "数据平滑", "SMOOTH0.EXE", "SMOOTH0"},
-    {"Command19", "货运配装", "CARGOLOAD.EXE", "CARGOLOAD"},
-    {"Command34", "选址计算", "SITESEL.exe", "SITESEL"},
-    {"Command18", "非线性规划", "DYNPROG.EXE", "DYNPROG"},
-    {"Command21", "分批经营", "LOTSIZE.EXE", "LOTSIZE"},
-    {"Command27", "决策分析", "GAMEAN.EXE", "GAMEAN"},
-    {"Command37", "解方程组", "EQSOLVE.EXE", "EQSOLVE"},
-    {"Command30", "系统配置", "SRVCONF.EXE", "SRVCONF"},
-    {"Command31", "排队模拟", "QUEUESIM.EXE", "QUEUESIM"},
-    {"Command28", "库存分析", "STOCKAN.EXE", "STOCKAN"},
-    {"Command29", "库存模拟", "STOCKSIM.EXE", "STOCKSIM"},
-    {"Command24", "任务指派", "ASSIGN.EXE", "ASSIGN"},
-    {"Command36", "效益分析", "INVEVAL.EXE", "INVEVAL"},
-    {"Command26", "对策研究", "COMPSTRAT.EXE", "COMPSTRAT"},
-    {"Command35", "统计分布", "STATDIST0.EXE", "STATDIST0"},
-    {"Command38", "理论预测", "THEOFCST.EXE", "THEOFCST"},
-    {"Command40", "设备更新", "EQREPLACE.EXE", "EQREPLACE"},
-    // Another edition's file: while it is not installed, the suite's own QUALCTL starts.
-    {"Command41", "质量控制", "QUALCTL1.EXE", "QUALCTL"},
-    {"Command4", "线性规划", "LINPROG1.EXE", "LINPROG1"},
-    {"Command5", "运输规划", "TRANSPORT1.EXE", "TRANSPORT1"},
-    {"Command6", "整数规划", "INTPROG1.EXE", "INTPROG1"},
-    {"Command7", "预测计算", "FORECAST1.EXE", "FORECAST1"},
-    {"Command8", "网络分析", "NETPLAN1.EXE", "NETPLAN1"},
-    {"Command9", "旅行路线", "TOURPLAN1.EXE", "TOURPLAN1"},
-    {"Command10", "任务指派", "ASSIGN1.EXE", "ASSIGN1"},
-    {"Command11", "资源分配", "RESALLOC1.EXE", "RESALLOC1"},
-    {"Command12", "非线性规划", "NLPROG1.EXE", "NLPROG1"},
-    {"Command42", "运筹学例题", "WORKEDEX.exe", "WORKEDEX"},
-    {"Command1", "VB编程平台", "USERPROG.EXE", "USERPROG"},
-    {"Command43", "线性规划", "LINPROG.exe", "LINPROG"},
-    {"Command45", "运输规划", "TRANSPORT.EXE", "TRANSPORT"},
-    {"Command49", "预测计算", "FORECAST.EXE", "FORECAST"},
-    {"Command48", "整数规划", "INTPROG.EXE", "INTPROG"},
-    {"Command51", "路线规划", "VEHSCHED.EXE", "VEHSCHED"},
-    {"Command52", "旅行路线", "TOURPLAN.EXE", "TOURPLAN"},
-    {"Command50", "网络分析", "NETPLAN.EXE", "NETPLAN"},
-    {"Command53", "数据平滑", "SMOOTH.EXE", "SMOOTH"},
-    {"Command54", "统计分布", "STATDIST.EXE", "STATDIST"},
-    {"Command55", " 层次  分析法", "AHPEVAL.EXE", "AHPEVAL"},
-};
 
 struct ExpectedText {
   const char* name;
@@ -188,9 +129,17 @@ void CoursemenuTest::launchButtonStartsItsProgramWithNoArgument_data() {
   QTest::addColumn<QString>("control");
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QString>("executable");
-  for (const ExpectedLaunch& e : kExpectedLaunches) {
-    QTest::newRow(e.control) << QString::fromUtf8(e.control) << QString::fromUtf8(e.caption)
-                             << QString::fromUtf8(e.executable);
+  // Every button of the table. The test's program folder is empty, so a button that names
+  // another edition's file of a program of this suite (QUALCTL1.EXE) starts that program, as
+  // the manifest names it; any other starts its file's own name.
+  for (const launcher::LaunchButton& b : launcher::LaunchTable()) {
+    const QString file = QString::fromUtf8(b.file);
+    QString executable = file.left(file.size() - 4);
+    if (const auto* program = core::manifest::ProgramLaunchedBy(b.control)) {
+      executable = QString::fromUtf8(program->name);
+    }
+    QTest::newRow(std::string(b.control).c_str())
+        << QString::fromUtf8(b.control) << QString::fromUtf8(b.caption) << executable;
   }
 }
 

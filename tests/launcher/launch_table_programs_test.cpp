@@ -1,6 +1,6 @@
-// The launcher's table against the suite's list of results pages (report-dump's table): every
-// program that has results pages is started by exactly one launch button of the table, so a
-// program added to the list cannot be left without its button.
+// The launcher's table against the suite's programs: every program with results pages (report-
+// dump's table) is started by exactly one launch button, so a program added to the manifest
+// cannot be left without its button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,7 +22,7 @@ TEST(LaunchTableAndResultsPages, EveryListedProgramHasOneLaunchButton) {
   for (const std::string& program : programs) {
     const auto buttons =
         std::count_if(LaunchTable().begin(), LaunchTable().end(),
-                      [&](const LaunchButton& b) { return b.deliverable == program; });
+                      [&](const LaunchButton& b) { return SuiteProgramOf(b) == program; });
     EXPECT_EQ(buttons, 1) << program << " has results pages but " << buttons << " launch buttons";
   }
 }

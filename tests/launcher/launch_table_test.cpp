@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/program_manifest.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -28,24 +30,31 @@ TEST(LaunchTableTest, HoldsFortyEightLaunchesOfWhichThirtySixStartTheSuitesProgr
   ASSERT_EQ(LaunchTable().size(), 48u);
   const auto deliverables =
       std::count_if(LaunchTable().begin(), LaunchTable().end(),
-                    [](const LaunchButton& b) { return !b.deliverable.empty(); });
+                    [](const LaunchButton& b) { return !SuiteProgramOf(b).empty(); });
   EXPECT_EQ(deliverables, 36);
 }
 
+// Every program of the manifest but the launcher itself is started by exactly one button,
+// and the button's file is the one its manifest row names.
 TEST(LaunchTableTest, EveryDeliverableIsReachedOnce) {
-  const std::set<std::string> expected{
-      "USERPROG",  "DYNPROG",    "INVESTALLOC", "CARGOLOAD", "LOTSIZE",   "LINPROG0",
-      "INTPROG0",  "TRANSPORT0", "ASSIGN",      "SITESEL",   "VEHSCHED0", "NETPLAN0",
-      "TOURPLAN0", "FORECAST0",  "THEOFCST",    "STATDIST0", "EQSOLVE",   "STOCKSIM",
-      "QUEUESIM",  "STOCKAN",    "SRVCONF",     "INVEVAL",   "AHPEVAL0",  "COMPSTRAT",
-      "GAMEAN",    "EQREPLACE",  "LINPROG1",    "INTPROG1",  "NLPROG1",   "TRANSPORT1",
-      "NETPLAN1",  "ASSIGN1",    "FORECAST1",   "RESALLOC1", "TOURPLAN1", "QUALCTL"};
+  std::set<std::string> expected;
+  for (const core::manifest::Program& program : core::manifest::Programs()) {
+    if (program.folder == "src/launcher/coursemenu") {
+      EXPECT_TRUE(program.launchControl.empty()) << "the launcher has no button of its own";
+      continue;
+    }
+    expected.emplace(program.name);
+    const LaunchButton* button = FindLaunchButton(program.launchControl);
+    ASSERT_NE(button, nullptr) << program.name << " names no launch button";
+    EXPECT_EQ(button->file, program.launchFile) << program.name;
+  }
   std::multiset<std::string> reached;
   for (const LaunchButton& b : LaunchTable()) {
-    if (!b.deliverable.empty()) reached.emplace(b.deliverable);
+    if (!SuiteProgramOf(b).empty()) reached.emplace(SuiteProgramOf(b));
   }
   EXPECT_EQ(std::set<std::string>(reached.begin(), reached.end()), expected);
   EXPECT_EQ(reached.size(), expected.size()) << "a deliverable is started by two buttons";
+  EXPECT_EQ(expected.size(), 36u);
 }
 
 TEST(LaunchTableTest, ADeliverablesFileIsItsNameWithAnExeExtension) {
@@ -55,13 +64,14 @@ TEST(LaunchTableTest, ADeliverablesFileIsItsNameWithAnExeExtension) {
     ASSERT_GT(file.size(), 4u);
     const std::string ext = file.substr(file.size() - 4);
     EXPECT_TRUE(ext == ".EXE" || ext == ".exe") << file;
-    if (!b.deliverable.empty()) {
+    const std::string_view program = SuiteProgramOf(b);
+    if (!program.empty()) {
       // The program's own file, or another edition's of the same program (QUALCTL1).
       const std::string stem = file.substr(0, file.size() - 4);
-      EXPECT_TRUE(stem == b.deliverable ||
-                  (stem.starts_with(b.deliverable) &&
-                   stem.find_first_not_of("0123456789", b.deliverable.size()) == std::string::npos))
-          << file << " starts " << b.deliverable;
+      EXPECT_TRUE(stem == program ||
+                  (stem.starts_with(program) &&
+                   stem.find_first_not_of("0123456789", program.size()) == std::string::npos))
+          << file << " starts " << program;
     }
   }
 }

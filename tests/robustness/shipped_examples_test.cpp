@@ -1,9 +1,10 @@
-// Every program's shipped worked example, listed beside its pages in report-dump's table
-// (results_pages.cpp): the readable description (what make-slot-file turns into the shipped
-// slot file) holds the records the entry screen writes, and each page given a golden report
-// prints exactly that report on it, screen and printer copy as report-dump prints them.
+// Every program's shipped worked example, as programs.manifest lists it beside its pages: the
+// readable description (what make-slot-file turns into the shipped slot file) holds the
+// records the entry screen writes, and each page given a golden report prints exactly that
+// report on it, screen and printer copy as report-dump prints them.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,9 +36,15 @@ std::vector<ListedExample> EveryExample() {
   return all;
 }
 
-std::string ProgramName(const ListedProgram& listed) {
-  const auto pages = listed.pages();
-  return pages.empty() ? std::string("(no pages)") : std::string(pages.front().program);
+std::string ProgramName(const ListedProgram& listed) { return std::string(listed.name); }
+
+// A test's name: the program and its example's file ("LINPROG0_gh5").
+std::string ExampleName(const ListedExample& listed) {
+  std::string stem = fs::path(listed.example->description).stem().string();
+  for (char& c : stem) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return ProgramName(*listed.listed) + "_" + stem;
 }
 
 class ShippedExample : public testing::TestWithParam<ListedExample> {};
@@ -84,8 +91,7 @@ TEST_P(ShippedExample, DumpsAsTheGoldenReports) {
 
 INSTANTIATE_TEST_SUITE_P(EveryListedExample, ShippedExample, testing::ValuesIn(EveryExample()),
                          [](const testing::TestParamInfo<ListedExample>& info) {
-                           return ProgramName(*info.param.listed) + "_" +
-                                  std::to_string(info.index);
+                           return ExampleName(info.param);
                          });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,9 +19,11 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc_test_support.h"
+#include "core/program_manifest.h"
 #include "edition_test_support.h"
 #include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
@@ -36,26 +39,46 @@ using calctest::Ended;
 using calctest::TestFolder;
 
 // The example workbook the build shipped into the program folder for this description.
-std::string ShippedWorkbook(const char* description) {
+std::string ShippedWorkbook(const std::string& description) {
   return std::string(ORC_PROGRAM_DIR) + "/" + fs::path(description).stem().string() + ".XLS";
 }
 
+// An edition's example workbook as programs.manifest lists it, with the golden of its first
+// page (its load, or for a write-back edition its solve press).
 struct Example {
-  const char* program;
-  const char* description;  // relative to src/spreadsheet
-  const char* golden;       // beside the tests
+  std::string program;
+  std::string description;  // relative to the source tree
+  std::string golden;       // beside the tests, without ".txt"
 };
 
-// clang-format off
-const Example kExamples[] = {
-    {"RESALLOC1", "resalloc1/data/RESALLOC0.txt", "resalloc1_worked_example"},
-    {"NLPROG1",   "nlprog1/data/NLPROG0.txt",     "nlprog1_worked_example"},
-    {"TOURPLAN1", "tourplan1/data/TOURPLAN0.txt", "tourplan1_worked_example"},
-    {"FORECAST1", "forecast1/data/FORECAST0.txt", "forecast1_worked_example"},
-    {"LINPROG1",  "linprog1/data/LINPROG0.txt",   "linprog1_worked_example"},
-    {"NETPLAN1",  "netplan1/data/NETPLAN0.txt",   "netplan1_worked_example"},
-};
-// clang-format on
+// The editions' examples, those that write back into the workbook or the others.
+std::vector<Example> EditionExamples(bool writeBack) {
+  std::vector<Example> examples;
+  for (const WorkbookResultsPage& page : EditionPages()) {
+    if ((page.writeBack != nullptr) != writeBack) continue;
+    const bool listed = std::any_of(examples.begin(), examples.end(),
+                                    [&](const Example& e) { return e.program == page.program; });
+    if (listed) continue;  // an edition's first page only
+    const core::manifest::Program* program = core::manifest::FindProgram(page.program);
+    EXPECT_NE(program, nullptr) << page.program << " is not in the manifest";
+    if (!program) continue;
+    for (const core::manifest::Example& example : program->examples) {
+      for (const core::manifest::Golden& golden : example.goldens) {
+        if (example.kind != core::manifest::ExampleKind::kWorkbook || golden.screen != page.screen)
+          continue;
+        examples.push_back({std::string(page.program), std::string(example.description),
+                            fs::path(golden.report).stem().string()});
+        break;
+      }
+      if (!examples.empty() && examples.back().program == page.program) break;
+    }
+  }
+  return examples;
+}
+
+std::string SourcePath(const std::string& description) {
+  return std::string(ORC_TEST_DATA_DIR) + "/../../" + description;
+}
 
 TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
   const fs::path folder = TestFolder("orc_calc_editions");
@@ -64,11 +87,12 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
   int pid = 0;
   {
     sheet::CalcWorkbookApp app({(folder / "profile").string(), true});
-    for (const Example& e : kExamples) {
-      const auto description = sheet::ReadSheetDescription(
-          std::string(ORC_TEST_DATA_DIR) + "/../../src/spreadsheet/" + e.description);
+    const std::vector<Example> examples = EditionExamples(false);
+    EXPECT_EQ(examples.size(), 6u);
+    for (const Example& e : examples) {
+      const auto description = sheet::ReadSheetDescription(SourcePath(e.description));
       ASSERT_TRUE(description);
-      const std::string path = (folder / (std::string(e.program) + "0.XLS")).string();
+      const std::string path = (folder / (e.program + "0.XLS")).string();
       ASSERT_EQ(app.create(path, description->cells), "") << e.program;
       const std::string stored = slot_test::ReadText(path);
       sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
@@ -96,20 +120,6 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
 // through Calc and saved, then the workbook opened again: every cell the golden lists holds
 // its text, every data cell its value, and no other cell holds anything (the exact texts,
 // trailing blanks included, are the in-memory tests' part).
-struct WriteBackExample {
-  const char* program;
-  const char* description;  // relative to src/spreadsheet
-  const char* golden;       // beside the tests: the written cells, "A8  最优解:"
-};
-
-// clang-format off
-const WriteBackExample kWriteBacks[] = {
-    {"TRANSPORT1", "transport1/data/TRANSPORT0.txt", "transport1_worked_example"},
-    {"ASSIGN1",    "assign1/data/ASSIGN0.txt",       "assign1_worked_example"},
-    {"INTPROG1",   "intprog1/data/INTPROG0.txt",     "intprog1_worked_example"},
-};
-// clang-format on
-
 TEST(CalcEditions, WriteBackSavedAndReopenedKeepsResultsAndData) {
   const fs::path folder = TestFolder("orc_calc_write_back");
   fs::remove_all(folder);
@@ -117,17 +127,18 @@ TEST(CalcEditions, WriteBackSavedAndReopenedKeepsResultsAndData) {
   int pid = 0;
   {
     sheet::CalcWorkbookApp app({(folder / "profile").string(), true});
-    for (const WriteBackExample& e : kWriteBacks) {
-      const auto description = sheet::ReadSheetDescription(
-          std::string(ORC_TEST_DATA_DIR) + "/../../src/spreadsheet/" + e.description);
+    const std::vector<Example> examples = EditionExamples(true);
+    EXPECT_EQ(examples.size(), 3u);
+    for (const Example& e : examples) {
+      const auto description = sheet::ReadSheetDescription(SourcePath(e.description));
       ASSERT_TRUE(description);
-      const std::string path = (folder / (std::string(e.program) + "0.XLS")).string();
+      const std::string path = (folder / (e.program + "0.XLS")).string();
       ASSERT_EQ(app.create(path, description->cells), "") << e.program;
       std::map<std::pair<int, int>, std::string> expected;
       for (const sheet::CellValue& cell : description->cells)
         expected[{cell.row, cell.column}] = sheet::CellValueText(cell);
       const std::string golden =
-          slot_test::ReadText(fs::path(ORC_TEST_DATA_DIR) / (std::string(e.golden) + ".txt"));
+          slot_test::ReadText(fs::path(ORC_TEST_DATA_DIR) / (e.golden + ".txt"));
       std::istringstream lines(golden);
       for (std::string line; std::getline(lines, line);) {
         const size_t gap = line.find("  ");
@@ -237,35 +248,27 @@ TEST(CalcEditions, TwoProgramsOnOneProfileEachGetTheirOwnOffice) {
 // screen's box holds at start ("0"), and for LINPROG1 the slot its main screen takes with no
 // box ticked and no file number (the fifth, as the form programs). Each must be shipped in the
 // program folder and give its example's report.
-struct DefaultChoice {
-  const char* program;
-  const char* workbook;
-  const char* golden;
-};
+// LINPROG1's main screen opens slot 5 by default; every other edition workbook number 0, its
+// example workbook.
+constexpr std::string_view kSlotFiveEdition = "LINPROG1";
 
-// clang-format off
-const DefaultChoice kDefaults[] = {
-    {"RESALLOC1",  "RESALLOC0.XLS",  "resalloc1_worked_example"},
-    {"NLPROG1",    "NLPROG0.XLS",    "nlprog1_worked_example"},
-    {"TOURPLAN1",  "TOURPLAN0.XLS",  "tourplan1_worked_example"},
-    {"FORECAST1",  "FORECAST0.XLS",  "forecast1_worked_example"},
-    {"LINPROG1",   "LINPROG5.XLS",   "linprog1_worked_example"},
-    {"NETPLAN1",   "NETPLAN0.XLS",   "netplan1_worked_example"},
-    {"INTPROG1",   "INTPROG0.XLS",   "intprog1_worked_example"},
-    {"TRANSPORT1", "TRANSPORT0.XLS", "transport1_worked_example"},
-    {"ASSIGN1",    "ASSIGN0.XLS",    "assign1_worked_example"},
-};
-// clang-format on
+std::string DefaultWorkbook(const Example& e) {
+  if (e.program == kSlotFiveEdition) return e.program.substr(0, e.program.size() - 1) + "5.XLS";
+  return fs::path(e.description).stem().string() + ".XLS";
+}
 
 TEST(CalcEditions, EveryEditionsDefaultChoiceOpensAShippedExample) {
   const fs::path folder = TestFolder("orc_calc_defaults");
   fs::remove_all(folder);
   {
     sheet::CalcWorkbookApp app({(folder / "profile").string(), true});
-    for (const DefaultChoice& d : kDefaults) {
-      const std::string path = std::string(ORC_PROGRAM_DIR) + "/" + d.workbook;
-      ASSERT_TRUE(fs::is_regular_file(path))
-          << d.program << ": " << d.workbook << " is not shipped";
+    std::vector<Example> editions = EditionExamples(false);
+    for (const Example& e : EditionExamples(true)) editions.push_back(e);
+    EXPECT_EQ(editions.size(), 9u);
+    for (const Example& d : editions) {
+      const std::string workbook = DefaultWorkbook(d);
+      const std::string path = std::string(ORC_PROGRAM_DIR) + "/" + workbook;
+      ASSERT_TRUE(fs::is_regular_file(path)) << d.program << ": " << workbook << " is not shipped";
       sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
       ASSERT_TRUE(opened.workbook) << opened.message;
       const std::optional<WorkbookResultsPage> page = sheet_test::PageOf(d.program);  // its load

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/program_manifest.h"
 #include "core/results_page.h"
 #include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/memory_workbook.h"
@@ -32,46 +33,45 @@ namespace fs = std::filesystem;
 struct ErrorCell {
   const char* name;
   const char* program;
-  const char* example;  // relative to src/spreadsheet
-  const char* cell;     // a data cell of the example's layout
-  const char* error;    // its value: an error text as the spreadsheet shows it
+  const char* cell;   // a data cell of its example's layout
+  const char* error;  // its value: an error text as the spreadsheet shows it
 };
 
 // clang-format off
 const ErrorCell kCases[] = {
-    {"Assign1Count",            "ASSIGN1",    "assign1/data/ASSIGN0.txt",       "A2", "#VALUE!"},
-    {"Assign1Cost",             "ASSIGN1",    "assign1/data/ASSIGN0.txt",       "A3", "#DIV/0!"},
-    {"Assign1LastCost",         "ASSIGN1",    "assign1/data/ASSIGN0.txt",       "D6", "#N/A"},
-    {"Forecast1Count",          "FORECAST1",  "forecast1/data/FORECAST0.txt",   "A2", "#N/A"},
-    {"Forecast1Observation",    "FORECAST1",  "forecast1/data/FORECAST0.txt",   "B4", "#DIV/0!"},
-    {"Forecast1Abscissa",       "FORECAST1",  "forecast1/data/FORECAST0.txt",   "A14", "#NUM!"},
+    {"Assign1Count",            "ASSIGN1",    "A2", "#VALUE!"},
+    {"Assign1Cost",             "ASSIGN1",    "A3", "#DIV/0!"},
+    {"Assign1LastCost",         "ASSIGN1",    "D6", "#N/A"},
+    {"Forecast1Count",          "FORECAST1",  "A2", "#N/A"},
+    {"Forecast1Observation",    "FORECAST1",  "B4", "#DIV/0!"},
+    {"Forecast1Abscissa",       "FORECAST1",  "A14", "#NUM!"},
     // N0 is otherwise compared as it reads: an error value must not pass for 0.
-    {"Intprog1DecisionCount",   "INTPROG1",   "intprog1/data/INTPROG0.txt",     "C2", "#DIV/0!"},
-    {"Intprog1DecisionCountCalc", "INTPROG1", "intprog1/data/INTPROG0.txt",     "C2", "Err:502"},
-    {"Intprog1Objective",       "INTPROG1",   "intprog1/data/INTPROG0.txt",     "B3", "#REF!"},
-    {"Intprog1RightHandSide",   "INTPROG1",   "intprog1/data/INTPROG0.txt",     "E5", "#NUM!"},
-    {"Linprog1Constraints",     "LINPROG1",   "linprog1/data/LINPROG0.txt",     "B2", "#VALUE!"},
-    {"Linprog1Objective",       "LINPROG1",   "linprog1/data/LINPROG0.txt",     "B3", "#DIV/0!"},
-    {"Linprog1Relation",        "LINPROG1",   "linprog1/data/LINPROG0.txt",     "D5", "#N/A"},
-    {"Linprog1RightHandSide",   "LINPROG1",   "linprog1/data/LINPROG0.txt",     "E6", "#REF!"},
-    {"Nlprog1Count",            "NLPROG1",    "nlprog1/data/NLPROG0.txt",       "A2", "#REF!"},
-    {"Nlprog1Coefficient",      "NLPROG1",    "nlprog1/data/NLPROG0.txt",       "A5", "#DIV/0!"},
-    {"Nlprog1Weight",           "NLPROG1",    "nlprog1/data/NLPROG0.txt",       "B9", "#NUM!"},
-    {"Nlprog1Capacity",         "NLPROG1",    "nlprog1/data/NLPROG0.txt",       "D9", "#N/A"},
-    {"Resalloc1Projects",       "RESALLOC1",  "resalloc1/data/RESALLOC0.txt",   "A2", "#REF!"},
-    {"Resalloc1ProfitOfNone",   "RESALLOC1",  "resalloc1/data/RESALLOC0.txt",   "B4", "#N/A"},
-    {"Resalloc1Profit",         "RESALLOC1",  "resalloc1/data/RESALLOC0.txt",   "C5", "#DIV/0!"},
-    {"Transport1Sources",       "TRANSPORT1", "transport1/data/TRANSPORT0.txt", "A2", "#REF!"},
-    {"Transport1Supply",        "TRANSPORT1", "transport1/data/TRANSPORT0.txt", "A3", "#DIV/0!"},
-    {"Transport1Demand",        "TRANSPORT1", "transport1/data/TRANSPORT0.txt", "G3", "#VALUE!"},
-    {"Transport1Cost",          "TRANSPORT1", "transport1/data/TRANSPORT0.txt", "D6", "#N/A"},
-    {"Tourplan1Distance",       "TOURPLAN1",  "tourplan1/data/TOURPLAN0.txt",   "A3", "#DIV/0!"},
-    {"Tourplan1LastDistance",   "TOURPLAN1",  "tourplan1/data/TOURPLAN0.txt",   "D6", "#N/A"},
-    {"Netplan1Count",           "NETPLAN1",   "netplan1/data/NETPLAN0.txt",     "A2", "#VALUE!"},
+    {"Intprog1DecisionCount",   "INTPROG1",   "C2", "#DIV/0!"},
+    {"Intprog1DecisionCountCalc", "INTPROG1", "C2", "Err:502"},
+    {"Intprog1Objective",       "INTPROG1",   "B3", "#REF!"},
+    {"Intprog1RightHandSide",   "INTPROG1",   "E5", "#NUM!"},
+    {"Linprog1Constraints",     "LINPROG1",   "B2", "#VALUE!"},
+    {"Linprog1Objective",       "LINPROG1",   "B3", "#DIV/0!"},
+    {"Linprog1Relation",        "LINPROG1",   "D5", "#N/A"},
+    {"Linprog1RightHandSide",   "LINPROG1",   "E6", "#REF!"},
+    {"Nlprog1Count",            "NLPROG1",    "A2", "#REF!"},
+    {"Nlprog1Coefficient",      "NLPROG1",    "A5", "#DIV/0!"},
+    {"Nlprog1Weight",           "NLPROG1",    "B9", "#NUM!"},
+    {"Nlprog1Capacity",         "NLPROG1",    "D9", "#N/A"},
+    {"Resalloc1Projects",       "RESALLOC1",  "A2", "#REF!"},
+    {"Resalloc1ProfitOfNone",   "RESALLOC1",  "B4", "#N/A"},
+    {"Resalloc1Profit",         "RESALLOC1",  "C5", "#DIV/0!"},
+    {"Transport1Sources",       "TRANSPORT1", "A2", "#REF!"},
+    {"Transport1Supply",        "TRANSPORT1", "A3", "#DIV/0!"},
+    {"Transport1Demand",        "TRANSPORT1", "G3", "#VALUE!"},
+    {"Transport1Cost",          "TRANSPORT1", "D6", "#N/A"},
+    {"Tourplan1Distance",       "TOURPLAN1",  "A3", "#DIV/0!"},
+    {"Tourplan1LastDistance",   "TOURPLAN1",  "D6", "#N/A"},
+    {"Netplan1Count",           "NETPLAN1",   "A2", "#VALUE!"},
     // An empty successor count reads 0: an error value must not pass for one.
-    {"Netplan1SuccessorCount",  "NETPLAN1",   "netplan1/data/NETPLAN0.txt",     "B5", "#DIV/0!"},
-    {"Netplan1Place",           "NETPLAN1",   "netplan1/data/NETPLAN0.txt",     "C4", "#N/A"},
-    {"Netplan1Successors",      "NETPLAN1",   "netplan1/data/NETPLAN0.txt",     "D6", "#REF!"},
+    {"Netplan1SuccessorCount",  "NETPLAN1",   "B5", "#DIV/0!"},
+    {"Netplan1Place",           "NETPLAN1",   "C4", "#N/A"},
+    {"Netplan1Successors",      "NETPLAN1",   "D6", "#REF!"},
 };
 // clang-format on
 
@@ -80,8 +80,17 @@ constexpr const char* kNotNumber = "12abc";
 
 // The example with `value` written over the cell, as one more line of its description.
 std::vector<sheet::CellValue> ExampleWith(const ErrorCell& c, const std::string& value) {
-  const std::string text =
-      slot_test::ReadText(fs::path(ORC_TEST_DATA_DIR) / "../../src/spreadsheet" / c.example);
+  // The edition's example workbook, as programs.manifest lists it.
+  std::string_view example;
+  if (const core::manifest::Program* program = core::manifest::FindProgram(c.program)) {
+    for (const core::manifest::Example& e : program->examples) {
+      if (e.kind == core::manifest::ExampleKind::kWorkbook && example.empty())
+        example = e.description;
+    }
+  }
+  EXPECT_FALSE(example.empty()) << c.program << " lists no example workbook";
+  if (example.empty()) return {};
+  const std::string text = slot_test::ReadText(fs::path(ORC_TEST_DATA_DIR) / "../.." / example);
   const sheet::SheetDescription d =
       sheet::ParseSheetDescription(text + "\n" + c.cell + ": " + value + "\n");
   EXPECT_EQ(d.fault, "");

@@ -1,8 +1,8 @@
 // Every results screen of the suite, by program and screen name, with the worked example its
-// program ships. This is the one list of results pages: report-dump finds a page in it, the
-// robustness test feeds every page bad slot files seeded from the shipped example, the
-// shipped-example test dumps each example as its golden reports, and the launcher's test
-// checks that every listed program has a launch button.
+// program ships: the programs, their page functions and their examples as programs.manifest
+// lists them. report-dump finds a page here, the robustness test feeds every page bad slot
+// files seeded from the shipped example, and the shipped-example test dumps each example as
+// its golden reports.
 #pragma once
 
 #include <string_view>
@@ -29,12 +29,14 @@ struct ShippedExample {
 
 using PagesFn = std::vector<core::ResultsPage> (*)();
 
-// One program's (or one generation's) results pages and their shipped examples. A program
-// that ships one slot file per kind of data lists each; a page that no example's goldens
-// name is served by the first.
+// One program's results pages and their shipped examples. A program that ships one slot file
+// per kind of data lists each; a page that no example's goldens name is served by the first.
 struct ListedProgram {
-  PagesFn pages;
+  std::string_view name;
+  std::vector<PagesFn> pageLists;  // the functions that list its pages
   std::vector<ShippedExample> examples;
+
+  std::vector<core::ResultsPage> pages() const;
 };
 
 const std::vector<ListedProgram>& ListedPrograms();

@@ -86,9 +86,9 @@ inline const QString kExitBesideBackButton = QStringLiteral("Command1");  // For
 inline const QString kStartToolboxButton = QStringLiteral("Command2");
 
 // Adds INTPROG0's screens to `program` (named "INTPROG0"); Form7 starts the toolbox through
-// `starter`.
+// `starter` (empty: the platform's process starter).
 void AddIntprog0Screens(shell::ShellProgram& program,
-                        std::shared_ptr<platform::ProgramStarter> starter);
+                        std::shared_ptr<platform::ProgramStarter> starter = nullptr);
 
 // "文本框标色" on Form3 and Form6: the N0 check, then boxes 1..N and each row's coefficients
 // &H80FFFF and right-hand side &HC0E0FF. N and M outside 0..19 colour nothing and say so in

@@ -84,7 +84,7 @@ void Form1::launch(const launcher::LaunchButton& button) {
   QString file = Utf8(button.file);
   // A button that names another edition's file starts this suite's program of the same
   // subject while that edition is not installed beside the launcher.
-  const QString ownProgram = Utf8(button.deliverable);
+  const QString ownProgram = Utf8(launcher::SuiteProgramOf(button));
   if (!ownProgram.isEmpty() &&
       !QFileInfo::exists(platform::ExecutablePath(program().folder(), file))) {
     file = ownProgram + QStringLiteral(".EXE");

@@ -142,10 +142,8 @@ void AddLinprog0Screens(shell::ShellProgram& program,
   program.addResultsScreen(kDisplayScreen, ResultsScreen(QStringLiteral("Form12"),
                                                          lp::Solver::kDisplay, state, true, 10.5));
   program.addScreen(kAboutScreen, AboutScreen());
-  program.addScreen(kToolboxScreen, guide::ToolboxGuideScreen(
-                                        guide::LinearProgrammingGuide(), GuideBack(),
-                                        starter ? std::move(starter)
-                                                : std::make_shared<platform::ProcessStarter>()));
+  program.addScreen(kToolboxScreen, guide::ToolboxGuideScreen(guide::LinearProgrammingGuide(),
+                                                              GuideBack(), std::move(starter)));
   program.addScreen(kListingScreen, ListingPage1Screen());
   program.addScreen(kListingPage2, ListingPage2Screen());
 }

@@ -147,6 +147,7 @@ bool StartToolbox(platform::Program& program, platform::ProgramStarter& starter,
 
 shell::ScreenSpec ToolboxGuideScreen(const ToolboxGuideTexts& texts, shell::ButtonSpec back,
                                      std::shared_ptr<platform::ProgramStarter> starter) {
+  if (!starter) starter = std::make_shared<platform::ProcessStarter>();
   shell::ScreenSpec spec;
   spec.caption = texts.caption;
   const QStringList lines = GuideLines(texts);

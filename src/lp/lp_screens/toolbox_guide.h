@@ -49,7 +49,8 @@ QStringList GuideLines(const ToolboxGuideTexts& texts);
 QStringList SketchLabels(const ToolboxGuideTexts& texts);
 
 // The guide screen: `back` is its "返回" (LINPROG0's ends the program, INTPROG0's goes back
-// to the main screen); "工具箱" starts the toolbox through `starter`.
+// to the main screen); "工具箱" starts the toolbox through `starter` (empty: the platform's
+// process starter).
 shell::ScreenSpec ToolboxGuideScreen(const ToolboxGuideTexts& texts, shell::ButtonSpec back,
                                      std::shared_ptr<platform::ProgramStarter> starter);
 

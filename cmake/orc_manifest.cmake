@@ -1,0 +1,317 @@
+# The suite's programs, read from programs.manifest (its head says the form of a row).
+#
+# orc_read_manifest(FILE) sets, in the caller's scope:
+#   ORC_PROGRAMS                       the programs' names, in the manifest's order
+#   ORC_P_<NAME>_KIND/_FOLDER/_TITLE   the program line's fields
+#   ORC_P_<NAME>_SCREENS/_FIRST        the screens line (shell and edition programs)
+#   ORC_P_<NAME>_LIBRARY/_DATA         what it links and the files copied beside it
+#   ORC_P_<NAME>_CONTROL/_FILE         the launcher's button and the file it names
+#   ORC_P_<NAME>_PAGES                 FUNCTION|HEADER entries
+#   ORC_P_<NAME>_EXAMPLES              example ids; for each id ORC_E_<id>_KIND (slot, boxes,
+#                                      workbook), _DESCRIPTION, _FILE, _RECORDS, _RELATIONS and
+#                                      _GOLDENS (SCREEN|REPORT entries)
+# A faulty line stops the configuration, naming the line.
+macro(orc_read_manifest file)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(STRINGS ${file} _orc_lines ENCODING UTF-8)
+  set(ORC_PROGRAMS)
+  set(_orc_program)
+  set(_orc_example)
+  set(_orc_line_number 0)
+  foreach(_orc_line IN LISTS _orc_lines)
+    math(EXPR _orc_line_number "${_orc_line_number} + 1")
+    string(STRIP "${_orc_line}" _orc_line)
+    if(_orc_line STREQUAL "" OR _orc_line MATCHES "^#")
+      continue()
+    endif()
+    separate_arguments(_orc_words UNIX_COMMAND "${_orc_line}")
+    list(POP_FRONT _orc_words _orc_key)
+    list(LENGTH _orc_words _orc_count)
+    if(_orc_key STREQUAL "program")
+      if(NOT _orc_count EQUAL 4)
+        message(FATAL_ERROR "${file}:${_orc_line_number}: program NAME KIND FOLDER TITLE")
+      endif()
+      list(GET _orc_words 0 _orc_program)
+      list(GET _orc_words 1 ORC_P_${_orc_program}_KIND)
+      list(GET _orc_words 2 ORC_P_${_orc_program}_FOLDER)
+      list(GET _orc_words 3 ORC_P_${_orc_program}_TITLE)
+      if(NOT ORC_P_${_orc_program}_KIND MATCHES "^(shell|edition|own)$")
+        message(FATAL_ERROR "${file}:${_orc_line_number}: the kind is shell, edition or own")
+      endif()
+      if(_orc_program IN_LIST ORC_PROGRAMS)
+        message(FATAL_ERROR "${file}:${_orc_line_number}: ${_orc_program} is listed twice")
+      endif()
+      list(APPEND ORC_PROGRAMS ${_orc_program})
+      string(TOLOWER ${_orc_program} _orc_lower)
+      set(ORC_P_${_orc_program}_LIBRARY orc_${_orc_lower}_screens)
+      foreach(_orc_field SCREENS FIRST DATA CONTROL FILE PAGES EXAMPLES)
+        set(ORC_P_${_orc_program}_${_orc_field})
+      endforeach()
+      set(_orc_example)
+    elseif(NOT _orc_program)
+      message(FATAL_ERROR "${file}:${_orc_line_number}: a ${_orc_key} line before any program")
+    elseif(_orc_key STREQUAL "screens" AND _orc_count EQUAL 2)
+      list(GET _orc_words 0 ORC_P_${_orc_program}_SCREENS)
+      list(GET _orc_words 1 ORC_P_${_orc_program}_FIRST)
+    elseif(_orc_key STREQUAL "library" AND _orc_count EQUAL 1)
+      set(ORC_P_${_orc_program}_LIBRARY ${_orc_words})
+    elseif(_orc_key STREQUAL "data" AND _orc_count EQUAL 1)
+      list(APPEND ORC_P_${_orc_program}_DATA ${_orc_words})
+    elseif(_orc_key STREQUAL "launcher" AND _orc_count EQUAL 2)
+      list(GET _orc_words 0 ORC_P_${_orc_program}_CONTROL)
+      list(GET _orc_words 1 ORC_P_${_orc_program}_FILE)
+    elseif(_orc_key STREQUAL "pages" AND _orc_count EQUAL 2)
+      list(JOIN _orc_words "|" _orc_entry)
+      list(APPEND ORC_P_${_orc_program}_PAGES "${_orc_entry}")
+    elseif(_orc_key MATCHES "^(slot|boxes|workbook)$")
+      list(LENGTH ORC_P_${_orc_program}_EXAMPLES _orc_index)
+      set(_orc_example ${_orc_program}_${_orc_index})
+      list(APPEND ORC_P_${_orc_program}_EXAMPLES ${_orc_example})
+      set(ORC_E_${_orc_example}_KIND ${_orc_key})
+      set(ORC_E_${_orc_example}_FILE "")
+      set(ORC_E_${_orc_example}_RECORDS 0)
+      set(ORC_E_${_orc_example}_RELATIONS false)
+      set(ORC_E_${_orc_example}_GOLDENS)
+      if(_orc_key STREQUAL "slot" AND (_orc_count EQUAL 3 OR _orc_count EQUAL 4))
+        list(GET _orc_words 0 ORC_E_${_orc_example}_DESCRIPTION)
+        list(GET _orc_words 1 ORC_E_${_orc_example}_FILE)
+        list(GET _orc_words 2 ORC_E_${_orc_example}_RECORDS)
+        if(_orc_count EQUAL 4)
+          list(GET _orc_words 3 _orc_flag)
+          if(NOT _orc_flag STREQUAL "relations")
+            message(FATAL_ERROR "${file}:${_orc_line_number}: the last word may only be relations")
+          endif()
+          set(ORC_E_${_orc_example}_RELATIONS true)
+        endif()
+      elseif(_orc_key STREQUAL "boxes" AND _orc_count EQUAL 2)
+        list(GET _orc_words 0 ORC_E_${_orc_example}_DESCRIPTION)
+        list(GET _orc_words 1 ORC_E_${_orc_example}_RECORDS)
+      elseif(_orc_key STREQUAL "workbook" AND _orc_count EQUAL 1)
+        set(ORC_E_${_orc_example}_DESCRIPTION ${_orc_words})
+      else()
+        message(FATAL_ERROR "${file}:${_orc_line_number}: a ${_orc_key} line of the wrong form")
+      endif()
+      if(NOT ORC_E_${_orc_example}_RECORDS MATCHES "^[0-9]+$")
+        message(FATAL_ERROR "${file}:${_orc_line_number}: RECORDS is a whole number")
+      endif()
+    elseif(_orc_key STREQUAL "golden" AND _orc_count EQUAL 2)
+      if(NOT _orc_example)
+        message(FATAL_ERROR "${file}:${_orc_line_number}: a golden line before any example")
+      endif()
+      list(JOIN _orc_words "|" _orc_entry)
+      list(APPEND ORC_E_${_orc_example}_GOLDENS "${_orc_entry}")
+    else()
+      message(FATAL_ERROR "${file}:${_orc_line_number}: not a manifest line: ${_orc_line}")
+    endif()
+  endforeach()
+endmacro()
+
+# Writes TEXT to FILE only when it differs, so an unchanged manifest rebuilds nothing.
+function(_orc_write_if_changed file text)
+  file(CONFIGURE OUTPUT ${file} CONTENT "${text}" @ONLY)
+endfunction()
+
+function(_orc_cxx_string out text)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+# The manifest as C++ data (core/program_manifest.h), compiled into TARGET.
+function(orc_generate_manifest_data target)
+  set(arrays "")
+  set(rows "")
+  foreach(name IN LISTS ORC_PROGRAMS)
+    set(examples "")
+    foreach(id IN LISTS ORC_P_${name}_EXAMPLES)
+      set(goldens "")
+      foreach(entry IN LISTS ORC_E_${id}_GOLDENS)
+        string(REPLACE "|" ";" pair "${entry}")
+        list(GET pair 0 screen)
+        list(GET pair 1 report)
+        if(report STREQUAL "-")
+          set(report "")
+        else()
+          set(report "tests/${report}")
+        endif()
+        string(APPEND goldens "    {\"${screen}\", \"${report}\"},\n")
+      endforeach()
+      if(goldens STREQUAL "")
+        set(goldens_span "{}")
+      else()
+        string(APPEND arrays "const Golden k${id}Goldens[] = {\n${goldens}};\n")
+        set(goldens_span "k${id}Goldens")
+      endif()
+      set(kind ${ORC_E_${id}_KIND})
+      if(kind STREQUAL "boxes")
+        set(description "tests/${ORC_E_${id}_DESCRIPTION}")
+        set(kind_value ExampleKind::kBoxes)
+      else()
+        set(description "src/${ORC_P_${name}_FOLDER}/${ORC_E_${id}_DESCRIPTION}")
+        if(kind STREQUAL "slot")
+          set(kind_value ExampleKind::kSlot)
+        else()
+          set(kind_value ExampleKind::kWorkbook)
+        endif()
+      endif()
+      string(APPEND examples "    {${kind_value}, \"${description}\", \"${ORC_E_${id}_FILE}\", "
+                             "${ORC_E_${id}_RECORDS}, ${ORC_E_${id}_RELATIONS}, ${goldens_span}},\n")
+    endforeach()
+    if(examples STREQUAL "")
+      set(examples_span "{}")
+    else()
+      string(APPEND arrays "const Example k${name}Examples[] = {\n${examples}};\n")
+      set(examples_span "k${name}Examples")
+    endif()
+    set(kind ${ORC_P_${name}_KIND})
+    if(kind STREQUAL "shell")
+      set(kind_value ProgramKind::kShell)
+    elseif(kind STREQUAL "edition")
+      set(kind_value ProgramKind::kEdition)
+    else()
+      set(kind_value ProgramKind::kOwn)
+    endif()
+    _orc_cxx_string(title "${ORC_P_${name}_TITLE}")
+    string(APPEND rows "    {\"${name}\", ${kind_value}, \"src/${ORC_P_${name}_FOLDER}\", ${title}, "
+                       "\"${ORC_P_${name}_CONTROL}\", \"${ORC_P_${name}_FILE}\", ${examples_span}},\n")
+  endforeach()
+  set(text "// Made by CMake from programs.manifest: edit that file, not this one.
+#include \"core/program_manifest.h\"
+
+namespace core::manifest {
+namespace {
+
+${arrays}
+const Program kPrograms[] = {
+${rows}};
+
+}  // namespace
+
+std::span<const Program> Programs() { return kPrograms; }
+
+}  // namespace core::manifest
+")
+  set(out ${CMAKE_BINARY_DIR}/generated/program_manifest_data.cpp)
+  _orc_write_if_changed(${out} "${text}")
+  target_sources(${target} PRIVATE ${out})
+endfunction()
+
+# The results pages of every listed program, for report-dump's table (tools/report_dump).
+function(orc_generate_manifest_pages target)
+  set(includes "")
+  set(rows "")
+  foreach(name IN LISTS ORC_PROGRAMS)
+    foreach(entry IN LISTS ORC_P_${name}_PAGES)
+      string(REPLACE "|" ";" pair "${entry}")
+      list(GET pair 0 function)
+      list(GET pair 1 header)
+      string(APPEND includes "#include \"${header}\"\n")
+      string(APPEND rows "    {\"${name}\", &${function}},\n")
+    endforeach()
+  endforeach()
+  set(text "// Made by CMake from programs.manifest: edit that file, not this one.
+#include \"manifest_pages.h\"
+
+${includes}
+namespace report_dump {
+
+const std::vector<ManifestPages>& PagesOfListedPrograms() {
+  static const std::vector<ManifestPages> pages = {
+${rows}  };
+  return pages;
+}
+
+}  // namespace report_dump
+")
+  set(out ${CMAKE_BINARY_DIR}/generated/manifest_pages.cpp)
+  _orc_write_if_changed(${out} "${text}")
+  target_sources(${target} PRIVATE ${out})
+endfunction()
+
+# The screens of every shell program and edition, for the screen tests that walk every
+# program (tests/support/program_screens.h): a library TARGET linking each one's screens.
+function(orc_generate_program_screens target)
+  set(includes "")
+  set(rows "")
+  set(libraries "")
+  foreach(name IN LISTS ORC_PROGRAMS)
+    if(ORC_P_${name}_KIND STREQUAL "own")
+      continue()
+    endif()
+    get_filename_component(stem ${ORC_P_${name}_FOLDER} NAME)
+    string(APPEND includes "#include \"${ORC_P_${name}_FOLDER}/${stem}_screens.h\"\n")
+    if(ORC_P_${name}_KIND STREQUAL "edition")
+      set(call "${ORC_P_${name}_SCREENS}(program, std::move(app))")
+    else()
+      set(call "${ORC_P_${name}_SCREENS}(program)")
+    endif()
+    string(APPEND rows "      {\"${name}\",\n"
+                       "       [](shell::ShellProgram& program, std::shared_ptr<sheet::WorkbookApp> app) {\n"
+                       "         (void)app;\n"
+                       "         ${call};\n"
+                       "       },\n"
+                       "       ${ORC_P_${name}_FIRST}},\n")
+    list(APPEND libraries ${ORC_P_${name}_LIBRARY})
+  endforeach()
+  set(text "// Made by CMake from programs.manifest: edit that file, not this one.
+#include \"support/program_screens.h\"
+
+${includes}
+namespace program_screens {
+
+const std::vector<ProgramScreens>& AllProgramScreens() {
+  static const std::vector<ProgramScreens> programs = {
+${rows}  };
+  return programs;
+}
+
+}  // namespace program_screens
+")
+  set(out ${CMAKE_BINARY_DIR}/generated/program_screens.cpp)
+  _orc_write_if_changed(${out} "${text}")
+  add_library(${target} STATIC ${out})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PUBLIC orc_shell ${libraries})
+endfunction()
+
+# Every listed program in the program folder, with its data files and shipped slot files.
+# A shell program's or an edition's main is made from cmake/program_main.cpp.in; an own
+# program's is its folder's main.cpp. Without ORC_SCREENS the programs are made only when a
+# test asks for them.
+function(orc_make_programs)
+  foreach(name IN LISTS ORC_PROGRAMS)
+    set(folder ${CMAKE_SOURCE_DIR}/src/${ORC_P_${name}_FOLDER})
+    if(ORC_P_${name}_KIND STREQUAL "own")
+      set(main ${folder}/main.cpp)
+    else()
+      set(PROGRAM ${name})
+      set(TITLE ${ORC_P_${name}_TITLE})
+      get_filename_component(stem ${ORC_P_${name}_FOLDER} NAME)
+      set(SCREENS_HEADER ${ORC_P_${name}_FOLDER}/${stem}_screens.h)
+      set(SCREENS_CALL "${ORC_P_${name}_SCREENS}(program)")
+      set(EXTRA_INCLUDE "")
+      if(ORC_P_${name}_KIND STREQUAL "edition")
+        set(SCREENS_CALL "${ORC_P_${name}_SCREENS}(program, spreadsheet::ui::ProgramWorkbookApp())")
+        set(EXTRA_INCLUDE "#include \"spreadsheet/edition_screens/edition_screens.h\"")
+      endif()
+      set(FIRST_SCREEN ${ORC_P_${name}_FIRST})
+      set(main ${CMAKE_BINARY_DIR}/generated/programs/${name}_main.cpp)
+      configure_file(${CMAKE_SOURCE_DIR}/cmake/program_main.cpp.in ${main} @ONLY)
+    endif()
+    add_executable(${name} ${main})
+    if(NOT ORC_SCREENS)
+      set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+    target_link_libraries(${name} PRIVATE ${ORC_P_${name}_LIBRARY})
+    foreach(file IN LISTS ORC_P_${name}_DATA)
+      set(copy)
+      orc_copy_if_missing_command(copy ${folder}/${file} ${file})
+      add_custom_command(TARGET ${name} POST_BUILD ${copy})
+    endforeach()
+    foreach(id IN LISTS ORC_P_${name}_EXAMPLES)
+      if(ORC_E_${id}_KIND STREQUAL "slot")
+        orc_ship_slot_file(${name} ${folder}/${ORC_E_${id}_DESCRIPTION} ${ORC_E_${id}_FILE})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
