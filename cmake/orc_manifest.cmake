@@ -232,6 +232,7 @@ endfunction()
 # program (tests/support/program_screens.h): a library TARGET linking each one's screens.
 function(orc_generate_program_screens target)
   set(includes "")
+  set(edition_include "")
   set(rows "")
   set(libraries "")
   foreach(name IN LISTS ORC_PROGRAMS)
@@ -242,6 +243,7 @@ function(orc_generate_program_screens target)
     string(APPEND includes "#include \"${ORC_P_${name}_FOLDER}/${stem}_screens.h\"\n")
     if(ORC_P_${name}_KIND STREQUAL "edition")
       set(call "${ORC_P_${name}_SCREENS}(program, std::move(app))")
+      set(edition_include "#include \"spreadsheet/edition_screens/edition_screens.h\"\n")
     else()
       set(call "${ORC_P_${name}_SCREENS}(program)")
     endif()
@@ -256,7 +258,7 @@ function(orc_generate_program_screens target)
   set(text "// Made by CMake from programs.manifest: edit that file, not this one.
 #include \"support/program_screens.h\"
 
-${includes}
+${includes}${edition_include}
 namespace program_screens {
 
 const std::vector<ProgramScreens>& AllProgramScreens() {

@@ -33,15 +33,15 @@ struct Example {
   std::string_view description;  // relative to the source tree
   std::string_view shippedFile;  // the slot file's name in the program folder (slots only)
   int records;                   // how many records the entry screen writes (slots and boxes)
-  bool relations;  // a 30-box grid: row i's relation in box 30i+n+1 (gh, Zgh files)
+  bool relations;                // a 30-box grid: row i's relation in box 30i+n+1 (gh, Zgh files)
   std::span<const Golden> goldens;
 };
 
 struct Program {
   std::string_view name;  // its executable's name, e.g. "LINPROG0"
   ProgramKind kind;
-  std::string_view folder;  // its sources, relative to the source tree
-  std::string_view title;   // its subject in Chinese, e.g. "线性规划"
+  std::string_view folder;         // its sources, relative to the source tree
+  std::string_view title;          // its subject in Chinese, e.g. "线性规划"
   std::string_view launchControl;  // the launcher button that starts it ("" for none)
   std::string_view launchFile;     // the file that button names, e.g. "QUALCTL1.EXE"
   std::span<const Example> examples;

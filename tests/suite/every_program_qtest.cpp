@@ -1,0 +1,215 @@
+// What every program of programs.manifest owes a student, checked once for all of them (each
+// program's own screen tests keep what is its own):
+// - every screen's texts lie inside their controls, nothing that takes a click lies under
+//   another widget, and the window fits 1280 x 800 and 1024 x 768 without scrolling sideways;
+// - Enter in a box of an entry screen that has a next box (the box numbered one higher, shown)
+//   moves on to another control of that screen that can take it, never to nothing or to a
+//   hidden one;
+// - from the main screen, the shipped worked example in slot 5 opens in the entry screen and
+//   its solve shows the page's report, which is the start of its golden report;
+// - with ORC_SCREENSHOT_DIR set, a picture of every screen of every program.
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "core/program_manifest.h"
+#include "core/random_source.h"
+#include "core/report.h"
+#include "core/results_page.h"
+#include "core/slot_description.h"
+#include "core/slot_file.h"
+#include "results_pages.h"
+#include "spreadsheet/workbook/memory_workbook.h"
+#include "support/form_layout_check.h"
+#include "support/program_screens.h"
+#include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using program_screens::ProgramScreens;
+
+const ProgramScreens* ScreensOf(const QString& name) {
+  for (const ProgramScreens& program : program_screens::AllProgramScreens()) {
+    if (QString::fromUtf8(program.name) == name) return &program;
+  }
+  return nullptr;
+}
+
+std::string ReadSourceFile(std::string_view relative) {
+  std::ifstream in(fs::path(ORC_SOURCE_DIR) / relative, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::pair<int, core::Record>> RecordsOf(const core::manifest::Example& example) {
+  std::istringstream description(ReadSourceFile(example.description));
+  std::vector<std::pair<int, core::Record>> records;
+  if (core::ParseSlotDescription(description, records)) return {};
+  return records;
+}
+
+// Whether the page's report on the example draws random numbers: the screens draw from the
+// clock, so only a page that draws none shows its golden report on the screen.
+bool DrawsRandomNumbers(const core::ResultsPage& page, const core::manifest::Example& example) {
+  QTemporaryDir dir;
+  const std::string path = dir.filePath(QStringLiteral("example.dat")).toStdString();
+  core::SlotError error;
+  auto file = core::SlotFile::Open(path, &error);
+  if (!file || file->Write(RecordsOf(example))) return false;
+  const uint64_t seed = core::PageSeed();
+  core::SetPageSeed(1);
+  const std::string first = core::ReportToText(page.compute(*file).screen);
+  core::SetPageSeed(2);
+  const std::string second = core::ReportToText(page.compute(*file).screen);
+  core::SetPageSeed(seed);
+  return first != second;
+}
+
+// The shipped slot example of a program that its first page's golden report checks, or nullptr.
+const core::manifest::Example* FirstShippedExample(const core::manifest::Program& program) {
+  for (const core::manifest::Example& example : program.examples) {
+    if (example.kind != core::manifest::ExampleKind::kSlot) continue;
+    if (!example.goldens.empty() && !example.goldens.front().report.empty()) return &example;
+    return nullptr;
+  }
+  return nullptr;
+}
+
+class EveryProgram : public QObject, screenstest::ProgramScreensTest {
+  Q_OBJECT
+
+  // One row per program the manifest lists with screens.
+  static void programRows() {
+    QTest::addColumn<QString>("name");
+    for (const ProgramScreens& program : program_screens::AllProgramScreens()) {
+      QTest::newRow(std::string(program.name).c_str()) << QString::fromUtf8(program.name);
+    }
+  }
+
+  void startProgram(const QString& name) {
+    const ProgramScreens* screens = ScreensOf(name);
+    QVERIFY(screens);
+    auto app = std::make_shared<sheet::MemoryWorkbookApp>();
+    start({name, name, [screens, app](shell::ShellProgram& p) { screens->addScreens(p, app); },
+           screens->firstScreen});
+  }
+
+ private slots:
+  void cleanup() { stop(); }
+
+  void everyProgramHasItsScreens() {
+    int withScreens = 0;
+    for (const core::manifest::Program& program : core::manifest::Programs()) {
+      const bool own = program.kind == core::manifest::ProgramKind::kOwn;
+      QCOMPARE(ScreensOf(QString::fromUtf8(program.name)) != nullptr, !own);
+      withScreens += !own;
+    }
+    QCOMPARE(int(program_screens::AllProgramScreens().size()), withScreens);
+  }
+
+  void everyScreenFitsAndReadsCleanly_data() { programRows(); }
+  void everyScreenFitsAndReadsCleanly() {
+    QFETCH(QString, name);
+    startProgram(name);
+    program_->show(ScreensOf(name)->firstScreen);
+    QVERIFY(program_->form(ScreensOf(name)->firstScreen)->isVisible());
+    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  void enterMovesOnToAControlThatTakesIt_data() { programRows(); }
+  void enterMovesOnToAControlThatTakesIt() {
+    QFETCH(QString, name);
+    startProgram(name);
+    for (const QString& formName : program_->formNames()) {
+      auto* entry = qobject_cast<shell::EntryScreen*>(program_->form(formName));
+      if (!entry) continue;
+      program_->show(formName);
+      QCoreApplication::processEvents();
+      std::map<int, QLineEdit*> boxes;  // the screen's boxes that take typing, by number
+      for (const auto& [index, box] : entry->boxes().items()) {
+        if (box->isVisibleTo(entry) && box->isEnabled() && !box->isReadOnly()) boxes[index] = box;
+      }
+      for (const auto& [index, box] : boxes) {
+        if (!boxes.contains(index + 1)) continue;  // the end of a run of boxes
+        box->setFocus();
+        QCoreApplication::processEvents();
+        if (!box->hasFocus()) continue;  // a box behind the scrolled part's edge
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QWidget* now = QApplication::focusWidget();
+        if (!entry->isVisible()) break;  // Enter on a box that solves: another screen shows
+        QVERIFY2(now, qPrintable(formName + QStringLiteral(": Enter in ") + box->objectName() +
+                                 QStringLiteral(" leaves no control with the focus")));
+        QVERIFY2(now != box && now->isVisibleTo(entry) && now->isEnabled(),
+                 qPrintable(formName + QStringLiteral(": Enter in ") + box->objectName() +
+                            QStringLiteral(" moves to ") + now->objectName()));
+      }
+      program_->show(ScreensOf(name)->firstScreen);
+    }
+  }
+
+  void shippedExampleShowsItsGoldenReport_data() {
+    QTest::addColumn<QString>("name");
+    for (const core::manifest::Program& program : core::manifest::Programs()) {
+      if (program.kind != core::manifest::ProgramKind::kShell) continue;
+      const core::manifest::Example* example = FirstShippedExample(program);
+      // The walk main screen -> entry screen -> "存盘计算" -> Form4 of the shell's standard
+      // names: programs whose first example is checked on another screen walk in their own tests.
+      if (!example || example->goldens.front().screen != "Form4") continue;
+      const core::ResultsPage* page = report_dump::FindResultsPage(program.name, "Form4");
+      if (!page || DrawsRandomNumbers(*page, *example)) continue;
+      QTest::newRow(std::string(program.name).c_str()) << QString::fromUtf8(program.name);
+    }
+  }
+  void shippedExampleShowsItsGoldenReport() {
+    QFETCH(QString, name);
+    const core::manifest::Program* program = core::manifest::FindProgram(name.toStdString());
+    QVERIFY(program);
+    const core::manifest::Example& example = *FirstShippedExample(*program);
+    startProgram(name);
+    const std::vector<std::pair<int, core::Record>> records = RecordsOf(example);
+    QVERIFY(!records.empty());
+    storeFile(QString::fromUtf8(example.shippedFile), records);
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY2(entry, "the main screen's OK opens no entry screen");
+    shell::ResultsScreen* results = solve(entry);
+    QVERIFY2(results && results->isVisible(), "the solve shows no results screen");
+    const std::string shown = core::ReportToText(results->canvas()->report());
+    QVERIFY(!shown.empty());
+    const std::string golden = ReadSourceFile(example.goldens.front().report);
+    QVERIFY2(golden.starts_with(shown), qPrintable(QString::fromStdString(shown.substr(
+                                            shown.size() - std::min<size_t>(shown.size(), 400)))));
+  }
+
+  // Set ORC_SCREENSHOT_DIR to save a picture of every screen of every program.
+  void screenshots_data() { programRows(); }
+  void screenshots() {
+    QFETCH(QString, name);
+    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
+    QDir out(QString::fromLocal8Bit(dirName));
+    QVERIFY(out.mkpath(QStringLiteral(".")));
+    startProgram(name);
+    for (const QString& formName : program_->formNames()) {
+      platform::Form* form = program_->show(formName);
+      QCoreApplication::processEvents();
+      QVERIFY(form->window()->grab().save(
+          out.filePath(name + QLatin1Char('_') + formName + QStringLiteral(".png"))));
+    }
+  }
+};
+
+}  // namespace
+
+ORC_QTEST_REGISTER(EveryProgram)
+#include "every_program_qtest.moc"
