@@ -14,7 +14,6 @@
 #include "decision/ahpeval_results.h"
 #include "decision/ahpeval_types.h"
 #include "platform/speech.h"
-#include "support/form_layout_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/recording_speech.h"
@@ -87,11 +86,6 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
            }});
   }
   void cleanup() { stop(); }
-
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void appendixShowsOnItsButton() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);

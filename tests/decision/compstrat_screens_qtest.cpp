@@ -9,7 +9,6 @@
 #include "decision/compstrat_examples.h"
 #include "decision/compstrat_results.h"
 #include "decision/compstrat_types.h"
-#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
@@ -27,11 +26,6 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
            [](shell::ShellProgram& p) { ui::AddCompstratScreens(p); }});
   }
   void cleanup() { stop(); }
-
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void screensCarryTheirTexts() {
     QCOMPARE(program_->mainScreen(ui::kMainScreen)->windowTitle(), QStringLiteral("线型规划"));

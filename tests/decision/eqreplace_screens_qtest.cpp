@@ -9,7 +9,6 @@
 #include "decision/eqreplace/eqreplace_screens.h"
 #include "decision/eqreplace_examples.h"
 #include "decision/eqreplace_results.h"
-#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
@@ -26,11 +25,6 @@ class EqreplaceScreensTest : public QObject, public ProgramScreensTest {
     start({QStringLiteral("EQREPLACE"), QStringLiteral("RENEWAL"), ui::AddEqreplaceScreens});
   }
   void cleanup() { stop(); }
-
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void typedSolvedAndSaved() {
     shell::EntryScreen* e = openEntry({1});

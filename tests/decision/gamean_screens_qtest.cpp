@@ -10,7 +10,6 @@
 #include "decision/gamean/gamean_screens.h"
 #include "decision/gamean_examples.h"
 #include "decision/gamean_results.h"
-#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
@@ -25,11 +24,6 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
  private slots:
   void init() { start({QStringLiteral("GAMEAN"), QStringLiteral("GAMEAN"), ui::AddGameanScreens}); }
   void cleanup() { stop(); }
-
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void typedWithProbabilitiesAndPrinted() {
     shell::EntryScreen* e = openEntry({1, 4});

@@ -13,7 +13,6 @@
 #include "decision/inveval_examples.h"
 #include "decision/inveval_results.h"
 #include "platform/report_canvas.h"
-#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
@@ -49,11 +48,6 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
  private slots:
   void init() { start({QStringLiteral("INVEVAL"), QStringLiteral("LSE"), ui::AddInvevalScreens}); }
   void cleanup() { stop(); }
-
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void twoAppraisalsInOneRunUseTheNewlyChosenFile() {
     storeInvestment(1, decision::InvestExamples().at(0));

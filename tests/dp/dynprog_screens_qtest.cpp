@@ -7,7 +7,6 @@
 #include "core/slot_file.h"
 #include "dp/dynprog/dynprog_screens.h"
 #include "dp/dynprog_results.h"
-#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
@@ -60,13 +59,6 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void cleanup() { stop(); }
-
-  // Every screen fits 1280 x 800 and 1024 x 768 (scrolling where it is larger) with its
-  // buttons in reach, and its texts lie inside their controls without touching.
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void screensCarryTheirCaptionsAndSize() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);

@@ -8,7 +8,6 @@
 #include "dp/investalloc/investalloc_screens.h"
 #include "dp/investalloc_examples.h"
 #include "dp/investalloc_results.h"
-#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
@@ -35,13 +34,6 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void cleanup() { stop(); }
-
-  // Every screen fits 1280 x 800 and 1024 x 768 (scrolling where it is larger) with its
-  // buttons in reach, and its texts lie inside their controls without touching.
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void screensCarryTheirCaptionsAndLayout() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);

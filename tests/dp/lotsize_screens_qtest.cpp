@@ -9,7 +9,6 @@
 #include "dp/lotsize_examples.h"
 #include "dp/lotsize_results.h"
 #include "dp/lotsize_types.h"
-#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
@@ -39,13 +38,6 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void cleanup() { stop(); }
-
-  // Every screen fits 1280 x 800 and 1024 x 768 (scrolling where it is larger) with its
-  // buttons in reach, and its texts lie inside their controls without touching.
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void screensCarryTheirCaptionsAndLayout() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);

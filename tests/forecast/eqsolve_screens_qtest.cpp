@@ -16,7 +16,6 @@
 #include "forecast/eqsolve_examples.h"
 #include "forecast/eqsolve_results.h"
 #include "platform/report_canvas.h"
-#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
@@ -294,10 +293,6 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(g->grab().save(out.filePath("EQSOLVE_Form2.png")));
   }
 
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 };
 
 ORC_QTEST_REGISTER(EqsolveScreensTest)

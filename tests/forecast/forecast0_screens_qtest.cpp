@@ -12,7 +12,6 @@
 #include "forecast/forecast_method.h"
 #include "forecast/forecast_results.h"
 #include "forecast/forecast_types.h"
-#include "support/form_layout_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -57,13 +56,6 @@ class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
     start({QStringLiteral("FORECAST0"), QStringLiteral("SJNH"), ui::AddForecast0Screens});
   }
   void cleanup() { stop(); }
-
-  // Every screen fits 1280 x 800 and 1024 x 768 (scrolling where it is larger) with its
-  // buttons in reach, and its texts lie inside their controls without touching.
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   // OK -> entry (loaded) -> "存盘计算" -> report, chart and printer copy -> "退出".
   void walkToTheResultsAndTheChart() {

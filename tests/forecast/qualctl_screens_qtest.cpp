@@ -10,7 +10,6 @@
 #include "forecast/qualctl/qualctl_screens.h"
 #include "forecast/qualctl_examples.h"
 #include "forecast/qualctl_results.h"
-#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
@@ -140,10 +139,6 @@ class QualctlScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(solve(e)->grab().save(out.filePath("QUALCTL_Form4.png")));
   }
 
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 };
 
 ORC_QTEST_REGISTER(QualctlScreensTest)

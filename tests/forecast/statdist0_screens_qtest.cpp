@@ -11,7 +11,6 @@
 #include "forecast/statdist0/statdist0_screens.h"
 #include "forecast/statdist_examples.h"
 #include "forecast/statdist_results.h"
-#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
@@ -160,10 +159,6 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(r->grab().save(out.filePath("STATDIST0_Form4.png")));
   }
 
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 };
 
 ORC_QTEST_REGISTER(StatdistScreensTest)

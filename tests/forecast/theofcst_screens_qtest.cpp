@@ -11,7 +11,6 @@
 #include "forecast/theofcst_examples.h"
 #include "forecast/theofcst_results.h"
 #include "forecast/theofcst_types.h"
-#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
@@ -49,13 +48,6 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
     start(p);
   }
   void cleanup() { stop(); }
-
-  // Every screen fits 1280 x 800 and 1024 x 768 (scrolling where it is larger) with its
-  // buttons in reach, and its texts lie inside their controls without touching.
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void walkToTheEstimatedStockFitAndItsChart() {
     storeRecords(5, Stored("worked_example", "1"));

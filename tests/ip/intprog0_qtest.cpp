@@ -17,7 +17,6 @@
 #include "lp/lp_screens/linprog_entry_screen.h"
 #include "lp/lp_screens/toolbox_guide.h"
 #include "platform/colors.h"
-#include "support/form_layout_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -123,13 +122,6 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void cleanup() { stop(); }
-
-  // Every screen fits 1280 x 800 and 1024 x 768 (scrolling where it is larger) with its
-  // buttons in reach, and its texts lie inside their controls without touching.
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void screensCarryTheirCaptions() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);

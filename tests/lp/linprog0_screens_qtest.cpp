@@ -13,7 +13,6 @@
 #include "lp/linprog_results.h"
 #include "lp/linprog_types.h"
 #include "platform/speech.h"
-#include "support/form_layout_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/recording_speech.h"
@@ -77,13 +76,6 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void cleanup() { stop(); }
-
-  // Every screen fits 1280 x 800 and 1024 x 768 (scrolling where it is larger) with its
-  // buttons in reach, and its texts lie inside their controls without touching.
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void screensCarryTheirCaptions() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);

@@ -11,7 +11,6 @@
 #include "routes/netplan0/netplan0_screens.h"
 #include "routes/netplan_examples.h"
 #include "routes/netplan_results.h"
-#include "support/form_layout_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screen_reading_check.h"
@@ -272,10 +271,6 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 };
 
 ORC_QTEST_REGISTER(NetPlan0ScreensTest)

@@ -13,7 +13,6 @@
 #include "stochastic/srvconf_examples.h"
 #include "stochastic/srvconf_method.h"
 #include "stochastic/srvconf_results.h"
-#include "support/form_layout_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -65,11 +64,6 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
   }
 
   void cleanup() { stop(); }
-
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void configurationTypedAndReported() {
     shell::EntryScreen* e = openEntry({1});

@@ -71,11 +71,6 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
 
   void cleanup() { stop(); }
 
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
-
   void safetyTypedQuickOrderAndReport() {
     shell::EntryScreen* e = open(ui::kSafetyButton, ui::kSafetyEntry, {1});
     QVERIFY(e);

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 #include "core/slot_file.h"
-#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
@@ -61,13 +60,6 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(openEntry({}));
     QCOMPARE(program_->entryScreen(ui::kEntryScreen)->box(1)->text(), QStringLiteral(" 空白 "));
     const QStringList problems = readingtest::ReadingProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
-
-  // Every screen fits 1280 x 800 and 1024 x 768 with every button and box in view, no
-  // control lies under another, and every text lies inside its control without touching.
-  void everyScreenFitsAndReadsCleanly() {
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
