@@ -292,7 +292,6 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     Click(g, ui::kDropRightButton);
     QVERIFY(g->grab().save(out.filePath("EQSOLVE_Form2.png")));
   }
-
 };
 
 ORC_QTEST_REGISTER(EqsolveScreensTest)

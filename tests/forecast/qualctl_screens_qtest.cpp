@@ -138,7 +138,6 @@ class QualctlScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e->grab().save(out.filePath("QUALCTL_Form3.png")));
     QVERIFY(solve(e)->grab().save(out.filePath("QUALCTL_Form4.png")));
   }
-
 };
 
 ORC_QTEST_REGISTER(QualctlScreensTest)

@@ -158,7 +158,6 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
     Click(r, ui::kClassButton);
     QVERIFY(r->grab().save(out.filePath("STATDIST0_Form4.png")));
   }
-
 };
 
 ORC_QTEST_REGISTER(StatdistScreensTest)

@@ -270,7 +270,6 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     const QStringList problems = readingtest::ReadingProblems(*program_);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
-
 };
 
 ORC_QTEST_REGISTER(NetPlan0ScreensTest)
