@@ -19,7 +19,7 @@
 # Environment:
 #   EARLIER_DIR  a folder holding earlier builds' programs and report-dump (a copy taken before
 #                a change): measured in the same turns, as "earlier" columns
-#   PROGRAMS     the editions of (b) (default: LINPROG1 NETPLAN1 FORECAST1)
+#   PROGRAMS     the editions of (b) (default: every edition programs.manifest lists)
 #   PAINTWATCH   a first-paint timer: starts PROGRAM ARGS... on $DISPLAY, prints "paint_ms=N"
 #                (milliseconds from its start to the first pixels of its first window) and
 #                ends it. Without it (b) is left out.
@@ -155,7 +155,8 @@ echo "(b) first paint, ms: median of each; ratio: median of the run-by-run ratio
 printf '%-10s %9s %8s %8s %7s %6s' program size paint floor ratio links
 [[ -n $earlier ]] && printf ' %8s %7s %6s' earlier ratio links
 echo
-for program in ${PROGRAMS:-LINPROG1 NETPLAN1 FORECAST1}; do
+editions=$(awk '$1 == "program" && $3 == "edition" { print $2 }' "$top/programs.manifest")
+for program in ${PROGRAMS:-$editions}; do
   # The program's window size.
   "$programs/$program" >/dev/null 2>&1 &
   pid=$!

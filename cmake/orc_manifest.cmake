@@ -111,6 +111,37 @@ function(_orc_write_if_changed file text)
   file(CONFIGURE OUTPUT ${file} CONTENT "${text}" @ONLY)
 endfunction()
 
+# Writes OUT: a C++ file that includes HEADER and INCLUDES and defines, in NAMESPACE,
+# `const std::vector<TYPE>& FUNCTION()` returning the table ROWS (initialiser lines).
+function(_orc_write_table out header includes namespace type function rows)
+  _orc_write_if_changed(${out} "// Made by CMake from programs.manifest: edit that file, not this one.
+#include \"${header}\"
+
+${includes}
+namespace ${namespace} {
+
+const std::vector<${type}>& ${function}() {
+  static const std::vector<${type}> table = {
+${rows}  };
+  return table;
+}
+
+}  // namespace ${namespace}
+")
+endfunction()
+
+# Appends to the text ARRAYS the C++ array NAME of TYPE holding ROWS, and sets SPAN to the
+# name to refer to it by ("{}" and no array where ROWS is empty).
+# (The parameters' names differ from the caller's variables, which they would hide.)
+function(_orc_named_array arrays_var span_var type name rows)
+  if(rows STREQUAL "")
+    set(${span_var} "{}" PARENT_SCOPE)
+    return()
+  endif()
+  set(${arrays_var} "${${arrays_var}}const ${type} ${name}[] = {\n${rows}};\n" PARENT_SCOPE)
+  set(${span_var} ${name} PARENT_SCOPE)
+endfunction()
+
 function(_orc_cxx_string out text)
   string(REPLACE "\\" "\\\\" text "${text}")
   string(REPLACE "\"" "\\\"" text "${text}")
@@ -136,12 +167,7 @@ function(orc_generate_manifest_data target)
         endif()
         string(APPEND goldens "    {\"${screen}\", \"${report}\"},\n")
       endforeach()
-      if(goldens STREQUAL "")
-        set(goldens_span "{}")
-      else()
-        string(APPEND arrays "const Golden k${id}Goldens[] = {\n${goldens}};\n")
-        set(goldens_span "k${id}Goldens")
-      endif()
+      _orc_named_array(arrays goldens_span Golden k${id}Goldens "${goldens}")
       set(kind ${ORC_E_${id}_KIND})
       if(kind STREQUAL "boxes")
         set(description "tests/${ORC_E_${id}_DESCRIPTION}")
@@ -157,12 +183,7 @@ function(orc_generate_manifest_data target)
       string(APPEND examples "    {${kind_value}, \"${description}\", \"${ORC_E_${id}_FILE}\", "
                              "${ORC_E_${id}_RECORDS}, ${ORC_E_${id}_RELATIONS}, ${goldens_span}},\n")
     endforeach()
-    if(examples STREQUAL "")
-      set(examples_span "{}")
-    else()
-      string(APPEND arrays "const Example k${name}Examples[] = {\n${examples}};\n")
-      set(examples_span "k${name}Examples")
-    endif()
+    _orc_named_array(arrays examples_span Example k${name}Examples "${examples}")
     set(kind ${ORC_P_${name}_KIND})
     if(kind STREQUAL "shell")
       set(kind_value ProgramKind::kShell)
@@ -209,22 +230,9 @@ function(orc_generate_manifest_pages target)
       string(APPEND rows "    {\"${name}\", &${function}},\n")
     endforeach()
   endforeach()
-  set(text "// Made by CMake from programs.manifest: edit that file, not this one.
-#include \"manifest_pages.h\"
-
-${includes}
-namespace report_dump {
-
-const std::vector<ManifestPages>& PagesOfListedPrograms() {
-  static const std::vector<ManifestPages> pages = {
-${rows}  };
-  return pages;
-}
-
-}  // namespace report_dump
-")
   set(out ${CMAKE_BINARY_DIR}/generated/manifest_pages.cpp)
-  _orc_write_if_changed(${out} "${text}")
+  _orc_write_table(${out} manifest_pages.h "${includes}" report_dump ManifestPages
+                   PagesOfListedPrograms "${rows}")
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
@@ -255,22 +263,9 @@ function(orc_generate_program_screens target)
                        "       ${ORC_P_${name}_FIRST}},\n")
     list(APPEND libraries ${ORC_P_${name}_LIBRARY})
   endforeach()
-  set(text "// Made by CMake from programs.manifest: edit that file, not this one.
-#include \"support/program_screens.h\"
-
-${includes}${edition_include}
-namespace program_screens {
-
-const std::vector<ProgramScreens>& AllProgramScreens() {
-  static const std::vector<ProgramScreens> programs = {
-${rows}  };
-  return programs;
-}
-
-}  // namespace program_screens
-")
   set(out ${CMAKE_BINARY_DIR}/generated/program_screens.cpp)
-  _orc_write_if_changed(${out} "${text}")
+  _orc_write_table(${out} support/program_screens.h "${includes}${edition_include}"
+                   program_screens ProgramScreens AllProgramScreens "${rows}")
   add_library(${target} STATIC ${out})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(${target} PUBLIC orc_shell ${libraries})
