@@ -95,6 +95,16 @@ class EveryProgram : public QObject, screenstest::ProgramScreensTest {
     }
   }
 
+  // With ORC_SCREENSHOT_DIR set, saves the screen's window as NAME_<screen><suffix>.png there.
+  static void saveScreenshot(const QString& name, QWidget* screen, const QString& suffix) {
+    const QString dirName = qEnvironmentVariable("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) return;
+    QDir out(dirName);
+    QVERIFY(out.mkpath(QStringLiteral(".")));
+    const QString file = name + QLatin1Char('_') + screen->objectName() + suffix + ".png";
+    QVERIFY2(screen->window()->grab().save(out.filePath(file)), qPrintable(file));
+  }
+
   void startProgram(const QString& name) {
     const ProgramScreens* screens = ScreensOf(name);
     QVERIFY(screens);
@@ -182,8 +192,10 @@ class EveryProgram : public QObject, screenstest::ProgramScreensTest {
     storeFile(QString::fromUtf8(example.shippedFile), records);
     shell::EntryScreen* entry = openEntry({});
     QVERIFY2(entry, "the main screen's OK opens no entry screen");
+    saveScreenshot(name, entry, QStringLiteral("_example"));
     shell::ResultsScreen* results = solve(entry);
     QVERIFY2(results && results->isVisible(), "the solve shows no results screen");
+    saveScreenshot(name, results, QStringLiteral("_example"));
     const std::string shown = core::ReportToText(results->canvas()->report());
     QVERIFY(!shown.empty());
     const std::string golden = ReadSourceFile(example.goldens.front().report);
@@ -191,20 +203,18 @@ class EveryProgram : public QObject, screenstest::ProgramScreensTest {
                                             shown.size() - std::min<size_t>(shown.size(), 400)))));
   }
 
-  // Set ORC_SCREENSHOT_DIR to save a picture of every screen of every program.
+  // Set ORC_SCREENSHOT_DIR to save a picture of every screen of every program (and, from the
+  // walk above, its entry and results screens on the worked example: NAME_FormN_example.png).
   void screenshots_data() { programRows(); }
   void screenshots() {
     QFETCH(QString, name);
-    const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");
-    if (dirName.isEmpty()) QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
-    QDir out(QString::fromLocal8Bit(dirName));
-    QVERIFY(out.mkpath(QStringLiteral(".")));
+    if (qEnvironmentVariableIsEmpty("ORC_SCREENSHOT_DIR"))
+      QSKIP("set ORC_SCREENSHOT_DIR to save the screens");
     startProgram(name);
     for (const QString& formName : program_->formNames()) {
       platform::Form* form = program_->show(formName);
       QCoreApplication::processEvents();
-      QVERIFY(form->window()->grab().save(
-          out.filePath(name + QLatin1Char('_') + formName + QStringLiteral(".png"))));
+      saveScreenshot(name, form, QString());
     }
   }
 };
