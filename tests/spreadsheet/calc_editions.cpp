@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "calc_test_support.h"
-#include "core/program_manifest.h"
 #include "edition_test_support.h"
+#include "results_pages.h"
 #include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
 #include "spreadsheet/workbook/memory_workbook.h"
@@ -44,7 +44,7 @@ std::string ShippedWorkbook(const std::string& description) {
 }
 
 // An edition's example workbook as programs.manifest lists it, with the golden of its first
-// page (its load, or for a write-back edition its solve press).
+// page (its load, or for a write-back edition its solve press): report-dump's table.
 struct Example {
   std::string program;
   std::string description;  // relative to the source tree
@@ -54,24 +54,14 @@ struct Example {
 // The editions' examples, those that write back into the workbook or the others.
 std::vector<Example> EditionExamples(bool writeBack) {
   std::vector<Example> examples;
-  for (const WorkbookResultsPage& page : EditionPages()) {
-    if ((page.writeBack != nullptr) != writeBack) continue;
-    const bool listed = std::any_of(examples.begin(), examples.end(),
-                                    [&](const Example& e) { return e.program == page.program; });
-    if (listed) continue;  // an edition's first page only
-    const core::manifest::Program* program = core::manifest::FindProgram(page.program);
-    EXPECT_NE(program, nullptr) << page.program << " is not in the manifest";
-    if (!program) continue;
-    for (const core::manifest::Example& example : program->examples) {
-      for (const core::manifest::Golden& golden : example.goldens) {
-        if (example.kind != core::manifest::ExampleKind::kWorkbook || golden.screen != page.screen)
-          continue;
-        examples.push_back({std::string(page.program), std::string(example.description),
-                            fs::path(golden.report).stem().string()});
-        break;
-      }
-      if (!examples.empty() && examples.back().program == page.program) break;
-    }
+  for (const report_dump::ListedWorkbookPage& listed : report_dump::ListedWorkbookPages()) {
+    if ((listed.page.writeBack != nullptr) != writeBack) continue;
+    const bool seen = std::any_of(examples.begin(), examples.end(), [&](const Example& e) {
+      return e.program == listed.page.program;
+    });
+    if (seen) continue;  // an edition's first page only
+    examples.push_back({std::string(listed.page.program), std::string(listed.example),
+                        fs::path(listed.golden).stem().string()});
   }
   return examples;
 }
