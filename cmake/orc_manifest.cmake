@@ -217,23 +217,32 @@ std::span<const Program> Programs() { return kPrograms; }
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
-# The results pages of every listed program, for report-dump's table (tools/report_dump).
+# The results pages of every listed program, for report-dump's table (tools/report_dump): the
+# pages of slot files, and the editions' pages of workbooks.
 function(orc_generate_manifest_pages target)
   set(includes "")
   set(rows "")
+  set(workbook_rows "")
   foreach(name IN LISTS ORC_PROGRAMS)
     foreach(entry IN LISTS ORC_P_${name}_PAGES)
       string(REPLACE "|" ";" pair "${entry}")
       list(GET pair 0 function)
       list(GET pair 1 header)
       string(APPEND includes "#include \"${header}\"\n")
-      string(APPEND rows "    {\"${name}\", &${function}},\n")
+      if(ORC_P_${name}_KIND STREQUAL "edition")
+        string(APPEND workbook_rows "    {\"${name}\", &${function}},\n")
+      else()
+        string(APPEND rows "    {\"${name}\", &${function}},\n")
+      endif()
     endforeach()
   endforeach()
   set(out ${CMAKE_BINARY_DIR}/generated/manifest_pages.cpp)
   _orc_write_table(${out} manifest_pages.h "${includes}" report_dump ManifestPages
                    PagesOfListedPrograms "${rows}")
-  target_sources(${target} PRIVATE ${out})
+  set(workbook_out ${CMAKE_BINARY_DIR}/generated/manifest_workbook_pages.cpp)
+  _orc_write_table(${workbook_out} manifest_pages.h "${includes}" report_dump
+                   ManifestWorkbookPages WorkbookPagesOfListedPrograms "${workbook_rows}")
+  target_sources(${target} PRIVATE ${out} ${workbook_out})
 endfunction()
 
 # The screens of every shell program and edition, for the screen tests that walk every

@@ -13,22 +13,49 @@
 
 namespace spreadsheet {
 
-std::vector<WorkbookResultsPage> EditionPages() {
+std::vector<WorkbookResultsPage> Resalloc1Pages() {
+  return {{"RESALLOC1", "Form2", kResallocStem, &ResallocResults}};
+}
+
+std::vector<WorkbookResultsPage> Nlprog1Pages() {
+  return {{"NLPROG1", "Form4", kNlprogStem, &NlprogResults}};
+}
+
+std::vector<WorkbookResultsPage> Tourplan1Pages() {
+  return {{"TOURPLAN1", "Form2", kTourStem, &TourResults}};
+}
+
+std::vector<WorkbookResultsPage> Forecast1Pages() {
+  return {{"FORECAST1", "Form2", kForecastStem, &Forecast1Results}};
+}
+
+std::vector<WorkbookResultsPage> Linprog1Pages() {
   return {
-      {"RESALLOC1", "Form2", kResallocStem, &ResallocResults},
-      {"NLPROG1", "Form4", kNlprogStem, &NlprogResults},
-      {"TOURPLAN1", "Form2", kTourStem, &TourResults},
-      {"FORECAST1", "Form2", kForecastStem, &Forecast1Results},
       {"LINPROG1", "Form15_1", kLinprogStem, &Linprog1ResultsOne},  // "算法1"
       {"LINPROG1", "Form15_2", kLinprogStem, &Linprog1ResultsTwo},  // "算法2"
+  };
+}
+
+std::vector<WorkbookResultsPage> Netplan1Pages() {
+  return {
       {"NETPLAN1", "Form2", kNetplanStem, &NetplanResults},
       {"NETPLAN1", "Form2_Command1", kNetplanStem, &NetplanCriticalResults},
       {"NETPLAN1", "Form2_Command3", kNetplanStem, &NetplanShortestResults},
-      {"INTPROG1", "Form1", kIntprogStem, &IntprogWrittenCells, &IntprogWriteBack, &IntprogRefusal},
-      {"TRANSPORT1", "Form1", kTransportStem, &Transport1Written, &Transport1WriteBack,
-       &Transport1Refusal},
-      {"ASSIGN1", "Form1", kAssignStem, &Assign1Written, &Assign1WriteBack, &Assign1Refusal},
   };
+}
+
+std::vector<WorkbookResultsPage> Intprog1Pages() {
+  return {{"INTPROG1", "Form1", kIntprogStem, &IntprogWrittenCells, &IntprogWriteBack,
+           &IntprogRefusal}};
+}
+
+std::vector<WorkbookResultsPage> Transport1Pages() {
+  return {{"TRANSPORT1", "Form1", kTransportStem, &Transport1Written, &Transport1WriteBack,
+           &Transport1Refusal}};
+}
+
+std::vector<WorkbookResultsPage> Assign1Pages() {
+  return {{"ASSIGN1", "Form1", kAssignStem, &Assign1Written, &Assign1WriteBack, &Assign1Refusal}};
 }
 
 }  // namespace spreadsheet

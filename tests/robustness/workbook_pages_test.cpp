@@ -4,11 +4,14 @@
 // sheets) with a report, never a crash, and never with a result shown as "Inf" or "NaN".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "core/program_manifest.h"
 #include "core/report.h"
 #include "non_finite_text.h"
 #include "results_pages.h"
@@ -98,7 +101,15 @@ INSTANTIATE_TEST_SUITE_P(EveryWorkbookPage, WorkbookPage,
                          });
 
 TEST(WorkbookPages, EveryEditionPageIsListed) {
-  EXPECT_EQ(report_dump::ListedWorkbookPages().size(), spreadsheet::EditionPages().size());
+  EXPECT_EQ(report_dump::ListedWorkbookPages().size(), report_dump::AllWorkbookPages().size());
+  // Every edition of the manifest has pages.
+  for (const core::manifest::Program& program : core::manifest::Programs()) {
+    if (program.kind != core::manifest::ProgramKind::kEdition) continue;
+    EXPECT_TRUE(std::any_of(report_dump::AllWorkbookPages().begin(),
+                            report_dump::AllWorkbookPages().end(),
+                            [&](const auto& page) { return page.program == program.name; }))
+        << program.name << " lists no page";
+  }
 }
 
 }  // namespace

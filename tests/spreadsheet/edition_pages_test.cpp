@@ -1,5 +1,5 @@
 // The tests find an edition's results page through sheet_test::PageOf: an edition or a screen
-// missing from EditionPages() fails the test that looks for it, so a golden comparison is never
+// missing from its page function fails the test that looks for it, so a golden comparison is never
 // skipped unseen.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

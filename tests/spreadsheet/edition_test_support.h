@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "results_pages.h"
 #include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/sheet_description.h"
@@ -40,16 +41,16 @@ inline std::unique_ptr<sheet::Workbook> ShippedExample(const std::string& path) 
   return std::move(opened.workbook);
 }
 
-// The results page that EditionPages() lists for `program` and `screen` (an empty screen: the
-// edition's first page, its results screen's load or its solve press). A test fails here when
-// the edition or the screen has dropped out of the list, so no check is skipped unseen; the
-// caller stops on an empty result (ASSERT_TRUE).
+// The results page that the edition's page function lists for `program` and `screen` (an empty
+// screen: the edition's first page, its results screen's load or its solve press). A test fails
+// here when the edition or the screen has dropped out of the list, so no check is skipped unseen;
+// the caller stops on an empty result (ASSERT_TRUE).
 inline std::optional<spreadsheet::WorkbookResultsPage> PageOf(std::string_view program,
                                                               std::string_view screen = {}) {
-  for (const spreadsheet::WorkbookResultsPage& page : spreadsheet::EditionPages()) {
+  for (const spreadsheet::WorkbookResultsPage& page : report_dump::AllWorkbookPages()) {
     if (page.program == program && (screen.empty() || page.screen == screen)) return page;
   }
-  ADD_FAILURE() << "EditionPages() lists no page of " << program << " " << screen;
+  ADD_FAILURE() << "no edition lists a page of " << program << " " << screen;
   return std::nullopt;
 }
 

@@ -17,6 +17,7 @@
 
 #include "core/program_manifest.h"
 #include "core/results_page.h"
+#include "results_pages.h"
 #include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/sheet_description.h"
@@ -105,7 +106,7 @@ core::ResultsOutput Results(sheet::WorkbookApp& app, const std::string& path, co
   sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
   EXPECT_TRUE(opened.workbook) << opened.message;
   if (!opened.workbook) return {};
-  for (const WorkbookResultsPage& page : EditionPages()) {
+  for (const WorkbookResultsPage& page : report_dump::AllWorkbookPages()) {
     if (page.program == c.program) return page.compute(*opened.workbook);
   }
   ADD_FAILURE() << "no page for " << c.program;

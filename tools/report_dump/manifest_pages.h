@@ -16,4 +16,12 @@ struct ManifestPages {
 
 const std::vector<ManifestPages>& PagesOfListedPrograms();
 
+// The same for the spreadsheet editions, whose pages read a workbook.
+struct ManifestWorkbookPages {
+  std::string_view program;
+  spreadsheet::WorkbookPagesFn pages;
+};
+
+const std::vector<ManifestWorkbookPages>& WorkbookPagesOfListedPrograms();
+
 }  // namespace report_dump

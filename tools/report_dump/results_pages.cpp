@@ -48,11 +48,22 @@ const std::vector<ListedProgram>& ListedPrograms() {
   return programs;
 }
 
+const std::vector<spreadsheet::WorkbookResultsPage>& AllWorkbookPages() {
+  static const std::vector<spreadsheet::WorkbookResultsPage> pages = [] {
+    std::vector<spreadsheet::WorkbookResultsPage> all;
+    for (const ManifestWorkbookPages& listed : WorkbookPagesOfListedPrograms()) {
+      for (const spreadsheet::WorkbookResultsPage& page : listed.pages()) all.push_back(page);
+    }
+    return all;
+  }();
+  return pages;
+}
+
 // Each edition page with the example workbook whose goldens name it.
 const std::vector<ListedWorkbookPage>& ListedWorkbookPages() {
   static const std::vector<ListedWorkbookPage> pages = [] {
     std::vector<ListedWorkbookPage> listed;
-    for (const spreadsheet::WorkbookResultsPage& page : spreadsheet::EditionPages()) {
+    for (const spreadsheet::WorkbookResultsPage& page : AllWorkbookPages()) {
       const core::manifest::Program* program = core::manifest::FindProgram(page.program);
       if (!program) continue;
       for (const core::manifest::Example& example : program->examples) {

@@ -59,6 +59,9 @@ struct ListedWorkbookPage {
 
 const std::vector<ListedWorkbookPage>& ListedWorkbookPages();
 
+// Every page of every edition, as the editions' page functions list them.
+const std::vector<spreadsheet::WorkbookResultsPage>& AllWorkbookPages();
+
 const ListedWorkbookPage* FindWorkbookPage(std::string_view program, std::string_view screen);
 
 }  // namespace report_dump

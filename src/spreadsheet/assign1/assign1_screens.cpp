@@ -7,7 +7,7 @@ namespace spreadsheet::assign1_ui {
 namespace {
 
 ui::EditionScreens Assign1() {
-  ui::EditionScreens e = ui::EditionFor("ASSIGN1");
+  ui::EditionScreens e = ui::EditionFor(Assign1Pages());
   e.caption = QStringLiteral("投资分配");
   e.title = QStringLiteral("           任务指派求解程序");
   e.inputCaption = QStringLiteral("数据输入");

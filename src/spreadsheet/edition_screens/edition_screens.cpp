@@ -234,14 +234,10 @@ QString UserWorkbookFolder(const QString& program) {
          QStringLiteral("/orcourse/") + program;
 }
 
-EditionScreens EditionFor(std::string_view program) {
+EditionScreens EditionFor(const std::vector<WorkbookResultsPage>& pages) {
   EditionScreens e;
-  for (const WorkbookResultsPage& page : EditionPages()) {
-    if (page.program == program) {
-      e.page = page;
-      break;  // an edition's first page is its results screen's load
-    }
-  }
+  if (!pages.empty())
+    e.page = pages.front();  // an edition's first page is its results screen's load
   return e;
 }
 

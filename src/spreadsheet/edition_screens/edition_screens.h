@@ -100,8 +100,9 @@ struct EditionScreens {
 // writing (sheet::WorkbookFolders): ~/Documents/orcourse/PROGRAM (Qt's documents location).
 QString UserWorkbookFolder(const QString& program);
 
-// An edition's screens with its results page (from EditionPages()) set, the rest default.
-EditionScreens EditionFor(std::string_view program);
+// An edition's screens with its first results page (of its pages function) set, the rest
+// default.
+EditionScreens EditionFor(const std::vector<WorkbookResultsPage>& pages);
 
 // The spreadsheet application the programs use: LibreOffice Calc where its layer is built
 // (our own soffice, started in the background when the start screen shows), otherwise one

@@ -7,7 +7,7 @@ namespace spreadsheet::forecast1_ui {
 namespace {
 
 ui::EditionScreens Forecast1() {
-  ui::EditionScreens e = ui::EditionFor("FORECAST1");
+  ui::EditionScreens e = ui::EditionFor(Forecast1Pages());
   e.caption = QStringLiteral("投资分配");
   e.title = QStringLiteral("           定量预测计算程序");
   e.inputCaption = QStringLiteral("数据输入EXCEL表");

@@ -7,7 +7,7 @@ namespace spreadsheet::intprog1_ui {
 namespace {
 
 ui::EditionScreens Intprog1() {
-  ui::EditionScreens e = ui::EditionFor("INTPROG1");
+  ui::EditionScreens e = ui::EditionFor(Intprog1Pages());
   e.caption = QStringLiteral("投资分配");
   e.title = QStringLiteral("          整数规划计算程序");
   e.subtitle = QStringLiteral("                            (利用EXCEL数据)");

@@ -47,7 +47,7 @@ ui::PressedReport ReadNetwork(sheet::Workbook& workbook) {
 }
 
 ui::EditionScreens Netplan1() {
-  ui::EditionScreens e = ui::EditionFor("NETPLAN1");  // its first page: Form2's load
+  ui::EditionScreens e = ui::EditionFor(Netplan1Pages());  // its first page: Form2's load
   e.caption = QStringLiteral("投资分配");
   e.title = QStringLiteral("        网络分析(统筹方法)程序");
   e.inputCaption = QStringLiteral("数据输入");

@@ -7,7 +7,7 @@ namespace spreadsheet::nlprog1_ui {
 namespace {
 
 ui::EditionScreens Nlprog1() {
-  ui::EditionScreens e = ui::EditionFor("NLPROG1");
+  ui::EditionScreens e = ui::EditionFor(Nlprog1Pages());
   e.caption = QStringLiteral("动态规划");
   e.title = QStringLiteral("           非线性规划求解程序");
   e.inputCaption = QStringLiteral("数据输入");

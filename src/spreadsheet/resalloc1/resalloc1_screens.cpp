@@ -7,7 +7,7 @@ namespace spreadsheet::resalloc1_ui {
 namespace {
 
 ui::EditionScreens Resalloc1() {
-  ui::EditionScreens e = ui::EditionFor("RESALLOC1");
+  ui::EditionScreens e = ui::EditionFor(Resalloc1Pages());
   e.caption = QStringLiteral("投资分配");
   e.title = QStringLiteral("           资源分配求解程序");
   e.inputCaption = QStringLiteral("数据输入");

@@ -7,7 +7,7 @@ namespace spreadsheet::tourplan1_ui {
 namespace {
 
 ui::EditionScreens Tourplan1() {
-  ui::EditionScreens e = ui::EditionFor("TOURPLAN1");
+  ui::EditionScreens e = ui::EditionFor(Tourplan1Pages());
   e.caption = QStringLiteral("投资分配");
   e.title = QStringLiteral("           旅行路线求解程序");
   e.inputCaption = QStringLiteral("输入数据EXCEL表");

@@ -7,7 +7,7 @@ namespace spreadsheet::transport1_ui {
 namespace {
 
 ui::EditionScreens Transport1() {
-  ui::EditionScreens e = ui::EditionFor("TRANSPORT1");
+  ui::EditionScreens e = ui::EditionFor(Transport1Pages());
   e.caption = QStringLiteral("投资分配");
   e.title = QStringLiteral("         运输规划计算程序");
   e.subtitle = QStringLiteral("                         (利用EXCEL数据)");
