@@ -8,8 +8,9 @@
 #   ORC_P_<NAME>_CONTROL/_FILE         the launcher's button and the file it names
 #   ORC_P_<NAME>_PAGES                 FUNCTION|HEADER entries
 #   ORC_P_<NAME>_EXAMPLES              example ids; for each id ORC_E_<id>_KIND (slot, boxes,
-#                                      workbook), _DESCRIPTION, _FILE, _RECORDS, _RELATIONS and
-#                                      _GOLDENS (SCREEN|REPORT entries)
+#                                      workbook), _DESCRIPTION, _FILE, _RECORDS, _RELATIONS,
+#                                      _WALK (ENTRY|OK|SOLVE, empty fields for the shell's own)
+#                                      and _GOLDENS (SCREEN|REPORT entries)
 # A faulty line stops the configuration, naming the line.
 macro(orc_read_manifest file)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
@@ -72,6 +73,7 @@ macro(orc_read_manifest file)
       set(ORC_E_${_orc_example}_RECORDS 0)
       set(ORC_E_${_orc_example}_RELATIONS false)
       set(ORC_E_${_orc_example}_GOLDENS)
+      set(ORC_E_${_orc_example}_WALK "||")
       if(_orc_key STREQUAL "slot" AND (_orc_count EQUAL 3 OR _orc_count EQUAL 4))
         list(GET _orc_words 0 ORC_E_${_orc_example}_DESCRIPTION)
         list(GET _orc_words 1 ORC_E_${_orc_example}_FILE)
@@ -94,6 +96,11 @@ macro(orc_read_manifest file)
       if(NOT ORC_E_${_orc_example}_RECORDS MATCHES "^[0-9]+$")
         message(FATAL_ERROR "${file}:${_orc_line_number}: RECORDS is a whole number")
       endif()
+    elseif(_orc_key STREQUAL "walk" AND _orc_count EQUAL 3)
+      if(NOT _orc_example)
+        message(FATAL_ERROR "${file}:${_orc_line_number}: a walk line before any example")
+      endif()
+      list(JOIN _orc_words "|" ORC_E_${_orc_example}_WALK)
     elseif(_orc_key STREQUAL "golden" AND _orc_count EQUAL 2)
       if(NOT _orc_example)
         message(FATAL_ERROR "${file}:${_orc_line_number}: a golden line before any example")
@@ -180,8 +187,13 @@ function(orc_generate_manifest_data target)
           set(kind_value ExampleKind::kWorkbook)
         endif()
       endif()
+      string(REPLACE "|" ";" walk "${ORC_E_${id}_WALK}")
+      list(GET walk 0 walk_entry)
+      list(GET walk 1 walk_ok)
+      list(GET walk 2 walk_solve)
       string(APPEND examples "    {${kind_value}, \"${description}\", \"${ORC_E_${id}_FILE}\", "
-                             "${ORC_E_${id}_RECORDS}, ${ORC_E_${id}_RELATIONS}, ${goldens_span}},\n")
+                             "${ORC_E_${id}_RECORDS}, ${ORC_E_${id}_RELATIONS}, ${goldens_span}, "
+                             "{\"${walk_entry}\", \"${walk_ok}\", \"${walk_solve}\"}},\n")
     endforeach()
     _orc_named_array(arrays examples_span Example k${name}Examples "${examples}")
     set(kind ${ORC_P_${name}_KIND})

@@ -28,6 +28,15 @@ struct Golden {
   std::string_view report;
 };
 
+// How a student reaches an example's first golden page from the main screen: "确定" (ok) on
+// the main screen opens the entry screen holding slot 5's data, whose solve button shows the
+// page's screen. An empty name: the shell's own (Form3, Command1, Command1).
+struct Walk {
+  std::string_view entryScreen;
+  std::string_view okButton;
+  std::string_view solveButton;
+};
+
 struct Example {
   ExampleKind kind;
   std::string_view description;  // relative to the source tree
@@ -35,6 +44,7 @@ struct Example {
   int records;                   // how many records the entry screen writes (slots and boxes)
   bool relations;                // a 30-box grid: row i's relation in box 30i+n+1 (gh, Zgh files)
   std::span<const Golden> goldens;
+  Walk walk;
 };
 
 struct Program {

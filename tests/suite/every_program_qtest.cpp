@@ -105,12 +105,37 @@ class EveryProgram : public QObject, screenstest::ProgramScreensTest {
     QVERIFY2(screen->window()->grab().save(out.filePath(file)), qPrintable(file));
   }
 
-  void startProgram(const QString& name) {
+  // The program on a fresh folder; `example`'s walk (the shell's own names where it names
+  // none) leads to its first golden page.
+  void startProgram(const QString& name, const core::manifest::Example* example = nullptr) {
     const ProgramScreens* screens = ScreensOf(name);
     QVERIFY(screens);
     auto app = std::make_shared<sheet::MemoryWorkbookApp>();
-    start({name, name, [screens, app](shell::ShellProgram& p) { screens->addScreens(p, app); },
-           screens->firstScreen});
+    screenstest::ProgramUnderTest under{
+        name, name, [screens, app](shell::ShellProgram& p) { screens->addScreens(p, app); },
+        screens->firstScreen};
+    if (example) {
+      const auto set = [](QString& field, std::string_view name) {
+        if (!name.empty()) field = QString::fromUtf8(name);
+      };
+      set(under.entryScreen, example->walk.entryScreen);
+      set(under.okButton, example->walk.okButton);
+      set(under.solveButton, example->walk.solveButton);
+      under.resultsScreen = QString::fromUtf8(example->goldens.front().screen);
+    }
+    start(under);
+  }
+
+  // Whether the program shows the example's first golden page as a results screen of its
+  // own (some pages are a screen's run on particular data, named apart).
+  static bool ShowsAsResultsScreen(const core::manifest::Program& program,
+                                   const core::manifest::Example& example) {
+    const ProgramScreens* screens = ScreensOf(QString::fromUtf8(program.name));
+    if (!screens) return false;
+    QTemporaryDir folder;
+    shell::ShellProgram shell(QString::fromUtf8(program.name), folder.path());
+    screens->addScreens(shell, std::make_shared<sheet::MemoryWorkbookApp>());
+    return shell.resultsScreen(QString::fromUtf8(example.goldens.front().screen)) != nullptr;
   }
 
  private slots:
@@ -173,10 +198,9 @@ class EveryProgram : public QObject, screenstest::ProgramScreensTest {
     for (const core::manifest::Program& program : core::manifest::Programs()) {
       if (program.kind != core::manifest::ProgramKind::kShell) continue;
       const core::manifest::Example* example = FirstShippedExample(program);
-      // The walk main screen -> entry screen -> "存盘计算" -> Form4 of the shell's standard
-      // names: programs whose first example is checked on another screen walk in their own tests.
-      if (!example || example->goldens.front().screen != "Form4") continue;
-      const core::ResultsPage* page = report_dump::FindResultsPage(program.name, "Form4");
+      if (!example || !ShowsAsResultsScreen(program, *example)) continue;
+      const core::ResultsPage* page =
+          report_dump::FindResultsPage(program.name, example->goldens.front().screen);
       if (!page || DrawsRandomNumbers(*page, *example)) continue;
       QTest::newRow(std::string(program.name).c_str()) << QString::fromUtf8(program.name);
     }
@@ -186,7 +210,7 @@ class EveryProgram : public QObject, screenstest::ProgramScreensTest {
     const core::manifest::Program* program = core::manifest::FindProgram(name.toStdString());
     QVERIFY(program);
     const core::manifest::Example& example = *FirstShippedExample(*program);
-    startProgram(name);
+    startProgram(name, &example);
     const std::vector<std::pair<int, core::Record>> records = RecordsOf(example);
     QVERIFY(!records.empty());
     storeFile(QString::fromUtf8(example.shippedFile), records);
