@@ -5,6 +5,7 @@
 #   ORC_P_<NAME>_KIND/_FOLDER/_TITLE   the program line's fields
 #   ORC_P_<NAME>_SCREENS/_FIRST        the screens line (shell and edition programs)
 #   ORC_P_<NAME>_LIBRARY/_DATA         what it links and the files copied beside it
+#   ORC_P_<NAME>_HEADER                its screens header (shell and edition programs)
 #   ORC_P_<NAME>_CONTROL/_FILE         the launcher's button and the file it names
 #   ORC_P_<NAME>_PAGES                 FUNCTION|HEADER entries
 #   ORC_P_<NAME>_EXAMPLES              example ids; for each id ORC_E_<id>_KIND (slot, boxes,
@@ -45,6 +46,9 @@ macro(orc_read_manifest file)
       list(APPEND ORC_PROGRAMS ${_orc_program})
       string(TOLOWER ${_orc_program} _orc_lower)
       set(ORC_P_${_orc_program}_LIBRARY orc_${_orc_lower}_screens)
+      # The screens header of a shell program or edition: <folder>/<folder's name>_screens.h.
+      get_filename_component(_orc_stem ${ORC_P_${_orc_program}_FOLDER} NAME)
+      set(ORC_P_${_orc_program}_HEADER ${ORC_P_${_orc_program}_FOLDER}/${_orc_stem}_screens.h)
       foreach(_orc_field SCREENS FIRST DATA CONTROL FILE PAGES EXAMPLES)
         set(ORC_P_${_orc_program}_${_orc_field})
       endforeach()
@@ -268,8 +272,7 @@ function(orc_generate_program_screens target)
     if(ORC_P_${name}_KIND STREQUAL "own")
       continue()
     endif()
-    get_filename_component(stem ${ORC_P_${name}_FOLDER} NAME)
-    string(APPEND includes "#include \"${ORC_P_${name}_FOLDER}/${stem}_screens.h\"\n")
+    string(APPEND includes "#include \"${ORC_P_${name}_HEADER}\"\n")
     if(ORC_P_${name}_KIND STREQUAL "edition")
       set(call "${ORC_P_${name}_SCREENS}(program, std::move(app))")
       set(edition_include "#include \"spreadsheet/edition_screens/edition_screens.h\"\n")
@@ -304,8 +307,7 @@ function(orc_make_programs)
     else()
       set(PROGRAM ${name})
       set(TITLE ${ORC_P_${name}_TITLE})
-      get_filename_component(stem ${ORC_P_${name}_FOLDER} NAME)
-      set(SCREENS_HEADER ${ORC_P_${name}_FOLDER}/${stem}_screens.h)
+      set(SCREENS_HEADER ${ORC_P_${name}_HEADER})
       set(SCREENS_CALL "${ORC_P_${name}_SCREENS}(program)")
       set(EXTRA_INCLUDE "")
       if(ORC_P_${name}_KIND STREQUAL "edition")

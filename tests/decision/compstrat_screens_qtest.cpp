@@ -116,12 +116,9 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
     storeGame(input);
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    Click(e, ui::kSolveButton);
-    QVERIFY(e->limitMessage());
-    QCOMPARE(
-        e->limitMessage()->text(),
+    limitcheck::ExpectStoredFaultSaid(
+        e, ui::kSolveButton, decision::CompstratPages(), slotPath(5),
         QStringLiteral("第2个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“二”）"));
-    limitcheck::ExpectPagesSay(decision::CompstratPages(), slotPath(5), e->limitMessage()->text());
   }
 
   // m·n beyond the 110 payoff boxes needs both boxes: the results screen refuses it, and

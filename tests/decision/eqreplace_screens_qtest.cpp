@@ -104,11 +104,9 @@ class EqreplaceScreensTest : public QObject, public ProgramScreensTest {
     storeRecords(5, decision::RenewalRecords(input));
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    Click(e, ui::kSolveButton);
-    QVERIFY(e->limitMessage());
-    QCOMPARE(e->limitMessage()->text(),
-             QStringLiteral("使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“15”）"));
-    limitcheck::ExpectPagesSay(decision::EqreplacePages(), slotPath(5), e->limitMessage()->text());
+    limitcheck::ExpectStoredFaultSaid(
+        e, ui::kSolveButton, decision::EqreplacePages(), slotPath(5),
+        QStringLiteral("使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“15”）"));
   }
 
   // A rate close to -100 per cent passes the limits but takes an annual cost beyond single

@@ -103,10 +103,8 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
     storeRecords(5, decision::GameanRecords(input));
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    Click(e, ui::kSolveButton);
-    QVERIFY(e->limitMessage());
-    QCOMPARE(e->limitMessage()->text(), QStringLiteral("第2个收益数据必须是数（输入的是“二十”）"));
-    limitcheck::ExpectPagesSay(decision::GameanPages(), slotPath(5), e->limitMessage()->text());
+    limitcheck::ExpectStoredFaultSaid(e, ui::kSolveButton, decision::GameanPages(), slotPath(5),
+                                      QStringLiteral("第2个收益数据必须是数（输入的是“二十”）"));
   }
 
   // m x n beyond the 75 payoff boxes needs both boxes: the results screen refuses it, and

@@ -216,12 +216,9 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     storeFile(QStringLiteral("LSE5.dat"), decision::InvevalRecords(input.cells));
     choose({}, ui::kInvestButton);
     shell::EntryScreen* e = investScreen();
-    Click(e, ui::kSolveButton);
-    QVERIFY(e->limitMessage());
-    QCOMPARE(e->limitMessage()->text(),
-             QStringLiteral("项目运行时间（年）必须是 1 到 40 的整数（输入的是“41”）"));
-    limitcheck::ExpectPagesSay({decision::InvevalPages().front()}, slotPath(5),
-                               e->limitMessage()->text());
+    limitcheck::ExpectStoredFaultSaid(
+        e, ui::kSolveButton, {decision::InvevalPages().front()}, slotPath(5),
+        QStringLiteral("项目运行时间（年）必须是 1 到 40 的整数（输入的是“41”）"));
   }
 
   // An investment so small that the average rate of return lies beyond single precision

@@ -181,11 +181,9 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
     store(5, input);
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    Click(e, ui::kSolveButton);
-    QVERIFY(e->limitMessage());
-    QCOMPARE(e->limitMessage()->text(),
-             QStringLiteral("装载量上限必须是 0 到 128 的整数（输入的是“200”）"));
-    limitcheck::ExpectPagesSay(dp::CargoLoadPages(), slotPath(5), e->limitMessage()->text());
+    limitcheck::ExpectStoredFaultSaid(
+        e, ui::kSolveButton, dp::CargoLoadPages(), slotPath(5),
+        QStringLiteral("装载量上限必须是 0 到 128 的整数（输入的是“200”）"));
   }
 
   // A weight too small for the load limit needs both boxes: the results page refuses it, and

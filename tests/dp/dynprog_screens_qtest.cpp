@@ -303,11 +303,9 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     store(5, stored);
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    Click(e, ui::kSolveButton);
-    QVERIFY(e->limitMessage());
-    QCOMPARE(e->limitMessage()->text(),
-             QStringLiteral("约束不等式右端常数必须是 0 到 64 的整数（输入的是“65”）"));
-    limitcheck::ExpectPagesSay(dp::DynprogPages(), slotPath(5), e->limitMessage()->text());
+    limitcheck::ExpectStoredFaultSaid(
+        e, ui::kSolveButton, dp::DynprogPages(), slotPath(5),
+        QStringLiteral("约束不等式右端常数必须是 0 到 64 的整数（输入的是“65”）"));
   }
 
   // Values beyond single precision need the whole model: the results page refuses them, and

@@ -149,7 +149,9 @@ TEST_P(DynprogBadData, RedMessageNamesTheBox) {
   c.change(input);
   const auto fault = CheckLimits(input);
   ASSERT_EQ(fault.has_value(), c.box != 0);
-  if (fault) EXPECT_EQ(fault->box, c.box);
+  if (fault) {
+    EXPECT_EQ(fault->box, c.box);
+  }
   const DynprogResult r = SolveDynprog(input);
   EXPECT_EQ(r.outcome, Outcome::kRefused);
   EXPECT_EQ(r.termBeyondSingle != 0, c.box == 0);

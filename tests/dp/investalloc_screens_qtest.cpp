@@ -140,10 +140,8 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
     store(5, input);
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    Click(e, ui::kSolveButton);
-    QVERIFY(e->limitMessage());
-    QCOMPARE(e->limitMessage()->text(), QStringLiteral("项目2的第2个利润必须是数（输入的是“x”）"));
-    limitcheck::ExpectPagesSay(dp::InvestAllocPages(), slotPath(5), e->limitMessage()->text());
+    limitcheck::ExpectStoredFaultSaid(e, ui::kSolveButton, dp::InvestAllocPages(), slotPath(5),
+                                      QStringLiteral("项目2的第2个利润必须是数（输入的是“x”）"));
   }
 
   // A table of more profits than the file keeps needs N and M together: with the 100 boxes

@@ -162,11 +162,9 @@ class LotSizeScreensTest : public QObject, public ProgramScreensTest {
     store(5, input);
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    Click(e, ui::kSolveButton);
-    QVERIFY(e->limitMessage());
-    QCOMPARE(e->limitMessage()->text(),
-             QStringLiteral("分期数必须是 1 到 95 的整数（输入的是“96”）"));
-    limitcheck::ExpectPagesSay(dp::LotSizePages(), slotPath(5), e->limitMessage()->text());
+    limitcheck::ExpectStoredFaultSaid(
+        e, ui::kSolveButton, dp::LotSizePages(), slotPath(5),
+        QStringLiteral("分期数必须是 1 到 95 的整数（输入的是“96”）"));
   }
 
   // Demands whose total passes the stock table need every demand: the results page refuses

@@ -270,7 +270,9 @@ TEST_P(LotSizeLimitTest, RedMessageNamesTheBox) {
   // The entry screen sees every fault but the total, which needs every demand.
   const std::optional<core::BoxFault> fault = CheckLimits(input);
   EXPECT_EQ(fault.has_value(), !r.totalFault.has_value());
-  if (fault) EXPECT_EQ(fault->box, c.box);
+  if (fault) {
+    EXPECT_EQ(fault->box, c.box);
+  }
   SlotFolder folder;
   const core::SlotFile file = folder.Write("LOTSIZE5.dat", LotSizeRecords(input));
   const core::ResultsOutput output = LotSizeResults(file);

@@ -187,11 +187,9 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
     storeRecords(5, Stored("count_20"));
     shell::EntryScreen* entry = openEntry({});
     QVERIFY(entry);
-    Click(entry, ui::kSolveButton);
-    QCOMPARE(entry->limitMessage()->text(),
-             QStringLiteral("数据个数必须是 21 到 49 的整数（输入的是“20”）"));
-    limitcheck::ExpectPagesSay(forecast::TheofcstPages(), slotPath(5),
-                               entry->limitMessage()->text());
+    limitcheck::ExpectStoredFaultSaid(
+        entry, ui::kSolveButton, forecast::TheofcstPages(), slotPath(5),
+        QStringLiteral("数据个数必须是 21 到 49 的整数（输入的是“20”）"));
   }
 
   void screenshots() {

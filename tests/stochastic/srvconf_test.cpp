@@ -259,7 +259,9 @@ TEST(Config, LimitsNameTheBoxAndSkipOnlyTheirPart) {
     EXPECT_EQ(red[0], c.message) << c.name;
     // A fault the declared limits see is what the entry screen refuses before saving.
     const auto declared = core::CheckBoxes(ConfigLimits(input.cells), input.cells);
-    if (declared) EXPECT_EQ(core::BoxFaultMessage(*declared), c.message) << c.name;
+    if (declared) {
+      EXPECT_EQ(core::BoxFaultMessage(*declared), c.message) << c.name;
+    }
   }
   // h + d - u = 0: u = h and d = 0.
   ConfigInput input = ConfigExampleInput(ConfigExamples().front());

@@ -85,4 +85,17 @@ inline void ExpectPagesSay(const std::vector<core::ResultsPage>& pages, const QS
   }
 }
 
+// A fault stored in the slot file at `slotPath`: the entry screen's solve refuses it beside
+// its box in `message`, and every page of `pages` computed on the file says the same words.
+inline void ExpectStoredFaultSaid(shell::EntryScreen* entry, const QString& solveButton,
+                                  const std::vector<core::ResultsPage>& pages,
+                                  const QString& slotPath, const QString& message) {
+  QVERIFY(entry);
+  shelltest::Click(entry, solveButton);
+  QLabel* said = entry->limitMessage();
+  QVERIFY(said && said->isVisible());
+  QCOMPARE(said->text(), message);
+  ExpectPagesSay(pages, slotPath, message);
+}
+
 }  // namespace limitcheck

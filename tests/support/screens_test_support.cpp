@@ -104,6 +104,20 @@ void ProgramScreensTest::expectOneRedLineNaming(shell::ResultsScreen* r, const Q
   QVERIFY(recorded_.printed.empty());
 }
 
+void ProgramScreensTest::expectResultsRefuseAndLeadBack(shell::EntryScreen* entry,
+                                                        const QString& resultsScreen,
+                                                        const QString& said, QLineEdit* box,
+                                                        const QString& text) {
+  QVERIFY(entry && box);
+  entry->solve(resultsScreen);
+  shell::ResultsScreen* r = program_->resultsScreen(resultsScreen);
+  QVERIFY(r && r->isVisible());
+  QCOMPARE(redLines(r), QStringList{said});
+  Click(r, shell::kResultsBackButton);
+  QVERIFY(entry->isVisible());
+  QCOMPARE(box->text(), text);
+}
+
 void ProgramScreensTest::expectEnterMoves(shell::EntryScreen* e,
                                           std::initializer_list<std::pair<int, int>> moves) {
   QVERIFY(e);

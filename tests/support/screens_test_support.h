@@ -83,6 +83,12 @@ class ProgramScreensTest {
   // printer copy is made.
   void expectOneRedLineNaming(shell::ResultsScreen* r, const QString& named);
 
+  // The entry screen's data reaches its results screen anyway (as a file written elsewhere
+  // would): the screen's one red line is `said`, and "返回" leads back to the entry screen with
+  // `box` still holding `text`.
+  void expectResultsRefuseAndLeadBack(shell::EntryScreen* entry, const QString& resultsScreen,
+                                      const QString& said, QLineEdit* box, const QString& text);
+
   // Enter in box `from` moves the focus to box `to`, for each pair.
   static void expectEnterMoves(shell::EntryScreen* e,
                                std::initializer_list<std::pair<int, int>> moves);

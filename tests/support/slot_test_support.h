@@ -7,10 +7,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "core/report.h"
 #include "core/results_page.h"
 #include "core/slot_file.h"
@@ -59,6 +61,23 @@ inline void ExpectGolden(const std::string& stem, const std::string& actual) {
 // The red lines of a report.
 inline std::vector<std::string> RedLines(const core::Report& report) {
   return core::TextsInColor(report, core::kRed);
+}
+
+// A table of limit cases' verdict: no fault where `box` is 0, else the fault at `box` in the
+// words `message`.
+inline testing::AssertionResult FaultIs(const std::optional<core::BoxFault>& fault, int box,
+                                        const std::string& message) {
+  if (box == 0) {
+    if (!fault) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "refused: " << core::BoxFaultMessage(*fault);
+  }
+  if (!fault) return testing::AssertionFailure() << "accepted; expected box " << box;
+  if (fault->box != box || core::BoxFaultMessage(*fault) != message) {
+    return testing::AssertionFailure()
+           << "box " << fault->box << " " << core::BoxFaultMessage(*fault) << "; expected box "
+           << box << " " << message;
+  }
+  return testing::AssertionSuccess();
 }
 
 }  // namespace slot_test

@@ -148,19 +148,12 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
                                       input.boxes, transport::kAssignLastRecord));
     const QString said =
         QStringLiteral("第2个成本或时间超出范围：绝对值不能超过 1E15（输入的是“1E400”）");
-    limitcheck::ExpectPagesSay(transport::AssignPages(), slotPath(5), said);
     shell::EntryScreen* e = openEntry({2});  // data mode 2: the file as it is
-    QVERIFY(e);
-    Click(e, ui::kSolveButton);
-    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
-    QCOMPARE(e->limitMessage()->text(), said);
-    e->solve(ui::kResultsScreen);  // as a file written elsewhere would reach it
-    shell::ResultsScreen* r = program_->resultsScreen(ui::kResultsScreen);
-    QVERIFY(r && r->isVisible());
-    QCOMPARE(redLines(r), QStringList{said});
-    Click(r, shell::kResultsBackButton);
-    QVERIFY(e->isVisible());
-    QCOMPARE(e->box(transport::AssignCostBox(1, 2, 4))->text(), QStringLiteral("1E400"));
+    limitcheck::ExpectStoredFaultSaid(e, ui::kSolveButton, transport::AssignPages(), slotPath(5),
+                                      said);
+    expectResultsRefuseAndLeadBack(e, ui::kResultsScreen, said,
+                                   e->box(transport::AssignCostBox(1, 2, 4)),
+                                   QStringLiteral("1E400"));
   }
 
   void loadModeComputesFromTheFile() {

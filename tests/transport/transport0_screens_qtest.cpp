@@ -246,19 +246,10 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
     storeRecords(5, records);
     const QString said =
         QStringLiteral("第2行的供应量必须是 0 到 1000000000 之间的数（输入的是“-4”）");
-    limitcheck::ExpectPagesSay({transport::TransportPages()[0]}, slotPath(5), said);
     shell::EntryScreen* e = openEntry({2});  // data mode 2: the file as it is
-    QVERIFY(e);
-    Click(e, ui::kTransportButton);
-    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
-    QCOMPARE(e->limitMessage()->text(), said);
-    e->solve(ui::kResultsScreen);  // as a file written elsewhere would reach it
-    shell::ResultsScreen* r = program_->resultsScreen(ui::kResultsScreen);
-    QVERIFY(r && r->isVisible());
-    QCOMPARE(redLines(r), QStringList{said});
-    Click(r, shell::kResultsBackButton);
-    QVERIFY(e->isVisible());
-    QCOMPARE(e->box(box)->text(), QStringLiteral("-4"));
+    limitcheck::ExpectStoredFaultSaid(e, ui::kTransportButton, {transport::TransportPages()[0]},
+                                      slotPath(5), said);
+    expectResultsRefuseAndLeadBack(e, ui::kResultsScreen, said, e->box(box), QStringLiteral("-4"));
   }
 
   // An unbalanced table needs the whole problem: the results screen says so and leads back to

@@ -260,14 +260,8 @@ TEST_P(Limits, DeclaredForEachBoxBeforeTheSolve) {
   } else {
     input.boxes[c.box] = c.text;
   }
-  const std::optional<core::BoxFault> fault = transport::CheckLimits(input);
-  if (c.faultBox == 0) {
-    EXPECT_FALSE(fault) << core::BoxFaultMessage(*fault);
-    return;
-  }
-  ASSERT_TRUE(fault);
-  EXPECT_EQ(fault->box, c.faultBox);
-  EXPECT_EQ(core::BoxFaultMessage(*fault), c.message);
+  ASSERT_TRUE(slot_test::FaultIs(transport::CheckLimits(input), c.faultBox, c.message));
+  if (c.faultBox == 0) return;
   // The results page says the same, and nothing else.
   const transport::TransportResult r = transport::SolveTransport(input);
   ASSERT_EQ(r.outcome, Outcome::kRefused);
