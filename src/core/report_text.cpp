@@ -61,20 +61,13 @@ class TextRenderer {
     StartColumns();
     open_ = false;
   }
-  void operator()(const op::SetX& m) { Marker("@x " + Twips(m.twips)); }
-  void operator()(const op::SetY& m) { Marker("@y " + Twips(m.twips)); }
-  void operator()(const op::Line& m) {
-    Marker("@line " + Twips(m.x1) + " " + Twips(m.y1) + " " + Twips(m.x2) + " " + Twips(m.y2) +
-           ColourSuffix(m.rgb));
-  }
-  void operator()(const op::Circle& m) {
-    Marker("@circle " + Twips(m.x) + " " + Twips(m.y) + " " + Twips(m.radius) +
-           ColourSuffix(m.rgb));
-  }
-  void operator()(const op::Dots& m) {
-    Marker("@dots " + Twips(m.x1) + " " + Twips(m.y1) + " " + Twips(m.x2) + " " + Twips(m.y2) +
-           " " + std::to_string(m.steps) + " " + Twips(m.radius) + ColourSuffix(m.rgb));
-  }
+  // Markers are rare: kept out of line, so the loop over a long report's text items stays
+  // small enough to inline.
+  void operator()(const op::SetX& m) { MoveMarker("@x ", m.twips); }
+  void operator()(const op::SetY& m) { MoveMarker("@y ", m.twips); }
+  void operator()(const op::Line& m) { LineMarker(m); }
+  void operator()(const op::Circle& m) { CircleMarker(m); }
+  void operator()(const op::Dots& m) { DotsMarker(m); }
   void operator()(const op::Clear&) {
     Marker("@clear");
     open_ = false;
@@ -125,7 +118,22 @@ class TextRenderer {
       lineStart_ = 0;
     }
   }
-  void Marker(std::string_view marker) {
+  [[gnu::noinline]] void MoveMarker(std::string_view name, double twips) {
+    Marker(std::string(name) + Twips(twips));
+  }
+  [[gnu::noinline]] void LineMarker(const op::Line& m) {
+    Marker("@line " + Twips(m.x1) + " " + Twips(m.y1) + " " + Twips(m.x2) + " " + Twips(m.y2) +
+           ColourSuffix(m.rgb));
+  }
+  [[gnu::noinline]] void CircleMarker(const op::Circle& m) {
+    Marker("@circle " + Twips(m.x) + " " + Twips(m.y) + " " + Twips(m.radius) +
+           ColourSuffix(m.rgb));
+  }
+  [[gnu::noinline]] void DotsMarker(const op::Dots& m) {
+    Marker("@dots " + Twips(m.x1) + " " + Twips(m.y1) + " " + Twips(m.x2) + " " + Twips(m.y2) +
+           " " + std::to_string(m.steps) + " " + Twips(m.radius) + ColourSuffix(m.rgb));
+  }
+  [[gnu::noinline]] void Marker(std::string_view marker) {
     if (lineStarted()) EndTextLine();
     StartColumns();
     out_ += marker;

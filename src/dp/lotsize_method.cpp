@@ -124,12 +124,19 @@ LotSizeResult SolveLotSizeModel(const LotSizeModel& m) {
   const auto& d = m.demand;
   const auto& rest = m.rest;  // the true demand still to come; rest[n+1] = 0
 
-  // costs[k]: the states of period k; costs[n+1] stays empty (nothing after the last period).
-  std::vector<std::vector<LotState>> costs(static_cast<size_t>(n) + 2);
+  // The states of periods N down to 2 are built in place in result.periods (period k at
+  // periods[n - k]), each reserved at its full size: the listing shows them all, so they are
+  // kept once and never copied or regrown (a long listing holds a hundred thousand states).
+  result.periods.reserve(static_cast<size_t>(n > 1 ? n - 1 : 1));
+  const auto statesOf = [&result, n](int k) -> const std::vector<LotState>& {
+    return result.periods[static_cast<size_t>(n - k)].states;
+  };
 
   // Last period: produce exactly what the entering stock lacks, within the capacity.
   {
-    auto& states = costs[n];
+    LotPeriod& period = result.periods.emplace_back(LotPeriod{n, {}});
+    auto& states = period.states;
+    states.reserve(static_cast<size_t>(d[n]) + 1);
     for (int q = 0; q <= d[n]; ++q) {
       LotState s;
       s.q = q;
@@ -141,7 +148,6 @@ LotSizeResult SolveLotSizeModel(const LotSizeModel& m) {
       }
       states.push_back(s);
     }
-    result.periods.push_back(LotPeriod{n, states});
   }
 
   // Middle periods, N-1 down to 2. The stock entering period k is at most what periods
@@ -150,8 +156,11 @@ LotSizeResult SolveLotSizeModel(const LotSizeModel& m) {
     const long long madeBefore = static_cast<long long>(cap) * (k - 1);
     const long long demandBefore = static_cast<long long>(rest[1]) - rest[k];
     const long long qmax = std::min<long long>(rest[k], madeBefore - demandBefore);
-    auto& states = costs[k];
-    const std::vector<float> floor = SuffixMinimum(costs[k + 1]);
+    LotPeriod& period = result.periods.emplace_back(LotPeriod{k, {}});
+    auto& states = period.states;
+    const std::vector<LotState>& after = statesOf(k + 1);
+    const std::vector<float> floor = SuffixMinimum(after);
+    if (qmax >= 0) states.reserve(static_cast<size_t>(qmax) + 1);
     for (long long q = 0; q <= qmax; ++q) {
       LotState s;
       s.q = static_cast<int>(q);
@@ -165,7 +174,7 @@ LotSizeResult SolveLotSizeModel(const LotSizeModel& m) {
             held + K + p * static_cast<float>(x) + floor[static_cast<size_t>(left)] >= s.cost) {
           break;
         }
-        const float next = CostAt(costs[k + 1], left);
+        const float next = CostAt(after, left);
         if (next == kLotInfeasible) continue;
         const float total = x > 0 ? held + K + p * static_cast<float>(x) + next : held + next;
         if (total < s.cost) {
@@ -175,7 +184,6 @@ LotSizeResult SolveLotSizeModel(const LotSizeModel& m) {
       }
       states.push_back(s);
     }
-    result.periods.push_back(LotPeriod{k, states});
   }
 
   // First period: entering stock 0, X from its demand up to the capacity.
@@ -187,7 +195,7 @@ LotSizeResult SolveLotSizeModel(const LotSizeModel& m) {
     const long long left = x - d[1];
     // With one period nothing may be left over; otherwise the stock must be a state of
     // period 2 that can still meet its demands.
-    const float next = n == 1 ? (left == 0 ? 0.0f : kLotInfeasible) : CostAt(costs[2], left);
+    const float next = n == 1 ? (left == 0 ? 0.0f : kLotInfeasible) : CostAt(statesOf(2), left);
     if (next != kLotInfeasible) {
       c.total = x > 0 ? K + p * static_cast<float>(x) + next : next;
       if (c.total < first.cost) {
@@ -198,7 +206,6 @@ LotSizeResult SolveLotSizeModel(const LotSizeModel& m) {
     result.firstCandidates.push_back(c);
   }
   result.first = first;
-  costs[1].assign(1, first);  // period 1 is entered with stock 0 only
 
   if (!first.feasible()) {
     result.outcome = LotSizeOutcome::kInfeasible;
@@ -221,7 +228,7 @@ LotSizeResult SolveLotSizeModel(const LotSizeModel& m) {
   long long q = 0;
   for (int k = 2; k <= n; ++k) {
     q += result.plan[k - 1] - d[k - 1];
-    const auto& states = costs[k];
+    const auto& states = statesOf(k);
     // A feasible state leads only to feasible states, so q is always a computed state here.
     result.plan[k] = q >= 0 && q < static_cast<long long>(states.size())
                          ? states[static_cast<size_t>(q)].quantity
