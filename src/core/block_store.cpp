@@ -17,6 +17,14 @@ void* block_store::Allocate(size_t index) {
   return block;
 }
 
+void* block_store::MapZeroed(size_t bytes) {
+  void* table = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (table == MAP_FAILED) throw std::bad_alloc();
+  return table;
+}
+
+void block_store::Unmap(void* p, size_t bytes) { ::munmap(p, bytes); }
+
 namespace {
 
 // The recent slot of a text's address: a report prints the same words from the same places

@@ -32,6 +32,10 @@ struct Free {
   void operator()(void* p) const { std::free(p); }
 };
 using Block = std::unique_ptr<void, Free>;
+// `bytes` of zeroed memory straight from the system: only the pages written are ever touched
+// (an allocator's zeroed memory may be cleared, and so touched, whole).
+void* MapZeroed(size_t bytes);
+void Unmap(void* p, size_t bytes);
 }  // namespace block_store
 
 // A sequence of trivially copyable values, appended at the end, read by index.
@@ -110,7 +114,8 @@ class BlockVector {
 
 // A table of N entries made at its first use, for shortcuts (what was stored recently): a
 // copy starts empty and finds its own. An entry of zero bytes is an empty one; the table is
-// taken zeroed from the system, so only the pages that entries fall in are ever touched.
+// taken zeroed from the system (block_store::MapZeroed), so only the pages that entries fall
+// in are ever touched: a short report touches one or two of its sixteen.
 template <class Entry, size_t N>
 class ShortcutTable {
   static_assert(std::is_trivially_copyable_v<Entry>);
@@ -126,15 +131,16 @@ class ShortcutTable {
   ShortcutTable& operator=(ShortcutTable&&) noexcept = default;
 
   Entry& operator[](size_t i) {
-    if (!table_) {
-      table_.reset(std::calloc(N, sizeof(Entry)));
-      if (!table_) throw std::bad_alloc();
-    }
+    if (!table_) table_.reset(block_store::MapZeroed(kBytes));
     return static_cast<Entry*>(table_.get())[i];
   }
 
  private:
-  block_store::Block table_;  // N entries
+  static constexpr size_t kBytes = N * sizeof(Entry);
+  struct Release {
+    void operator()(void* p) const { block_store::Unmap(p, kBytes); }
+  };
+  std::unique_ptr<void, Release> table_;  // N entries
 };
 
 // Texts one after another, each after its length (1 to 10 bytes), whole in one block, so

@@ -13,8 +13,8 @@
 // its module is built (a headless soffice of our own on a profile made for this run and
 // removed after it; the module, and the office's libraries with it, are loaded only then),
 // anything else as a sheet description file through the in-memory workbook.
+#include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -35,23 +35,30 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+// Output through C's standard streams: report-dump starts as a short process per dump, and
+// the C++ streams' set-up at start-up would cost it more than a small dump's whole work.
+void Write(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+
 int Refuse(const std::string& message) {
-  std::cerr << "report-dump: " << message << "\n";
+  Write(stderr, "report-dump: " + message + "\n");
   return kUsageError;
 }
 
+// 0 when everything reached standard output, 1 when some of it could not be written.
+int OutputStatus() { return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1; }
+
 // Written as it is rendered, a piece at a time: a long report's text is never held whole.
 void PrintReport(const core::Report& report) {
-  core::WriteReportText(report, [](std::string_view piece) {
-    std::cout.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-  });
+  core::WriteReportText(report, [](std::string_view piece) { Write(stdout, piece); });
 }
 
 void PrintOutput(const core::ResultsOutput& output) {
   PrintReport(output.screen);
-  std::cout << core::BoxLines(output);
+  Write(stdout, core::BoxLines(output));
   if (output.printer) {
-    std::cout << "@printer\n";
+    Write(stdout, "@printer\n");
     PrintReport(*output.printer);
   }
 }
@@ -62,7 +69,7 @@ int DumpWorkbook(sheet::WorkbookApp& app, const report_dump::ListedWorkbookPage&
   sheet::OpenedWorkbook opened = app.open(path.string(), sheet::Visibility::kHidden);
   if (!opened.workbook) return Refuse(opened.message);
   PrintOutput(listed.page.compute(*opened.workbook));
-  return std::cout.good() ? 0 : 1;
+  return OutputStatus();
 }
 
 // An Excel workbook through Calc, on a profile of this run's own (two dumps at once never
@@ -139,5 +146,5 @@ int main(int argc, char** argv) {
   if (!file) return Refuse("cannot open " + path.string() + ": " + error.message);
 
   PrintOutput(page->compute(*file));
-  return std::cout.good() ? 0 : 1;
+  return OutputStatus();
 }
