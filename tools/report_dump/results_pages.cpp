@@ -1,5 +1,7 @@
 #include "results_pages.h"
 
+#include <deque>
+
 #include "core/program_manifest.h"
 #include "manifest_pages.h"
 
@@ -80,6 +82,9 @@ const std::vector<ListedWorkbookPage>& ListedWorkbookPages() {
 }
 
 const ListedWorkbookPage* FindWorkbookPage(std::string_view program, std::string_view screen) {
+  // Only an edition has workbook pages: a dump of any other program lists none of them.
+  const core::manifest::Program* row = core::manifest::FindProgram(program);
+  if (row && row->kind != core::manifest::ProgramKind::kEdition) return nullptr;
   for (const ListedWorkbookPage& listed : ListedWorkbookPages()) {
     if (listed.page.program == program && listed.page.screen == screen) return &listed;
   }
@@ -98,6 +103,16 @@ const std::vector<core::ResultsPage>& AllResultsPages() {
 }
 
 const core::ResultsPage* FindResultsPage(std::string_view program, std::string_view screen) {
+  // The named program's own page functions first: a dump lists one program's pages, not all.
+  static std::deque<core::ResultsPage> found;  // pages handed out stay where they are
+  for (const ManifestPages& listed : PagesOfListedPrograms()) {
+    if (listed.program != program) continue;
+    for (core::ResultsPage& page : listed.pages()) {
+      if (page.program == program && page.screen == screen) {
+        return &found.emplace_back(std::move(page));
+      }
+    }
+  }
   for (const core::ResultsPage& page : AllResultsPages()) {
     if (page.program == program && page.screen == screen) return &page;
   }
