@@ -1,0 +1,55 @@
+// report-dump's lookups: a page is found among its own program's page functions, and a
+// workbook page only for an edition; each finds what the whole table lists, and nothing for
+// a name the table does not list.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/program_manifest.h"
+#include "results_pages.h"
+
+namespace {
+
+TEST(PageLookup, FindsEveryListedPageAsTheTableListsIt) {
+  ASSERT_FALSE(report_dump::AllResultsPages().empty());
+  for (const core::ResultsPage& listed : report_dump::AllResultsPages()) {
+    const std::string name = std::string(listed.program) + " " + std::string(listed.screen);
+    const core::ResultsPage* found = report_dump::FindResultsPage(listed.program, listed.screen);
+    ASSERT_NE(found, nullptr) << name;
+    EXPECT_EQ(found->program, listed.program) << name;
+    EXPECT_EQ(found->screen, listed.screen) << name;
+    EXPECT_EQ(found->compute, listed.compute) << name;
+    // Found twice, the page is the same and stays where it was handed out.
+    EXPECT_EQ(report_dump::FindResultsPage(listed.program, listed.screen)->compute, found->compute)
+        << name;
+  }
+}
+
+TEST(PageLookup, FindsNothingForAnUnlistedName) {
+  EXPECT_EQ(report_dump::FindResultsPage("LINPROG0", "Form99"), nullptr);
+  EXPECT_EQ(report_dump::FindResultsPage("NOSUCHPROG", "Form9"), nullptr);
+  EXPECT_EQ(report_dump::FindResultsPage("", ""), nullptr);
+  // A screen of one program is not found under another program's name.
+  EXPECT_EQ(report_dump::FindResultsPage("LINPROG1", "Form9"), nullptr);
+}
+
+TEST(PageLookup, WorkbookPagesAreFoundForEditionsOnly) {
+  ASSERT_FALSE(report_dump::ListedWorkbookPages().empty());
+  for (const report_dump::ListedWorkbookPage& listed : report_dump::ListedWorkbookPages()) {
+    const std::string name =
+        std::string(listed.page.program) + " " + std::string(listed.page.screen);
+    const core::manifest::Program* program = core::manifest::FindProgram(listed.page.program);
+    ASSERT_NE(program, nullptr) << name;
+    EXPECT_EQ(program->kind, core::manifest::ProgramKind::kEdition) << name;
+    const report_dump::ListedWorkbookPage* found =
+        report_dump::FindWorkbookPage(listed.page.program, listed.page.screen);
+    ASSERT_NE(found, nullptr) << name;
+    EXPECT_EQ(found->page.program, listed.page.program) << name;
+    EXPECT_EQ(found->page.screen, listed.page.screen) << name;
+    // Not under a program that is no edition.
+    EXPECT_EQ(report_dump::FindWorkbookPage("LINPROG0", listed.page.screen), nullptr) << name;
+  }
+  EXPECT_EQ(report_dump::FindWorkbookPage("NOSUCHPROG", "Form2"), nullptr);
+}
+
+}  // namespace
