@@ -333,6 +333,57 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<FormatCase>);
 // clang-format on
 
+// Texts are kept for the values and patterns used recently: each value through each pattern
+// in turn still gives its own text, minus zero prints as zero, and a pattern or a text too
+// long to keep is made anew each time.
+TEST(FormatNumberTest, RepeatedValuesFollowEachPatternInTurn) {
+  const std::string kLongPattern = "#######################0.0###";
+  const struct {
+    double value;
+    std::string_view pattern;
+    std::string expected;
+  } cases[] = {
+      {0, "##0.0##", "0.0"},
+      {-0.0, "##0.0###", "0.0"},
+      {0, "#.00", ".00"},
+      {0, "#.00 ", ".00 "},
+      {1.5, "#.00 ", "1.50 "},
+      {1.5, "##0.0##", "1.5"},
+      {1.0 / 3, "##0.0##", "0.333"},
+      {1.0 / 3, "##0.0###", "0.3333"},
+      {-0.0, "###", ""},
+      {2.125, kLongPattern, "2.125"},
+      {1e40, "0", "10000000000000000000000000000000000000000"},
+  };
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& c : cases) {
+      EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected)
+          << c.value << " through " << c.pattern << ", round " << round;
+    }
+  }
+}
+
+// Many values through two patterns in turn, more than the kept texts hold: every text is the
+// value's own through its own pattern (quarters print exactly, so printf gives the expected).
+TEST(FormatNumberTest, KeptTextsNeverAnswerForAnotherValueOrPattern) {
+  for (int round = 0; round < 2; ++round) {
+    for (int k = 1; k <= 3000; ++k) {
+      const double value = k / 4.0;
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, "%.3f", value);
+      std::string threePlaces = buffer;  // "##0.0##": one to three decimals
+      while (threePlaces.back() == '0' && threePlaces[threePlaces.size() - 2] != '.') {
+        threePlaces.pop_back();
+      }
+      std::snprintf(buffer, sizeof buffer, "%.2f ", value);
+      std::string twoPlaces = buffer;  // "#.00 ": no integer zero
+      if (twoPlaces.rfind("0.", 0) == 0) twoPlaces.erase(0, 1);
+      ASSERT_EQ(FormatNumber(value, "##0.0##"), threePlaces) << value;
+      ASSERT_EQ(FormatNumber(value, "#.00 "), twoPlaces) << value;
+    }
+  }
+}
+
 // Thousandths typed as text are rounded to hundredths exactly as decimal arithmetic does,
 // halves away from zero: checked against integer arithmetic on the digits.
 TEST(FormatNumberTest, RoundsTypedDecimalsLikeIntegerArithmetic) {
