@@ -3,11 +3,11 @@
 // the printed digits never depend on binary rounding tricks.
 #include "core/number_text.h"
 
-#include <cstdint>
-
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -306,56 +306,6 @@ std::string PlainNumberText(double value) {
 namespace {
 
 // FormatNumber of a finite value through a pattern that is not empty.
-std::string FormatThroughPattern(double value, std::string_view pattern);
-
-}  // namespace
-
-// The texts FormatNumber made recently, by value and pattern: a report prints the same values
-// through one pattern over and over (a tableau's cells, step after step). The table is taken
-// as zero pages (an entry of zero bytes is empty) and kept to four of them, so a short report
-// touches little; a longer table found few more repeats.
-struct FormattedNumber {
-  uint64_t bits;
-  unsigned char patternSize;  // 0: an empty entry (a pattern here is never empty)
-  unsigned char textSize;
-  char pattern[22];
-  char text[32];
-};
-constexpr size_t kFormattedNumbers = 256;
-
-std::string FormatNumber(double value, std::string_view pattern) {
-  if (!std::isfinite(value)) return std::string(NonFiniteText(value));
-  if (pattern.empty()) return PlainNumberText(value);
-  if (pattern.size() > sizeof FormattedNumber::pattern) return FormatThroughPattern(value, pattern);
-  thread_local ShortcutTable<FormattedNumber, kFormattedNumbers> recent;
-  uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  uint64_t patternHash = 0xCBF29CE484222325ULL;  // FNV-1a
-  for (char c : pattern)
-    patternHash = (patternHash ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
-  // Mixed whole (splitmix64's finish): values that differ in a few bits spread evenly.
-  uint64_t key = bits ^ (patternHash * 0x9E3779B97F4A7C15ULL);
-  key = (key ^ (key >> 30)) * 0xBF58476D1CE4E5B9ULL;
-  key = (key ^ (key >> 27)) * 0x94D049BB133111EBULL;
-  key ^= key >> 31;
-  FormattedNumber& entry = recent[key % kFormattedNumbers];
-  if (entry.patternSize == pattern.size() && entry.bits == bits &&
-      std::memcmp(entry.pattern, pattern.data(), pattern.size()) == 0) {
-    return std::string(entry.text, entry.textSize);
-  }
-  std::string text = FormatThroughPattern(value, pattern);
-  if (text.size() <= sizeof entry.text) {
-    entry.bits = bits;
-    entry.patternSize = static_cast<unsigned char>(pattern.size());
-    entry.textSize = static_cast<unsigned char>(text.size());
-    std::memcpy(entry.pattern, pattern.data(), pattern.size());
-    std::memcpy(entry.text, text.data(), text.size());
-  }
-  return text;
-}
-
-namespace {
-
 std::string FormatThroughPattern(double value, std::string_view pattern) {
   const size_t pointAt = pattern.find('.');
   const std::string_view left = pattern.substr(0, pointAt);
@@ -432,6 +382,55 @@ std::string FormatThroughPattern(double value, std::string_view pattern) {
   return text;
 }
 
+// The texts FormatNumber made recently, by value and pattern: a report prints the same values
+// through one pattern over and over (a tableau's cells, step after step). The table is taken
+// as zero pages (an entry of zero bytes is empty) and kept to four of them, so a short report
+// touches little; a longer table found few more repeats.
+struct FormattedNumber {
+  uint64_t bits;
+  unsigned char patternSize;  // 0: an empty entry (a pattern here is never empty)
+  unsigned char textSize;
+  char pattern[22];
+  char text[32];
+};
+constexpr size_t kFormattedNumbers = 256;
+
+// Where the text of `bits` through `pattern` is kept: the pattern's FNV-1a hash mixed with
+// the value's bits by splitmix64's finish, so values that differ in a few bits spread evenly.
+size_t FormattedNumberPlace(uint64_t bits, std::string_view pattern) {
+  uint64_t patternHash = 0xCBF29CE484222325ULL;
+  for (char c : pattern) {
+    patternHash = (patternHash ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+  }
+  uint64_t key = bits ^ (patternHash * 0x9E3779B97F4A7C15ULL);
+  key = (key ^ (key >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  key = (key ^ (key >> 27)) * 0x94D049BB133111EBULL;
+  key ^= key >> 31;
+  return static_cast<size_t>(key % kFormattedNumbers);
+}
+
 }  // namespace
+
+std::string FormatNumber(double value, std::string_view pattern) {
+  if (!std::isfinite(value)) return std::string(NonFiniteText(value));
+  if (pattern.empty()) return PlainNumberText(value);
+  if (pattern.size() > sizeof FormattedNumber::pattern) return FormatThroughPattern(value, pattern);
+  thread_local ShortcutTable<FormattedNumber, kFormattedNumbers> recent;
+  const auto bits = std::bit_cast<uint64_t>(value);
+  FormattedNumber& entry = recent[FormattedNumberPlace(bits, pattern)];
+  if (entry.patternSize == pattern.size() && entry.bits == bits &&
+      std::memcmp(entry.pattern, pattern.data(), pattern.size()) == 0) {
+    return std::string(entry.text, entry.textSize);
+  }
+  std::string text = FormatThroughPattern(value, pattern);
+  if (text.size() <= sizeof entry.text) {
+    entry.bits = bits;
+    entry.patternSize = static_cast<unsigned char>(pattern.size());
+    entry.textSize = static_cast<unsigned char>(text.size());
+    std::memcpy(entry.pattern, pattern.data(), pattern.size());
+    std::memcpy(entry.text, text.data(), text.size());
+  }
+  return text;
+}
 
 }  // namespace core

@@ -3,9 +3,11 @@
 // a name the table does not list.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/program_manifest.h"
+#include "manifest_pages.h"
 #include "results_pages.h"
 
 namespace {
@@ -14,23 +16,31 @@ TEST(PageLookup, FindsEveryListedPageAsTheTableListsIt) {
   ASSERT_FALSE(report_dump::AllResultsPages().empty());
   for (const core::ResultsPage& listed : report_dump::AllResultsPages()) {
     const std::string name = std::string(listed.program) + " " + std::string(listed.screen);
-    const core::ResultsPage* found = report_dump::FindResultsPage(listed.program, listed.screen);
-    ASSERT_NE(found, nullptr) << name;
+    const std::optional<core::ResultsPage> found =
+        report_dump::FindResultsPage(listed.program, listed.screen);
+    ASSERT_TRUE(found.has_value()) << name;
     EXPECT_EQ(found->program, listed.program) << name;
     EXPECT_EQ(found->screen, listed.screen) << name;
     EXPECT_EQ(found->compute, listed.compute) << name;
-    // Found twice, the page is the same and stays where it was handed out.
-    EXPECT_EQ(report_dump::FindResultsPage(listed.program, listed.screen)->compute, found->compute)
-        << name;
+  }
+}
+
+// The lookup reads only the named program's page functions: each lists its program's pages.
+TEST(PageLookup, EachProgramsFunctionsListOnlyItsOwnPages) {
+  ASSERT_FALSE(report_dump::PagesOfListedPrograms().empty());
+  for (const report_dump::ManifestPages& listed : report_dump::PagesOfListedPrograms()) {
+    for (const core::ResultsPage& page : listed.pages()) {
+      EXPECT_EQ(page.program, listed.program) << page.screen;
+    }
   }
 }
 
 TEST(PageLookup, FindsNothingForAnUnlistedName) {
-  EXPECT_EQ(report_dump::FindResultsPage("LINPROG0", "Form99"), nullptr);
-  EXPECT_EQ(report_dump::FindResultsPage("NOSUCHPROG", "Form9"), nullptr);
-  EXPECT_EQ(report_dump::FindResultsPage("", ""), nullptr);
+  EXPECT_FALSE(report_dump::FindResultsPage("LINPROG0", "Form99").has_value());
+  EXPECT_FALSE(report_dump::FindResultsPage("NOSUCHPROG", "Form9").has_value());
+  EXPECT_FALSE(report_dump::FindResultsPage("", "").has_value());
   // A screen of one program is not found under another program's name.
-  EXPECT_EQ(report_dump::FindResultsPage("LINPROG1", "Form9"), nullptr);
+  EXPECT_FALSE(report_dump::FindResultsPage("LINPROG1", "Form9").has_value());
 }
 
 TEST(PageLookup, WorkbookPagesAreFoundForEditionsOnly) {

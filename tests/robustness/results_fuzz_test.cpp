@@ -305,8 +305,8 @@ using Changes = std::vector<std::tuple<int, int, std::string>>;  // (record, fie
 // The page on its worked example with `changes` made, into `output`.
 void ComputeChanged(std::string_view program, std::string_view screen, const Changes& changes,
                     const std::string& name, std::optional<core::ResultsOutput>& output) {
-  const core::ResultsPage* page = report_dump::FindResultsPage(program, screen);
-  ASSERT_NE(page, nullptr);
+  const std::optional<core::ResultsPage> page = report_dump::FindResultsPage(program, screen);
+  ASSERT_TRUE(page.has_value());
   Records records = WorkedExample(*page);
   ASSERT_FALSE(records.empty());
   for (const auto& [record, field, text] : changes) {

@@ -199,7 +199,7 @@ class EveryProgram : public QObject, screenstest::ProgramScreensTest {
       if (program.kind != core::manifest::ProgramKind::kShell) continue;
       const core::manifest::Example* example = FirstShippedExample(program);
       if (!example || !ShowsAsResultsScreen(program, *example)) continue;
-      const core::ResultsPage* page =
+      const std::optional<core::ResultsPage> page =
           report_dump::FindResultsPage(program.name, example->goldens.front().screen);
       if (!page || DrawsRandomNumbers(*page, *example)) continue;
       QTest::newRow(std::string(program.name).c_str()) << QString::fromUtf8(program.name);

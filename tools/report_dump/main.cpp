@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     sheet::MemoryWorkbookApp app;
     return DumpWorkbook(app, *listed, path);
   }
-  const core::ResultsPage* page = report_dump::FindResultsPage(program, screen);
+  const std::optional<core::ResultsPage> page = report_dump::FindResultsPage(program, screen);
   if (!page) return Refuse("no results screen " + screen + " of program " + program);
 
   // A dump only reads: it neither creates a missing file nor needs write access, so a file

@@ -1,7 +1,5 @@
 #include "results_pages.h"
 
-#include <deque>
-
 #include "core/program_manifest.h"
 #include "manifest_pages.h"
 
@@ -18,14 +16,21 @@ ShippedExample ShippedExampleFrom(const core::manifest::Example& example) {
   return shipped;
 }
 
+// Every page that the functions list, in order: `pagesOf(entry)` calls the function of an
+// entry of `lists`.
+template <class Page, class Lists, class PagesOf>
+std::vector<Page> PagesListedBy(const Lists& lists, PagesOf pagesOf) {
+  std::vector<Page> all;
+  for (const auto& entry : lists) {
+    for (Page& page : pagesOf(entry)) all.push_back(std::move(page));
+  }
+  return all;
+}
+
 }  // namespace
 
 std::vector<core::ResultsPage> ListedProgram::pages() const {
-  std::vector<core::ResultsPage> all;
-  for (PagesFn list : pageLists) {
-    for (core::ResultsPage& page : list()) all.push_back(std::move(page));
-  }
-  return all;
+  return PagesListedBy<core::ResultsPage>(pageLists, [](PagesFn list) { return list(); });
 }
 
 // A program joins by its manifest row: its `pages` functions and its slot or boxes examples.
@@ -51,13 +56,10 @@ const std::vector<ListedProgram>& ListedPrograms() {
 }
 
 const std::vector<spreadsheet::WorkbookResultsPage>& AllWorkbookPages() {
-  static const std::vector<spreadsheet::WorkbookResultsPage> pages = [] {
-    std::vector<spreadsheet::WorkbookResultsPage> all;
-    for (const ManifestWorkbookPages& listed : WorkbookPagesOfListedPrograms()) {
-      for (const spreadsheet::WorkbookResultsPage& page : listed.pages()) all.push_back(page);
-    }
-    return all;
-  }();
+  static const std::vector<spreadsheet::WorkbookResultsPage> pages =
+      PagesListedBy<spreadsheet::WorkbookResultsPage>(
+          WorkbookPagesOfListedPrograms(),
+          [](const ManifestWorkbookPages& listed) { return listed.pages(); });
   return pages;
 }
 
@@ -84,7 +86,7 @@ const std::vector<ListedWorkbookPage>& ListedWorkbookPages() {
 const ListedWorkbookPage* FindWorkbookPage(std::string_view program, std::string_view screen) {
   // Only an edition has workbook pages: a dump of any other program lists none of them.
   const core::manifest::Program* row = core::manifest::FindProgram(program);
-  if (row && row->kind != core::manifest::ProgramKind::kEdition) return nullptr;
+  if (!row || row->kind != core::manifest::ProgramKind::kEdition) return nullptr;
   for (const ListedWorkbookPage& listed : ListedWorkbookPages()) {
     if (listed.page.program == program && listed.page.screen == screen) return &listed;
   }
@@ -92,31 +94,21 @@ const ListedWorkbookPage* FindWorkbookPage(std::string_view program, std::string
 }
 
 const std::vector<core::ResultsPage>& AllResultsPages() {
-  static const std::vector<core::ResultsPage> pages = [] {
-    std::vector<core::ResultsPage> all;
-    for (const ListedProgram& program : ListedPrograms()) {
-      for (const core::ResultsPage& page : program.pages()) all.push_back(page);
-    }
-    return all;
-  }();
+  static const std::vector<core::ResultsPage> pages = PagesListedBy<core::ResultsPage>(
+      PagesOfListedPrograms(), [](const ManifestPages& listed) { return listed.pages(); });
   return pages;
 }
 
-const core::ResultsPage* FindResultsPage(std::string_view program, std::string_view screen) {
-  // The named program's own page functions first: a dump lists one program's pages, not all.
-  static std::deque<core::ResultsPage> found;  // pages handed out stay where they are
+std::optional<core::ResultsPage> FindResultsPage(std::string_view program,
+                                                 std::string_view screen) {
+  // Only the named program's own page functions: a dump lists one program's pages, not all.
   for (const ManifestPages& listed : PagesOfListedPrograms()) {
     if (listed.program != program) continue;
-    for (core::ResultsPage& page : listed.pages()) {
-      if (page.program == program && page.screen == screen) {
-        return &found.emplace_back(std::move(page));
-      }
+    for (const core::ResultsPage& page : listed.pages()) {
+      if (page.screen == screen) return page;
     }
   }
-  for (const core::ResultsPage& page : AllResultsPages()) {
-    if (page.program == program && page.screen == screen) return &page;
-  }
-  return nullptr;
+  return std::nullopt;
 }
 
 const ShippedExample* ShippedExampleOf(std::string_view program, std::string_view screen) {

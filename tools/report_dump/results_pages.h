@@ -5,6 +5,7 @@
 // its golden reports.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -43,7 +44,9 @@ const std::vector<ListedProgram>& ListedPrograms();
 
 const std::vector<core::ResultsPage>& AllResultsPages();
 
-const core::ResultsPage* FindResultsPage(std::string_view program, std::string_view screen);
+// The page `screen` of `program`, as the program's own page functions list it (each lists
+// only its program's pages); nullopt for a page that is not listed.
+std::optional<core::ResultsPage> FindResultsPage(std::string_view program, std::string_view screen);
 
 // The shipped example behind a page, or nullptr for a page that is not listed.
 const ShippedExample* ShippedExampleOf(std::string_view program, std::string_view screen);
