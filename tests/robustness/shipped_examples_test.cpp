@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,14 +71,10 @@ TEST_P(ShippedExample, DumpsAsTheGoldenReports) {
   slot_test::SlotFolder folder;
   const core::SlotFile file = folder.Write(
       "example.dat", robustness::ReadDescription(fs::path(ORC_SOURCE_DIR) / example.description));
-  const auto pages = listed.pages();
   int checked = 0;
   for (const auto& [screen, golden] : example.goldens) {
-    const core::ResultsPage* page = nullptr;
-    for (const core::ResultsPage& p : pages) {
-      if (p.screen == screen) page = &p;
-    }
-    ASSERT_NE(page, nullptr) << "no page " << screen << " on " << example.description;
+    const std::optional<core::ResultsPage> page = report_dump::FindResultsPage(listed.name, screen);
+    ASSERT_TRUE(page.has_value()) << "no page " << screen << " on " << example.description;
     if (golden.empty()) continue;  // served by this example, its report not checked
     const fs::path path = fs::path(ORC_SOURCE_DIR) / golden;
     ASSERT_TRUE(fs::exists(path)) << path;

@@ -15,6 +15,7 @@
 #include "core/number_text.h"
 #include "core/slot_description.h"
 #include "core/slot_file.h"
+#include "support/slot_test_support.h"
 
 namespace robustness {
 
@@ -23,12 +24,7 @@ using Records = std::vector<std::pair<int, core::Record>>;
 // The worked examples, read from the descriptions that make-slot-file turns into the
 // shipped slot files.
 
-inline Records ReadDescription(const std::filesystem::path& path) {
-  Records records;
-  std::ifstream in(path, std::ios::binary);
-  if (!in || core::ParseSlotDescription(in, records)) return {};
-  return records;
-}
+using slot_test::ReadDescription;
 
 // The records that hold any text, for a failure message: " r2=[3|2|||]".
 inline std::string Describe(const Records& records) {

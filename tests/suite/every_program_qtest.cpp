@@ -13,16 +13,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 #include "core/program_manifest.h"
 #include "core/random_source.h"
 #include "core/report.h"
 #include "core/results_page.h"
-#include "core/slot_description.h"
 #include "core/slot_file.h"
 #include "results_pages.h"
 #include "spreadsheet/workbook/memory_workbook.h"
@@ -30,6 +27,7 @@
 #include "support/program_screens.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
+#include "support/slot_test_support.h"
 
 namespace {
 
@@ -43,18 +41,8 @@ const ProgramScreens* ScreensOf(const QString& name) {
   return nullptr;
 }
 
-std::string ReadSourceFile(std::string_view relative) {
-  std::ifstream in(fs::path(ORC_SOURCE_DIR) / relative, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::vector<std::pair<int, core::Record>> RecordsOf(const core::manifest::Example& example) {
-  std::istringstream description(ReadSourceFile(example.description));
-  std::vector<std::pair<int, core::Record>> records;
-  if (core::ParseSlotDescription(description, records)) return {};
-  return records;
+  return slot_test::ReadDescription(fs::path(ORC_SOURCE_DIR) / example.description);
 }
 
 // Whether the page's report on the example draws random numbers: the screens draw from the
@@ -222,7 +210,8 @@ class EveryProgram : public QObject, screenstest::ProgramScreensTest {
     saveScreenshot(name, results, QStringLiteral("_example"));
     const std::string shown = core::ReportToText(results->canvas()->report());
     QVERIFY(!shown.empty());
-    const std::string golden = ReadSourceFile(example.goldens.front().report);
+    const std::string golden =
+        slot_test::ReadText(fs::path(ORC_SOURCE_DIR) / example.goldens.front().report);
     QVERIFY2(golden.starts_with(shown), qPrintable(QString::fromStdString(shown.substr(
                                             shown.size() - std::min<size_t>(shown.size(), 400)))));
   }

@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include "core/slot_description.h"
+
 namespace slot_test {
 
 std::string SafeName(std::string name) {
@@ -53,6 +55,13 @@ std::string ReadText(const fs::path& path) {
   std::stringstream buffer;
   buffer << in.rdbuf();
   return buffer.str();
+}
+
+std::vector<std::pair<int, core::Record>> ReadDescription(const fs::path& path) {
+  std::vector<std::pair<int, core::Record>> records;
+  std::ifstream in(path, std::ios::binary);
+  if (!in || core::ParseSlotDescription(in, records)) return {};
+  return records;
 }
 
 void ExpectGoldenIn(const fs::path& folder, const std::string& stem, const std::string& actual) {

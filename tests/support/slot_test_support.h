@@ -48,6 +48,10 @@ std::string DumpText(const core::ResultsOutput& output);
 
 std::string ReadText(const fs::path& path);
 
+// The records of a readable slot description (what make-slot-file turns into a shipped slot
+// file); none when the file is missing or not a description.
+std::vector<std::pair<int, core::Record>> ReadDescription(const fs::path& path);
+
 // Compares with the golden file `folder`/<stem>.txt; ORC_UPDATE_GOLDEN=1 rewrites it.
 void ExpectGoldenIn(const fs::path& folder, const std::string& stem, const std::string& actual);
 

@@ -8,14 +8,6 @@ namespace {
 
 using core::manifest::ExampleKind;
 
-ShippedExample ShippedExampleFrom(const core::manifest::Example& example) {
-  ShippedExample shipped{example.description, example.records, example.relations, {}};
-  for (const core::manifest::Golden& golden : example.goldens) {
-    shipped.goldens.emplace_back(golden.screen, golden.report);
-  }
-  return shipped;
-}
-
 // Every page that the functions list, in order: `pagesOf(entry)` calls the function of an
 // entry of `lists`.
 template <class Page, class Lists, class PagesOf>
@@ -45,7 +37,7 @@ const std::vector<ListedProgram>& ListedPrograms() {
       if (entry.pageLists.empty()) continue;
       for (const core::manifest::Example& example : program.examples) {
         if (example.kind != ExampleKind::kWorkbook) {
-          entry.examples.push_back(ShippedExampleFrom(example));
+          entry.examples.push_back(example);
         }
       }
       listed.push_back(std::move(entry));
@@ -117,7 +109,7 @@ const ShippedExample* ShippedExampleOf(std::string_view program, std::string_vie
       if (page.program != program || page.screen != screen) continue;
       for (const ShippedExample& example : listed.examples) {
         for (const auto& golden : example.goldens) {
-          if (golden.first == screen) return &example;
+          if (golden.screen == screen) return &example;
         }
       }
       return listed.examples.empty() ? nullptr : &listed.examples.front();

@@ -10,23 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/program_manifest.h"
 #include "core/results_page.h"
 #include "spreadsheet/edition_pages.h"
 
 namespace report_dump {
 
-// A shipped worked example: the readable slot description that make-slot-file turns into the
-// shipped slot file, and the golden report of each of the program's pages on it. A screen
-// that stores no file (it computes from the boxes just typed) has its example beside its
-// tests instead, in the same form.
-struct ShippedExample {
-  std::string_view description;  // relative to the source tree
-  int records;                   // how many records the entry screen writes
-  bool relations;                // a 30-box grid: row i's relation in box 30i+n+1 (gh, Zgh files)
-  // (screen, golden report relative to the source tree): the pages this example serves. An
-  // empty golden names a page served by this example whose report is not checked.
-  std::vector<std::pair<std::string_view, std::string_view>> goldens;
-};
+// A shipped worked example, as its manifest row gives it: the readable slot description that
+// make-slot-file turns into the shipped slot file (or, for a screen that stores no file, the
+// boxes beside its tests), and the golden report of each page on it (an empty golden names a
+// page served by this example whose report is not checked).
+using ShippedExample = core::manifest::Example;
 
 using PagesFn = std::vector<core::ResultsPage> (*)();
 
