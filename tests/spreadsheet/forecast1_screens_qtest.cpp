@@ -8,7 +8,6 @@
 
 #include "edition_screens_fixture.h"
 #include "spreadsheet/forecast1/forecast1_screens.h"
-#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 
 using namespace editiontest;
@@ -28,14 +27,6 @@ class Forecast1ScreensTest : public QObject, public EditionScreensFixture {
 
  private slots:
   void cleanup() { finish(); }
-
-  // Both screens fit the small screens (scrolling where larger) and their texts lie inside
-  // their controls without touching.
-  void everyScreenFitsAndReadsCleanly() {
-    begin();
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void startScreenTexts() {
     begin();

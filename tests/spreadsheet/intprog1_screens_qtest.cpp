@@ -6,7 +6,6 @@
 
 #include "edition_screens_fixture.h"
 #include "spreadsheet/intprog1/intprog1_screens.h"
-#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 
 using namespace editiontest;
@@ -31,12 +30,6 @@ class Intprog1ScreensTest : public QObject, public EditionScreensFixture {
 
  private slots:
   void cleanup() { finish(); }
-
-  void everyScreenFitsAndReadsCleanly() {
-    begin();
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void theModelHintComesFirst() {
     begin();

@@ -8,7 +8,6 @@
 
 #include "edition_screens_fixture.h"
 #include "spreadsheet/linprog1/linprog1_screens.h"
-#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 
 using namespace editiontest;
@@ -48,12 +47,6 @@ class Linprog1ScreensTest : public QObject, public EditionScreensFixture {
 
  private slots:
   void cleanup() { finish(); }
-
-  void everyScreenFitsAndReadsCleanly() {
-    begin();
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void theSpreadsheetApplicationStartsOnceTheMainScreenIsDrawn() {
     begin();

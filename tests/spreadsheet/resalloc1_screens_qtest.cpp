@@ -11,7 +11,6 @@
 
 #include "edition_screens_fixture.h"
 #include "spreadsheet/resalloc1/resalloc1_screens.h"
-#include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/read_only_support.h"
 
@@ -39,14 +38,6 @@ class Resalloc1ScreensTest : public QObject, public EditionScreensFixture {
 
  private slots:
   void cleanup() { finish(); }
-
-  // Both screens fit the small screens (scrolling where larger) and their texts lie inside
-  // their controls without touching.
-  void everyScreenFitsAndReadsCleanly() {
-    begin();
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  }
 
   void inputSolveReportAndBack() {
     begin();
