@@ -261,6 +261,19 @@ function(orc_generate_manifest_pages target)
   target_sources(${target} PRIVATE ${out} ${workbook_out})
 endfunction()
 
+# The call that adds program NAME's screens to `program`, into CALL_VAR, and the include it
+# needs beyond the screens header, into INCLUDE_VAR ("" for a shell program): an edition's
+# screens also take the workbook application APP (a C++ expression).
+function(_orc_screens_call name app call_var include_var)
+  if(ORC_P_${name}_KIND STREQUAL "edition")
+    set(${call_var} "${ORC_P_${name}_SCREENS}(program, ${app})" PARENT_SCOPE)
+    set(${include_var} "#include \"spreadsheet/edition_screens/edition_screens.h\"" PARENT_SCOPE)
+  else()
+    set(${call_var} "${ORC_P_${name}_SCREENS}(program)" PARENT_SCOPE)
+    set(${include_var} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The screens of every shell program and edition, for the screen tests that walk every
 # program (tests/support/program_screens.h): a library TARGET linking each one's screens.
 function(orc_generate_program_screens target)
@@ -273,11 +286,9 @@ function(orc_generate_program_screens target)
       continue()
     endif()
     string(APPEND includes "#include \"${ORC_P_${name}_HEADER}\"\n")
-    if(ORC_P_${name}_KIND STREQUAL "edition")
-      set(call "${ORC_P_${name}_SCREENS}(program, std::move(app))")
-      set(edition_include "#include \"spreadsheet/edition_screens/edition_screens.h\"\n")
-    else()
-      set(call "${ORC_P_${name}_SCREENS}(program)")
+    _orc_screens_call(${name} "std::move(app)" call include)
+    if(include)
+      set(edition_include "${include}\n")
     endif()
     string(APPEND rows "      {\"${name}\",\n"
                        "       [](shell::ShellProgram& program, std::shared_ptr<sheet::WorkbookApp> app) {\n"
@@ -308,12 +319,7 @@ function(orc_make_programs)
       set(PROGRAM ${name})
       set(TITLE ${ORC_P_${name}_TITLE})
       set(SCREENS_HEADER ${ORC_P_${name}_HEADER})
-      set(SCREENS_CALL "${ORC_P_${name}_SCREENS}(program)")
-      set(EXTRA_INCLUDE "")
-      if(ORC_P_${name}_KIND STREQUAL "edition")
-        set(SCREENS_CALL "${ORC_P_${name}_SCREENS}(program, spreadsheet::ui::ProgramWorkbookApp())")
-        set(EXTRA_INCLUDE "#include \"spreadsheet/edition_screens/edition_screens.h\"")
-      endif()
+      _orc_screens_call(${name} "spreadsheet::ui::ProgramWorkbookApp()" SCREENS_CALL EXTRA_INCLUDE)
       set(FIRST_SCREEN ${ORC_P_${name}_FIRST})
       set(main ${CMAKE_BINARY_DIR}/generated/programs/${name}_main.cpp)
       configure_file(${CMAKE_SOURCE_DIR}/cmake/program_main.cpp.in ${main} @ONLY)

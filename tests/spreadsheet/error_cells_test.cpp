@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 
 #include "core/program_manifest.h"
 #include "core/results_page.h"
+#include "edition_test_support.h"
 #include "results_pages.h"
 #include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/memory_workbook.h"
@@ -106,11 +108,9 @@ core::ResultsOutput Results(sheet::WorkbookApp& app, const std::string& path, co
   sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
   EXPECT_TRUE(opened.workbook) << opened.message;
   if (!opened.workbook) return {};
-  for (const WorkbookResultsPage& page : report_dump::AllWorkbookPages()) {
-    if (page.program == c.program) return page.compute(*opened.workbook);
-  }
-  ADD_FAILURE() << "no page for " << c.program;
-  return {};
+  const std::optional<spreadsheet::WorkbookResultsPage> page = sheet_test::PageOf(c.program);
+  if (!page) return {};
+  return page->compute(*opened.workbook);
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
