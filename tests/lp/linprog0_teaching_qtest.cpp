@@ -16,9 +16,9 @@
 #include "lp/linprog0/notes_screens.h"
 #include "lp/linprog0/teaching_screens.h"
 #include "lp/lp_screens/toolbox_guide.h"
-#include "lp/teaching/flow_chart.h"
 #include "lp/teaching/listing.h"
 #include "lp/teaching/tableau_charts.h"
+#include "platform/flow_chart.h"
 #include "platform/twips.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -354,12 +354,12 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
   void flowChartsFitTheirPictures() {
     QFETCH(int, chart);
     QFETCH(QSize, size);
-    const teaching::FlowChart charts[] = {
+    const platform::FlowChart charts[] = {
         teaching::TableauProgramChart(), teaching::MaximiseStepChart(),
         teaching::DisplayPivotLoopChart(), teaching::DisplayStepChart()};
-    const teaching::FlowChart& c = charts[chart];
-    teaching::FlowChartLayout layout;
-    const QPixmap picture = teaching::DrawFlowChart(c, size, &layout);
+    const platform::FlowChart& c = charts[chart];
+    platform::FlowChartLayout layout;
+    const QPixmap picture = platform::DrawFlowChart(c, size, &layout);
     QCOMPARE(picture.size(), size);
     QVERIFY(layout.fits);
     QVERIFY2(layout.points >= 7, qPrintable(QString::number(layout.points)));
@@ -387,8 +387,8 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
     QVERIFY(!layout.labels.empty());
     // Texts break where they say or after punctuation, never inside a word ("返/回").
     std::vector<QString> written;
-    for (const teaching::FlowNode& n : c.nodes) written.push_back(n.text);
-    for (const teaching::FlowNode& n : c.nodes) {
+    for (const platform::FlowNode& n : c.nodes) written.push_back(n.text);
+    for (const platform::FlowNode& n : c.nodes) {
       if (!n.sideText.isEmpty()) written.push_back(n.sideText);
     }
     QCOMPARE(layout.texts.size(), written.size());
@@ -407,7 +407,7 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
       QCOMPARE(j, written[i].size());
     }
     // Every branch and loop names a node of the chart.
-    for (const teaching::FlowNode& n : c.nodes) {
+    for (const platform::FlowNode& n : c.nodes) {
       QVERIFY(n.sideTarget < static_cast<int>(c.nodes.size()));
       QVERIFY(n.loopTarget < static_cast<int>(c.nodes.size()));
     }

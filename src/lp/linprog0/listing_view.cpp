@@ -2,7 +2,6 @@
 
 #include <QFontDatabase>
 #include <QStyle>
-#include <functional>
 
 #include "platform/fonts.h"
 #include "platform/twips.h"
@@ -74,22 +73,6 @@ void ListingFrame::fitListing() {
   label->resize(label->sizeHint());
   const int room = label->height() > height() - 2 * frameWidth() ? across - bar : across;
   if (label->width() <= room) setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-}
-
-QLabel* AddPicture(QWidget* parent, const QString& name, double left, double top, double width,
-                   double height, const std::function<QPixmap(QSize)>& draw) {
-  auto* label = new DrawnPicture(parent, draw);
-  label->setObjectName(name);
-  label->setGeometry(platform::TwipsRect(left, top, width, height));
-  return label;
-}
-
-void DrawnPicture::showEvent(QShowEvent* event) {
-  if (draw_) {
-    setPixmap(draw_(size()));
-    draw_ = nullptr;
-  }
-  QLabel::showEvent(event);
 }
 
 bool SetControlShown(QWidget* form, const QString& name, bool shown) {

@@ -1,16 +1,14 @@
 // Pieces of the teaching screens: a listing label that scrolls inside a fixed frame (a
-// stretch of program text longer than its place), a picture label, and showing or hiding
-// a control by its name (a listing label together with its frame).
+// stretch of program text longer than its place), and showing or hiding a control by its
+// name (a listing label together with its frame).
 //
 // A listing label keeps its name ("Label2"; array elements "Label3_0"); its frame is named
 // after it with "Frame" added, and is what hides and shows.
 #pragma once
 
 #include <QLabel>
-#include <QPixmap>
 #include <QScrollArea>
 #include <QString>
-#include <functional>
 
 namespace lp::linprog0_ui {
 
@@ -32,29 +30,10 @@ class ListingFrame : public QScrollArea {
   bool fitted_ = false;
 };
 
-// A picture label whose picture is drawn at the label's size when it is first shown: a chart
-// hidden until a button shows it costs nothing while its screen starts.
-class DrawnPicture : public QLabel {
- public:
-  DrawnPicture(QWidget* parent, std::function<QPixmap(QSize)> draw)
-      : QLabel(parent), draw_(std::move(draw)) {}
-
- protected:
-  void showEvent(QShowEvent* event) override;
-
- private:
-  std::function<QPixmap(QSize)> draw_;
-};
-
 // A listing label of `text` (plain text, one source line per line) in a frame at a place in
 // twips on `parent`.
 QLabel* AddListing(QWidget* parent, const QString& name, const QString& text, double left,
                    double top, double width, double height);
-
-// A picture label at a place in twips; the picture is drawn at the label's size by `draw`
-// when the label is first shown.
-QLabel* AddPicture(QWidget* parent, const QString& name, double left, double top, double width,
-                   double height, const std::function<QPixmap(QSize)>& draw);
 
 // Shows or hides the control named `name` on `form`: a listing label's frame, or the control
 // itself. False when there is no such control.

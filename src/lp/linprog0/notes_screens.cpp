@@ -2,6 +2,7 @@
 
 #include "lp/linprog0/about_pictures.h"
 #include "lp/linprog0/listing_view.h"
+#include "platform/drawn_picture.h"
 
 namespace lp::linprog0_ui {
 namespace {
@@ -61,8 +62,9 @@ shell::ScreenSpec AboutScreen() {
   spec.caption = QStringLiteral("关于本程序");
   spec.buttons = {shell::ExitButton(kAboutExitButton, 6720, 10080)};
   spec.build = [](shell::ShellScreen& screen) {
-    AddPicture(&screen, kWorkedExamplePicture, 480, 480, 6960, 9240, &WorkedExamplePicture);
-    AddPicture(&screen, kProgramCardPicture, 7800, 480, 6960, 9240, &ProgramCardPicture);
+    platform::AddPicture(&screen, kWorkedExamplePicture, 480, 480, 6960, 9240,
+                         &WorkedExamplePicture);
+    platform::AddPicture(&screen, kProgramCardPicture, 7800, 480, 6960, 9240, &ProgramCardPicture);
   };
   return spec;
 }

@@ -1,10 +1,11 @@
 #include "lp/linprog0/teaching_screens.h"
 
 #include "lp/linprog0/listing_view.h"
-#include "lp/teaching/flow_chart.h"
 #include "lp/teaching/listing.h"
 #include "lp/teaching/tableau_charts.h"
 #include "lp/teaching/tableau_diagrams.h"
+#include "platform/drawn_picture.h"
+#include "platform/flow_chart.h"
 
 namespace lp::linprog0_ui {
 namespace {
@@ -26,8 +27,8 @@ shell::LabelSpec Heading(const QString& name, const QString& text, double left, 
   return l;
 }
 
-std::function<QPixmap(QSize)> Chart(teaching::FlowChart (*describe)()) {
-  return [describe](QSize size) { return teaching::DrawFlowChart(describe(), size); };
+std::function<QPixmap(QSize)> Chart(platform::FlowChart (*describe)()) {
+  return [describe](QSize size) { return platform::DrawFlowChart(describe(), size); };
 }
 
 // Places on the pages, in twips: a column of pictures at the left, the main program in the
@@ -56,8 +57,10 @@ QStringList ChartControls(const QString& toolbox, const QString& listing) {
 }
 
 void AddMainScreenTeaching(shell::ShellScreen& screen) {
-  AddPicture(&screen, kChart1, 0, 1200, 4200, 5550, Chart(&teaching::TableauProgramChart));
-  AddPicture(&screen, kChart2, 12000, 1200, 4200, 5550, Chart(&teaching::MaximiseStepChart));
+  platform::AddPicture(&screen, kChart1, 0, 1200, 4200, 5550,
+                       Chart(&teaching::TableauProgramChart));
+  platform::AddPicture(&screen, kChart2, 12000, 1200, 4200, 5550,
+                       Chart(&teaching::MaximiseStepChart));
   AddListing(&screen, kMainListing, ListingText(Stretch::kMainStart), 4320, 4260, 7560, 2460);
   screen.addLabel(kMainBackLabel, QStringLiteral("返回"), 11160, 6780, 720, 300, {"宋体", 10.5});
 }
@@ -94,10 +97,10 @@ shell::ScreenSpec ListingPage1Screen() {
       shell::ExitButton(kPageExitButton, kExitLeft, kButtonTop, 1800, 600),
   };
   spec.build = [](shell::ShellScreen& screen) {
-    AddPicture(&screen, kTableauLayoutPicture, kPicLeft, kTop, kPicWidth, 4440,
-               &teaching::TableauLayoutPicture);
-    AddPicture(&screen, kEntryLayoutPicture, kPicLeft, kTop + 4560, kPicWidth,
-               kBottom - kTop - 4560, &teaching::EntryLayoutPicture);
+    platform::AddPicture(&screen, kTableauLayoutPicture, kPicLeft, kTop, kPicWidth, 4440,
+                         &teaching::TableauLayoutPicture);
+    platform::AddPicture(&screen, kEntryLayoutPicture, kPicLeft, kTop + 4560, kPicWidth,
+                         kBottom - kTop - 4560, &teaching::EntryLayoutPicture);
     AddListing(&screen, kPage1HeadLabel, ListingText(Stretch::kPage1Head), kMidLeft, kHeadTop,
                kMidWidth, kHeadHeight);
     AddListing(
@@ -106,14 +109,14 @@ shell::ScreenSpec ListingPage1Screen() {
         kMidLeft, kRemarkTop, kMidWidth, kRemarkHeight);
     AddListing(&screen, kPivotLoopLabel, ListingText(Stretch::kPage1PivotLoop), kMidLeft, kLoopTop,
                kMidWidth, kBottom - kLoopTop);
-    AddPicture(&screen, kLoopPicture, kMidLeft, kLoopTop, kMidWidth, kBottom - kLoopTop,
-               Chart(&teaching::DisplayPivotLoopChart));
+    platform::AddPicture(&screen, kLoopPicture, kMidLeft, kLoopTop, kMidWidth, kBottom - kLoopTop,
+                         Chart(&teaching::DisplayPivotLoopChart));
     AddListing(&screen, kDcxfHeadLabel, ListingText(Stretch::kPage1DcxfHead), kRightLeft, kHeadTop,
                kRightWidth, kDcxfHeadHeight);
     AddListing(&screen, kDcxfBodyLabel, ListingText(Stretch::kPage1DcxfBody), kRightLeft,
                kDcxfBodyTop, kRightWidth, kDcxfBodyHeight);
-    AddPicture(&screen, kStepPicture, kRightLeft, kDcxfBodyTop, kRightWidth, kDcxfBodyHeight,
-               Chart(&teaching::DisplayStepChart));
+    platform::AddPicture(&screen, kStepPicture, kRightLeft, kDcxfBodyTop, kRightWidth,
+                         kDcxfBodyHeight, Chart(&teaching::DisplayStepChart));
     AddListing(&screen, kDataLayoutLabel, ListingText(Stretch::kPage1DataLayout), kRightLeft,
                kLayoutTop, kRightWidth, kBottom - kLayoutTop);
     // The page's Load: the long parts wait for "阅读全部程序代码".

@@ -1,36 +1,14 @@
 #include "lp/teaching/tableau_charts.h"
 
 namespace lp::teaching {
-namespace {
 
-using S = NodeShape;
-
-FlowNode Node(S shape, const QString& text) {
-  FlowNode n;
-  n.shape = shape;
-  n.text = text;
-  return n;
-}
-
-FlowNode Down(FlowNode n, const QString& label) {
-  n.downLabel = label;
-  return n;
-}
-
-FlowNode Side(FlowNode n, const QString& label, const QString& text, int target = -1) {
-  n.sideLabel = label;
-  n.sideText = text;
-  n.sideTarget = target;
-  return n;
-}
-
-FlowNode Loop(FlowNode n, int target, const QString& label) {
-  n.loopTarget = target;
-  n.loopLabel = label;
-  return n;
-}
-
-}  // namespace
+using platform::FlowChart;
+using platform::FlowNode;
+using S = platform::NodeShape;
+using platform::Down;
+using platform::Loop;
+using platform::Node;
+using platform::Side;
 
 FlowChart TableauProgramChart() {
   FlowChart c;

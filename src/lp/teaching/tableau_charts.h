@@ -5,13 +5,14 @@
 // first listing page until the code is shown.
 #pragma once
 
-#include "lp/teaching/flow_chart.h"
+#include "platform/flow_chart.h"
 
 namespace lp::teaching {
 
-FlowChart TableauProgramChart();    // "LP程序2": reading, building, pivot loop, check, output
-FlowChart MaximiseStepChart();      // its DCXF
-FlowChart DisplayPivotLoopChart();  // "过程显示": from the built tableau to the output
-FlowChart DisplayStepChart();       // its DCXF, with the display before each pivot
+platform::FlowChart
+TableauProgramChart();  // "LP程序2": reading, building, pivot loop, check, output
+platform::FlowChart MaximiseStepChart();      // its DCXF
+platform::FlowChart DisplayPivotLoopChart();  // "过程显示": from the built tableau to the output
+platform::FlowChart DisplayStepChart();       // its DCXF, with the display before each pivot
 
 }  // namespace lp::teaching

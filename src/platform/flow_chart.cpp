@@ -1,4 +1,4 @@
-#include "lp/teaching/flow_chart.h"
+#include "platform/flow_chart.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -10,7 +10,7 @@
 
 #include "platform/fonts.h"
 
-namespace lp::teaching {
+namespace platform {
 namespace {
 
 constexpr double kMargin = 4;
@@ -365,4 +365,29 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
   return picture;
 }
 
-}  // namespace lp::teaching
+FlowNode Node(NodeShape shape, const QString& text) {
+  FlowNode n;
+  n.shape = shape;
+  n.text = text;
+  return n;
+}
+
+FlowNode Down(FlowNode n, const QString& label) {
+  n.downLabel = label;
+  return n;
+}
+
+FlowNode Side(FlowNode n, const QString& label, const QString& text, int target) {
+  n.sideLabel = label;
+  n.sideText = text;
+  n.sideTarget = target;
+  return n;
+}
+
+FlowNode Loop(FlowNode n, int target, const QString& label) {
+  n.loopTarget = target;
+  n.loopLabel = label;
+  return n;
+}
+
+}  // namespace platform

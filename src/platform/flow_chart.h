@@ -10,7 +10,7 @@
 #include <QString>
 #include <vector>
 
-namespace lp::teaching {
+namespace platform {
 
 enum class NodeShape {
   kTerminal,  // start and end: a rounded box
@@ -54,7 +54,14 @@ struct FlowChartLayout {
   bool fits = false;  // every node fitted in the picture at the smallest font
 };
 
+// Builders for a chart's nodes: a node of a shape and text, then its arrow down, its branch to
+// the right and its loop back up on the left.
+FlowNode Node(NodeShape shape, const QString& text);
+FlowNode Down(FlowNode n, const QString& label);
+FlowNode Side(FlowNode n, const QString& label, const QString& text, int target = -1);
+FlowNode Loop(FlowNode n, int target, const QString& label);
+
 // Draws `chart` on a white picture of `size` pixels; `layout`, when given, receives where.
 QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layout = nullptr);
 
-}  // namespace lp::teaching
+}  // namespace platform

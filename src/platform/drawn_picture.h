@@ -1,0 +1,34 @@
+// A picture control whose picture is drawn in code at the control's size when it is first
+// shown: a chart or formula hidden until a button shows it costs nothing while its screen
+// starts, and a form drawn smaller (form_scale.h) draws its pictures at the size it shows.
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+class DrawnPicture : public QLabel {
+ public:
+  DrawnPicture(QWidget* parent, std::function<QPixmap(QSize)> draw)
+      : QLabel(parent), draw_(std::move(draw)) {}
+
+  // Whether the picture has been drawn (the control was shown once).
+  bool drawn() const { return !draw_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  std::function<QPixmap(QSize)> draw_;
+};
+
+// A picture control named `name` at a place in twips on `parent`; the picture is drawn at the
+// control's size by `draw` when the control is first shown.
+DrawnPicture* AddPicture(QWidget* parent, const QString& name, double left, double top,
+                         double width, double height, const std::function<QPixmap(QSize)>& draw);
+
+}  // namespace platform

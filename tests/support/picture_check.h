@@ -1,0 +1,70 @@
+// Whether a screen shows a picture it draws in code: the screen's tests name each picture they
+// expect, and PictureProblem says what is wrong with it, or nothing. A picture is shown when
+// the control of that name is visible, holds a picture of its own size that is not one flat
+// colour (a hole, an empty grey box or a blank white one), and lies whole inside the form's
+// content, where the window shows it (the form scrolls only where a screen is too small).
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QString>
+#include <QStringList>
+
+#include "platform/form.h"
+
+namespace picturetest {
+
+// Whether `image` has at least two colours, and enough of the second one to be a drawing.
+inline bool HasDrawing(const QImage& image) {
+  if (image.isNull()) return false;
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  const QRgb first = rgb.pixel(0, 0);
+  long long other = 0;
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) other += row[x] != first;
+  }
+  // A few stray pixels are no picture: ask for at least one in a thousand.
+  return other * 1000 >= static_cast<long long>(rgb.width()) * rgb.height();
+}
+
+// What is wrong with picture `name` on `form` (shown), or an empty text.
+inline QString PictureProblem(platform::Form* form, const QString& name) {
+  auto* label = form->findChild<QLabel*>(name);
+  if (!label) return QStringLiteral("%1: no picture %2").arg(form->objectName(), name);
+  if (!label->isVisible()) return QStringLiteral("%1: %2 is hidden").arg(form->objectName(), name);
+  const QPixmap picture = label->pixmap();
+  if (picture.isNull()) {
+    return QStringLiteral("%1: %2 holds no picture").arg(form->objectName(), name);
+  }
+  const QSize drawn = picture.deviceIndependentSize().toSize();
+  if (qAbs(drawn.width() - label->width()) > 2 || qAbs(drawn.height() - label->height()) > 2) {
+    return QStringLiteral("%1: %2 is drawn at %3 x %4 in a control of %5 x %6")
+        .arg(form->objectName(), name)
+        .arg(drawn.width())
+        .arg(drawn.height())
+        .arg(label->width())
+        .arg(label->height());
+  }
+  if (!HasDrawing(picture.toImage())) {
+    return QStringLiteral("%1: %2 is one flat colour").arg(form->objectName(), name);
+  }
+  QWidget* content = form->content();
+  const QRect place(label->mapTo(content, QPoint(0, 0)), label->size());
+  if (!content->rect().contains(place)) {
+    return QStringLiteral("%1: %2 reaches beyond the form").arg(form->objectName(), name);
+  }
+  return {};
+}
+
+// The problems of every picture named in `names` on `form`.
+inline QStringList PictureProblems(platform::Form* form, const QStringList& names) {
+  QStringList problems;
+  for (const QString& name : names) {
+    const QString problem = PictureProblem(form, name);
+    if (!problem.isEmpty()) problems << problem;
+  }
+  return problems;
+}
+
+}  // namespace picturetest
