@@ -13,11 +13,16 @@ DrawnPicture* AddPicture(QWidget* parent, const QString& name, double left, doub
 }
 
 void DrawnPicture::showEvent(QShowEvent* event) {
-  if (draw_) {
+  if (!drawn_) {
     setPixmap(draw_(size()));
-    draw_ = nullptr;
+    drawn_ = true;
   }
   QLabel::showEvent(event);
+}
+
+void DrawnPicture::resizeEvent(QResizeEvent* event) {
+  if (drawn_ && pixmap().deviceIndependentSize().toSize() != size()) setPixmap(draw_(size()));
+  QLabel::resizeEvent(event);
 }
 
 }  // namespace platform

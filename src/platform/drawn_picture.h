@@ -1,6 +1,7 @@
 // A picture control whose picture is drawn in code at the control's size when it is first
 // shown: a chart or formula hidden until a button shows it costs nothing while its screen
-// starts, and a form drawn smaller (form_scale.h) draws its pictures at the size it shows.
+// starts, and a form drawn smaller (form_scale.h) draws its pictures at the size it shows,
+// also when its size changes after the first showing (the window moved to a smaller screen).
 #pragma once
 
 #include <QLabel>
@@ -17,13 +18,15 @@ class DrawnPicture : public QLabel {
       : QLabel(parent), draw_(std::move(draw)) {}
 
   // Whether the picture has been drawn (the control was shown once).
-  bool drawn() const { return !draw_; }
+  bool drawn() const { return drawn_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   std::function<QPixmap(QSize)> draw_;
+  bool drawn_ = false;
 };
 
 // A picture control named `name` at a place in twips on `parent`; the picture is drawn at the

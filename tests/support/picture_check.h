@@ -5,12 +5,17 @@
 // content, where the window shows it (the form scrolls only where a screen is too small).
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "platform/form.h"
+#include "platform/program.h"
+#include "platform/screen_fit.h"
 
 namespace picturetest {
 
@@ -64,6 +69,27 @@ inline QStringList PictureProblems(platform::Form* form, const QStringList& name
     const QString problem = PictureProblem(form, name);
     if (!problem.isEmpty()) problems << problem;
   }
+  return problems;
+}
+
+// The problems of the pictures `names` on form `formName`, shown afresh on a screen of each of
+// the two smallest sizes the suite runs on, 1280 x 800 and 1024 x 768 (a form drawn smaller
+// there draws its pictures smaller too).
+inline QStringList PictureProblemsOnScreens(platform::Program& program, const QString& formName,
+                                            const QStringList& names) {
+  QStringList problems;
+  for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
+    platform::SetAvailableScreenSizeForTesting(screen);
+    platform::Form* form = program.form(formName);
+    form->hide();
+    program.show(formName);
+    QCoreApplication::processEvents();
+    for (const QString& problem : PictureProblems(form, names)) {
+      problems
+          << QStringLiteral("%1 x %2: %3").arg(screen.width()).arg(screen.height()).arg(problem);
+    }
+  }
+  platform::SetAvailableScreenSizeForTesting(std::nullopt);
   return problems;
 }
 

@@ -1,0 +1,51 @@
+#include "platform/scaled_drawing.h"
+
+#include <algorithm>
+
+#include "platform/fonts.h"
+
+namespace platform {
+namespace {
+
+const QColor kInk(0x2B, 0x3A, 0x55);
+
+}  // namespace
+
+ScaledDrawing::ScaledDrawing(QSize size, QSizeF designed, QColor paper) : picture_(size) {
+  picture_.fill(paper);
+  painter_.begin(&picture_);
+  painter_.setRenderHint(QPainter::Antialiasing);
+  painter_.setRenderHint(QPainter::TextAntialiasing);
+  const double factor =
+      std::min(size.width() / designed.width(), size.height() / designed.height());
+  painter_.translate((size.width() - designed.width() * factor) / 2,
+                     (size.height() - designed.height() * factor) / 2);
+  painter_.scale(factor, factor);
+}
+
+void ScaledDrawing::labelledBox(const QRectF& box, const QString& text, const QColor& fill,
+                                double points) {
+  painter_.setPen(QPen(kInk, 1));
+  painter_.setBrush(fill);
+  painter_.drawRoundedRect(box, 3, 3);
+  painter_.setPen(Qt::black);
+  painter_.setFont(FontFor(kSong, points));
+  painter_.drawText(box, Qt::AlignCenter, text);
+}
+
+void ScaledDrawing::title(const QString& text, double width) {
+  painter_.setPen(kInk);
+  painter_.setFont(FontFor(kSong, 8, true));
+  painter_.drawText(QRectF(4, 2, width - 8, 14), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+QPixmap ScaledDrawing::finish() {
+  painter_.resetTransform();
+  painter_.setPen(QPen(QColor(0xA8, 0xB4, 0xC8), 1));
+  painter_.setBrush(Qt::NoBrush);
+  painter_.drawRect(QRectF(0.5, 0.5, picture_.width() - 1, picture_.height() - 1));
+  painter_.end();
+  return picture_;
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// A picture drawn for one designed size and fitted to the size it is shown at: the painter is
+// scaled by one factor for both directions and the drawing centred, so its lines and texts
+// shrink together with the form it stands on (form_scale.h).
+#pragma once
+
+#include <QColor>
+#include <QPainter>
+#include <QPixmap>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+
+namespace platform {
+
+class ScaledDrawing {
+ public:
+  // A picture of `size` pixels on `paper`, with a painter for a drawing of `designed` pixels.
+  ScaledDrawing(QSize size, QSizeF designed, QColor paper = QColor(0xFB, 0xFB, 0xF6));
+
+  QPainter& painter() { return painter_; }
+
+  // A box with rounded corners in `fill`, its edge in the drawing's ink, `text` centred in it
+  // in the Song face of `points`.
+  void labelledBox(const QRectF& box, const QString& text, const QColor& fill, double points);
+  // A title in bold along the top of a drawing `width` designed pixels wide, from the left.
+  void title(const QString& text, double width);
+
+  // The picture, with a thin frame round its edge; the painter is done.
+  QPixmap finish();
+
+ private:
+  QPixmap picture_;
+  QPainter painter_;
+};
+
+}  // namespace platform
