@@ -9,19 +9,104 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <cmath>
+#include <map>
 
 #include "core/slot_file.h"
 #include "shell/control_names.h"
+#include "stochastic/stockan/stockan_formulas.h"
 #include "stochastic/stockan/stockan_screens.h"
 #include "stochastic/stockan_examples.h"
 #include "stochastic/stockan_results.h"
 #include "support/form_layout_check.h"
 #include "support/limit_walk.h"
+#include "support/picture_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
 using namespace screenstest;
 namespace ui = stochastic::stockan_ui;
+using stochastic::OrderModel;
+
+namespace {
+
+// The value of the right-hand side of a formula's text ("周期 t = √((2C3)/(C1R))") for
+// the letters R, P, C1, C2, C3: sums, quotients, products by juxtaposition, brackets, roots.
+class FormulaValue {
+ public:
+  FormulaValue(const QString& text, std::map<QString, double> letters)
+      : text_(text.mid(text.lastIndexOf(QLatin1Char('=')) + 1).remove(QLatin1Char(' '))),
+        letters_(std::move(letters)) {}
+
+  double value() {
+    const double v = sum();
+    if (at_ != text_.size()) bad_ = true;
+    return bad_ ? std::nan("") : v;
+  }
+
+ private:
+  bool next(QChar c) {
+    if (at_ < text_.size() && text_[at_] == c) return ++at_, true;
+    return false;
+  }
+  double sum() {
+    double v = product();
+    for (;;) {
+      if (next(QLatin1Char('+'))) {
+        v += product();
+      } else if (next(QLatin1Char('-')) || next(QChar(0x2212))) {
+        v -= product();
+      } else {
+        return v;
+      }
+    }
+  }
+  double product() {
+    double v = factor();
+    for (;;) {
+      if (next(QLatin1Char('/'))) {
+        v /= factor();
+      } else if (at_ < text_.size() && (text_[at_].isLetterOrNumber() || text_[at_] == '(')) {
+        v *= factor();
+      } else {
+        return v;
+      }
+    }
+  }
+  double factor() {
+    if (next(QLatin1Char('('))) {
+      const double v = sum();
+      if (!next(QLatin1Char(')'))) bad_ = true;
+      return v;
+    }
+    if (next(QChar(0x221A))) return std::sqrt(factor());  // √
+    if (at_ < text_.size() && text_[at_].isDigit()) {
+      qsizetype end = at_;
+      while (end < text_.size() && (text_[end].isDigit() || text_[end] == '.')) ++end;
+      const double v = text_.mid(at_, end - at_).toDouble();
+      at_ = end;
+      return v;
+    }
+    // A letter, with the digit of its subscript.
+    for (const auto& [name, v] : letters_) {
+      if (text_.mid(at_).startsWith(name) &&
+          !(name.size() == 1 && at_ + 1 < text_.size() && text_[at_ + 1].isDigit())) {
+        at_ += name.size();
+        return v;
+      }
+    }
+    bad_ = true;
+    at_ = text_.size();
+    return 0;
+  }
+
+  QString text_;
+  std::map<QString, double> letters_;
+  qsizetype at_ = 0;
+  bool bad_ = false;
+};
+
+}  // namespace
 
 class StockanScreensTest : public QObject, public ProgramScreensTest {
   Q_OBJECT
@@ -205,6 +290,69 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
   void enterMovesToTheNextBox() {
     shell::EntryScreen* e = open(ui::kSafetyButton, ui::kSafetyEntry, {1});
     expectEnterMoves(e, {{1, 2}, {13, 14}, {56, 57}});
+  }
+
+  // Each model's formula pictures compute what its boxes show, row by row: the picture is
+  // read as arithmetic on R, P, C1, C2, C3 and compared with the model's calculation.
+  void eachFormulaComputesWhatItsBoxShows_data() {
+    QTest::addColumn<OrderModel>("model");
+    QTest::newRow("model 1") << OrderModel::kModel1;
+    QTest::newRow("model 2") << OrderModel::kModel2;
+    QTest::newRow("model 3") << OrderModel::kModel3;
+    QTest::newRow("general") << OrderModel::kGeneral;
+  }
+  void eachFormulaComputesWhatItsBoxShows() {
+    QFETCH(OrderModel, model);
+    const std::vector<std::string> cells = {"", "100", "250", "2", "3", "400"};
+    const std::map<QString, double> letters = {{QStringLiteral("C1"), 2.0},
+                                               {QStringLiteral("C2"), 3.0},
+                                               {QStringLiteral("C3"), 400.0},
+                                               {QStringLiteral("R"), 100.0},
+                                               {QStringLiteral("P"), 250.0}};
+    const std::vector<platform::Formula> formulas = ui::OrderModelFormulas(model);
+    const core::ResultsOutput output = stochastic::OrderModelOutput(model, cells);
+    QCOMPARE(formulas.size(), output.boxes.size());
+    for (size_t i = 0; i < formulas.size(); ++i) {
+      const QString text = platform::FormulaText(formulas[i]);
+      const double drawn = FormulaValue(text, letters).value();
+      const double computed = QString::fromStdString(output.boxes[i].second).toDouble();
+      QVERIFY2(std::abs(drawn - computed) <= 1e-9 * std::max(1.0, std::abs(computed)),
+               qPrintable(QStringLiteral("%1: %2, the box %3").arg(text).arg(drawn).arg(computed)));
+    }
+  }
+
+  // Each formula picture is drawn on its screen at both screen sizes, and each output box
+  // stands beside its own row of the picture.
+  void formulaPicturesStandBesideTheirBoxes() {
+    const struct {
+      QString form;
+      QString picture;
+      QStringList boxes;  // top to bottom; empty: a picture of its own, no boxes beside it
+    } pictures[] = {
+        {ui::kModelEntry,
+         ui::kGeneralFormulas,
+         {"Text2_26", "Text2_27", "Text2_28", "Text2_29", "Text2_30"}},
+        {ui::kModels23, ui::kModel2Formulas, {"Text7", "Text8", "Text9", "Text10", "Text11"}},
+        {ui::kModels23, ui::kModel3Formulas, {"Text12", "Text13", "Text14", "Text15"}},
+        {ui::kModel1, ui::kModel1Formulas, {"Text1", "Text2", "Text3", "Text4", "Text5"}},
+        {ui::kSinglePeriod, ui::kCumulativePicture, {}},
+        {ui::kSinglePeriod, ui::kStockRulePicture, {}},
+    };
+    for (const auto& p : pictures) {
+      const QStringList problems =
+          picturetest::PictureProblemsOnScreens(*program_, p.form, {p.picture});
+      QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+      QWidget* form = program_->form(p.form);
+      const QWidget* image = form->findChild<QLabel*>(p.picture);
+      for (int i = 0; i < p.boxes.size(); ++i) {
+        const auto* box = form->findChild<QLineEdit*>(p.boxes[i]);
+        QVERIFY2(box, qPrintable(p.boxes[i]));
+        const double band = double(image->height()) / p.boxes.size();
+        const double middle = box->geometry().center().y() - image->y();
+        QVERIFY2(middle > band * i && middle < band * (i + 1), qPrintable(p.boxes[i]));
+        QVERIFY(box->x() >= image->geometry().right());
+      }
+    }
   }
 
   void generalModelOnTheEntryScreen() {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "stochastic/stockan/stockan_formulas.h"
 #include "stochastic/stockan/stockan_screens.h"
 #include "stochastic/stockan_results.h"
 #include "stochastic/stockan_types.h"
@@ -23,6 +24,21 @@ struct ModelWork {
 
 constexpr long long kBlackBgr = 0x000000;
 constexpr double kRowHeight = 480;
+// The figures of a model: one formula a row beside its output box, a root over a fraction high.
+constexpr double kFigurePitch = 720;
+constexpr double kBoxHeight = 300;
+
+double FigureBoxTop(double top, int row) {
+  return top + kFigurePitch * row + (kFigurePitch - kBoxHeight) / 2;
+}
+
+// The formulas of `model` as one picture of `width` twips, a row for each output box.
+void AddFormulas(shell::ShellScreen& screen, const QString& name, OrderModel model, double left,
+                 double top, double width) {
+  std::vector<platform::Formula> rows = OrderModelFormulas(model);
+  const double height = kFigurePitch * static_cast<double>(rows.size());
+  platform::AddFormulaPicture(&screen, name, left, top, width, height, std::move(rows));
+}
 
 QLineEdit* TextBox(shell::ShellScreen& screen, int k) {
   return screen.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(k));
@@ -64,6 +80,10 @@ bool SaveAndHandOver(shell::ShellScreen& screen, ModelWork& work, const QString&
   return true;
 }
 
+// Form5: the general model's formulas and boxes on the right, the buttons below both.
+constexpr double kGeneralTop = 3480;
+constexpr double kModelButtonsTop = 7440;
+
 shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
   shell::EntryScreenSpec spec;
   spec.caption = QStringLiteral("确定型库存分析模型");
@@ -90,7 +110,7 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
             6000, 300, {"宋体", 10.5, true}),
       Label(QStringLiteral("Label11"), QStringLiteral("标题:"), 240, 1200 + 5 * kRowHeight, 1200,
             300),
-      RefusalLabel(kRefusalLabel, 7200, 6720, 6000),
+      RefusalLabel(kRefusalLabel, 7200, 8160, 6000),
   };
   const char* inputs[] = {"需求速度R(物品单位/天)", "供应能力P(物品单位/天)",
                           "存储费C1(元/物品单位.天)", "缺货费C2(元/物品单位.天)",
@@ -106,15 +126,14 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
   }
   spec.boxes.push_back(
       Box(kModelTitleBox, 1440, 1200 + 5 * kRowHeight, 4920, 300, QStringLiteral(" ")));
-  // The general model's figures, each beside what it is.
-  const char* results[] = {
-      "周期 t =", "订货量 Q =", "最大存储量 S =", "最大缺货量 =", "最小费用(每天) C ="};
+  // The general model's figures, each beside its formula (the picture, added by `build`).
   for (int i = 0; i < 5; ++i) {
-    const double top = 3480 + kRowHeight * i;
-    spec.labels.push_back(Label(QStringLiteral("LabelResult%1").arg(i + 1),
-                                QString::fromUtf8(results[i]), 7200, top, 2400, 300));
-    spec.boxes.push_back(Box(26 + i, 9720, top, 3000, 300, QStringLiteral(" ")));
+    spec.boxes.push_back(
+        Box(26 + i, 12120, FigureBoxTop(kGeneralTop, i), 2880, kBoxHeight, QStringLiteral(" ")));
   }
+  spec.build = [](shell::ShellScreen& s) {
+    AddFormulas(s, kGeneralFormulas, OrderModel::kGeneral, 7200, kGeneralTop, 4800);
+  };
   // Boxes 6..10 and 12..25 carry no figure of the models; they travel with the file.
   int slot = 0;
   for (int k = 6; k <= kModelCells; ++k) {
@@ -131,7 +150,7 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
                      {{1, ""}, {2, ""}, {3, ""}, {4, "   0"}, {5, ""}});
             return true;
           },
-          240, 6000, 2400, 600),
+          240, kModelButtonsTop, 2400, 600),
       shell::CustomButton(
           kModels23Button, QStringLiteral("模型2、模型3"),
           [work](shell::ShellScreen& s) {
@@ -148,7 +167,7 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
                       {15, ""}});
             return true;
           },
-          2880, 6000, 2400, 600),
+          2880, kModelButtonsTop, 2400, 600),
       shell::CustomButton(
           kGeneralButton, QStringLiteral("数据存盘本页计算"),
           [](shell::ShellScreen& s) {
@@ -159,8 +178,8 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
             ShowCalculation(e, OrderModelOutput(OrderModel::kGeneral, cells), kRefusalLabel);
             return true;
           },
-          7200, 6000, 3000, 600),
-      shell::ExitButton(QStringLiteral("Command2"), 10440, 6000, 1800, 600),
+          7200, kModelButtonsTop, 3000, 600),
+      shell::ExitButton(QStringLiteral("Command2"), 10440, kModelButtonsTop, 1800, 600),
   };
   return spec;
 }
@@ -175,22 +194,13 @@ void AddBoxes(shell::ShellScreen& screen, int firstDisplay, int firstOutput, int
   }
   for (int i = 0; i < outputs; ++i) {
     screen.addTextBox(QStringLiteral("Text%1").arg(firstOutput + i), QString(), outputLeft,
-                      outputTop + kRowHeight * i, 3000, 300);
+                      FigureBoxTop(outputTop, i), 2400, kBoxHeight);
   }
 }
 
-std::vector<shell::LabelSpec> ResultLabels(const QString& prefix, double left, double top,
-                                           bool shortage) {
-  std::vector<const char*> names = {"周期 t =", "订货量 Q =", "最大存储量 S ="};
-  if (shortage) names.push_back("最大缺货量 =");
-  names.push_back("最小费用(每天) C =");
-  std::vector<shell::LabelSpec> labels;
-  for (size_t i = 0; i < names.size(); ++i) {
-    labels.push_back(Label(prefix + QString::number(i + 1), QString::fromUtf8(names[i]), left,
-                           top + kRowHeight * static_cast<double>(i), 2400, 300));
-  }
-  return labels;
-}
+// The model screens: the formulas from this top, the buttons below the longest column.
+constexpr double kFiguresTop = 2400;
+constexpr double kComputeTop = kFiguresTop + 5 * kFigurePitch + 960;
 
 shell::ScreenSpec Models23Screen(std::shared_ptr<ModelWork> work) {
   shell::ScreenSpec spec;
@@ -202,27 +212,25 @@ shell::ScreenSpec Models23Screen(std::shared_ptr<ModelWork> work) {
             6000, 300, {"宋体", 10.5, true}),
       Label(QStringLiteral("Label3"), QStringLiteral("模型3：不允许缺货，有限补充。"), 7800, 1920,
             6000, 300, {"宋体", 10.5, true}),
-      RefusalLabel(kModel2RefusalLabel, 240, 5880, 6000),
-      RefusalLabel(kModel3RefusalLabel, 7800, 5880, 6000),
+      RefusalLabel(kModel2RefusalLabel, 240, kComputeTop - 840, 6000),
+      RefusalLabel(kModel3RefusalLabel, 7800, kComputeTop - 840, 6000),
   };
-  for (const auto& l : ResultLabels(QStringLiteral("LabelLeft"), 240, 2400, true))
-    spec.labels.push_back(l);
-  for (const auto& l : ResultLabels(QStringLiteral("LabelRight"), 7800, 2400, false))
-    spec.labels.push_back(l);
   spec.buttons = {
       shell::CustomButton(kModel2Compute, QStringLiteral("计算"),
-                          ComputeModel(work, OrderModel::kModel2, kModel2RefusalLabel), 240, 5160,
-                          1800, 600),
+                          ComputeModel(work, OrderModel::kModel2, kModel2RefusalLabel), 240,
+                          kComputeTop, 1800, 600),
       shell::CustomButton(kModel3Compute, QStringLiteral("计算"),
-                          ComputeModel(work, OrderModel::kModel3, kModel3RefusalLabel), 7800, 5160,
-                          1800, 600),
-      shell::ExitButton(QStringLiteral("Command2"), 12600, 5160, 1800, 600),
+                          ComputeModel(work, OrderModel::kModel3, kModel3RefusalLabel), 7800,
+                          kComputeTop, 1800, 600),
+      shell::ExitButton(QStringLiteral("Command2"), 12600, kComputeTop, 1800, 600),
   };
   spec.build = [](shell::ShellScreen& s) {
-    AddBoxes(s, 1, 7, 5, 2400, 2760);
+    AddFormulas(s, kModel2Formulas, OrderModel::kModel2, 240, kFiguresTop, 4560);
+    AddBoxes(s, 1, 7, 5, kFiguresTop, 4920);
+    AddFormulas(s, kModel3Formulas, OrderModel::kModel3, 7800, kFiguresTop, 4200);
     for (int i = 0; i < 4; ++i) {
-      s.addTextBox(QStringLiteral("Text%1").arg(12 + i), QString(), 10320, 2400 + kRowHeight * i,
-                   3000, 300);
+      s.addTextBox(QStringLiteral("Text%1").arg(12 + i), QString(), 12120,
+                   FigureBoxTop(kFiguresTop, i), 2400, kBoxHeight);
     }
   };
   return spec;
@@ -243,20 +251,20 @@ shell::ScreenSpec Model1Screen(std::shared_ptr<ModelWork> work) {
       Label(QStringLiteral("Label4"),
             QStringLiteral("例:某厂对扬声器的需求R=6000个/月,每次订货费C3=1200元,每个单价20元,"
                            "存储费C1=0.10元/个·月,不允许缺货。"),
-            240, 5400, 14000, 300),
-      RefusalLabel(kRefusalLabel, 8640, 2400, 6000),
+            240, kFiguresTop + 5 * kFigurePitch + 240, 14000, 300),
+      RefusalLabel(kRefusalLabel, 10080, kFiguresTop, 4800),
   };
-  for (const auto& l : ResultLabels(QStringLiteral("LabelResult"), 240, 2400, true))
-    spec.labels.push_back(l);
   spec.buttons = {
       shell::CustomButton(kModel1Compute, QStringLiteral("计算"),
-                          ComputeModel(work, OrderModel::kModel1, kRefusalLabel), 6600, 2400, 1800,
-                          600),
+                          ComputeModel(work, OrderModel::kModel1, kRefusalLabel), 7800, kFiguresTop,
+                          1800, 600),
       // Back to the entry screen, to change the data and compute again.
-      shell::ChangeButton(kModel1Back, QStringLiteral("返回"), kModelEntry, 6600, 3240, 1800, 600),
+      shell::ChangeButton(kModel1Back, QStringLiteral("返回"), kModelEntry, 7800, kFiguresTop + 840,
+                          1800, 600),
   };
   spec.build = [](shell::ShellScreen& s) {
-    AddBoxes(s, 6, 1, 5, 2400, 2760);
+    AddFormulas(s, kModel1Formulas, OrderModel::kModel1, 240, kFiguresTop, 4560);
+    AddBoxes(s, 6, 1, 5, kFiguresTop, 4920);
     if (QLineEdit* shortage = TextBox(s, 4)) shortage->setText(QStringLiteral("   0"));
   };
   return spec;

@@ -38,6 +38,15 @@ inline const QString kModel2Compute = QStringLiteral("Command3");
 inline const QString kModel3Compute = QStringLiteral("Command4");
 inline const QString kModel1Compute = QStringLiteral("Command1");
 inline const QString kModel1Back = QStringLiteral("Command2");
+// The formula pictures beside the output boxes: the general model's on Form5, model 2's and
+// model 3's on Form6, model 1's on Form7; on Form8 the cumulative probability and the rule for
+// the quantity to stock.
+inline const QString kGeneralFormulas = QStringLiteral("Image1");
+inline const QString kModel2Formulas = QStringLiteral("Image1");
+inline const QString kModel3Formulas = QStringLiteral("Image2");
+inline const QString kModel1Formulas = QStringLiteral("Image1");
+inline const QString kCumulativePicture = QStringLiteral("Image1");
+inline const QString kStockRulePicture = QStringLiteral("Image2");
 // Form8: the cumulative column Text3(1..12), the ratio Text3(0), the recommendation Text4.
 inline const QString kCumulativeArray = QStringLiteral("Text3");
 inline const QString kRecommendationBox = QStringLiteral("Text4");

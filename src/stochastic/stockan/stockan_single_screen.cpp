@@ -4,6 +4,8 @@
 #include <QLineEdit>
 
 #include "platform/control_array.h"
+#include "platform/formula_picture.h"
+#include "stochastic/stockan/stockan_formulas.h"
 #include "stochastic/stockan/stockan_screens.h"
 #include "stochastic/stockan_method.h"
 #include "stochastic/stockan_results.h"
@@ -59,9 +61,6 @@ shell::EntryScreenSpec SinglePeriodEntry() {
             300),
       Label(QStringLiteral("Label10"), QStringLiteral("  k＝b－C=5.6 ,  h＝d＋C=1.9 "), 7200, 2760,
             7800, 300),
-      Label(QStringLiteral("Label11"),
-            QStringLiteral("最佳订货量Q:累计概率 F(Q) 首次达到 k/(k+h) 的需求量。"), 7200, 3360,
-            7800, 300),
   };
   spec.boxes = {Box(1, 720, 840, 1200, 300, QStringLiteral(" ")),
                 Box(2, 2640, 840, 1200, 300, QStringLiteral(" ")),
@@ -79,10 +78,15 @@ shell::EntryScreenSpec SinglePeriodEntry() {
   spec.boxes.push_back(Box(30, 1440, 10320, 495, 300, QStringLiteral(" "), kBlackBgr));
   spec.buttons = {
       shell::CustomButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"), &SaveAndCompute,
-                          7200, 4200, 1800, 600),
-      shell::ExitButton(QStringLiteral("Command2"), 9360, 4200, 1800, 600),
+                          7200, 4920, 1800, 600),
+      shell::ExitButton(QStringLiteral("Command2"), 9360, 4920, 1800, 600),
   };
   spec.build = [](shell::ShellScreen& s) {
+    // The model's two formulas: how the cumulative column adds up, and where the quantity to
+    // stock lies against the critical ratio.
+    platform::AddFormulaPicture(&s, kCumulativePicture, 7200, 3240, 7800, 660,
+                                {CumulativeFormula()});
+    platform::AddFormulaPicture(&s, kStockRulePicture, 7200, 3960, 7800, 720, {StockRuleFormula()});
     for (int i = 1; i <= kSingleMaxRows; ++i) {
       QLineEdit* box =
           s.addTextBox(platform::ArrayElementName(kCumulativeArray, i), QStringLiteral("自动计算"),
