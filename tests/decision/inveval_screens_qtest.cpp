@@ -9,12 +9,14 @@
 #include <QLabel>
 
 #include "core/slot_file.h"
+#include "decision/inveval/inveval_pictures.h"
 #include "decision/inveval/inveval_screens.h"
 #include "decision/inveval_examples.h"
 #include "decision/inveval_results.h"
 #include "platform/report_canvas.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
+#include "support/picture_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
@@ -235,6 +237,61 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     Click(r, ui::kResultsReturnButton);
     QVERIFY(investScreen()->isVisible() && !r->isVisible());
     QCOMPARE(investScreen()->box(decision::kInvestAmountBox)->text(), QStringLiteral("1E-40"));
+  }
+
+  // Every picture of the three screens is drawn where it stands, on both screen sizes.
+  void everyPictureIsDrawnOnItsScreen() {
+    const struct {
+      QString form;
+      QStringList pictures;
+    } screens[] = {
+        {ui::kMainScreen, {ui::kRatioProgramPicture, ui::kInvestProgramPicture}},
+        {ui::kInvestScreen, {ui::kRateSearchChart}},
+        {ui::kRatioScreen, {ui::kRatioFormulas, ui::kRatioChain}},
+    };
+    for (const auto& screen : screens) {
+      const QStringList problems =
+          picturetest::PictureProblemsOnScreens(*program_, screen.form, screen.pictures);
+      QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+  }
+
+  // The panel "计算公式摘录": equity, then the six ratios as fractions with their lines, as
+  // "参数计算" computes them; readable on a form drawn at 0.8 of its size.
+  void ratioFormulasAreTheRatiosComputed() {
+    const std::vector<platform::Formula> rows = ui::RatioFormulas();
+    QStringList texts;
+    for (const platform::Formula& row : rows) texts << platform::FormulaText(row);
+    QCOMPARE(texts, (QStringList{QStringLiteral("所有者权益 = 资产总额－负债总额"),
+                                 QStringLiteral("资产周转率 = (营业收入)/(平均资产总额)"),
+                                 QStringLiteral("资产净利率 = (净利润)/(平均资产总额)"),
+                                 QStringLiteral("业务净利率 = (净利润)/(业务收入)"),
+                                 QStringLiteral("资产负债率 = (负债总额)/(资产总额)"),
+                                 QStringLiteral("权益乘数 = (1)/(1-资产负债率)"),
+                                 QStringLiteral("权益净利率 = (净利润)/(所有者权益)")}));
+    program_->show(ui::kRatioScreen);
+    const auto* picture = ratioScreen()->findChild<QLabel*>(ui::kRatioFormulas);
+    QVERIFY(picture);
+    QCOMPARE(picture->accessibleName(), texts.join(QLatin1Char('\n')));
+    for (const double factor : {1.0, 0.8}) {
+      platform::FormulaLayout layout;
+      platform::DrawFormulaRows(rows, picture->size() * factor, {.points = 10.5 * factor}, &layout);
+      QVERIFY(layout.fits);
+      QVERIFY2(layout.points >= 8 * factor, qPrintable(QString::number(layout.points)));
+    }
+  }
+
+  // The flow chart fits its place whole, at the screen's size and at 0.8 of it.
+  void rateSearchChartFitsItsPlace() {
+    program_->show(ui::kInvestScreen);
+    const auto* chart = investScreen()->findChild<QLabel*>(ui::kRateSearchChart);
+    QVERIFY(chart);
+    for (const double factor : {1.0, 0.8}) {
+      platform::FlowChartLayout layout;
+      platform::DrawFlowChart(ui::RateSearchChart(), chart->size() * factor, &layout);
+      QVERIFY(layout.fits);
+      QVERIFY2(layout.points >= 7, qPrintable(QString::number(layout.points)));
+    }
   }
 
   void examplesScreenShowsBothTables() {

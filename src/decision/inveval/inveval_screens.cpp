@@ -1,9 +1,11 @@
 #include "decision/inveval/inveval_screens.h"
 
+#include "decision/inveval/inveval_pictures.h"
 #include "decision/inveval_method.h"
 #include "decision/inveval_report.h"
 #include "decision/inveval_results.h"
 #include "decision/inveval_types.h"
+#include "platform/drawn_picture.h"
 
 namespace decision::inveval_ui {
 namespace {
@@ -39,16 +41,23 @@ shell::MainScreenSpec MainScreen() {
             420, {"宋体", 14, true}),
       Label(QStringLiteral("Label3"), QStringLiteral("(运营效益分析)"), 10200, 1080, 3000, 360,
             {"宋体", 12}),
-      Label(QStringLiteral("Label4"), QStringLiteral("   项目投资经济效益分析程序"), 8400, 2760,
+      Label(QStringLiteral("Label4"), QStringLiteral("   项目投资经济效益分析程序"), 8400, 3360,
             6000, 420, {"宋体", 14, true}),
       Label(QStringLiteral("Label5"), QStringLiteral("(内含报酬率、净现值、回收期的计算）"), 8700,
-            3240, 5400, 360, {"宋体", 12}),
+            3840, 5400, 360, {"宋体", 12}),
       Label(QStringLiteral("Label6"),
             QStringLiteral("这里是关于企业财务分析的两个程序，经济效益分析程序计算资产、\n"
                            "营业、负债和所有者权益报酬率等指标，这些指标都是需要公布和\n"
                            "上报的指标。项目投资经济效益分析程序进行报酬率、净现值和回\n"
                            "收期等指标的计算，为项目投资提供决策资料。"),
-            8400, 5400, 6600, 1500, {"宋体", 10.5}),
+            8400, 6300, 6600, 1500, {"宋体", 10.5}),
+  };
+  // Under each program's heading, a picture of its subject.
+  spec.build = [](shell::ShellScreen& screen) {
+    platform::AddPicture(&screen, kRatioProgramPicture, 8400, 1500, 6600, 1740,
+                         &RatioProgramPicture);
+    platform::AddPicture(&screen, kInvestProgramPicture, 8400, 4260, 6600, 1800,
+                         &InvestProgramPicture);
   };
   spec.buttons = {ChooseAnew(kInvestButton, QStringLiteral("投资效益分析"), kInvestScreen, 600),
                   ChooseAnew(kRatioButton, QStringLiteral("经营效益分析"), kRatioScreen, 3300),
@@ -74,13 +83,12 @@ shell::EntryScreenSpec InvestScreen() {
       Label(QStringLiteral("Label9"), QStringLiteral("误差范围"), 3600, 7860, 1200, 330),
       Label(QStringLiteral("Label10"),
             QStringLiteral("参考数据:贴现率初值取 0.05,  净现值误差范围取投资额的0.1% 。"), 240,
-            8400, 9000, 330),
-      Label(QStringLiteral("Label11"),
-            QStringLiteral("计算框图: 贴现率r从初值起每步 ±0.001,\n"
-                           "净现值≥0时上升, <0时下降,\n"
-                           "直到|净现值|<误差范围×投资总额,\n"
-                           "或净现值变号(在这一步内对分逼近)。"),
-            9600, 7800, 5400, 1320, {"宋体", 10.5}),
+            8400, 7440, 330),
+  };
+  spec.build = [](shell::ShellScreen& screen) {
+    platform::AddPicture(&screen, kRateSearchChart, 7800, 6840, 7200, 4080, [](QSize size) {
+      return platform::DrawFlowChart(RateSearchChart(), size);
+    });
   };
   spec.boxes.push_back(Box(kInvestYearsBox, 1500, 1200, 900, 360, QStringLiteral(" ")));
   spec.boxes.push_back(Box(kInvestAmountBox, 4800, 1200, 1500, 360, QStringLiteral(" ")));
@@ -102,8 +110,8 @@ shell::EntryScreenSpec InvestScreen() {
   }
   spec.boxes.push_back(Box(kInvestRateBox, 1560, 7800, 1200, 360, QStringLiteral(" 0.05")));
   spec.boxes.push_back(Box(kInvestToleranceBox, 4800, 7800, 1200, 360, QStringLiteral(" 0.001")));
-  spec.boxes.push_back(Box(0, 6600, 7800, 700, 360, QStringLiteral(" ")));
-  spec.boxes.push_back(Box(101, 7500, 7800, 700, 360, QStringLiteral(" ")));
+  spec.boxes.push_back(Box(0, 6120, 7800, 700, 360, QStringLiteral(" ")));
+  spec.boxes.push_back(Box(101, 6900, 7800, 700, 360, QStringLiteral(" ")));
   spec.clearRanges = {{1, kInvestBoxes}};
   spec.header = {shell::HeaderField{QStringLiteral("Text2_78"), false}, shell::HeaderField{},
                  shell::HeaderField{}, shell::HeaderField{}, shell::HeaderField{}};

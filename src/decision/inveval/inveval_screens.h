@@ -39,6 +39,13 @@ inline const QString kSaveExitButton = QStringLiteral("Command2");       // "存
 inline const QString kRatioExamplesButton = QStringLiteral("Command3");  // "查看例题"
 // Refused figures, in red.
 inline const QString kRatioMessage = QString::fromLatin1(kRatioMessageLabel);
+// The pictures: under the two program headings of Form1, the rate search's flow chart
+// "计算框图" on Form3, and on Form2 the formulas of "计算公式摘录" and the picture after them.
+inline const QString kRatioProgramPicture = QStringLiteral("Image1");
+inline const QString kInvestProgramPicture = QStringLiteral("Image2");
+inline const QString kRateSearchChart = QStringLiteral("Image1");
+inline const QString kRatioFormulas = QStringLiteral("ImageFormulas");
+inline const QString kRatioChain = QStringLiteral("Image1");
 // Form6.
 inline const QString kBackToInvestButton = QStringLiteral("Command1");  // "返回投资效益分析"
 inline const QString kBackToRatioButton = QStringLiteral("Command2");  // "返回运营效益分析"

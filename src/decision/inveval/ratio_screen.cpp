@@ -1,7 +1,10 @@
 // The operating-ratio screen (Form2): figures in the white boxes, ratios in the pink ones.
+#include "decision/inveval/inveval_pictures.h"
 #include "decision/inveval/inveval_screens.h"
 #include "decision/inveval_method.h"
 #include "decision/inveval_types.h"
+#include "platform/drawn_picture.h"
+#include "platform/formula_picture.h"
 
 namespace decision::inveval_ui {
 namespace {
@@ -53,15 +56,6 @@ shell::EntryScreenSpec RatioScreen() {
             8400, 330),
       Label(QStringLiteral("Label6"), QStringLiteral("计算公式摘录"), 10200, 1140, 3000, 360,
             {"宋体", 12, true}),
-      Label(QStringLiteral("Label7"),
-            QStringLiteral("所有者权益 = 资产总额－负债总额\n\n"
-                           "资产周转率 = 营业收入 / 平均资产总额\n\n"
-                           "资产净利率 = 净利润 / 平均资产总额\n\n"
-                           "业务净利率 = 净利润 / 业务收入\n\n"
-                           "资产负债率 = 负债总额 / 资产总额\n\n"
-                           "权益乘数 = 1 / (1-资产负债率)\n\n"
-                           "权益净利率 = 净利润 / 所有者权益"),
-            10200, 1620, 4800, 4200, {"宋体", 10.5}),
       Label(kRatioMessage, QString(), kLeft, 8400, 9000, 330, {"宋体", 10.5, false, 0xFF}),
   };
   const char* const inputHeads[8] = {"  年度",   "净利润",   "业务收入",   "负债总额",
@@ -108,6 +102,13 @@ shell::EntryScreenSpec RatioScreen() {
   };
   spec.titleField = -1;
   spec.lastRecord = kInvestLastRecord;
+  // "计算公式摘录": equity, then each ratio as a fraction with its line, one a row; below
+  // them, how the six ratios join.
+  spec.build = [](shell::ShellScreen& screen) {
+    platform::AddFormulaPicture(&screen, kRatioFormulas, 10200, 1560, 4800, 7 * 720.0,
+                                RatioFormulas());
+    platform::AddPicture(&screen, kRatioChain, 10200, 6720, 4800, 2160, &RatioChainPicture);
+  };
   spec.buttons = {
       shell::CustomButton(kComputeButton, QStringLiteral("参数计算"), &ComputeIntoBoxes, 600, 9000),
       shell::CustomButton(kSaveExitButton, QStringLiteral("存盘退出"), &SaveAndExit, 3000, 9000),

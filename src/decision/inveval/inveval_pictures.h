@@ -1,0 +1,33 @@
+// INVEVAL's pictures, drawn at the size they are shown: the flow chart of the search for the
+// internal rate of return ("计算框图", investment screen), the ratio screen's formulas and the
+// chain that joins its six ratios, and the main screen's picture of each program's subject: the
+// operating example's ratios year by year, and the investment example's yearly cash flows.
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <vector>
+
+#include "platform/flow_chart.h"
+#include "platform/formula_picture.h"
+
+namespace decision::inveval_ui {
+
+// The investment screen's flow chart of the rate search, as SolveInvestment searches.
+platform::FlowChart RateSearchChart();
+
+// The ratio screen's panel "计算公式摘录": equity, then the six ratios as fractions.
+std::vector<platform::Formula> RatioFormulas();
+
+// How the six ratios join: return on equity from return on assets and the equity multiplier,
+// return on assets from the profit margin and the asset turnover, the multiplier from the debt
+// ratio.
+QPixmap RatioChainPicture(QSize size);
+
+// The operating example's six ratios for each of its years, as bars side by side.
+QPixmap RatioProgramPicture(QSize size);
+
+// The investment example's net cash flow of each year, with its rate of return and payback.
+QPixmap InvestProgramPicture(QSize size);
+
+}  // namespace decision::inveval_ui
