@@ -1,6 +1,7 @@
 # orc_family_library(NAME LIBS ...): every .cpp directly in this folder forms the family's
 # Qt-free method library, except the worked examples (*_examples.cpp), which form NAME_examples
-# for the tests (compiled once, not in every test that reads them); every subfolder with a
+# for the tests (compiled once, not in every test that reads them) and for a screen that shows a
+# worked example; every subfolder with a
 # CMakeLists.txt (a program's screens) joins too, outside the default build when ORC_SCREENS
 # is OFF (a library there that a test links is still built).
 function(orc_family_library name)

@@ -14,7 +14,9 @@
 #include "decision/ahpeval_results.h"
 #include "decision/ahpeval_types.h"
 #include "platform/speech.h"
+#include "platform/text_label.h"
 #include "support/limit_walk.h"
+#include "support/picture_check.h"
 #include "support/qtest_registry.h"
 #include "support/recording_speech.h"
 #include "support/screens_test_support.h"
@@ -94,6 +96,47 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(!main->findChild<QLabel*>(ui::kAppendixLabel)->isVisible());
     Click(main, ui::kAppendixButton);
     QVERIFY(main->findChild<QLabel*>(ui::kAppendixLabel)->isVisible());
+  }
+
+  // The worked example's three pictures are drawn on the main screen at both screen sizes, and
+  // the appendix, once shown, lies clear of them.
+  void examplePicturesAreDrawn() {
+    const QStringList pictures = {ui::kHeaderPicture, ui::kCriteriaPicture, ui::kWeightsPicture};
+    const QStringList problems =
+        picturetest::PictureProblemsOnScreens(*program_, ui::kMainScreen, pictures);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    Click(main, ui::kAppendixButton);
+    const QRect appendix = main->findChild<QLabel*>(ui::kAppendixLabel)->geometry();
+    for (const QString& name : pictures) {
+      QVERIFY2(!appendix.intersects(main->findChild<QLabel*>(name)->geometry()), qPrintable(name));
+    }
+    QVERIFY(picturetest::PictureProblems(main, pictures).isEmpty());
+  }
+
+  // A click on the appendix's last matrix shows the appendix and the header picture; a click
+  // on another matrix does nothing.
+  void aClickOnTheLastAppendixMatrixShowsItAndTheHeaderPicture() {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    Click(main, ui::kAppendixButton);
+    auto* appendix = main->findChild<platform::TextLabel*>(ui::kAppendixLabel);
+    QLabel* header = main->findChild<QLabel*>(ui::kHeaderPicture);
+    QVERIFY(appendix && header && appendix->isVisible());
+    QPoint first, last;
+    for (const auto& line : appendix->lines()) {
+      if (line.text.startsWith(QStringLiteral("B1"))) first = line.ink.center().toPoint();
+      if (line.text.startsWith(ui::kAppendixLastMatrix)) last = line.ink.center().toPoint();
+    }
+    QVERIFY(!first.isNull() && !last.isNull());
+    header->hide();
+    QTest::mouseClick(appendix, Qt::LeftButton, {}, first);
+    QVERIFY(!header->isVisible());
+    QTest::mouseClick(appendix, Qt::RightButton, {}, last);
+    QVERIFY(!header->isVisible());
+    QTest::mouseClick(appendix, Qt::LeftButton, {}, last);
+    QVERIFY(header->isVisible() && appendix->isVisible());
+    QVERIFY(picturetest::PictureProblem(main, ui::kHeaderPicture).isEmpty());
   }
 
   void spareFileNumberNamesTheFileWhole() {

@@ -1,8 +1,12 @@
 #include "decision/ahpeval0/ahpeval0_screens.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 
+#include "decision/ahpeval0/example_pictures.h"
 #include "decision/ahpeval_results.h"
+#include "platform/drawn_picture.h"
+#include "platform/text_label.h"
 
 namespace decision::ahpeval_ui {
 namespace {
@@ -21,6 +25,49 @@ const char* const kAppendix =
     "B4 产品价格：1, 3, 2 / 1/3, 1, 1/2 / 1/2, 2, 1\n"
     "B5 市场信誉：1, 1/3, 1/2 / 3, 1, 2 / 2, 1/2, 1\n"
     "B6 员工素质：1, 1, 2 / 1, 1, 2 / 1/2, 1/2, 1";
+
+// The appendix and the header picture shown, over whatever lies under them.
+void ShowAppendixAndHeader(QWidget& screen) {
+  for (const QString& name : {kHeaderPicture, kAppendixLabel}) {
+    if (auto* control = screen.findChild<QWidget*>(name)) {
+      control->show();
+      control->raise();
+    }
+  }
+}
+
+// A click (the left button let go) on the appendix's last matrix: from the line that names it
+// to the end of the text, across the label's width.
+class LastMatrixClick : public QObject {
+ public:
+  LastMatrixClick(platform::TextLabel* appendix, QWidget* screen)
+      : QObject(appendix), appendix_(appendix), screen_(screen) {
+    appendix->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != appendix_ || event->type() != QEvent::MouseButtonRelease) return false;
+    const auto* release = static_cast<QMouseEvent*>(event);
+    if (release->button() == Qt::LeftButton && onLastMatrix(release->position())) {
+      ShowAppendixAndHeader(*screen_);
+    }
+    return false;
+  }
+
+ private:
+  bool onLastMatrix(QPointF at) const {
+    bool reached = false;
+    for (const platform::TextLabel::Line& line : appendix_->lines()) {
+      reached = reached || line.text.trimmed().startsWith(kAppendixLastMatrix);
+      if (reached && at.y() >= line.ink.top() - 2 && at.y() <= line.ink.bottom() + 2) return true;
+    }
+    return false;
+  }
+
+  platform::TextLabel* appendix_;
+  QWidget* screen_;
+};
 
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec = shell::StandardMainScreen(
@@ -52,24 +99,24 @@ shell::MainScreenSpec MainScreen() {
        Label(
            QStringLiteral("Label10"),
            QStringLiteral("（一）准则层数据反映各准则项的比例权重，可请专家进行评估。分两种形式："),
-           7800, 1140, 7000, 285, kHint),
+           7800, 2700, 7000, 285, kHint),
        Label(QStringLiteral("Label11"),
              QStringLiteral("  1.混合型程序：准则层数据是各准则对目标的单排列的权系数或评分。"),
-             7800, 1440, 7000, 285, kHint),
+             7800, 3000, 7000, 285, kHint),
        Label(QStringLiteral("Label12"),
              QStringLiteral("  2.标准型程序：准则层数据是两两比较的判断矩阵数据。也可请专家评估。"),
-             7800, 1740, 7000, 285, kHint),
+             7800, 3300, 7000, 285, kHint),
        Label(
            QStringLiteral("Label13"),
            QStringLiteral(
                "（二）方案层数据反映各方案项（供应商）的关于各准则的比重（两两比较的比较因子），可请专家进行"
                "评估。见附表。"),
-           7800, 2040, 7000, 570, kHint),
+           7800, 3600, 7000, 570, kHint),
        Label(
            QStringLiteral("Label14"),
            QStringLiteral(
                "（三）利用上述数据，计算出各供应商的综合权重系数，进行比较分析，选取最佳供应商。"),
-           7800, 2640, 7000, 570, kHint)},
+           7800, 4200, 7000, 570, kHint)},
       kEntryScreen);
   spec.defaultMark = QStringLiteral("（默认）");
   spec.typedNumber = shell::TypedNumberRule::kCodeWins;
@@ -88,11 +135,20 @@ shell::MainScreenSpec MainScreen() {
         return true;
       },
       12000, 8400, 1800, 720));
+  // The buttons below the example, whose pictures and appendix take the right half.
+  for (shell::ButtonSpec& button : spec.buttons) button.top = 9600;
   spec.build = [](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, 0xC0E0FF);
-    QLabel* appendix = screen.addLabel(kAppendixLabel, QString::fromUtf8(kAppendix), 7800, 3300,
-                                       7000, 2100, {"宋体", 9});
+    // The example's pictures: the hierarchy under the first line, the criteria matrix and the
+    // suppliers' weights under the texts that speak of them.
+    platform::AddPicture(&screen, kHeaderPicture, 7800, 1170, 7000, 1440, &HierarchyPicture);
+    platform::AddPicture(&screen, kCriteriaPicture, 7800, 4860, 3900, 1860, &CriteriaMatrixPicture);
+    platform::AddPicture(&screen, kWeightsPicture, 11820, 4860, 2980, 1860,
+                         &CompositeWeightsPicture);
+    QLabel* appendix = screen.addLabel(kAppendixLabel, QString::fromUtf8(kAppendix), 7800, 6840,
+                                       7000, 2400, {"宋体", 9});
     appendix->hide();  // hidden until "显示附表"
+    new LastMatrixClick(static_cast<platform::TextLabel*>(appendix), &screen);
   };
   return spec;
 }

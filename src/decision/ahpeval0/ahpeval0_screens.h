@@ -21,7 +21,15 @@ inline const QString kOkButton = QStringLiteral("Command1");
 inline const QString kExitButton = QStringLiteral("Command2");
 inline const QString kAppendixButton = QStringLiteral("Command3");  // "显示附表"
 inline const QString kFileNumberBox = QStringLiteral("Text4");
+// The example's appendix: the six alternatives matrices as one text, hidden until "显示附表";
+// a click on its last matrix shows it and the header picture again, over the others.
 inline const QString kAppendixLabel = QStringLiteral("LabelAppendix");
+inline const QString kAppendixLastMatrix = QStringLiteral("B6");
+// The example's pictures: the header picture (the hierarchy), the criteria matrix with its
+// weights, the suppliers' composite weights.
+inline const QString kHeaderPicture = QStringLiteral("Image1");
+inline const QString kCriteriaPicture = QStringLiteral("Image2");
+inline const QString kWeightsPicture = QStringLiteral("Image3");
 
 // Form4 and Form16: "返回" to Form3.
 inline const QString kBackButton = QStringLiteral("Command1");

@@ -1,0 +1,160 @@
+#include "decision/ahpeval0/example_pictures.h"
+
+#include <QPainter>
+#include <QStringList>
+#include <algorithm>
+
+#include "decision/ahpeval_examples.h"
+#include "decision/ahpeval_method.h"
+#include "decision/ahpeval_types.h"
+#include "platform/fonts.h"
+#include "platform/scaled_drawing.h"
+
+namespace decision::ahpeval_ui {
+namespace {
+
+const QColor kInk(0x2B, 0x3A, 0x55);
+const QColor kMark(0xB0, 0x1E, 0x1E);
+const QColor kGoal(0xFC, 0xE1, 0xCC), kCriterion(0xFF, 0xFF, 0x80), kSupplier(0x80, 0xFF, 0xFF);
+
+// The six criteria of the example, in the order of B1..B6.
+const QStringList kCriteria = {QStringLiteral("产品质量"), QStringLiteral("服务能力"),
+                               QStringLiteral("交货速度"), QStringLiteral("产品价格"),
+                               QStringLiteral("市场信誉"), QStringLiteral("员工素质")};
+
+QFont Song(double points, bool bold = false) {
+  return platform::FontFor(platform::kSong, points, bold);
+}
+
+// The supplier example as typed, with the upper triangles the solve fills in.
+const AhpExample& Supplier() {
+  const auto& all = AhpExamples();
+  const auto found = std::find_if(all.begin(), all.end(), [](const AhpExample& e) {
+    return e.name == "ahpeval_worked_example";
+  });
+  return found != all.end() ? *found : all.front();
+}
+
+AhpResult Solved() { return SolveAhp(AhpExampleInput(Supplier()), AhpModel::kStandard); }
+
+QString Weight(double w) { return QString::number(w, 'f', 3); }
+
+}  // namespace
+
+QPixmap HierarchyPicture(QSize size) {
+  const AhpExample& x = Supplier();
+  platform::ScaledDrawing drawing(size, QSizeF(466, 96));
+  QPainter& p = drawing.painter();
+  const double levelLeft = 4, left = 52, right = 462;
+  const QRectF goal(183, 4, 130, 20);
+  std::vector<QRectF> criteria, suppliers;
+  const double cw = (right - left) / x.nc;
+  for (int k = 0; k < x.nc; ++k) criteria.emplace_back(left + cw * k + 3, 38, cw - 6, 20);
+  const double sw = 76, gap = (right - left - sw * x.na) / (x.na + 1);
+  for (int i = 0; i < x.na; ++i) suppliers.emplace_back(left + gap + (sw + gap) * i, 72, sw, 20);
+  // Every criterion serves the goal, and every supplier is weighed under every criterion.
+  p.setPen(QPen(QColor(0x8A, 0x96, 0xAA), 0.8));
+  for (const QRectF& c : criteria) {
+    p.drawLine(QPointF(goal.center().x(), goal.bottom()), QPointF(c.center().x(), c.top()));
+    for (const QRectF& s : suppliers) {
+      p.drawLine(QPointF(c.center().x(), c.bottom()), QPointF(s.center().x(), s.top()));
+    }
+  }
+  drawing.labelledBox(goal, QString::fromStdString(x.title), kGoal, 9);
+  for (int k = 0; k < x.nc; ++k) {
+    drawing.labelledBox(criteria[static_cast<size_t>(k)],
+                        QStringLiteral("B%1 %2").arg(k + 1).arg(kCriteria.value(k)), kCriterion,
+                        7.5);
+  }
+  for (int i = 0; i < x.na; ++i) {
+    drawing.labelledBox(suppliers[static_cast<size_t>(i)], QStringLiteral("供应商 C%1").arg(i + 1),
+                        kSupplier, 8);
+  }
+  p.setPen(kInk);
+  p.setFont(Song(8, true));
+  const QString levels[] = {QStringLiteral("目标层"), QStringLiteral("准则层"),
+                            QStringLiteral("方案层")};
+  const double tops[] = {4, 38, 72};
+  for (int l = 0; l < 3; ++l) {
+    p.drawText(QRectF(levelLeft, tops[l], left - levelLeft, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               levels[l]);
+  }
+  return drawing.finish();
+}
+
+QPixmap CriteriaMatrixPicture(QSize size) {
+  const AhpExample& x = Supplier();
+  const AhpResult solved = Solved();
+  const AhpInput input = AhpExampleInput(x);
+  platform::ScaledDrawing drawing(size, QSizeF(260, 124));
+  QPainter& p = drawing.painter();
+  drawing.title(QStringLiteral("准则层判断矩阵 A 与权重"), 260);
+  const double left = 4, top = 18, head = 24, cell = 31, row = 14.5;
+  const int n = x.nc;
+  // Heads: B1..Bn over the columns and beside the rows, the weights in the last column.
+  p.setFont(Song(7.5));
+  for (int j = 1; j <= n + 1; ++j) {
+    const QRectF r(left + head + cell * (j - 1), top, cell, row);
+    p.setPen(kInk);
+    p.drawText(r, Qt::AlignCenter, j <= n ? QStringLiteral("B%1").arg(j) : QStringLiteral("W"));
+  }
+  for (int i = 1; i <= n; ++i) {
+    const double y = top + row * i;
+    p.setPen(kInk);
+    p.drawText(QRectF(left, y, head, row), Qt::AlignCenter, QStringLiteral("B%1").arg(i));
+    for (int j = 1; j <= n; ++j) {
+      const QRectF r(left + head + cell * (j - 1), y, cell, row);
+      // What the student types (the lower triangle and the diagonal) on the entry screen's
+      // yellow; the upper triangle as the solve fills it.
+      p.setPen(Qt::NoPen);
+      p.setBrush(j <= i ? kCriterion : QColor(0xFF, 0xFF, 0xE0));
+      p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+      p.setPen(Qt::black);
+      const QString text = QString::fromStdString(input.boxes[CriteriaBox(i, j)]);
+      p.drawText(r, Qt::AlignCenter, text.left(5));
+    }
+    const QRectF w(left + head + cell * n, y, cell, row);
+    p.setPen(kMark);
+    const auto weight = static_cast<size_t>(i);
+    p.drawText(w, Qt::AlignCenter,
+               weight < solved.criteriaWeights.size() ? Weight(solved.criteriaWeights[weight])
+                                                      : QString());
+  }
+  return drawing.finish();
+}
+
+QPixmap CompositeWeightsPicture(QSize size) {
+  const AhpResult solved = Solved();
+  platform::ScaledDrawing drawing(size, QSizeF(198, 124));
+  QPainter& p = drawing.painter();
+  drawing.title(QStringLiteral("各供应商的综合权重"), 198);
+  double largest = 0;
+  for (size_t i = 1; i < solved.composite.size(); ++i) {
+    largest = std::max(largest, double(solved.composite[i]));
+  }
+  const int na = static_cast<int>(solved.composite.size()) - 1;
+  const double left = 46, right = 150, top = 24, row = 26;
+  for (int i = 1; i <= na; ++i) {
+    const double w = solved.composite[static_cast<size_t>(i)];
+    const double y = top + row * (i - 1);
+    p.setFont(Song(8));
+    p.setPen(Qt::black);
+    p.drawText(QRectF(4, y, left - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("C%1").arg(i));
+    const double length = largest > 0 ? (right - left) * w / largest : 0;
+    p.setPen(Qt::NoPen);
+    p.setBrush(i == solved.best ? QColor(0xE8, 0x8B, 0x3C) : QColor(0x5B, 0x8F, 0xD6));
+    p.drawRect(QRectF(left, y + 2, length, 12));
+    p.setPen(i == solved.best ? kMark : Qt::black);
+    p.drawText(QRectF(left + length + 3, y, 40, 16), Qt::AlignLeft | Qt::AlignVCenter, Weight(w));
+  }
+  if (solved.best > 0) {
+    p.setPen(kMark);
+    p.setFont(Song(8, true));
+    p.drawText(QRectF(4, top + row * na + 2, 190, 16), Qt::AlignHCenter | Qt::AlignVCenter,
+               QStringLiteral("最佳供应商：C%1").arg(solved.best));
+  }
+  return drawing.finish();
+}
+
+}  // namespace decision::ahpeval_ui
