@@ -97,11 +97,20 @@ Formula Scripts(Formula base, Formula sub, Formula sup) {
   return f;
 }
 
+Formula Operator(const QString& symbol, Formula below, Formula above) {
+  Formula f;
+  f.kind = Kind::kOperator;
+  f.text = symbol;
+  f.parts = {std::move(below), std::move(above)};
+  return f;
+}
+
 }  // namespace formula
 
 namespace {
 
-constexpr double kScriptShare = 0.72;  // a script's size against its base's
+constexpr double kScriptShare = 0.72;   // a script's size against its base's
+constexpr double kOperatorShare = 1.6;  // a large operator's size against the line's
 constexpr double kSmallestPoints = 6;
 constexpr double kMargin = 2;
 
@@ -113,6 +122,8 @@ struct Box {
   std::vector<Box> parts;
   double rule = 0;  // the thickness of a fraction's line or a root's bar
   double em = 0;    // the font size in pixels the piece was measured at
+  // A large operator's symbol: where it is drawn from the piece's left end and baseline.
+  QPointF symbol;
   double height() const { return ascent + descent; }
 };
 
@@ -125,8 +136,8 @@ class Measurer {
  public:
   Measurer(const FormulaStyle& style, double points) : style_(style), points_(points) {}
 
-  QFont font(int level) const {
-    return FontFor(style_.font, std::max(points_ * std::pow(kScriptShare, level), 4.0),
+  QFont font(int level, double share = 1) const {
+    return FontFor(style_.font, std::max(points_ * std::pow(kScriptShare, level) * share, 4.0),
                    style_.bold);
   }
 
@@ -195,6 +206,28 @@ class Measurer {
         b.parts.push_back(std::move(inner));
         break;
       }
+      case Kind::kOperator: {
+        // The symbol's ink centred on the line where a minus sign stands, the limits centred
+        // under and over it.
+        const QFontMetricsF big(font(level, kOperatorShare));
+        const QRectF ink = big.tightBoundingRect(f.text);
+        const double shift = -fm.strikeOutPos() - ink.center().y();
+        const double top = ink.top() + shift, bottom = ink.bottom() + shift;
+        const double gap = fm.height() * 0.08;
+        Box below = measure(f.parts[0], level + 1);
+        Box above = measure(f.parts[1], level + 1);
+        const double symbolWidth = big.horizontalAdvance(f.text);
+        b.width = std::max({symbolWidth, below.width, above.width});
+        const double belowLine = bottom + gap + below.ascent;
+        const double aboveLine = top - gap - above.descent;
+        b.ascent = std::max(-top, IsEmpty(f.parts[1]) ? 0.0 : above.ascent - aboveLine);
+        b.descent = std::max(bottom, IsEmpty(f.parts[0]) ? 0.0 : belowLine + below.descent);
+        b.symbol = QPointF((b.width - symbolWidth) / 2, shift);
+        b.offsets = {QPointF((b.width - below.width) / 2, belowLine),
+                     QPointF((b.width - above.width) / 2, aboveLine)};
+        b.parts = {std::move(below), std::move(above)};
+        break;
+      }
       case Kind::kScripts: {
         Box base = measure(f.parts[0], level);
         Box sub = measure(f.parts[1], level + 1);
@@ -237,6 +270,10 @@ class Painter {
         p_.setFont(m_.font(level));
         p_.drawText(at, f.text);
         break;
+      case Kind::kOperator:
+        p_.setFont(m_.font(level, kOperatorShare));
+        p_.drawText(at + b.symbol, f.text);
+        break;
       case Kind::kFraction: {
         const QPointF top = at + b.offsets[0];
         const QPointF bottom = at + b.offsets[1];
@@ -270,7 +307,8 @@ class Painter {
     }
     if (layout_) layout_->pieces[index].rule = rule;
     for (size_t i = 0; i < b.parts.size(); ++i) {
-      const int partLevel = f.kind == Kind::kScripts && i > 0 ? level + 1 : level;
+      const bool script = (f.kind == Kind::kScripts && i > 0) || f.kind == Kind::kOperator;
+      const int partLevel = script ? level + 1 : level;
       draw(f.parts[i], b.parts[i], at + b.offsets[i], partLevel);
     }
   }
@@ -350,6 +388,9 @@ QString FormulaText(const Formula& formula) {
           .arg(FormulaText(formula.parts[0]), FormulaText(formula.parts[1]));
     case Kind::kRoot:
       return QStringLiteral("√(%1)").arg(FormulaText(formula.parts[0]));
+    case Kind::kOperator:
+      return formula.text + FormulaText(formula.parts[0]) + FormulaText(formula.parts[1]) +
+             QLatin1Char(' ');
     case Kind::kScripts: {
       QString text = FormulaText(formula.parts[0]) + FormulaText(formula.parts[1]);
       const QString sup = FormulaText(formula.parts[2]);

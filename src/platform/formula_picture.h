@@ -27,6 +27,7 @@ struct Formula {
     kFraction,  // parts[0] over parts[1], a line between
     kRoot,      // the square root of parts[0]
     kScripts,   // parts[0] with parts[1] below right and parts[2] above right (either empty)
+    kOperator,  // `text` (a sum's "∑") drawn large, parts[0] under it and parts[1] over it
   };
   Kind kind = Kind::kText;
   QString text;
@@ -42,6 +43,7 @@ Formula Column(std::vector<Formula> lines);
 Formula Fraction(Formula numerator, Formula denominator);
 Formula Root(Formula radicand);
 Formula Scripts(Formula base, Formula sub, Formula sup = {});
+Formula Operator(const QString& symbol, Formula below, Formula above = {});
 }  // namespace formula
 
 struct FormulaStyle {

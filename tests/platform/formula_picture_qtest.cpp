@@ -106,6 +106,28 @@ class FormulaPictureTest : public QObject {
     QVERIFY(sup.top() < base.top());
   }
 
+  // A sum's sign is larger than the line's text, with its limits centred under and over it.
+  void anOperatorsLimitsStandUnderAndOverIt() {
+    FormulaLayout layout;
+    platform::DrawFormula(f::Row({f::Text(QStringLiteral("F = ")),
+                                  f::Operator(QStringLiteral("∑"), f::Text(QStringLiteral("r≤Q")),
+                                              f::Text(QStringLiteral("n"))),
+                                  f::Text(QStringLiteral("P(r)"))}),
+                          QSize(300, 80), {}, &layout);
+    QVERIFY(layout.fits);
+    const auto ops = PiecesOf(layout, Kind::kOperator);
+    QCOMPARE(ops.size(), size_t(1));
+    const auto texts = PiecesOf(layout, Kind::kText);  // "F = ", below, above, "P(r)"
+    QCOMPARE(texts.size(), size_t(4));
+    const QRectF line = texts[0].box, below = texts[1].box, above = texts[2].box;
+    QVERIFY(ops[0].box.height() > line.height() * 1.5);
+    QVERIFY(below.top() > line.bottom() - 1 && above.bottom() < line.top() + 1);
+    QVERIFY(qAbs(below.center().x() - ops[0].box.center().x()) < 1);
+    QVERIFY(qAbs(above.center().x() - ops[0].box.center().x()) < 1);
+    QVERIFY(ops[0].box.left() >= line.right() - 0.5 &&
+            texts[3].box.left() >= ops[0].box.right() - 0.5);
+  }
+
   void theTextBuilderMakesScriptsOfTheCharacterBefore_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("pieces");  // kinds and texts, depth first
