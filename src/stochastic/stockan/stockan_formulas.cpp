@@ -6,6 +6,7 @@ namespace {
 
 using platform::Formula;
 using platform::formula::Fraction;
+using platform::formula::Operator;
 using platform::formula::Root;
 using platform::formula::Row;
 using platform::formula::Text;
@@ -48,12 +49,14 @@ std::vector<Formula> OrderModelFormulas(OrderModel model) {
 }
 
 Formula CumulativeFormula() {
-  return Text(QStringLiteral("累计概率  F(Q) = P(1) + P(2) + … + P(Q)"));
+  return Row({Text(QStringLiteral("累计概率  F(Q) = ")),
+              Operator(QStringLiteral("∑"), Text(QStringLiteral("r≤Q"))),
+              Text(QStringLiteral(" P(r)"))});
 }
 
 Formula StockRuleFormula() {
-  return Row({Text(QStringLiteral("F(Q-1) ≤ ")), Fraction(Text("k"), Text("k+h")),
-              Text(QStringLiteral(" < F(Q) 时，经营量应控制在序号 Q-1 与 Q 之间"))});
+  return Row({Text(QStringLiteral("最佳经营量 Q：使 F(Q) ≥ ")), Fraction(Text("k"), Text("k+h")),
+              Text(QStringLiteral(" 的最小需求量"))});
 }
 
 }  // namespace stochastic::stockan_ui

@@ -14,8 +14,9 @@ namespace stochastic::stockan_ui {
 // One formula per output box of `model`, top to bottom in the order of its boxes.
 std::vector<platform::Formula> OrderModelFormulas(OrderModel model);
 
-// The single-period screen's two: the cumulative probability of the demand rows, and where
-// the quantity to stock lies against the critical ratio k/(k+h).
+// The single-period screen's two: the cumulative probability of a demand (of every demand not
+// above it), and the quantity to stock, the least demand whose cumulative probability reaches
+// the critical ratio k/(k+h).
 platform::Formula CumulativeFormula();
 platform::Formula StockRuleFormula();
 

@@ -82,8 +82,7 @@ shell::EntryScreenSpec SinglePeriodEntry() {
       shell::ExitButton(QStringLiteral("Command2"), 9360, 4920, 1800, 600),
   };
   spec.build = [](shell::ShellScreen& s) {
-    // The model's two formulas: how the cumulative column adds up, and where the quantity to
-    // stock lies against the critical ratio.
+    // The model's two formulas: how the cumulative column adds up, and which demand to stock.
     platform::AddFormulaPicture(&s, kCumulativePicture, 7200, 3240, 7800, 660,
                                 {CumulativeFormula()});
     platform::AddFormulaPicture(&s, kStockRulePicture, 7200, 3960, 7800, 720, {StockRuleFormula()});
