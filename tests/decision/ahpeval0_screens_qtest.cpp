@@ -2,7 +2,8 @@
 // (used whole, ignored, refused), the colouring button, both solve buttons with their
 // results, a fault refused beside its box before saving (the standard model's warning
 // spoken), the same fault in the file named in the same words on both results pages, whose
-// "返回" leads back to the data, and the load mode.
+// "返回" leads back to the data, the load mode, and the worked example's pictures with the
+// click on the appendix's last matrix.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

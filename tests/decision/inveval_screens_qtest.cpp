@@ -3,7 +3,8 @@
 // whatever screen was shown in between, the ratio screen (ratios, dashes for zero divisors,
 // a refused row count said beside its box, stored boxes kept on loading, "存盘退出" in every
 // mode), a fault refused beside its box on the investment screen and in the same words on
-// the results page, the way back from a refused result, and the worked-examples screen.
+// the results page, the way back from a refused result, the worked-examples screen, and the
+// pictures (the main screen's two, the rate search's flow chart, the ratio formulas and chain).
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>

@@ -3,7 +3,8 @@
 // refused before saving and the same fault in the file refused on the report), the
 // deterministic branch (Form5's general model, model 1 on Form7 and back, models 2 and 3 on
 // Form6, new data reaching the model screens), the single-period screen, and the help page.
-// Each screen that computes into its boxes shows what its results page gives on its file.
+// Each screen that computes into its boxes shows what its results page gives on its file; each
+// formula picture stands beside its boxes and computes, read as arithmetic, what they show.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>

@@ -131,7 +131,7 @@ QPixmap RatioProgramPicture(QSize size) {
       p.drawRect(column);
       // The ratio above its bar, to two places.
       p.setPen(kInk);
-      p.setFont(Song(6));
+      p.setFont(Song(6.5));
       p.drawText(QRectF(column.center().x() - 12, column.top() - 11, 24, 10),
                  Qt::AlignHCenter | Qt::AlignBottom, QString::number(v, 'f', 2));
     }
