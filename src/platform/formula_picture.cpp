@@ -121,15 +121,13 @@ struct Box {
   std::vector<QPointF> offsets;  // per part
   std::vector<Box> parts;
   double rule = 0;  // the thickness of a fraction's line or a root's bar
-  double em = 0;    // the font size in pixels the piece was measured at
   // A large operator's symbol: where it is drawn from the piece's left end and baseline.
   QPointF symbol;
   double height() const { return ascent + descent; }
 };
 
 bool IsEmpty(const Formula& f) {
-  return f.kind == Kind::kText ? f.text.isEmpty()
-                               : std::all_of(f.parts.begin(), f.parts.end(), IsEmpty);
+  return f.text.isEmpty() && std::all_of(f.parts.begin(), f.parts.end(), IsEmpty);
 }
 
 class Measurer {
@@ -144,7 +142,6 @@ class Measurer {
   Box measure(const Formula& f, int level) const {
     const QFontMetricsF fm(font(level));
     Box b;
-    b.em = fm.height();
     b.rule = std::max(1.0, fm.lineWidth());
     switch (f.kind) {
       case Kind::kText:
