@@ -27,6 +27,9 @@ Form::Form(Program& program, const QString& name)
   scroller_ = new QScrollArea(this);
   scroller_->setObjectName(QStringLiteral("FormScroller"));
   scroller_->setFrameShape(QFrame::NoFrame);
+  // Only the controls take the keyboard: the scroll area itself would be a Tab stop that shows
+  // nothing (it still scrolls a focused control into view).
+  scroller_->setFocusPolicy(Qt::NoFocus);
   scroller_->setWidgetResizable(false);
   content_ = new QWidget;
   content_->setObjectName(QStringLiteral("FormContent"));
@@ -121,6 +124,8 @@ void Form::childEvent(QChildEvent* event) {
 
 void Form::adoptControls() {
   adoptionQueued_ = false;
+  // The control given the focus while the form was built keeps it: a new parent takes it away.
+  QWidget* focus = focusWidget();
   const QObjectList controls = children();  // bottom first: the order they are stacked in
   for (QObject* child : controls) {
     auto* control = qobject_cast<QWidget*>(child);
@@ -136,6 +141,7 @@ void Form::adoptControls() {
       control->hide();
     }
   }
+  if (focus && focusWidget() != focus) focus->setFocus();
 }
 
 void ApplyStyle(QWidget* control, const TextStyle& style) {

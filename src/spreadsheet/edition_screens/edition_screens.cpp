@@ -341,7 +341,15 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
     font.setPointSizeF(12);
     font.setBold(true);
     number->setFont(font);
-    screen.addTextBox(kPlaceBox, QStringLiteral("D:"), 8700, 1800, 1800, 480);
+    QLineEdit* place = screen.addTextBox(kPlaceBox, QStringLiteral("D:"), 8700, 1800, 1800, 480);
+    // The keyboard follows the hints: the number first (Enter there opens the numbered workbook,
+    // as "数据输入" does), then the place box and the buttons as they stand.
+    auto* input = screen.findChild<QPushButton*>(kInputButton);
+    QObject::connect(number, &QLineEdit::returnPressed, input, &QPushButton::click);
+    QWidget* order[] = {number, place, input, screen.findChild<QPushButton*>(kSolveButton),
+                        screen.findChild<QPushButton*>(kExitButton)};
+    for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    number->setFocus();
   };
   program.addScreen(kStartScreen, start);
   if (writeBack) return;  // no results screen: the results stand in the worksheet

@@ -5,7 +5,9 @@
 // button Command2 (opens it hidden, reads the cells, shows the results screen with the
 // report of this very data; an edition with a write-back instead writes its results into
 // the visible workbook and stays on the start screen), "退出" Command1 and the hints; and
-// the results screen (none for a write-back edition).
+// the results screen (none for a write-back edition). The keyboard follows the hints: the
+// screen opens with the cursor in the number box, Enter there presses the input button, and Tab
+// goes number box, place box, input, solve, exit.
 //
 // The workbook is the program folder's stem + number + ".XLS" (the extension in any case);
 // the number must be one or two letters or digits. When the program folder refuses writing,
