@@ -2,8 +2,8 @@
 // ended, killed) it starts again at the next open; it speaks Chinese and works in the program
 // folder; and, with documents shown (on the office's own null display), a workbook has one
 // window, the program's own writes are told from the user's edits, the documents are closed at
-// the end so no lock file stays, a workbook another user holds opens read-only at once, and the
-// lock a killed program of ours left is no obstacle.
+// the end so no lock file stays, a workbook another user holds opens read-only at once (and for
+// editing once let go), and the lock a killed program of ours left is no obstacle.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -24,6 +24,7 @@ namespace spreadsheet {
 namespace {
 
 namespace fs = std::filesystem;
+using calctest::LockFile;
 using calctest::TestFolder;
 using calctest::WaitEnded;
 
@@ -130,17 +131,7 @@ TEST(CalcOffice, SpeaksChineseAndWorksInTheProgramFolder) {
 
 // An office that shows its documents, on its own null display (no screen needed).
 sheet::CalcOptions ShownOptions(const CalcFolder& folder) {
-  setenv("SAL_USE_VCLPLUGIN", "svp", 1);
-  sheet::CalcOptions options;
-  options.profileFolder = folder.profile();
-  options.headless = false;
-  options.workFolder = folder.path().string();
-  return options;
-}
-
-fs::path LockFile(const std::string& workbook) {
-  const fs::path path(workbook);
-  return path.parent_path() / (".~lock." + path.filename().string() + "#");
+  return calctest::ShownOptions(folder.profile(), folder.path().string());
 }
 
 TEST(CalcOfficeShown, ClosedAtTheEndTheDocumentsLeaveNoLockFile) {
@@ -251,11 +242,52 @@ TEST(CalcOfficeShown, AWorkbookInUseElsewhereOpensReadOnlyAtOnce) {
   EXPECT_EQ(opened.workbook->text(1, 1), "7");
   EXPECT_NE(opened.note.find("只读"), std::string::npos) << opened.note;
   EXPECT_NE(opened.note.find("王同学"), std::string::npos) << opened.note;
-  // A write-back still writes its results into it, for the student to read (and save under a
-  // new number).
+  EXPECT_TRUE(opened.readOnly);
+  // What is written reaches the window only: never the file another program holds.
   opened.workbook->write(2, 1, "最优解:");
   EXPECT_EQ(opened.workbook->text(2, 1), "最优解:");
-  EXPECT_NE(opened.workbook->save(), "");  // not over the file another program holds
+  EXPECT_NE(opened.workbook->save(), "");
+}
+
+// Another office of the student's (a profile of its own) holds the workbook: ours opens it
+// read-only at once and says so. Once that office lets go, the next visible open gives the
+// workbook for editing, not the read-only window again: a save reaches the file.
+TEST(CalcOfficeShown, AWorkbookAnotherOfficeHeldOpensForEditingOnceItLetsGo) {
+  const CalcFolder folder("orc_calc_let_go");
+  const std::string path = folder.workbook("ASSIGN0.XLS");
+  sheet::CalcWorkbookApp ours(ShownOptions(folder));
+  sheet::CalcWorkbookApp other(
+      calctest::ShownOptions((folder.path() / "other").string(), folder.path().string()));
+  ASSERT_EQ(ours.create(path, {{1, 1, true, 7, ""}}), "");
+  {
+    sheet::OpenedWorkbook held = other.open(path, sheet::Visibility::kVisible);
+    ASSERT_TRUE(held.workbook) << held.message;
+    EXPECT_FALSE(held.readOnly);
+  }
+  ASSERT_TRUE(fs::exists(LockFile(path)));
+  {
+    sheet::OpenedWorkbook opened = ours.open(path, sheet::Visibility::kVisible);
+    ASSERT_TRUE(opened.workbook) << opened.message;
+    EXPECT_TRUE(opened.readOnly);
+    EXPECT_NE(opened.note.find("只读"), std::string::npos) << opened.note;
+    EXPECT_EQ(opened.workbook->text(1, 1), "7");
+  }
+  // Shown read-only while the other office holds on (the same window, no second one).
+  {
+    sheet::OpenedWorkbook again = ours.open(path, sheet::Visibility::kVisible);
+    ASSERT_TRUE(again.workbook) << again.message;
+    EXPECT_TRUE(again.readOnly);
+  }
+  other.closeOpenWorkbooks();
+  ASSERT_FALSE(fs::exists(LockFile(path)));
+  sheet::OpenedWorkbook opened = ours.open(path, sheet::Visibility::kVisible);
+  ASSERT_TRUE(opened.workbook) << opened.message;
+  EXPECT_FALSE(opened.readOnly);
+  EXPECT_EQ(opened.note, "");
+  opened.workbook->write(2, 1, "9");
+  EXPECT_EQ(opened.workbook->save(), "");
+  EXPECT_TRUE(fs::exists(LockFile(path)));  // ours holds it now
+  EXPECT_EQ(ours.unsavedWorkbooks(), std::vector<std::string>{});
 }
 
 // Our program killed (SIGKILL: its office dies with it, unsaved edits are lost) leaves the lock

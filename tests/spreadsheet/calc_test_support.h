@@ -1,13 +1,17 @@
 // What the tests against the real office share: a temporary folder of the run's own, whether
-// a process has ended, and what this process has mapped of the office.
+// a process has ended, what this process has mapped of the office, an office that shows its
+// documents without a display, and the lock file it keeps beside a shown workbook.
 #pragma once
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "spreadsheet/workbook/calc_app.h"
 
 namespace calctest {
 
@@ -48,6 +52,23 @@ inline std::vector<std::string> OfficeMappings() {
     }
   }
   return office;
+}
+
+// An office that shows its documents (and keeps lock files beside them, as the student's does),
+// on its own null display (no screen needed), on `profile`, working in `workFolder`.
+inline sheet::CalcOptions ShownOptions(const std::string& profile, const std::string& workFolder) {
+  setenv("SAL_USE_VCLPLUGIN", "svp", 1);
+  sheet::CalcOptions options;
+  options.profileFolder = profile;
+  options.headless = false;
+  options.workFolder = workFolder;
+  return options;
+}
+
+// The lock file an office keeps beside a workbook it shows for editing.
+inline std::filesystem::path LockFile(const std::string& workbook) {
+  const std::filesystem::path path(workbook);
+  return path.parent_path() / (".~lock." + path.filename().string() + "#");
 }
 
 }  // namespace calctest

@@ -139,6 +139,7 @@ EditionWorkbook OpenEditionWorkbook(shell::ShellScreen& screen, sheet::WorkbookA
   Say(screen, QString::fromStdString(opened.note));
   result.workbook = std::move(opened.workbook);
   result.unsavedEdits = opened.unsavedEdits;
+  result.readOnly = opened.readOnly;
   return result;
 }
 
@@ -185,7 +186,16 @@ void WriteBackPress(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::st
   // stays open and unsaved, and the start screen stays shown.
   EditionWorkbook shown =
       OpenEditionWorkbook(screen, app, stem, number, sheet::Visibility::kVisible);
-  if (shown.workbook) Say(screen, QString::fromStdString(writeBack(*shown.workbook)));
+  if (!shown.workbook) return;
+  if (shown.readOnly) {
+    // Results written there could never be saved, and the window would drop them once the user
+    // edits it: nothing is written, and the read-only window goes (the next open, after the
+    // other program has let go, gives the workbook for editing).
+    shown.workbook->close();
+    Tell(screen, QString::fromStdString(sheet::WorkbookInUseMessage(shown.path)));
+    return;
+  }
+  Say(screen, QString::fromStdString(writeBack(*shown.workbook)));
 }
 
 void SetLeaveQuestion(LeaveQuestion question) { Question() = std::move(question); }

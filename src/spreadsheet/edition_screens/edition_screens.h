@@ -19,8 +19,9 @@
 // not saved, the solve is refused with a red line that asks to save first. A write-back edition
 // checks the stored data before it brings the spreadsheet forward, so a refusal stands on the
 // start screen in front; then it writes into the one window the application shows of the
-// workbook. Leaving ("退出", or closing a window) never loses an edit: with unsaved workbooks in
-// the application the program asks first (save, don't save, stay), then closes them and ends.
+// workbook, unless another program holds the workbook (then it writes nothing and says so). Leaving
+// ("退出", or closing a window) never loses an edit: with unsaved workbooks in the application the
+// program asks first (save, don't save, stay), then closes them and ends.
 #pragma once
 
 #include <QString>
@@ -123,6 +124,7 @@ struct EditionWorkbook {
   std::unique_ptr<sheet::Workbook> workbook;  // none: the red line says why
   std::string path;
   bool unsavedEdits = false;  // shown in the application with edits not saved (OpenedWorkbook)
+  bool readOnly = false;      // shown read-only: another program holds it (OpenedWorkbook)
 };
 EditionWorkbook OpenEditionWorkbook(shell::ShellScreen& screen, sheet::WorkbookApp& app,
                                     std::string_view stem, const std::string& number,
@@ -162,7 +164,9 @@ void SolveIntoResults(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::
 
 // A write-back edition's solve press (WorkbookResultsPage::writeBack, ::refusal): the stored
 // workbook read hidden and its refusal checked, then the results written into the workbook the
-// application shows (opened visibly, or its window brought forward).
+// application shows (opened visibly, or its window brought forward). A workbook another program
+// holds opens read-only there: nothing is written, its window is closed again, and the red line
+// asks the user to close it in that program first.
 void WriteBackPress(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::string_view stem,
                     const std::string& number, WorkbookWriteBackFn writeBack,
                     WorkbookWriteBackFn refusal);

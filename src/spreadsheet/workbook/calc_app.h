@@ -14,7 +14,8 @@
 // A workbook is open in one window only: a visible open of a workbook the office shows already
 // gives that window, brought to the front, edits and all. A hidden read works on a copy of the
 // file as stored. The office never waits on a question of its own while we call it: a workbook
-// another program holds ("document in use") opens read-only, with a note that says so.
+// another program holds ("document in use") opens read-only, with a note that says so, and is
+// opened afresh at the next visible open (for editing once that program has let go).
 #pragma once
 
 #include <string>

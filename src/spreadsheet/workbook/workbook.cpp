@@ -82,4 +82,8 @@ std::string SaveFirstMessage(const std::string& path) {
   return "EXCEL工作表有未保存的修改，请先在电子表格中保存（文件—保存），再求解：" + path;
 }
 
+std::string WorkbookInUseMessage(const std::string& path) {
+  return "工作簿 " + path + " 正被另一个程序使用，只能只读打开；请先关闭它";
+}
+
 }  // namespace sheet

@@ -95,6 +95,10 @@ struct OpenedWorkbook {
   bool unsavedEdits = false;
   // Opened, but the user should know something (opened read-only: another program has it).
   std::string note;
+  // Opened visibly, but read-only: another program holds the file, so nothing written into the
+  // window can be saved into it. Once that program lets go, the next visible open gives the
+  // workbook for editing (the read-only window is not kept while it holds nothing new).
+  bool readOnly = false;
 };
 
 // A spreadsheet application.
@@ -151,5 +155,8 @@ std::string UnsavedWorkbookMessage(const std::string& path, const std::string& r
 // The workbook is open in the application with edits not saved yet: a solve would read the file
 // without them.
 std::string SaveFirstMessage(const std::string& path);
+// Another program holds the workbook, so the application could open it read-only only: results
+// written there could never be saved.
+std::string WorkbookInUseMessage(const std::string& path);
 
 }  // namespace sheet

@@ -13,6 +13,7 @@
 #include <com/sun/star/document/OwnLockOnDocumentRequest.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeFormula.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
@@ -76,6 +77,11 @@ Reference<css::frame::XModel> FindDocument(const Reference<css::frame::XDesktop2
 bool IsModified(const Reference<css::frame::XModel>& document) {
   Reference<css::util::XModifiable> modifiable(document, UNO_QUERY);
   return modifiable.is() && modifiable->isModified();
+}
+
+bool IsReadOnly(const Reference<css::frame::XModel>& document) {
+  Reference<css::frame::XStorable> storable(document, UNO_QUERY);
+  return storable.is() && storable->isReadonly();
 }
 
 Reference<css::sheet::XSpreadsheet> FirstSheet(const Reference<css::uno::XInterface>& document) {

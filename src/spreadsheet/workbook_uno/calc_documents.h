@@ -34,6 +34,8 @@ css::uno::Reference<css::frame::XModel> FindDocument(
     const css::uno::Reference<css::frame::XDesktop2>& desktop, const rtl::OUString& url);
 // Whether the document holds edits not stored yet.
 bool IsModified(const css::uno::Reference<css::frame::XModel>& document);
+// Whether the document is open read-only (its file cannot be stored from it).
+bool IsReadOnly(const css::uno::Reference<css::frame::XModel>& document);
 
 // The document's first worksheet; none when it is no spreadsheet.
 css::uno::Reference<css::sheet::XSpreadsheet> FirstSheet(

@@ -378,8 +378,15 @@ OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) 
   const bool hidden = visibility == Visibility::kHidden || options_.headless;
   try {
     // The window the office shows of this workbook already, if any: the one window of it.
-    const Reference<css::frame::XModel> shown = calc::FindDocument(office.desktop, FileUrl(path));
+    Reference<css::frame::XModel> shown = calc::FindDocument(office.desktop, FileUrl(path));
     result.unsavedEdits = shown.is() && UserEdited(shown, *written_);
+    if (shown.is() && !hidden && calc::IsReadOnly(shown) && !calc::IsModified(shown)) {
+      // Shown read-only because another program held the file when it was opened: opened
+      // afresh, so it is the user's to edit once that program has let go (and read-only again,
+      // with the note, while it holds on).
+      Reference<css::util::XCloseable>(shown, UNO_QUERY_THROW)->close(true);
+      shown.clear();
+    }
     if (shown.is() && !hidden) {
       Reference<css::sheet::XSpreadsheet> first = calc::FirstSheet(shown);
       if (!first.is()) {
@@ -387,6 +394,7 @@ OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) 
         return result;
       }
       calc::BringToFront(shown);
+      result.readOnly = calc::IsReadOnly(shown);
       result.workbook = std::make_unique<CalcWorkbook>(
           Reference<css::lang::XComponent>(shown, UNO_QUERY), first, false, path, "", written_);
       return result;
@@ -424,7 +432,10 @@ OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) 
     answers->loaded();
     Reference<css::sheet::XSpreadsheet> first = calc::FirstSheet(document);
     if (!first.is()) throw css::uno::RuntimeException();
-    if (!hidden) result.note = answers->note();
+    if (!hidden) {
+      result.note = answers->note();
+      result.readOnly = calc::IsReadOnly(Reference<css::frame::XModel>(document, UNO_QUERY));
+    }
     result.workbook = std::make_unique<CalcWorkbook>(
         document, first, hidden, path, hidden ? source : "", hidden ? nullptr : written_);
   } catch (const css::uno::Exception&) {

@@ -1,0 +1,159 @@
+// The write-back editions' start screens against the real LibreOffice, with documents shown on
+// the office's own null display: while another office of the student's (a profile of its own)
+// holds the numbered workbook, a solve writes nothing and says so in red, the input button shows
+// it read-only with a note; once that office lets go, the next solve writes its results into a
+// workbook the student can save. Our offices end with the test (no soffice left).
+#include <QFile>
+#include <QLabel>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calc_test_support.h"
+#include "results_pages.h"
+#include "spreadsheet/edition_screens/edition_screens.h"
+#include "spreadsheet/workbook/calc_workbook_app.h"
+#include "spreadsheet/workbook/sheet_description.h"
+#include "support/program_screens.h"
+#include "support/qtest_registry.h"
+#include "support/screens_test_support.h"
+#include "support/slot_test_support.h"
+
+using namespace screenstest;
+namespace fs = std::filesystem;
+namespace ui = spreadsheet::ui;
+
+namespace {
+
+// A write-back edition, its example workbook and the first cell its golden lists.
+struct WriteBackEdition {
+  std::string program;
+  std::string stem;
+  program_screens::ProgramScreens screens;
+  int row = 0, column = 0;
+  std::string text;  // that cell's text, as the golden dumps it (no trailing blanks)
+};
+
+std::vector<WriteBackEdition> WriteBackEditions() {
+  std::vector<WriteBackEdition> editions;
+  for (const report_dump::ListedWorkbookPage& listed : report_dump::ListedWorkbookPages()) {
+    if (!listed.page.writeBack) continue;
+    WriteBackEdition e;
+    e.program = std::string(listed.page.program);
+    e.stem = fs::path(std::string(listed.example)).stem().string();
+    e.stem.pop_back();  // ASSIGN0 -> ASSIGN
+    for (const program_screens::ProgramScreens& p : program_screens::AllProgramScreens()) {
+      if (p.name == listed.page.program) e.screens = p;
+    }
+    const std::string golden = slot_test::ReadText(std::string(ORC_TEST_DATA_DIR) + "/../../" +
+                                                   std::string(listed.golden));
+    const std::string first = golden.substr(0, golden.find('\n'));
+    const size_t gap = first.find("  ");
+    if (gap == std::string::npos ||
+        !sheet::ParseCellReference(first.substr(0, gap), e.row, e.column)) {
+      continue;
+    }
+    e.text = first.substr(gap + 2);
+    editions.push_back(e);
+  }
+  return editions;
+}
+
+// The text of a cell of the workbook as stored, trailing blanks dropped.
+std::string StoredText(sheet::WorkbookApp& app, const std::string& path, int row, int column) {
+  sheet::OpenedWorkbook stored = app.open(path, sheet::Visibility::kHidden);
+  if (!stored.workbook) return "<" + stored.message + ">";
+  std::string text = stored.workbook->text(row, column);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+}  // namespace
+
+class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
+  Q_OBJECT
+
+ private:
+  fs::path folder_;
+  std::shared_ptr<sheet::CalcWorkbookApp> ours_;   // the edition's office
+  std::unique_ptr<sheet::CalcWorkbookApp> other_;  // another office of the student's
+
+  QString message() {
+    return program_->screen(ui::kStartScreen)->findChild<QLabel*>(ui::kMessageLabel)->text();
+  }
+
+ private slots:
+  void initTestCase() {
+    folder_ = calctest::TestFolder("orc_calc_write_back_screens");
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    ours_ = std::make_shared<sheet::CalcWorkbookApp>(
+        calctest::ShownOptions((folder_ / "ours").string(), folder_.string()));
+    other_ = std::make_unique<sheet::CalcWorkbookApp>(
+        calctest::ShownOptions((folder_ / "other").string(), folder_.string()));
+  }
+
+  void cleanupTestCase() {
+    const int pids[] = {ours_->processId(), other_->processId()};
+    ours_.reset();
+    other_.reset();
+    for (const int pid : pids) QVERIFY2(pid == 0 || calctest::Ended(pid), "an office stayed");
+    fs::remove_all(folder_);
+  }
+
+  void cleanup() {
+    ours_->closeOpenWorkbooks();
+    other_->closeOpenWorkbooks();
+    stop();
+  }
+
+  void aWorkbookHeldElsewhereIsRefusedUntilItIsLetGo() {
+    const std::vector<WriteBackEdition> editions = WriteBackEditions();
+    QCOMPARE(editions.size(), size_t(3));
+    for (const WriteBackEdition& e : editions) {
+      const QString program = QString::fromStdString(e.program);
+      QVERIFY2(e.screens.addScreens, e.program.c_str());
+      auto add = e.screens.addScreens;
+      start({program, QString::fromStdString(e.stem),
+             [add, this](shell::ShellProgram& p) { add(p, ours_); }});
+      const std::string path = filePath(QString::fromStdString(e.stem + "0.XLS")).toStdString();
+      QVERIFY(QFile::copy(QStringLiteral(ORC_PROGRAM_DIR "/") + QString::fromStdString(e.stem) +
+                              QStringLiteral("0.XLS"),
+                          QString::fromStdString(path)));
+      const std::string stored = slot_test::ReadText(path);
+      program_->show(ui::kStartScreen);
+      shell::ShellScreen* start = program_->screen(ui::kStartScreen);
+
+      // The student's other office holds the workbook.
+      {
+        sheet::OpenedWorkbook held = other_->open(path, sheet::Visibility::kVisible);
+        QVERIFY2(held.workbook, held.message.c_str());
+      }
+      QVERIFY(fs::exists(calctest::LockFile(path)));
+
+      // A solve writes nothing, says so in red, and leaves no read-only window behind.
+      Click(start, ui::kSolveButton);
+      QCOMPARE(message(), QString::fromStdString(sheet::WorkbookInUseMessage(path)));
+      QCOMPARE(ours_->unsavedWorkbooks(), std::vector<std::string>{});
+      QCOMPARE(slot_test::ReadText(path), stored);
+
+      // The input button shows it read-only, and says so.
+      Click(start, ui::kInputButton);
+      QVERIFY2(message().contains(QStringLiteral("只读")), qPrintable(message()));
+
+      // The other office lets go: the next solve writes into a workbook the student can save.
+      other_->closeOpenWorkbooks();
+      QVERIFY(!fs::exists(calctest::LockFile(path)));
+      Click(start, ui::kSolveButton);
+      QCOMPARE(message(), QString());
+      QCOMPARE(ours_->unsavedWorkbooks(), std::vector<std::string>{path});
+      QCOMPARE(ours_->saveOpenWorkbooks(), std::string());
+      QCOMPARE(StoredText(*ours_, path, e.row, e.column), e.text);
+      QCOMPARE(exits_, 0);
+      cleanup();
+    }
+  }
+};
+
+ORC_QTEST_REGISTER(CalcWriteBackScreensTest)
+#include "calc_write_back_screens.moc"
