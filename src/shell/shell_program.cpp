@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/end_signals.h"
 #include "shell/entry_screen.h"
 #include "shell/main_screen.h"
 #include "shell/results_screen.h"
@@ -79,6 +80,9 @@ void ShellProgram::solve(platform::Form* from, const QString& results) {
 }
 
 int ShellProgram::run(const QString& first) {
+  // A logout ends the program as "退出" would, without its questions: the screens close and
+  // what the program holds is let go in order (an edition's office closes its workbooks).
+  platform::EndOnSessionSignals(this, [this] { exit(); });
   show(first);
   return QApplication::exec();
 }

@@ -53,7 +53,8 @@ class ShellProgram : public platform::Program {
   // Hides `from`, shows the results screen `results` and has it compute afresh.
   void solve(platform::Form* from, const QString& results);
 
-  // Shows the first screen and runs the event loop until the program ends.
+  // Shows the first screen and runs the event loop until the program ends; SIGTERM and SIGHUP
+  // end it as exit() does (platform/end_signals.h).
   int run(const QString& first = kFirstScreen);
 
  private:
