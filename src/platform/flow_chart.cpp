@@ -390,4 +390,8 @@ FlowNode Loop(FlowNode n, int target, const QString& label) {
   return n;
 }
 
+std::function<QPixmap(QSize)> FlowChartDrawing(FlowChart (*describe)()) {
+  return [describe](QSize size) { return DrawFlowChart(describe(), size); };
+}
+
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -63,5 +64,8 @@ FlowNode Loop(FlowNode n, int target, const QString& label);
 
 // Draws `chart` on a white picture of `size` pixels; `layout`, when given, receives where.
 QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layout = nullptr);
+
+// The drawing of the chart `describe` gives, for a picture drawn at its size (AddPicture).
+std::function<QPixmap(QSize)> FlowChartDrawing(FlowChart (*describe)());
 
 }  // namespace platform

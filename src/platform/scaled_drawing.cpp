@@ -11,16 +11,16 @@ const QColor kInk(0x2B, 0x3A, 0x55);
 
 }  // namespace
 
-ScaledDrawing::ScaledDrawing(QSize size, QSizeF designed, QColor paper) : picture_(size) {
+ScaledDrawing::ScaledDrawing(QSize size, QSizeF designed, QColor paper)
+    : picture_(size), paper_(paper) {
   picture_.fill(paper);
   painter_.begin(&picture_);
   painter_.setRenderHint(QPainter::Antialiasing);
   painter_.setRenderHint(QPainter::TextAntialiasing);
-  const double factor =
-      std::min(size.width() / designed.width(), size.height() / designed.height());
-  painter_.translate((size.width() - designed.width() * factor) / 2,
-                     (size.height() - designed.height() * factor) / 2);
-  painter_.scale(factor, factor);
+  factor_ = std::min(size.width() / designed.width(), size.height() / designed.height());
+  painter_.translate((size.width() - designed.width() * factor_) / 2,
+                     (size.height() - designed.height() * factor_) / 2);
+  painter_.scale(factor_, factor_);
 }
 
 void ScaledDrawing::labelledBox(const QRectF& box, const QString& text, const QColor& fill,
@@ -37,6 +37,16 @@ void ScaledDrawing::title(const QString& text, double width) {
   painter_.setPen(kInk);
   painter_.setFont(FontFor(kSong, 8, true));
   painter_.drawText(QRectF(4, 2, width - 8, 14), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void ScaledDrawing::formula(const QRectF& box, const Formula& formula, FormulaStyle style) {
+  const QRect place = painter_.transform().mapRect(box).toAlignedRect();
+  style.points *= factor_;
+  style.paper = paper_;
+  painter_.save();
+  painter_.resetTransform();
+  painter_.drawPixmap(place.topLeft(), DrawFormula(formula, place.size(), style));
+  painter_.restore();
 }
 
 QPixmap ScaledDrawing::finish() {

@@ -10,6 +10,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include "platform/formula_picture.h"
+
 namespace platform {
 
 class ScaledDrawing {
@@ -24,13 +26,19 @@ class ScaledDrawing {
   void labelledBox(const QRectF& box, const QString& text, const QColor& fill, double points);
   // A title in bold along the top of a drawing `width` designed pixels wide, from the left.
   void title(const QString& text, double width);
+  // `formula` in the designed box `box` by the formula drawer (subscripts, fractions), drawn at
+  // the picture's own pixels so it stays sharp, on the drawing's paper (the box covers what
+  // was drawn there); `style.points` is the designed size.
+  void formula(const QRectF& box, const Formula& formula, FormulaStyle style);
 
   // The picture, with a thin frame round its edge; the painter is done.
   QPixmap finish();
 
  private:
   QPixmap picture_;
+  QColor paper_;
   QPainter painter_;
+  double factor_ = 1;  // picture pixels to a designed pixel
 };
 
 }  // namespace platform

@@ -20,6 +20,7 @@
 #include "lp/teaching/tableau_charts.h"
 #include "platform/flow_chart.h"
 #include "platform/twips.h"
+#include "support/flow_chart_check.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
 
@@ -357,60 +358,8 @@ class Linprog0TeachingTest : public QObject, public ProgramScreensTest {
     const platform::FlowChart charts[] = {
         teaching::TableauProgramChart(), teaching::MaximiseStepChart(),
         teaching::DisplayPivotLoopChart(), teaching::DisplayStepChart()};
-    const platform::FlowChart& c = charts[chart];
-    platform::FlowChartLayout layout;
-    const QPixmap picture = platform::DrawFlowChart(c, size, &layout);
-    QCOMPARE(picture.size(), size);
-    QVERIFY(layout.fits);
-    QVERIFY2(layout.points >= 7, qPrintable(QString::number(layout.points)));
-    const QRectF whole(0, 0, size.width(), size.height());
-    std::vector<QRectF> boxes = layout.nodes;
-    for (const QRectF& s : layout.sides) {
-      if (!s.isEmpty()) boxes.push_back(s);
-    }
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      QVERIFY2(whole.contains(boxes[i]), qPrintable(QString::number(i)));
-      for (size_t j = i + 1; j < boxes.size(); ++j) {
-        QVERIFY2(!boxes[i].intersects(boxes[j]),
-                 qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
-      }
-    }
-    // The arrows' labels lie in the picture, clear of every box, so none is half covered.
-    for (const QRectF& label : layout.labels) {
-      if (label.isEmpty()) continue;
-      QVERIFY(whole.contains(label));
-      for (size_t i = 0; i < boxes.size(); ++i) {
-        QVERIFY2(!label.intersects(boxes[i]),
-                 qPrintable(QStringLiteral("label over box %1").arg(i)));
-      }
-    }
-    QVERIFY(!layout.labels.empty());
-    // Texts break where they say or after punctuation, never inside a word ("返/回").
-    std::vector<QString> written;
-    for (const platform::FlowNode& n : c.nodes) written.push_back(n.text);
-    for (const platform::FlowNode& n : c.nodes) {
-      if (!n.sideText.isEmpty()) written.push_back(n.sideText);
-    }
-    QCOMPARE(layout.texts.size(), written.size());
-    for (size_t i = 0; i < written.size(); ++i) {
-      const QString& drawn = layout.texts[i];
-      qsizetype j = 0;  // where the drawn text is in the written one
-      for (qsizetype k = 0; k < drawn.size(); ++k) {
-        if (j < written[i].size() && drawn[k] == written[i][j]) {
-          ++j;
-          continue;
-        }
-        QCOMPARE(drawn[k], QLatin1Char('\n'));
-        QVERIFY2(k > 0 && QStringLiteral("，；：、。,;: ）)").contains(drawn[k - 1]),
-                 qPrintable(drawn));
-      }
-      QCOMPARE(j, written[i].size());
-    }
-    // Every branch and loop names a node of the chart.
-    for (const platform::FlowNode& n : c.nodes) {
-      QVERIFY(n.sideTarget < static_cast<int>(c.nodes.size()));
-      QVERIFY(n.loopTarget < static_cast<int>(c.nodes.size()));
-    }
+    const QStringList problems = flowtest::ChartProblems(charts[chart], size);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
   void notesScreenAndBack() {

@@ -3,19 +3,25 @@
 // the control of that name is visible, holds a picture of its own size that is not one flat
 // colour (a hole, an empty grey box or a blank white one), and lies whole inside the form's
 // content, where the window shows it (the form scrolls only where a screen is too small).
+// LineProblem says the same of a line control (a table's corner diagonal), TableCellOnForm
+// where a table picture's cell stands, to check the lines and boxes laid over it.
 #pragma once
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 #include "platform/form.h"
+#include "platform/line_control.h"
 #include "platform/program.h"
 #include "platform/screen_fit.h"
+#include "platform/table_picture.h"
+#include "platform/twips.h"
 
 namespace picturetest {
 
@@ -70,6 +76,74 @@ inline QStringList PictureProblems(platform::Form* form, const QStringList& name
     if (!problem.isEmpty()) problems << problem;
   }
   return problems;
+}
+
+// Line `name` on `form` as drawn, in the pixels of the form's content; none without it.
+inline std::optional<QLineF> LineOnForm(platform::Form* form, const QString& name) {
+  auto* line = form->findChild<platform::LineControl*>(name);
+  if (!line) return std::nullopt;
+  return line->line().translated(line->parentWidget()->mapTo(form->content(), QPoint(0, 0)));
+}
+
+// Whether two lines join the same two points, within a pixel and a half.
+inline bool SameLine(const QLineF& a, const QLineF& b) {
+  const auto near = [](QPointF p, QPointF q) { return QLineF(p, q).length() <= 1.5; };
+  return (near(a.p1(), b.p1()) && near(a.p2(), b.p2())) ||
+         (near(a.p1(), b.p2()) && near(a.p2(), b.p1()));
+}
+
+// Where cell (row, column) of the table picture `name` on `form` stands, in the pixels of the
+// form's content.
+inline QRectF TableCellOnForm(platform::Form* form, const QString& name,
+                              const platform::TablePicture& table, int row, int column) {
+  auto* picture = form->findChild<QLabel*>(name);
+  if (!picture) return {};
+  return platform::TableCellRect(table, picture->size(), row, column)
+      .translated(picture->mapTo(form->content(), QPoint(0, 0)));
+}
+
+// What is wrong with line `name` on `form` (shown), or an empty text: it is a visible line
+// control running from `from` to `to` (twips of the form's design, at the form's scale) within
+// a pixel and a half, and the form shows it dark along its length.
+inline QString LineProblem(platform::Form* form, const QString& name, QPointF from, QPointF to) {
+  const std::optional<QLineF> found = LineOnForm(form, name);
+  if (!found) return QStringLiteral("%1: no line %2").arg(form->objectName(), name);
+  if (!form->findChild<QWidget*>(name)->isVisible()) {
+    return QStringLiteral("%1: %2 is hidden").arg(form->objectName(), name);
+  }
+  const QLineF drawn = *found;
+  const double factor = form->scale() / platform::kTwipsPerPixel;
+  const QLineF meant(from * factor, to * factor);
+  if (!SameLine(drawn, meant)) {
+    return QStringLiteral("%1: %2 runs from (%3, %4) to (%5, %6), not (%7, %8) to (%9, %10)")
+        .arg(form->objectName(), name)
+        .arg(drawn.x1())
+        .arg(drawn.y1())
+        .arg(drawn.x2())
+        .arg(drawn.y2())
+        .arg(meant.x1())
+        .arg(meant.y1())
+        .arg(meant.x2())
+        .arg(meant.y2());
+  }
+  QWidget* content = form->content();
+  const QImage shown = content->grab().toImage();
+  for (const double t : {0.2, 0.5, 0.8}) {
+    const QPoint at = drawn.pointAt(t).toPoint();
+    bool dark = false;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QPoint p = at + QPoint(dx, dy);
+        dark = dark || (shown.rect().contains(p) && qGray(shown.pixel(p)) < 110);
+      }
+    }
+    if (!dark) {
+      return QStringLiteral("%1: %2 does not show at %3 of its length")
+          .arg(form->objectName(), name)
+          .arg(t);
+    }
+  }
+  return {};
 }
 
 // The problems of the pictures `names` on form `formName`, shown afresh on a screen of each of

@@ -27,10 +27,6 @@ shell::LabelSpec Heading(const QString& name, const QString& text, double left, 
   return l;
 }
 
-std::function<QPixmap(QSize)> Chart(platform::FlowChart (*describe)()) {
-  return [describe](QSize size) { return platform::DrawFlowChart(describe(), size); };
-}
-
 // Places on the pages, in twips: a column of pictures at the left, the main program in the
 // middle, DCXF and the data layout at the right (page 1); two columns (page 2).
 constexpr double kTop = 720;
@@ -58,9 +54,9 @@ QStringList ChartControls(const QString& toolbox, const QString& listing) {
 
 void AddMainScreenTeaching(shell::ShellScreen& screen) {
   platform::AddPicture(&screen, kChart1, 0, 1200, 4200, 5550,
-                       Chart(&teaching::TableauProgramChart));
+                       platform::FlowChartDrawing(&teaching::TableauProgramChart));
   platform::AddPicture(&screen, kChart2, 12000, 1200, 4200, 5550,
-                       Chart(&teaching::MaximiseStepChart));
+                       platform::FlowChartDrawing(&teaching::MaximiseStepChart));
   AddListing(&screen, kMainListing, ListingText(Stretch::kMainStart), 4320, 4260, 7560, 2460);
   screen.addLabel(kMainBackLabel, QStringLiteral("返回"), 11160, 6780, 720, 300, {"宋体", 10.5});
 }
@@ -110,13 +106,13 @@ shell::ScreenSpec ListingPage1Screen() {
     AddListing(&screen, kPivotLoopLabel, ListingText(Stretch::kPage1PivotLoop), kMidLeft, kLoopTop,
                kMidWidth, kBottom - kLoopTop);
     platform::AddPicture(&screen, kLoopPicture, kMidLeft, kLoopTop, kMidWidth, kBottom - kLoopTop,
-                         Chart(&teaching::DisplayPivotLoopChart));
+                         platform::FlowChartDrawing(&teaching::DisplayPivotLoopChart));
     AddListing(&screen, kDcxfHeadLabel, ListingText(Stretch::kPage1DcxfHead), kRightLeft, kHeadTop,
                kRightWidth, kDcxfHeadHeight);
     AddListing(&screen, kDcxfBodyLabel, ListingText(Stretch::kPage1DcxfBody), kRightLeft,
                kDcxfBodyTop, kRightWidth, kDcxfBodyHeight);
     platform::AddPicture(&screen, kStepPicture, kRightLeft, kDcxfBodyTop, kRightWidth,
-                         kDcxfBodyHeight, Chart(&teaching::DisplayStepChart));
+                         kDcxfBodyHeight, platform::FlowChartDrawing(&teaching::DisplayStepChart));
     AddListing(&screen, kDataLayoutLabel, ListingText(Stretch::kPage1DataLayout), kRightLeft,
                kLayoutTop, kRightWidth, kBottom - kLayoutTop);
     // The page's Load: the long parts wait for "阅读全部程序代码".
