@@ -2,12 +2,18 @@
 // main screen's slot names the workbook, "Excel求解" shows the workbook screen, whose first
 // showing opens it visibly; "算法1" reads it hidden and shows the report, "返回" comes back,
 // "算法2" on a sheet with a bad cell shows the red line naming it; the workbook file is never
-// written; a missing workbook and a typed file number behave as the main screen says.
+// written; a missing workbook and a typed file number behave as the main screen says. The main
+// screen shows the model of a linear programme and the flow charts of a solve and of a pivot,
+// readable on the smallest screen too.
 #include <QFile>
 #include <QLineEdit>
 
 #include "edition_screens_fixture.h"
+#include "platform/screen_fit.h"
+#include "spreadsheet/linprog1/linprog1_pictures.h"
 #include "spreadsheet/linprog1/linprog1_screens.h"
+#include "support/flow_chart_check.h"
+#include "support/picture_check.h"
 #include "support/qtest_registry.h"
 
 using namespace editiontest;
@@ -53,6 +59,35 @@ class Linprog1ScreensTest : public QObject, public EditionScreensFixture {
     QCOMPARE(app_->prepares(), 0);  // shown, not yet drawn
     QVERIFY(QTest::qWaitForWindowExposed(mainScreen()));
     QTRY_COMPARE(app_->prepares(), 1);
+  }
+
+  void mainScreenShowsTheModelAndBothFlowCharts() {
+    begin();
+    const QStringList problems = picturetest::PictureProblemsOnScreens(
+        *program_, lp1::kMainScreen,
+        {lp1::kModelPicture, lp1::kSolveChartPicture, lp1::kPivotChartPicture});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  // On a screen of 1024 x 768 the main screen is drawn smaller, its flow charts with it: every
+  // box still fits, at a readable size.
+  void flowChartsFitOnTheSmallestScreen() {
+    begin();
+    platform::SetAvailableScreenSizeForTesting(QSize(1024, 768));
+    mainScreen()->hide();
+    program_->show(lp1::kMainScreen);
+    QCoreApplication::processEvents();
+    QVERIFY(mainScreen()->scale() < 0.8);
+    const std::pair<QString, platform::FlowChart> charts[] = {
+        {lp1::kSolveChartPicture, lp1::SolvePressChart()},
+        {lp1::kPivotChartPicture, lp1::PivotChart()}};
+    QStringList problems;
+    for (const auto& [name, chart] : charts) {
+      const QSize size = mainScreen()->findChild<QLabel*>(name)->size();
+      for (const QString& p : flowtest::ChartProblems(chart, size)) problems << name + ": " + p;
+    }
+    platform::SetAvailableScreenSizeForTesting(std::nullopt);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
   void startSolveReportBackAndABadCell() {

@@ -3,7 +3,9 @@
 #include <QEvent>
 
 #include "platform/colors.h"
+#include "platform/drawn_picture.h"
 #include "spreadsheet/edition_screens/edition_screens.h"
+#include "spreadsheet/linprog1/linprog1_pictures.h"
 #include "spreadsheet/linprog1_edition.h"
 
 namespace spreadsheet::linprog1_ui {
@@ -12,9 +14,21 @@ namespace {
 
 constexpr double kMainWidth = 20280;
 constexpr double kWorkbookWidth = 19080;
+constexpr double kHintWidth = 10800;  // the hints and the model at the left, the charts beside
 constexpr long long kRed = 0x000000FF;
 constexpr long long kBlue = 0x00FF0000;
 constexpr long long kDarkRed = 0x000000C0;
+
+// The main screen's pictures: the model under the hints, the two flow charts side by side at
+// the right, below the buttons.
+void AddMainPictures(shell::ShellScreen& screen) {
+  platform::AddPicture(&screen, kModelPicture, 600, 8160, kHintWidth, 2760,
+                       &LinearProgrammeModelPicture);
+  platform::AddPicture(&screen, kSolveChartPicture, 11520, 4320, 4260, 6600,
+                       platform::FlowChartDrawing(&SolvePressChart));
+  platform::AddPicture(&screen, kPivotChartPicture, 15900, 4320, 4260, 6600,
+                       platform::FlowChartDrawing(&PivotChart));
+}
 
 shell::MainScreenSpec MainScreen(std::shared_ptr<sheet::WorkbookApp> app) {
   using shell::Label;
@@ -36,19 +50,19 @@ shell::MainScreenSpec MainScreen(std::shared_ptr<sheet::WorkbookApp> app) {
   spec.labels = {
       Label(QStringLiteral("Label2_0"), QStringLiteral("线型规划VB-Excel求解程序"), 0, 120,
             kMainWidth, 960, {"楷体_GB2312", 30, true, kRed}),
-      Label(QStringLiteral("Label1"), QStringLiteral("操作提示："), 600, 5640, 3000, 480, hint),
+      Label(QStringLiteral("Label1"), QStringLiteral("操作提示："), 600, 5160, 3000, 480, hint),
       Label(QStringLiteral("Label2_1"),
             QStringLiteral("一、数据处理方式从三种方式中选择一种（如果不选，默认最后一种）。"), 600,
-            6240, kMainWidth - 1200, 480, hint),
+            5640, kHintWidth, 480, hint),
       Label(QStringLiteral("Label3_1"),
             QStringLiteral("二、磁盘文件序号从五个文件序号中选择一个（如果不选，默认最后一个）。"
                            "也可使用文件编号的文本框。"),
-            600, 6840, kMainWidth - 1200, 480, hint),
+            600, 6120, kHintWidth, 960, hint),
       Label(QStringLiteral("Label2_2"),
             QStringLiteral(
                 "三、变量个数的限制：VB程序要求变量个数不超过28个。Excel求解要求变量个数"
                 "不超过48个。注意Excel数据输入的数学符号有特殊要求，请查看那里的操作提示。"),
-            600, 7440, kMainWidth - 1200, 960, hint),
+            600, 7080, kHintWidth, 960, hint),
       Label(QStringLiteral("Label7"), QStringLiteral("返回"), 15000, 3720, 1200, 480, hint),
   };
   spec.buttons = {
@@ -59,6 +73,7 @@ shell::MainScreenSpec MainScreen(std::shared_ptr<sheet::WorkbookApp> app) {
   spec.build = [app](shell::ShellScreen& screen) {
     ui::PrepareOnceDrawn(screen, app);
     ui::LeaveOnClose(screen, app);
+    AddMainPictures(screen);
   };
   return spec;
 }

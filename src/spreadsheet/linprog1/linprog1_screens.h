@@ -30,6 +30,10 @@ inline const QString kWorkbookExitButton = QStringLiteral("Command1");
 inline const QString kWorkbookBackButton = QStringLiteral("Command4");
 inline const QString kBigMBox = QStringLiteral("Text1");
 inline const QString kBackButton = QStringLiteral("Command1");
+// The main screen's pictures: the model, the flow charts of a solve and of a pivot.
+inline const QString kModelPicture = QStringLiteral("Image1");
+inline const QString kSolveChartPicture = QStringLiteral("Image2");
+inline const QString kPivotChartPicture = QStringLiteral("Image3");
 
 void AddLinprog1Screens(shell::ShellProgram& program, std::shared_ptr<sheet::WorkbookApp> app);
 
