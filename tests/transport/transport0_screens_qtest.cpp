@@ -1,7 +1,7 @@
 // TRANSPORT0 walked through its screens under the offscreen platform, on a temporary program
 // folder with recorded messages and printer copies: OK, the table, colouring, each solve
 // button, boxes refused beside them before saving, the way back from the results, the typed
-// file number and "退出".
+// file number and "退出"; the overview's picture of a balanced table between its two texts.
 #include <QLabel>
 #include <QLineEdit>
 #include <memory>
@@ -9,6 +9,7 @@
 #include "core/slot_file.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
+#include "support/picture_check.h"
 #include "support/qtest_registry.h"
 #include "support/screen_reading_check.h"
 #include "support/screens_test_support.h"
@@ -74,6 +75,22 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
   void everyTextIsReadable() {
     const QStringList problems = readingtest::ReadingProblems(*program_);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  // The overview's picture, a balanced table with its supplies and demands, stands between
+  // the overview's two texts, on every screen.
+  void overviewShowsItsPictureBetweenItsTexts() {
+    const QStringList problems =
+        picturetest::PictureProblemsOnScreens(*program_, ui::kMainScreen, {ui::kOverviewPicture});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    const QRect picture = main->findChild<QLabel*>(ui::kOverviewPicture)->geometry();
+    const QRect before = main->findChild<QWidget*>(QStringLiteral("Label7"))->geometry();
+    const QRect after = main->findChild<QWidget*>(QStringLiteral("Label8"))->geometry();
+    QVERIFY(before.bottom() < picture.top() && picture.bottom() < after.top());
+    QCOMPARE(picture.left(), before.left());
+    QCOMPARE(picture.width(), before.width());
   }
 
   void screensCarryTheirCaptions() {

@@ -5,6 +5,9 @@
 #include <optional>
 
 #include "core/number_text.h"
+#include "platform/drawn_picture.h"
+#include "platform/table_picture.h"
+#include "transport/transport_examples.h"
 #include "transport/transport_method.h"
 #include "transport/transport_results.h"
 #include "transport/transport_types.h"
@@ -19,7 +22,8 @@ constexpr double kHeight = 11010;
 constexpr long long kTitleBgr = 0x0000C0;  // the entry screen's red title, dark enough on green
 // How far the scroll bar moves the table: 29 columns of 600 twips.
 constexpr double kTableTravel = 600.0 * (kGridColumns - 1);
-constexpr double kGapBesideExit = 120;  // twips between Form4's "返回" and "退出"
+constexpr double kGapBesideExit = 120;      // twips between Form4's "返回" and "退出"
+const QColor kSupplyInk(0x00, 0x00, 0xA0);  // the supplies and demands, apart from the costs
 
 // The kind that the last solve button chose, for the results screen.
 struct ProgramState {
@@ -27,6 +31,48 @@ struct ProgramState {
 };
 
 // ---- Main screen ---------------------------------------------------------------------------
+
+// The overview's picture: a balanced transportation table, the program's worked example (the
+// problem of slot 5), with its unit costs, the supplies in the last column, the demands in the
+// last row and their common total in the corner, as the entry screen lays a problem out.
+platform::TablePicture OverviewTable() {
+  const TransportExample& example = TransportExamples().front();
+  const int m = static_cast<int>(example.supplies.size());
+  const int n = static_cast<int>(example.demands.size());
+  platform::TablePicture t;
+  t.design = QSizeF(9000, 3240);
+  t.columns.push_back(1560);
+  t.columns.insert(t.columns.end(), n, 1080);
+  t.columns.push_back(1320);
+  t.rows.push_back(540);  // the corner's two names either side of its diagonal
+  t.rows.insert(t.rows.end(), m + 1, 400);
+  t.origin = QPointF((t.design.width() - 1560 - 1080 * n - 1320) / 2, 480);
+  t.cornerDiagonal = true;
+  t.aboveDiagonal = QStringLiteral("目的地");
+  t.belowDiagonal = QStringLiteral("起运站");
+  std::vector<platform::TableCell> header(1);
+  for (int j = 1; j <= n; ++j) header.push_back({QString::number(j)});
+  header.push_back({QStringLiteral("供应量ai")});
+  t.cells.push_back(header);
+  double total = 0;
+  for (int i = 0; i < m; ++i) {
+    std::vector<platform::TableCell> row{{QString::number(i + 1)}};
+    for (const std::string& cost : example.costs[i]) row.push_back({QString::fromStdString(cost)});
+    row.push_back({QString::fromStdString(example.supplies[i]), kSupplyInk});
+    total += core::ParseNumber(example.supplies[i]);
+    t.cells.push_back(row);
+  }
+  std::vector<platform::TableCell> demands{{QStringLiteral("需求量bj")}};
+  for (const std::string& demand : example.demands) {
+    demands.push_back({QString::fromStdString(demand), kSupplyInk});
+  }
+  const QString sum = QString::fromStdString(core::NumberText(total)).trimmed();
+  demands.push_back({sum, Qt::red});
+  t.cells.push_back(demands);
+  t.title = QStringLiteral("平衡运输问题举例：%1个起运站，%2个目的地").arg(m).arg(n);
+  t.caption = QStringLiteral("表中数字为单位运费Cij；∑ai = ∑bj = %1").arg(sum);
+  return t;
+}
 
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec = shell::StandardMainScreen(
@@ -72,7 +118,7 @@ shell::MainScreenSpec MainScreen() {
           "运输问题是线型规划问题的特例，它主要解决各流向上的数量分配问题。该问题是将物品由 "
           "m个起运站运到 n 个目的地。已知由i站运到j地的单位运费是Cij,并假定运费与两地间的运量"
           "成正比。设ai表示i站的供应量，bj表示j地的需求量。引进变量Xij，它表示从i站到j地的运量。"),
-      9600, 960, 9000, 2400, white));
+      9600, 960, 9000, 1200, white));
   spec.labels.push_back(Label(
       QStringLiteral("Label8"),
       QStringLiteral(
@@ -82,8 +128,14 @@ shell::MainScreenSpec MainScreen() {
           "各起运站到它的单位运费都取为0。\n"
           "当总需求量大于总供应量时，增加一个虚设的起运站，它的供应量等于总需求量与总供应量之差，"
           "它到各目的地的单位运费都取为0。"),
-      9600, 3480, 9000, 5400, white));
-  spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0x80C0FF); };
+      9600, 5400, 9000, 5400, white));
+  spec.build = [](shell::ShellScreen& screen) {
+    platform::Form::SetBackBgr(&screen, 0x80C0FF);
+    // Between the overview's two texts, on the same white.
+    platform::AddPicture(&screen, kOverviewPicture, 9600, 2160, 9000, 3240, [](QSize size) {
+      return platform::DrawTablePicture(OverviewTable(), size);
+    });
+  };
   return spec;
 }
 

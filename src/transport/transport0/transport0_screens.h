@@ -25,6 +25,8 @@ inline const QString kResultsScreen = QStringLiteral("Form4");
 inline const QString kOkButton = QStringLiteral("Command1");
 inline const QString kMainExitButton = QStringLiteral("Command2");
 inline const QString kTypedNumberBox = QStringLiteral("Text4");
+// The overview's picture: a balanced transportation table with its supplies and demands.
+inline const QString kOverviewPicture = QStringLiteral("Image1");
 
 // Entry screen.
 inline const QString kRowsBox = QStringLiteral("Text1");
