@@ -1,7 +1,7 @@
 // THEOFCST walked through its screens under the offscreen platform: main screen -> entry
 // screen -> Form4 (report and chart) or, through the right-hand panel, Form5 -> the button
 // that ends the run; new data; the print flag loaded back and kept; the failure report; a
-// refused count named in red.
+// refused count named in red; the main screen's three pictures of the growth curve.
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +13,7 @@
 #include "forecast/theofcst_types.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
+#include "support/picture_check.h"
 #include "support/qtest_registry.h"
 #include "support/screen_reading_check.h"
 #include "support/screens_test_support.h"
@@ -48,6 +49,12 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
     start(p);
   }
   void cleanup() { stop(); }
+
+  void mainScreenShowsItsThreePictures() {
+    const QStringList problems = picturetest::PictureProblemsOnScreens(
+        *program_, ui::kMainScreen, {ui::kGrowthPicture, ui::kSpeedPicture, ui::kModelPicture});
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
 
   void walkToTheEstimatedStockFitAndItsChart() {
     storeRecords(5, Stored("worked_example", "1"));

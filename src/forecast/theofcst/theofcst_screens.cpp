@@ -1,8 +1,10 @@
 #include "forecast/theofcst/theofcst_screens.h"
 
+#include "forecast/theofcst/theofcst_pictures.h"
 #include "forecast/theofcst_method.h"
 #include "forecast/theofcst_results.h"
 #include "forecast/theofcst_types.h"
+#include "platform/drawn_picture.h"
 
 namespace forecast::theofcst_ui {
 namespace {
@@ -18,13 +20,21 @@ constexpr double kRowPitch = 360;
 constexpr long long kPanelBgr = 0x80FF80;
 
 shell::MainScreenSpec MainScreen() {
-  return shell::StandardMainScreen(
+  shell::MainScreenSpec spec = shell::StandardMainScreen(
       QStringLiteral("理论预测程序"),
       {Label(QStringLiteral("Label1_0"), QStringLiteral("   通用科学计算工具:Marovek"), 600, 360,
              8400, 480, {"宋体", 14, true}),
        Label(QStringLiteral("Label2"), QStringLiteral("理论预测程序(试验)"), 2400, 960, 7200, 720,
              {"黑体", 24, true, 0xFF0000})},
       kEntryScreen);
+  // The growth curve at the top right, its speed curve under it, the model under the data
+  // modes.
+  spec.build = [](shell::ShellScreen& screen) {
+    platform::AddPicture(&screen, kGrowthPicture, 9960, 240, 4920, 3840, &GrowthCurvePicture);
+    platform::AddPicture(&screen, kSpeedPicture, 9960, 4200, 4920, 3960, &SpeedCurvePicture);
+    platform::AddPicture(&screen, kModelPicture, 600, 5760, 6960, 2400, &GrowthModelPicture);
+  };
+  return spec;
 }
 
 // Boxes 1..128: sixteen rows of five at the left (1..80), rows of five at the right from

@@ -28,6 +28,11 @@ inline const QString kGivenStockSolveButton = QStringLiteral("Command3");  // pa
 inline const QString kExitButton = QStringLiteral("Command2");  // Form3 "退出", Form4 "退出",
                                                                 // Form5 "返回" (ends the run)
 
+// The main screen's pictures: the growth curve, its speed curve and the model.
+inline const QString kGrowthPicture = QStringLiteral("Image1");
+inline const QString kSpeedPicture = QStringLiteral("Image2");
+inline const QString kModelPicture = QStringLiteral("Image3");
+
 void AddTheofcstScreens(shell::ShellProgram& program);
 
 }  // namespace forecast::theofcst_ui
