@@ -2,7 +2,8 @@
 // workbook: each start screen carries its caption, banner and buttons and fits the small
 // screens; the solve button shows the example's report on the edition's results screen, and
 // that screen's one button returns to the start screen (RESALLOC1) or ends the program; a
-// TOURPLAN1 cell beyond its declared limit is one red line naming the cell.
+// TOURPLAN1 cell beyond its declared limit is one red line naming the cell; RESALLOC1's example
+// table with the lines of its corner cell and its profits under their "单位" boxes.
 #include "edition_screens_fixture.h"
 #include "spreadsheet/netplan1/netplan1_screens.h"
 #include "spreadsheet/nlprog1/nlprog1_screens.h"
@@ -11,6 +12,7 @@
 #include "spreadsheet/tourplan1_edition.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "support/form_layout_check.h"
+#include "support/picture_check.h"
 #include "support/qtest_registry.h"
 #include "support/slot_test_support.h"
 
@@ -67,6 +69,70 @@ class EditionScreensTest : public QObject, public EditionScreensFixture {
     QTRY_COMPARE(app_->prepares(), 1);
     QTest::qWait(50);
     QCOMPARE(app_->prepares(), 1);
+  }
+
+  // RESALLOC1's example profit table: the picture; the corner's diagonal and its right and
+  // bottom edges, lines of their own on the corner cell the picture draws; each column of
+  // profits centred under its "单位" box; on both small screens.
+  void resalloc1ExampleTableLinesUpWithItsHeaders() {
+    namespace r1 = spreadsheet::resalloc1_ui;
+    const Edition& e = kEditions[0];
+    start(edition(QString::fromUtf8(e.program), QString::fromUtf8(e.stem), e.add));
+    QStringList problems =
+        picturetest::PictureProblemsOnScreens(*program_, ui::kStartScreen, {r1::kExampleTable});
+    const platform::TablePicture table = r1::ExampleTable();
+    for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
+      platform::SetAvailableScreenSizeForTesting(screen);
+      startScreen()->hide();
+      program_->show(ui::kStartScreen);
+      QCoreApplication::processEvents();
+      platform::Form* form = startScreen();
+      // The corner cell: 600..2040 by 8280..8880 twips.
+      problems << picturetest::LineProblem(form, r1::kCornerDiagonal, {600, 8280}, {2040, 8880})
+               << picturetest::LineProblem(form, r1::kCornerRightEdge, {2040, 8280}, {2040, 8880})
+               << picturetest::LineProblem(form, r1::kCornerBottomEdge, {600, 8880}, {2040, 8880});
+      const QRectF corner = picturetest::TableCellOnForm(form, r1::kExampleTable, table, 0, 0);
+      if (!picturetest::SameLine(
+              picturetest::LineOnForm(form, r1::kCornerDiagonal).value_or(QLineF()),
+              QLineF(corner.topLeft(), corner.bottomRight()))) {
+        problems << QStringLiteral("the diagonal misses the table's corner cell");
+      }
+      auto* picture = form->findChild<QLabel*>(r1::kExampleTable);
+      const QImage image = picture->pixmap().toImage();
+      for (int unit = 0; unit < 5; ++unit) {
+        auto* box = form->findChild<QWidget*>(r1::UnitHeaderName(unit));
+        // The box's middle, across, in the picture's pixels.
+        const double boxCentre = box->mapTo(form->content(), QPoint(0, 0)).x() -
+                                 picture->mapTo(form->content(), QPoint(0, 0)).x() +
+                                 box->width() / 2.0;
+        for (int row = 1; row <= 4; ++row) {
+          // The profit's ink, inside the cell's lines.
+          const QRect cell = platform::TableCellRect(table, picture->size(), row, unit + 1)
+                                 .toAlignedRect()
+                                 .adjusted(3, 3, -3, -3);
+          double sum = 0, count = 0;
+          for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+              if (qGray(image.pixel(x, y)) < 128) sum += x + 0.5, ++count;
+            }
+          }
+          if (count == 0 || std::abs(sum / count - boxCentre) > 3) {
+            problems << QStringLiteral(
+                            "%1 x %2: the profit of project %3 for %4 units stands at "
+                            "%5, its box at %6")
+                            .arg(screen.width())
+                            .arg(screen.height())
+                            .arg(row)
+                            .arg(unit)
+                            .arg(count == 0 ? -1 : sum / count)
+                            .arg(boxCentre);
+          }
+        }
+      }
+    }
+    platform::SetAvailableScreenSizeForTesting(std::nullopt);
+    problems.removeAll(QString());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
   void eachEditionSolvesItsExample() {

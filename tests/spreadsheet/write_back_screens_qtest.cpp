@@ -3,13 +3,15 @@
 // visible application (as the user sees it there) and the start screen stays; a second solve
 // after the user's saved edit clears the old results; one bad cell gives the red line naming
 // it and leaves the sheet as it is.
-// ASSIGN1: its captions and notes, and that the screens fit and read cleanly.
+// ASSIGN1: its captions and notes, that the screens fit and read cleanly, and its example
+// table with the diagonal of its corner cell.
 #include <QPushButton>
 
 #include "edition_screens_fixture.h"
 #include "spreadsheet/assign1/assign1_screens.h"
 #include "spreadsheet/transport1/transport1_screens.h"
 #include "support/form_layout_check.h"
+#include "support/picture_check.h"
 #include "support/qtest_registry.h"
 
 using namespace editiontest;
@@ -98,6 +100,34 @@ class WriteBackScreensTest : public QObject, public EditionScreensFixture {
     QCOMPARE(start->findChild<QPushButton*>(ui::kSolveButton)->text(),
              QStringLiteral("任务指派(极小)求解按钮"));
     QCOMPARE(start->findChild<QPushButton*>(ui::kExitButton)->text(), QStringLiteral("退出"));
+  }
+
+  // ASSIGN1's example cost table under the hints, and the diagonal (a line of its own) across
+  // the table's corner cell, at 4680, 8280 to 6120, 8880 twips; on both small screens.
+  void assign1ExampleTableHasItsCornerDiagonal() {
+    namespace a1 = spreadsheet::assign1_ui;
+    start(edition(QStringLiteral("ASSIGN1"), QStringLiteral("ASSIGN"),
+                  spreadsheet::assign1_ui::AddAssign1Screens));
+    QStringList problems =
+        picturetest::PictureProblemsOnScreens(*program_, ui::kStartScreen, {a1::kExampleTable});
+    for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
+      platform::SetAvailableScreenSizeForTesting(screen);
+      platform::Form* form = program_->screen(ui::kStartScreen);
+      form->hide();
+      program_->show(ui::kStartScreen);
+      QCoreApplication::processEvents();
+      problems << picturetest::LineProblem(form, a1::kCornerDiagonal, {4680, 8280}, {6120, 8880});
+      const QRectF corner =
+          picturetest::TableCellOnForm(form, a1::kExampleTable, a1::ExampleTable(), 0, 0);
+      if (!picturetest::SameLine(
+              picturetest::LineOnForm(form, a1::kCornerDiagonal).value_or(QLineF()),
+              QLineF(corner.topLeft(), corner.bottomRight()))) {
+        problems << QStringLiteral("the diagonal misses the table's corner cell");
+      }
+    }
+    platform::SetAvailableScreenSizeForTesting(std::nullopt);
+    problems.removeAll(QString());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 };
 

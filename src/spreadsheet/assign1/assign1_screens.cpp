@@ -1,10 +1,42 @@
 #include "spreadsheet/assign1/assign1_screens.h"
 
+#include <iterator>
+
+#include "platform/drawn_picture.h"
+#include "platform/line_control.h"
 #include "spreadsheet/edition_screens/edition_screens.h"
 
 namespace spreadsheet::assign1_ui {
 
 namespace {
+
+// The example sheet below the hints, in twips: the picture (7410 by 2790) with its title above
+// the grid; the grid's corner cell, four task columns and "人员数"; the header row, four
+// persons and "任务数".
+constexpr double kPictureLeft = 4200, kPictureTop = 7800;
+constexpr double kPictureWidth = 7410, kPictureHeight = 2790;
+constexpr double kGridLeft = 480, kGridTop = 480;  // within the picture
+constexpr double kCornerWidth = 1440, kTaskWidth = 900, kCountWidth = 1410;
+constexpr double kHeaderHeight = 600, kRowHeight = 276;
+
+// clang-format off
+const char* const kCosts[][4] = {{"4", "8", "7", "9"},
+                                 {"3", "6", "7", "8"},
+                                 {"3", "1", "4", "8"},
+                                 {"3", "3", "5", "6"}};
+// clang-format on
+constexpr int kSize = static_cast<int>(std::size(kCosts));
+const QColor kCostInk(0x80, 0x00, 0x80);  // purple, as the note under the table says
+
+void AddExampleTable(shell::ShellScreen& screen) {
+  const platform::TablePicture table = ExampleTable();
+  auto* picture = platform::AddPicture(
+      &screen, kExampleTable, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight,
+      [table](QSize size) { return platform::DrawTablePicture(table, size); });
+  picture->lower();  // under the note
+  const double left = kPictureLeft + kGridLeft, top = kPictureTop + kGridTop;
+  platform::AddLine(&screen, kCornerDiagonal, left, top, left + kCornerWidth, top + kHeaderHeight);
+}
 
 ui::EditionScreens Assign1() {
   ui::EditionScreens e = ui::EditionFor(Assign1Pages());
@@ -18,32 +50,49 @@ ui::EditionScreens Assign1() {
   e.stepThree = QStringLiteral(
       "   第三步是计算。把新工作表编号\"??\"填入黄色文本框,再点击“求解按钮”，程序显示原始数据,"
       "接下显示最优解数据。");
-  // The example sheet (Image2 at 4200,7680, 7410 wide): a 4-by-4 cost table with the
-  // persons down and the tasks across, ones in the last column and row; the note Label7.
-  const char* const rows[] = {"    指派问题系数矩阵",           "人员\\任务  1   2   3   4  人员数",
-                              "    1       4   8   7   9    1", "    2       3   6   7   8    1",
-                              "    3       3   1   4   8    1", "    4       3   3   5   6    1",
-                              "  任务数     1   1   1   1    4"};
-  for (int i = 0; i < 7; ++i) {
-    e.extraLabels.push_back({QStringLiteral("Image2_%1").arg(i),
-                             QString::fromUtf8(rows[i]),
-                             4200,
-                             7800.0 + 300 * i,
-                             7410,
-                             300,
-                             {"宋体", 9, false, i >= 2 && i <= 5 ? 0x00800080 : -1, 0x00FFFFFF}});
-  }
+  // The note on the picture's white, under the table.
   e.extraLabels.push_back({QStringLiteral("Label7"),
                            QStringLiteral("表格中间的紫色数字表示成本"),
                            4800,
-                           9960,
+                           kPictureTop + kPictureHeight - 300,
                            4200,
-                           360,
+                           300,
                            {"楷体_GB2312", 10.5, true, -1, 0x00FFFFFF}});
+  e.addToStart = &AddExampleTable;
   return e;
 }
 
 }  // namespace
+
+platform::TablePicture ExampleTable() {
+  platform::TablePicture t;
+  t.design = QSizeF(kPictureWidth, kPictureHeight);
+  t.origin = QPointF(kGridLeft, kGridTop);
+  t.columns.push_back(kCornerWidth);
+  t.columns.insert(t.columns.end(), kSize, kTaskWidth);
+  t.columns.push_back(kCountWidth);
+  t.rows.push_back(kHeaderHeight);
+  t.rows.insert(t.rows.end(), kSize + 1, kRowHeight);
+  t.title = QStringLiteral("指派问题系数矩阵");
+  // The corner's diagonal is the screen's line Line2.
+  t.aboveDiagonal = QStringLiteral("任务");
+  t.belowDiagonal = QStringLiteral("人员");
+  std::vector<platform::TableCell> header(1);
+  for (int j = 1; j <= kSize; ++j) header.push_back({QString::number(j)});
+  header.push_back({QStringLiteral("人员数")});
+  t.cells.push_back(header);
+  for (int i = 0; i < kSize; ++i) {
+    std::vector<platform::TableCell> row{{QString::number(i + 1)}};
+    for (const char* cost : kCosts[i]) row.push_back({QString::fromUtf8(cost), kCostInk});
+    row.push_back({QStringLiteral("1")});
+    t.cells.push_back(row);
+  }
+  std::vector<platform::TableCell> tasks{{QStringLiteral("任务数")}};
+  tasks.insert(tasks.end(), kSize, {QStringLiteral("1")});
+  tasks.push_back({QString::number(kSize)});
+  t.cells.push_back(tasks);
+  return t;
+}
 
 void AddAssign1Screens(shell::ShellProgram& program, std::shared_ptr<sheet::WorkbookApp> app) {
   static const ui::EditionScreens edition = Assign1();

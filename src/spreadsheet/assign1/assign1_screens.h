@@ -6,10 +6,19 @@
 
 #include <memory>
 
+#include "platform/table_picture.h"
 #include "shell/shell.h"
 #include "spreadsheet/workbook/workbook.h"
 
 namespace spreadsheet::assign1_ui {
+
+// The example cost table under the start screen's hints (Image2) and the diagonal of its
+// corner cell (Line2).
+inline const QString kExampleTable = QStringLiteral("Image2");
+inline const QString kCornerDiagonal = QStringLiteral("Line2");
+
+// The example table as its picture draws it (its design in twips of the picture).
+platform::TablePicture ExampleTable();
 
 void AddAssign1Screens(shell::ShellProgram& program, std::shared_ptr<sheet::WorkbookApp> app);
 

@@ -341,7 +341,7 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
           4200, 2520, 4200, 600),
       LeaveButton(kExitButton, 12000, 2520, 1800, 600, app),
   };
-  start.build = [app](shell::ShellScreen& screen) {
+  start.build = [app, addToStart = e.addToStart](shell::ShellScreen& screen) {
     PrepareOnceDrawn(screen, app);
     LeaveOnClose(screen, app);
     platform::Form::SetBackBgr(&screen, kLightGreen);
@@ -360,6 +360,7 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
                         screen.findChild<QPushButton*>(kExitButton)};
     for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
     number->setFocus();
+    if (addToStart) addToStart(screen);
   };
   program.addScreen(kStartScreen, start);
   if (writeBack) return;  // no results screen: the results stand in the worksheet

@@ -71,6 +71,9 @@ struct EditionScreens {
       "   第一步是把EXCEL工作表编号填入黄色文本框内。原黄色文本框中的\"0\"表示原始EXCEL工作表编号为0。");
   QString stepTwo, stepThree;
   std::vector<shell::LabelSpec> extraLabels;  // the edition's own notes below the hints
+  // What else the edition puts on its start screen (an example of its sheet: a picture and
+  // lines), once its controls stand.
+  std::function<void(shell::ShellScreen&)> addToStart;
   // Label3 under the banner, and Label6(4) above the three steps. An edition that explains
   // its model first (Label6(1), `modelLine`, when not empty) numbers the steps' heading 3;
   // the steps then stand one hint row lower.
