@@ -55,6 +55,11 @@ struct Program {
   std::string_view launchControl;  // the launcher button that starts it ("" for none)
   std::string_view launchFile;     // the file that button names, e.g. "QUALCTL1.EXE"
   std::span<const Example> examples;
+  // The largest problems it admits (each count at the top of its declared limit, with valid
+  // data), beside its tests: a slot description stored as `shippedFile` in place of the
+  // shipped one (reached by `walk`), or an edition's workbook description stored as the
+  // workbook `shippedFile`. The screen tests over every program show them; nothing ships.
+  std::span<const Example> largest;
 };
 
 // Every program, in the manifest's order.

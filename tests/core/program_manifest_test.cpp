@@ -1,13 +1,19 @@
 // The manifest as the build wrote it out: every program named once, its folder, its screens
 // header and every file it names there in the source tree, each launch button named once, and
-// each example's goldens naming a screen once.
+// each example's goldens naming a screen once, and each largest problem in place of a file the
+// program reads.
 #include "core/program_manifest.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "core/slot_description.h"
 
 namespace core::manifest {
 namespace {
@@ -49,6 +55,39 @@ TEST(ProgramManifest, NamesEveryProgramOnceWithItsFolderAndFiles) {
           EXPECT_TRUE(fs::is_regular_file(Source(golden.report))) << golden.report;
         }
       }
+    }
+  }
+}
+
+// A largest problem stands in place of a file the program reads: a slot file of a shipped
+// example (the entry screen's records, to the last) or an edition's workbook; it has no golden.
+TEST(ProgramManifest, EachLargestProblemStandsInPlaceOfAFileTheProgramReads) {
+  for (const Program& program : Programs()) {
+    SCOPED_TRACE(std::string(program.name));
+    for (const Example& largest : program.largest) {
+      SCOPED_TRACE(std::string(largest.description));
+      EXPECT_TRUE(largest.description.starts_with("tests/"));
+      EXPECT_TRUE(fs::is_regular_file(Source(largest.description)));
+      EXPECT_TRUE(largest.goldens.empty());
+      if (program.kind == ProgramKind::kEdition) {
+        EXPECT_EQ(largest.kind, ExampleKind::kWorkbook);
+        EXPECT_TRUE(largest.shippedFile.ends_with(".XLS")) << largest.shippedFile;
+        continue;
+      }
+      ASSERT_EQ(largest.kind, ExampleKind::kSlot);
+      bool shipped = false;
+      for (const Example& example : program.examples) {
+        shipped =
+            shipped ||
+            (example.kind == ExampleKind::kSlot && example.shippedFile == largest.shippedFile &&
+             example.records == largest.records && example.relations == largest.relations);
+      }
+      EXPECT_TRUE(shipped) << largest.shippedFile << " is no shipped slot file of as many records";
+      std::ifstream in(Source(largest.description), std::ios::binary);
+      std::vector<std::pair<int, Record>> records;
+      EXPECT_FALSE(ParseSlotDescription(in, records).has_value());
+      ASSERT_FALSE(records.empty());
+      EXPECT_EQ(records.back().first, largest.records);
     }
   }
 }
