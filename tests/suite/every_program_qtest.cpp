@@ -8,7 +8,6 @@
 // - from the main screen, the shipped worked example in slot 5 opens in the entry screen and
 //   its solve shows the page's report, which is the start of its golden report;
 // - with ORC_SCREENSHOT_DIR set, a picture of every screen of every program.
-#include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,29 +20,14 @@
 #include "core/report.h"
 #include "core/results_page.h"
 #include "core/slot_file.h"
+#include "every_program_fixture.h"
 #include "results_pages.h"
-#include "spreadsheet/workbook/memory_workbook.h"
 #include "support/form_layout_check.h"
-#include "support/program_screens.h"
 #include "support/qtest_registry.h"
-#include "support/screens_test_support.h"
-#include "support/slot_test_support.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using program_screens::ProgramScreens;
-
-const ProgramScreens* ScreensOf(const QString& name) {
-  for (const ProgramScreens& program : program_screens::AllProgramScreens()) {
-    if (QString::fromUtf8(program.name) == name) return &program;
-  }
-  return nullptr;
-}
-
-std::vector<std::pair<int, core::Record>> RecordsOf(const core::manifest::Example& example) {
-  return slot_test::ReadDescription(fs::path(ORC_SOURCE_DIR) / example.description);
-}
+using namespace everyprogram;
 
 // Whether the page's report on the example draws random numbers: the screens draw from the
 // clock, so only a page that draws none shows its golden report on the screen.
@@ -72,47 +56,8 @@ const core::manifest::Example* FirstShippedExample(const core::manifest::Program
   return nullptr;
 }
 
-class EveryProgram : public QObject, screenstest::ProgramScreensTest {
+class EveryProgram : public QObject, EveryProgramFixture {
   Q_OBJECT
-
-  // One row per program the manifest lists with screens.
-  static void programRows() {
-    QTest::addColumn<QString>("name");
-    for (const ProgramScreens& program : program_screens::AllProgramScreens()) {
-      QTest::newRow(std::string(program.name).c_str()) << QString::fromUtf8(program.name);
-    }
-  }
-
-  // With ORC_SCREENSHOT_DIR set, saves the screen's window as NAME_<screen><suffix>.png there.
-  static void saveScreenshot(const QString& name, QWidget* screen, const QString& suffix) {
-    const QString dirName = qEnvironmentVariable("ORC_SCREENSHOT_DIR");
-    if (dirName.isEmpty()) return;
-    QDir out(dirName);
-    QVERIFY(out.mkpath(QStringLiteral(".")));
-    const QString file = name + QLatin1Char('_') + screen->objectName() + suffix + ".png";
-    QVERIFY2(screen->window()->grab().save(out.filePath(file)), qPrintable(file));
-  }
-
-  // The program on a fresh folder; `example`'s walk (the shell's own names where it names
-  // none) leads to its first golden page.
-  void startProgram(const QString& name, const core::manifest::Example* example = nullptr) {
-    const ProgramScreens* screens = ScreensOf(name);
-    QVERIFY(screens);
-    auto app = std::make_shared<sheet::MemoryWorkbookApp>();
-    screenstest::ProgramUnderTest under{
-        name, name, [screens, app](shell::ShellProgram& p) { screens->addScreens(p, app); },
-        screens->firstScreen};
-    if (example) {
-      const auto set = [](QString& field, std::string_view name) {
-        if (!name.empty()) field = QString::fromUtf8(name);
-      };
-      set(under.entryScreen, example->walk.entryScreen);
-      set(under.okButton, example->walk.okButton);
-      set(under.solveButton, example->walk.solveButton);
-      under.resultsScreen = QString::fromUtf8(example->goldens.front().screen);
-    }
-    start(under);
-  }
 
   // Whether the program shows the example's first golden page as a results screen of its
   // own (some pages are a screen's run on particular data, named apart).
@@ -127,7 +72,7 @@ class EveryProgram : public QObject, screenstest::ProgramScreensTest {
   }
 
  private slots:
-  void cleanup() { stop(); }
+  void cleanup() { stopProgram(); }
 
   void everyProgramHasItsScreens() {
     int withScreens = 0;

@@ -68,27 +68,27 @@ inline QRectF OneLineInk(const QFont& font, const QRectF& area, Qt::Alignment al
   return QRectF(left, baseline + m.inkTop, width, m.inkBottom - m.inkTop);
 }
 
-inline QStringList TextProblems(platform::Form* form) {
-  QStringList problems;
-  std::vector<DrawnText> drawn;
-  const auto add = [&](QWidget* w, const QString& text, const QRectF& inkInWidget) {
-    // Half a pixel of anti-aliasing is allowed at each edge.
-    if (!QRectF(w->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inkInWidget)) {
-      problems << QStringLiteral("%1: \"%2\" reaches outside its control").arg(Name(w), text);
-    }
-    drawn.push_back({w, text, inkInWidget.translated(w->mapTo(form, QPoint(0, 0)))});
-  };
+// One text of a control as it is drawn: the control, its words, the box its glyphs fill (in
+// the control's coordinates), and for a label that lays out its own lines, which line it is.
+// A wrapped label's text is one entry, the box of all its lines.
+struct ControlText {
+  QWidget* owner = nullptr;
+  QString text;
+  QRectF ink;
+  int line = 0;
+  bool wrapped = false;
+};
+
+// Every text the shown controls of `form` draw (those of a scrolling frame of their own aside).
+inline std::vector<ControlText> ControlTexts(platform::Form* form) {
+  std::vector<ControlText> texts;
   for (QWidget* w : form->findChildren<QWidget*>()) {
     if (!w->isVisible() || w->isWindow() || InScrolledFrame(w, form)) continue;
     if (auto* label = qobject_cast<platform::TextLabel*>(w); label && label->paintsText()) {
       const auto lines = label->lines();
       for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].text.trimmed().isEmpty()) continue;
-        add(label, lines[i].text, lines[i].ink);
-        if (i > 0 && lines[i].ink.top() < lines[i - 1].ink.bottom() + 1) {
-          problems
-              << QStringLiteral("%1: lines %2 and %3 touch").arg(Name(label)).arg(i).arg(i + 1);
-        }
+        texts.push_back({label, lines[i].text, lines[i].ink, static_cast<int>(i)});
       }
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
       if (!label->pixmap().isNull() || label->text().trimmed().isEmpty()) continue;
@@ -96,45 +96,77 @@ inline QStringList TextProblems(platform::Form* form) {
                                                          -label->margin(), -label->margin());
       const QFontMetricsF fm(label->font());
       if (label->wordWrap() && fm.horizontalAdvance(label->text()) > area.width()) {
-        if (label->heightForWidth(label->width()) > label->height()) {
-          problems << QStringLiteral("%1: wrapped text is cut off").arg(Name(label));
-        }
+        const QRectF lines =
+            fm.boundingRect(area, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        texts.push_back({label, label->text(), lines, 0, true});
         continue;
       }
-      add(label, label->text(), OneLineInk(label->font(), area, label->alignment(), label->text()));
+      texts.push_back({label, label->text(),
+                       OneLineInk(label->font(), area, label->alignment(), label->text())});
     } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
       if (check->text().isEmpty()) continue;
       QStyleOptionButton option;
       option.initFrom(check);
       const QRect area =
           check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check);
-      add(check, check->text(),
-          OneLineInk(check->font(), area, Qt::AlignLeft | Qt::AlignVCenter, check->text()));
+      texts.push_back(
+          {check, check->text(),
+           OneLineInk(check->font(), area, Qt::AlignLeft | Qt::AlignVCenter, check->text())});
     } else if (auto* button = qobject_cast<QPushButton*>(w)) {
       if (button->text().trimmed().isEmpty()) continue;
       const QRectF area = QRectF(button->rect()).adjusted(2, 1, -2, -1);
       if (QLatin1String(button->metaObject()->className()) != QLatin1String("QPushButton")) {
         // A button that draws its own caption over several lines.
-        const QRectF need =
-            QFontMetricsF(button->font())
-                .boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, button->text());
-        if (!area.contains(need)) {
-          problems << QStringLiteral("%1: \"%2\" reaches outside its control")
-                          .arg(Name(button), button->text());
-        }
-        drawn.push_back(
-            {button, button->text(), need.translated(button->mapTo(form, QPoint(0, 0)))});
+        texts.push_back(
+            {button, button->text(),
+             QFontMetricsF(button->font())
+                 .boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, button->text()),
+             0, true});
         continue;
       }
-      add(button, button->text(),
-          OneLineInk(button->font(), area, Qt::AlignCenter, button->text()));
+      texts.push_back({button, button->text(),
+                       OneLineInk(button->font(), area, Qt::AlignCenter, button->text())});
     }
+  }
+  return texts;
+}
+
+// `overlays` (a refusal's note) stand over what lies near them for a while: their texts are
+// checked inside their controls, not against the texts they cover.
+inline QStringList TextProblems(platform::Form* form, const QList<QWidget*>& overlays = {}) {
+  QStringList problems;
+  std::vector<DrawnText> drawn;
+  const std::vector<ControlText> texts = ControlTexts(form);
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const ControlText& t = texts[i];
+    QWidget* w = t.owner;
+    if (auto* label = qobject_cast<QLabel*>(w); label && t.wrapped) {
+      if (label->heightForWidth(label->width()) > label->height()) {
+        problems << QStringLiteral("%1: wrapped text is cut off").arg(Name(label));
+      }
+      continue;
+    }
+    // Half a pixel of anti-aliasing is allowed at each edge; a button's own caption keeps
+    // clear of its edge.
+    const QRectF room = t.wrapped ? QRectF(w->rect()).adjusted(2, 1, -2, -1)
+                                  : QRectF(w->rect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    if (!room.contains(t.ink)) {
+      problems << QStringLiteral("%1: \"%2\" reaches outside its control").arg(Name(w), t.text);
+    }
+    if (t.line > 0 && i > 0 && texts[i - 1].owner == w &&
+        t.ink.top() < texts[i - 1].ink.bottom() + 1) {
+      problems
+          << QStringLiteral("%1: lines %2 and %3 touch").arg(Name(w)).arg(t.line).arg(t.line + 1);
+    }
+    drawn.push_back({w, t.text, t.ink.translated(w->mapTo(form, QPoint(0, 0)))});
   }
   // Texts of different controls never overlap (a control lying under another is hidden
   // where they meet, so that counts too).
   for (size_t i = 0; i < drawn.size(); ++i) {
     for (size_t j = i + 1; j < drawn.size(); ++j) {
-      if (drawn[i].owner == drawn[j].owner) continue;
+      if (drawn[i].owner == drawn[j].owner || overlays.contains(drawn[i].owner) ||
+          overlays.contains(drawn[j].owner))
+        continue;
       const QRectF both = drawn[i].ink.intersected(drawn[j].ink);
       if (both.width() > 1 && both.height() > 1) {
         problems << QStringLiteral("%1 \"%2\" overlaps %3 \"%4\"")

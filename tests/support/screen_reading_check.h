@@ -8,7 +8,7 @@
 // - ReportProblems: on a results screen, every text of the report stands out from the screen
 //   behind it (a ratio of at least 3: the report's plain red on white, 4.0, passes), and no
 //   text is printed over another text of the report (a line printed again in its very place
-//   is the same line).
+//   is the same line; the blanks at a text's ends print nothing).
 // - ShowsWholeText: a box shows all of its text at once (a message put into it is not cut);
 // - LastTextPlace: where the last line of a results screen's report begins on its canvas;
 // - GridBarProblem: what is wrong with the scroll bar of a scrolled entry grid;
@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -121,7 +122,8 @@ inline bool Opaque(const QWidget* w) {
          (qobject_cast<const QLabel*>(w) && w->autoFillBackground());
 }
 
-inline QStringList HiddenTextProblems(platform::Form* form) {
+// `overlays` (a refusal's note) may stand over a text for a while.
+inline QStringList HiddenTextProblems(platform::Form* form, const QList<QWidget*>& overlays = {}) {
   QStringList problems;
   QWidget* content = form->content();
   for (auto* label : content->findChildren<platform::TextLabel*>()) {
@@ -137,7 +139,7 @@ inline QStringList HiddenTextProblems(platform::Form* form) {
           const QPoint at = label->mapTo(content, QPointF(x, y).toPoint());
           QWidget* top = content->childAt(at);
           if (top && top != label && !label->isAncestorOf(top) && !top->isAncestorOf(label) &&
-              Opaque(top)) {
+              Opaque(top) && !overlays.contains(top)) {
             over = top;
           }
         }
@@ -252,6 +254,19 @@ inline bool CrossesText(const QLineF& line, const QRectF& textBounds) {
   return false;
 }
 
+// What a text item's glyphs cover: its bounds less the blanks at its ends (" 1 " inks only
+// its digit), so a text padded with blanks does not count as printed over its neighbour.
+inline QRectF InkedBounds(const platform::ReportDrawItem& item) {
+  if (!item.face) return item.bounds;
+  const std::string_view text = item.text;
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return QRectF(item.bounds.topLeft(), QSizeF(0, 0));
+  const size_t last = text.find_last_not_of(' ');
+  const double left = item.bounds.left() + item.face->width(text.substr(0, first));
+  const double width = item.face->width(text.substr(first, last + 1 - first));
+  return QRectF(left, item.bounds.top(), width, item.bounds.height());
+}
+
 inline QStringList ReportProblems(shell::ResultsScreen* results) {
   QStringList problems;
   platform::ReportCanvas* canvas = results->canvas();
@@ -275,12 +290,19 @@ inline QStringList ReportProblems(shell::ResultsScreen* results) {
     }
     texts.push_back(item);
   });
-  for (size_t i = 0; i < texts.size(); ++i) {
-    for (size_t j = i + 1; j < texts.size(); ++j) {
-      const auto& a = texts[i];
-      const auto& b = texts[j];
+  // Each text against those that reach into its height (a long report holds many thousands),
+  // the later printed over the earlier.
+  std::vector<size_t> byTop(texts.size());
+  for (size_t i = 0; i < byTop.size(); ++i) byTop[i] = i;
+  std::sort(byTop.begin(), byTop.end(),
+            [&texts](size_t a, size_t b) { return texts[a].bounds.top() < texts[b].bounds.top(); });
+  for (size_t i = 0; i < byTop.size(); ++i) {
+    for (size_t j = i + 1;
+         j < byTop.size() && texts[byTop[j]].bounds.top() < texts[byTop[i]].bounds.bottom(); ++j) {
+      const auto& a = texts[std::min(byTop[i], byTop[j])];
+      const auto& b = texts[std::max(byTop[i], byTop[j])];
       if (a.text == b.text && a.topLeft == b.topLeft) continue;  // the same line again
-      const QRectF both = a.bounds.intersected(b.bounds);
+      const QRectF both = InkedBounds(a).intersected(InkedBounds(b));
       if (both.width() > 1 && both.height() > 1) {
         problems << QStringLiteral("\"%1\" is printed over \"%2\"")
                         .arg(QString::fromUtf8(b.text.data(), static_cast<int>(b.text.size())),

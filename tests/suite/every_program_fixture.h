@@ -1,0 +1,93 @@
+// What the screen tests over every program of programs.manifest share: a program's screens by
+// name, the records of a slot description, one test row per program, screenshots, and the
+// program started on a fresh folder, its walk to a results screen taken from a manifest
+// example.
+#pragma once
+
+#include <QDir>
+#include <QString>
+#include <QtTest>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/program_manifest.h"
+#include "core/slot_file.h"
+#include "spreadsheet/workbook/memory_workbook.h"
+#include "support/program_screens.h"
+#include "support/screens_test_support.h"
+#include "support/slot_test_support.h"
+
+namespace everyprogram {
+
+namespace fs = std::filesystem;
+using program_screens::ProgramScreens;
+
+inline const ProgramScreens* ScreensOf(const QString& name) {
+  for (const ProgramScreens& program : program_screens::AllProgramScreens()) {
+    if (QString::fromUtf8(program.name) == name) return &program;
+  }
+  return nullptr;
+}
+
+// The records of an example's slot (or boxes) description.
+inline std::vector<std::pair<int, core::Record>> RecordsOf(const core::manifest::Example& example) {
+  return slot_test::ReadDescription(fs::path(ORC_SOURCE_DIR) / example.description);
+}
+
+class EveryProgramFixture : public screenstest::ProgramScreensTest {
+ protected:
+  std::shared_ptr<sheet::MemoryWorkbookApp> app_;
+
+  // One row per program the manifest lists with screens.
+  static void programRows() {
+    QTest::addColumn<QString>("name");
+    for (const ProgramScreens& program : program_screens::AllProgramScreens()) {
+      QTest::newRow(std::string(program.name).c_str()) << QString::fromUtf8(program.name);
+    }
+  }
+
+  // With ORC_SCREENSHOT_DIR set, saves the screen's window as NAME_<screen><suffix>.png there.
+  static void saveScreenshot(const QString& name, QWidget* screen, const QString& suffix) {
+    const QString dirName = qEnvironmentVariable("ORC_SCREENSHOT_DIR");
+    if (dirName.isEmpty()) return;
+    QDir out(dirName);
+    QVERIFY(out.mkpath(QStringLiteral(".")));
+    const QString file = name + QLatin1Char('_') + screen->objectName() + suffix + ".png";
+    QVERIFY2(screen->window()->grab().save(out.filePath(file)), qPrintable(file));
+  }
+
+  // The program on a fresh folder (an edition on a fresh in-memory workbook application);
+  // `example`'s walk (the shell's own names where it names none) leads to its results screen,
+  // its first golden page where it names one.
+  void startProgram(const QString& name, const core::manifest::Example* example = nullptr) {
+    const ProgramScreens* screens = ScreensOf(name);
+    QVERIFY(screens);
+    app_ = std::make_shared<sheet::MemoryWorkbookApp>();
+    auto app = app_;
+    screenstest::ProgramUnderTest under{
+        name, name, [screens, app](shell::ShellProgram& p) { screens->addScreens(p, app); },
+        screens->firstScreen};
+    if (example) {
+      const auto set = [](QString& field, std::string_view name) {
+        if (!name.empty() && name != "-") field = QString::fromUtf8(name);
+      };
+      set(under.entryScreen, example->walk.entryScreen);
+      set(under.okButton, example->walk.okButton);
+      set(under.solveButton, example->walk.solveButton);
+      if (!example->goldens.empty()) {
+        under.resultsScreen = QString::fromUtf8(example->goldens.front().screen);
+      }
+    }
+    start(under);
+  }
+
+  void stopProgram() {
+    stop();
+    app_.reset();
+  }
+};
+
+}  // namespace everyprogram
