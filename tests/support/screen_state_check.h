@@ -41,14 +41,15 @@ inline QRectF OnContent(QWidget* w, QWidget* content, const QRectF& inWidget) {
   return inWidget.translated(w->mapTo(content, QPoint(0, 0)));
 }
 
-// The part of `w` that the window shows: `w` within the edges of the widgets it stands on
-// and of the content; nullopt for a control on a panel that scrolls inside its frame (larger
-// than what holds it), which its own scroll bar brings into view.
+// The part of the content that the widgets `w` stands on show of it: within their edges and
+// the content's (a text within `w` itself is TextProblems' to check); nullopt for a control on
+// a panel that scrolls inside its frame (larger than what holds it), which its own scroll bar
+// brings into view.
 inline std::optional<QRectF> ShownPart(QWidget* w, QWidget* content) {
   QRectF shown = content->rect();
-  for (QWidget* p = w; p && p != content; p = p->parentWidget()) {
+  for (QWidget* p = w->parentWidget(); p && p != content; p = p->parentWidget()) {
     QWidget* holder = p->parentWidget();
-    if (p != w && holder && holder != content &&
+    if (holder && holder != content &&
         (p->width() > holder->width() || p->height() > holder->height())) {
       return std::nullopt;
     }

@@ -96,7 +96,8 @@ shell::EntryScreenSpec GridSpec(const GridScreenTexts& texts) {
             300, plain),
       Label(QStringLiteral("Label8"), texts.requirement, 600, 1660, 14000, 240, plain),
       Label(QStringLiteral("Label9"), texts.steps, 600, 1900, 14400, 240, plain),
-      Label(QStringLiteral("Label10"), QStringLiteral("目标函数系数"), 600, 2140, 1800, 240, bold),
+      // Down to the objective's boxes: drawn smaller (1024 x 768), the bold line keeps its feet.
+      Label(QStringLiteral("Label10"), QStringLiteral("目标函数系数"), 600, 2140, 1800, 260, bold),
       Label(QStringLiteral("Label11"), texts.objectiveNote, 2520, 2140, 12000, 240, plain),
       Label(QStringLiteral("Label12"), QStringLiteral("约束方程矩阵系数"), 600, 2820, 2400, 240,
             bold),

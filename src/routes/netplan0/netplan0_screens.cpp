@@ -192,8 +192,10 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<Presses> presses) {
             {"宋体", 14, true}),
       Label(QStringLiteral("Label3"), QStringLiteral(" 结点总数"), 600, 1680, 1080, 300, bold),
       Label(QStringLiteral("Label4"), QStringLiteral("题目"), 2760, 1680, 600, 300, bold),
+      // As wide as the space before Label6: drawn a little smaller (a 1280-pixel screen), the
+      // line still holds "图位" whole.
       Label(QStringLiteral("Label5"),
-            QStringLiteral("      结点 链数  连点(##-##,#-###,...,)     图位"), 720, 2400, 5040,
+            QStringLiteral("      结点 链数  连点(##-##,#-###,...,)     图位"), 720, 2400, 5160,
             300, bold),
       Label(QStringLiteral("Label6"),
             QStringLiteral("    结点 链数  连点(##-##,#-###,...,)   图位"), 5880, 2400, 4800, 300,
