@@ -65,7 +65,9 @@ void WriteQueueReport(const QueueRun& run, core::Report& out) {
     return;
   }
   WriteTable(run, out);
-  constexpr double kX = 7500;
+  // Right of the table: clear of the end of its 53 dashes (some 7550 twips in the report's
+  // font) and of its rows beside the block, whose times grow to three digits.
+  constexpr double kX = 7800;
   LineAt(out, kX, 1400, kTotalsHeading);
   LineAt(out, kX, 1700, kDashes23);
   double y = LinesAt(out, kX, 2000, 300, AverageLines(run));
