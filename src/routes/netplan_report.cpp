@@ -104,7 +104,10 @@ void WriteNetworkReport(const NetResult& result, core::Report& report, const Net
       report.setX((x1 + x2) / 2).setY((y1 + y2) / 2).numInt(arc.length).endl();
     }
   }
-  report.setX(20).setY(2000).line(std::string(135, '=')).line(layout.heading);
+  // The heading stands above the rule, between the shortest path's line (y 1100) and the rule:
+  // under the rule it met the number of a node at place 1 (150, 2500) and its arcs' lengths.
+  report.setX(20).setY(1550).line(layout.heading);
+  report.setX(20).setY(2000).line(std::string(135, '='));
   if (layout.titleLine) report.setX(20).setY(9700).put("  标题:").put(result.title).endl();
   report.line(" ");
 }

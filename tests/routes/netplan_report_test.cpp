@@ -71,7 +71,10 @@ TEST(NetReport, HelpNetworkDrawsAtThePlaces) {
   EXPECT_NE(text.find("@circle 11000 5800 20\n 6\n"), std::string::npos);
   // Arc 1-2 from place 3 to place 6, its length 7 at the middle.
   EXPECT_NE(text.find("@line 150 5800 2400 2500\n@x 1275\n@y 4150\n 7\n"), std::string::npos);
-  EXPECT_NE(text.find(std::string(135, '=') + "\n 网络示意图\n"), std::string::npos);
+  // The heading above the rule, clear of the drawing under it.
+  EXPECT_NE(
+      text.find("@x 20\n@y 1550\n 网络示意图\n@x 20\n@y 2000\n" + std::string(135, '=') + "\n"),
+      std::string::npos);
 }
 
 TEST(NetReport, PathLinesAndTraces) {

@@ -81,9 +81,9 @@ TEST(Netplan1, TheDrawingAddsRingHeadingAndTitle) {
   EXPECT_EQ(text.find("@circle 2400 7900 70 #0000FF\n"),
             text.find("@circle 150 5800 70 #0000FF\n") -
                 std::string("@circle 2400 7900 70 #0000FF\n").size());
-  EXPECT_NE(
-      text.find(std::string(135, '=') + "\n  网络示意图\n@x 20\n@y 9700\n  标题:网络分析例题\n\n"),
-      std::string::npos);
+  EXPECT_NE(text.find("  网络示意图\n@x 20\n@y 2000\n" + std::string(135, '=') +
+                      "\n@x 20\n@y 9700\n  标题:网络分析例题\n\n"),
+            std::string::npos);
 }
 
 TEST(Netplan1, PlaceTwentyFiveAndASingleArc) {
