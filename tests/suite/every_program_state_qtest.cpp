@@ -9,7 +9,8 @@
 //   stands whole beside its box and clear of it. An edition's start screen refusing its
 //   workbook with the sheet's last number typed as letters.
 // - LargestProblemResults: the results screen of every largest problem the manifest lists
-//   (each count at the top of its declared limit), as its solve shows it.
+//   (each count at the top of its declared limit), as its solve shows it and after each of
+//   its buttons that add to its report.
 // Faults being mended apart are listed in kKnownFaults: reported, not failed.
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +55,9 @@ const KnownFault kKnownFaults[] = {
     {"", "in #FF0000 on #", "item 8: the red of refusals and headings"},
     {"", "in #C000C0 on #80FF80", "item 8: magenta notes on light green"},
     {"", "in #FFFFFF on #FF0000", "item 8: the print flag's box, white on red"},
+    // Found by these checks, to be mended next: at 120 values the summary's lines reach the
+    // bars that "划分区间" draws at their fixed place (base line y 7800).
+    {"STATDIST0", "is crossed by a line", "found here: STATDIST0's bars over its class table"},
 };
 // clang-format on
 
@@ -416,8 +420,22 @@ class LargestProblemResults : public QObject, EveryProgramFixture {
       // stand there: "请耐心等待！").
       for (const QString& red : redLines(results)) QVERIFY2(!SaysRefusal(red), qPrintable(red));
       saveScreenshot(name, results, QStringLiteral("_largest_") + SizeName(size));
-      problems << Unknown(name, SizeName(size) + QLatin1Char(' ') + results->objectName(),
-                          statecheck::StateProblems(results));
+      const QString where = SizeName(size) + QLatin1Char(' ') + results->objectName();
+      problems << Unknown(name, where, statecheck::StateProblems(results));
+      // The screen's own buttons that add to its report (a path traced, classes counted).
+      for (QPushButton* button : results->findChildren<QPushButton*>()) {
+        const shell::ButtonSpec* spec = results->buttonSpec(button->objectName());
+        if (!spec || spec->action != shell::ButtonSpec::Action::kCustom || !button->isVisible())
+          continue;
+        shelltest::Click(results, button->objectName());
+        QCoreApplication::processEvents();
+        if (!results->isVisible()) break;  // the button left the screen
+        saveScreenshot(
+            name, results,
+            QStringLiteral("_largest_") + SizeName(size) + QLatin1Char('_') + button->objectName());
+        problems << Unknown(name, where + QStringLiteral(" after ") + button->text(),
+                            statecheck::StateProblems(results));
+      }
       stopProgram();
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
