@@ -68,7 +68,8 @@ ui::EditionScreens Netplan1() {
   // buttons stand on it at the right.
   e.resultsCanvasTop = 0;
   e.resultsCanvasHeight = 10800;
-  e.resultsButtonPlace = {12600, 1560, 2175, 495};
+  // "退出" ends above the drawing's rule (y 2000), which ran under its foot at y 1560.
+  e.resultsButtonPlace = {12600, 1440, 2175, 495};
   e.resultsButtonStyle = platform::TextStyle{"楷体_GB2312", 15.75, true};
   e.resultsPresses = {
       {kCriticalButton, QStringLiteral("求关键路径"), 12480, 120, 2175, 495,
