@@ -1,8 +1,9 @@
 // The checks of a screen in a student's state (support/screen_state_check.h) find each fault
 // they look for on a small program of the test's own, and pass the same screen without it: a
 // text cut at the window's edge, a refusal's note over its box or away from it (and a note that
-// takes the clicks of a box it covers), a chart's curve out of its frame and a text left of the
-// report, and a scroll bar whose thumb is drawn lighter than its groove or the other way round.
+// takes the clicks of a box it covers), a chart's curve out of its frame, a text left of the
+// report and one under a button, and a scroll bar whose thumb is drawn lighter than its groove or
+// the other way round.
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -23,6 +24,7 @@ namespace {
 const QString kEntryScreen = shell::kDefaultEntryScreen;
 const QString kResultsScreen = QStringLiteral("Form4");
 const QString kSolveButton = QStringLiteral("Command1");
+const QString kOverButton = QStringLiteral("Command7");
 
 // A report with a chart: two axes meeting at (200, 8000), a stretch of curve inside them and,
 // when `faulty`, a stretch that runs up out of the chart and a text left of the report's edge.
@@ -59,12 +61,19 @@ void AddScreens(shell::ShellProgram& p, bool faultyChart) {
                    .width = core::WholeWidth::k16}};
   entry.buttons = {solve};
   p.addEntryScreen(kEntryScreen, entry);
-  p.addResultsScreen(kResultsScreen,
-                     shell::StandardResultsScreen("结果", [faultyChart](const core::SlotFile&) {
-                       core::ResultsOutput output;
-                       output.screen = ChartReport(faultyChart);
-                       return output;
-                     }));
+  shell::ResultsScreenSpec results =
+      shell::StandardResultsScreen("结果", [faultyChart](const core::SlotFile&) {
+        core::ResultsOutput output;
+        output.screen = ChartReport(faultyChart);
+        return output;
+      });
+  // A button of the screen's own over the report's first line.
+  if (faultyChart) {
+    results.buttons.push_back(shell::CustomButton(
+        kOverButton, QStringLiteral("按钮"), [](shell::ShellScreen&) { return true; }, 0, 0, 1200,
+        400));
+  }
+  p.addResultsScreen(kResultsScreen, results);
 }
 
 // A form of 6000 x 3000 twips with a scroll area whose content is three times as wide.
@@ -152,7 +161,7 @@ class ScreenStateCheckTest : public QObject {
     QCOMPARE(layouttest::CoverProblems(entry), QStringList());
   }
 
-  void canvasCheckFindsACurveOutOfItsChartAndATextOffTheReport() {
+  void canvasCheckFindsACurveOutOfItsChartAndATextOffTheReportOrUnderAButton() {
     startProgram(true);
     program_->show(kEntryScreen);
     shelltest::Type(program_->entryScreen(kEntryScreen)->box(1), QStringLiteral("3"));
@@ -164,6 +173,9 @@ class ScreenStateCheckTest : public QObject {
     QVERIFY2(problems.contains(QStringLiteral("\"左边\" reaches past the left edge")),
              qPrintable(problems));
     QCOMPARE(problems.count(QStringLiteral("leaves the chart's frame")), 1);  // the one stretch
+    const QString under = statecheck::ReportUnderControlsProblems(results).join('\n');
+    QVERIFY2(under.contains(QStringLiteral("\"图表\" of the report lies under Command7")),
+             qPrintable(under));
 
     cleanup();
     startProgram(false);
@@ -171,6 +183,8 @@ class ScreenStateCheckTest : public QObject {
     shelltest::Type(program_->entryScreen(kEntryScreen)->box(1), QStringLiteral("3"));
     shelltest::Click(program_->entryScreen(kEntryScreen), kSolveButton);
     QCOMPARE(statecheck::CanvasProblems(program_->resultsScreen(kResultsScreen)), QStringList());
+    QCOMPARE(statecheck::ReportUnderControlsProblems(program_->resultsScreen(kResultsScreen)),
+             QStringList());
   }
 
   void scrollBarCheckFindsAThumbLighterThanItsGrooveOrTheOtherWayRound() {

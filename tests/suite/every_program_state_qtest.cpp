@@ -58,6 +58,8 @@ const KnownFault kKnownFaults[] = {
     // Found by these checks, to be mended next: at 120 values the summary's lines reach the
     // bars that "划分区间" draws at their fixed place (base line y 7800).
     {"STATDIST0", "is crossed by a line", "found here: STATDIST0's bars over its class table"},
+    // The critical path's line, long at 30 nodes, runs on under the button "求关键路径".
+    {"NETPLAN1", "lies under Command1", "found here: NETPLAN1's path line under its button"},
 };
 // clang-format on
 
@@ -425,7 +427,10 @@ class LargestProblemResults : public QObject, EveryProgramFixture {
       // The screen's own buttons that add to its report (a path traced, classes counted).
       for (QPushButton* button : results->findChildren<QPushButton*>()) {
         const shell::ButtonSpec* spec = results->buttonSpec(button->objectName());
-        if (!spec || spec->action != shell::ButtonSpec::Action::kCustom || !button->isVisible())
+        // Not the buttons that leave ("退出", "返回").
+        const QString caption = button->text().remove(QLatin1Char(' '));
+        if (!spec || spec->action != shell::ButtonSpec::Action::kCustom || !button->isVisible() ||
+            caption == QStringLiteral("退出") || caption == QStringLiteral("返回"))
           continue;
         shelltest::Click(results, button->objectName());
         QCoreApplication::processEvents();

@@ -7,6 +7,8 @@
 // - CanvasProblems: every item of a results screen's report lies on its canvas, and every
 //   drawing that starts inside a chart's frame (a rectangle of rules, or two axes meeting at
 //   a corner) stays inside it;
+// - ReportUnderControlsProblems: no text of the report lies under a button or box of the
+//   screen;
 // - ScrollBarProblems: a scroll bar's thumb stands where its view is (at the start while the
 //   view shows the start of what it scrolls, at the end while it shows the end), drawn the
 //   usual way round and darker than its groove, so the student sees it where it is;
@@ -29,6 +31,7 @@
 
 #include "platform/form.h"
 #include "platform/report_layout.h"
+#include "platform/twips.h"
 #include "shell/entry_screen.h"
 #include "shell/results_screen.h"
 #include "support/form_layout_check.h"
@@ -204,6 +207,55 @@ inline QStringList CanvasProblems(shell::ResultsScreen* results) {
   return problems;
 }
 
+// No text of the report, where the canvas shows it as the screen opens, lies under a button or a
+// box of the screen (a control stacked over the report's view hides what stands there).
+inline QStringList ReportUnderControlsProblems(shell::ResultsScreen* results) {
+  QStringList problems;
+  platform::ReportCanvas* canvas = results->canvas();
+  QWidget* content = results->content();
+  QAbstractScrollArea* view = nullptr;
+  for (QWidget* p = canvas->parentWidget(); p && !view; p = p->parentWidget()) {
+    view = qobject_cast<QAbstractScrollArea*>(p);
+  }
+  if (!view) return problems;
+  // The report as the canvas lays it out at the form's drawing size.
+  const double scale = results->scale();
+  platform::LayoutTarget target;
+  target.device = canvas;
+  target.pixelsPerTwip = scale / platform::kTwipsPerPixel;
+  target.fontScale = scale;
+  target.baseFont = canvas->font();
+  if (target.baseFont.pointSizeF() > 0) {
+    target.baseFont.setPointSizeF(target.baseFont.pointSizeF() * scale);
+  }
+  const platform::ReportLayout layout(canvas->report(), target);
+  const double inset = std::ceil(layout.inkAboveTop()) + 2;
+  const QRectF shown = OnContent(view->viewport(), content, QRectF(view->viewport()->rect()));
+  std::vector<QWidget*> controls;
+  for (QWidget* w : content->findChildren<QWidget*>()) {
+    if (w->isVisible() && layouttest::TakesInput(w) && !view->isAncestorOf(w))
+      controls.push_back(w);
+  }
+  layout.forEachItem([&](const platform::ReportDrawItem& item) {
+    if (item.kind != platform::ReportDrawItem::Kind::kText) return;
+    const QRectF ink = readingtest::InkedBounds(item);
+    if (ink.width() <= 0) return;
+    const QRectF at = OnContent(canvas, content, ink.translated(0, inset)) & shown;
+    if (at.width() <= 1 || at.height() <= 1) return;
+    for (QWidget* control : controls) {
+      const QRectF both = at & OnContent(control, content, QRectF(control->rect()));
+      if (both.width() > 1 && both.height() > 1) {
+        problems << QStringLiteral("\"%1\" of the report lies under %2")
+                        .arg(
+                            QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size())),
+                            layouttest::Name(control));
+        break;
+      }
+    }
+  });
+  return problems;
+}
+
 // How much darker the thumb of `bar` is drawn than the part of the groove beside it: the ratio
 // of their luminances as drawn (1.4 for a grey thumb on a light groove); 0 where no groove
 // shows beside the thumb. A thumb drawn lighter than its groove reads the other way round: the
@@ -360,7 +412,8 @@ inline QStringList StateProblems(platform::Form* form) {
            << readingtest::ColourProblems(form) << readingtest::HiddenTextProblems(form, overlays)
            << WindowProblems(form) << ScrollBarProblems(form);
   if (auto* results = qobject_cast<shell::ResultsScreen*>(form)) {
-    problems << readingtest::ReportProblems(results) << CanvasProblems(results);
+    problems << readingtest::ReportProblems(results) << CanvasProblems(results)
+             << ReportUnderControlsProblems(results);
   }
   return problems;
 }
