@@ -98,7 +98,8 @@ awk -v lp="$work/model.lp" 'BEGIN {
 
 lotsize=("$dump" LOTSIZE Form4 "$work/LOTSIZE5.dat")
 linprog=("$dump" LINPROG0 Form12 "$work/gh5.dat")
-glpsol=(/usr/bin/glpsol --lp "$work/model.lp" -o /dev/stdout)
+# glpsol removes its output path before writing: its solution goes to a file of the work folder.
+glpsol=(/usr/bin/glpsol --lp "$work/model.lp" -o "$work/glpsol.out")
 wall_us "${lotsize[@]}" >/dev/null
 wall_us "${linprog[@]}" >/dev/null
 wall_us "${glpsol[@]}" >/dev/null

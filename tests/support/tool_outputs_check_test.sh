@@ -22,14 +22,14 @@ allowed=(
 status=0
 for line in "${refused[@]}"; do
   printf '%s\n' "${line//DEV//dev}" >"$work/case.sh"
-  if "$check" "$work/case.sh" 2>/dev/null; then
+  if bash "$check" "$work/case.sh" 2>/dev/null; then
     echo "not refused: $line" >&2
     status=1
   fi
 done
 for line in "${allowed[@]}"; do
   printf '%s\n' "$line" >"$work/case.cpp"
-  if ! "$check" "$work/case.cpp" 2>/dev/null; then
+  if ! bash "$check" "$work/case.cpp" 2>/dev/null; then
     echo "refused: $line" >&2
     status=1
   fi
