@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -26,12 +27,20 @@ std::vector<LaunchButton> AllButtons() {
   return all;
 }
 
-TEST(LaunchTableTest, HoldsFortyEightLaunchesOfWhichThirtySixStartTheSuitesPrograms) {
+// The manifest's programs that a launch button starts.
+long LaunchedPrograms() {
+  const std::span<const core::manifest::Program> programs = core::manifest::Programs();
+  return std::count_if(programs.begin(), programs.end(),
+                       [](const core::manifest::Program& p) { return !p.launchControl.empty(); });
+}
+
+TEST(LaunchTableTest, HoldsFortyEightLaunchesOneForEachLaunchedProgramOfTheManifest) {
   ASSERT_EQ(LaunchTable().size(), 48u);
   const auto deliverables =
       std::count_if(LaunchTable().begin(), LaunchTable().end(),
                     [](const LaunchButton& b) { return !SuiteProgramOf(b).empty(); });
-  EXPECT_EQ(deliverables, 36);
+  EXPECT_GT(LaunchedPrograms(), 0);
+  EXPECT_EQ(deliverables, LaunchedPrograms());
 }
 
 // Every program of the manifest but the launcher itself is started by exactly one button,
@@ -54,7 +63,7 @@ TEST(LaunchTableTest, EveryDeliverableIsReachedOnce) {
   }
   EXPECT_EQ(std::set<std::string>(reached.begin(), reached.end()), expected);
   EXPECT_EQ(reached.size(), expected.size()) << "a deliverable is started by two buttons";
-  EXPECT_EQ(expected.size(), 36u);
+  EXPECT_EQ(static_cast<long>(expected.size()), LaunchedPrograms());
 }
 
 TEST(LaunchTableTest, ADeliverablesFileIsItsNameWithAnExeExtension) {

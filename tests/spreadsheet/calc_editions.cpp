@@ -17,12 +17,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "calc_test_support.h"
+#include "core/program_manifest.h"
 #include "edition_test_support.h"
 #include "results_pages.h"
 #include "spreadsheet/edition_pages.h"
@@ -66,6 +68,24 @@ std::vector<Example> EditionExamples(bool writeBack) {
   return examples;
 }
 
+// The editions programs.manifest lists, by name: those whose first page writes back into the
+// workbook, or the others.
+std::set<std::string> ManifestEditions(bool writeBack) {
+  std::set<std::string> names;
+  for (const core::manifest::Program& program : core::manifest::Programs()) {
+    if (program.kind != core::manifest::ProgramKind::kEdition) continue;
+    const std::optional<WorkbookResultsPage> page = sheet_test::PageOf(program.name);
+    if (page && (page->writeBack != nullptr) == writeBack) names.emplace(program.name);
+  }
+  return names;
+}
+
+std::set<std::string> Names(const std::vector<Example>& examples) {
+  std::set<std::string> names;
+  for (const Example& e : examples) names.insert(e.program);
+  return names;
+}
+
 std::string SourcePath(const std::string& description) {
   return std::string(ORC_TEST_DATA_DIR) + "/../../" + description;
 }
@@ -78,7 +98,8 @@ TEST(CalcEditions, ExamplesWrittenAsWorkbooksGiveTheirReports) {
   {
     sheet::CalcWorkbookApp app({(folder / "profile").string(), true});
     const std::vector<Example> examples = EditionExamples(false);
-    EXPECT_EQ(examples.size(), 6u);
+    EXPECT_FALSE(examples.empty());
+    EXPECT_EQ(Names(examples), ManifestEditions(false)) << "an edition without its example";
     for (const Example& e : examples) {
       const auto description = sheet::ReadSheetDescription(SourcePath(e.description));
       ASSERT_TRUE(description);
@@ -118,7 +139,8 @@ TEST(CalcEditions, WriteBackSavedAndReopenedKeepsResultsAndData) {
   {
     sheet::CalcWorkbookApp app({(folder / "profile").string(), true});
     const std::vector<Example> examples = EditionExamples(true);
-    EXPECT_EQ(examples.size(), 3u);
+    EXPECT_FALSE(examples.empty());
+    EXPECT_EQ(Names(examples), ManifestEditions(true)) << "an edition without its example";
     for (const Example& e : examples) {
       const auto description = sheet::ReadSheetDescription(SourcePath(e.description));
       ASSERT_TRUE(description);
@@ -254,7 +276,9 @@ TEST(CalcEditions, EveryEditionsDefaultChoiceOpensAShippedExample) {
     sheet::CalcWorkbookApp app({(folder / "profile").string(), true});
     std::vector<Example> editions = EditionExamples(false);
     for (const Example& e : EditionExamples(true)) editions.push_back(e);
-    EXPECT_EQ(editions.size(), 9u);
+    std::set<std::string> everyEdition = ManifestEditions(false);
+    everyEdition.merge(ManifestEditions(true));
+    EXPECT_EQ(Names(editions), everyEdition);
     for (const Example& d : editions) {
       const std::string workbook = DefaultWorkbook(d);
       const std::string path = std::string(ORC_PROGRAM_DIR) + "/" + workbook;
