@@ -164,4 +164,8 @@ core::ResultsOutput Assign1Written(sheet::Workbook& workbook) {
   return WrittenCellsReport(&Assign1WriteBack, workbook);
 }
 
+std::vector<WorkbookResultsPage> Assign1Pages() {
+  return {{"ASSIGN1", "Form1", kAssignStem, &Assign1Written, &Assign1WriteBack, &Assign1Refusal}};
+}
+
 }  // namespace spreadsheet

@@ -18,6 +18,7 @@
 
 #include "core/box_limits.h"
 #include "core/results_page.h"
+#include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/workbook.h"
 #include "spreadsheet/write_back_cells.h"
 #include "transport/assign_types.h"
@@ -77,5 +78,8 @@ core::ResultsOutput Assign1Written(sheet::Workbook& workbook);
 // The red line for cells the solve refuses (CheckAssign1Limits), or "": reads only, writes
 // nothing.
 std::string Assign1Refusal(sheet::Workbook& workbook);
+
+// ASSIGN1's page (programs.manifest names it): the start screen's solve press, written back.
+std::vector<WorkbookResultsPage> Assign1Pages();
 
 }  // namespace spreadsheet

@@ -36,19 +36,11 @@ struct WorkbookResultsPage {
 // are not listed), then the red line when there is one.
 core::ResultsOutput WrittenCellsReport(WorkbookWriteBackFn writeBack, sheet::Workbook& workbook);
 
-// Each edition's results pages (programs.manifest names the function of each edition). An
-// edition's first page is its results screen's load; further pages are its buttons' presses
-// (NETPLAN1 Form2_Command1, Form2_Command3: the load and one press of a path button). An edition
-// that writes back (INTPROG1, TRANSPORT1, ASSIGN1) has one page: its start screen's solve press.
+// The results pages of one edition: each edition's pages function stands beside the edition
+// (Resalloc1Pages in resalloc1_results.h, ...), and programs.manifest names it. An edition's
+// first page is its results screen's load; further pages are its buttons' presses (NETPLAN1
+// Form2_Command1, Form2_Command3: the load and one press of a path button). An edition that
+// writes back (INTPROG1, TRANSPORT1, ASSIGN1) has one page: its start screen's solve press.
 using WorkbookPagesFn = std::vector<WorkbookResultsPage> (*)();
-std::vector<WorkbookResultsPage> Resalloc1Pages();
-std::vector<WorkbookResultsPage> Nlprog1Pages();
-std::vector<WorkbookResultsPage> Tourplan1Pages();
-std::vector<WorkbookResultsPage> Forecast1Pages();
-std::vector<WorkbookResultsPage> Linprog1Pages();
-std::vector<WorkbookResultsPage> Netplan1Pages();
-std::vector<WorkbookResultsPage> Intprog1Pages();
-std::vector<WorkbookResultsPage> Transport1Pages();
-std::vector<WorkbookResultsPage> Assign1Pages();
 
 }  // namespace spreadsheet

@@ -78,4 +78,8 @@ core::ResultsOutput Forecast1Results(sheet::Workbook& workbook) {
                                   Forecast1Layout());
 }
 
+std::vector<WorkbookResultsPage> Forecast1Pages() {
+  return {{"FORECAST1", "Form2", kForecastStem, &Forecast1Results}};
+}
+
 }  // namespace spreadsheet

@@ -12,10 +12,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/results_page.h"
 #include "forecast/forecast_report.h"
 #include "forecast/forecast_types.h"
+#include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/workbook.h"
 
 namespace spreadsheet {
@@ -51,5 +53,8 @@ std::string ForecastCellFaultMessage(const core::BoxFault& fault);
 forecast::ForecastReportLayout Forecast1Layout();
 
 core::ResultsOutput Forecast1Results(sheet::Workbook& workbook);
+
+// FORECAST1's results page (programs.manifest names it): the results screen's load.
+std::vector<WorkbookResultsPage> Forecast1Pages();
 
 }  // namespace spreadsheet

@@ -214,4 +214,9 @@ core::ResultsOutput IntprogWrittenCells(sheet::Workbook& workbook) {
   return WrittenCellsReport(&IntprogWriteBack, workbook);
 }
 
+std::vector<WorkbookResultsPage> Intprog1Pages() {
+  return {{"INTPROG1", "Form1", kIntprogStem, &IntprogWrittenCells, &IntprogWriteBack,
+           &IntprogRefusal}};
+}
+
 }  // namespace spreadsheet

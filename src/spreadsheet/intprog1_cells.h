@@ -25,6 +25,7 @@
 
 #include "core/results_page.h"
 #include "ip/equality_grid_types.h"
+#include "spreadsheet/edition_pages.h"
 #include "spreadsheet/intprog1_edition.h"
 #include "spreadsheet/workbook/workbook.h"
 #include "spreadsheet/write_back_cells.h"
@@ -62,5 +63,8 @@ std::string IntprogRefusal(sheet::Workbook& workbook);
 
 // The cells written by IntprogWriteBack, as report-dump and the tests print them.
 core::ResultsOutput IntprogWrittenCells(sheet::Workbook& workbook);
+
+// INTPROG1's page (programs.manifest names it): the start screen's solve press, written back.
+std::vector<WorkbookResultsPage> Intprog1Pages();
 
 }  // namespace spreadsheet

@@ -207,4 +207,11 @@ core::ResultsOutput Linprog1ResultsTwo(sheet::Workbook& workbook) {
   return Results(workbook, LinprogAlgorithm::kTwo);
 }
 
+std::vector<WorkbookResultsPage> Linprog1Pages() {
+  return {
+      {"LINPROG1", "Form15_1", kLinprogStem, &Linprog1ResultsOne},  // "算法1"
+      {"LINPROG1", "Form15_2", kLinprogStem, &Linprog1ResultsTwo},  // "算法2"
+  };
+}
+
 }  // namespace spreadsheet

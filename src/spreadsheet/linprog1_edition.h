@@ -22,6 +22,7 @@
 #include "core/report.h"
 #include "core/results_page.h"
 #include "ip/gomory_types.h"
+#include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/workbook.h"
 
 namespace spreadsheet {
@@ -102,5 +103,8 @@ void WriteLinprog1Report(const Linprog1Result& result, core::Report& screen);
 
 core::ResultsOutput Linprog1ResultsOne(sheet::Workbook& workbook);  // "算法1"
 core::ResultsOutput Linprog1ResultsTwo(sheet::Workbook& workbook);  // "算法2"
+
+// LINPROG1's results pages (programs.manifest names them): the two solve buttons' screens.
+std::vector<WorkbookResultsPage> Linprog1Pages();
 
 }  // namespace spreadsheet

@@ -179,4 +179,12 @@ core::ResultsOutput NetplanShortestResults(sheet::Workbook& workbook) {
   return NetplanReport(SolveNetplan(ReadNetplanSheet(workbook)), {routes::NetButton::kShortest});
 }
 
+std::vector<WorkbookResultsPage> Netplan1Pages() {
+  return {
+      {"NETPLAN1", "Form2", kNetplanStem, &NetplanResults},
+      {"NETPLAN1", "Form2_Command1", kNetplanStem, &NetplanCriticalResults},
+      {"NETPLAN1", "Form2_Command3", kNetplanStem, &NetplanShortestResults},
+  };
+}
+
 }  // namespace spreadsheet

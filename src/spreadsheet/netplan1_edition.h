@@ -16,6 +16,7 @@
 #include "core/box_limits.h"
 #include "core/results_page.h"
 #include "routes/netplan_types.h"
+#include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/workbook.h"
 
 namespace spreadsheet {
@@ -53,5 +54,9 @@ core::ResultsOutput NetplanReport(const routes::NetResult& result,
 core::ResultsOutput NetplanResults(sheet::Workbook& workbook);
 core::ResultsOutput NetplanCriticalResults(sheet::Workbook& workbook);
 core::ResultsOutput NetplanShortestResults(sheet::Workbook& workbook);
+
+// NETPLAN1's results pages (programs.manifest names them): the results screen's load and one
+// press of each path button.
+std::vector<WorkbookResultsPage> Netplan1Pages();
 
 }  // namespace spreadsheet

@@ -132,4 +132,8 @@ core::ResultsOutput NlprogResults(sheet::Workbook& workbook) {
   return out;
 }
 
+std::vector<WorkbookResultsPage> Nlprog1Pages() {
+  return {{"NLPROG1", "Form4", kNlprogStem, &NlprogResults}};
+}
+
 }  // namespace spreadsheet

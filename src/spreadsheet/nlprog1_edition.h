@@ -10,10 +10,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/report.h"
 #include "core/results_page.h"
 #include "dp/dynprog_types.h"
+#include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/workbook.h"
 
 namespace spreadsheet {
@@ -45,5 +47,8 @@ std::string NlprogRefusal(const dp::DynprogResult& result);
 void WriteNlprogReport(const dp::DynprogResult& result, core::Report& screen);
 
 core::ResultsOutput NlprogResults(sheet::Workbook& workbook);
+
+// NLPROG1's results page (programs.manifest names it): the results screen's load.
+std::vector<WorkbookResultsPage> Nlprog1Pages();
 
 }  // namespace spreadsheet

@@ -18,4 +18,8 @@ core::ResultsOutput ResallocResults(sheet::Workbook& workbook) {
   return out;
 }
 
+std::vector<WorkbookResultsPage> Resalloc1Pages() {
+  return {{"RESALLOC1", "Form2", kResallocStem, &ResallocResults}};
+}
+
 }  // namespace spreadsheet

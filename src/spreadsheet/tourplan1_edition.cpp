@@ -146,4 +146,8 @@ core::ResultsOutput TourResults(sheet::Workbook& workbook) {
   return out;
 }
 
+std::vector<WorkbookResultsPage> Tourplan1Pages() {
+  return {{"TOURPLAN1", "Form2", kTourStem, &TourResults}};
+}
+
 }  // namespace spreadsheet

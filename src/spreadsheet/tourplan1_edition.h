@@ -15,6 +15,7 @@
 #include "core/box_limits.h"
 #include "core/report.h"
 #include "core/results_page.h"
+#include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/workbook.h"
 #include "transport/savings_route.h"
 
@@ -67,5 +68,8 @@ std::string TourFaultMessage(const core::BoxFault& fault);
 void WriteTourReport(const TourResult& result, core::Report& screen);
 
 core::ResultsOutput TourResults(sheet::Workbook& workbook);
+
+// TOURPLAN1's results page (programs.manifest names it): the results screen's load.
+std::vector<WorkbookResultsPage> Tourplan1Pages();
 
 }  // namespace spreadsheet

@@ -257,4 +257,9 @@ core::ResultsOutput Transport1Written(sheet::Workbook& workbook) {
   return WrittenCellsReport(&Transport1WriteBack, workbook);
 }
 
+std::vector<WorkbookResultsPage> Transport1Pages() {
+  return {{"TRANSPORT1", "Form1", kTransportStem, &Transport1Written, &Transport1WriteBack,
+           &Transport1Refusal}};
+}
+
 }  // namespace spreadsheet

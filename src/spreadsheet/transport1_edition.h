@@ -18,6 +18,7 @@
 
 #include "core/box_limits.h"
 #include "core/results_page.h"
+#include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/workbook.h"
 #include "spreadsheet/write_back_cells.h"
 #include "transport/transport_types.h"
@@ -91,5 +92,8 @@ core::ResultsOutput Transport1Written(sheet::Workbook& workbook);
 // The red line for cells the solve refuses (CheckTransport1Limits), or "": reads only, writes
 // nothing. An unbalanced table is no refusal: its message is written.
 std::string Transport1Refusal(sheet::Workbook& workbook);
+
+// TRANSPORT1's page (programs.manifest names it): the start screen's solve press, written back.
+std::vector<WorkbookResultsPage> Transport1Pages();
 
 }  // namespace spreadsheet

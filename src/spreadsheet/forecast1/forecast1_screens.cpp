@@ -1,6 +1,7 @@
 #include "spreadsheet/forecast1/forecast1_screens.h"
 
 #include "spreadsheet/edition_screens/edition_screens.h"
+#include "spreadsheet/forecast1_edition.h"
 
 namespace spreadsheet::forecast1_ui {
 

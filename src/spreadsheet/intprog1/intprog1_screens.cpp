@@ -1,6 +1,7 @@
 #include "spreadsheet/intprog1/intprog1_screens.h"
 
 #include "spreadsheet/edition_screens/edition_screens.h"
+#include "spreadsheet/intprog1_cells.h"
 
 namespace spreadsheet::intprog1_ui {
 

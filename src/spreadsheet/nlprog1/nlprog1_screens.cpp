@@ -1,6 +1,7 @@
 #include "spreadsheet/nlprog1/nlprog1_screens.h"
 
 #include "spreadsheet/edition_screens/edition_screens.h"
+#include "spreadsheet/nlprog1_edition.h"
 
 namespace spreadsheet::nlprog1_ui {
 

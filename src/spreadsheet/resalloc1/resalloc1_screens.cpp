@@ -5,6 +5,7 @@
 #include "platform/drawn_picture.h"
 #include "platform/line_control.h"
 #include "spreadsheet/edition_screens/edition_screens.h"
+#include "spreadsheet/resalloc1_results.h"
 
 namespace spreadsheet::resalloc1_ui {
 

@@ -1,6 +1,7 @@
 #include "spreadsheet/tourplan1/tourplan1_screens.h"
 
 #include "spreadsheet/edition_screens/edition_screens.h"
+#include "spreadsheet/tourplan1_edition.h"
 
 namespace spreadsheet::tourplan1_ui {
 

@@ -1,6 +1,7 @@
 #include "spreadsheet/transport1/transport1_screens.h"
 
 #include "spreadsheet/edition_screens/edition_screens.h"
+#include "spreadsheet/transport1_edition.h"
 
 namespace spreadsheet::transport1_ui {
 
