@@ -4,8 +4,8 @@
 
 #include "platform/drawn_picture.h"
 #include "platform/line_control.h"
-#include "spreadsheet/edition_screens/edition_screens.h"
 #include "spreadsheet/assign1_edition.h"
+#include "spreadsheet/edition_screens/edition_screens.h"
 
 namespace spreadsheet::assign1_ui {
 
