@@ -58,32 +58,28 @@ std::optional<int32_t> Whole(const BoxLimit& row, double v) {
   return std::nullopt;
 }
 
-// The range a whole row can hold at all: its own, within its width.
+// The range a row can hold at all: its own, within what every box holds (|x| <= kBoxMagnitude)
+// and, for a whole row, within its width.
 std::pair<double, double> HeldRange(const BoxLimit& row) {
-  if (row.holds != BoxHolds::kWhole) return {row.lo, row.hi};
-  const double widest = row.width == WholeWidth::k16 ? 32767.0 : 2147483647.0;
-  return {std::max(row.lo, -widest - 1), std::min(row.hi, widest)};
+  const double widest = row.holds != BoxHolds::kWhole  ? kBoxMagnitude
+                        : row.width == WholeWidth::k16 ? 32767.0
+                                                       : 2147483647.0;
+  const double lowest = row.holds != BoxHolds::kWhole ? -kBoxMagnitude : -widest - 1;
+  return {std::max(row.lo, lowest), std::min(row.hi, widest)};
 }
 
-// What the row asks for, said as one phrase: "0 到 10 之间的数" where both ends are allowed,
-// else each end that binds ("大于 0 且不大于 100 的数", "不小于 0 的数", "小于 99999 的数").
+// What the row asks for, said as one phrase that states its whole range, so that every fault
+// of one box (letters, a blank it refuses, a number beyond the range or beyond any box) reads
+// the same: "0 到 10 之间的数" where both ends are allowed, else each end with its bound
+// ("大于 0 且不大于 100 的数", "不小于 -1E15 且小于 99999 的数").
 std::string Wanted(const BoxLimit& row) {
   const auto [lo, hi] = HeldRange(row);
   const bool whole = row.holds == BoxHolds::kWhole;
-  const std::string kind = whole ? "的整数" : "的数";
-  const bool hasLo = lo > -kBoxMagnitude;
-  const bool hasHi = hi < kBoxMagnitude;
-  if (hasLo && hasHi && !row.aboveLo && !row.belowHi) {
+  if (!row.aboveLo && !row.belowHi) {
     return "必须是 " + LimitText(lo) + " 到 " + LimitText(hi) + (whole ? " 的整数" : " 之间的数");
   }
-  std::string phrase;
-  if (hasLo) phrase = (row.aboveLo ? "大于 " : "不小于 ") + LimitText(lo);
-  if (hasHi) {
-    if (!phrase.empty()) phrase += " 且";
-    phrase += (row.belowHi ? "小于 " : "不大于 ") + LimitText(hi);
-  }
-  if (phrase.empty()) return "必须是" + std::string(whole ? "整数" : "数");
-  return "必须是" + phrase + " " + kind;
+  return std::string("必须是") + (row.aboveLo ? "大于 " : "不小于 ") + LimitText(lo) + " 且" +
+         (row.belowHi ? "小于 " : "不大于 ") + LimitText(hi) + (whole ? " 的整数" : " 的数");
 }
 
 // The number a row reads from a box: the box's number, or for a fraction row "a/b" as a / b.
@@ -100,12 +96,9 @@ std::optional<double> RowNumber(const BoxLimit& row, std::string_view text) {
 
 std::optional<std::string> FaultOf(const BoxLimit& row, std::string_view text) {
   if (IsBlankBox(text) && row.blank == BlankBox::kRefused) return std::string(kUnfilled);
+  // Letters, a number beyond any box and one beyond the row's range are all told the range.
   const std::optional<double> v = RowNumber(row, text);
-  if (!v) {
-    if (IsBeyondDouble(text)) return "超出范围：绝对值不能超过 " + LimitText(kBoxMagnitude);
-    return Wanted(row);
-  }
-  if (std::fabs(*v) > kBoxMagnitude) return "超出范围：绝对值不能超过 " + LimitText(kBoxMagnitude);
+  if (!v || std::fabs(*v) > kBoxMagnitude) return Wanted(row);
   double value = *v;
   if (row.holds == BoxHolds::kWhole) {
     const std::optional<int32_t> whole = Whole(row, *v);

@@ -5,7 +5,9 @@
 // A fault names the box as the student sees it (its label on the screen, or its place in the
 // grid: "第3个统计数据"), shows the text as typed and says what is wrong, in one message:
 //   数据个数 N 必须是 21 到 49 的整数（输入的是“20”）
-// A number beyond the row's magnitude says so rather than calling it "not a number". No Qt.
+// Every fault of one box states the box's one range: letters, a number beyond the range and
+// a number too large for any box ("1E300") alike; a real row with no end of its own is bounded
+// by kBoxMagnitude ("必须是 -1E15 到 1E15 之间的数"). No Qt.
 #pragma once
 
 #include <optional>
@@ -137,7 +139,7 @@ struct RowMember {
 std::vector<RowMember> RowMembers(const BoxLimit& row, const std::vector<BoxLimit>& limits,
                                   const std::vector<std::string>& cells);
 // The range the row holds as the checker reads it: its upper end hi or the whole number
-// another box gives, and a whole row no wider than its width.
+// another box gives, every row within kBoxMagnitude and a whole row no wider than its width.
 std::pair<double, double> RowRange(const BoxLimit& row, const std::vector<BoxLimit>& limits,
                                    const std::vector<std::string>& cells);
 

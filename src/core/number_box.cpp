@@ -18,10 +18,6 @@ std::optional<double> BoxNumber(std::string_view text, BlankBox blank) {
   return ParseNumberStrict(text);
 }
 
-bool IsBeyondDouble(std::string_view text) {
-  return !ParseNumberStrict(text) && !std::isfinite(ParseNumber(text));
-}
-
 std::optional<int> BoxWholeNumber(std::string_view text, int lo, int hi, BlankBox blank) {
   const std::optional<double> v = BoxNumber(text, blank);
   if (!v || *v != std::floor(*v) || *v < lo || *v > hi) return std::nullopt;

@@ -25,10 +25,6 @@ bool IsBlankBox(std::string_view text);
 // blanks ignored wherever they stand); a blank box per `blank`; otherwise empty.
 std::optional<double> BoxNumber(std::string_view text, BlankBox blank = BlankBox::kRefused);
 
-// True for a box that BoxNumber refuses because its number lies beyond a double ("1E400",
-// "-1E999"), so that a message can say it is out of range rather than not a number.
-bool IsBeyondDouble(std::string_view text);
-
 // A whole number lo..hi in the box, or empty. No rounding: 2.5 is refused.
 std::optional<int> BoxWholeNumber(std::string_view text, int lo, int hi,
                                   BlankBox blank = BlankBox::kRefused);

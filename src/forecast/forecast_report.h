@@ -33,8 +33,8 @@ struct ForecastReportLayout {
   double timeAxisEnd = 12000;  // the t axis runs from (200, 8000) to (timeAxisEnd, 8000)
   // Drawn after the axis labels.
   std::vector<ChartLine> marks = {{7000, 3900, 7000, 100}, {7000, 3900, 5800, 4300}};
-  // The red line of a refused box: as the student typed it in a box ("第3个观测数据必须是数
-  // （输入的是“3x”）"), or in a cell named by its address.
+  // The red line of a refused box: as the student typed it in a box ("第3个观测数据必须是
+  // -1E15 到 1E15 之间的数（输入的是“3x”）"), or in a cell named by its address.
   std::string (*refusal)(const core::BoxFault&) = &core::BoxFaultMessage;
 };
 

@@ -1,6 +1,6 @@
 // The declared box limits: each kind of row against letters, blanks, the edges of its range,
-// numbers beyond the magnitude limit and beyond a double; runs whose length another box
-// gives; the message a student reads.
+// numbers beyond the magnitude limit and beyond a double (each told the box's one range);
+// runs whose length another box gives; the message a student reads.
 #include "core/box_limits.h"
 
 #include <gtest/gtest.h>
@@ -40,14 +40,14 @@ TEST(BoxLimits, EachRowSaysWhatIsWrongWithTheFirstFaultyBox) {
       {"count letters",           9, "3x",     "数据个数 N 必须是 2 到 5 的整数（输入的是“3x”）"},
       {"count blank",             9, "  ",     "数据个数 N 未填写"},
       {"count beyond 16 bits",    9, "70000",  "数据个数 N 必须是 2 到 5 的整数（输入的是“70000”）"},
-      {"step zero",               8, "0",      "步长必须是大于 0 的数（输入的是“0”）"},
+      {"step zero",               8, "0",      "步长必须是大于 0 且不大于 1E15 的数（输入的是“0”）"},
       {"step tiny",               8, "1E-300", ""},
-      {"step too large",          8, "2E15",   "步长超出范围：绝对值不能超过 1E15（输入的是“2E15”）"},
+      {"step too large",          8, "2E15",   "步长必须是大于 0 且不大于 1E15 的数（输入的是“2E15”）"},
       {"bound blank is zero",     7, "",       ""},
       {"bound at the edge",       7, "-10",    ""},
       {"bound beyond",            7, "10.5",   "上限必须是 -10 到 10 之间的数（输入的是“10.5”）"},
-      {"member letters",          2, "abc",    "第2个数据必须是数（输入的是“abc”）"},
-      {"member beyond double",    3, "1E400",  "第3个数据超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+      {"member letters",          2, "abc",    "第2个数据必须是 -1E15 到 1E15 之间的数（输入的是“abc”）"},
+      {"member beyond double",    3, "1E400",  "第3个数据必须是 -1E15 到 1E15 之间的数（输入的是“1E400”）"},
       {"member past the count",   4, "abc",    ""},
       {"member blank is zero",    1, " ",      ""},
   };
@@ -65,9 +65,9 @@ TEST(BoxLimits, EachRowSaysWhatIsWrongWithTheFirstFaultyBox) {
   }
 }
 
-// Each end that binds is said as it binds: both ends allowed read "a 到 b", an end that is
-// excluded or the only one reads "大于", "不小于", "小于", "不大于"; a whole row without a range
-// of its own is bounded by its width.
+// Both ends are always said: both allowed read "a 到 b", an excluded end "大于" or "小于" with
+// the other "不小于" or "不大于"; a real row without an end of its own is bounded by what every
+// box holds (1E15), a whole row by its width.
 TEST(BoxLimits, TheWantedRangeSaysEachEndThatBinds) {
   struct RangeCase {
     const char* name;
@@ -77,15 +77,16 @@ TEST(BoxLimits, TheWantedRangeSaysEachEndThatBinds) {
   };
   // clang-format off
   const RangeCase cases[] = {
-      {"lower end only",      {.box = 1, .name = "利率", .lo = 0},                                "-1",     "利率必须是不小于 0 的数（输入的是“-1”）"},
-      {"upper end only",      {.box = 1, .name = "利率", .hi = 5},                                "6",      "利率必须是不大于 5 的数（输入的是“6”）"},
+      {"lower end only",      {.box = 1, .name = "利率", .lo = 0},                                "-1",     "利率必须是 0 到 1E15 之间的数（输入的是“-1”）"},
+      {"upper end only",      {.box = 1, .name = "利率", .hi = 5},                                "6",      "利率必须是 -1E15 到 5 之间的数（输入的是“6”）"},
       {"above lo, up to hi",  {.box = 1, .name = "概率", .lo = 0, .hi = 1, .aboveLo = true},      "0",      "概率必须是大于 0 且不大于 1 的数（输入的是“0”）"},
-      {"below hi",            {.box = 1, .name = "价格", .hi = 99999, .belowHi = true},           "99999",  "价格必须是小于 99999 的数（输入的是“99999”）"},
+      {"below hi",            {.box = 1, .name = "价格", .hi = 99999, .belowHi = true},           "99999",  "价格必须是不小于 -1E15 且小于 99999 的数（输入的是“99999”）"},
       {"below hi is met",     {.box = 1, .name = "价格", .hi = 99999, .belowHi = true},           "99998.9", ""},
       {"whole, 16 bits",      {.box = 1, .name = "件数", .holds = BoxHolds::kWhole},              "40000",  "件数必须是 -32768 到 32767 的整数（输入的是“40000”）"},
       {"whole, lower end",    {.box = 1, .name = "件数", .holds = BoxHolds::kWhole, .lo = 1},     "0",      "件数必须是 1 到 32767 的整数（输入的是“0”）"},
       {"whole, 32 bits",      {.box = 1, .name = "件数", .holds = BoxHolds::kWhole, .lo = 1, .width = WholeWidth::k32}, "x", "件数必须是 1 到 2147483647 的整数（输入的是“x”）"},
-      {"no range at all",     {.box = 1, .name = "系数"},                                         "1,5",    "系数必须是数（输入的是“1,5”）"},
+      {"no range at all",     {.box = 1, .name = "系数"},                                         "2E15",   "系数必须是 -1E15 到 1E15 之间的数（输入的是“2E15”）"},
+      {"no range, letters",   {.box = 1, .name = "系数"},                                         "1,5",    "系数必须是 -1E15 到 1E15 之间的数（输入的是“1,5”）"},
   };
   // clang-format on
   for (const RangeCase& c : cases) {
@@ -95,6 +96,35 @@ TEST(BoxLimits, TheWantedRangeSaysEachEndThatBinds) {
     ASSERT_EQ(fault.has_value(), !c.message.empty());
     if (fault) {
       EXPECT_EQ(BoxFaultMessage(*fault), c.message);
+    }
+  }
+}
+
+// One box, one range: letters, a number just beyond the range, one too large for any box and
+// one beyond a double are all told the box's own range, in the same words.
+TEST(BoxLimits, EveryFaultOfABoxStatesItsOneRange) {
+  struct RowCase {
+    const char* name;
+    BoxLimit row;
+    const char* beyond;  // just beyond the row's own range
+    std::string wanted;
+  };
+  // clang-format off
+  const RowCase rows[] = {
+      {"count",      {.box = 1, .name = "数据个数 N", .holds = BoxHolds::kWhole, .lo = 21, .hi = 49},           "50",   "数据个数 N 必须是 21 到 49 的整数"},
+      {"supply",     {.box = 1, .name = "第1行的供应量", .lo = 0, .hi = 1e9, .blank = BlankBox::kZero},       "-5",   "第1行的供应量必须是 0 到 1000000000 之间的数"},
+      {"distance",   {.box = 1, .name = "距离", .lo = -1e12, .hi = 1e12},                                      "2E12", "距离必须是 -1E12 到 1E12 之间的数"},
+      {"whole, width", {.box = 1, .name = "系数", .holds = BoxHolds::kWhole, .blank = BlankBox::kZero},        "40000", "系数必须是 -32768 到 32767 的整数"},
+      {"lower end",  {.box = 1, .name = "费用", .lo = 0, .aboveLo = true},                                     "0",    "费用必须是大于 0 且不大于 1E15 的数"},
+      {"no end",     {.box = 1, .name = "观测数据", .blank = BlankBox::kZero},                                 "2E15", "观测数据必须是 -1E15 到 1E15 之间的数"},
+  };
+  // clang-format on
+  for (const RowCase& c : rows) {
+    for (const char* typed : {"abc", "12abc", c.beyond, "1E15x", "1E300", "-1E300", "1E400"}) {
+      SCOPED_TRACE(std::string(c.name) + " " + typed);
+      const std::optional<BoxFault> fault = CheckBoxes({c.row}, {"", typed});
+      ASSERT_TRUE(fault.has_value());
+      EXPECT_EQ(BoxFaultMessage(*fault), c.wanted + "（输入的是“" + typed + "”）");
     }
   }
 }
@@ -196,7 +226,7 @@ TEST(BoxLimits, AGridNamesRowAndColumnAsTheStudentCountsThem) {
   const std::optional<BoxFault> fault = CheckBoxes(kGrid, cells);
   ASSERT_TRUE(fault);
   EXPECT_EQ(fault->box, 8);
-  EXPECT_EQ(BoxFaultMessage(*fault), "运价第2行第3列必须是数（输入的是“x”）");
+  EXPECT_EQ(BoxFaultMessage(*fault), "运价第2行第3列必须是 -1E15 到 1E15 之间的数（输入的是“x”）");
   cells[8] = "1";
   cells[4] = "x";   // column 4 of row 1: beyond N = 3, never read
   cells[11] = "x";  // row 3: beyond M = 2
@@ -252,7 +282,8 @@ TEST(BoxLimits, ARunAsLongAsTwoCountsMultiplied) {
   };
   std::vector<std::string> cells = {"", "2", "3", "1", "2", "3", "4", "5", "x", "y"};
   ASSERT_TRUE(CheckBoxes(table, cells));
-  EXPECT_EQ(BoxFaultMessage(*CheckBoxes(table, cells)), "第6个收益必须是数（输入的是“x”）");
+  EXPECT_EQ(BoxFaultMessage(*CheckBoxes(table, cells)),
+            "第6个收益必须是 -1E15 到 1E15 之间的数（输入的是“x”）");
   cells[8] = "";  // blank reads 0; box 9 lies past 2 x 3
   EXPECT_FALSE(CheckBoxes(table, cells));
   EXPECT_EQ(BoxValue(table[2], cells, 4), 4);
@@ -298,7 +329,8 @@ TEST(BoxLimits, AGridWithAColumnBeyondItsCount) {
   EXPECT_FALSE(CheckBoxes(system, cells));
   cells[8] = "z";  // row 2, column 3: the right-hand side
   cells[3] = "w";  // row 1, column 3: found first, row by row
-  EXPECT_EQ(BoxFaultMessage(*CheckBoxes(system, cells)), "第1个方程第3列必须是数（输入的是“w”）");
+  EXPECT_EQ(BoxFaultMessage(*CheckBoxes(system, cells)),
+            "第1个方程第3列必须是 -1E15 到 1E15 之间的数（输入的是“w”）");
   cells[3] = "4";
   EXPECT_EQ(CheckBoxes(system, cells)->box, 8);
   cells[8] = "";
@@ -347,7 +379,8 @@ TEST(BoxLimits, ALowerTriangleOfTheCustomersBeforeTheCount) {
   const std::optional<BoxFault> fault = CheckBoxes(distances, cells);
   ASSERT_TRUE(fault);
   EXPECT_EQ(fault->box, 41);
-  EXPECT_EQ(BoxFaultMessage(*fault), "第3行第1列的距离必须是数（输入的是“x”）");
+  EXPECT_EQ(BoxFaultMessage(*fault),
+            "第3行第1列的距离必须是 -1E15 到 1E15 之间的数（输入的是“x”）");
   cells[41] = cells[42] = "1";
   EXPECT_EQ(CheckBoxes(distances, cells)->box, 43);
 }
@@ -388,10 +421,10 @@ TEST(BoxLimits, ARowUnderARunOfRows) {
   std::optional<BoxFault> fault = CheckBoxes(table, cells);
   ASSERT_TRUE(fault);
   EXPECT_EQ(fault->box, 23);
-  EXPECT_EQ(BoxFaultMessage(*fault), "第3行第3列的需求量必须是不小于 0 的数（输入的是“-2”）");
+  EXPECT_EQ(BoxFaultMessage(*fault), "第3行第3列的需求量必须是 0 到 1E15 之间的数（输入的是“-2”）");
   cells[14] = "-3";  // row 2, column 4: a supply, checked before the demands
   EXPECT_EQ(BoxFaultMessage(*CheckBoxes(table, cells)),
-            "第2行的供应量必须是不小于 0 的数（输入的是“-3”）");
+            "第2行的供应量必须是 0 到 1E15 之间的数（输入的是“-3”）");
   cells[98] = "3";  // box 23 is now a cost, and the demands stand in row 4
   cells[14] = "1";
   EXPECT_EQ(CheckBoxes(table, cells)->box, 31);
@@ -466,7 +499,7 @@ TEST(BoxLimits, FractionsBelowTheDiagonalOfTheMatricesInUse) {
   }
   cells[80] = "0";
   EXPECT_EQ(BoxFaultMessage(*CheckBoxes(table, cells)),
-            "权数必须是不小于 0.00001 的数（输入的是“0”）");
+            "权数必须是 0.00001 到 1E15 之间的数（输入的是“0”）");
 }
 
 // A table of N rows of M + 1 typed row after row: row r starts where row r - 1 ends, and a
@@ -492,7 +525,7 @@ TEST(BoxLimits, APackedGridEndingAtTheLastBoxKept) {
   const std::optional<BoxFault> fault = CheckBoxes(table, cells);
   ASSERT_TRUE(fault);
   EXPECT_EQ(fault->box, 4);
-  EXPECT_EQ(BoxFaultMessage(*fault), "第2行第1个必须是数（输入的是“y”）");
+  EXPECT_EQ(BoxFaultMessage(*fault), "第2行第1个必须是 -1E15 到 1E15 之间的数（输入的是“y”）");
   cells[4] = "5";
   EXPECT_EQ(BoxValue(table[2], cells, (2 - 1) * 3 + 1), 5);
   cells[20] = "4";  // 4 rows of 3 reach box 12: boxes 11 and 12 lie past the last kept

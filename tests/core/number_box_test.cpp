@@ -104,12 +104,5 @@ TEST(BoxTextTest, OutsideTheListReadsEmpty) {
   EXPECT_EQ(BoxText({}, 0), "");
 }
 
-TEST(IsBeyondDoubleTest, OnlyNumbersTooLargeForADouble) {
-  for (const char* text : {"1E400", "-1E999", " 1E400 "}) EXPECT_TRUE(IsBeyondDouble(text)) << text;
-  for (const char* text : {"1E300", "abc", "1o", "", " ", "3abc", "1E"}) {
-    EXPECT_FALSE(IsBeyondDouble(text)) << text;
-  }
-}
-
 }  // namespace
 }  // namespace core

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AhpEntryLimitCases, testing::Values(
     LimitCase{"judgement_beyond_the_top", kStd, {{CriteriaBox(2, 1), "100000"}},
               "准则层判断矩阵第2行第1列必须是 0.1 到 99999 之间的数（输入的是“100000”）", CriteriaBox(2, 1)},
     LimitCase{"judgement_beyond_a_double", kStd, {{CriteriaBox(2, 1), "1E400"}},
-              "准则层判断矩阵第2行第1列超出范围：绝对值不能超过 1E15（输入的是“1E400”）", CriteriaBox(2, 1)},
+              "准则层判断矩阵第2行第1列必须是 0.1 到 99999 之间的数（输入的是“1E400”）", CriteriaBox(2, 1)},
     LimitCase{"upper_triangle_not_read", kStd, {{CriteriaBox(1, 3), "x"}, {AlternativesBox(1, 1, 2), ""}}, "", 0},
     LimitCase{"letters_in_b3", kStd, {{AlternativesBox(3, 2, 1), "a"}},
               "各方案关于准则B3的比较因子第2行第1列必须是 0.1 到 99999 之间的数（输入的是“a”）", AlternativesBox(3, 2, 1)},

@@ -95,7 +95,8 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
         << QStringLiteral("第3个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“1x”）");
     QTest::newRow("too large")
         << 27 << QStringLiteral("1E300")
-        << QStringLiteral("第7个竞争矩阵系数超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+        << QStringLiteral(
+               "第7个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“1E300”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameLimits, testing::Values(
     LimitCase{"letter_payoff",     "3",   "3",  25, "x",      25,              "第5个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“x”）"},
     LimitCase{"payoff_at_the_bound", "3", "3",  21, "99999",  21,              "第1个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“99999”）"},
     LimitCase{"payoff_below_the_bound", "3", "3", 29, "-1E5", 29,              "第9个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“-1E5”）"},
-    LimitCase{"payoff_too_large",  "3",   "3",  22, "1E300",  22,              "第2个竞争矩阵系数超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+    LimitCase{"payoff_too_large",  "3",   "3",  22, "1E300",  22,              "第2个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“1E300”）"},
     LimitCase{"payoff_inside_the_bound", "3", "3", 21, "-99998.99", 0,         ""},
     LimitCase{"payoff_blank_is_0", "3",   "3",  24, "",       0,               ""},
     LimitCase{"payoff_unused",     "3",   "3",  30, "x",      0,               ""}),

@@ -77,11 +77,12 @@ class EqreplaceScreensTest : public QObject, public ProgramScreensTest {
     QTest::newRow("life") << decision::kRenewalYearsBox << QStringLiteral("15")
                           << QStringLiteral(
                                  "使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“15”）");
-    QTest::newRow("salvage") << decision::SalvageBox(4) << QStringLiteral("25OO")
-                             << QStringLiteral("第4行的设备残值必须是数（输入的是“25OO”）");
+    QTest::newRow("salvage")
+        << decision::SalvageBox(4) << QStringLiteral("25OO")
+        << QStringLiteral("第4行的设备残值必须是 -1E15 到 1E15 之间的数（输入的是“25OO”）");
     QTest::newRow("too large") << decision::kRenewalCostBox << QStringLiteral("1E300")
                                << QStringLiteral(
-                                      "购置成本超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+                                      "购置成本必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);

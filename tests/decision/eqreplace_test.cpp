@@ -97,11 +97,11 @@ TEST_P(RenewalLimitsTest, RefusedByItsLabelOrAccepted) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, RenewalLimitsTest, testing::Values(
-    RenewalCase{"cost_letters",     1,              "一万",   "购置成本必须是数（输入的是“一万”）"},
-    RenewalCase{"cost_too_large",   1,              "2E15",   "购置成本超出范围：绝对值不能超过 1E15（输入的是“2E15”）"},
+    RenewalCase{"cost_letters",     1,              "一万",   "购置成本必须是 -1E15 到 1E15 之间的数（输入的是“一万”）"},
+    RenewalCase{"cost_too_large",   1,              "2E15",   "购置成本必须是 -1E15 到 1E15 之间的数（输入的是“2E15”）"},
     RenewalCase{"cost_blank_is_0",  1,              "",       ""},
-    RenewalCase{"rate_minus_100",   2,              "-100",   "年利率(%) 必须是大于 -100 的数（输入的是“-100”）"},
-    RenewalCase{"rate_letters",     2,              "10%",    "年利率(%) 必须是大于 -100 的数（输入的是“10%”）"},
+    RenewalCase{"rate_minus_100",   2,              "-100",   "年利率(%) 必须是大于 -100 且不大于 1E15 的数（输入的是“-100”）"},
+    RenewalCase{"rate_letters",     2,              "10%",    "年利率(%) 必须是大于 -100 且不大于 1E15 的数（输入的是“10%”）"},
     RenewalCase{"rate_just_above",  2,              "-99",    ""},
     RenewalCase{"rate_close_to_minus_100", 2,       "-99.9999999", "年利率(%) 使年平均成本超出单精度数的范围,请检查年利率和各项金额（输入的是“-99.9999999”）"},
     RenewalCase{"years_0",          3,              "0",      "使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“0”）"},
@@ -110,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenewalLimitsTest, testing::Values(
     RenewalCase{"years_minus_2",    3,              "-2",     "使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“-2”）"},
     RenewalCase{"years_14.5_to_even", 3,            "14.5",   ""},
     RenewalCase{"years_letters",    3,              "五",     "使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“五”）"},
-    RenewalCase{"year_number_letters", YearNumberBox(5), "第五年", "第5行的年限必须是数（输入的是“第五年”）"},
-    RenewalCase{"salvage_letters",  SalvageBox(2),  "4500元", "第2行的设备残值必须是数（输入的是“4500元”）"},
+    RenewalCase{"year_number_letters", YearNumberBox(5), "第五年", "第5行的年限必须是 -1E15 到 1E15 之间的数（输入的是“第五年”）"},
+    RenewalCase{"salvage_letters",  SalvageBox(2),  "4500元", "第2行的设备残值必须是 -1E15 到 1E15 之间的数（输入的是“4500元”）"},
     RenewalCase{"operating_at_edge", OperatingBox(1), "-1E15", ""},
-    RenewalCase{"operating_too_large", OperatingBox(3), "1E300", "第3行的操作成本超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+    RenewalCase{"operating_too_large", OperatingBox(3), "1E300", "第3行的操作成本必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）"},
     RenewalCase{"beyond_n0_ignored", SalvageBox(6),  "x",      ""}),
     [](const auto& info) {
       std::string name = info.param.name;

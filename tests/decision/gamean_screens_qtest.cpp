@@ -78,7 +78,8 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
     QTest::newRow("states") << 2 << QStringLiteral("31")
                             << QStringLiteral("状态（列）数必须是 1 到 30 的整数（输入的是“31”）");
     QTest::newRow("payoff") << 7 << QStringLiteral("1O")
-                            << QStringLiteral("第5个收益数据必须是数（输入的是“1O”）");
+                            << QStringLiteral(
+                                   "第5个收益数据必须是 -1E15 到 1E15 之间的数（输入的是“1O”）");
     QTest::newRow("probability")
         << 81 << QStringLiteral("120")
         << QStringLiteral("第3个状态的概率(％) 必须是 0 到 100 之间的数（输入的是“120”）");
@@ -103,8 +104,9 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
     storeRecords(5, decision::GameanRecords(input));
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    limitcheck::ExpectStoredFaultSaid(e, ui::kSolveButton, decision::GameanPages(), slotPath(5),
-                                      QStringLiteral("第2个收益数据必须是数（输入的是“二十”）"));
+    limitcheck::ExpectStoredFaultSaid(
+        e, ui::kSolveButton, decision::GameanPages(), slotPath(5),
+        QStringLiteral("第2个收益数据必须是 -1E15 到 1E15 之间的数（输入的是“二十”）"));
   }
 
   // m x n beyond the 75 payoff boxes needs both boxes: the results screen refuses it, and

@@ -193,11 +193,12 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("message");
     QTest::newRow("tolerance") << decision::kInvestToleranceBox << QStringLiteral(" ")
                                << QStringLiteral("误差范围未填写");
-    QTest::newRow("inflow") << decision::InflowBox(3) << QStringLiteral("6OO")
-                            << QStringLiteral("第3年净现金流入量必须是数（输入的是“6OO”）");
+    QTest::newRow("inflow")
+        << decision::InflowBox(3) << QStringLiteral("6OO")
+        << QStringLiteral("第3年净现金流入量必须是 -1E15 到 1E15 之间的数（输入的是“6OO”）");
     QTest::newRow("too large")
         << decision::OutflowBox(1) << QStringLiteral("1E300")
-        << QStringLiteral("第1年净现金流出量超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+        << QStringLiteral("第1年净现金流出量必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);

@@ -155,9 +155,11 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
                                  << QStringLiteral(
                                         "装载量上限必须是 0 到 128 的整数（输入的是“200”）");
     QTest::newRow("letters in the mode flag")
-        << 16 << QStringLiteral("yes") << QStringLiteral("标志必须是数（输入的是“yes”）");
-    QTest::newRow("weight 0") << 23 << QStringLiteral("0")
-                              << QStringLiteral("第2种货物的重量必须是大于 0 的数（输入的是“0”）");
+        << 16 << QStringLiteral("yes")
+        << QStringLiteral("标志必须是 -1E15 到 1E15 之间的数（输入的是“yes”）");
+    QTest::newRow("weight 0")
+        << 23 << QStringLiteral("0")
+        << QStringLiteral("第2种货物的重量必须是大于 0 且不大于 1E15 的数（输入的是“0”）");
     QTest::newRow("empty count") << 22 << QStringLiteral("")
                                  << QStringLiteral("第1种货物的件数/价值未填写");
   }

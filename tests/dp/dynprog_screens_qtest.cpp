@@ -273,7 +273,7 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
         << QStringLiteral("约束不等式右端常数必须是 0 到 64 的整数（输入的是“65”）");
     QTest::newRow("exponent")
         << 26 << QStringLiteral("1E300")
-        << QStringLiteral("目标函数中X3的幂指数超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+        << QStringLiteral("目标函数中X3的幂指数必须是 0 到 32767 的整数（输入的是“1E300”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);

@@ -118,7 +118,8 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
     QTest::newRow("M above 64") << 140 << QStringLiteral("65")
                                 << QStringLiteral("投资总额必须是 0 到 64 的整数（输入的是“65”）");
     QTest::newRow("letters in a profit")
-        << 7 << QStringLiteral("x") << QStringLiteral("项目2的第2个利润必须是数（输入的是“x”）");
+        << 7 << QStringLiteral("x")
+        << QStringLiteral("项目2的第2个利润必须是 -1E15 到 1E15 之间的数（输入的是“x”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
@@ -140,8 +141,9 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
     store(5, input);
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    limitcheck::ExpectStoredFaultSaid(e, ui::kSolveButton, dp::InvestAllocPages(), slotPath(5),
-                                      QStringLiteral("项目2的第2个利润必须是数（输入的是“x”）"));
+    limitcheck::ExpectStoredFaultSaid(
+        e, ui::kSolveButton, dp::InvestAllocPages(), slotPath(5),
+        QStringLiteral("项目2的第2个利润必须是 -1E15 到 1E15 之间的数（输入的是“x”）"));
   }
 
   // A table of more profits than the file keeps needs N and M together: with the 100 boxes

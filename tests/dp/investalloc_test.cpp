@@ -157,16 +157,16 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"units_letters", 140, "x", "投资总额必须是 0 到 64 的整数（输入的是“x”）"},
         LimitCase{"units_empty", 140, "", "投资总额未填写"},
         LimitCase{"units_65", 140, "65", "投资总额必须是 0 到 64 的整数（输入的是“65”）"},
-        LimitCase{"units_beyond_double", 140, "1E400", "投资总额超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+        LimitCase{"units_beyond_double", 140, "1E400", "投资总额必须是 0 到 64 的整数（输入的是“1E400”）"},
         LimitCase{"units_fill_more_than_the_file", 140, "64",
                   "利润表有 N×(M+1) = 260 个数，超过磁盘文件能存的 100 个（项目个数“4”，投资总额“64”）", true},
         LimitCase{"projects_fill_more_than_the_file", 139, "21",
                   "利润表有 N×(M+1) = 105 个数，超过磁盘文件能存的 100 个（项目个数“21”，投资总额“4”）", true},
         // Blank profits within the file are named before the size: the entry screen's order.
         LimitCase{"projects_beyond_the_file_with_blanks", 139, "52", "项目5的第1个利润未填写", false, 21},
-        LimitCase{"profit_letters", 7, "abc", "项目2的第2个利润必须是数（输入的是“abc”）"},
+        LimitCase{"profit_letters", 7, "abc", "项目2的第2个利润必须是 -1E15 到 1E15 之间的数（输入的是“abc”）"},
         LimitCase{"profit_empty", 20, "", "项目4的第5个利润未填写"},
-        LimitCase{"profit_huge", 1, "-1E16", "项目1的第1个利润超出范围：绝对值不能超过 1E15（输入的是“-1E16”）"},
+        LimitCase{"profit_huge", 1, "-1E16", "项目1的第1个利润必须是 -1E15 到 1E15 之间的数（输入的是“-1E16”）"},
         LimitCase{"profit_at_the_edge", 1, "-1E15", ""}),
     [](const auto& info) { return info.param.name; });
 // clang-format on

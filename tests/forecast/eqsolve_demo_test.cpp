@@ -60,9 +60,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuadraticTextTest, ::testing::Values(
 // clang-format on
 
 TEST(QuadraticScreen, TheNoteNamesTheRefusedBox) {
-  EXPECT_EQ(QuadraticBoxTexts(SolveQuadratic({"1", "b", "1"})).note, "B 必须是数（输入的是“b”）");
+  EXPECT_EQ(QuadraticBoxTexts(SolveQuadratic({"1", "b", "1"})).note,
+            "B 必须是 -1E15 到 1E15 之间的数（输入的是“b”）");
   EXPECT_EQ(QuadraticBoxTexts(SolveQuadratic({"2E15", "b", "1"})).note,
-            "A 超出范围：绝对值不能超过 1E15（输入的是“2E15”）");
+            "A 必须是 -1E15 到 1E15 之间的数（输入的是“2E15”）");
   EXPECT_EQ(QuadraticBoxTexts(SolveQuadratic({"1", "2", "-1E15"})).note, "");
   EXPECT_EQ(SolveQuadratic({" ", "2", "-4"}).kind, QuadraticCase::kLinear);  // blank A reads 0
   EXPECT_NE(QuadraticBoxTexts(SolveQuadratic({"0", "2", "-3"})).note.find("A=0"),
@@ -117,9 +118,9 @@ TEST(GoldenSection, RefusedIntervalsLeaveTheStateAlone) {
             "区间终点与区间起点之间必须不小于 1E-30，否则无法按比例画出（输入的是“1E-45”）"},
            {"0", "1E-31",
             "区间终点与区间起点之间必须不小于 1E-30，否则无法按比例画出（输入的是“1E-31”）"},
-           {"x", "3", "区间起点必须是数（输入的是“x”）"},
-           {"0", "3q", "区间终点必须是数（输入的是“3q”）"},
-           {"0", "2E15", "区间终点超出范围：绝对值不能超过 1E15（输入的是“2E15”）"}}) {
+           {"x", "3", "区间起点必须是 -1E15 到 1E15 之间的数（输入的是“x”）"},
+           {"0", "3q", "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“3q”）"},
+           {"0", "2E15", "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“2E15”）"}}) {
     const auto fault = StartGolden(a, b, s);
     ASSERT_TRUE(fault.has_value()) << a << " " << b;
     EXPECT_EQ(core::BoxFaultMessage(*fault), message);

@@ -136,11 +136,12 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QTest::newRow("count 15") << 0 << QStringLiteral("15")
                               << QStringLiteral("变量个数必须是 1 到 14 的整数（输入的是“15”）");
     QTest::newRow("count blank") << 0 << QStringLiteral(" ") << QStringLiteral("变量个数未填写");
-    QTest::newRow("coefficient") << forecast::EqBox(2, 2) << QStringLiteral("3a")
-                                 << QStringLiteral("第2个方程第2列必须是数（输入的是“3a”）");
+    QTest::newRow("coefficient")
+        << forecast::EqBox(2, 2) << QStringLiteral("3a")
+        << QStringLiteral("第2个方程第2列必须是 -1E15 到 1E15 之间的数（输入的是“3a”）");
     QTest::newRow("right-hand side")
         << forecast::EqBox(1, 3) << QStringLiteral("1E300")
-        << QStringLiteral("第1个方程第3列超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+        << QStringLiteral("第1个方程第3列必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);

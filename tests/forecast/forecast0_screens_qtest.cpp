@@ -160,13 +160,15 @@ class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
     QTest::newRow("count") << QStringLiteral(" 1") << forecast::kForecastCountBox
                            << QStringLiteral("51")
                            << QStringLiteral("数据个数必须是 1 到 50 的整数（输入的是“51”）");
-    QTest::newRow("observation") << QStringLiteral(" 1") << 4 << QStringLiteral("4x")
-                                 << QStringLiteral("第4个观测数据必须是数（输入的是“4x”）");
+    QTest::newRow("observation")
+        << QStringLiteral(" 1") << 4 << QStringLiteral("4x")
+        << QStringLiteral("第4个观测数据必须是 -1E15 到 1E15 之间的数（输入的是“4x”）");
     QTest::newRow("too large")
         << QStringLiteral(" 1") << 2 << QStringLiteral("1E300")
-        << QStringLiteral("第2个观测数据超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
-    QTest::newRow("forecast point") << QStringLiteral("0") << 75 << QStringLiteral("?")
-                                    << QStringLiteral("第15个自变量数据必须是数（输入的是“?”）");
+        << QStringLiteral("第2个观测数据必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）");
+    QTest::newRow("forecast point")
+        << QStringLiteral("0") << 75 << QStringLiteral("?")
+        << QStringLiteral("第15个自变量数据必须是 -1E15 到 1E15 之间的数（输入的是“?”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(QString, flag);

@@ -61,10 +61,11 @@ class QualctlScreensTest : public QObject, public ProgramScreensTest {
     QTest::newRow("count 131") << forecast::kQualCountBox << QStringLiteral("131")
                                << QStringLiteral("数据个数必须是 2 到 130 的整数（输入的是“131”）");
     QTest::newRow("value") << 2 << QStringLiteral("2x")
-                           << QStringLiteral("第2个采样数据必须是数（输入的是“2x”）");
+                           << QStringLiteral(
+                                  "第2个采样数据必须是 -1E15 到 1E15 之间的数（输入的是“2x”）");
     QTest::newRow("right block")
         << 85 << QStringLiteral("1E300")
-        << QStringLiteral("第85个采样数据超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+        << QStringLiteral("第85个采样数据必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);

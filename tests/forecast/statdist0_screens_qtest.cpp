@@ -71,7 +71,8 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
     shell::ResultsScreen* r = solve(openEntry({2}));
     Type(r->findChild<QLineEdit*>(ui::kWidthBox), QStringLiteral("0"));
     Click(r, ui::kClassButton);
-    QCOMPARE(redLines(r), QStringList{QStringLiteral("间隔值必须是大于 0 的数（输入的是“0”）")});
+    QCOMPARE(redLines(r),
+             QStringList{QStringLiteral("间隔值必须是大于 0 且不大于 1E15 的数（输入的是“0”）")});
   }
 
   // A box beyond its limit is refused on the entry screen beside the box, with the cursor
@@ -96,7 +97,8 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
     QTest::newRow("size blank") << forecast::kStatSizeBox << QStringLiteral(" ")
                                 << QStringLiteral("数据个数未填写");
     QTest::newRow("value") << forecast::StatValueBox(3) << QStringLiteral("3x")
-                           << QStringLiteral("第3个统计数据必须是数（输入的是“3x”）");
+                           << QStringLiteral(
+                                  "第3个统计数据必须是 -1E15 到 1E15 之间的数（输入的是“3x”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);

@@ -139,14 +139,14 @@ TEST(ClassLimits, CheckedBeforeCounting) {
   };
   // clang-format off
   const Case cases[] = {
-      {"zero width",         {"10", "110", "0"},      kClassWidthBox,      "间隔值必须是大于 0 的数（输入的是“0”）"},
-      {"negative width",     {"10", "110", "-5"},     kClassWidthBox,      "间隔值必须是大于 0 的数（输入的是“-5”）"},
+      {"zero width",         {"10", "110", "0"},      kClassWidthBox,      "间隔值必须是大于 0 且不大于 1E15 的数（输入的是“0”）"},
+      {"negative width",     {"10", "110", "-5"},     kClassWidthBox,      "间隔值必须是大于 0 且不大于 1E15 的数（输入的是“-5”）"},
       {"width blank",        {"10", "110", " "},      kClassWidthBox,      "间隔值未填写"},
       {"tiny width",         {"0", "1E-10", "1E-11"}, 0,                   ""},
       {"b below a",          {"50", "10", "10"},      kClassLastLeftBox,   "末段左值不能小于首段右值（输入的是“10”）"},
       {"b equal to a",       {"20", "20", "5"},       0,                   ""},
-      {"letters",            {"1O", "110", "10"},     kClassFirstRightBox, "首段右值必须是数（输入的是“1O”）"},
-      {"a beyond range",     {"2E15", "3E15", "1"},   kClassFirstRightBox, "首段右值超出范围：绝对值不能超过 1E15（输入的是“2E15”）"},
+      {"letters",            {"1O", "110", "10"},     kClassFirstRightBox, "首段右值必须是 -1E15 到 1E15 之间的数（输入的是“1O”）"},
+      {"a beyond range",     {"2E15", "3E15", "1"},   kClassFirstRightBox, "首段右值必须是 -1E15 到 1E15 之间的数（输入的是“2E15”）"},
       {"a at the edge",      {"-1E15", "-1E15", "1"}, 0,                   ""},
       {"empty last left",    {"10", "", "10"},        kClassLastLeftBox,   "末段左值未填写"},
       {"sixty-five classes", {"0", "63", "1"},        kClassWidthBox,      "间隔值太小：最多 64 个区间，请加大间隔值（输入的是“1”）"},
@@ -229,8 +229,8 @@ TEST(StatLimits, CheckedBeforeTheSummary) {
       {"size at the high edge", "120",   {"1"},          0,            ""},
       {"beyond the file",       "121",   {"1"},          kStatSizeBox, "数据个数必须是 1 到 120 的整数（输入的是“121”）"},
       {"size letters",          "2a",    {"1", "2"},     kStatSizeBox, "数据个数必须是 1 到 120 的整数（输入的是“2a”）"},
-      {"letters in a value",    "2",     {"1", "2b"},    StatValueBox(2), "第2个统计数据必须是数（输入的是“2b”）"},
-      {"value beyond range",    "1",     {"-2E15"},      StatValueBox(1), "第1个统计数据超出范围：绝对值不能超过 1E15（输入的是“-2E15”）"},
+      {"letters in a value",    "2",     {"1", "2b"},    StatValueBox(2), "第2个统计数据必须是 -1E15 到 1E15 之间的数（输入的是“2b”）"},
+      {"value beyond range",    "1",     {"-2E15"},      StatValueBox(1), "第1个统计数据必须是 -1E15 到 1E15 之间的数（输入的是“-2E15”）"},
       {"value at the edge",     "1",     {"-1E15"},      0,            ""},
       {"value past the size",   "1",     {"1", "x"},     0,            ""},
   };

@@ -170,10 +170,11 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
     QTest::newRow("count") << forecast::kTheoCountBox << QStringLiteral("20")
                            << QStringLiteral("数据个数必须是 21 到 49 的整数（输入的是“20”）");
     QTest::newRow("value") << 12 << QStringLiteral("abc")
-                           << QStringLiteral("第12个统计数据必须是数（输入的是“abc”）");
+                           << QStringLiteral(
+                                  "第12个统计数据必须是 -1E15 到 1E15 之间的数（输入的是“abc”）");
     QTest::newRow("too large")
         << 3 << QStringLiteral("1E300")
-        << QStringLiteral("第3个统计数据超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+        << QStringLiteral("第3个统计数据必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);

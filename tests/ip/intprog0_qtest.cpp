@@ -316,7 +316,7 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e->isVisible());
     QVERIFY(!program_->resultsScreen(ui::kCuttingPlaneScreen)->isVisible());
     QCOMPARE(e->limitMessage()->text(),
-             QStringLiteral("原始变量个数必须是不小于 1 的数（输入的是“???”）"));
+             QStringLiteral("原始变量个数必须是 1 到 1E15 之间的数（输入的是“???”）"));
     QCOMPARE(readFile(QStringLiteral("Zghs5.dat"), 1)[3], std::string("0"));
     Type(e->box(ui::kGridN0Box), QStringLiteral("2"));
     const QString report = solve(e, ui::kCuttingPlaneButton, ui::kCuttingPlaneScreen);
@@ -368,10 +368,10 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
         << QStringLiteral("20") << QStringLiteral("变量个数必须是 1 到 19 的整数（输入的是“20”）");
     QTest::newRow("Form3 branching, coefficient")
         << ui::kGridEntryScreen << ui::kBranchingButton << 22 << QStringLiteral("1o")
-        << QStringLiteral("约束方程矩阵第1行第2列必须是数（输入的是“1o”）");
+        << QStringLiteral("约束方程矩阵第1行第2列必须是 -1E15 到 1E15 之间的数（输入的是“1o”）");
     QTest::newRow("Form6, right-hand side")
         << ui::kSecondGridEntryScreen << ui::kEliminationButton << 45 << QStringLiteral("1E300")
-        << QStringLiteral("约束方程矩阵第2行第5列超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+        << QStringLiteral("约束方程矩阵第2行第5列必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）");
   }
   void aGridFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(QString, screen);
@@ -411,7 +411,8 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e);
     Click(e, ui::kCuttingPlaneButton);
     const QString said = e->limitMessage()->text();
-    QCOMPARE(said, QStringLiteral("约束方程矩阵第1行第2列必须是数（输入的是“1o”）"));
+    QCOMPARE(said,
+             QStringLiteral("约束方程矩阵第1行第2列必须是 -1E15 到 1E15 之间的数（输入的是“1o”）"));
     core::SlotError error;
     auto slot = core::SlotFile::Open(filePath(QStringLiteral("Zghs5.dat")).toStdString(), &error,
                                      core::SlotAccess::kRead);

@@ -88,14 +88,14 @@ TEST_P(NewGridBox, EveryResultsPage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, NewGridBox,
-    testing::Values(BoxCase{"cost_letters", 1, "abc", "第1个目标函数系数必须是数（输入的是“abc”）",
-                            ""},
-                    BoxCase{"cost_digit_and_letter_o", 2, "1o",
-                            "第2个目标函数系数必须是数（输入的是“1o”）", ""},
-                    BoxCase{"row_number_then_letters", 31, "3abc",
-                            "第1个约束条件的第1个系数必须是数（输入的是“3abc”）", ""},
-                    BoxCase{"row_blank", 61, " ", "", "0"},
-                    BoxCase{"cost_blanks_around", 1, " 5 ", "", "5"}),
+    testing::Values(
+        BoxCase{"cost_letters", 1, "abc",
+                "第1个目标函数系数必须是 -1E15 到 1E15 之间的数（输入的是“abc”）", ""},
+        BoxCase{"cost_digit_and_letter_o", 2, "1o",
+                "第2个目标函数系数必须是 -1E15 到 1E15 之间的数（输入的是“1o”）", ""},
+        BoxCase{"row_number_then_letters", 31, "3abc",
+                "第1个约束条件的第1个系数必须是 -1E15 到 1E15 之间的数（输入的是“3abc”）", ""},
+        BoxCase{"row_blank", 61, " ", "", "0"}, BoxCase{"cost_blanks_around", 1, " 5 ", "", "5"}),
     Name);
 
 // ---- The equality grids (Form3's Zghs file, Form6's Zs file; Form4 and Form5) --------------
@@ -129,19 +129,19 @@ TEST_P(EqualityGridBox, EveryResultsPageOnBothFiles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, EqualityGridBox,
-    testing::Values(BoxCase{"objective_letters", 1, "abc",
-                            "第1个目标函数系数必须是数（输入的是“abc”）", ""},
-                    BoxCase{"objective_digit_and_letter_o", 2, "1o",
-                            "第2个目标函数系数必须是数（输入的是“1o”）", ""},
-                    BoxCase{"row_number_then_letters", 21, "3abc",
-                            "约束方程矩阵第1行第1列必须是数（输入的是“3abc”）", ""},
-                    BoxCase{"rhs_digit_and_letter_o", 45, "1o",
-                            "约束方程矩阵第2行第5列必须是数（输入的是“1o”）", ""},
-                    BoxCase{"n0_number_then_letters", ip::kGridN0BoxIndex, "2abc",
-                            "原始变量个数必须是不小于 1 的数（输入的是“2abc”）", ""},
-                    BoxCase{"row_blank", 22, "  ", "", "0"},
-                    BoxCase{"rhs_blanks_around", 45, " 11 ", "", "11"},
-                    BoxCase{"n0_blanks_around", ip::kGridN0BoxIndex, " 2 ", "", "2"}),
+    testing::Values(
+        BoxCase{"objective_letters", 1, "abc",
+                "第1个目标函数系数必须是 -1E15 到 1E15 之间的数（输入的是“abc”）", ""},
+        BoxCase{"objective_digit_and_letter_o", 2, "1o",
+                "第2个目标函数系数必须是 -1E15 到 1E15 之间的数（输入的是“1o”）", ""},
+        BoxCase{"row_number_then_letters", 21, "3abc",
+                "约束方程矩阵第1行第1列必须是 -1E15 到 1E15 之间的数（输入的是“3abc”）", ""},
+        BoxCase{"rhs_digit_and_letter_o", 45, "1o",
+                "约束方程矩阵第2行第5列必须是 -1E15 到 1E15 之间的数（输入的是“1o”）", ""},
+        BoxCase{"n0_number_then_letters", ip::kGridN0BoxIndex, "2abc",
+                "原始变量个数必须是 1 到 1E15 之间的数（输入的是“2abc”）", ""},
+        BoxCase{"row_blank", 22, "  ", "", "0"}, BoxCase{"rhs_blanks_around", 45, " 11 ", "", "11"},
+        BoxCase{"n0_blanks_around", ip::kGridN0BoxIndex, " 2 ", "", "2"}),
     Name);
 
 // N and M: text that is not one whole number is refused as the count's range says.

@@ -377,15 +377,14 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QTest::newRow("n") << ui::kBigMSolveButton << ui::kVariablesBox << 0 << QStringLiteral("29")
                        << QStringLiteral("变量个数必须是 1 到 28 的整数（输入的是“29”）");
     QTest::newRow("flag") << ui::kTableauSolveButton << ui::kBigMBox << 0 << QStringLiteral("x")
-                          << QStringLiteral("大Ｍ标志必须是数（输入的是“x”）");
-    QTest::newRow("coefficient") << ui::kDisplaySolveButton << QString() << 62
-                                 << QStringLiteral("1o")
-                                 << QStringLiteral(
-                                        "第2个约束条件的第2个系数必须是数（输入的是“1o”）");
+                          << QStringLiteral("大Ｍ标志必须是 -1E15 到 1E15 之间的数（输入的是“x”）");
+    QTest::newRow("coefficient")
+        << ui::kDisplaySolveButton << QString() << 62 << QStringLiteral("1o")
+        << QStringLiteral("第2个约束条件的第2个系数必须是 -1E15 到 1E15 之间的数（输入的是“1o”）");
     QTest::newRow("rhs too large")
         << ui::kBigMSolveButton << QString() << 64 << QStringLiteral("1E300")
         << QStringLiteral(
-               "第2个约束条件的右端常数超出范围：绝对值不能超过 1E15（输入的是“1E300”）");
+               "第2个约束条件的右端常数必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(QString, button);
@@ -433,7 +432,8 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     Click(e, ui::kBigMSolveButton);
     QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
     const QString said = e->limitMessage()->text();
-    QCOMPARE(said, QStringLiteral("第2个约束条件的第2个系数必须是数（输入的是“1o”）"));
+    QCOMPARE(said, QStringLiteral(
+                       "第2个约束条件的第2个系数必须是 -1E15 到 1E15 之间的数（输入的是“1o”）"));
     core::SlotError error;
     auto file = core::SlotFile::Open(slotPath(5).toStdString(), &error, core::SlotAccess::kRead);
     QVERIFY(file);

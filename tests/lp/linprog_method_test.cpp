@@ -254,7 +254,7 @@ TEST(Limits, EachRowRefusesItsBoxBeforeAnythingIsSolved) {
   const int rhs2 = lp::RhsBox(2, 2);  // 64, after the relation in box 63
   // clang-format off
   const Case cases[] = {
-      {"n 1: box 33 is a rhs",  lp::kVariablesCountBox,   "1",     "第1个约束条件的右端常数必须是数（输入的是“<”）", 33},
+      {"n 1: box 33 is a rhs",  lp::kVariablesCountBox,   "1",     "第1个约束条件的右端常数必须是 -1E15 到 1E15 之间的数（输入的是“<”）", 33},
       {"n 2.5 to even",         lp::kVariablesCountBox,   "2.5",   ""},
       {"n 29",                  lp::kVariablesCountBox,   "29",    "变量个数必须是 1 到 28 的整数（输入的是“29”）"},
       {"n 0",                   lp::kVariablesCountBox,   "0",     "变量个数必须是 1 到 28 的整数（输入的是“0”）"},
@@ -265,16 +265,16 @@ TEST(Limits, EachRowRefusesItsBoxBeforeAnythingIsSolved) {
       {"m 23",                  lp::kConstraintsCountBox, "23",    "约束条件个数必须是 1 到 22 的整数（输入的是“23”）"},
       {"m negative",            lp::kConstraintsCountBox, "-1",    "约束条件个数必须是 1 到 22 的整数（输入的是“-1”）"},
       {"m 2.5 to even",         lp::kConstraintsCountBox, "2.5",   ""},
-      {"flag letters",          lp::kBigMFlagBox,         "x",     "大Ｍ标志必须是数（输入的是“x”）"},
+      {"flag letters",          lp::kBigMFlagBox,         "x",     "大Ｍ标志必须是 -1E15 到 1E15 之间的数（输入的是“x”）"},
       {"flag blank",            lp::kBigMFlagBox,         "",      ""},
-      {"flag too large",        lp::kBigMFlagBox,         "2E15",  "大Ｍ标志超出范围：绝对值不能超过 1E15（输入的是“2E15”）"},
-      {"cost letters",          2,                        "1o",    "第2个目标函数系数必须是数（输入的是“1o”）"},
+      {"flag too large",        lp::kBigMFlagBox,         "2E15",  "大Ｍ标志必须是 -1E15 到 1E15 之间的数（输入的是“2E15”）"},
+      {"cost letters",          2,                        "1o",    "第2个目标函数系数必须是 -1E15 到 1E15 之间的数（输入的是“1o”）"},
       {"cost at the edge",      1,                        "-1E15", ""},
       {"cost blank",            2,                        "  ",    ""},
       {"cost past n",           3,                        "abc",   ""},
-      {"coefficient beyond",    lp::CoefficientBox(2, 1), "1E400", "第2个约束条件的第1个系数超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
-      {"coefficient too large", lp::CoefficientBox(1, 2), "1E16",  "第1个约束条件的第2个系数超出范围：绝对值不能超过 1E15（输入的是“1E16”）"},
-      {"rhs letters",           rhs2,                     "6abc",  "第2个约束条件的右端常数必须是数（输入的是“6abc”）"},
+      {"coefficient beyond",    lp::CoefficientBox(2, 1), "1E400", "第2个约束条件的第1个系数必须是 -1E15 到 1E15 之间的数（输入的是“1E400”）"},
+      {"coefficient too large", lp::CoefficientBox(1, 2), "1E16",  "第1个约束条件的第2个系数必须是 -1E15 到 1E15 之间的数（输入的是“1E16”）"},
+      {"rhs letters",           rhs2,                     "6abc",  "第2个约束条件的右端常数必须是 -1E15 到 1E15 之间的数（输入的是“6abc”）"},
       {"rhs blank",             rhs2,                     "",      ""},
   };
   // clang-format on

@@ -86,7 +86,7 @@ TEST_P(StrictBox, EveryResultsPage) {
 }
 
 std::string NotNumber(const std::string& where, const std::string& text) {
-  return where + "必须是数（输入的是“" + text + "”）";
+  return where + "必须是 -1E15 到 1E15 之间的数（输入的是“" + text + "”）";
 }
 
 const int kRhs2 = lp::RhsBox(2, 2);  // 64

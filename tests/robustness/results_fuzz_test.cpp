@@ -338,15 +338,15 @@ std::vector<Regression> Regressions() {
       // The equality grid once took any finite number: 1E308 as a cost printed "Inf" as the
       // optimum, -1E308 in a row "NaN".
       {"equality_grid_cost_1E308_cutting_planes", "INTPROG0", "Form4", {{2, 4, "1E308"}},
-       "第4个目标函数系数超出范围：绝对值不能超过 1E15（输入的是“1E308”）"},
+       "第4个目标函数系数必须是 -1E15 到 1E15 之间的数（输入的是“1E308”）"},
       {"equality_grid_cost_1E308_branching", "INTPROG0", "Form5", {{2, 2, "1E308"}},
-       "第2个目标函数系数超出范围：绝对值不能超过 1E15（输入的是“1E308”）"},
+       "第2个目标函数系数必须是 -1E15 到 1E15 之间的数（输入的是“1E308”）"},
       {"equality_grid_row_minus_1E308_cutting_planes", "INTPROG0", "Form4", {{6, 2, "-1E308"}},
-       "约束方程矩阵第1行第2列超出范围：绝对值不能超过 1E15（输入的是“-1E308”）"},
+       "约束方程矩阵第1行第2列必须是 -1E15 到 1E15 之间的数（输入的是“-1E308”）"},
       {"equality_grid_row_minus_1E308_branching", "INTPROG0", "Form5", {{10, 1, "-1E308"}},
-       "约束方程矩阵第2行第1列超出范围：绝对值不能超过 1E15（输入的是“-1E308”）"},
+       "约束方程矩阵第2行第1列必须是 -1E15 到 1E15 之间的数（输入的是“-1E308”）"},
       {"equality_grid_single_range_cost_branching", "INTPROG0", "Form5", {{2, 1, "3.4E38"}},
-       "第1个目标函数系数超出范围：绝对值不能超过 1E15（输入的是“3.4E38”）"},
+       "第1个目标函数系数必须是 -1E15 到 1E15 之间的数（输入的是“3.4E38”）"},
   };
   // clang-format on
 }

@@ -281,7 +281,7 @@ TEST(NetLimits, CheckedBeforeTheNetwork) {
       {"place 31",             NetBox(5, 4), "31",    NetBox(5, 4), "第5行图位必须是 1 到 30 的整数（输入的是“31”）"},
       {"place letters",        NetBox(5, 4), "二十",  NetBox(5, 4), "第5行图位必须是 1 到 30 的整数（输入的是“二十”）"},
       {"place blank",          NetBox(5, 4), "",      NetBox(5, 4), "第5行图位未填写"},
-      {"place too large",      NetBox(5, 4), "1E300", NetBox(5, 4), "第5行图位超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+      {"place too large",      NetBox(5, 4), "1E300", NetBox(5, 4), "第5行图位必须是 1 到 30 的整数（输入的是“1E300”）"},
       {"place at 30",          NetBox(5, 4), "30",    0,            ""},
       {"list is not a limit",  NetBox(4, 3), "6-5",   0,            ""},
   };

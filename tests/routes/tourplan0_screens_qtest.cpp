@@ -171,13 +171,15 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("message");
     QTest::newRow("count") << false << ui::kClosedSolveButton << routes::kTourCountBox
                            << QStringLiteral("four")
-                           << QStringLiteral("站点个数必须是数（输入的是“four”）");
+                           << QStringLiteral(
+                                  "站点个数必须是 -1E15 到 1E15 之间的数（输入的是“four”）");
     QTest::newRow("flag") << false << ui::kOpenSolveButton << routes::kTourFlagBox
                           << QStringLiteral("x")
-                          << QStringLiteral("距离标志必须是数（输入的是“x”）");
+                          << QStringLiteral("距离标志必须是 -1E15 到 1E15 之间的数（输入的是“x”）");
     QTest::newRow("tolerance") << false << ui::kClosedSolveButton << routes::kTourToleranceBox
                                << QStringLiteral("1a")
-                               << QStringLiteral("允许误差必须是数（输入的是“1a”）");
+                               << QStringLiteral(
+                                      "允许误差必须是 -1E15 到 1E15 之间的数（输入的是“1a”）");
     QTest::newRow("lower cell blank") << false << ui::kClosedSolveButton << routes::GridBox(2, 1)
                                       << QString() << QStringLiteral("第2站到第1站的距离未填写");
     QTest::newRow("cell letters")
@@ -185,7 +187,8 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
         << QStringLiteral("第5站到第3站的距离必须是 -1E12 到 1E12 之间的数（输入的是“abc”）");
     QTest::newRow("old count") << true << ui::kOldOpenSolveButton << routes::kOldCountBox
                                << QStringLiteral("six")
-                               << QStringLiteral("结点个数必须是数（输入的是“six”）");
+                               << QStringLiteral(
+                                      "结点个数必须是 -1E15 到 1E15 之间的数（输入的是“six”）");
     QTest::newRow("old cell")
         << true << ui::kOldClosedSolveButton << 3 << QStringLiteral("x")
         << QStringLiteral(

@@ -124,14 +124,14 @@ TEST(OldTourLimits, CheckedBeforeTheSearch) {
   const TourKind open = TourKind::kOpen, closed = TourKind::kClosed;
   // clang-format off
   const Case cases[] = {
-      {"count letters",      open,   "six",   0,  "",            kOldCountBox, "结点个数必须是数（输入的是“six”）"},
-      {"count too large",    open,   "1E300", 0,  "",            kOldCountBox, "结点个数超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+      {"count letters",      open,   "six",   0,  "",            kOldCountBox, "结点个数必须是 -1E15 到 1E15 之间的数（输入的是“six”）"},
+      {"count too large",    open,   "1E300", 0,  "",            kOldCountBox, "结点个数必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）"},
       {"count blank is 0",   open,   "",      0,  "",            0,            ""},
       {"cell letters",       open,   "6",     8,  "abc",         8,            "第2点到第2点的距离必须是 -2147483648 到 2147483647 的整数（输入的是“abc”）"},
       {"cell beyond 32 bits",open,   "6",     36, "3E9",         36,           "第6点到第6点的距离必须是 -2147483648 到 2147483647 的整数（输入的是“3E9”）"},
       {"cell half up beyond",open,   "6",     7,  "2147483647.5",7,            "第2点到第1点的距离必须是 -2147483648 到 2147483647 的整数（输入的是“2147483647.5”）"},
       {"cell at the edge",   open,   "6",     7,  "-2147483648", 0,            ""},
-      {"cell beyond double", closed, "6",     2,  "1E400",       2,            "第1点到第2点的距离超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+      {"cell beyond double", closed, "6",     2,  "1E400",       2,            "第1点到第2点的距离必须是 -2147483648 到 2147483647 的整数（输入的是“1E400”）"},
       {"cell blank is 0",    open,   "6",     8,  " ",           0,            ""},
       {"past N x N unread",  open,   "6",     37, "abc",         0,            ""},
       {"N out of range",     open,   "5",     8,  "abc",         0,            ""},

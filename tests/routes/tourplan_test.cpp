@@ -177,17 +177,17 @@ TEST(TourLimits, CheckedBeforeTheSearch) {
   const int count = kTourCountBox, flag = kTourFlagBox, tolerance = kTourToleranceBox;
   // clang-format off
   const Case cases[] = {
-      {"count letters",       closed, "four",  "0", "1",   0, 0, "",      count,           "站点个数必须是数（输入的是“four”）"},
-      {"count too large",     closed, "1E300", "0", "1",   0, 0, "",      count,           "站点个数超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+      {"count letters",       closed, "four",  "0", "1",   0, 0, "",      count,           "站点个数必须是 -1E15 到 1E15 之间的数（输入的是“four”）"},
+      {"count too large",     closed, "1E300", "0", "1",   0, 0, "",      count,           "站点个数必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）"},
       {"count blank is 0",    closed, " ",     "0", "1",   0, 0, "",      0,               ""},
-      {"flag letters",        closed, "4",     "x", "1",   0, 0, "",      flag,            "距离标志必须是数（输入的是“x”）"},
+      {"flag letters",        closed, "4",     "x", "1",   0, 0, "",      flag,            "距离标志必须是 -1E15 到 1E15 之间的数（输入的是“x”）"},
       {"flag blank is 0",     closed, "4",     "",  "1",   0, 0, "",      0,               ""},
-      {"tolerance letters",   closed, "4",     "0", "1a",  0, 0, "",      tolerance,       "允许误差必须是数（输入的是“1a”）"},
+      {"tolerance letters",   closed, "4",     "0", "1a",  0, 0, "",      tolerance,       "允许误差必须是 -1E15 到 1E15 之间的数（输入的是“1a”）"},
       {"tolerance blank",     closed, "4",     "0", "",    0, 0, "",      0,               ""},
       {"cell letters",        closed, "4",     "0", "1",   3, 2, "2km",   GridBox(3, 2),   "第3站到第2站的距离必须是 -1E12 到 1E12 之间的数（输入的是“2km”）"},
       {"cell too large",      closed, "4",     "0", "1",   4, 1, "1E13",  GridBox(4, 1),   "第4站到第1站的距离必须是 -1E12 到 1E12 之间的数（输入的是“1E13”）"},
       {"cell at the edge",    closed, "4",     "0", "1",   4, 1, "-1E12", 0,               ""},
-      {"cell beyond double",  closed, "4",     "0", "1",   4, 1, "1E400", GridBox(4, 1),   "第4站到第1站的距离超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+      {"cell beyond double",  closed, "4",     "0", "1",   4, 1, "1E400", GridBox(4, 1),   "第4站到第1站的距离必须是 -1E12 到 1E12 之间的数（输入的是“1E400”）"},
       {"lower cell blank",    closed, "4",     "0", "1",   2, 1, "",      GridBox(2, 1),   "第2站到第1站的距离未填写"},
       {"diagonal letters",    closed, "4",     "0", "1",   2, 2, "x",     GridBox(2, 2),   "第2站到第2站的距离必须是 -1E12 到 1E12 之间的数（输入的是“x”）"},
       {"upper cell mirrored", closed, "4",     "0", "1",   1, 2, "x",     0,               ""},

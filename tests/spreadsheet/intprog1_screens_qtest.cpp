@@ -83,7 +83,8 @@ class Intprog1ScreensTest : public QObject, public EditionScreensFixture {
                   "A2: 3 | 1 | 2\nA3: 1 | 1 | 0\nA4: 2 | 2x | 1 | 3\n");
     setNumber(QStringLiteral("4"));
     Click(startScreen(), ui::kSolveButton);
-    QCOMPARE(message(), QStringLiteral("第1个约束方程第2列必须是数（单元格B4“2x”）"));
+    QCOMPARE(message(),
+             QStringLiteral("第1个约束方程第2列必须是 -1E15 到 1E15 之间的数（单元格B4“2x”）"));
     QVERIFY(startScreen()->isVisible());
     // Refused before the spreadsheet comes forward: nothing shown, nothing written.
     QVERIFY(!app_->isShown(lastPath()));

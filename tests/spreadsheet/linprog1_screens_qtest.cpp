@@ -127,7 +127,8 @@ class Linprog1ScreensTest : public QObject, public EditionScreensFixture {
     QVERIFY(results()->isVisible());
     const QStringList red = redLines(results());
     QCOMPARE(red.size(), 1);
-    QCOMPARE(red[0], QStringLiteral("第1个约束条件的第2个系数必须是数（单元格B4“2o”）"));
+    QCOMPARE(red[0], QStringLiteral(
+                         "第1个约束条件的第2个系数必须是 -1E15 到 1E15 之间的数（单元格B4“2o”）"));
     QVERIFY(!results()->reportText().contains(QStringLiteral("生产计划例题")));
     // Reading never saves: the file is as the user left it.
     QCOMPARE(fileBytes(QStringLiteral("LINPROG2.XLS")), bad);

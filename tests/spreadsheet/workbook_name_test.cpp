@@ -235,8 +235,10 @@ TEST(CellFaultMessage, CellsNumberedRowAfterRowLeadBackToTheirCell) {
   for (const int box : {1, 30, 31, 90}) {
     EXPECT_EQ(kFromRowTwo.box(kFromRowTwo.row(box), kFromRowTwo.column(box)), box);
   }
-  const core::BoxFault fault{.box = 31, .where = "运费", .typed = "x", .what = "必须是数"};
-  EXPECT_EQ(CellFaultMessage(fault, kFromRowTwo), "运费必须是数（单元格A3“x”）");
+  const core::BoxFault fault{
+      .box = 31, .where = "运费", .typed = "x", .what = "必须是 -1E15 到 1E15 之间的数"};
+  EXPECT_EQ(CellFaultMessage(fault, kFromRowTwo),
+            "运费必须是 -1E15 到 1E15 之间的数（单元格A3“x”）");
 }
 
 }  // namespace

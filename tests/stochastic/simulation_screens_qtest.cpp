@@ -356,7 +356,7 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
          {2, QStringLiteral("x"),
           QStringLiteral("第1组到达间隔必须是 0 到 1000000 的整数（输入的是“x”）")},
          {32, QStringLiteral("1E300"),
-          QStringLiteral("第2组服务时间的概率超出范围：绝对值不能超过 1E15（输入的是“1E300”）")}});
+          QStringLiteral("第2组服务时间的概率必须是 0 到 100 之间的数（输入的是“1E300”）")}});
   }
   void stockFaultRefusedBesideItsBox() {
     aFaultIsRefusedBesideItsBoxAndNothingIsSaved(

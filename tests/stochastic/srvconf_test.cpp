@@ -236,7 +236,7 @@ TEST(Config, LimitsNameTheBoxAndSkipOnlyTheirPart) {
       {"no segments",           kSegmentCountBox,     "0",     "统计数据分段数必须是 1 到 20 的整数（输入的是“0”）", false},
       {"letters in the count",  kSegmentCountBox,     "3段",   "统计数据分段数必须是 1 到 20 的整数（输入的是“3段”）", false},
       {"negative percent",      SegmentPercentBox(2), "-50",   "第2段的概率必须是 0 到 1000000000 之间的数（输入的是“-50”）", false},
-      {"huge start",            SegmentStartBox(1),   "1E20",  "第1段的起点超出范围：绝对值不能超过 1E15（输入的是“1E20”）", false},
+      {"huge start",            SegmentStartBox(1),   "1E20",  "第1段的起点必须是 -1000000000 到 1000000000 之间的数（输入的是“1E20”）", false},
       {"segment backwards",     SegmentEndBox(3),     "10",    "第3段的止点不能小于起点（输入的是“10”）", false},
       {"letters in a cost",     3,                    "2x",    "租用设备费用必须是 -1000000000 到 1000000000 之间的数（输入的是“2x”）", false},
       {"renting cheaper",       3,                    "50",    "租用设备费用不能低于自备设备使用费,临界值无从计算（输入的是“50”）", false},

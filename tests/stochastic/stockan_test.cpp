@@ -152,7 +152,7 @@ TEST(Safety, DeclaredLimitsNameTheBoxByItsLabel) {
       {"orders at the edge",       kSafetyOrdersBox,   "100000.5", ""},
       {"negative percent",         PercentBox(2),      "-50",      "第2组耗用量的概率必须是 0 到 1000000000 之间的数（输入的是“-50”）"},
       {"usage above 1E9",          UsageBox(3),        "2E9",      "第3组耗用量必须是 0 到 1000000000 之间的数（输入的是“2E9”）"},
-      {"huge usage",               UsageBox(3),        "1E20",     "第3组耗用量超出范围：绝对值不能超过 1E15（输入的是“1E20”）"},
+      {"huge usage",               UsageBox(3),        "1E20",     "第3组耗用量必须是 0 到 1000000000 之间的数（输入的是“1E20”）"},
       {"usage at the edge",        UsageBox(3),        "1E9",      ""},
   };
   // clang-format on
@@ -439,7 +439,7 @@ TEST(SinglePeriod, RefusalsSayWhyInTheOutputBoxes) {
       {"profit above 1E9",     1,              "2E9",   "k 必须是 0 到 1000000000 之间的数（输入的是“2E9”）"},
       {"blank profit is 0",    1,              "",      ""},
       {"letters in a demand",  DemandBox(3),   "3O",    "序号3的需求量必须是 -1000000000 到 1000000000 之间的数（输入的是“3O”）"},
-      {"demand too large",     DemandBox(3),   "1E300", "序号3的需求量超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+      {"demand too large",     DemandBox(3),   "1E300", "序号3的需求量必须是 -1000000000 到 1000000000 之间的数（输入的是“1E300”）"},
       {"blank probability",    FractionBox(2), "",      "序号2的概率未填写"},
       {"negative probability", FractionBox(5), "-0.15", "序号5的概率必须是 0 到 1000000000 之间的数（输入的是“-0.15”）"},
   };

@@ -146,8 +146,8 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
     input.boxes[transport::AssignCostBox(1, 2, 4)] = "1E400";
     storeRecords(5, core::CellRecords({input.count, "", input.title, input.count, input.count},
                                       input.boxes, transport::kAssignLastRecord));
-    const QString said =
-        QStringLiteral("第2个成本或时间超出范围：绝对值不能超过 1E15（输入的是“1E400”）");
+    const QString said = QStringLiteral(
+        "第2个成本或时间必须是 -1000000000 到 1000000000 之间的数（输入的是“1E400”）");
     shell::EntryScreen* e = openEntry({2});  // data mode 2: the file as it is
     limitcheck::ExpectStoredFaultSaid(e, ui::kSolveButton, transport::AssignPages(), slotPath(5),
                                       said);

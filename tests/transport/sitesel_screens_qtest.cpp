@@ -147,10 +147,10 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
                            << QStringLiteral("结点个数必须是 1 到 20 的整数（输入的是“0”）");
     QTest::newRow("letters in a y")
         << transport::GravityBox(3, 2) << QStringLiteral("5abc")
-        << QStringLiteral("第3个结点的纵坐标必须是数（输入的是“5abc”）");
+        << QStringLiteral("第3个结点的纵坐标必须是 -1E15 到 1E15 之间的数（输入的是“5abc”）");
     QTest::newRow("negative rate")
         << transport::GravityBox(5, 4) << QStringLiteral("-0.5")
-        << QStringLiteral("第5个结点的费率必须是不小于 0 的数（输入的是“-0.5”）");
+        << QStringLiteral("第5个结点的费率必须是 0 到 1E15 之间的数（输入的是“-0.5”）");
   }
   void aGravityFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(int, box);
@@ -310,7 +310,7 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
         << QString() << QStringLiteral("第1个距离未填写");
     QTest::newRow("letters in a cost")
         << ui::kFirstFormButton << ui::kFirstFormResults << 30 << QStringLiteral("x")
-        << QStringLiteral("第5个运输费用必须是数（输入的是“x”）");
+        << QStringLiteral("第5个运输费用必须是 -1E15 到 1E15 之间的数（输入的是“x”）");
     QTest::newRow("21 nodes") << ui::kFirstFormButton << ui::kFirstFormResults << 2
                               << QStringLiteral("21")
                               << QStringLiteral(

@@ -210,7 +210,7 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
     QTest::newRow("demand") << transportation << QString() << transport::DemandBox(4, 3)
                             << QStringLiteral("1E300")
                             << QStringLiteral(
-                                   "第4列的需求量超出范围：绝对值不能超过 1E15"
+                                   "第4列的需求量必须是 0 到 1000000000 之间的数"
                                    "（输入的是“1E300”）");
     QTest::newRow("assignment cost")
         << assignment << QString() << transport::CostBox(1, 1) << QStringLiteral("七")

@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"rows_half_rounds_to_zero", kT, kM, "0.5", kM, "行数必须是 1 到 22 的整数（输入的是“0.5”）"},
         LimitCase{"rows_23", kT, kM, "23", kM, "行数必须是 1 到 22 的整数（输入的是“23”）"},
         LimitCase{"rows_22", kT, kM, "22", 0, ""},
-        LimitCase{"rows_huge", kT, kM, "1E20", kM, "行数超出范围：绝对值不能超过 1E15（输入的是“1E20”）"},
+        LimitCase{"rows_huge", kT, kM, "1E20", kM, "行数必须是 1 到 22 的整数（输入的是“1E20”）"},
         LimitCase{"columns_letters", kT, kN, "2x", kN, "列数必须是 1 到 29 的整数（输入的是“2x”）"},
         LimitCase{"columns_blank", kT, kN, "", kN, "列数未填写"},
         LimitCase{"columns_30", kT, kN, "30", kN, "列数必须是 1 到 29 的整数（输入的是“30”）"},
@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"columns_one_and_a_half", kT, kN, "1.5", 0, ""},  // 2, halves to even
         LimitCase{"cost_letters", kT, 32, "2x", 32, "第2行第2列的成本系数必须是 -1000000000 到 1000000000 之间的数（输入的是“2x”）"},
         LimitCase{"cost_beyond", kT, 1, "1000000001", 1, "第1行第1列的成本系数必须是 -1000000000 到 1000000000 之间的数（输入的是“1000000001”）"},
-        LimitCase{"cost_beyond_double", kT, 1, "1E400", 1, "第1行第1列的成本系数超出范围：绝对值不能超过 1E15（输入的是“1E400”）"},
+        LimitCase{"cost_beyond_double", kT, 1, "1E400", 1, "第1行第1列的成本系数必须是 -1000000000 到 1000000000 之间的数（输入的是“1E400”）"},
         LimitCase{"cost_at_the_edge", kT, 2, "-1E9", 0, ""},
         LimitCase{"cost_blank_is_0", kT, 31, "", 0, ""},
         LimitCase{"supply_negative", kT, 33, "-5", 33, "第2行的供应量必须是 0 到 1000000000 之间的数（输入的是“-5”）"},

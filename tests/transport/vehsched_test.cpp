@@ -136,13 +136,13 @@ TEST(VehSchedule, DeclaredLimitsAreRefusedWithTheirMessage) {
       {"2.5 rounds to the even 2", kVehCountBox, "2.5", "结点个数必须是 3 到 20 的整数（输入的是“2.5”）"},
       {"3.5 rounds to 4", kVehCountBox, "3.5", ""},
       {"an empty distance", VehDistanceBox(3, 2), "", "第3行第3列的距离未填写"},
-      {"letters in a distance", VehDistanceBox(4, 0), "9km", "第4行第1列的距离必须是数（输入的是“9km”）"},
-      {"a distance beyond 1E15", VehDistanceBox(1, 0), "1E300", "第1行第1列的距离超出范围：绝对值不能超过 1E15（输入的是“1E300”）"},
+      {"letters in a distance", VehDistanceBox(4, 0), "9km", "第4行第1列的距离必须是 -1E15 到 1E15 之间的数（输入的是“9km”）"},
+      {"a distance beyond 1E15", VehDistanceBox(1, 0), "1E300", "第1行第1列的距离必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）"},
       {"a distance of -1E15", VehDistanceBox(4, 3), "-1E15", ""},
-      {"letters in a demand", VehDemandBox(2), "a", "用户2的货运量必须是不小于 0 的数（输入的是“a”）"},
-      {"a negative demand", VehDemandBox(4), "-0.1", "用户4的货运量必须是不小于 0 的数（输入的是“-0.1”）"},
+      {"letters in a demand", VehDemandBox(2), "a", "用户2的货运量必须是 0 到 1E15 之间的数（输入的是“a”）"},
+      {"a negative demand", VehDemandBox(4), "-0.1", "用户4的货运量必须是 0 到 1E15 之间的数（输入的是“-0.1”）"},
       {"a blank demand reads 0", VehDemandBox(4), " ", ""},
-      {"a negative capacity", kVehCapacityBox, "-9", "车载重量必须是不小于 0 的数（输入的是“-9”）"},
+      {"a negative capacity", kVehCapacityBox, "-9", "车载重量必须是 0 到 1E15 之间的数（输入的是“-9”）"},
       {"a capacity of 0", kVehCapacityBox, "0", ""},
   };
   // clang-format on
