@@ -13,32 +13,33 @@ namespace stochastic {
 
 namespace {
 
-// A figure of a box within +-1E9; a blank box reads 0.
-std::optional<double> Figure(const std::string& text) {
-  const std::optional<double> v = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!v || std::fabs(*v) > kStockMaxValue) return std::nullopt;
-  return v;
+// A figure of the quick calculation or of a model: within 1E9 and held in single precision;
+// a divisor must be above 0 and typed, any other figure reads a blank as 0.
+core::BoxLimit OrderFigure(int box, std::string name, bool divisor) {
+  core::BoxLimit row{.box = box,
+                     .name = std::move(name),
+                     .lo = divisor ? 0 : -kStockMaxValue,
+                     .hi = kStockMaxValue,
+                     .aboveLo = divisor,
+                     .blank = divisor ? core::BlankBox::kRefused : core::BlankBox::kZero,
+                     .single = true};
+  return row;
 }
 
-// A positive figure held in single precision, as the order formulas take it: empty with the
-// box's message when it is not a number, not above 0, or so small that it becomes 0.
-std::optional<float> PositiveSingle(const std::string& text, std::string_view name,
-                                    std::string* message) {
-  const std::optional<double> x = Figure(text);
-  if (!x) {
-    *message = FigureNotNumberText(name);
-    return std::nullopt;
+// The figures of `limits` (which CheckBoxes has passed) as the formulas take them, by box; a
+// divisor above 0 that is 0 in single precision is said, as the formulas would divide by it.
+BoxOutcome FiguresOf(const std::vector<core::BoxLimit>& limits,
+                     const std::vector<std::string>& cells, std::vector<double>& figures) {
+  if (const std::optional<core::BoxFault> fault = core::CheckBoxes(limits, cells)) {
+    return {core::BoxFaultMessage(*fault), {}};
   }
-  if (!(*x > 0)) {
-    *message = FigureNotPositiveText(name);
-    return std::nullopt;
+  for (const core::BoxLimit& row : limits) {
+    const double v = core::BoxValue(row, cells);  // single precision
+    if (row.aboveLo && !(v > 0)) return {FigureVanishesText(row.name), {}};
+    if (figures.size() <= static_cast<size_t>(row.box)) figures.resize(row.box + 1);
+    figures[static_cast<size_t>(row.box)] = v;
   }
-  const float single = static_cast<float>(*x);
-  if (!(single > 0)) {
-    *message = FigureVanishesText(name);
-    return std::nullopt;
-  }
-  return single;
+  return {};
 }
 
 struct UsageRow {
@@ -149,43 +150,41 @@ SafetyResult SolveSafetyStock(const SafetyInput& input) {
   return r;
 }
 
-BoxOutcome QuickEconomicOrder(const std::string& annualUsage, const std::string& orderCost,
-                              const std::string& holdingCost) {
-  const char* names[] = {"全年耗用量", "每次订货费用", "库存费用"};
-  const std::string* texts[] = {&annualUsage, &orderCost, &holdingCost};
-  float v[3];
-  for (int i = 0; i < 3; ++i) {
-    std::string message;
-    const std::optional<float> x = PositiveSingle(*texts[i], names[i], &message);
-    if (!x) return {message, {}};
-    v[i] = *x;
-  }
-  const double d = v[0], s = v[1], h = v[2];
-  return {
-      std::nullopt,
-      {core::GeneralText(std::sqrt(d * h / 2 / s)), core::GeneralText(std::sqrt(2 * d * s / h))}};
+const std::vector<core::BoxLimit>& QuickOrderLimits() {
+  static const std::vector<core::BoxLimit> rows = {
+      OrderFigure(1, "全年耗用量", true),
+      OrderFigure(2, "每次订货费用", true),
+      OrderFigure(3, "库存费用", true),
+  };
+  return rows;
+}
+
+BoxOutcome QuickEconomicOrder(const std::vector<std::string>& cells) {
+  std::vector<double> x;
+  BoxOutcome outcome = FiguresOf(QuickOrderLimits(), cells, x);
+  if (outcome.error) return outcome;
+  const double d = x[1], s = x[2], h = x[3];
+  outcome.texts = {core::GeneralText(std::sqrt(d * h / 2 / s)),
+                   core::GeneralText(std::sqrt(2 * d * s / h))};
+  return outcome;
 }
 
 int ModelOutputCount(OrderModel model) { return model == OrderModel::kModel3 ? 4 : 5; }
 
+std::vector<core::BoxLimit> OrderModelLimits(OrderModel model) {
+  // R, C1 and C3 (and C2 where shortage is allowed) are divisors.
+  const bool shortage = model == OrderModel::kModel2 || model == OrderModel::kGeneral;
+  return {OrderFigure(1, "R", true), OrderFigure(2, "P", false), OrderFigure(3, "C1", true),
+          OrderFigure(4, "C2", shortage), OrderFigure(5, "C3", true)};
+}
+
 BoxOutcome SolveOrderModel(OrderModel model, const std::vector<std::string>& cells) {
-  const char* names[] = {"", "R", "P", "C1", "C2", "C3"};
-  double x[6] = {};
-  for (int box = 1; box <= 5; ++box) {
-    const std::optional<double> v = Figure(core::BoxText(cells, box));
-    if (!v) return {FigureNotNumberText(names[box]), {}};
-    x[box] = static_cast<float>(*v);  // the boxes are held in single precision
+  std::vector<double> x;
+  if (BoxOutcome refused = FiguresOf(OrderModelLimits(model), cells, x); refused.error) {
+    return refused;
   }
   const double r = x[1], p = x[2], c1 = x[3], c2 = x[4], c3 = x[5];
-  const bool shortage = model == OrderModel::kModel2 || model == OrderModel::kGeneral;
   const bool finite = model == OrderModel::kModel3 || model == OrderModel::kGeneral;
-  // R, C1 and C3 (and C2 where shortage is allowed) are divisors: positive in single precision.
-  std::vector<int> divisors = {1, 3, 5};
-  if (shortage) divisors.push_back(4);
-  for (int box : divisors) {
-    std::string message;
-    if (!PositiveSingle(core::BoxText(cells, box), names[box], &message)) return {message, {}};
-  }
   if (finite && !(p > r)) return {SupplyNotAboveDemandText(), {}};
 
   std::vector<double> out;

@@ -25,15 +25,24 @@ std::optional<core::BoxFault> CheckSafetyLimits(const SafetyInput& input);
 // a candidate; the first least total is chosen. Single precision throughout.
 SafetyResult SolveSafetyStock(const SafetyInput& input);
 
-// Boxes 4 and 5 from boxes 1..3: the economic number of orders sqrt(D·H/2/S) and the
-// economic order quantity sqrt(2·D·S/H); an error text in both unless D, S, H > 0.
-BoxOutcome QuickEconomicOrder(const std::string& annualUsage, const std::string& orderCost,
-                              const std::string& holdingCost);
+// The quick calculation's declared limits: D, S and H in boxes 1..3, each typed, above 0 and
+// at most 1E9, held in single precision.
+const std::vector<core::BoxLimit>& QuickOrderLimits();
+
+// Boxes 4 and 5 from boxes 1..3 (D, S, H at cells[1..3]): the economic number of orders
+// sqrt(D·H/2/S) and the economic order quantity sqrt(2·D·S/H); the refusal of
+// QuickOrderLimits (or of a figure that is 0 in single precision) in both otherwise.
+BoxOutcome QuickEconomicOrder(const std::vector<std::string>& cells);
+
+// A model's declared limits on R, P, C1, C2, C3 (boxes 1..5, single precision, at most 1E9 in
+// absolute value): the divisors R, C1, C3, and C2 where shortage is allowed, typed and above
+// 0; P and an unused C2 any figure, a blank read as 0.
+std::vector<core::BoxLimit> OrderModelLimits(OrderModel model);
 
 // One model's output boxes from boxes 1..5 (R, P, C1, C2, C3 at cells[1..5]): cycle length,
 // order quantity, largest stock, largest shortage (not in model 3), least cost a day. An
-// error text in every box when a precondition fails (R, C1, C3 > 0; C2 > 0 where shortage
-// is allowed; P > R where supply is finite).
+// error text in every box when OrderModelLimits refuses a box, or P is not above R where
+// supply is finite.
 BoxOutcome SolveOrderModel(OrderModel model, const std::vector<std::string>& cells);
 
 // How many output boxes `model` fills.

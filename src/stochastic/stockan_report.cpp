@@ -57,10 +57,6 @@ void WriteSafetyPrinterCopy(const SafetyResult& r, core::Report& out) {
   out.endDoc();
 }
 
-std::string FigureNotNumberText(std::string_view name) { return std::string(name) + "不是数"; }
-
-std::string FigureNotPositiveText(std::string_view name) { return std::string(name) + "须大于0"; }
-
 std::string FigureVanishesText(std::string_view name) {
   return std::string(name) + "太接近0（单精度下为0），须大于0";
 }

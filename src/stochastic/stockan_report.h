@@ -17,8 +17,6 @@ void WriteSafetyReport(const SafetyResult& r, core::Report& out);
 void WriteSafetyPrinterCopy(const SafetyResult& r, core::Report& out);
 
 // Output-box texts of the quick calculation, the models and the single-period model.
-std::string FigureNotNumberText(std::string_view name);
-std::string FigureNotPositiveText(std::string_view name);
 // A positive figure so small that it is 0 in single precision, where the formulas divide by it.
 std::string FigureVanishesText(std::string_view name);
 std::string SupplyNotAboveDemandText();

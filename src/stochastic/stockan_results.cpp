@@ -104,8 +104,7 @@ core::ResultsOutput SafetyResults(const core::SlotFile& file) {
 
 core::ResultsOutput QuickOrderOutput(const std::vector<std::string>& cells) {
   core::ResultsOutput output;
-  const BoxOutcome o =
-      QuickEconomicOrder(core::BoxText(cells, 1), core::BoxText(cells, 2), core::BoxText(cells, 3));
+  const BoxOutcome o = QuickEconomicOrder(cells);
   output.boxes = OutcomeBoxes(o, BoxNames("Text2", 4, 2), kRefusalLabel);
   return output;
 }

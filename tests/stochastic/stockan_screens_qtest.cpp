@@ -195,13 +195,51 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     Click(e, ui::kQuickOrderButton);
     QCOMPARE(e->box(4)->text(), QString());
     QCOMPARE(e->box(5)->text(), QString());
-    QCOMPARE(RefusalText(e, stochastic::kRefusalLabel), QStringLiteral("全年耗用量须大于0"));
+    QCOMPARE(RefusalText(e, stochastic::kRefusalLabel),
+             QStringLiteral("全年耗用量必须是大于 0 且不大于 1000000000 的数（输入的是“0”）"));
     expectRefusalReadable(e);
     // A good press takes the reason away.
     Type(e->box(1), QStringLiteral("3600"));
     Click(e, ui::kQuickOrderButton);
     QCOMPARE(RefusalText(e, stochastic::kRefusalLabel), QString());
     QCOMPARE(e->box(4)->text(), QStringLiteral("18.9736659610103"));
+  }
+
+  // A number too large for the box is told the box's range, not that it is no number; the
+  // refusal goes as soon as its box is corrected, and a report and "返回" do not bring it back.
+  void quickOrderRefusalGoesWhenItsBoxIsCorrected() {
+    shell::EntryScreen* e = open(ui::kSafetyButton, ui::kSafetyEntry, {1});
+    QVERIFY(e);
+    TypeCells(e, stochastic::SafetyExampleInput(ThreeRows()).cells);
+    for (const QString& typed : {QStringLiteral("1E300"), QStringLiteral("1E15")}) {
+      Type(e->box(1), typed);
+      Click(e, ui::kQuickOrderButton);
+      QCOMPARE(RefusalText(e, stochastic::kRefusalLabel),
+               QStringLiteral("全年耗用量必须是大于 0 且不大于 1000000000 的数（输入的是“%1”）")
+                   .arg(typed));
+      expectRefusalReadable(e);
+    }
+    Type(e->box(1), QStringLiteral("3600"));
+    QCOMPARE(RefusalText(e, stochastic::kRefusalLabel), QString());
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r && r->isVisible());
+    Click(r, shell::kResultsBackButton);
+    QVERIFY(e->isVisible());
+    QCOMPARE(e->box(1)->text(), QStringLiteral("3600"));
+    QCOMPARE(RefusalText(e, stochastic::kRefusalLabel), QString());
+  }
+
+  // The general model's refusal, too, goes with an edit of the boxes it reads.
+  void generalModelRefusalGoesWhenABoxIsCorrected() {
+    shell::EntryScreen* e = open(ui::kModelButton, ui::kModelEntry, {1});
+    QVERIFY(e);
+    TypeCells(e, {"", "1E300", "200", "2", "2", "400"});
+    Click(e, ui::kGeneralButton);
+    QCOMPARE(RefusalText(e, stochastic::kRefusalLabel),
+             QStringLiteral("R 必须是大于 0 且不大于 1000000000 的数（输入的是“1E300”）"));
+    expectRefusalReadable(e);
+    Type(e->box(1), QStringLiteral("100"));
+    QCOMPARE(RefusalText(e, stochastic::kRefusalLabel), QString());
   }
 
   void loadModeReportsTheStoredDataWithItsPrintFlag() {

@@ -228,8 +228,13 @@ TEST(Safety, ChoiceIsTheCheapestOfAllLevels) {
 
 // ---- Quick economic order ----
 
+// The quick calculation on D, S and H as typed in boxes 1..3.
+BoxOutcome QuickOrder(const std::string& d, const std::string& s, const std::string& h) {
+  return QuickEconomicOrder({"", d, s, h});
+}
+
 TEST(QuickOrder, WorkedFigures) {
-  const BoxOutcome o = QuickEconomicOrder("3600", "50", "10");
+  const BoxOutcome o = QuickOrder("3600", "50", "10");
   ASSERT_FALSE(o.error);
   EXPECT_EQ(o.texts, (std::vector<std::string>{"18.9736659610103", "189.736659610103"}));
 }
@@ -238,11 +243,17 @@ TEST(QuickOrder, PreconditionsGiveAnErrorText) {
   struct Case {
     std::string d, s, h, error;
   };
-  for (const Case& c : std::vector<Case>{{"0", "50", "10", "全年耗用量须大于0"},
-                                         {"3600", "", "10", "每次订货费用须大于0"},
-                                         {"3600", "50", "-1", "库存费用须大于0"},
-                                         {"3600", "5o", "10", "每次订货费用不是数"}}) {
-    const BoxOutcome o = QuickEconomicOrder(c.d, c.s, c.h);
+  const std::string wanted = "必须是大于 0 且不大于 1000000000 的数";
+  for (const Case& c :
+       std::vector<Case>{{"0", "50", "10", "全年耗用量" + wanted + "（输入的是“0”）"},
+                         {"3600", "", "10", "每次订货费用未填写"},
+                         {"3600", "50", "-1", "库存费用" + wanted + "（输入的是“-1”）"},
+                         {"3600", "5o", "10", "每次订货费用" + wanted + "（输入的是“5o”）"},
+                         // Numbers too large for the box: said as such, not as letters.
+                         {"1E300", "50", "10", "全年耗用量" + wanted + "（输入的是“1E300”）"},
+                         {"1E15", "50", "10", "全年耗用量" + wanted + "（输入的是“1E15”）"},
+                         {"3600", "50", "1E400", "库存费用" + wanted + "（输入的是“1E400”）"}}) {
+    const BoxOutcome o = QuickOrder(c.d, c.s, c.h);
     ASSERT_TRUE(o.error) << c.error;
     EXPECT_EQ(*o.error, c.error);
   }
@@ -258,7 +269,7 @@ TEST(QuickOrder, AFigureThatVanishesInSinglePrecisionIsRefused) {
        std::vector<Case>{{"7", "1E-300", "0.5", "每次订货费用太接近0（单精度下为0），须大于0"},
                          {"1E-320", "1E-320", "2", "全年耗用量太接近0（单精度下为0），须大于0"},
                          {"3600", "50", "1E-46", "库存费用太接近0（单精度下为0），须大于0"}}) {
-    const BoxOutcome o = QuickEconomicOrder(c.d, c.s, c.h);
+    const BoxOutcome o = QuickOrder(c.d, c.s, c.h);
     ASSERT_TRUE(o.error) << c.error;
     EXPECT_EQ(*o.error, c.error);
   }
@@ -269,7 +280,7 @@ TEST(QuickOrder, ExtremeFiguresGiveFiniteResults) {
   for (const char* d : {"1E9", "1E-44", "1"}) {
     for (const char* s : {"1E9", "1E-44", "1"}) {
       for (const char* h : {"1E9", "1E-44", "1"}) {
-        const BoxOutcome o = QuickEconomicOrder(d, s, h);
+        const BoxOutcome o = QuickOrder(d, s, h);
         ASSERT_FALSE(o.error) << d << " " << s << " " << h << ": " << *o.error;
         for (const std::string& text : o.texts) {
           EXPECT_TRUE(std::isfinite(std::stod(text))) << d << " " << s << " " << h << ": " << text;
@@ -285,8 +296,8 @@ TEST(QuickOrder, QuantityBeatsAFineSearch) {
   for (int trial = 0; trial < 50; ++trial) {
     const double d = 100 + rng() % 10000, s = 1 + rng() % 500, h = 1 + rng() % 50;
     const BoxOutcome o =
-        QuickEconomicOrder(std::to_string(static_cast<int>(d)), std::to_string(static_cast<int>(s)),
-                           std::to_string(static_cast<int>(h)));
+        QuickOrder(std::to_string(static_cast<int>(d)), std::to_string(static_cast<int>(s)),
+                   std::to_string(static_cast<int>(h)));
     ASSERT_FALSE(o.error);
     const double q = std::stod(o.texts[1]);
     auto cost = [&](double x) { return d * s / x + h * x / 2; };
@@ -320,10 +331,27 @@ TEST(Models, PreconditionsGiveAnErrorTextInsteadOfAFigure) {
     std::string error;
   };
   const std::vector<Case> cases = {
-      {"zero demand", OrderModel::kModel1, {"", "0", "", "0.1", "", "1200"}, "R须大于0"},
-      {"blank holding cost", OrderModel::kModel1, {"", "6000", "", " ", "", "1200"}, "C1须大于0"},
-      {"zero order cost", OrderModel::kModel3, {"", "100", "200", "2", "", "0"}, "C3须大于0"},
-      {"no shortage cost", OrderModel::kModel2, {"", "6000", "", "0.1", "0", "1200"}, "C2须大于0"},
+      {"zero demand",
+       OrderModel::kModel1,
+       {"", "0", "", "0.1", "", "1200"},
+       "R 必须是大于 0 且不大于 1000000000 的数（输入的是“0”）"},
+      {"blank holding cost", OrderModel::kModel1, {"", "6000", "", " ", "", "1200"}, "C1 未填写"},
+      {"zero order cost",
+       OrderModel::kModel3,
+       {"", "100", "200", "2", "", "0"},
+       "C3 必须是大于 0 且不大于 1000000000 的数（输入的是“0”）"},
+      {"no shortage cost",
+       OrderModel::kModel2,
+       {"", "6000", "", "0.1", "0", "1200"},
+       "C2 必须是大于 0 且不大于 1000000000 的数（输入的是“0”）"},
+      {"demand too large",
+       OrderModel::kModel1,
+       {"", "1E300", "", "0.1", "", "1200"},
+       "R 必须是大于 0 且不大于 1000000000 的数（输入的是“1E300”）"},
+      {"supply letters",
+       OrderModel::kModel1,
+       {"", "6000", "2x", "0.1", "", "1200"},
+       "P 必须是 -1000000000 到 1000000000 之间的数（输入的是“2x”）"},
       {"supply equal to demand",
        OrderModel::kModel3,
        {"", "100", "100", "2", "", "400"},
@@ -332,7 +360,10 @@ TEST(Models, PreconditionsGiveAnErrorTextInsteadOfAFigure) {
        OrderModel::kGeneral,
        {"", "100", "50", "2", "2", "400"},
        "供应能力P须大于需求速度R"},
-      {"letters", OrderModel::kModel2, {"", "6000", "", "0.1", "1元", "1200"}, "C2不是数"},
+      {"letters",
+       OrderModel::kModel2,
+       {"", "6000", "", "0.1", "1元", "1200"},
+       "C2 必须是大于 0 且不大于 1000000000 的数（输入的是“1元”）"},
   };
   for (const Case& c : cases) {
     const BoxOutcome o = SolveOrderModel(c.model, c.cells);

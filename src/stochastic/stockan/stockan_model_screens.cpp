@@ -181,6 +181,8 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
           7200, kModelButtonsTop, 3000, 600),
       shell::ExitButton(QStringLiteral("Command2"), 10440, kModelButtonsTop, 1800, 600),
   };
+  // The general model's refusal stands only until R, P, C1, C2 or C3 is corrected.
+  spec.build = RefusalGoesOnEdit(kRefusalLabel, 5);
   return spec;
 }
 

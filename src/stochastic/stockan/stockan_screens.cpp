@@ -101,7 +101,8 @@ shell::EntryScreenSpec SafetyEntry() {
             {"宋体", 10.5, true}),
       Label(QStringLiteral("Label20"), QStringLiteral("交货期间耗用数量及概率统计表"), 6360, 840,
             6000, 300, {"宋体", 10.5, true}),
-      RefusalLabel(kRefusalLabel, 120, 4740, 3000),
+      // Room for a refusal that names the box's range and the text typed, over several lines.
+      RefusalLabel(kRefusalLabel, 120, 4740, 3000, 1800),
   };
   const char* middle[] = {"全年耗用量", "库存费用",     "缺货成本",      "订货次数",
                           "交货天数",   "统计数据组数", "打印标志1-打印"};
@@ -144,6 +145,8 @@ shell::EntryScreenSpec SafetyEntry() {
   };
   spec.buttons.back().caption = QStringLiteral("退 出");
   spec.buttons[0].limits = SafetyLimits();
+  // The quick calculation's refusal stands only until D, S or H is corrected.
+  spec.build = RefusalGoesOnEdit(kRefusalLabel, 3);
   return spec;
 }
 
@@ -162,8 +165,17 @@ void ShowCalculation(shell::ShellScreen& screen, const core::ResultsOutput& outp
   screen.showBoxes(output.boxes);
 }
 
-shell::LabelSpec RefusalLabel(const char* name, double left, double top, double width) {
-  return Label(QString::fromUtf8(name), QString(), left, top, width, 720,
+std::function<void(shell::ShellScreen&)> RefusalGoesOnEdit(const char* refusal, int lastBox) {
+  return [refusal, lastBox](shell::ShellScreen& screen) {
+    auto& entry = static_cast<shell::EntryScreen&>(screen);
+    auto* label = entry.findChild<QLabel*>(QString::fromUtf8(refusal));
+    for (int k = 1; k <= lastBox; ++k) shell::ClearMessageOnEdit(label, {entry.box(k)});
+  };
+}
+
+shell::LabelSpec RefusalLabel(const char* name, double left, double top, double width,
+                              double height) {
+  return Label(QString::fromUtf8(name), QString(), left, top, width, height,
                {"宋体", 10.5, false, kRefusalRedBgr});
 }
 
