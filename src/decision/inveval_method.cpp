@@ -13,6 +13,7 @@ namespace {
 enum InvestRow { kYearsRow, kAmountRow, kInflowRow, kOutflowRow, kRateRow, kToleranceRow };
 enum RatioRowIndex {
   kRatioCountRow,
+  kYearRow,
   kProfitRow,
   kRevenueRow,
   kLiabilitiesRow,
@@ -42,6 +43,15 @@ core::BoxLimit RatioColumn(int column, const char* name) {
   core::BoxLimit row = Figure(RatioRowBox(1) + column, name);
   row.runCountBox = kRatioCountBox;
   row.rowStride = RatioRowBox(2) - RatioRowBox(1);
+  return row;
+}
+
+// The years of rows 1..n: numbers, copied to the result rows as typed.
+core::BoxLimit RatioYears() {
+  core::BoxLimit row = RatioColumn(0, "第{r}行的年度");
+  row.lo = 0;
+  row.hi = kRatioMaxYear;
+  row.single = false;
   return row;
 }
 
@@ -208,6 +218,7 @@ InvestResult SolveInvestment(const InvestInput& input) {
 const std::vector<core::BoxLimit>& RatioLimits() {
   static const std::vector<core::BoxLimit> rows = {
       CountRow(kRatioCountBox, "统计年数", kRatioMaxRows),
+      RatioYears(),
       RatioColumn(1, "第{r}行的净利润"),
       RatioColumn(2, "第{r}行的业务收入"),
       RatioColumn(3, "第{r}行的负债总额"),

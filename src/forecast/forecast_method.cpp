@@ -31,13 +31,15 @@ int CoefficientCount(TrendModel model) {
   return 2;
 }
 
-// Every box the limits name, indexed by box number: the stored boxes and the count.
+// Every box the limits name, indexed by box number: the stored boxes, the count and, where it
+// tells the spacing, the equal-interval flag.
 std::vector<std::string> ForecastCells(const ForecastInput& input, const ForecastLimits& limits) {
-  return core::BoxCells(input.cells, {{limits.countBox, input.count}});
+  if (limits.intervals != IntervalRule::kFlag) {
+    return core::BoxCells(input.cells, {{limits.countBox, input.count}});
+  }
+  return core::BoxCells(input.cells,
+                        {{limits.countBox, input.count}, {kForecastFlagBox, input.flag}});
 }
-
-// The rows of ForecastBoxLimits, in order.
-constexpr size_t kCountRow = 0, kObservationRow = 1, kAbscissaRow = 2;
 
 double Binomial(int k, int j) {
   double b = 1;
@@ -78,11 +80,16 @@ std::vector<core::BoxLimit> ForecastBoxLimits(const ForecastLimits& limits, bool
        .lo = 1,
        .hi = static_cast<double>(limits.maxCount),
        .width = core::WholeWidth::k16},
-      {.box = 1,
-       .name = numbered + "观测数据",
-       .blank = core::BlankBox::kZero,
-       .runCountBox = limits.countBox},
   };
+  if (limits.intervals == IntervalRule::kFlag) {
+    // A number (1: equal intervals, any other: unequal); blank reads 0.
+    rows.push_back(
+        {.box = kForecastFlagBox, .name = "等间隔采样标志", .blank = core::BlankBox::kZero});
+  }
+  rows.push_back({.box = 1,
+                  .name = numbered + "观测数据",
+                  .blank = core::BlankBox::kZero,
+                  .runCountBox = limits.countBox});
   if (!equalIntervals) {
     // x_1..x_{N+10}: one row of as many boxes as N gives and the ten forecast points after it.
     rows.push_back({.box = limits.xBase + 1,
@@ -129,12 +136,14 @@ ForecastProblem ForecastProblemOf(const ForecastInput& input, const ForecastLimi
   p.equalIntervals = ForecastEqualIntervals(input, limits);
   const std::vector<core::BoxLimit> rows = ForecastBoxLimits(limits, p.equalIntervals);
   const std::vector<std::string> cells = ForecastCells(input, limits);
-  p.n = static_cast<int>(core::BoxValue(rows[kCountRow], cells));
+  // The rows by their first boxes: the count, the observations from box 1, the x values.
+  p.n = static_cast<int>(core::BoxValue(core::RowAt(rows, limits.countBox), cells));
   p.x.assign(static_cast<size_t>(p.n + kForecastAhead) + 1, 0.0);
   p.y.assign(static_cast<size_t>(p.n) + 1, 0.0);
-  for (int i = 1; i <= p.n; ++i) p.y[i] = core::BoxValue(rows[kObservationRow], cells, i);
+  for (int i = 1; i <= p.n; ++i) p.y[i] = core::BoxValue(core::RowAt(rows, 1), cells, i);
   for (int i = 1; i <= p.n + kForecastAhead; ++i) {
-    p.x[i] = p.equalIntervals ? i : core::BoxValue(rows[kAbscissaRow], cells, 1, i);
+    p.x[i] =
+        p.equalIntervals ? i : core::BoxValue(core::RowAt(rows, limits.xBase + 1), cells, 1, i);
   }
   return p;
 }

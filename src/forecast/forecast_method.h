@@ -11,9 +11,10 @@
 namespace forecast {
 
 // The declared limits of the boxes the fit reads, for the spacing the data have: the count N
-// (a whole number 1..maxCount, halves to even), observations 1..N, then the x values: all
-// N+10 at unequal intervals; at equal intervals none where the flag tells the spacing, the
-// first two where they tell it. A blank observation or x box reads 0.
+// (a whole number 1..maxCount, halves to even), the equal-interval flag where it tells the
+// spacing (a number: letters are refused), observations 1..N, then the x values: all N+10 at
+// unequal intervals; at equal intervals none where the flag tells the spacing, the first two
+// where they tell it. A blank flag, observation or x box reads 0.
 std::vector<core::BoxLimit> ForecastBoxLimits(const ForecastLimits& limits, bool equalIntervals);
 
 // Whether the equal-interval flag as typed tells equal intervals: it rounds to 1.

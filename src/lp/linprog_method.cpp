@@ -242,14 +242,28 @@ const std::vector<core::BoxLimit>& LinprogLimits() {
   return rows;
 }
 
+const std::vector<core::BoxLimit>& StoredSenseLimits() {
+  static const std::vector<core::BoxLimit> rows = {{.box = kSenseBox,
+                                                    .name = "求极大/求极小标志",
+                                                    .holds = core::BoxHolds::kWhole,
+                                                    .lo = -1,
+                                                    .hi = 1,
+                                                    .blank = core::BlankBox::kZero,
+                                                    .rounding = core::WholeRounding::kExact}};
+  return rows;
+}
+
 std::vector<std::string> LinprogCells(const LinprogInput& input) {
   return core::BoxCells(input.boxes, {{kVariablesCountBox, input.variables},
                                       {kConstraintsCountBox, input.constraints},
-                                      {kBigMFlagBox, input.bigMFlag}});
+                                      {kBigMFlagBox, input.bigMFlag},
+                                      {kSenseBox, input.sense}});
 }
 
 std::optional<core::BoxFault> CheckLimits(const LinprogInput& input) {
-  return core::CheckBoxes(LinprogLimits(), LinprogCells(input));
+  const std::vector<std::string> cells = LinprogCells(input);
+  if (std::optional<core::BoxFault> fault = core::CheckBoxes(LinprogLimits(), cells)) return fault;
+  return core::CheckBoxes(StoredSenseLimits(), cells);
 }
 
 LinprogModel BuildModel(const LinprogInput& input) {

@@ -38,10 +38,15 @@ std::optional<int> ReadCount(const std::string& text);
 // check (a row whose relation is wrong is named there).
 const std::vector<core::BoxLimit>& LinprogLimits();
 
-// Every box the limits name, indexed by box number: the grid, then n, m and the flag.
+// The sense as record 1 stores it: the entry screen writes "-1" (求极大 ticked) or "1"; a
+// blank reads as minimise. Checked on the stored file only: on the entry screen it is a tick.
+const std::vector<core::BoxLimit>& StoredSenseLimits();
+
+// Every box the limits name, indexed by box number: the grid, then n, m, the flag and the sense.
 std::vector<std::string> LinprogCells(const LinprogInput& input);
 
-// The first box of `input` that breaks LinprogLimits(); nullopt when all hold.
+// The first box of `input` that breaks LinprogLimits() or StoredSenseLimits(); nullopt when
+// all hold.
 std::optional<core::BoxFault> CheckLimits(const LinprogInput& input);
 
 // Whether `text` is a constraint's relation: "<", "=" or ">".

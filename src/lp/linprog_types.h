@@ -26,10 +26,11 @@ inline constexpr int kGridColumns = 30;
 inline constexpr int kBoxes = 690;  // boxes 1..690, gh records 2..139
 inline constexpr int kLastRecord = 139;
 
-// Record 1's counts and big-M flag as the declared limits number them, past the grid.
+// Record 1's counts, big-M flag and sense as the declared limits number them, past the grid.
 inline constexpr int kVariablesCountBox = kBoxes + 1;    // Text1 "变量个数"
 inline constexpr int kConstraintsCountBox = kBoxes + 2;  // Text3 "约束条件个数"
 inline constexpr int kBigMFlagBox = kBoxes + 3;          // Text5 "大Ｍ标志"
+inline constexpr int kSenseBox = kBoxes + 4;             // sy5, as the sense boxes stored it
 
 inline int CoefficientBox(int row, int j) { return kGridColumns * row + j; }
 inline int RelationBox(int row, int n) { return kGridColumns * row + n + 1; }

@@ -362,6 +362,12 @@ TEST(ForecastLimits, CheckedBeforeTheFit) {
       {"forecast x letters",   "5",    "0", 75,  "?",     "第15个自变量数据必须是 -1E15 到 1E15 之间的数（输入的是“?”）",        75},
       {"last forecast x",      "5",    "0", 75,  "1E16",  "第15个自变量数据必须是 -1E15 到 1E15 之间的数（输入的是“1E16”）", 75},
       {"past the forecasts",   "5",    "0", 76,  "?",     "",                                             0},
+      // The flag is a number: letters and damaged texts are refused, not read as unequal.
+      {"flag letters",         "5",    "12abc", 0, "",    "等间隔采样标志必须是 -1E15 到 1E15 之间的数（输入的是“12abc”）", kForecastFlagBox},
+      {"flag NaN",             "5",    "NaN",   0, "",    "等间隔采样标志必须是 -1E15 到 1E15 之间的数（输入的是“NaN”）", kForecastFlagBox},
+      {"flag Infinity",        "5",    "Infinity", 0, "", "等间隔采样标志必须是 -1E15 到 1E15 之间的数（输入的是“Infinity”）", kForecastFlagBox},
+      {"flag blank",           "5",    "",      0, "",    "",                                             0},
+      {"flag 2",               "5",    "2",     0, "",    "",                                             0},
   };
   // clang-format on
   for (const LimitCase& c : cases) {

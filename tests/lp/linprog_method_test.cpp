@@ -276,6 +276,16 @@ TEST(Limits, EachRowRefusesItsBoxBeforeAnythingIsSolved) {
       {"coefficient too large", lp::CoefficientBox(1, 2), "1E16",  "第1个约束条件的第2个系数必须是 -1E15 到 1E15 之间的数（输入的是“1E16”）"},
       {"rhs letters",           rhs2,                     "6abc",  "第2个约束条件的右端常数必须是 -1E15 到 1E15 之间的数（输入的是“6abc”）"},
       {"rhs blank",             rhs2,                     "",      ""},
+      // The stored sense: "-1" maximise, "1" (or blank) minimise; a damaged field is refused,
+      // never read as minimise.
+      {"sense NaN",             lp::kSenseBox,            "NaN",   "求极大/求极小标志必须是 -1 到 1 的整数（输入的是“NaN”）"},
+      {"sense letters",         lp::kSenseBox,            "12abc", "求极大/求极小标志必须是 -1 到 1 的整数（输入的是“12abc”）"},
+      {"sense Infinity",        lp::kSenseBox,            "Infinity", "求极大/求极小标志必须是 -1 到 1 的整数（输入的是“Infinity”）"},
+      {"sense 2",               lp::kSenseBox,            "2",     "求极大/求极小标志必须是 -1 到 1 的整数（输入的是“2”）"},
+      {"sense half",            lp::kSenseBox,            "-0.5",  "求极大/求极小标志必须是 -1 到 1 的整数（输入的是“-0.5”）"},
+      {"sense minimise",        lp::kSenseBox,            "1",     ""},
+      {"sense maximise",        lp::kSenseBox,            "-1",    ""},
+      {"sense blank",           lp::kSenseBox,            "",      ""},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -286,6 +296,7 @@ TEST(Limits, EachRowRefusesItsBoxBeforeAnythingIsSolved) {
     input.variables = cells[lp::kVariablesCountBox];
     input.constraints = cells[lp::kConstraintsCountBox];
     input.bigMFlag = cells[lp::kBigMFlagBox];
+    input.sense = cells[lp::kSenseBox];
     if (c.box <= lp::kBoxes) input.boxes[static_cast<size_t>(c.box)] = c.text;
     const std::optional<core::BoxFault> fault = lp::CheckLimits(input);
     ASSERT_EQ(fault.has_value(), !c.message.empty());

@@ -347,6 +347,23 @@ std::vector<Regression> Regressions() {
        "约束方程矩阵第2行第1列必须是 -1E15 到 1E15 之间的数（输入的是“-1E308”）"},
       {"equality_grid_single_range_cost_branching", "INTPROG0", "Form5", {{2, 1, "3.4E38"}},
        "第1个目标函数系数必须是 -1E15 到 1E15 之间的数（输入的是“3.4E38”）"},
+      // A damaged sense field was read as minimise: the maximisation example reported 求极小,
+      // F = 0 on every page.
+      {"linprog_sense_nan_bigm", "LINPROG0", "Form4", {{1, 5, "NaN"}},
+       "求极大/求极小标志必须是 -1 到 1 的整数（输入的是“NaN”）"},
+      {"linprog_sense_letters_corrected", "LINPROG0", "Form5", {{1, 5, "12abc"}},
+       "求极大/求极小标志必须是 -1 到 1 的整数（输入的是“12abc”）"},
+      {"linprog_sense_nan_tableau", "LINPROG0", "Form9", {{1, 5, "NaN"}},
+       "求极大/求极小标志必须是 -1 到 1 的整数（输入的是“NaN”）"},
+      {"linprog_sense_letters_display", "LINPROG0", "Form12", {{1, 5, "12abc"}},
+       "求极大/求极小标志必须是 -1 到 1 的整数（输入的是“12abc”）"},
+      // A damaged equal-interval flag was read as unequal spacing.
+      {"forecast_flag_letters", "FORECAST0", "Form4", {{1, 2, "12abc"}},
+       "等间隔采样标志必须是 -1E15 到 1E15 之间的数（输入的是“12abc”）"},
+      {"forecast_flag_nan", "FORECAST0", "Form4", {{1, 2, "NaN"}},
+       "等间隔采样标志必须是 -1E15 到 1E15 之间的数（输入的是“NaN”）"},
+      {"forecast_flag_infinity", "FORECAST0", "Form4", {{1, 2, "Infinity"}},
+       "等间隔采样标志必须是 -1E15 到 1E15 之间的数（输入的是“Infinity”）"},
   };
   // clang-format on
 }
