@@ -15,9 +15,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace core {
+
+// Why a path that is not a regular file (a pipe, a device, a folder) is refused, as every
+// message that names such a file says it.
+inline constexpr std::string_view kNotARegularFile = "这不是一个普通文件";
 
 // Reads up to `size` bytes at `offset`; returns the count read (less at the end of the file)
 // or -1 with errno set.

@@ -94,7 +94,7 @@ bool IsRegularFile(int fd) {
 }
 
 std::string NotARegularFile(const std::filesystem::path& path) {
-  return "无法打开数据文件 " + path.string() + "（这不是一个普通文件）";
+  return "无法打开数据文件 " + path.string() + "（" + std::string(kNotARegularFile) + "）";
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }

@@ -1,8 +1,9 @@
-// A data cell whose value is an error (a formula that failed, "=1/0") is refused by every
-// edition as a text that is not a number: the example with an error value in one data cell
-// gives the same report as with "12abc" there, the error text in place of "12abc", and the red
-// line names the cell and its error text. One table of cases, run on the in-memory workbook
-// and, where the Calc layer is built, on workbooks written and read by LibreOffice Calc.
+// A data cell whose value is an error (a formula that failed, "=1/0") or a logical value (TRUE,
+// FALSE) is refused by every edition as a text that is not a number: the example with such a
+// value in one data cell gives the same report as with "12abc" there, the error's or logical
+// value's text in place of "12abc", and the red line names the cell and that text. One table of
+// cases, run on the in-memory workbook and, where the Calc layer is built, on workbooks written
+// and read by LibreOffice Calc.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -154,6 +155,30 @@ TEST_P(ErrorCells, AreRefusedAsATextThatIsNoNumberNamingTheCell) {
   const std::vector<std::string> red = slot_test::RedLines(out.screen);
   ASSERT_EQ(red.size(), 1u) << slot_test::DumpText(out);
   EXPECT_NE(red[0].find(named), std::string::npos) << red[0] << " does not name " << named;
+}
+
+// A logical value (TRUE, FALSE) in the same data cells is no number either: it gives the very
+// report the text "TRUE" or "FALSE" there gives (refused, the red line naming the cell and what
+// it shows), never that of 1 or 0.
+TEST_P(ErrorCells, LogicalValuesAreRefusedAsTheirTextIs) {
+  const auto& [backend, c] = GetParam();
+  for (const std::string logical : {"TRUE", "FALSE"}) {
+    SCOPED_TRACE(logical);
+    sheet::MemoryWorkbookApp memory;
+    const std::string asText =
+        slot_test::DumpText(Results(memory, "TEXT.XLS", c, ExampleWith(c, "\"" + logical + "\"")));
+    const std::vector<sheet::CellValue> cells = ExampleWith(c, logical);
+    ASSERT_FALSE(cells.empty());
+    ASSERT_TRUE(cells.back().isLogical);
+    const core::ResultsOutput out = Results(
+        backend.app(), backend.path(std::string(c.name) + "_" + logical + ".XLS"), c, cells);
+    EXPECT_EQ(slot_test::DumpText(out), asText);
+    int row = 0, column = 0;
+    ASSERT_TRUE(sheet::ParseCellReference(c.cell, row, column));
+    const std::vector<std::string> red = slot_test::RedLines(out.screen);
+    ASSERT_EQ(red.size(), 1u) << slot_test::DumpText(out);
+    EXPECT_NE(red[0].find(sheet::CellQuote(row, column, logical)), std::string::npos) << red[0];
+  }
 }
 
 sheet::WorkbookApp& MemoryApp() {

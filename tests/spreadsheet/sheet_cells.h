@@ -1,5 +1,5 @@
 // Cells of a worksheet as a test or a benchmark stores them in a workbook it creates: a
-// number, a text or an error value at (row, column).
+// number, a text, an error value or a logical value at (row, column).
 #pragma once
 
 #include <string>
@@ -30,6 +30,16 @@ inline sheet::CellValue Text(int row, int column, std::string text) {
 inline sheet::CellValue Error(int row, int column, std::string text) {
   sheet::CellValue cell = Text(row, column, std::move(text));
   cell.isError = true;
+  return cell;
+}
+
+// A logical value: TRUE or FALSE as a spreadsheet holds it, not the text.
+inline sheet::CellValue Logical(int row, int column, bool value) {
+  sheet::CellValue cell;
+  cell.row = row;
+  cell.column = column;
+  cell.isLogical = true;
+  cell.number = value ? 1 : 0;
   return cell;
 }
 

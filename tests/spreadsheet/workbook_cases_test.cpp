@@ -2,6 +2,7 @@
 // the interface (a backend is one test parameter), so the in-memory workbook used by the
 // unit tests cannot drift from a real spreadsheet application.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -26,6 +27,7 @@ struct Backend {
 };
 
 using sheettest::Error;
+using sheettest::Logical;
 using sheettest::Number;
 using sheettest::Text;
 
@@ -53,6 +55,10 @@ const std::vector<CellCase> kCellCases = {
     {Error(4, 3, "#REF!"),           "#REF!",            0},
     {Error(4, 4, "#NUM!"),           "#NUM!",            0},
     {Error(4, 5, "#N/A"),            "#N/A",             0},
+    // A logical value reads as its text, never as 1 or 0: no number check takes it.
+    {Logical(5, 1, true),            "TRUE",             0},
+    {Logical(5, 2, false),           "FALSE",            0},
+    {Number(5, 3, 1),                "1",                1},
 };
 // clang-format on
 
@@ -126,6 +132,11 @@ TEST_P(WorkbookCases, ABlockReadsTheSameAsSingleCells) {
   EXPECT_EQ(errors.text(4, 6), "");
   EXPECT_EQ(errors.text(4, 2), "");  // outside the block
   EXPECT_EQ(opened.workbook->read(1, 1, 0, 5).rows(), 0);
+  // A block that starts beside a logical value keeps it, and the number after it, in place.
+  const CellBlock logical = opened.workbook->read(4, 2, 2, 2);
+  EXPECT_EQ(logical.text(5, 2), "FALSE");
+  EXPECT_EQ(logical.text(5, 3), "1");
+  EXPECT_EQ(logical.text(4, 2), "#VALUE!");
 }
 
 TEST_P(WorkbookCases, WrittenTextsAreReadBackButNeverSaved) {
@@ -183,6 +194,26 @@ TEST_P(WorkbookCases, AFileThatIsNoWorkbookIsAMessage) {
   OpenedWorkbook opened = app_->open(bad, Visibility::kHidden);
   EXPECT_FALSE(opened.workbook);
   EXPECT_EQ(opened.message, UnreadableWorkbookMessage(bad));
+}
+
+// A named pipe or a folder under a workbook's name is no workbook, and is said to be none
+// (as a slot file is), never taken for a missing file; nothing waits on the pipe.
+TEST_P(WorkbookCases, APipeOrAFolderIsNoRegularFile) {
+  const std::string pipe = Scratch(GetParam().name, "PIPE3.XLS");
+  const std::string folder = Scratch(GetParam().name, "FOLDER4.XLS");
+  std::filesystem::remove_all(pipe);
+  std::filesystem::remove_all(folder);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_directory(folder);
+  for (const std::string& path : {pipe, folder}) {
+    for (Visibility v : {Visibility::kHidden, Visibility::kVisible}) {
+      OpenedWorkbook opened = app_->open(path, v);
+      EXPECT_FALSE(opened.workbook) << path;
+      EXPECT_EQ(opened.message, "EXCEL工作表文件无法打开：" + path + "（这不是一个普通文件）");
+    }
+  }
+  std::filesystem::remove_all(pipe);
+  std::filesystem::remove_all(folder);
 }
 
 const Backend kMemory{"memory", [] { return std::make_unique<MemoryWorkbookApp>(); }};

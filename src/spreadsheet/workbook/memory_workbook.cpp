@@ -4,9 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <system_error>
 
 #include "spreadsheet/workbook/sheet_description.h"
 
@@ -146,6 +144,7 @@ std::string MemoryWorkbookApp::saveOpenWorkbooks() {
 void MemoryWorkbookApp::closeOpenWorkbooks() { shown_.clear(); }
 
 std::string CellValueText(const CellValue& cell) {
+  if (cell.isLogical) return std::string(cell.number != 0 ? kTrueText : kFalseText);
   if (!cell.isNumber) return cell.text;
   if (!std::isfinite(cell.number)) return cell.number > 0 ? "1.#INF" : "-1.#INF";
   char buffer[40];
@@ -195,9 +194,8 @@ OpenedWorkbook MemoryWorkbookApp::open(const std::string& pathAsked, Visibility 
         std::make_unique<MemoryWorkbook>(Shown{it->second, false, std::nullopt}, store, leave);
     return result;
   }
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    result.message = MissingWorkbookMessage(path);
+  if (std::optional<std::string> fault = WorkbookFileFault(path)) {
+    result.message = *fault;
     return result;
   }
   const std::optional<SheetDescription> description = ReadSheetDescription(path);

@@ -17,7 +17,7 @@ namespace sheet {
 
 // A cell's value as the layer reads it: a number as its shortest decimal text with at most
 // 15 significant digits ("0.5", "42", "1E+20"), a text as it is, an error value as its error
-// text ("#DIV/0!").
+// text ("#DIV/0!"), a logical value as "TRUE" or "FALSE".
 std::string CellValueText(const CellValue& cell);
 
 class MemoryWorkbookApp : public WorkbookApp {

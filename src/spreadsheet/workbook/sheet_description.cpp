@@ -86,6 +86,9 @@ SheetDescription ParseSheetDescription(const std::string& text) {
       } else if (std::find(kErrorTexts.begin(), kErrorTexts.end(), value) != kErrorTexts.end()) {
         cell.isError = true;
         cell.text = value;
+      } else if (value == kTrueText || value == kFalseText) {
+        cell.isLogical = true;
+        cell.number = value == kTrueText ? 1 : 0;
       } else if (const auto number = core::ParseNumberStrict(value);
                  number && value.find_first_of(" \t") == std::string::npos) {
         cell.isNumber = true;
@@ -93,7 +96,7 @@ SheetDescription ParseSheetDescription(const std::string& text) {
       } else {
         cell.text = value;
       }
-      if (cell.isNumber || !cell.text.empty()) out.cells.push_back(cell);
+      if (cell.isNumber || cell.isLogical || !cell.text.empty()) out.cells.push_back(cell);
       if (column > kMaxColumn) break;
     }
   }

@@ -3,9 +3,10 @@
 // (e.g. B4) rightwards. A value that reads wholly as a number is stored as a number, a value
 // in double quotes as exactly the text inside them, one of the error values of kErrorTexts
 // written as it is (#DIV/0!, #N/A, ... as a spreadsheet shows it; the cell of a formula that
-// failed) as that error value, anything else as its text with the surrounding blanks dropped;
-// an empty value leaves its cell empty. A3: #DIV/0! | 5 holds an error in A3 and 5 in B3,
-// A3: "#DIV/0!" the text. Lines starting with "#" and blank lines are comments.
+// failed) as that error value, TRUE and FALSE as logical values, anything else as its text
+// with the surrounding blanks dropped; an empty value leaves its cell empty. A3: #DIV/0! | 5
+// holds an error in A3 and 5 in B3, A3: "#DIV/0!" the text, A4: TRUE a logical value. Lines
+// starting with "#" and blank lines are comments.
 #pragma once
 
 #include <optional>

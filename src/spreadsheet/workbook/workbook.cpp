@@ -1,7 +1,10 @@
 #include "spreadsheet/workbook/workbook.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
+#include "core/file_io.h"
 #include "core/number_text.h"
 
 namespace sheet {
@@ -68,6 +71,14 @@ std::string MissingWorkbookMessage(const std::string& path) {
 
 std::string UnreadableWorkbookMessage(const std::string& path) {
   return "EXCEL工作表文件无法打开：" + path;
+}
+
+std::optional<std::string> WorkbookFileFault(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (std::filesystem::is_regular_file(status)) return std::nullopt;
+  if (!std::filesystem::exists(status)) return MissingWorkbookMessage(path);
+  return UnreadableWorkbookMessage(path) + "（" + std::string(core::kNotARegularFile) + "）";
 }
 
 std::string NoSpreadsheetMessage() {

@@ -9,12 +9,16 @@
 // whose value is an error (a formula that failed, "=1/0") its error text as the spreadsheet
 // shows it ("#DIV/0!", "Err:502"), never the empty text: every number check refuses it as a
 // text that is not a number, and IsErrorText tells it from an empty cell where a reader
-// takes leading-number parsing. A cell read as a number is core::ParseNumber of that text
-// (empty, non-numeric or an error reads 0).
+// takes leading-number parsing. A cell that holds a logical value (TRUE or FALSE, typed as such
+// or the value of a formula such as "=1>0") reads as "TRUE" or "FALSE", never as 1 or 0: a
+// count or a datum is a number, and every number check refuses a logical cell as a text. A
+// cell read as a number is core::ParseNumber of that text (empty, non-numeric, logical or an
+// error reads 0).
 #pragma once
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,9 +70,9 @@ class Workbook {
 
 enum class Visibility { kHidden, kVisible };
 
-// A cell's stored value when a workbook is created: a number, a text ("" leaves it empty) or
-// an error value, whose text is one of kErrorTexts (a spreadsheet application that holds
-// errors only as formula results stores a formula that gives it).
+// A cell's stored value when a workbook is created: a number, a text ("" leaves it empty), an
+// error value, whose text is one of kErrorTexts (a spreadsheet application that holds errors
+// only as formula results stores a formula that gives it), or a logical value.
 struct CellValue {
   int row = 1;
   int column = 1;
@@ -76,7 +80,12 @@ struct CellValue {
   double number = 0;
   std::string text;
   bool isError = false;
+  bool isLogical = false;  // TRUE where `number` is not 0, else FALSE
 };
+
+// How a logical value reads: "TRUE" or "FALSE", as a spreadsheet shows it.
+inline constexpr std::string_view kTrueText = "TRUE";
+inline constexpr std::string_view kFalseText = "FALSE";
 
 // The error values a workbook stores (an Excel 97 workbook holds these seven), as read.
 inline constexpr std::array<std::string_view, 7> kErrorTexts = {
@@ -150,6 +159,9 @@ std::string CellFaultMessage(const core::BoxFault& fault, const CellNumbering& c
 // The messages of the layer, one text each.
 std::string MissingWorkbookMessage(const std::string& path);
 std::string UnreadableWorkbookMessage(const std::string& path);
+// Why the file at `path` cannot be a workbook before anything opens it: missing, or there but
+// not a regular file (a pipe, a device, a folder); nullopt for a regular file.
+std::optional<std::string> WorkbookFileFault(const std::string& path);
 std::string NoSpreadsheetMessage();
 std::string UnsavedWorkbookMessage(const std::string& path, const std::string& reason);
 // The workbook is open in the application with edits not saved yet: a solve would read the file

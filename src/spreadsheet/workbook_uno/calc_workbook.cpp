@@ -36,6 +36,7 @@
 
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook_uno/calc_documents.h"
+#include "spreadsheet/workbook_uno/calc_logical_cells.h"
 #include "spreadsheet/workbook_uno/calc_office.h"
 
 namespace sheet {
@@ -175,6 +176,7 @@ class CalcWorkbook : public Workbook {
           texts[static_cast<size_t>(i * columns + j)] = CellText(array[i][j]);
         }
       }
+      calc::ReadLogicalTexts(document_, range, array, columns, texts);
       ReadErrorTexts(sheet_, range, row, column, columns, texts);
     } catch (const css::uno::Exception&) {
       // Outside the sheet: the cells read as empty.
@@ -370,11 +372,11 @@ OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) 
     result.message = office.failure;
     return result;
   }
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
-    result.message = MissingWorkbookMessage(path);
+  if (std::optional<std::string> fault = WorkbookFileFault(path)) {
+    result.message = *fault;
     return result;
   }
+  std::error_code error;
   const bool hidden = visibility == Visibility::kHidden || options_.headless;
   try {
     // The window the office shows of this workbook already, if any: the one window of it.
@@ -464,6 +466,8 @@ std::string UnoCalcApp::create(const std::string& path, const std::vector<CellVa
       Reference<css::table::XCell> target = first->getCellByPosition(cell.column - 1, cell.row - 1);
       if (cell.isNumber) {
         target->setValue(cell.number);
+      } else if (cell.isLogical) {
+        calc::SetLogical(document, target, cell.number != 0);
       } else if (cell.isError) {
         target->setFormula(U(ErrorFormula(cell.text)));
       } else {
