@@ -378,7 +378,10 @@ TEST_P(ResultsRegression, RefusedWithARedLine) {
   const std::vector<std::string> red = core::TextsInColor(output.screen, core::kRed);
   ASSERT_FALSE(red.empty()) << core::ReportToText(output.screen);
   EXPECT_EQ(red.back(), c.red);
-  EXPECT_EQ(robustness::NonFiniteShown(output, ""), "") << slot_test::DumpText(output);
+  // No non-finite number shown but the texts the case stored, echoed in the refusal.
+  std::string typed;
+  for (const auto& [record, field, text] : c.changes) typed += text + " ";
+  EXPECT_EQ(robustness::NonFiniteShown(output, typed), "") << slot_test::DumpText(output);
   EXPECT_FALSE(output.printer.has_value());
 }
 

@@ -133,6 +133,8 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
   }
   spec.build = [](shell::ShellScreen& s) {
     AddFormulas(s, kGeneralFormulas, OrderModel::kGeneral, 7200, kGeneralTop, 4800);
+    // The general model's refusal stands only until R, P, C1, C2 or C3 is corrected.
+    ClearRefusalOnEdit(s, kRefusalLabel, 5);
   };
   // Boxes 6..10 and 12..25 carry no figure of the models; they travel with the file.
   int slot = 0;
@@ -181,8 +183,6 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
           7200, kModelButtonsTop, 3000, 600),
       shell::ExitButton(QStringLiteral("Command2"), 10440, kModelButtonsTop, 1800, 600),
   };
-  // The general model's refusal stands only until R, P, C1, C2 or C3 is corrected.
-  spec.build = RefusalGoesOnEdit(kRefusalLabel, 5);
   return spec;
 }
 

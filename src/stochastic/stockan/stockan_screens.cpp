@@ -146,7 +146,7 @@ shell::EntryScreenSpec SafetyEntry() {
   spec.buttons.back().caption = QStringLiteral("退 出");
   spec.buttons[0].limits = SafetyLimits();
   // The quick calculation's refusal stands only until D, S or H is corrected.
-  spec.build = RefusalGoesOnEdit(kRefusalLabel, 3);
+  spec.build = [](shell::ShellScreen& s) { ClearRefusalOnEdit(s, kRefusalLabel, 3); };
   return spec;
 }
 
@@ -165,12 +165,10 @@ void ShowCalculation(shell::ShellScreen& screen, const core::ResultsOutput& outp
   screen.showBoxes(output.boxes);
 }
 
-std::function<void(shell::ShellScreen&)> RefusalGoesOnEdit(const char* refusal, int lastBox) {
-  return [refusal, lastBox](shell::ShellScreen& screen) {
-    auto& entry = static_cast<shell::EntryScreen&>(screen);
-    auto* label = entry.findChild<QLabel*>(QString::fromUtf8(refusal));
-    for (int k = 1; k <= lastBox; ++k) shell::ClearMessageOnEdit(label, {entry.box(k)});
-  };
+void ClearRefusalOnEdit(shell::ShellScreen& screen, const char* refusal, int lastBox) {
+  auto& entry = static_cast<shell::EntryScreen&>(screen);
+  auto* label = entry.findChild<QLabel*>(QString::fromUtf8(refusal));
+  for (int k = 1; k <= lastBox; ++k) shell::ClearMessageOnEdit(label, {entry.box(k)});
 }
 
 shell::LabelSpec RefusalLabel(const char* name, double left, double top, double width,

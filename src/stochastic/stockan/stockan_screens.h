@@ -6,8 +6,6 @@
 // single-period model computed into its own boxes). "操作提示" shows the help screen Form2.
 #pragma once
 
-#include <functional>
-
 #include <QString>
 
 #include "core/results_page.h"
@@ -60,9 +58,9 @@ void ShowCalculation(shell::ShellScreen& screen, const core::ResultsOutput& outp
 // The refusal label `name` at its place: red, wrapping, empty until a calculation refuses.
 shell::LabelSpec RefusalLabel(const char* name, double left, double top, double width,
                               double height = 720);
-// The entry screen's build step: a refusal said in the label `refusal` goes as soon as one of
+// On an entry screen being built: a refusal said in the label `refusal` goes as soon as one of
 // the boxes 1..lastBox, which the calculation reads, is edited.
-std::function<void(shell::ShellScreen&)> RefusalGoesOnEdit(const char* refusal, int lastBox);
+void ClearRefusalOnEdit(shell::ShellScreen& screen, const char* refusal, int lastBox);
 
 // Adds the eight screens to `program` (named "STOCKAN").
 void AddStockanScreens(shell::ShellProgram& program);
