@@ -1,6 +1,7 @@
 #include "core/box_limits.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -94,8 +95,24 @@ std::optional<double> RowNumber(const BoxLimit& row, std::string_view text) {
   return v;
 }
 
+// Whether `text` spells a value that is no number: "NaN", "Inf", "Infinity" (any case, a sign
+// and blanks around allowed) or a runtime's "1.#INF", "-1.#IND", "1.#QNAN".
+bool SpellsNoNumber(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+  if (text.find(".#") != std::string_view::npos) return true;
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower == "nan" || lower == "inf" || lower == "infinity";
+}
+
 std::optional<std::string> FaultOf(const BoxLimit& row, std::string_view text) {
   if (IsBlankBox(text) && row.blank == BlankBox::kRefused) return std::string(kUnfilled);
+  if (row.holds == BoxHolds::kLabel) {
+    if (SpellsNoNumber(text)) return std::string("不能是 NaN、Infinity 这样的非数值");
+    return std::nullopt;
+  }
   // Letters, a number beyond any box and one beyond the row's range are all told the range.
   const std::optional<double> v = RowNumber(row, text);
   if (!v || std::fabs(*v) > kBoxMagnitude) return Wanted(row);
@@ -218,6 +235,7 @@ std::optional<BoxFault> CheckBoxes(const std::vector<BoxLimit>& limits,
 
 double BoxValue(const BoxLimit& limit, const std::vector<std::string>& cells, int member,
                 int column) {
+  if (limit.holds == BoxHolds::kLabel) return 0;
   const std::string& text = BoxText(cells, MemberBox(limit, member, column));
   const double v = RowNumber(limit, text).value_or(0);
   if (limit.holds == BoxHolds::kWhole) return Whole(limit, v).value_or(0);

@@ -27,6 +27,10 @@ inline constexpr double kBoxMagnitude = 1e15;
 enum class BoxHolds {
   kWhole,  // a whole number: rounded as `rounding` says into `width`, then checked against lo..hi
   kReal,   // any number within lo..hi (and |x| <= kBoxMagnitude)
+  // A text copied as typed (a year heading a row: "2020", "2020年", "甲"): any text but the
+  // spelling of a value that is no number ("NaN", "Infinity", "1.#INF"), which only a damaged
+  // field holds. lo and hi do not apply; BoxValue reads 0.
+  kLabel,
 };
 
 // How a whole-number box reads a fraction.

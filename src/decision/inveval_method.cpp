@@ -46,11 +46,11 @@ core::BoxLimit RatioColumn(int column, const char* name) {
   return row;
 }
 
-// The years of rows 1..n: numbers, copied to the result rows as typed.
+// The years of rows 1..n: texts copied to the result rows as typed ("2020年" too); a damaged
+// year that spells no number ("NaN") is refused.
 core::BoxLimit RatioYears() {
   core::BoxLimit row = RatioColumn(0, "第{r}行的年度");
-  row.lo = 0;
-  row.hi = kRatioMaxYear;
+  row.holds = core::BoxHolds::kLabel;
   row.single = false;
   return row;
 }

@@ -26,8 +26,9 @@ double NetPresentValue(const std::vector<float>& net, double rate);
 // An average rate of return beyond single precision (a tiny I) is refused at I's box.
 InvestResult SolveInvestment(const InvestInput& input);
 
-// The ratio screen's declared limits: n (box 1, 1..5), then the year of rows 1..n (a number
-// 0..9999, copied to the result row as typed) and their six figures (blank reads 0).
+// The ratio screen's declared limits: n (box 1, 1..5), then the year of rows 1..n (a text
+// copied to the result row as typed, refused only when it spells no number: "NaN") and their six
+// figures (blank reads 0).
 const std::vector<core::BoxLimit>& RatioLimits();
 
 // The ratios of rows 1..n in single precision, as the pink boxes show them.

@@ -81,7 +81,6 @@ struct InvestResult {
 
 inline constexpr int kRatioMaxRows = 5;
 inline constexpr int kRatioCountBox = 1;
-inline constexpr double kRatioMaxYear = 9999;
 inline constexpr int kRatioResultOffset = 40;
 
 inline int RatioRowBox(int row) { return 3 + 8 * (row - 1); }

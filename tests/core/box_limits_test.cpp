@@ -65,6 +65,35 @@ TEST(BoxLimits, EachRowSaysWhatIsWrongWithTheFirstFaultyBox) {
   }
 }
 
+// A label row copies any text (a year "2020年", "甲", blank) and refuses only a damaged field
+// that spells a value that is no number, as a run-time or a broken writer leaves it.
+TEST(BoxLimits, ALabelTakesAnyTextButOneThatSpellsNoNumber) {
+  const std::vector<BoxLimit> table = {
+      {.box = 1, .name = "年度", .holds = BoxHolds::kLabel, .blank = BlankBox::kZero}};
+  // clang-format off
+  const Case cases[] = {
+      {"a year",            1, "2020",      ""},
+      {"a year with words", 1, "2020年",    ""},
+      {"letters",           1, "甲",        ""},
+      {"blank",             1, "",          ""},
+      {"a word with nan",   1, "banana",    ""},
+      {"NaN",               1, "NaN",       "年度不能是 NaN、Infinity 这样的非数值（输入的是“NaN”）"},
+      {"signed, any case",  1, " -INFINITY ", "年度不能是 NaN、Infinity 这样的非数值（输入的是“ -INFINITY ”）"},
+      {"inf",               1, "inf",       "年度不能是 NaN、Infinity 这样的非数值（输入的是“inf”）"},
+      {"a run-time's text", 1, "-1.#IND",   "年度不能是 NaN、Infinity 这样的非数值（输入的是“-1.#IND”）"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> cells(2);
+    cells[1] = c.typed;
+    const std::optional<BoxFault> fault = CheckBoxes(table, cells);
+    ASSERT_EQ(fault.has_value(), !c.message.empty());
+    if (fault) EXPECT_EQ(BoxFaultMessage(*fault), c.message);
+    EXPECT_EQ(BoxValue(table[0], cells), 0);
+  }
+}
+
 // Both ends are always said: both allowed read "a 到 b", an excluded end "大于" or "小于" with
 // the other "不小于" or "不大于"; a real row without an end of its own is bounded by what every
 // box holds (1E15), a whole row by its width.

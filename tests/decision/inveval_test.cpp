@@ -258,11 +258,11 @@ TEST(Ratios, ZeroDivisorsShowADashAndTheRestGoesOn) {
   // Row 1: equity, assets and average assets 0; row 2: liabilities equal to assets, revenue 0.
   const RatioResult r = ComputeRatios(RatioCells(
       "2", "",
-      {{"2001", "10", "50", "5", "", "0", ""}, {"2002", "10", "0", "200", "200", "20", "100"}}));
+      {{"甲", "10", "50", "5", "", "0", ""}, {"乙", "10", "0", "200", "200", "20", "100"}}));
   ASSERT_FALSE(r.fault);
   EXPECT_EQ(r.rows[0].ratios, (std::vector<std::string>{"—", "—", "—", "—", "0.2", "—"}));
   EXPECT_EQ(r.rows[1].ratios, (std::vector<std::string>{"0.5", "—", "1.", "0.1", "—", "0."}));
-  EXPECT_EQ(r.rows[0].year, "2001");
+  EXPECT_EQ(r.rows[0].year, "甲");
 }
 
 TEST(Ratios, QuotientsBeyondSinglePrecisionAreSaid) {
@@ -299,13 +299,13 @@ TEST(Ratios, RowCountAndFiguresAreChecked) {
       {"5",   {},     0, ""},
       {"1",   {{"2020", "100", "十", "600", "1000", "400", "800"}}, 5, "第1行的业务收入必须是 -1E15 到 1E15 之间的数（输入的是“十”）"},
       {"2",   {good, {"2021", "1", "1", "1", "1", "1", "2E15"}}, RatioRowBox(2) + 6, "第2行的平均资产额必须是 -1E15 到 1E15 之间的数（输入的是“2E15”）"},
-      {"1",   {{"2020", "", "1", "1", "1", "1", "-1E15"}}, 0, ""},
-      // The year is a number, copied as typed: a damaged or spelled-out year is refused.
-      {"1",   {{"NaN", "1", "1", "1", "1", "1", "1"}}, RatioRowBox(1), "第1行的年度必须是 0 到 9999 之间的数（输入的是“NaN”）"},
-      {"2",   {good, {"Infinity", "1", "1", "1", "1", "1", "1"}}, RatioRowBox(2), "第2行的年度必须是 0 到 9999 之间的数（输入的是“Infinity”）"},
-      {"1",   {{"2020年", "1", "1", "1", "1", "1", "1"}}, RatioRowBox(1), "第1行的年度必须是 0 到 9999 之间的数（输入的是“2020年”）"},
-      {"1",   {{"二〇二〇", "1", "1", "1", "1", "1", "1"}}, RatioRowBox(1), "第1行的年度必须是 0 到 9999 之间的数（输入的是“二〇二〇”）"},
+      {"1",   {{"二〇二〇", "", "1", "1", "1", "1", "-1E15"}}, 0, ""},
+      // The year is a text copied as typed; a damaged year that spells no number is refused.
+      {"1",   {{"2020年", "1", "1", "1", "1", "1", "1"}}, 0, ""},
       {"1",   {{"", "1", "1", "1", "1", "1", "1"}}, 0, ""},
+      {"1",   {{"NaN", "1", "1", "1", "1", "1", "1"}}, RatioRowBox(1), "第1行的年度不能是 NaN、Infinity 这样的非数值（输入的是“NaN”）"},
+      {"2",   {good, {" -Infinity", "1", "1", "1", "1", "1", "1"}}, RatioRowBox(2), "第2行的年度不能是 NaN、Infinity 这样的非数值（输入的是“ -Infinity”）"},
+      {"1",   {{"1.#QNAN", "1", "1", "1", "1", "1", "1"}}, RatioRowBox(1), "第1行的年度不能是 NaN、Infinity 这样的非数值（输入的是“1.#QNAN”）"},
       {"1",   {good, {"2021", "x", "x", "x", "x", "x", "x"}}, 0, ""},
   };
   // clang-format on

@@ -39,6 +39,12 @@ std::vector<WalkCase> CasesOf(const core::BoxLimit& row, const std::vector<core:
   if (all.size() > 1) places.push_back(all.back());
   const auto [lo, hi] = core::RowRange(row, limits, cells);
   for (const auto& [box, name] : places) {
+    if (row.holds == core::BoxHolds::kLabel) {  // a text copied as typed, but no "NaN"
+      cases.push_back({box, QStringLiteral("abc"), false, name});
+      cases.push_back({box, QStringLiteral("NaN"), true, name});
+      cases.push_back({box, QString(), row.blank == core::BlankBox::kRefused, name});
+      continue;
+    }
     cases.push_back({box, QStringLiteral("abc"), true, name});
     cases.push_back({box, QString(), row.blank == core::BlankBox::kRefused, name});
     if (lo > -core::kBoxMagnitude) {
