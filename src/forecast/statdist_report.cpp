@@ -1,6 +1,9 @@
 #include "forecast/statdist_report.h"
 
+#include <algorithm>
 #include <cmath>
+#include <type_traits>
+#include <vector>
 
 #include "core/number_text.h"
 
@@ -12,6 +15,20 @@ constexpr int kPerLine = 15;
 constexpr double kBarWidth = 500;
 constexpr double kBaseLine = 7800;
 constexpr double kFullBar = 5000;
+// A report line in the screen's font, the Song face at 12 points: 16 pixels (240 twips) at
+// full size, up to 254 twips where a smaller screen draws the font a pixel rounded larger.
+constexpr double kLineTwips = 255;
+// Room left between the last printed line and the tallest bar's top.
+constexpr double kChartGap = 120;
+
+// The lines printed so far: the report prints from its top without a move, a line per end.
+size_t LinesPrinted(const core::Report& out) {
+  size_t lines = 0;
+  out.forEachOp([&lines](const auto& o) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(o)>, core::op::EndLine>) ++lines;
+  });
+  return lines;
+}
 
 // "  " and the values in the default number form, 15 to a line; the last line stays open.
 void WriteValues(const std::vector<double>& values, core::Report& out) {
@@ -76,9 +93,15 @@ void WriteClassTable(const StatResult& r, const ClassTable& t, core::Report& out
 }
 
 void DrawClassBars(const StatResult& r, const ClassTable& t, core::Report& out) {
-  for (size_t i = 1; i <= t.counts.size(); ++i) {
-    const double height = std::floor(t.counts[i - 1] * kFullBar / r.m);
-    Rectangle(kBarWidth * i, kBaseLine - height, kBarWidth * i + kBarWidth, kBaseLine, out);
+  std::vector<double> heights;
+  for (const int count : t.counts) heights.push_back(std::floor(count * kFullBar / r.m));
+  // A large sample's lines (eight of data, eight sorted) or a tall bar reach the chart at its
+  // usual place: the chart then moves down until its tallest bar stands under the last line.
+  const double tallest = heights.empty() ? 0 : *std::max_element(heights.begin(), heights.end());
+  const double textBottom = static_cast<double>(LinesPrinted(out)) * kLineTwips;
+  const double baseLine = std::max(kBaseLine, textBottom + kChartGap + tallest);
+  for (size_t i = 1; i <= heights.size(); ++i) {
+    Rectangle(kBarWidth * i, baseLine - heights[i - 1], kBarWidth * i + kBarWidth, baseLine, out);
   }
 }
 

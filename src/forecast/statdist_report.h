@@ -18,7 +18,9 @@ void WriteStatSummary(const StatResult& result, core::Report& out);
 void WriteClassTable(const StatResult& sample, const ClassTable& table, core::Report& out);
 
 // The bar chart of a class table: one rectangle outline per class from x 500i to 500i + 500,
-// as high as 5000 twips times the class's share of the sample, on the base line y 7800.
+// as high as 5000 twips times the class's share of the sample, on the base line y 7800, or
+// lower where the lines already printed in `out` would reach its tallest bar: then that bar's
+// top stands just under the last line. Drawn after the lines it must stand clear of.
 void DrawClassBars(const StatResult& sample, const ClassTable& table, core::Report& out);
 
 }  // namespace forecast

@@ -1,7 +1,8 @@
 // STATDIST0 walked through its screens under the offscreen platform: main screen, help and
 // back, the entry grid of 120 values and its records, a box beyond its limit refused beside
 // it (and in the same words on the results pages), the summary, "划分区间" pressed twice (two
-// tables, one chart), a refused class width, and the load mode computing from the file.
+// tables, one chart), the chart under the report's lines at every count up to the limits, a
+// refused class width, and the load mode computing from the file.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -11,13 +12,70 @@
 #include "forecast/statdist0/statdist0_screens.h"
 #include "forecast/statdist_examples.h"
 #include "forecast/statdist_results.h"
+#include "platform/screen_fit.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
+#include "support/screen_state_check.h"
 #include "support/screens_test_support.h"
 
 using namespace screenstest;
 namespace ui = forecast::statdist0_ui;
+
+namespace {
+
+// A sample of `m` marks between 42 and 97, spread as a class's marks are.
+forecast::StatExample Marks(int m) {
+  forecast::StatExample sample;
+  sample.name = "marks";
+  sample.size = std::to_string(m);
+  for (int j = 1; j <= m; ++j) sample.values.push_back(std::to_string(42 + j * 37 % 56));
+  return sample;
+}
+
+// Where the chart of the report on `results` meets its text, as the screen lays the report out
+// at its drawing size: every bar, and the base line they stand on, lie under the last text.
+QStringList ChartOverText(shell::ResultsScreen* results) {
+  platform::ReportCanvas* canvas = results->canvas();
+  platform::LayoutTarget target;
+  target.device = canvas;
+  target.pixelsPerTwip = results->scale() / platform::kTwipsPerPixel;
+  target.fontScale = results->scale();
+  target.baseFont = canvas->font();
+  if (target.baseFont.pointSizeF() > 0) {
+    target.baseFont.setPointSizeF(target.baseFont.pointSizeF() * results->scale());
+  }
+  const platform::ReportLayout layout(canvas->report(), target);
+  double textBottom = 0;
+  QString lastText;
+  std::vector<QLineF> lines;
+  layout.forEachItem([&](const platform::ReportDrawItem& item) {
+    if (item.kind == platform::ReportDrawItem::Kind::kLine) lines.push_back(item.line);
+    if (item.kind != platform::ReportDrawItem::Kind::kText) return;
+    const QRectF ink = readingtest::InkedBounds(item);
+    if (ink.width() > 0 && ink.bottom() > textBottom) {
+      textBottom = ink.bottom();
+      lastText = QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size()));
+    }
+  });
+  QStringList problems;
+  if (lines.empty()) problems << QStringLiteral("no bar is drawn");
+  for (const QLineF& line : lines) {
+    if (std::min(line.y1(), line.y2()) <= textBottom + 1) {
+      problems << QStringLiteral("a bar's side from (%1, %2) to (%3, %4) reaches \"%5\" (to y %6)")
+                      .arg(line.x1())
+                      .arg(line.y1())
+                      .arg(line.x2())
+                      .arg(line.y2())
+                      .arg(lastText)
+                      .arg(textBottom);
+      break;
+    }
+  }
+  return problems;
+}
+
+}  // namespace
 
 class StatdistScreensTest : public QObject, public ProgramScreensTest {
   Q_OBJECT
@@ -29,7 +87,10 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
     start({QStringLiteral("STATDIST0"), QStringLiteral("statdist"), ui::AddStatdistScreens});
   }
 
-  void cleanup() { stop(); }
+  void cleanup() {
+    stop();
+    platform::SetAvailableScreenSizeForTesting(std::nullopt);
+  }
 
   void newDataShowsOnlyStoredBoxes() {
     shell::EntryScreen* e = openEntry({1});
@@ -64,6 +125,56 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(read(5, 1), (core::Record{"  ", "  ", "  ", "  ", "  "}));
     QCOMPARE(read(5, 2)[0], std::string("8"));
     QCOMPARE(QFileInfo(slotPath(5)).size(), forecast::kStatLastRecord * 128);
+  }
+
+  // At every count up to the limits the bars stand under the report's last line, and the
+  // screen reads cleanly, at both screen sizes: one value (a bar of the whole height), the
+  // worked example, 120 values (eight lines of data and eight sorted), 64 classes, and a
+  // refused press under the bars before it.
+  void theBarsStandUnderEveryLineOfTheReport() {
+    struct Case {
+      const char* name;
+      forecast::StatExample sample;
+      std::vector<forecast::ClassSettings> presses;  // the class boxes at each press
+    };
+    const forecast::ClassSettings defaults{"10", "110", "10"};
+    const Case cases[] = {
+        {"one value", Marks(1), {defaults}},
+        {"seven tens and fifty", forecast::StatExamples()[0], {defaults}},
+        {"equal values", forecast::StatExamples()[2], {defaults}},
+        {"worked example", forecast::StatExamples()[4], {defaults}},
+        {"120 values", Marks(forecast::kStatMaxValues), {defaults}},
+        {"120 values in 64 classes", Marks(forecast::kStatMaxValues), {{"40", "102", "1"}}},
+        {"a refused press", Marks(forecast::kStatMaxValues), {defaults, {"10", "110", "0"}}},
+    };
+    for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
+      stop();
+      platform::SetAvailableScreenSizeForTesting(size);
+      init();
+      for (const Case& c : cases) {
+        const QString where = QStringLiteral("%1 at %2x%3: ")
+                                  .arg(QString::fromUtf8(c.name))
+                                  .arg(size.width())
+                                  .arg(size.height());
+        storeRecords(5, forecast::StatRecords(forecast::StatExampleInput(c.sample)));
+        shell::ResultsScreen* r = solve(openEntry({2}));
+        QVERIFY2(r && r->isVisible(), qPrintable(where));
+        for (const forecast::ClassSettings& press : c.presses) {
+          Type(r->findChild<QLineEdit*>(ui::kFirstRightBox),
+               QString::fromStdString(press.firstRight));
+          Type(r->findChild<QLineEdit*>(ui::kLastLeftBox), QString::fromStdString(press.lastLeft));
+          Type(r->findChild<QLineEdit*>(ui::kWidthBox), QString::fromStdString(press.width));
+          Click(r, ui::kClassButton);
+        }
+        // The last press's classes, or its refusal under the classes before it.
+        QVERIFY2(
+            r->reportText().contains(QStringLiteral("    出现次数:")) || redLines(r).size() == 1,
+            qPrintable(where + r->reportText()));
+        QStringList problems = ChartOverText(r);
+        problems << statecheck::StateProblems(r);
+        QVERIFY2(problems.isEmpty(), qPrintable(where + problems.join(QLatin1Char('\n'))));
+      }
+    }
   }
 
   void aZeroClassWidthIsNamedInRed() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <variant>
@@ -189,11 +190,61 @@ TEST(StatClasses, OnlyTheLastAcceptedPressIsDrawn) {
   ASSERT_EQ(lines.size(), 5u * 4);
   EXPECT_EQ(lines.front().x1, 500);
   EXPECT_EQ(lines.back().x1, 2500);  // the fifth bar's left side
-  // Seven of eight values (7 x 10) fall in [10, 20): the bar reaches 7800 - Int(7 x 5000 / 8).
-  EXPECT_EQ(lines[4].y1, 7800 - 4375);
+  // Seven of eight values (7 x 10) fall in [10, 20): the bar is Int(7 x 5000 / 8) high, from
+  // its top side down to the base line its right side reaches.
+  EXPECT_EQ(lines[5].y2 - lines[4].y1, 4375);
   EXPECT_EQ(RedLines(two.screen).size(), 1u);  // the refused third press, the only lines shown
   const std::string text = core::ReportToText(two.screen);
   EXPECT_EQ(text.find("出现次数"), std::string::npos) << text;
+}
+
+// The bars of a chart: their tops and the base line they share.
+struct Bars {
+  std::vector<double> tops;
+  std::vector<double> bases;
+};
+Bars BarsOf(const core::Report& report) {
+  Bars bars;
+  const std::vector<core::op::Line> lines = Lines(report);
+  for (size_t i = 0; i + 3 < lines.size(); i += 4) {  // top, right, bottom, left
+    bars.tops.push_back(lines[i].y1);
+    bars.bases.push_back(lines[i + 2].y1);
+  }
+  return bars;
+}
+
+// The chart keeps its place (base line y 7800) while the lines above stay clear of its tallest
+// bar, as on the worked example; a longer report (120 values) moves the whole chart down, each
+// bar as high as its share of the sample. (The screen test measures it against the lines as
+// the screen lays them out.)
+TEST(StatClasses, TheChartMovesDownBelowTheLinesPrintedAboveIt) {
+  std::vector<std::string> marks;
+  for (int j = 1; j <= kStatMaxValues; ++j) marks.push_back(std::to_string(42 + j * 37 % 56));
+  SlotFolder folder;
+  // The chart of one press with the boxes' start values.
+  const auto drawn = [&folder](const StatInput& input) {
+    const core::SlotFile file = folder.Write("statdist5.dat", StatRecords(input));
+    return BarsOf(StatResults(file, {ClassSettings{}}).screen);
+  };
+  const StatInput worked = StatExampleInput(StatExamples()[4]);
+  StatInput large;
+  large.cells[kStatSizeBox] = std::to_string(marks.size());
+  for (size_t j = 1; j <= marks.size(); ++j)
+    large.cells[StatValueBox(static_cast<int>(j))] = marks[j - 1];
+
+  const Bars kept = drawn(worked);
+  ASSERT_EQ(kept.bases.size(), 12u);
+  for (double base : kept.bases) EXPECT_EQ(base, 7800);
+
+  const Bars moved = drawn(large);
+  EXPECT_GT(moved.bases.at(0), 7800);
+  const ClassTable table = CountClasses(SummariseSample(large), ClassSettings{});
+  ASSERT_EQ(table.counts.size(), moved.bases.size());
+  for (size_t i = 0; i < moved.bases.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(moved.bases[i], moved.bases[0]);
+    EXPECT_EQ(moved.bases[i] - moved.tops[i], std::floor(table.counts[i] * 5000.0 / 120));
+  }
 }
 
 // Each press shows its own classes in place of the last press's: pressing again prints the

@@ -55,9 +55,6 @@ const KnownFault kKnownFaults[] = {
     {"", "in #FF0000 on #", "item 8: the red of refusals and headings"},
     {"", "in #C000C0 on #80FF80", "item 8: magenta notes on light green"},
     {"", "in #FFFFFF on #FF0000", "item 8: the print flag's box, white on red"},
-    // Found by these checks, to be mended next: at 120 values the summary's lines reach the
-    // bars that "划分区间" draws at their fixed place (base line y 7800).
-    {"STATDIST0", "is crossed by a line", "found here: STATDIST0's bars over its class table"},
     // The critical path's line, long at 30 nodes, runs on under the button "求关键路径".
     {"NETPLAN1", "lies under Command1", "found here: NETPLAN1's path line under its button"},
 };
