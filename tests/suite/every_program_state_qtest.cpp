@@ -48,7 +48,6 @@ const KnownFault kKnownFaults[] = {
     {"TRANSPORT0", "LabelPrint", "item 2: the printer line below the window"},
     {"FORECAST0", "LabelPrint", "item 2: the printer line below the window"},
     {"THEOFCST", "LabelPrint", "item 2: the printer line below the window"},
-    {"", "is drawn no darker than its groove", "item 3: thumbs that read the other way round"},
     {"FORECAST0", "leaves the chart's frame", "item 4: curves out of the chart"},
     {"FORECAST1", "leaves the chart's frame", "item 4: curves out of the chart"},
     {"GAMEAN", "is printed over", "item 5: the regret table under the block beside it"},
