@@ -45,9 +45,6 @@ struct KnownFault {
 const KnownFault kKnownFaults[] = {
     {"", "LimitMessage", "item 1: the note is drawn smaller twice and takes clicks"},
     {"", "the note \"", "item 1: the note is drawn smaller twice and takes clicks"},
-    {"TRANSPORT0", "LabelPrint", "item 2: the printer line below the window"},
-    {"FORECAST0", "LabelPrint", "item 2: the printer line below the window"},
-    {"THEOFCST", "LabelPrint", "item 2: the printer line below the window"},
     {"FORECAST0", "leaves the chart's frame", "item 4: curves out of the chart"},
     {"FORECAST1", "leaves the chart's frame", "item 4: curves out of the chart"},
     {"GAMEAN", "is printed over", "item 5: the regret table under the block beside it"},

@@ -12,11 +12,13 @@
 // - ShowsWholeText: a box shows all of its text at once (a message put into it is not cut);
 // - LastTextPlace: where the last line of a results screen's report begins on its canvas;
 // - GridBarProblem: what is wrong with the scroll bar of a scrolled entry grid;
+// - PrintStatusProblem: the line that says where a printer copy went is in view;
 // - ReadingProblems: the first two for every form of a program, each shown once.
 // Each returns a list of readable problems, empty when all is well.
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QColor>
 #include <QLabel>
@@ -34,6 +36,7 @@
 #include "platform/form.h"
 #include "platform/program.h"
 #include "platform/report_layout.h"
+#include "shell/control_names.h"
 #include "shell/entry_screen.h"
 #include "shell/results_screen.h"
 #include "support/form_layout_check.h"
@@ -208,6 +211,35 @@ inline QString GridBarProblem(shell::EntryScreen* entry, int first, int last) {
       return layouttest::Name(fixed[i]) + QStringLiteral(" moved with the grid");
     }
   }
+  return QString();
+}
+
+// What is wrong with the line that says where the printer copy went: it is said, in view in
+// the window, on top where it stands, and clear of the report (it covers no report text).
+// Empty when all is well.
+inline QString PrintStatusProblem(shell::ResultsScreen* results) {
+  if (results->printStatus().isEmpty()) return QStringLiteral("nothing says where the copy went");
+  auto* status = results->findChild<QLabel*>(shell::kPrintStatusLabel);
+  if (!status || !status->isVisible()) return QStringLiteral("the printer line is not shown");
+  QWidget* window = results->window();
+  const QRect placed(status->mapTo(window, QPoint(0, 0)), status->size());
+  const QString where = QStringLiteral("the printer line at %1,%2 %3x%4 in a window of %5x%6")
+                            .arg(placed.x())
+                            .arg(placed.y())
+                            .arg(placed.width())
+                            .arg(placed.height())
+                            .arg(window->width())
+                            .arg(window->height());
+  if (!window->rect().contains(placed)) return where + QStringLiteral(" is out of view");
+  if (window->childAt(placed.center()) != status) {
+    return where + QStringLiteral(" lies under ") +
+           layouttest::Name(window->childAt(placed.center()));
+  }
+  QWidget* view = results->canvas();  // the report's scroll area, round the canvas
+  while (view && !qobject_cast<QAbstractScrollArea*>(view)) view = view->parentWidget();
+  if (!view) return QStringLiteral("the report has no scroll area");
+  const QRect report(view->mapTo(window, QPoint(0, 0)), view->size());
+  if (report.intersects(placed)) return where + QStringLiteral(" lies over the report");
   return QString();
 }
 
