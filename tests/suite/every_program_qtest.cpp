@@ -6,7 +6,8 @@
 //   moves on to another control of that screen that can take it, never to nothing or to a
 //   hidden one;
 // - from the main screen, the shipped worked example in slot 5 opens in the entry screen and
-//   its solve shows the page's report, which is the start of its golden report;
+//   its solve shows the page's report, which is the start of its golden report, with no
+//   report text printed over another;
 // - every results screen says where a printer copy went on a line in view;
 // - with ORC_SCREENSHOT_DIR set, a picture of every screen of every program.
 #include <QLineEdit>
@@ -158,6 +159,8 @@ class EveryProgram : public QObject, EveryProgramFixture {
     saveScreenshot(name, results, QStringLiteral("_example"));
     const std::string shown = core::ReportToText(results->canvas()->report());
     QVERIFY(!shown.empty());
+    const QStringList printed = readingtest::ReportProblems(results);
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
     const std::string golden =
         slot_test::ReadText(fs::path(ORC_SOURCE_DIR) / example.goldens.front().report);
     QVERIFY2(golden.starts_with(shown), qPrintable(QString::fromStdString(shown.substr(
