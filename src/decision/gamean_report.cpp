@@ -3,12 +3,21 @@
 #include <cmath>
 
 #include "core/number_text.h"
+#include "core/report_reach.h"
 
 namespace decision {
 
 namespace {
 
 using core::FormatNumber;
+
+// The block of the four choices stands at a fixed place right of the tables, its lines from
+// kChoicesTop to kChoicesLast, twips.
+constexpr double kChoicesLeft = 8000;
+constexpr double kChoicesTop = 2800;
+constexpr double kChoicesLast = 5200;
+// The tables' lines on the screen's 12-point face.
+constexpr core::CellModel kScreenCells = core::SongCells(12);
 
 std::string Dashes(int blanks, int count) {
   return std::string(blanks, ' ') + std::string(count, '-');
@@ -54,6 +63,7 @@ void WriteGameanReport(const GameanResult& r, core::Report& out) {
     out.error(core::BoxFaultMessage(*r.fault));
     return;
   }
+  const size_t tablesStart = out.opCount();
   out.line("    原始数据:");
   out.line(Dashes(4, 46));
   WritePayoffRows(r, "    ", out);
@@ -98,8 +108,18 @@ void WriteGameanReport(const GameanResult& r, core::Report& out) {
   }
   out.line(Dashes(3, 43));
 
-  out.setX(8000).setY(2800).line("不同决策原则下的决策方案:");
-  WriteChoices(r, out, [&out](double y) { out.setX(8000).setY(y); });
+  // A table wide enough to run under the block (many states, a long line of probabilities)
+  // moves it below the tables, in its column.
+  const double line = kScreenCells.lineTwips;
+  if (core::LinesReachInto(out, tablesStart, kScreenCells, kChoicesLeft, kChoicesTop - line,
+                           kChoicesLast + 2 * line)) {
+    out.endl();
+    out.setX(kChoicesLeft).line("不同决策原则下的决策方案:");
+    WriteChoices(r, out, [&out](double) { out.setX(kChoicesLeft); });
+  } else {
+    out.setX(kChoicesLeft).setY(kChoicesTop).line("不同决策原则下的决策方案:");
+    WriteChoices(r, out, [&out](double y) { out.setX(kChoicesLeft).setY(y); });
+  }
   out.line("  ");
 }
 

@@ -1,10 +1,10 @@
 #include "dp/lotsize_report.h"
 
-#include <cmath>
-#include <string_view>
+#include <string>
 
 #include "core/box_limits.h"
 #include "core/number_text.h"
+#include "core/report_reach.h"
 
 namespace dp {
 
@@ -157,19 +157,8 @@ namespace {
 bool ListingReachesSummary(const LotSizeResult& r, const core::Report& listing, size_t firstOp) {
   const double bandTop = kSummaryTop - kLineTwips;
   const double bandBottom = kSummaryTop + (SummaryLines(r) + 1) * kLineTwips;
-  const auto linesAbove = static_cast<size_t>(std::ceil(bandBottom / kLineTwips));
-  const std::string text = core::ReportToText(listing, firstOp, linesAbove);
-  std::string_view rest = text;
-  for (int i = 0; !rest.empty(); ++i) {
-    const size_t end = rest.find('\n');
-    const std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    const double top = i * kLineTwips;
-    if (top >= bandBottom) break;
-    if (top + kLineTwips <= bandTop) continue;
-    if (core::CellWidth(line) * kCellTwips > kSummaryLeft) return true;
-  }
-  return false;
+  return core::LinesReachInto(listing, firstOp, {kLineTwips, kCellTwips}, kSummaryLeft, bandTop,
+                              bandBottom);
 }
 
 }  // namespace

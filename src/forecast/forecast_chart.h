@@ -33,24 +33,43 @@ std::optional<std::pair<ChartPoint, ChartPoint>> ClipToFrame(const ChartFrame& f
                                                              ChartPoint from, ChartPoint to);
 
 // Draws the part of the line (x1, y1)-(x2, y2) inside `frame`, its ends in whole twips;
-// nothing for a line wholly outside or with a coordinate that is not finite. True when a
-// part was drawn.
-bool DrawClippedLine(core::Report& out, const ChartFrame& frame, ChartPoint from, ChartPoint to,
-                     core::Rgb rgb);
+// nothing for a line wholly outside or with a coordinate that is not finite. The part drawn,
+// when one was.
+std::optional<std::pair<ChartPoint, ChartPoint>> DrawClippedLine(core::Report& out,
+                                                                 const ChartFrame& frame,
+                                                                 ChartPoint from, ChartPoint to,
+                                                                 core::Rgb rgb);
 
 // The point held inside `frame` and rounded to whole twips (a label's place).
 ChartPoint HeldInFrame(const ChartFrame& frame, ChartPoint p);
 
+// A line drawn on the chart, which labels keep clear of. `owner` is the index of the label
+// whose curve it belongs to (that label starts where its curve ends), -1 for none.
+struct ChartSegment {
+  ChartPoint from, to;
+  int owner = -1;
+};
+
+// How far a label keeps from another label, a box of `taken` and a line not its own, twips.
+inline constexpr double kLabelGap = 60;
+
 // Places labels of one size (twips) by their anchors: each box's top left stands at its
-// anchor, held inside `frame`; a box that would cover an earlier label or one of `taken` moves
-// up or down by whole box heights, nearest first, to the first free place inside the frame.
-// The labels' top-left corners, in the anchors' order.
+// anchor, held inside `frame`, where it keeps kLabelGap clear of the labels placed before
+// it, of the boxes of `taken` and of the `lines` (its own curve only may meet its corner).
+// A box that cannot stand there takes the nearest free place inside the frame, moving by
+// whole box heights and half box widths; with none free it stays at its anchor. The labels'
+// top-left corners, in the anchors' order.
 std::vector<ChartPoint> PlaceLabels(const ChartFrame& frame, const std::vector<ChartPoint>& anchors,
                                     double width, double height,
-                                    const std::vector<ChartFrame>& taken = {});
+                                    const std::vector<ChartFrame>& taken = {},
+                                    const std::vector<ChartSegment>& lines = {});
 
 // True when the two boxes share more than an edge.
 bool Overlap(const ChartFrame& a, const ChartFrame& b);
+
+// True when the line (from, to) runs through the inside of `box` (meeting its edge only, or
+// a corner, does not count).
+bool Crosses(const ChartFrame& box, ChartPoint from, ChartPoint to);
 
 // Moves the print position to `p` (whole twips).
 void MoveTo(core::Report& out, ChartPoint p);

@@ -7,6 +7,7 @@
 
 #include "core/box_limits.h"
 #include "core/number_text.h"
+#include "core/report_reach.h"
 #include "forecast/forecast_method.h"
 
 namespace forecast {
@@ -21,9 +22,19 @@ constexpr const char* kHeadPattern = "#####.000";
 constexpr const char* kPowerPattern = "00000.000";
 constexpr const char* kForecastPattern = "#####.00";
 
-// The note on a series the exponential curve cannot fit, when a chart is drawn.
+// The note on a series the exponential curve cannot fit: its two halves, and where it stands
+// when a chart is drawn (two lines, right of the report's columns).
+constexpr const char* kNonPositiveNote[] = {"  指数曲线要求全部观测数据大于0,",
+                                            "此组数据不能拟合指数曲线."};
 constexpr double kChartNoteX = 7100;
 constexpr double kChartNoteY = 3550;
+
+// The upright rule right of the report's columns stands at kRuleX; columns made wide by
+// their numbers (negative coefficients, large forecasts) move it, and the note beside it, to
+// the right, clear of them by kRuleGap.
+constexpr double kRuleX = 7000;
+constexpr double kRuleGap = 30;
+constexpr core::CellModel kReportCells = core::SongCells(kFontPoints);
 
 // A model's number by `pattern`, or what stands in its place when the model has no fit.
 std::string Item(const TrendFit& fit, double value, const char* pattern) {
@@ -48,19 +59,35 @@ double Forecast(const TrendFit& fit, int j) {
 
 void WriteNonPositiveNote(const ForecastResult& r, core::Report& out) {
   if (r.fits[3].status == TrendStatus::kNonPositive) {
-    out.line("  指数曲线要求全部观测数据大于0,此组数据不能拟合指数曲线.");
+    out.put(kNonPositiveNote[0]).line(kNonPositiveNote[1]);
   }
 }
 
-// Above the chart, right of the report's columns, clear of " Y(t)" and the exit button.
-void WriteNonPositiveNoteBesideChart(const ForecastResult& r, core::Report& out) {
+// Above the chart, right of the report's columns, clear of " Y(t)" and the exit button: on
+// two lines, so the whole of it stands inside the screen.
+void WriteNonPositiveNoteBesideChart(const ForecastResult& r, double shift, core::Report& out) {
   if (r.fits[3].status != TrendStatus::kNonPositive) return;
-  out.setX(kChartNoteX).setY(kChartNoteY);
-  WriteNonPositiveNote(r, out);
+  out.setX(kChartNoteX + shift).setY(kChartNoteY).line(kNonPositiveNote[0]);
+  out.setX(kChartNoteX + shift).line(std::string("  ") + kNonPositiveNote[1]);
+}
+
+// How far the upright rule moves right so that no line of the report's columns (their ops
+// from `columnsStart` on) runs into it: 0 as a rule.
+double RuleShift(const ForecastReportLayout& layout, const core::Report& out, size_t columnsStart) {
+  double bottom = 0;
+  for (const ChartLine& mark : layout.marks) {
+    if (mark.x1 == kRuleX && mark.x2 == kRuleX) bottom = std::max({bottom, mark.y1, mark.y2});
+  }
+  const double widest = core::WidestLine(out, columnsStart, kReportCells, 0, bottom - kReportTop);
+  // Never so far that the note beside it would leave the chart's width.
+  const double noteWidth = core::CellWidth(kNonPositiveNote[0]) * kReportCells.cellTwips;
+  const double most = kForecastChartFrame.right - kChartNoteX - noteWidth;
+  return std::clamp(std::ceil(widest + kRuleGap - kRuleX), 0.0, std::floor(most));
 }
 
 // The chart of the observations and the four fitted curves, x_t = t.
-void WriteChart(const ForecastResult& r, const ForecastReportLayout& layout, core::Report& out) {
+void WriteChart(const ForecastResult& r, const ForecastReportLayout& layout, double shift,
+                core::Report& out) {
   const ForecastProblem& p = r.problem;
   const ChartFrame& frame = kForecastChartFrame;
   double ymin = p.y[1], ymax = p.y[1];
@@ -73,7 +100,9 @@ void WriteChart(const ForecastResult& r, const ForecastReportLayout& layout, cor
   out.drawLine(200, 8000, layout.timeAxisEnd, 8000, ink).drawLine(200, 8000, 200, 4500, ink);
   out.setX(10500).setY(7700).line("t");
   out.setX(200).setY(4600).line(" Y(t)");
-  for (const ChartLine& mark : layout.marks) out.drawLine(mark.x1, mark.y1, mark.x2, mark.y2, ink);
+  for (const ChartLine& mark : layout.marks) {
+    out.drawLine(mark.x1 + shift, mark.y1, mark.x2 + shift, mark.y2, ink);
+  }
 
   const double sx = 11000.0 / (p.n + 5);
   double sy = 3500.0 / (ymax - ymin);
@@ -89,6 +118,9 @@ void WriteChart(const ForecastResult& r, const ForecastReportLayout& layout, cor
   const int last = p.n + 4;
   std::vector<ChartPoint> anchors;
   std::vector<const char*> labels;
+  // Every line drawn, which the names keep clear of: the axes, then the curves' parts.
+  std::vector<ChartSegment> drawn = {{{200, 8000}, {layout.timeAxisEnd, 8000}},
+                                     {{200, 8000}, {200, 4500}}};
   for (int m = 0; m < kTrendModels; ++m) {
     const TrendFit& fit = r.fits[m];
     if (!fit.fitted()) continue;
@@ -96,11 +128,13 @@ void WriteChart(const ForecastResult& r, const ForecastReportLayout& layout, cor
     // The exponential curve's name belongs at the start of its last segment, the others' at
     // the end; where that point is off the chart, at the last point of the curve drawn.
     const int labelAt = fit.model == TrendModel::kExponential ? last - 1 : last;
+    const size_t curveStart = drawn.size();
     std::optional<ChartPoint> anchor;
     auto segment = [&](int t1, int t2) {
-      DrawClippedLine(out, frame, at(t1), at(t2), ink);
-      if (t2 > labelAt) return;
-      if (const auto part = ClipToFrame(frame, at(t1), at(t2))) anchor = part->second;
+      const auto part = DrawClippedLine(out, frame, at(t1), at(t2), ink);
+      if (!part) return;
+      drawn.push_back({part->first, part->second});
+      if (t2 <= labelAt) anchor = part->second;
     };
     if (fit.model == TrendModel::kLinear) {
       segment(1, last);
@@ -108,11 +142,13 @@ void WriteChart(const ForecastResult& r, const ForecastReportLayout& layout, cor
       for (int t = 1; t < last; ++t) segment(t, t + 1);
     }
     if (!anchor) continue;  // the curve misses the chart: no name
+    for (size_t k = curveStart; k < drawn.size(); ++k)
+      drawn[k].owner = static_cast<int>(anchors.size());
     anchors.push_back(*anchor);
     labels.push_back(names[m]);
   }
-  const std::vector<ChartPoint> places =
-      PlaceLabels(frame, anchors, kChartLabelWidth, kChartLabelHeight, ChartAxisLabelBoxes());
+  const std::vector<ChartPoint> places = PlaceLabels(
+      frame, anchors, kChartLabelWidth, kChartLabelHeight, ChartAxisLabelBoxes(), drawn);
   for (size_t k = 0; k < places.size(); ++k) {
     MoveTo(out, places[k]);
     out.line(labels[k]);
@@ -151,6 +187,7 @@ void WriteForecastReport(const ForecastResult& r, core::Report& out,
     out.error(layout.refusal(*r.fault));
     return;
   }
+  const size_t columnsStart = out.opCount();
   out.line("预测模型: 一次曲线    二次曲线    三次曲线    指数曲线");
   const char* const first[] = {"模型参数: ", "/  ", "/  ", "/   "};
   PutModels(r, first, &Coefficient, 1, kHeadPattern, out);
@@ -174,8 +211,9 @@ void WriteForecastReport(const ForecastResult& r, core::Report& out,
     out.endl();
     return;
   }
-  WriteChart(r, layout, out);
-  WriteNonPositiveNoteBesideChart(r, out);
+  const double shift = RuleShift(layout, out, columnsStart);
+  WriteChart(r, layout, shift, out);
+  WriteNonPositiveNoteBesideChart(r, shift, out);
 }
 
 void WriteForecastPrinterReport(const ForecastResult& r, core::Report& out) {

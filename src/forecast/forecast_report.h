@@ -10,8 +10,13 @@
 
 namespace forecast {
 
-// Where the chart may draw on the results screen: lines are clipped to it.
-inline constexpr ChartFrame kForecastChartFrame = {0, 3900, 14400, 11000};
+// Where the chart may draw on the results screen: its curves are clipped to it, and the
+// curves' names stand inside it. It starts at the top of the Y(t) axis, below the report's
+// lines (their closing rule ends above 4420 twips), and lies within the report's part of both
+// programs' results screens (13100 twips wide beside FORECAST0's buttons, 9900 twips high
+// under FORECAST1's button), so no curve runs through the report's lines and every name
+// stands whole in view.
+inline constexpr ChartFrame kForecastChartFrame = {0, 4500, 13100, 9900};
 
 // A curve's name on the chart: four characters of the 12-point face (two columns of
 // kChartColumnWidth each), one line high.

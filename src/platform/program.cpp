@@ -2,13 +2,17 @@
 
 #include <QCoreApplication>
 
+#include "platform/scroll_bar_style.h"
+
 namespace platform {
 
 Program::Program(QString name, QString folder)
     : name_(std::move(name)),
       folder_(folder.isEmpty() ? QCoreApplication::applicationDirPath() : std::move(folder)),
       messages_(std::make_unique<BoxMessageService>([this] { return title(); })),
-      printer_(std::make_unique<QtPrinterService>(folder_, name_)) {}
+      printer_(std::make_unique<QtPrinterService>(folder_, name_)) {
+  UseScrollBarsWithClearThumbs();
+}
 
 Program::~Program() { destroyForms(); }
 

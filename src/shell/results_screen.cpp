@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QScrollBar>
+#include <algorithm>
 #include <variant>
 
 #include "platform/fonts.h"
@@ -10,6 +11,13 @@
 #include "shell/shell_program.h"
 
 namespace shell {
+
+namespace {
+// The printer line: its gap to the report and the screen's foot, and its height (the 9-point
+// line, and room for a long folder name to wrap onto a second and third line).
+constexpr double kPrintStatusGap = 120;
+constexpr double kPrintStatusHeight = 600;
+}  // namespace
 
 ResultsScreen::ResultsScreen(ShellProgram& program, const QString& name,
                              const ResultsScreenSpec& spec)
@@ -20,8 +28,26 @@ void ResultsScreen::buildOwn() {
   view_->setGeometry(platform::TwipsRect(spec_.canvasLeft, spec_.canvasTop, spec_.canvasWidth,
                                          spec_.canvasHeight));
   view_->canvas()->setBaseFont(platform::FontFor(spec_.fontName, spec_.points));
-  printStatus_ = addLabel(kPrintStatusLabel, QString(), 240,
-                          spec_.canvasTop + spec_.canvasHeight + 120, 9000, 600, {"宋体", 9});
+  printStatus_ = addLabel(kPrintStatusLabel, QString(), 240, printStatusTop(), 9000,
+                          kPrintStatusHeight, {"宋体", 9});
+  printStatus_->hide();
+}
+
+double ResultsScreen::printStatusTop() const {
+  return std::min(spec_.canvasTop + spec_.canvasHeight + kPrintStatusGap,
+                  spec_.height - kPrintStatusHeight - kPrintStatusGap);
+}
+
+void ResultsScreen::sayPrintStatus(const QString& status) {
+  printStatus_->setText(status);
+  printStatus_->setVisible(!status.isEmpty());
+  // A report that reaches down to the line stops above it while it is said.
+  const double room = printStatusTop() - kPrintStatusGap - spec_.canvasTop;
+  const bool shorten = !status.isEmpty() && room < spec_.canvasHeight;
+  if (shorten == statusRoom_) return;
+  statusRoom_ = shorten;
+  // Only the size changes: a form drawn smaller takes a new size as the design's (form_scale.h).
+  view_->resize(platform::TwipsSize(spec_.canvasWidth, shorten ? room : spec_.canvasHeight));
 }
 
 void ResultsScreen::showAndCompute() {
@@ -54,17 +80,18 @@ void ResultsScreen::paint(core::ResultsOutput output) {
   view_->horizontalScrollBar()->setValue(0);
   view_->verticalScrollBar()->setValue(0);
 
-  printStatus_->clear();
-  if (output.printer) {
-    core::Report& copy = *output.printer;
-    // Every printer copy ends as a document at the end of its report.
-    if (copy.ops().empty() || !std::holds_alternative<core::op::EndDoc>(copy.ops().back())) {
-      copy.endDoc();
-    }
-    const platform::PrintResult result = program().printer().print(copy);
-    printStatus_->setText(platform::PrintResultText(result));
-    if (!result.ok) program().messages().warn(this, platform::PrintResultText(result));
+  if (!output.printer) {
+    sayPrintStatus(QString());
+    return;
   }
+  core::Report& copy = *output.printer;
+  // Every printer copy ends as a document at the end of its report.
+  if (copy.ops().empty() || !std::holds_alternative<core::op::EndDoc>(copy.ops().back())) {
+    copy.endDoc();
+  }
+  const platform::PrintResult result = program().printer().print(copy);
+  sayPrintStatus(platform::PrintResultText(result));
+  if (!result.ok) program().messages().warn(this, platform::PrintResultText(result));
 }
 
 }  // namespace shell

@@ -2,7 +2,9 @@
 // then reads the open slot file through the program's results function, paints the report
 // on a scrolled canvas, and sends the printer copy when the data ask for one (ended as a
 // document). It computes afresh every time it is shown from a solve button, so a report
-// never belongs to older data. A line at the foot says where the printer copy went.
+// never belongs to older data. A line at the foot says where the printer copy went: below
+// the report, and always inside the screen (a report that fills the screen to its foot gives
+// up the room for it while the line is said, and scrolls).
 #pragma once
 
 #include <QLabel>
@@ -35,10 +37,15 @@ class ResultsScreen : public ShellScreen {
 
  private:
   void paint(core::ResultsOutput output);
+  // Shows or hides the printer line, and gives the report the room that is left.
+  void sayPrintStatus(const QString& status);
+  // Where the printer line stands (twips from the screen's top).
+  double printStatusTop() const;
 
   const ResultsScreenSpec& spec_;
   platform::ReportView* view_ = nullptr;
   QLabel* printStatus_ = nullptr;
+  bool statusRoom_ = false;  // the report is shortened to make room for the printer line
 };
 
 }  // namespace shell

@@ -13,6 +13,7 @@
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
+#include "support/screen_reading_check.h"
 #include "support/screens_test_support.h"
 
 using namespace screenstest;
@@ -123,6 +124,43 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e->isVisible() && !r->isVisible());
     QCOMPARE(e->box(1)->text(), QStringLiteral("8"));
     QCOMPARE(e->box(2)->text(), QStringLiteral("10"));
+  }
+
+  // At every count of alternatives and states the payoff boxes hold, with and without
+  // probabilities, no text of the report stands on another: a table wide enough to reach the
+  // block of the four choices moves the block below the tables.
+  void noReportTextOnAnotherAtAnyCount() {
+    shell::ResultsScreen* r = program_->resultsScreen(ui::kResultsScreen);
+    QVERIFY(r);
+    for (int n = 1; n <= decision::kGameanMaxStates; ++n) {
+      for (int m = 1; m <= decision::kGameanMaxAlternatives; ++m) {
+        if (m * n > decision::kGameanPayoffBoxes) break;
+        for (const bool risk : {false, true}) {
+          if (risk && n > decision::kGameanMaxProbabilities) continue;
+          decision::GameanInput input;
+          input.cells[1] = std::to_string(m);
+          input.cells[2] = std::to_string(n);
+          for (int i = 1; i <= m; ++i) {
+            for (int j = 1; j <= n; ++j) {
+              // Payoffs of the widest width, apart by the most, so regrets are wide too.
+              input.cells[decision::GameanPayoffBox(n, i, j)] = (i + j) % 2 ? "-9999" : "9999";
+            }
+          }
+          for (int j = 1; risk && j <= n; ++j) input.cells[decision::ProbabilityBox(j)] = "33.3";
+          storeRecords(5, decision::GameanRecords(input));
+          core::SlotError error;
+          const auto file = core::SlotFile::Open(slotPath(5).toStdString(), &error);
+          QVERIFY(file);
+          r->showReport(decision::GameanResults(*file));
+          const QString at =
+              QStringLiteral("m %1, n %2%3: ").arg(m).arg(n).arg(risk ? ", risk" : "");
+          QVERIFY2(r->reportText().contains(QStringLiteral("不同决策原则下的决策方案:")),
+                   qPrintable(at + r->reportText()));
+          const QStringList problems = readingtest::ReportProblems(r);
+          QVERIFY2(problems.isEmpty(), qPrintable(at + problems.join(QLatin1Char('\n'))));
+        }
+      }
+    }
   }
 
   void enterMovesToTheNextBox() {

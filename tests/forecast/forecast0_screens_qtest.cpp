@@ -14,6 +14,7 @@
 #include "forecast/forecast_types.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
+#include "support/screen_reading_check.h"
 #include "support/screens_test_support.h"
 #include "support/slot_test_support.h"
 
@@ -81,6 +82,37 @@ class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(EndsWithEndDoc(recorded_.printed[0]));
     Click(results, ui::kExitButton);
     QCOMPARE(exits_, 1);
+  }
+
+  // The chart keeps to its frame on the series whose curves left it: no curve runs through
+  // the forecasts, the closing rule or a curve's name, the names stand apart, and every name
+  // and the note on the exponential curve stand whole in view.
+  void chartKeepsClearOfTheReport_data() {
+    QTest::addColumn<QStringList>("values");
+    const auto example = forecast::ForecastExampleNamed("worked_example").values;
+    QStringList worked;
+    for (const std::string& v : example) worked << QString::fromStdString(v);
+    QTest::newRow("worked example") << worked;
+    QTest::newRow("its first three") << worked.mid(0, 3);
+    QTest::newRow("two below zero") << QStringList{"-5", "-3"};
+    QTest::newRow("a steep end") << QStringList{"1", "2", "3", "4", "5", "30"};
+    QTest::newRow("falling") << QStringList{"40", "31", "25", "20", "18", "17", "9"};
+    QTest::newRow("about zero") << QStringList{"-4", "-1", "2", "-3", "1", "5", "-2"};
+  }
+  void chartKeepsClearOfTheReport() {
+    QFETCH(QStringList, values);
+    forecast::ForecastExample series{"chart", "图", std::to_string(values.size()), " 1", "0",
+                                     {},      {}};
+    for (const QString& v : values) series.values.push_back(v.toStdString());
+    storeRecords(5, forecast::ForecastRecords(forecast::ForecastExampleInput(series)));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    shell::ResultsScreen* results = solve(entry);
+    QVERIFY(results && results->isVisible());
+    QVERIFY(results->reportText().contains(QStringLiteral("一次曲线\n")));  // a curve's name
+    const QStringList problems =
+        readingtest::ReportProblems(results) + readingtest::DrawingProblems(results);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
   void newDataIsSavedAndComputed() {

@@ -260,9 +260,10 @@ void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
 
 class ForecastChartLabelTest : public ::testing::TestWithParam<LabelCase> {};
 
-// Each fitted curve's name stands inside the chart, on no other name and on neither axis
-// name; a curve without a fit has no name; the note on the exponential curve stands above
-// the chart, clear of it.
+// Each fitted curve's name stands inside the chart, apart from every other name and both
+// axis names, and no line of the chart runs through it (its own curve may end at its
+// corner); a curve without a fit has no name; the note on the exponential curve stands above
+// the chart, clear of it, within the chart's width.
 TEST_P(ForecastChartLabelTest, NamesStandApartInsideTheChart) {
   const LabelCase& c = GetParam();
   ForecastExample e{c.name, "", std::to_string(c.values.size()), " 1", "0", c.values, {}};
@@ -277,11 +278,18 @@ TEST_P(ForecastChartLabelTest, NamesStandApartInsideTheChart) {
   }
   std::vector<ChartFrame> boxes;
   bool noted = false;
+  const auto lines = Lines(screen);
+  const auto apart = [](const ChartFrame& b) {
+    return ChartFrame{b.left - kLabelGap, b.top - kLabelGap, b.right + kLabelGap,
+                      b.bottom + kLabelGap};
+  };
   for (const PlacedText& t : PlacedTexts(screen)) {
-    if (t.text.find("指数曲线要求") != std::string::npos) {
+    if (t.text.find("指数曲线要求") != std::string::npos ||
+        t.text.find("此组数据不能拟合") != std::string::npos) {
       noted = true;
       EXPECT_TRUE(t.placed) << "the note keeps its place in the columns";
       EXPECT_FALSE(Overlap(t.box, kForecastChartFrame));
+      EXPECT_LE(t.box.right, kForecastChartFrame.right) << t.text;
       continue;
     }
     if (std::find(std::begin(names), std::end(names), t.text) == std::end(names)) continue;
@@ -292,8 +300,18 @@ TEST_P(ForecastChartLabelTest, NamesStandApartInsideTheChart) {
     EXPECT_TRUE(kForecastChartFrame.contains(b.left, b.top) &&
                 kForecastChartFrame.contains(b.right, b.bottom))
         << b.left << "," << b.top;
-    for (const ChartFrame& other : boxes) EXPECT_FALSE(Overlap(b, other)) << b.left << "," << b.top;
+    for (const ChartFrame& other : boxes) {
+      EXPECT_FALSE(Overlap(apart(b), other)) << b.left << "," << b.top;
+    }
     for (const ChartFrame& axis : ChartAxisLabelBoxes()) EXPECT_FALSE(Overlap(b, axis));
+    for (const core::op::Line& l : lines) {
+      const bool endsAtCorner =
+          (l.x2 == b.left && l.y2 == b.top) || (l.x1 == b.left && l.y1 == b.top);
+      if (endsAtCorner) continue;
+      EXPECT_FALSE(Crosses(b, {l.x1, l.y1}, {l.x2, l.y2}))
+          << b.left << "," << b.top << " crossed by " << l.x1 << "," << l.y1 << " " << l.x2 << ","
+          << l.y2;
+    }
     boxes.push_back(b);
   }
   if (c.everyCurveMeetsTheChart) {
@@ -309,6 +327,9 @@ TEST_P(ForecastChartLabelTest, NamesStandApartInsideTheChart) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Examples, ForecastChartLabelTest, ::testing::Values(
     LabelCase{"worked_example", ForecastExampleNamed("worked_example").values},
+    LabelCase{"its_first_three", {"12.5", "14.1", "15.8"}},
+    LabelCase{"two_below_zero", {"-5", "-3"}, false},
+    LabelCase{"falling",        {"40", "31", "25", "20", "18", "17", "9"}},
     LabelCase{"three_points",   {"2", "5", "4"}},
     LabelCase{"steep_cubic",    {"1", "2", "3", "4", "5", "30"}},
     LabelCase{"straight_line",  ForecastExampleNamed("straight_line").values},

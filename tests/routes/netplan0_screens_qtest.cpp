@@ -14,6 +14,7 @@
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screen_reading_check.h"
+#include "support/screen_state_check.h"
 #include "support/screens_test_support.h"
 #include "support/slot_test_support.h"
 
@@ -62,6 +63,11 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(text.indexOf(kShortestLine) < text.indexOf(kCriticalLine));  // red traced last
     const QStringList problems = readingtest::ReportProblems(results);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // The drawing is wider than the screen: its bar's thumb stands at the left, where the view
+    // is, drawn darker than its groove so it is seen there.
+    QVERIFY(results->canvas()->width() > results->canvas()->parentWidget()->width());
+    const QStringList bars = statecheck::ScrollBarProblems(results);
+    QVERIFY2(bars.isEmpty(), qPrintable(bars.join(QLatin1Char('\n'))));
     QCOMPARE(read(5, 3)[1], std::string("4-8,"));  // saving kept row 2 across the seam
     Click(results, ui::kExitButton);
     QCOMPARE(exits_, 1);

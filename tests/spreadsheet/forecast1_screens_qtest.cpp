@@ -9,6 +9,7 @@
 #include "edition_screens_fixture.h"
 #include "spreadsheet/forecast1/forecast1_screens.h"
 #include "support/qtest_registry.h"
+#include "support/screen_reading_check.h"
 
 using namespace editiontest;
 using namespace screenstest;
@@ -88,6 +89,31 @@ class Forecast1ScreensTest : public QObject, public EditionScreensFixture {
     QVERIFY2(results()->reportText().contains(QStringLiteral("/  数据不足/")),
              qPrintable(results()->reportText()));
     QCOMPARE(exits_, 0);
+  }
+
+  // The chart keeps to its frame: no curve runs through the report's lines, the vertical
+  // rule or another curve's name, the names stand apart, and every text stands whole in view.
+  void chartKeepsClearOfTheReport_data() {
+    QTest::addColumn<QString>("cells");
+    QTest::newRow("shipped example") << QStringLiteral(
+        "A2: 12\nA3: 12.5 | 14.1 | 15.8 | 17.9 | 19.6 | 22 | 24.3 | 27.1 | 29.8 | "
+        "33\nA4: 36.4 | 40.1\n");
+    QTest::newRow("its first three") << QStringLiteral("A2: 3\nA3: 12.5 | 14.1 | 15.8\n");
+    QTest::newRow("two below zero") << QStringLiteral("A2: 2\nA3: -5 | -3\n");
+    QTest::newRow("a steep end") << QStringLiteral("A2: 6\nA3: 1 | 2 | 3 | 4 | 5 | 30\n");
+  }
+  void chartKeepsClearOfTheReport() {
+    QFETCH(QString, cells);
+    begin();
+    storeWorkbook(QStringLiteral("FORECAST1.XLS"), cells.toUtf8().constData());
+    setNumber(QStringLiteral("1"));
+    Click(startScreen(), ui::kSolveButton);
+    QVERIFY(results() && results()->isVisible());
+    QVERIFY2(redLines(results()).isEmpty(), qPrintable(redLines(results()).join('\n')));
+    QVERIFY(results()->reportText().contains(QStringLiteral("一次曲线\n")));
+    const QStringList problems =
+        readingtest::ReportProblems(results()) + readingtest::DrawingProblems(results());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
   void missingWorkbookIsAMessage() {

@@ -23,6 +23,7 @@
 #include "support/form_layout_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
+#include "support/screen_reading_check.h"
 #include "support/screens_test_support.h"
 #include "support/slot_test_support.h"
 
@@ -89,23 +90,6 @@ void ExpectHeadingOverTheList(shell::ShellScreen* screen, const sim::SimulationP
   }
   // The heading stays above the list.
   QVERIFY(heading->geometry().bottom() < list->geometry().top());
-}
-
-// The line that says where the printer copy went: said, and in view on the screen, on top.
-void ExpectPrintStatusInView(shell::ResultsScreen* r) {
-  QVERIFY(!r->printStatus().isEmpty());
-  auto* status = r->findChild<QLabel*>(shell::kPrintStatusLabel);
-  QVERIFY(status && status->isVisible());
-  QWidget* window = r->window();
-  const QRect placed(status->mapTo(window, QPoint(0, 0)), status->size());
-  QVERIFY2(window->rect().contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
-                                                           .arg(placed.x())
-                                                           .arg(placed.y())
-                                                           .arg(placed.width())
-                                                           .arg(placed.height())
-                                                           .arg(window->width())
-                                                           .arg(window->height())));
-  QCOMPARE(window->childAt(placed.center()), static_cast<QWidget*>(status));
 }
 
 QString TotalsText(shell::ShellScreen* list) {
@@ -213,7 +197,8 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(r->reportText().contains(QStringLiteral("模拟结果统计:")));
     QCOMPARE(recorded_.printed.size(), size_t{1});
     QVERIFY(EndsWithEndDoc(recorded_.printed.front()));
-    ExpectPrintStatusInView(r);
+    const QString status = readingtest::PrintStatusProblem(r);
+    QVERIFY2(status.isEmpty(), qPrintable(status));
     // "退出" stands above the run, never over its lines.
     auto* exit = r->findChild<QWidget*>(ui::kResultsExit);
     auto* run = r->findChild<platform::ReportView*>();

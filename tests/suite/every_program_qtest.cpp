@@ -6,7 +6,9 @@
 //   moves on to another control of that screen that can take it, never to nothing or to a
 //   hidden one;
 // - from the main screen, the shipped worked example in slot 5 opens in the entry screen and
-//   its solve shows the page's report, which is the start of its golden report;
+//   its solve shows the page's report, which is the start of its golden report, with no
+//   report text printed over another;
+// - every results screen says where a printer copy went on a line in view;
 // - with ORC_SCREENSHOT_DIR set, a picture of every screen of every program.
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -21,9 +23,11 @@
 #include "core/results_page.h"
 #include "core/slot_file.h"
 #include "every_program_fixture.h"
+#include "platform/screen_fit.h"
 #include "results_pages.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
+#include "support/screen_reading_check.h"
 
 namespace {
 
@@ -155,10 +159,44 @@ class EveryProgram : public QObject, EveryProgramFixture {
     saveScreenshot(name, results, QStringLiteral("_example"));
     const std::string shown = core::ReportToText(results->canvas()->report());
     QVERIFY(!shown.empty());
+    const QStringList printed = readingtest::ReportProblems(results);
+    QVERIFY2(printed.isEmpty(), qPrintable(printed.join(QLatin1Char('\n'))));
     const std::string golden =
         slot_test::ReadText(fs::path(ORC_SOURCE_DIR) / example.goldens.front().report);
     QVERIFY2(golden.starts_with(shown), qPrintable(QString::fromStdString(shown.substr(
                                             shown.size() - std::min<size_t>(shown.size(), 400)))));
+  }
+
+  // Every results screen says where a printer copy went on a line in view in its window, on
+  // top and clear of the report, on both screens, however much of the screen its report takes.
+  void printerLineIsInView_data() { programRows(); }
+  void printerLineIsInView() {
+    QFETCH(QString, name);
+    startProgram(name);
+    int screens = 0;
+    for (const QString& formName : program_->formNames()) {
+      auto* results = qobject_cast<shell::ResultsScreen*>(program_->form(formName));
+      if (!results) continue;
+      ++screens;
+      for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
+        platform::SetAvailableScreenSizeForTesting(screen);
+        results->hide();
+        core::ResultsOutput output;
+        output.screen.line("结果");
+        output.printer.emplace().line("结果");
+        results->showReport(std::move(output));
+        QCoreApplication::processEvents();
+        const QString problem = readingtest::PrintStatusProblem(results);
+        platform::SetAvailableScreenSizeForTesting(std::nullopt);
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("%1 on %2 x %3: %4")
+                                                   .arg(formName)
+                                                   .arg(screen.width())
+                                                   .arg(screen.height())
+                                                   .arg(problem)));
+      }
+      results->hide();
+    }
+    if (screens == 0) QSKIP("the program has no results screen");
   }
 
   // Set ORC_SCREENSHOT_DIR to save a picture of every screen of every program (and, from the

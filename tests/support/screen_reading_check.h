@@ -12,11 +12,15 @@
 // - ShowsWholeText: a box shows all of its text at once (a message put into it is not cut);
 // - LastTextPlace: where the last line of a results screen's report begins on its canvas;
 // - GridBarProblem: what is wrong with the scroll bar of a scrolled entry grid;
+// - DrawingProblems: on a results screen with a chart, no line runs through a text and every
+//   text stands whole in view;
+// - PrintStatusProblem: the line that says where a printer copy went is in view;
 // - ReadingProblems: the first two for every form of a program, each shown once.
 // Each returns a list of readable problems, empty when all is well.
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QColor>
 #include <QLabel>
@@ -34,6 +38,7 @@
 #include "platform/form.h"
 #include "platform/program.h"
 #include "platform/report_layout.h"
+#include "shell/control_names.h"
 #include "shell/entry_screen.h"
 #include "shell/results_screen.h"
 #include "support/form_layout_check.h"
@@ -211,6 +216,35 @@ inline QString GridBarProblem(shell::EntryScreen* entry, int first, int last) {
   return QString();
 }
 
+// What is wrong with the line that says where the printer copy went: it is said, in view in
+// the window, on top where it stands, and clear of the report (it covers no report text).
+// Empty when all is well.
+inline QString PrintStatusProblem(shell::ResultsScreen* results) {
+  if (results->printStatus().isEmpty()) return QStringLiteral("nothing says where the copy went");
+  auto* status = results->findChild<QLabel*>(shell::kPrintStatusLabel);
+  if (!status || !status->isVisible()) return QStringLiteral("the printer line is not shown");
+  QWidget* window = results->window();
+  const QRect placed(status->mapTo(window, QPoint(0, 0)), status->size());
+  const QString where = QStringLiteral("the printer line at %1,%2 %3x%4 in a window of %5x%6")
+                            .arg(placed.x())
+                            .arg(placed.y())
+                            .arg(placed.width())
+                            .arg(placed.height())
+                            .arg(window->width())
+                            .arg(window->height());
+  if (!window->rect().contains(placed)) return where + QStringLiteral(" is out of view");
+  if (window->childAt(placed.center()) != status) {
+    return where + QStringLiteral(" lies under ") +
+           layouttest::Name(window->childAt(placed.center()));
+  }
+  QWidget* view = results->canvas();  // the report's scroll area, round the canvas
+  while (view && !qobject_cast<QAbstractScrollArea*>(view)) view = view->parentWidget();
+  if (!view) return QStringLiteral("the report has no scroll area");
+  const QRect report(view->mapTo(window, QPoint(0, 0)), view->size());
+  if (report.intersects(placed)) return where + QStringLiteral(" lies over the report");
+  return QString();
+}
+
 // Every form of `program`, each shown once and hidden again.
 inline QStringList ReadingProblems(platform::Program& program) {
   QStringList problems;
@@ -267,13 +301,39 @@ inline QRectF InkedBounds(const platform::ReportDrawItem& item) {
   return QRectF(left, item.bounds.top(), width, item.bounds.height());
 }
 
-inline QStringList ReportProblems(shell::ResultsScreen* results) {
-  QStringList problems;
+// The report of `results` laid out as its canvas draws it at its designed size.
+inline platform::ReportLayout CanvasLayout(shell::ResultsScreen* results) {
   platform::ReportCanvas* canvas = results->canvas();
   platform::LayoutTarget target;
   target.device = canvas;
   target.baseFont = canvas->font();
-  const platform::ReportLayout layout(canvas->report(), target);
+  return platform::ReportLayout(canvas->report(), target);
+}
+
+inline QString TextOf(const platform::ReportDrawItem& item) {
+  return QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size()));
+}
+
+// The first of `lines` that runs through the text item `text` (CrossesText), said; empty when
+// none does.
+inline QString LineThroughText(const platform::ReportDrawItem& text,
+                               const std::vector<platform::ReportDrawItem>& lines) {
+  for (const auto& l : lines) {
+    if (!CrossesText(l.line, text.bounds)) continue;
+    return QStringLiteral("\"%1\" is crossed by a line drawn from (%2, %3) to (%4, %5)")
+        .arg(TextOf(text))
+        .arg(l.line.x1())
+        .arg(l.line.y1())
+        .arg(l.line.x2())
+        .arg(l.line.y2());
+  }
+  return QString();
+}
+
+inline QStringList ReportProblems(shell::ResultsScreen* results) {
+  QStringList problems;
+  platform::ReportCanvas* canvas = results->canvas();
+  const platform::ReportLayout layout = CanvasLayout(results);
   const QColor back = ColourBehind(canvas);
   std::vector<platform::ReportDrawItem> texts;
   std::vector<platform::ReportDrawItem> longLines;
@@ -282,7 +342,7 @@ inline QStringList ReportProblems(shell::ResultsScreen* results) {
       longLines.push_back(item);
     }
     if (item.kind != platform::ReportDrawItem::Kind::kText) return;
-    const QString text = QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size()));
+    const QString text = TextOf(item);
     if (text.trimmed().isEmpty()) return;
     if (Contrast(item.color, back) < kMinLargeContrast) {
       problems << QStringLiteral("\"%1\" in %2 on %3")
@@ -304,24 +364,50 @@ inline QStringList ReportProblems(shell::ResultsScreen* results) {
       if (a.text == b.text && a.topLeft == b.topLeft) continue;  // the same line again
       const QRectF both = InkedBounds(a).intersected(InkedBounds(b));
       if (both.width() > 1 && both.height() > 1) {
-        problems << QStringLiteral("\"%1\" is printed over \"%2\"")
-                        .arg(QString::fromUtf8(b.text.data(), static_cast<int>(b.text.size())),
-                             QString::fromUtf8(a.text.data(), static_cast<int>(a.text.size())));
+        problems << QStringLiteral("\"%1\" is printed over \"%2\"").arg(TextOf(b), TextOf(a));
       }
     }
   }
   for (const auto& t : texts) {
-    for (const auto& l : longLines) {
-      if (CrossesText(l.line, t.bounds)) {
-        problems << QStringLiteral("\"%1\" is crossed by a line drawn from (%2, %3) to (%4, %5)")
-                        .arg(QString::fromUtf8(t.text.data(), static_cast<int>(t.text.size())))
-                        .arg(l.line.x1())
-                        .arg(l.line.y1())
-                        .arg(l.line.x2())
-                        .arg(l.line.y2());
-        break;
-      }
+    if (const QString crossed = LineThroughText(t, longLines); !crossed.isEmpty()) {
+      problems << crossed;
     }
+  }
+  return problems;
+}
+
+// On a results screen that draws a chart: no line of the drawing, slanted ones included (a
+// curve), runs through a text of the report (a line that ends in a text leads to it: a
+// curve's name at the curve's end), and every text stands whole in the part of the window
+// the report is shown in, as the screen opens.
+inline QStringList DrawingProblems(shell::ResultsScreen* results) {
+  QStringList problems;
+  platform::ReportCanvas* canvas = results->canvas();
+  const platform::ReportLayout layout = CanvasLayout(results);
+  // The canvas shows the report moved down by the ink above its top and two pixels more.
+  const double inset = std::ceil(layout.inkAboveTop()) + 2;
+  const QSizeF shown = canvas->parentWidget()->size();  // the report's viewport
+  std::vector<platform::ReportDrawItem> texts, lines;
+  layout.forEachItem([&](const platform::ReportDrawItem& item) {
+    if (item.kind == platform::ReportDrawItem::Kind::kLine) lines.push_back(item);
+    if (item.kind == platform::ReportDrawItem::Kind::kText && !TextOf(item).trimmed().isEmpty()) {
+      texts.push_back(item);
+    }
+  });
+  for (const auto& t : texts) {
+    const QRectF placed = t.bounds.translated(0, inset);
+    if (placed.left() < 0 || placed.top() < 0 || placed.right() > shown.width() + 0.5 ||
+        placed.bottom() > shown.height() + 0.5) {
+      problems << QStringLiteral("\"%1\" at (%2, %3)-(%4, %5) is not whole in the view of %6 x %7")
+                      .arg(TextOf(t))
+                      .arg(placed.left())
+                      .arg(placed.top())
+                      .arg(placed.right())
+                      .arg(placed.bottom())
+                      .arg(shown.width())
+                      .arg(shown.height());
+    }
+    if (const QString crossed = LineThroughText(t, lines); !crossed.isEmpty()) problems << crossed;
   }
   return problems;
 }

@@ -15,7 +15,6 @@ constexpr uint32_t kListBackBgr = 0xC0FFC0;    // light green
 constexpr uint32_t kListTextBgr = 0x008000;    // dark green
 constexpr double kGapBelowExit = 105;          // twips between Form4's "退出" and its run
 constexpr double kGapBesideExit = 120;         // twips between Form4's "退出" and "返回"
-constexpr double kPrintStatusRoom = 840;       // twips below the run for the print status
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -157,10 +156,9 @@ shell::ResultsScreenSpec PrintedRunScreen(const SimulationScreens& s,
   spec.buttons[1] =
       Placed(shell::ChangeButton(kResultsBack, QStringLiteral("返回"), kEntryScreen, 0, 0),
              {exit[0] + exit[2] + kGapBesideExit, exit[1], exit[2], exit[3]});
-  // The run is printed below "退出", never under it, and the line that says where the
-  // printer copy went stays on the screen below the run.
+  // The run is printed below "退出", never under it.
   spec.canvasTop = exit[1] + exit[3] + kGapBelowExit;
-  spec.canvasHeight = shell::kScreenHeight - spec.canvasTop - kPrintStatusRoom;
+  spec.canvasHeight = shell::kScreenHeight - spec.canvasTop;
   return spec;
 }
 
