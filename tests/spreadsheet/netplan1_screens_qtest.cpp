@@ -8,6 +8,7 @@
 
 #include "edition_screens_fixture.h"
 #include "platform/screen_fit.h"
+#include "platform/text_label.h"
 #include "spreadsheet/netplan1/netplan1_screens.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
@@ -63,6 +64,19 @@ class Netplan1ScreensTest : public QObject, public EditionScreensFixture {
     QCOMPARE(text(r, np::kExitButton), QStringLiteral("退出"));
     const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // The legend's caption stands on a line of its own, not on the line of the last hint
+    // line's last words ("径。").
+    program_->show(ui::kStartScreen);
+    auto* caption = s->findChild<platform::TextLabel*>(QStringLiteral("Label8"));
+    auto* hint = s->findChild<platform::TextLabel*>(QStringLiteral("Label6_2"));
+    QVERIFY(caption && hint && !caption->lines().empty());
+    const QRectF captionInk =
+        caption->lines().front().ink.translated(caption->mapTo(s, QPoint(0, 0)));
+    for (const platform::TextLabel::Line& line : hint->lines()) {
+      const QRectF ink = line.ink.translated(hint->mapTo(s, QPoint(0, 0)));
+      QVERIFY2(ink.bottom() < captionInk.top() || captionInk.bottom() < ink.top(),
+               qPrintable(line.text));
+    }
   }
 
   void solveDrawsAndButtonsAddThePaths() {
