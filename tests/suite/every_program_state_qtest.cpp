@@ -43,8 +43,6 @@ struct KnownFault {
 };
 // clang-format off
 const KnownFault kKnownFaults[] = {
-    {"", "LimitMessage", "item 1: the note is drawn smaller twice and takes clicks"},
-    {"", "the note \"", "item 1: the note is drawn smaller twice and takes clicks"},
     {"TRANSPORT0", "LabelPrint", "item 2: the printer line below the window"},
     {"FORECAST0", "LabelPrint", "item 2: the printer line below the window"},
     {"THEOFCST", "LabelPrint", "item 2: the printer line below the window"},
@@ -52,9 +50,6 @@ const KnownFault kKnownFaults[] = {
     {"FORECAST0", "leaves the chart's frame", "item 4: curves out of the chart"},
     {"FORECAST1", "leaves the chart's frame", "item 4: curves out of the chart"},
     {"GAMEAN", "is printed over", "item 5: the regret table under the block beside it"},
-    {"", "in #FF0000 on #", "item 8: the red of refusals and headings"},
-    {"", "in #C000C0 on #80FF80", "item 8: magenta notes on light green"},
-    {"", "in #FFFFFF on #FF0000", "item 8: the print flag's box, white on red"},
     // Found by these checks, to be mended next: at 120 values the summary's lines reach the
     // bars that "划分区间" draws at their fixed place (base line y 7800).
     {"STATDIST0", "is crossed by a line", "found here: STATDIST0's bars over its class table"},
