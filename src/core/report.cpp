@@ -128,6 +128,17 @@ Report& Report::error(std::string_view message) {
   return color(kRed).put(message).endl().color(kBlack);
 }
 
+Report& Report::error(std::string_view message, const TextRoom& room) {
+  if (lineOpen_) endl();
+  color(kRed);
+  const std::vector<std::string> lines = WrapCells(message, room.cells());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) setX(room.left);
+    put(lines[i]).endl();
+  }
+  return color(kBlack);
+}
+
 size_t ReportOps::size() const { return report_->opCount(); }
 ReportOp ReportOps::operator[](size_t index) const { return report_->op(index); }
 ReportOp ReportOps::Iterator::operator*() const { return report_->op(index_); }

@@ -22,6 +22,7 @@
 
 #include <vector>
 #include "core/block_store.h"
+#include "core/text_wrap.h"
 
 namespace core {
 
@@ -138,6 +139,9 @@ class Report {
   // A red message line (a refused input, a damaged file), then black again. A line left
   // open by ";" or "," is ended first, so the message always stands on a line of its own.
   Report& error(std::string_view message);
+  // The same, wrapped to stand whole within `room` on its screen (text_wrap.h): each line
+  // after the first starts at room.left again. The line it starts on begins at room.left.
+  Report& error(std::string_view message, const TextRoom& room);
 
   ReportOps ops() const { return ReportOps(*this); }
   size_t opCount() const { return ops_.size(); }

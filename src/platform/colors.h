@@ -15,4 +15,11 @@ QColor ColorFromRgb(core::Rgb rgb);
 // A &HBBGGRR literal as a QColor: ColorFromBgr(0xFF) is red.
 QColor ColorFromBgr(uint32_t bgr);
 
+// The red of text a student must read on a screen (a refusal, a message line, a heading of
+// ordinary size), RGB B00000: a red dark enough to stand out from the light screens it stands
+// on (light green, grey, pale yellow, white) by 4.5:1 and more, where plain red (FF0000) does
+// not. Large titles may keep plain red.
+inline constexpr uint32_t kReadableRedBgr = 0x0000B0;
+inline QColor ReadableRed() { return ColorFromBgr(kReadableRedBgr); }
+
 }  // namespace platform

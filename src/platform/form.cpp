@@ -35,6 +35,9 @@ Form::Form(Program& program, const QString& name)
   content_->setObjectName(QStringLiteral("FormContent"));
   scroller_->setWidget(content_);
   scale_ = new FormScale(content_);
+  // A screen never captioned carries the program's subject, not the window system's default
+  // (the executable's name).
+  setWindowTitle(program_.subject());
 }
 
 double Form::scale() const { return scale_->factor(); }
@@ -67,9 +70,11 @@ void Form::setSizeTwips(double width, double height) {
 }
 
 void Form::fitToScreen() {
-  // A framed window tells its frame; before that the usual frame is assumed.
+  // A framed window tells its frame, and a window shown again keeps the frame it had; before
+  // its first framing the usual frame is assumed.
   const QSize framed = frameGeometry().size() - size();
-  const QSize frame = isVisible() && framed != QSize(0, 0) ? framed : kFrameEstimate;
+  if (isVisible() && framed != QSize(0, 0)) knownFrame_ = framed;
+  const QSize frame = knownFrame_.value_or(kFrameEstimate);
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
   const std::optional<QSize> available = AvailableScreenSize(this);
   if (designedContent_.isEmpty()) designedContent_ = content_->size();
@@ -153,7 +158,7 @@ void ApplyStyle(QWidget* control, const TextStyle& style) {
 void Form::setCaption(const QString& caption) {
   static const QRegularExpression kDefaultName(QStringLiteral("^\\s*Form\\d*\\s*$"));
   const bool none = caption.trimmed().isEmpty() || kDefaultName.match(caption).hasMatch();
-  setWindowTitle(none ? program_.name() : caption);
+  setWindowTitle(none ? program_.subject() : caption);
 }
 
 void Form::SetBackBgr(QWidget* control, uint32_t bgr) {

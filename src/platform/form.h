@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <string_view>
 
 #include "platform/form_scale.h"
@@ -62,8 +63,8 @@ class Form : public QWidget {
   // The designed size of the form's content; the window takes it, or as much of it as the
   // screen's free area holds.
   void setSizeTwips(double width, double height);
-  // The window's title. A screen given no caption of its own (empty, or only a default form
-  // name such as "Form3") carries the program's name.
+  // The window's title. A screen given no caption of its own (none set, empty, or only a
+  // default form name such as "Form3") carries the program's subject (Program::subject).
   void setCaption(const QString& caption);
   // The content's size as the form is drawn now (its designed size times scale()).
   QSize contentSize() const { return content_->size(); }
@@ -111,6 +112,7 @@ class Form : public QWidget {
   QWidget* content_ = nullptr;
   FormScale* scale_ = nullptr;
   QSize designedContent_;
+  std::optional<QSize> knownFrame_;  // the window manager's frame, once it has framed the window
   bool adoptionQueued_ = false;
   bool checkFrame_ = false;
 };

@@ -15,6 +15,7 @@ namespace platform {
 namespace {
 
 constexpr char kFactorProperty[] = "orcFormScale";
+constexpr char kAsDrawnProperty[] = "orcKeepAsDrawn";
 
 int Scaled(int pixels, double factor) { return static_cast<int>(std::lround(pixels * factor)); }
 
@@ -50,8 +51,16 @@ double FormScale::FactorOf(const QWidget* widget) {
   return 1;
 }
 
+void FormScale::KeepAsDrawn(QWidget* widget) { widget->setProperty(kAsDrawnProperty, true); }
+
+QFont FormScale::DrawnFont(const QFont& designed, const QWidget* widget) {
+  const double factor = FactorOf(widget);
+  return factor == 1 ? designed : ScaledFont(designed, factor);
+}
+
 bool FormScale::takesFactor(const QWidget* widget) const {
-  if (widget == content_ || widget->isWindow()) return false;
+  if (widget == content_ || widget->isWindow() || widget->property(kAsDrawnProperty).toBool())
+    return false;
   for (const QWidget* p = widget->parentWidget(); p && p != content_; p = p->parentWidget()) {
     if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
         qobject_cast<const QComboBox*>(p)) {

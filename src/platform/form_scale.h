@@ -35,6 +35,13 @@ class FormScale : public QObject {
   // The factor of the form that `widget` stands on (1 when none is set).
   static double FactorOf(const QWidget* widget);
 
+  // Marks `widget` as placed and sized by its owner in pixels as the form is drawn now (a
+  // note beside a control, placed from where that control is drawn): the factor leaves its
+  // place, size and font alone. Its owner draws it smaller itself, with DrawnFont.
+  static void KeepAsDrawn(QWidget* widget);
+  // `designed` as it is drawn on the form that `widget` stands on.
+  static QFont DrawnFont(const QFont& designed, const QWidget* widget);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

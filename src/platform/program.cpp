@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/program_manifest.h"
 #include "platform/scroll_bar_style.h"
 
 namespace platform {
@@ -21,7 +22,13 @@ QString Program::title() const {
     const QString caption = forms_.front().form->windowTitle().trimmed();
     if (!caption.isEmpty()) return caption;
   }
-  return name_;
+  return subject();
+}
+
+QString Program::subject() const {
+  const core::manifest::Program* listed = core::manifest::FindProgram(name_.toStdString());
+  if (!listed || listed->title.empty()) return name_;
+  return QString::fromUtf8(listed->title.data(), static_cast<qsizetype>(listed->title.size()));
 }
 
 void Program::destroyForms() {

@@ -57,8 +57,12 @@ class Program : public QObject {
   void setExitHandler(std::function<void()> handler) { exitHandler_ = std::move(handler); }
 
   // The program's title as a student reads it: the caption of the first registered form (the
-  // main screen) once it is made and not blank; the program's name before that.
+  // main screen) once it is made and not blank; the program's subject before that.
   QString title() const;
+  // The caption of a screen that has none of its own: the program's subject in Chinese as the
+  // suite's manifest lists it ("运输规划"), never its file name; the name only for a program
+  // the manifest does not list.
+  QString subject() const;
 
   MessageService& messages() { return *messages_; }
   void setMessageService(std::unique_ptr<MessageService> service) {

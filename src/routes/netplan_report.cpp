@@ -24,13 +24,15 @@ std::vector<int> RowsOfNodes(const std::vector<NetRow>& rows) {
   return rowOf;
 }
 
-// The fault line and the empty line after it, at the current position.
-void WriteFault(const NetResult& result, core::Report& report, const NetLayout& layout) {
+// The fault line and the empty line after it, at the current position, which is x `left`.
+void WriteFault(const NetResult& result, core::Report& report, const NetLayout& layout,
+                double left) {
   if (result.outcome == NetOutcome::kOrderError) {
     // The order message, in the screen's fore colour.
     report.put("结点数据顺序错误:结点").numInt(result.orderNode).put("应往后排列.").endl();
   } else {
-    report.error(layout.faultMessage ? layout.faultMessage(result) : NetFaultMessage(result));
+    report.error(layout.faultMessage ? layout.faultMessage(result) : NetFaultMessage(result),
+                 {left, layout.messageRight, layout.points});
   }
   report.line(" ");
 }
@@ -78,7 +80,7 @@ void WriteNetworkReport(const NetResult& result, core::Report& report, const Net
   report.fontName("宋体").fontSize(layout.points).bold(layout.bold).color(core::kBlack);
   report.setX(kFaultX).setY(kFaultY);
   if (result.outcome != NetOutcome::kSolved) {
-    WriteFault(result, report, layout);
+    WriteFault(result, report, layout, kFaultX);
     return;
   }
   const std::vector<NetRow>& rows = result.rows;
@@ -121,8 +123,9 @@ void WritePathReport(const NetResult& result, NetButton button, core::Report& re
     // path's), it goes exactly where the load printed it, so it reads as the one line instead
     // of a copy a pixel or two beside it.
     const bool loadLine = lineY == kFaultY;
-    report.setX(loadLine ? kFaultX : kPathLineX).setY(lineY);
-    WriteFault(result, report, layout);
+    const double left = loadLine ? kFaultX : kPathLineX;
+    report.setX(left).setY(lineY);
+    WriteFault(result, report, layout, left);
     return;
   }
   report.setX(kPathLineX).setY(lineY);

@@ -116,6 +116,9 @@ struct NetLayout {
   bool titleLine = false;  // "  标题:" and the title at x 20, y 9700, after the heading
   // The red line for a refused network; nullptr: NetFaultMessage.
   std::string (*faultMessage)(const NetResult& result) = nullptr;
+  // Where a message line must end (twips): the drawing's right edge, or the left edge of the
+  // buttons that stand on the drawing. A longer message wraps.
+  double messageRight = 15240;
 };
 
 enum class NetButton {

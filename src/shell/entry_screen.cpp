@@ -7,7 +7,9 @@
 
 #include "core/codepage.h"
 #include "core/slot_file.h"
+#include "platform/colors.h"
 #include "platform/fonts.h"
+#include "platform/form_scale.h"
 #include "platform/twips.h"
 #include "shell/control_names.h"
 #include "shell/shell_program.h"
@@ -35,6 +37,25 @@ class TitleValidator : public QValidator {
  private:
   EntryScreen& entry_;
 };
+
+// Puts `note` under `box` (above it where there is no room below), whole and clear of the
+// box, within `shown`, the part of the box's parent in view (a scrolled grid shows only part
+// of its panel); a long note wraps to that width.
+void PlaceNoteBeside(QLabel* note, const QLineEdit* box, const QRect& shown) {
+  const int gap = 2;
+  note->setMinimumSize(0, 0);
+  note->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const int width = std::min(note->sizeHint().width(), std::max(1, shown.width()));
+  const int height = std::max(note->heightForWidth(width), note->minimumSizeHint().height());
+  note->setFixedSize(width, height);
+  const int x =
+      std::clamp(box->x(), shown.left(), std::max(shown.left(), shown.right() + 1 - width));
+  int y = box->y() + box->height() + gap;
+  if (y + height > shown.bottom() + 1 && box->y() - gap - height >= shown.top()) {
+    y = box->y() - gap - height;
+  }
+  note->move(x, y);
+}
 
 }  // namespace
 
@@ -123,6 +144,17 @@ void EntryScreen::limitTitle() {
 
 void EntryScreen::load() {
   limitTitle();
+  fill();
+  showLeadingText();
+}
+
+void EntryScreen::showLeadingText() {
+  for (QLineEdit* box : findChildren<QLineEdit*>()) {
+    if (!box->hasFocus()) box->setCursorPosition(0);
+  }
+}
+
+void EntryScreen::fill() {
   const bool opened = openFile();
   if (shell().dataMode() == kModeNew) {
     for (const auto& [first, last] : spec_.clearRanges) {
@@ -240,42 +272,69 @@ bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
   if (!limitMessage_) {
     limitMessage_ = new QLabel(area);
     limitMessage_->setObjectName(QStringLiteral("LimitMessage"));
+    // Placed from where its box is drawn, in drawn pixels, so a form drawn smaller does not
+    // shrink its place a second time; clicks go through it to what lies under it.
+    platform::FormScale::KeepAsDrawn(limitMessage_);
+    limitMessage_->setAttribute(Qt::WA_TransparentForMouseEvents);
     limitMessage_->setAutoFillBackground(true);
     QPalette colours = limitMessage_->palette();
     colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE0));
-    colours.setColor(QPalette::WindowText, QColor(0xB0, 0x00, 0x00));
+    colours.setColor(QPalette::WindowText, platform::ReadableRed());
     limitMessage_->setPalette(colours);
     limitMessage_->setFrameShape(QFrame::Box);
     limitMessage_->setMargin(2);
+    limitMessage_->setWordWrap(true);
   }
   limitMessage_->setParent(area);
+  limitMessage_->setFont(platform::FormScale::DrawnFont(font(), area));
   limitMessage_->setText(QString::fromStdString(core::BoxFaultMessage(*fault)));
-  limitMessage_->adjustSize();
   if (where) {
-    // Under the box, moved left where it would run past the edge of what holds it.
-    QPoint at(where->x(), where->y() + where->height() + 2);
-    at.setX(std::max(0, std::min(at.x(), area->width() - limitMessage_->width())));
-    if (at.y() + limitMessage_->height() > area->height()) {
-      at.setY(std::max(0, where->y() - limitMessage_->height() - 2));
-    }
-    limitMessage_->move(at);
+    if (panel_ && panel_->isAncestorOf(where)) scrollIntoView(where);
+    PlaceNoteBeside(limitMessage_, where, shownPart(area));
     QObject::connect(where, &QLineEdit::textEdited, limitMessage_, &QLabel::hide,
                      Qt::UniqueConnection);
-    if (panel_ && panel_->isAncestorOf(where)) scrollIntoView(where);
     where->setFocus();
     where->selectAll();
+  } else {
+    limitMessage_->setFixedWidth(std::min(limitMessage_->sizeHint().width(), area->width()));
+    limitMessage_->setFixedHeight(limitMessage_->heightForWidth(limitMessage_->width()));
   }
   limitMessage_->show();
   limitMessage_->raise();
   return false;
 }
 
-QLineEdit* EntryScreen::nextTypingBox(int index) {
+QRect EntryScreen::shownPart(const QWidget* area) const {
+  // The grid's frame, or the window's view of the form, shows part of what lies on them.
+  const QWidget* window = area == panel_      ? frame_
+                          : area == content() ? scroller()->viewport()
+                                              : area;
+  return QRect(area->mapFrom(window, QPoint(0, 0)), window->size()).intersected(area->rect());
+}
+
+bool EntryScreen::takesTyping(const QLineEdit* box) const {
+  // A box on the scrolled grid counts where the grid shows it once scrolled.
+  const QWidget* area = panel_ && panel_->isAncestorOf(box) ? panel_ : content();
+  return TakesTyping(box, area);
+}
+
+QLineEdit* EntryScreen::nextTypingBox(QLineEdit* from, int index) {
   // The boxes that follow without a gap in their numbers; the first a student can use.
   for (int k = index + 1; QLineEdit* next = box(k); ++k) {
-    // A box on the scrolled grid counts where the grid shows it once scrolled.
-    const QWidget* area = panel_ && panel_->isAncestorOf(next) ? panel_ : content();
-    if (TakesTyping(next, area)) return next;
+    if (takesTyping(next)) return next;
+  }
+  // None: the next box as Tab goes (the grid after a title box above it), as long as it
+  // stands further on in reading order (lower down, or to the right on the same row): Enter
+  // never leads back up the screen.
+  const QRect at(from->mapTo(content(), QPoint(0, 0)), from->size());
+  for (QWidget* w = from->nextInFocusChain(); w && w != from && w != window();
+       w = w->nextInFocusChain()) {
+    auto* next = qobject_cast<QLineEdit*>(w);
+    if (!next || !isAncestorOf(next) || !takesTyping(next)) continue;
+    const QRect place(next->mapTo(content(), QPoint(0, 0)), next->size());
+    const bool sameRow = place.top() < at.bottom() && at.top() < place.bottom();
+    const bool furtherOn = sameRow ? place.left() > at.left() : place.top() > at.top();
+    return furtherOn ? next : nullptr;
   }
   return nullptr;
 }
@@ -305,8 +364,10 @@ bool EntryScreen::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       if (std::optional<int> k = boxes_.indexOf(watched)) {
-        if (QLineEdit* next = nextTypingBox(*k)) {
+        if (QLineEdit* next = nextTypingBox(static_cast<QLineEdit*>(watched), *k)) {
           next->setFocus(Qt::OtherFocusReason);
+          // As Tab does: what the box holds is selected, so typing replaces it.
+          next->selectAll();
           scrollIntoView(next);  // also where the window is not active and gets no FocusIn
         }
       }

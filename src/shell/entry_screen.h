@@ -5,13 +5,15 @@
 // any other mode reads record 1 into the header boxes (the print flag too, so a save keeps
 // a stored "1") and records 2..R into boxes 1..5(R-1). A solve button saves record 1 and
 // records 2..R unless data mode 2, then shows its results screen, which computes afresh.
-// Enter in a box moves the focus to the box with the next index, and stays where there is
-// none; on a scrolled grid the box that takes the focus is scrolled into view. The title box
-// takes no more than record 1 has room for. A file that cannot be opened, a damaged record,
-// a title too long for record 1 and a record too long to save are said in a message;
-// nothing typed is lost and nothing is half written.
-// Each entry screen keeps the slot file it opened: its saves and its results screens use that
-// file, whatever file another entry screen of the program opened in between.
+// Enter in a box moves the focus to the box with the next index that the student can type
+// into, or, where there is none, to the next such box in Tab's order when that stands further
+// on (lower down, or to the right on the same row: never back up the screen), and selects its
+// text as Tab does, so typing replaces it; it stays where there is none. On a scrolled grid the box
+// that takes the focus is scrolled into view. The title box takes no more than record 1 has room
+// for. A file that cannot be opened, a damaged record, a title too long for record 1 and a record
+// too long to save are said in a message; nothing typed is lost and nothing is half written. Each
+// entry screen keeps the slot file it opened: its saves and its results screens use that file,
+// whatever file another entry screen of the program opened in between.
 #pragma once
 
 #include <QLabel>
@@ -59,6 +61,11 @@ class EntryScreen : public ShellScreen {
   // the first showing does (a screen reached anew from the main screen with a new choice).
   void reload() { load(); }
 
+  // Every box the student is not typing in shows the start of its text: a box narrower than
+  // its text (a long title, a number of many digits) shows its first characters, never only
+  // its last ones. The load does this once the boxes are filled.
+  void showLeadingText();
+
   QWidget* panel() override { return panel_ ? panel_ : this; }
   QScrollBar* scrollBar() const { return scrollBar_; }
   // Moves the grid so that `control`, a control on the scrolled panel, is in view.
@@ -83,11 +90,17 @@ class EntryScreen : public ShellScreen {
 
  private:
   bool openFile();
+  // Clears or fills the boxes from the slot file, as the data mode asks.
+  void fill();
   QLineEdit* headerBox(int field) const;
-  // The box Enter moves to from box `index`: of the boxes numbered on from it without a gap,
-  // the first that the student can see and type into; nullptr when there is none.
-  QLineEdit* nextTypingBox(int index);
+  // The box Enter moves to from `from`, box `index`: of the boxes numbered on from it without
+  // a gap, the first that the student can see and type into; where there is none, the next
+  // such box in Tab's order when it stands further on in reading order; nullptr otherwise.
+  QLineEdit* nextTypingBox(QLineEdit* from, int index);
+  bool takesTyping(const QLineEdit* box) const;
   void limitTitle();
+  // The part of `area` (the form's content, the grid's panel) that is in view.
+  QRect shownPart(const QWidget* area) const;
 
   const EntryScreenSpec& spec_;
   std::optional<core::SlotFile> file_;

@@ -151,6 +151,7 @@ routes::NetLayout NetplanLayout() {
   layout.heading = "  网络示意图";
   layout.titleLine = true;
   layout.faultMessage = &NetplanFaultMessage;
+  layout.messageRight = kNetplanButtonsLeft - 120;  // clear of the path buttons on the drawing
   return layout;
 }
 

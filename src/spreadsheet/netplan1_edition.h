@@ -24,6 +24,9 @@ namespace spreadsheet {
 inline constexpr const char* kNetplanStem = "NETPLAN";
 inline constexpr int kNetplanMaxRows = 32;  // node numbers 1..32 fit the edition's tables
 inline constexpr int kNetplanFirstRow = 4;  // node row 1
+// The left edge (twips) of the path buttons that stand on Form2's drawing: its messages end
+// before it.
+inline constexpr double kNetplanButtonsLeft = 12480;
 
 // The workbook's declared limits, on the cells as NETPLAN0's boxes hold them (routes::NetCells):
 // N (A2) a whole number 2..32, then of each node row its node number (1..N), successor count

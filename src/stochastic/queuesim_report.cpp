@@ -73,7 +73,9 @@ void WriteQueueReport(const QueueRun& run, core::Report& out) {
   double y = LinesAt(out, kX, 2000, 300, AverageLines(run));
   LineAt(out, kX, y, kClosingDashes);
   LineAt(out, kX, y + 300, kQueueNote);
-  LinesAt(out, kX, y + 600, 300, PercentWarnings(QueueLayout(), run.setup), kWarningColor);
+  LinesAt(out, kX, y + 600, 300,
+          PercentWarnings(QueueLayout(), run.setup, {kX, kResultsRight, kQueueResultsPoints}),
+          kWarningColor);
 }
 
 void WriteQueuePrinterCopy(const QueueRun& run, core::Report& out) {

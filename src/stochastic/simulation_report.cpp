@@ -18,9 +18,14 @@ std::vector<std::string> TableWarning(const TableLayout& layout, const DistTable
 }  // namespace
 
 std::vector<std::string> PercentWarnings(const SimulationLayout& layout,
-                                         const SimulationSetup& setup) {
-  std::vector<std::string> lines = TableWarning(layout.first, setup.first);
-  for (std::string& line : TableWarning(layout.second, setup.second)) lines.push_back(line);
+                                         const SimulationSetup& setup, const core::TextRoom& room) {
+  std::vector<std::string> lines;
+  for (const auto& [table, rows] :
+       {std::pair{&layout.first, &setup.first}, std::pair{&layout.second, &setup.second}}) {
+    for (const std::string& warning : TableWarning(*table, *rows)) {
+      for (std::string& line : core::WrapCells(warning, room.cells())) lines.push_back(line);
+    }
+  }
   return lines;
 }
 

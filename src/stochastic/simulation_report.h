@@ -14,9 +14,15 @@ namespace stochastic {
 // Warnings (not refusals) are printed in blue.
 inline constexpr core::Rgb kWarningColor = core::kBlue;
 
-// One warning line per table whose percentages do not add up to 100; none when both do.
+// Where the lines of a results screen (Form4) must end, in twips: its right edge, less room
+// for the scroll bar.
+inline constexpr double kResultsRight = 15000;
+
+// One warning per table whose percentages do not add up to 100; none when both do. A warning
+// longer than `room` leaves it wraps onto further lines (an empty room: each stays whole).
 std::vector<std::string> PercentWarnings(const SimulationLayout& layout,
-                                         const SimulationSetup& setup);
+                                         const SimulationSetup& setup,
+                                         const core::TextRoom& room = {});
 
 // NumberText of `value` padded on the left with blanks to `width` characters (never cut).
 std::string PaddedNumber(long long value, int width);

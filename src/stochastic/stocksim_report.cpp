@@ -55,10 +55,11 @@ std::vector<std::string> LateOrderLines(const StockRun& run) {
   return lines;
 }
 
-// The block's lines after the totals: late orders, then warnings.
-double WriteAfterTotals(const StockRun& run, core::Report& out, double x, double y) {
+// The block's lines after the totals: late orders, then warnings (wrapped within `room`).
+double WriteAfterTotals(const StockRun& run, core::Report& out, double x, double y,
+                        const core::TextRoom& room = {}) {
   y = LinesAt(out, x, y, 300, LateOrderLines(run));
-  return LinesAt(out, x, y, 300, PercentWarnings(StockLayout(), run.setup), kWarningColor);
+  return LinesAt(out, x, y, 300, PercentWarnings(StockLayout(), run.setup, room), kWarningColor);
 }
 
 }  // namespace
@@ -84,7 +85,7 @@ void WriteStockReport(const StockRun& run, core::Report& out) {
   LineAt(out, kX, 1700, kDashes23);
   const double y = LinesAt(out, kX, 2000, 300, TotalLines(run));
   LineAt(out, kX, y, kClosingDashes);
-  WriteAfterTotals(run, out, kX, y + 300);
+  WriteAfterTotals(run, out, kX, y + 300, {kX, kResultsRight, kStockResultsPoints});
 }
 
 void WriteStockPrinterCopy(const StockRun& run, core::Report& out) {

@@ -12,6 +12,9 @@
 
 namespace stochastic {
 
+// The font size of the printed run (Form4).
+inline constexpr double kStockResultsPoints = 12;
+
 // The seven items List1 holds when Form5 opens.
 std::vector<std::string> StockListStartUp();
 

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include "core/slot_file.h"
+#include "platform/colors.h"
 #include "dp/cargoload/cargoload_screens.h"
 #include "dp/cargoload_examples.h"
 #include "dp/cargoload_results.h"
@@ -65,7 +66,7 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
       QVERIFY(heading->width() <= entry->box(21 + column)->width());
     }
     // The print flag: white on red.
-    QCOMPARE(entry->box(142)->palette().color(QPalette::Base), QColor(0xFF, 0, 0));
+    QCOMPARE(entry->box(142)->palette().color(QPalette::Base), platform::ReadableRed());
     QCOMPARE(entry->box(142)->palette().color(QPalette::Text), QColor(0xFF, 0xFF, 0xFF));
     // The boxes that carry no data lie below the visible area; the mode flag is visible.
     QVERIFY(entry->box(1)->y() >= entry->height());

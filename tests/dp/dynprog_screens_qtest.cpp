@@ -83,7 +83,8 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(entry->box(142)->text(), QStringLiteral("0"));
     QCOMPARE(entry->box(142)->palette().color(QPalette::Base), QColor(Qt::red));
     QVERIFY(entry->box(22)->y() < entry->box(21)->y());  // the exponent stands raised
-    QCOMPARE(program_->resultsScreen(ui::kResultsScreen)->windowTitle(), QStringLiteral("DYNPROG"));
+    QCOMPARE(program_->resultsScreen(ui::kResultsScreen)->windowTitle(),
+             QStringLiteral("非线性规划"));
     QCOMPARE(program_->screen(ui::kHintScreen)->findChild<QPushButton*>(ui::kBackButton)->text(),
              QStringLiteral("返回"));
   }
@@ -175,10 +176,12 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(QFileInfo(slotPath(4)).size(), 15 * 128);
   }
 
+  // Enter moves to the box numbered next; box 126 has none, and goes on to box 0 beside it, as
+  // Tab does; the print flag 142 has none either, and stays (Tab would lead back up the screen).
   void enterMovesToTheNextBox() {
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    expectEnterMoves(e, {{139, 140}, {141, 142}, {5, 6}, {58, 59}, {142, 142}, {126, 126}});
+    expectEnterMoves(e, {{139, 140}, {141, 142}, {5, 6}, {58, 59}, {142, 142}, {126, 0}});
     e->box(0)->setFocus();
     QTest::keyClick(e->box(0), Qt::Key_Enter);
     QCOMPARE(e->focusWidget(), e->box(1));

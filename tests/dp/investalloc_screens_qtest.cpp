@@ -55,7 +55,7 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(entry->box(6)->y(), entry->box(10)->y());  // five boxes a row
     QVERIFY(entry->box(11)->y() > entry->box(6)->y());
     shell::ResultsScreen* results = program_->resultsScreen(ui::kResultsScreen);
-    QCOMPARE(results->windowTitle(), QStringLiteral("INVESTALLOC"));
+    QCOMPARE(results->windowTitle(), QStringLiteral("资源分配"));
     QCOMPARE(results->width(), 1272);
     QVERIFY(program_->screen(ui::kHintScreen));
   }

@@ -56,6 +56,18 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
+  // The title box is narrower than the worked example's title: it shows the title's start,
+  // its first character at the box's left edge, not only its end.
+  void titleBoxShowsTheStartOfItsTitle() {
+    storeRecords(5, Stored("worked_example"));
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    QLineEdit* title = entry->box(forecast::kTheoTitleBox);
+    QVERIFY(!readingtest::ShowsWholeText(title));  // the case in question: a title too long
+    QCOMPARE(title->cursorPosition(), 0);
+    QVERIFY(title->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < title->width() / 4);
+  }
+
   void walkToTheEstimatedStockFitAndItsChart() {
     storeRecords(5, Stored("worked_example", "1"));
     shell::EntryScreen* entry = openEntry({});

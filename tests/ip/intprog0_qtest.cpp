@@ -17,6 +17,7 @@
 #include "lp/lp_screens/linprog_entry_screen.h"
 #include "lp/lp_screens/toolbox_guide.h"
 #include "platform/colors.h"
+#include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -397,8 +398,8 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(e->focusWidget(), static_cast<QWidget*>(e->box(box)));
     QCOMPARE(readFile(file, 1), before);
     QCOMPARE(readFile(file, 10), rowBefore);
-    const QPoint middle = said->mapTo(said->parentWidget(), said->rect().center());
-    QCOMPARE(said->parentWidget()->childAt(middle), static_cast<QWidget*>(said));
+    const QStringList problems = limitcheck::RefusalNoteProblems(e, e->box(box));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
   // The same fault in a file is refused on both grid pages in the same words; Form4 leads back

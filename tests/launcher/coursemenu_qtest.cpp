@@ -377,7 +377,7 @@ void CoursemenuTest::developerScreen() {
   click(coursemenu::kForm1, coursemenu::kHelpButton);
   click(coursemenu::kForm2, coursemenu::kDeveloperButton);
   QWidget* developer = form(coursemenu::kForm6);
-  QCOMPARE(developer->windowTitle(), QStringLiteral("COURSEMENU"));
+  QCOMPARE(developer->windowTitle(), QStringLiteral("运筹学课程"));  // its subject
   QCOMPARE(control<QLabel>(coursemenu::kForm6, coursemenu::kDeveloperTitle)->text(),
            QStringLiteral("研制者资料"));
   auto* list = control<QListWidget>(coursemenu::kForm6, coursemenu::kBiographyList);

@@ -44,36 +44,37 @@ struct ExpectedPage {
 };
 
 const ExpectedPage kPages[] = {
-    {"   四、点击“存盘计算”，进入计算窗体，显示计算结果。",
+    {"VB编程平台",  // the hint line of its caption stands on the page
      "下页",
      "退出",
      {" VB编程简易平台使用说明", "一、启动编程语音工具软件VB6.0。",
       "如果你电脑已安装VB精简版，可试点击右边图标启动。",
-      "这时已进入源程序中，双击工程窗体，就能看到源程序。", "点击左图查看编程平台的详细说明。"},
+      "这时已进入源程序中，双击工程窗体，就能看到源程序。", "点击左图查看编程平台的详细说明。",
+      "   四、点击“存盘计算”，进入计算窗体，显示计算结果。"},
      {"①", "②", "③", "④"}},
-    {"USERPROG",  // no caption of its own: the program's name
+    {"VB编程平台",  // no caption of its own: the program's subject
      "下页",
      "返回",
      {"三、修改Form1的界面，填入程序名称。 选窗体Form1，视图--对象窗口"},
      {"⑤", "⑥"}},
-    {"USERPROG",  // no caption of its own: the program's name
+    {"VB编程平台",  // no caption of its own: the program's subject
      "下页",
      "上页",
      {"四、修改Form3数据管理窗口。 选窗体Form3，视图--对象窗口",
       "标签可以增加、修改和删除;文本框可以移动位置，但不能删除。可以另外增添文本框。"},
      {"⑦", "⑧"}},
-    {"USERPROG",  // no caption of its own: the program's name
+    {"VB编程平台",  // no caption of its own: the program's subject
      "下页",
      "上页",
      {"五、到Form4编写程序代码。 选窗体Form4，视图--代码窗口"},
      {"⑨", "⑩"}},
-    {"USERPROG",  // no caption of its own: the program's name
+    {"VB编程平台",  // no caption of its own: the program's subject
      "下页",
      "上页",
      {"六、调试程序。 选运行--启动 （或选调试）", "运行--启动程序",
       "在Form4中可增添命令按钮，编写相应的程序代码。"},
      {"⑾", "⑿"}},
-    {"USERPROG",  // no caption of its own: the program's name
+    {"VB编程平台",  // no caption of its own: the program's subject
      "退出",
      "上页",
      {"七、调试通过后，进行编译，生成可执行的EXE文件。选文件--生成EXE文件。",

@@ -13,6 +13,7 @@
 #include "lp/linprog_results.h"
 #include "lp/linprog_types.h"
 #include "platform/speech.h"
+#include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/recording_speech.h"
@@ -346,10 +347,10 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
              qPrintable(recorded_.messages[0]));
   }
 
-  void screenWithoutACaptionCarriesTheProgramsName() {
-    QCOMPARE(program_->resultsScreen(ui::kBigMScreen)->windowTitle(), QStringLiteral("LINPROG0"));
+  void screenWithoutACaptionCarriesTheProgramsSubject() {
+    QCOMPARE(program_->resultsScreen(ui::kBigMScreen)->windowTitle(), QStringLiteral("线性规划"));
     QCOMPARE(program_->resultsScreen(ui::kTableauScreen)->windowTitle(),
-             QStringLiteral("LINPROG0"));
+             QStringLiteral("线性规划"));
   }
 
   // A box beyond its limit is refused by every solve button, in red beside the box, with
@@ -413,10 +414,9 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(e->focusWidget(), static_cast<QWidget*>(where));
     QCOMPARE(read(5, 1), before);
     QCOMPARE(read(5, 14), rowBefore);
-    // The whole message shows, over whatever lies near the box.
-    QWidget* area = said->parentWidget();
-    const QPoint middle = said->mapTo(area, said->rect().center());
-    QCOMPARE(area->childAt(middle), static_cast<QWidget*>(said));
+    // The whole message shows, clear of its box, over whatever lies near it.
+    const QStringList problems = limitcheck::RefusalNoteProblems(e, where);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QTest::keyClick(where, Qt::Key_Backspace);
     QVERIFY(!said->isVisible());
   }

@@ -230,6 +230,24 @@ class FormFitTest : public QObject {
     QCOMPARE(program.title(), QStringLiteral("理论预测程序"));
   }
 
+  // A screen without a caption of its own carries the program's subject as the manifest
+  // lists it, never the program's file name, in every way of having none.
+  void screenWithoutACaptionCarriesTheProgramsSubject() {
+    QTemporaryDir dir;
+    platform::Program program(QStringLiteral("TRANSPORT0"), dir.path());
+    platform::Form never(program, kPlainForm);
+    QCOMPARE(never.windowTitle(), QStringLiteral("运输规划"));
+    for (const QString& none : {QString(), QStringLiteral("  "), QStringLiteral("Form4")}) {
+      platform::Form form(program, kPlainForm);
+      form.setCaption(none);
+      QCOMPARE(form.windowTitle(), QStringLiteral("运输规划"));
+    }
+    platform::Form own(program, kPlainForm);
+    own.setCaption(QStringLiteral("运价表"));
+    QCOMPARE(own.windowTitle(), QStringLiteral("运价表"));
+    QCOMPARE(program.title(), QStringLiteral("运输规划"));  // no main screen made yet
+  }
+
   void controlsMadeOnTheFormMoveOntoItsContent() {
     QTemporaryDir dir;
     platform::Program program(QStringLiteral("TEST"), dir.path());

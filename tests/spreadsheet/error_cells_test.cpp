@@ -152,9 +152,9 @@ TEST_P(ErrorCells, AreRefusedAsATextThatIsNoNumberNamingTheCell) {
   int row = 0, column = 0;
   ASSERT_TRUE(sheet::ParseCellReference(c.cell, row, column));
   const std::string named = sheet::CellQuote(row, column, c.error);
-  const std::vector<std::string> red = slot_test::RedLines(out.screen);
-  ASSERT_EQ(red.size(), 1u) << slot_test::DumpText(out);
-  EXPECT_NE(red[0].find(named), std::string::npos) << red[0] << " does not name " << named;
+  const std::string red = slot_test::RedMessage(out.screen);
+  ASSERT_FALSE(red.empty()) << slot_test::DumpText(out);
+  EXPECT_NE(red.find(named), std::string::npos) << red << " does not name " << named;
 }
 
 // A logical value (TRUE, FALSE) in the same data cells is no number either: it gives the very

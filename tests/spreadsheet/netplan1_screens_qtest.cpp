@@ -7,9 +7,13 @@
 #include <QDir>
 
 #include "edition_screens_fixture.h"
+#include "platform/screen_fit.h"
+#include "platform/text_label.h"
 #include "spreadsheet/netplan1/netplan1_screens.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
+#include "support/screen_reading_check.h"
+#include "support/screen_state_check.h"
 
 using namespace editiontest;
 using namespace screenstest;
@@ -60,6 +64,19 @@ class Netplan1ScreensTest : public QObject, public EditionScreensFixture {
     QCOMPARE(text(r, np::kExitButton), QStringLiteral("退出"));
     const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // The legend's caption stands on a line of its own, not on the line of the last hint
+    // line's last words ("径。").
+    program_->show(ui::kStartScreen);
+    auto* caption = s->findChild<platform::TextLabel*>(QStringLiteral("Label8"));
+    auto* hint = s->findChild<platform::TextLabel*>(QStringLiteral("Label6_2"));
+    QVERIFY(caption && hint && !caption->lines().empty());
+    const QRectF captionInk =
+        caption->lines().front().ink.translated(caption->mapTo(s, QPoint(0, 0)));
+    for (const platform::TextLabel::Line& line : hint->lines()) {
+      const QRectF ink = line.ink.translated(hint->mapTo(s, QPoint(0, 0)));
+      QVERIFY2(ink.bottom() < captionInk.top() || captionInk.bottom() < ink.top(),
+               qPrintable(line.text));
+    }
   }
 
   void solveDrawsAndButtonsAddThePaths() {
@@ -118,6 +135,30 @@ class Netplan1ScreensTest : public QObject, public EditionScreensFixture {
     QVERIFY(!results()->reportText().contains(QStringLiteral("@circle")));
     Click(results(), np::kCriticalButton);  // repeats the refusal, traces nothing
     QVERIFY(!results()->reportText().contains(QStringLiteral("@dots")));
+  }
+
+  // A long refusal (a successor text that cannot be read) wraps on the drawing, clear of the
+  // path buttons that stand on it and inside the window, at both screen sizes.
+  void aLongRefusalStandsClearOfThePathButtons() {
+    for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
+      begin();
+      platform::SetAvailableScreenSizeForTesting(screen);
+      storeWorkbook(QStringLiteral("NETPLAN0.XLS"),
+                    "A2: 3 | | | 错误\nA4: 1 | 2 | 3 | 2-x,3-8,\nA5: 2 | 1 | 6 | 3-5,\n"
+                    "A6: 3 | 0 | 23\n");
+      Click(startScreen(), ui::kSolveButton);
+      QVERIFY(results()->isVisible());
+      QCoreApplication::processEvents();
+      QVERIFY(results()->reportText().contains(QStringLiteral("（单元格D4“2-x,3-8,”）")));
+      QStringList problems = readingtest::ReportRoomProblems(results());
+      problems << statecheck::ReportUnderControlsProblems(results());
+      Click(results(), np::kCriticalButton);  // the refusal again, on the button's line
+      problems << readingtest::ReportRoomProblems(results())
+               << statecheck::ReportUnderControlsProblems(results());
+      platform::SetAvailableScreenSizeForTesting(std::nullopt);
+      QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+      finish();
+    }
   }
 
   void missingWorkbookIsAMessage() {

@@ -197,11 +197,16 @@ TEST(Netplan1, RefusalsNameTheCell) {
   // clang-format on
   for (const Case& c : cases) {
     const core::ResultsOutput out = NetplanResults(*SheetFrom(c.sheet));
-    EXPECT_EQ(slot_test::RedLines(out.screen), std::vector<std::string>{c.red}) << c.sheet;
+    // One message (wrapped where it is long), each of its lines clear of the path buttons.
+    EXPECT_EQ(slot_test::RedMessage(out.screen), c.red) << c.sheet;
+    for (const std::string& line : slot_test::RedLines(out.screen)) {
+      EXPECT_LE(100 + core::CellWidth(line) * NetplanLayout().points * 10, kNetplanButtonsLeft)
+          << line;
+    }
     EXPECT_EQ(DumpText(out).find("@circle"), std::string::npos) << c.sheet;
     // The path buttons repeat the refusal instead of tracing.
     const core::ResultsOutput press = NetplanCriticalResults(*SheetFrom(c.sheet));
-    EXPECT_EQ(slot_test::RedLines(press.screen).size(), 2u) << c.sheet;
+    EXPECT_EQ(slot_test::RedMessage(press.screen), c.red + c.red) << c.sheet;
     EXPECT_EQ(DumpText(press).find("@dots"), std::string::npos) << c.sheet;
   }
 }

@@ -131,9 +131,18 @@ TEST(QueueReport, NotesWhatTheAverageQueueLengthMeasuresAndWarnsOfMissingPercent
   const std::string text = core::ReportToText(out);
   EXPECT_NE(text.find("等待线平均长度: "), std::string::npos);
   EXPECT_NE(text.find("注: 等待线平均长度 = 排队等待的顾客数 / 模拟顾客数"), std::string::npos);
+  // One warning, wrapped so that it ends before the screen's right edge (it starts beside the
+  // table, half way across).
   const auto warnings = core::TextsInColor(out, kWarningColor);
-  ASSERT_EQ(warnings.size(), 1u);
-  EXPECT_NE(warnings[0].find("服务时间的概率合计为 90%"), std::string::npos) << warnings[0];
+  ASSERT_FALSE(warnings.empty());
+  const int room = core::TextRoom{7500, kResultsRight, kQueueResultsPoints}.cells();
+  std::string warning;
+  for (const std::string& line : warnings) {
+    EXPECT_LE(core::CellWidth(line), room) << line;
+    warning += line;
+  }
+  EXPECT_EQ(warning.find("注意: 服务时间的概率合计为 90%"), 0u) << warning;
+  EXPECT_NE(warning.find("时取值 0。"), std::string::npos) << warning;
 }
 
 // ---- 32-bit times ----

@@ -11,9 +11,11 @@
 #include <QStyle>
 #include <memory>
 
+#include "core/number_text.h"
 #include "core/random_source.h"
 #include "core/slot_file.h"
 #include "platform/report_canvas.h"
+#include "platform/screen_fit.h"
 #include "platform/text_label.h"
 #include "shell/control_names.h"
 #include "stochastic/queuesim/queuesim_screens.h"
@@ -210,6 +212,31 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(exits_, 1);
   }
 
+  // Percentages of the first table that add up to less than 100: the printed run's warning,
+  // beside the table, stands whole in the window (wrapped), at both screen sizes.
+  void percentWarningStandsWholeInTheWindow(const Walked& w) {
+    for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
+      startWith(w);
+      platform::SetAvailableScreenSizeForTesting(screen);
+      std::vector<std::string> texts = w.texts;
+      const int percent = w.program->layout().first.percentBox(1);
+      texts[static_cast<size_t>(percent)] =
+          core::NumberTextInteger(std::stoi(texts[static_cast<size_t>(percent)]) - 5);
+      storeRecords(5, sim::SimulationRecords(w.program->layout(), texts));
+      shell::EntryScreen* e = openEntry({});
+      QVERIFY(e);
+      shell::ResultsScreen* r = solve(e);
+      QVERIFY(r && r->isVisible());
+      QCoreApplication::processEvents();
+      QVERIFY2(r->reportText().contains(QStringLiteral("的概率合计为")),
+               qPrintable(r->reportText()));
+      const QStringList problems = readingtest::ReportRoomProblems(r);
+      platform::SetAvailableScreenSizeForTesting(std::nullopt);
+      QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+      stop();
+    }
+  }
+
   void printedRunMatchesTheReportOfTheFile(const Walked& w) {
     startWith(w);
     storeExample(w, "0");
@@ -332,6 +359,8 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
   void queueWalk() { walk(Queue()); }
   void stockWalk() { walk(Stock()); }
   void queuePrintedRun() { printedRunMatchesTheReportOfTheFile(Queue()); }
+  void queuePercentWarningStandsWhole() { percentWarningStandsWholeInTheWindow(Queue()); }
+  void stockPercentWarningStandsWhole() { percentWarningStandsWholeInTheWindow(Stock()); }
   void stockPrintedRun() { printedRunMatchesTheReportOfTheFile(Stock()); }
   void queueFaultRefusedBesideItsBox() {
     aFaultIsRefusedBesideItsBoxAndNothingIsSaved(

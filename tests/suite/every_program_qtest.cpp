@@ -2,15 +2,18 @@
 // program's own screen tests keep what is its own):
 // - every screen's texts lie inside their controls, nothing that takes a click lies under
 //   another widget, and the window fits 1280 x 800 and 1024 x 768 without scrolling sideways;
-// - Enter in a box of an entry screen that has a next box (the box numbered one higher, shown)
-//   moves on to another control of that screen that can take it, never to nothing or to a
-//   hidden one;
+//   every text stands out from what lies behind it and none lies under another control;
+// - Enter in a box of an entry screen that has a next box (the box numbered one higher, shown,
+//   or else a box after it in Tab's order) moves on to another control of that screen that
+//   can take it, never to nothing or to a hidden one, and selects the next box's text;
+// - every window is titled in the student's words (a caption or the program's subject);
 // - from the main screen, the shipped worked example in slot 5 opens in the entry screen and
 //   its solve shows the page's report, which is the start of its golden report, with no
 //   report text printed over another;
 // - every results screen says where a printer copy went on a line in view;
 // - with ORC_SCREENSHOT_DIR set, a picture of every screen of every program.
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
@@ -94,8 +97,43 @@ class EveryProgram : public QObject, EveryProgramFixture {
     startProgram(name);
     program_->show(ScreensOf(name)->firstScreen);
     QVERIFY(program_->form(ScreensOf(name)->firstScreen)->isVisible());
-    const QStringList problems = layouttest::ProgramLayoutProblems(*program_);
+    const QStringList problems =
+        layouttest::ProgramLayoutProblems(*program_) + readingtest::ReadingProblems(*program_);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  // Every window is titled in the student's words: a caption of its own or the program's
+  // subject, never blank, a default form name or the program's file name.
+  void everyScreenIsTitledInTheStudentsWords_data() { programRows(); }
+  void everyScreenIsTitledInTheStudentsWords() {
+    QFETCH(QString, name);
+    startProgram(name);
+    static const QRegularExpression kFormName(QStringLiteral("^\\s*Form\\d*\\s*$"));
+    for (const QString& formName : program_->formNames()) {
+      const QString title = program_->form(formName)->windowTitle();
+      QVERIFY2(!title.trimmed().isEmpty() && !kFormName.match(title).hasMatch() &&
+                   !title.contains(name, Qt::CaseInsensitive),
+               qPrintable(formName + QStringLiteral(" is titled \"") + title + '"'));
+    }
+  }
+
+  // Whether the next box in Tab's order after `box` that takes typing stands further on in
+  // reading order (lower down, or to the right on the same row): where Enter must lead when
+  // no box is numbered next.
+  static bool TypingBoxFollows(shell::EntryScreen* entry, QLineEdit* box) {
+    QWidget* content = entry->content();
+    const QRect at(box->mapTo(content, QPoint(0, 0)), box->size());
+    for (QWidget* w = box->nextInFocusChain(); w && w != box && w != entry->window();
+         w = w->nextInFocusChain()) {
+      auto* next = qobject_cast<QLineEdit*>(w);
+      if (!next || !entry->isAncestorOf(next)) continue;
+      QWidget* area = entry->panel()->isAncestorOf(next) ? entry->panel() : content;
+      if (!shell::TakesTyping(next, area)) continue;
+      const QRect place(next->mapTo(content, QPoint(0, 0)), next->size());
+      const bool sameRow = place.top() < at.bottom() && at.top() < place.bottom();
+      return sameRow ? place.left() > at.left() : place.top() > at.top();
+    }
+    return false;
   }
 
   void enterMovesOnToAControlThatTakesIt_data() { programRows(); }
@@ -112,19 +150,26 @@ class EveryProgram : public QObject, EveryProgramFixture {
         if (box->isVisibleTo(entry) && box->isEnabled() && !box->isReadOnly()) boxes[index] = box;
       }
       for (const auto& [index, box] : boxes) {
-        if (!boxes.contains(index + 1)) continue;  // the end of a run of boxes
         box->setFocus();
         QCoreApplication::processEvents();
         if (!box->hasFocus()) continue;  // a box behind the scrolled part's edge
+        // Every box leads on: to the box numbered next, or as Tab goes where none is; only the
+        // last box of the screen may keep the focus.
+        if (!boxes.contains(index + 1) && !TypingBoxFollows(entry, box)) continue;
         QTest::keyClick(box, Qt::Key_Return);
         QCoreApplication::processEvents();
         QWidget* now = QApplication::focusWidget();
         if (!entry->isVisible()) break;  // Enter on a box that solves: another screen shows
-        QVERIFY2(now, qPrintable(formName + QStringLiteral(": Enter in ") + box->objectName() +
-                                 QStringLiteral(" leaves no control with the focus")));
+        const QString where = formName + QStringLiteral(": Enter in ") + box->objectName();
+        QVERIFY2(now, qPrintable(where + QStringLiteral(" leaves no control with the focus")));
         QVERIFY2(now != box && now->isVisibleTo(entry) && now->isEnabled(),
-                 qPrintable(formName + QStringLiteral(": Enter in ") + box->objectName() +
-                            QStringLiteral(" moves to ") + now->objectName()));
+                 qPrintable(where + QStringLiteral(" moves to ") + now->objectName()));
+        // As Tab does, what the next box holds is selected: typing replaces it.
+        if (auto* next = qobject_cast<QLineEdit*>(now); next && !next->text().isEmpty()) {
+          QVERIFY2(next->selectedText() == next->text(),
+                   qPrintable(where + QStringLiteral(" leaves the text of ") + next->objectName() +
+                              QStringLiteral(" unselected")));
+        }
       }
       program_->show(ScreensOf(name)->firstScreen);
     }

@@ -43,11 +43,6 @@ struct KnownFault {
 };
 // clang-format off
 const KnownFault kKnownFaults[] = {
-    {"", "LimitMessage", "item 1: the note is drawn smaller twice and takes clicks"},
-    {"", "the note \"", "item 1: the note is drawn smaller twice and takes clicks"},
-    {"", "in #FF0000 on #", "item 8: the red of refusals and headings"},
-    {"", "in #C000C0 on #80FF80", "item 8: magenta notes on light green"},
-    {"", "in #FFFFFF on #FF0000", "item 8: the print flag's box, white on red"},
     // The critical path's line, long at 30 nodes, runs on under the button "求关键路径".
     {"NETPLAN1", "lies under Command1", "found here: NETPLAN1's path line under its button"},
 };

@@ -1,7 +1,8 @@
 // Checks of how a program's screens meet a student, shared by every program's screen tests:
 // - TextProblems: each text as drawn (offscreen, with the installed fonts) lies inside its
 //   control, the lines of a label keep a gap, and no two controls' texts overlap;
-// - CoverProblems: no control that takes a click or typing lies under another widget;
+// - CoverProblems: no control that takes a click or typing lies under another widget, and no
+//   two buttons touch;
 // - FitProblems: on a screen of a given free area the window fits with its frame, does not
 //   scroll sideways, and every control that takes a click or typing is in view without
 //   scrolling;
@@ -161,7 +162,8 @@ inline QStringList TextProblems(platform::Form* form, const QList<QWidget*>& ove
     drawn.push_back({w, t.text, t.ink.translated(w->mapTo(form, QPoint(0, 0)))});
   }
   // Texts of different controls never overlap (a control lying under another is hidden
-  // where they meet, so that counts too).
+  // where they meet, so that counts too), nor meet side by side: a pixel stands between them,
+  // or they read as one text.
   for (size_t i = 0; i < drawn.size(); ++i) {
     for (size_t j = i + 1; j < drawn.size(); ++j) {
       if (drawn[i].owner == drawn[j].owner || overlays.contains(drawn[i].owner) ||
@@ -170,6 +172,13 @@ inline QStringList TextProblems(platform::Form* form, const QList<QWidget*>& ove
       const QRectF both = drawn[i].ink.intersected(drawn[j].ink);
       if (both.width() > 1 && both.height() > 1) {
         problems << QStringLiteral("%1 \"%2\" overlaps %3 \"%4\"")
+                        .arg(Name(drawn[i].owner), drawn[i].text, Name(drawn[j].owner),
+                             drawn[j].text);
+        continue;
+      }
+      const QRectF side = drawn[i].ink.adjusted(-1, 0, 1, 0).intersected(drawn[j].ink);
+      if (side.width() > 0 && side.height() > 1) {
+        problems << QStringLiteral("%1 \"%2\" meets %3 \"%4\"")
                         .arg(Name(drawn[i].owner), drawn[i].text, Name(drawn[j].owner),
                              drawn[j].text);
       }
@@ -186,10 +195,21 @@ inline bool TakesInput(QWidget* w) {
 
 // Every control that takes a click or typing can be reached by the mouse: what lies on top
 // at its middle is the control itself (a label or panel made later, or stacked above it,
-// takes the clicks instead).
+// takes the clicks instead); and no two buttons touch, so each reads as a button of its own.
 inline QStringList CoverProblems(platform::Form* form) {
   QStringList problems;
   QWidget* content = form->content();
+  std::vector<std::pair<QWidget*, QRect>> buttons;
+  for (QPushButton* button : content->findChildren<QPushButton*>()) {
+    if (!button->isVisible() || InScrolledFrame(button, form)) continue;
+    const QRect place(button->mapTo(content, QPoint(0, 0)), button->size());
+    for (const auto& [other, otherPlace] : buttons) {
+      if (place.adjusted(-1, -1, 1, 1).intersects(otherPlace)) {
+        problems << QStringLiteral("%1 touches %2").arg(Name(button), Name(other));
+      }
+    }
+    buttons.emplace_back(button, place);
+  }
   for (QWidget* control : content->findChildren<QWidget*>()) {
     if (!TakesInput(control) || !control->isVisible() || InScrolledFrame(control, form)) continue;
     if (qobject_cast<QScrollBar*>(control)) continue;  // a scroll area's own, placed by it

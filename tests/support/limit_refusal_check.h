@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -24,10 +25,41 @@ inline QByteArray FileBytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// What keeps a student from reading the refusal note beside `box`, or from correcting the box:
+// the note must be shown, whole (its text needs no more room than it has), in view and inside
+// what holds it, clear of the box, and let clicks through to whatever lies under it. Empty
+// when all is well.
+inline QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box) {
+  QLabel* note = entry->limitMessage();
+  if (!note || !note->isVisible()) return {QStringLiteral("no note is shown")};
+  QStringList problems;
+  QWidget* content = entry->content();
+  const QRect noteRect(note->mapTo(content, QPoint(0, 0)), note->size());
+  const QRect boxRect(box->mapTo(content, QPoint(0, 0)), box->size());
+  const QString said = QStringLiteral("the note \"%1\" ").arg(note->text());
+  if (noteRect.intersects(boxRect)) problems << said + QStringLiteral("lies over its box");
+  const QSize room = note->contentsRect().size();
+  const QFontMetrics metrics(note->font());
+  const bool cut = note->wordWrap() ? note->heightForWidth(note->width()) > note->height()
+                                    : metrics.horizontalAdvance(note->text()) + 2 * note->margin() >
+                                          room.width();
+  if (cut) problems << said + QStringLiteral("is cut short");
+  for (QWidget* p = note->parentWidget(); p && p != content; p = p->parentWidget()) {
+    if (!QRect(p->mapTo(content, QPoint(0, 0)), p->size()).contains(noteRect))
+      problems << said + QStringLiteral("runs past the edge of ") + p->objectName();
+  }
+  QWidget* view = entry->scroller()->viewport();
+  if (!view->rect().contains(noteRect.translated(content->mapTo(view, QPoint(0, 0)))))
+    problems << said + QStringLiteral("is partly out of the window's view");
+  if (!note->testAttribute(Qt::WA_TransparentForMouseEvents))
+    problems << said + QStringLiteral("takes the clicks meant for what lies under it");
+  return problems;
+}
+
 // Types `typed` into `box` and presses `solveButton`: the entry screen stays, `results` does
-// not show, `message` stands in red over the content beside the box, the box keeps the text
-// and the cursor, the slot file at `slotPath` is byte for byte as before, and editing the box
-// takes the message away. The box holds `typed` again afterwards.
+// not show, `message` stands in red over the content beside the box (RefusalNoteProblems), the box
+// keeps the text and the cursor, the slot file at `slotPath` is byte for byte as before, and
+// editing the box takes the message away. The box holds `typed` again afterwards.
 inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& solveButton,
                                       QWidget* results, const QString& slotPath, QLineEdit* box,
                                       const QString& typed, const QString& message) {
@@ -44,10 +76,10 @@ inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& 
   QCOMPARE(box->text(), typed);
   QCOMPARE(entry->focusWidget(), static_cast<QWidget*>(box));
   QCOMPARE(FileBytes(slotPath), before);
-  // The student sees the whole message, over whatever lies near the box.
+  // The student sees the whole message, over whatever lies near the box but clear of it.
+  const QStringList problems = RefusalNoteProblems(entry, box);
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   QVERIFY(said->mapTo(entry->content(), QPoint(0, 0)).x() >= 0);
-  const QPoint middle = said->mapTo(entry->content(), said->rect().center());
-  QCOMPARE(entry->content()->childAt(middle), static_cast<QWidget*>(said));
   // An edit of the box (a blank box takes a digit) takes the message away.
   QTest::keyClick(box, typed.isEmpty() ? Qt::Key_1 : Qt::Key_Backspace);
   QVERIFY(!said->isVisible());

@@ -2,13 +2,16 @@
 // screen tests:
 // - ColourProblems: every text of a label, tick box, box or button stands out from what lies
 //   behind it (a contrast ratio of at least 4.5, or 3 for large text: 18 points, or 14 points
-//   bold), as the Web Content Accessibility Guidelines measure it;
+//   bold), as the Web Content Accessibility Guidelines measure it; so does the colour of a
+//   message line that is empty until it says something;
 // - HiddenTextProblems: no text of a label lies under a box, a button or a filled label that
 //   is stacked above it;
 // - ReportProblems: on a results screen, every text of the report stands out from the screen
-//   behind it (a ratio of at least 3: the report's plain red on white, 4.0, passes), and no
+//   behind it (a ratio of at least 3: the report's plain red on white, 4.0, passes), no
 //   text is printed over another text of the report (a line printed again in its very place
-//   is the same line; the blanks at a text's ends print nothing).
+//   is the same line; the blanks at a text's ends print nothing), and ReportRoomProblems: a
+//   message or note (a text in a colour of its own) stands whole in the view, as the report
+//   is drawn now.
 // - ShowsWholeText: a box shows all of its text at once (a message put into it is not cut);
 // - LastTextPlace: where the last line of a results screen's report begins on its canvas;
 // - GridBarProblem: what is wrong with the scroll bar of a scrolled entry grid;
@@ -36,8 +39,10 @@
 #include <vector>
 
 #include "platform/form.h"
+#include "platform/form_scale.h"
 #include "platform/program.h"
 #include "platform/report_layout.h"
+#include "platform/twips.h"
 #include "shell/control_names.h"
 #include "shell/entry_screen.h"
 #include "shell/results_screen.h"
@@ -102,13 +107,28 @@ inline bool ShownText(QWidget* w, QString* text, QColor* fore, QColor* back) {
   return !text->trimmed().isEmpty();
 }
 
+// A label that shows no text yet but has a text colour of its own: a line that says a message
+// later (a refusal in red). Its colour is checked now, as the message will be drawn in it.
+inline bool MessageLine(QWidget* w, QString* text, QColor* fore, QColor* back) {
+  auto* label = qobject_cast<QLabel*>(w);
+  if (!label || !label->pixmap().isNull() || !label->text().trimmed().isEmpty() ||
+      !label->parentWidget())
+    return false;
+  *fore = label->palette().color(label->foregroundRole());
+  if (*fore == label->parentWidget()->palette().color(label->foregroundRole())) return false;
+  *text = QStringLiteral("(its message)");
+  *back = ColourBehind(label);
+  return true;
+}
+
 inline QStringList ColourProblems(platform::Form* form) {
   QStringList problems;
   for (QWidget* w : form->content()->findChildren<QWidget*>()) {
-    if (!w->isVisible() || layouttest::InScrolledFrame(w, form)) continue;
+    // A control that is switched off is greyed on purpose: it is not there to be read.
+    if (!w->isVisible() || !w->isEnabled() || layouttest::InScrolledFrame(w, form)) continue;
     QString text;
     QColor fore, back;
-    if (!ShownText(w, &text, &fore, &back)) continue;
+    if (!ShownText(w, &text, &fore, &back) && !MessageLine(w, &text, &fore, &back)) continue;
     const double ratio = Contrast(fore, back);
     const double least = LargeText(w->font()) ? kMinLargeContrast : kMinContrast;
     if (ratio < least) {
@@ -301,6 +321,36 @@ inline QRectF InkedBounds(const platform::ReportDrawItem& item) {
   return QRectF(left, item.bounds.top(), width, item.bounds.height());
 }
 
+// A message or note of the report (a text in a colour of its own: red, blue) that runs past
+// the right edge of the report's view as the report is drawn now (a form drawn smaller draws
+// its report smaller): the student would have to scroll to read it whole. A table in black may
+// run on; the view scrolls for it.
+inline QStringList ReportRoomProblems(shell::ResultsScreen* results) {
+  QStringList problems;
+  platform::ReportCanvas* canvas = results->canvas();
+  auto* view = qobject_cast<QAbstractScrollArea*>(canvas->parentWidget()->parentWidget());
+  const int shownWidth = view ? view->viewport()->width() : canvas->width();
+  const double scale = platform::FormScale::FactorOf(canvas);
+  platform::LayoutTarget target;
+  target.device = canvas;
+  target.baseFont = canvas->font();
+  target.pixelsPerTwip = scale / platform::kTwipsPerPixel;
+  target.fontScale = scale;
+  if (scale != 1 && target.baseFont.pointSizeF() > 0)
+    target.baseFont.setPointSizeF(target.baseFont.pointSizeF() * scale);
+  const platform::ReportLayout drawn(canvas->report(), target);
+  drawn.forEachItem([&](const platform::ReportDrawItem& item) {
+    if (item.kind != platform::ReportDrawItem::Kind::kText || item.color == QColor(Qt::black))
+      return;
+    const QRectF ink = InkedBounds(item);
+    if (ink.width() > 0 && ink.right() > shownWidth + 0.5) {
+      problems << QStringLiteral("\"%1\" runs past the right edge of the view")
+                      .arg(QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size())));
+    }
+  });
+  return problems;
+}
+
 // The report of `results` laid out as its canvas draws it at its designed size.
 inline platform::ReportLayout CanvasLayout(shell::ResultsScreen* results) {
   platform::ReportCanvas* canvas = results->canvas();
@@ -331,7 +381,7 @@ inline QString LineThroughText(const platform::ReportDrawItem& text,
 }
 
 inline QStringList ReportProblems(shell::ResultsScreen* results) {
-  QStringList problems;
+  QStringList problems = ReportRoomProblems(results);
   platform::ReportCanvas* canvas = results->canvas();
   const platform::ReportLayout layout = CanvasLayout(results);
   const QColor back = ColourBehind(canvas);

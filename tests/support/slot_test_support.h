@@ -67,6 +67,14 @@ inline std::vector<std::string> RedLines(const core::Report& report) {
   return core::TextsInColor(report, core::kRed);
 }
 
+// The red text of a report read as one: its red lines joined (a long message wraps over
+// several lines where its screen leaves it too little room).
+inline std::string RedMessage(const core::Report& report) {
+  std::string joined;
+  for (const std::string& line : RedLines(report)) joined += line;
+  return joined;
+}
+
 // A table of limit cases' verdict: no fault where `box` is 0, else the fault at `box` in the
 // words `message`.
 inline testing::AssertionResult FaultIs(const std::optional<core::BoxFault>& fault, int box,

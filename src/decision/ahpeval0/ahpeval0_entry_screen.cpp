@@ -28,14 +28,6 @@ constexpr Place kAlternativesAt[kMaxCriteria + 1] = {
     {0, 0},       {1000, 5400}, {1000, 7500}, {3800, 5400}, {3800, 7500}, {6600, 1500},
     {6600, 3600}, {6600, 5700}, {6600, 7800}, {9400, 5700}, {9400, 7800}};
 
-// The grid's boxes are narrower than many numbers (0.3333...): each shows its number from
-// the start, so its leading digits are read, never only its last ones.
-void ShowLeadingDigits(shell::ShellScreen& screen) {
-  for (QLineEdit* box : screen.findChildren<QLineEdit*>()) {
-    if (!box->hasFocus()) box->setCursorPosition(0);
-  }
-}
-
 QString Heading(int k) {
   if (k == 2) return QStringLiteral("2.方案关于准则B2的比较因子");
   return QStringLiteral("%1.各方案关于准则B%1的比较因子").arg(k);
@@ -91,7 +83,7 @@ bool PrepareSolve(shell::ShellScreen& screen, AhpModel model) {
   }
   for (const auto& [box, text] : ReciprocalFill(ReadEntry(entry), model))
     entry.setBoxText(box, QString::fromStdString(text));
-  ShowLeadingDigits(entry);
+  entry.showLeadingText();  // the grid's boxes are narrower than many reciprocals (0.3333...)
   return true;
 }
 
@@ -181,7 +173,6 @@ shell::EntryScreenSpec AhpEntryScreen() {
   };
   spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) {
     ColourMatrices(entry, false, false);
-    ShowLeadingDigits(entry);
   };
   shell::ButtonSpec standard = shell::SolveButton(kStandardButton, QStringLiteral("标准型求解"),
                                                   kStandardScreen, kPanelLeft, 3350, 1800, 450);

@@ -61,7 +61,7 @@ shell::EntryScreenSpec EntryScreen() {
   }
   spec.buttons = {
       shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 6600, 1680),
-      shell::ExitButton(kExitButton, 8400, 1680)};
+      shell::ExitButton(kExitButton, 8640, 1680)};  // a gap after "存盘计算"
   spec.buttons[0].limits = CompstratLimits();
   return spec;
 }

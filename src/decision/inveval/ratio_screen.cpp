@@ -3,6 +3,7 @@
 #include "decision/inveval/inveval_screens.h"
 #include "decision/inveval_method.h"
 #include "decision/inveval_types.h"
+#include "platform/colors.h"
 #include "platform/drawn_picture.h"
 #include "platform/formula_picture.h"
 
@@ -56,7 +57,8 @@ shell::EntryScreenSpec RatioScreen() {
             8400, 330),
       Label(QStringLiteral("Label6"), QStringLiteral("计算公式摘录"), 10200, 1140, 3000, 360,
             {"宋体", 12, true}),
-      Label(kRatioMessage, QString(), kLeft, 8400, 9000, 330, {"宋体", 10.5, false, 0xFF}),
+      Label(kRatioMessage, QString(), kLeft, 8400, 9000, 330,
+            {"宋体", 10.5, false, platform::kReadableRedBgr}),
   };
   const char* const inputHeads[8] = {"  年度",   "净利润",   "业务收入",   "负债总额",
                                      "资产总额", "股东权益", "平均资产额", "   B"};

@@ -7,13 +7,16 @@
 #include <QString>
 #include <optional>
 
+#include "platform/colors.h"
 #include "shell/shell.h"
 
 namespace dp::screens {
 
 inline constexpr long long kBlue = 0xFF0000;   // &HBBGGRR: the main screen's title
-inline constexpr long long kRed = 0xFF;        // the print-flag box's background
-inline constexpr long long kWhite = 0xFFFFFF;  // and its text, readable on the red
+// The print-flag box's background, the readable red: white text reads 7:1 on it (4:1 on
+// plain red).
+inline constexpr long long kRed = platform::kReadableRedBgr;
+inline constexpr long long kWhite = 0xFFFFFF;  // and its text
 
 // Record 1 of every entry screen: box 139 (the count), box 140, the title box 141, the
 // print-flag box 142, and box 139 again, which loading does not put back.

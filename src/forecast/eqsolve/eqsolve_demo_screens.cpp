@@ -8,6 +8,7 @@
 
 #include "forecast/eqsolve/eqsolve_screens.h"
 #include "forecast/eqsolve_demo_results.h"
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/report_canvas.h"
 #include "platform/twips.h"
@@ -17,7 +18,7 @@ namespace {
 
 using shell::Label;
 
-constexpr long long kRedText = 0x0000FF;
+constexpr long long kRedText = platform::kReadableRedBgr;
 constexpr long long kBlueBgr = 0xFF0000;
 constexpr uint32_t kGoldenBgr = 0xC0FFFF;
 

@@ -6,6 +6,7 @@
 #include "ip/equality_grid_input.h"
 #include "ip/intprog0/intprog0_screens.h"
 #include "ip/intprog0/screen_parts.h"
+#include "platform/colors.h"
 
 namespace ip::intprog0_ui {
 namespace {
@@ -106,7 +107,7 @@ shell::EntryScreenSpec GridSpec(const GridScreenTexts& texts) {
                 "提示：每个约束方程填写一行（Aj1, Aj2, ..., Ajn, Bj )，只适用于等式约束。"),
             600, 3100, 14000, 240, plain),
       Label(kGridMessage, QString(), 8400, kSecondHeaderTop + 30, 6600, 300,
-            {"宋体", 10.5, true, 0xFF}),
+            {"宋体", 10.5, true, platform::kReadableRedBgr}),
   };
   spec.labels.insert(spec.labels.end(), common.begin(), common.end());
   for (int r = 1; r <= kLastGridRow; ++r) {

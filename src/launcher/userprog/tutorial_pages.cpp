@@ -32,9 +32,11 @@ std::vector<PageButton> Buttons(const char* back, const char* next) {
 
 std::vector<PageSpec> MakePages() {
   std::vector<PageSpec> pages;
+  // Page 1's hint line stands on the page; its window carries the program's subject, as the
+  // other pages' do.
   pages.push_back(PageSpec{
       1,
-      "   四、点击“存盘计算”，进入计算窗体，显示计算结果。",
+      "Form1",
       18105,
       11010,
       kLightOrange,
@@ -58,7 +60,9 @@ std::vector<PageSpec> MakePages() {
         10080, 2520, 7800, 1260, kStep},
        {"Label5", "这时已进入源程序中，双击工程窗体，就能看到源程序。", 13080, 6600, 4800, 1260,
         kStep},
-       {"Label6", "点击左图查看编程平台的详细说明。", 9840, 360, 5400, 420, kNote}},
+       {"Label6", "点击左图查看编程平台的详细说明。", 9840, 360, 5400, 420, kNote},
+       {"Label11", "   四、点击“存盘计算”，进入计算窗体，显示计算结果。", 240, 10200, 13200, 420,
+        kStep}},
       {{"Label7", "①", 9780, 1380},
        {"Label8", "②", 3600, 3120},
        {"Label9", "③", 9960, 6720},

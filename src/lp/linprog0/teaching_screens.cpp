@@ -4,6 +4,7 @@
 #include "lp/teaching/listing.h"
 #include "lp/teaching/tableau_charts.h"
 #include "lp/teaching/tableau_diagrams.h"
+#include "platform/colors.h"
 #include "platform/drawn_picture.h"
 #include "platform/flow_chart.h"
 
@@ -73,7 +74,7 @@ shell::ScreenSpec ListingPage1Screen() {
       Heading(kPage1Title, QStringLiteral("线性规划求解VB程序代码"), kMidLeft, 150, 5640, 480,
               {"黑体", 16, true, 0x800000}),
       Heading(kPage1Caution, QStringLiteral("仅供参考！！！"), kRightLeft, 210, 3600, 420,
-              {"黑体", 12, true, 0xFF}),
+              {"黑体", 12, true, platform::kReadableRedBgr}),
       Heading(kMainProgramHeading, QStringLiteral("主程序"), kMidLeft, kTop, 2400, 330),
       Heading(kSubroutineHeading, QStringLiteral("单纯形法子程序"), kRightLeft, kTop, 3000, 330),
   };

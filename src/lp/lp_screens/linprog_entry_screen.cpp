@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "lp/linprog_method.h"
 #include "lp/linprog_types.h"
+#include "platform/colors.h"
 
 namespace lp::linprog0_ui {
 namespace {
@@ -75,7 +76,8 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state) {
       Label(kBigMLabel, QStringLiteral("大Ｍ标志"), 240, kFlagRowTop + 30, 1080, 300),
       Label(QStringLiteral("Label8"), QStringLiteral("0辅助变量的价值系数取0，正值时取大M。"), 2160,
             kFlagRowTop + 30, 5400, 300),
-      Label(kGridMessage, QString(), 7800, kFlagRowTop + 30, 7200, 300, {"宋体", 10.5, true, 0xFF}),
+      Label(kGridMessage, QString(), 7800, kFlagRowTop + 30, 7200, 300,
+            {"宋体", 10.5, true, platform::kReadableRedBgr}),
       // Check3 has no caption of its own; this word above it says what it asks for.
       Label(kPrintLabel, QStringLiteral("打印"), BoxLeft(kGridColumns) + 600, BoxTop(1) - 330, 600,
             300, {"宋体", 9}, true),

@@ -47,6 +47,9 @@ inline const QString kInputButton = QStringLiteral("Command3");
 inline const QString kSolveButton = QStringLiteral("Command2");
 inline const QString kExitButton = QStringLiteral("Command1");
 inline const QString kMessageLabel = QStringLiteral("LabelMessage");
+// The magenta of the notes an edition adds to its start screen (&HBBGGRR, RGB A000A0): dark
+// enough to read on the screen's light green.
+inline constexpr long long kNoteMagenta = 0x00A000A0;
 
 // A results-screen button that adds to the report of the workbook read last (NETPLAN1's
 // path buttons); `press` is what the edition's report is told.

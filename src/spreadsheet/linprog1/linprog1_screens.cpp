@@ -128,7 +128,7 @@ shell::ScreenSpec WorkbookScreen(std::shared_ptr<sheet::WorkbookApp> app) {
             QStringLiteral("大M标志：填0表示辅助变量的价值系数取0，非0表示取大M值。"), 16200, 840,
             2760, 720, {"宋体", 9, false, kBlue}),
       Label(ui::kMessageLabel, QString(), 600, 2760, kWorkbookWidth - 1200, 480,
-            {"宋体", 10.5, true, kRed}),
+            {"宋体", 10.5, true, platform::kReadableRedBgr}),
   };
   // Whether the workbook of the present choice has been opened since the main screen.
   auto opened = std::make_shared<bool>(false);

@@ -8,14 +8,16 @@ namespace spreadsheet::netplan1_ui {
 
 namespace {
 
-constexpr long long kMagenta = 0x00C000C0;
+constexpr long long kMagenta = ui::kNoteMagenta;
 constexpr long long kWhite = 0x00FFFFFF;
 
 // The legend of the drawing places: five rows of place numbers on a white area.
 std::vector<shell::LabelSpec> PlaceLegend() {
   const platform::TextStyle numbers = {"宋体", 12, true, kMagenta};
+  // The caption stands left of the legend, beside its first row: above it, it would share a
+  // line with the last hint line.
   std::vector<shell::LabelSpec> labels = {
-      shell::Label(QStringLiteral("Label8"), QStringLiteral("结点的图位编号"), 7920, 7200, 2400,
+      shell::Label(QStringLiteral("Label8"), QStringLiteral("结点的图位编号"), 3360, 7800, 2040,
                    330, {"宋体", 12, true, kMagenta}),
       shell::Label(QStringLiteral("Label11"), QString(), 5520, 7560, 6735, 3135,
                    {"宋体", 9, false, -1, kWhite}),
@@ -72,9 +74,9 @@ ui::EditionScreens Netplan1() {
   e.resultsButtonPlace = {12600, 1440, 2175, 495};
   e.resultsButtonStyle = platform::TextStyle{"楷体_GB2312", 15.75, true};
   e.resultsPresses = {
-      {kCriticalButton, QStringLiteral("求关键路径"), 12480, 120, 2175, 495,
+      {kCriticalButton, QStringLiteral("求关键路径"), kNetplanButtonsLeft, 120, 2175, 495,
        static_cast<int>(routes::NetButton::kCritical)},
-      {kShortestButton, QStringLiteral("求最短路径"), 12480, 840, 2175, 495,
+      {kShortestButton, QStringLiteral("求最短路径"), kNetplanButtonsLeft, 840, 2175, 495,
        static_cast<int>(routes::NetButton::kShortest)},
   };
   e.readPressable = &ReadNetwork;

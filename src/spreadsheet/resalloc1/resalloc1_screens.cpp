@@ -72,7 +72,7 @@ ui::EditionScreens Resalloc1() {
        8280,
        3600,
        420,
-       {"楷体_GB2312", 10.5, true, 0x00FF00FF}},
+       {"楷体_GB2312", 10.5, true, ui::kNoteMagenta}},
   };
   for (int i = 0; i < kUnits; ++i) {
     e.extraLabels.push_back({UnitHeaderName(i),

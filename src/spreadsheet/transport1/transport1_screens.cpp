@@ -34,7 +34,7 @@ ui::EditionScreens Transport1() {
        8640,
        6600,
        1680,
-       {"楷体_GB2312", 10.5, true, 0x00C000C0}},
+       {"楷体_GB2312", 10.5, true, ui::kNoteMagenta}},
   };
   const char* const rows[] = {"      1    2    3    4   供应量", "1     3    1    4    5     50",
                               "2     7    3    8    6     50", "3     2    3    9    2     75",

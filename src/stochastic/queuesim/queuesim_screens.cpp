@@ -1,5 +1,6 @@
 #include "stochastic/queuesim/queuesim_screens.h"
 
+#include "stochastic/queuesim_report.h"
 #include "stochastic/simulation_results.h"
 
 namespace stochastic::queuesim_ui {
@@ -57,7 +58,7 @@ sim_ui::SimulationScreens Make() {
   s.savePlace = {6600, 5280, 1335, 375};
 
   s.resultsFont = "楷体_GB2312";
-  s.resultsPoints = 14.25;
+  s.resultsPoints = kQueueResultsPoints;
   s.resultsExitPlace = {6360, 0, 975, 495};
 
   s.listWidth = 17400;

@@ -3,6 +3,7 @@
 // Text11..Text14. A refused input clears the half's figures and says why in red.
 #include <QLineEdit>
 
+#include "platform/colors.h"
 #include "stochastic/srvconf/srvconf_screens.h"
 #include "stochastic/srvconf_results.h"
 
@@ -72,9 +73,9 @@ shell::ScreenSpec CalculatorScreen() {
                                 kTop + kRowHeight * (5 + static_cast<double>(i)), 3600, 300));
   }
   spec.labels.push_back(Label(kSingleMessage, QString(), 240, kTop + 11.5 * kRowHeight, 7200, 300,
-                              {"宋体", 10.5, false, 0xFF}));
+                              {"宋体", 10.5, false, platform::kReadableRedBgr}));
   spec.labels.push_back(Label(kMultiMessage, QString(), 7800, kTop + 12.5 * kRowHeight, 7200, 300,
-                              {"宋体", 10.5, false, 0xFF}));
+                              {"宋体", 10.5, false, platform::kReadableRedBgr}));
   spec.buttons = {
       shell::CustomButton(
           kSingleCompute, QStringLiteral("计算1"),

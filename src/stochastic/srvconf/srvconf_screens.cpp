@@ -1,5 +1,6 @@
 #include "stochastic/srvconf/srvconf_screens.h"
 
+#include "platform/colors.h"
 #include "stochastic/srvconf_method.h"
 #include "stochastic/srvconf_results.h"
 #include "stochastic/srvconf_types.h"
@@ -39,14 +40,14 @@ shell::EntryScreenSpec Entry() {
   spec.beforeSave = [](shell::EntryScreen&, core::Record& header) { header.fill(" "); };
   spec.labels = {
       Label(QStringLiteral("Label1"), QStringLiteral("课题一:配置几条服务通道?"), 240, 240, 6000,
-            360, {"宋体", 12, true, 0xFF}),
+            360, {"宋体", 12, true, platform::kReadableRedBgr}),
       Label(QStringLiteral("Label2"), QStringLiteral("单位时间到达顾客数"), 240, 720, 2880, 300),
       Label(QStringLiteral("Label3"), QStringLiteral("单位时间被服务的顾客数"), 240, 1080, 2880,
             300),
       Label(QStringLiteral("Label4"), QStringLiteral("顾客等待费用"), 240, 1440, 2880, 300),
       Label(QStringLiteral("Label5"), QStringLiteral("通道单位时间运营费用"), 240, 1800, 2880, 300),
       Label(QStringLiteral("Label6"), QStringLiteral("课题二:配置多少台设备?"), 240, 2400, 6000,
-            360, {"宋体", 12, true, 0xFF}),
+            360, {"宋体", 12, true, platform::kReadableRedBgr}),
       Label(QStringLiteral("Label7"), QStringLiteral("自备设备使用费"), 240, 2880, 2880, 300),
       Label(QStringLiteral("Label8"), QStringLiteral("自备设备闲置费"), 240, 3240, 2880, 300),
       Label(QStringLiteral("Label9"), QStringLiteral("租用设备费用"), 240, 3600, 2880, 300),

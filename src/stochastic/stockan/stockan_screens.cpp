@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "platform/colors.h"
 #include "platform/twips.h"
 #include "stochastic/stockan_method.h"
 #include "stochastic/stockan_results.h"
@@ -14,7 +15,7 @@ namespace {
 using shell::Box;
 using shell::Label;
 
-constexpr long long kRefusalRedBgr = 0x0000FF;
+constexpr long long kRefusalRedBgr = platform::kReadableRedBgr;
 
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec = shell::StandardMainScreen(

@@ -1,6 +1,7 @@
 #include "stochastic/stocksim/stocksim_screens.h"
 
 #include "stochastic/simulation_results.h"
+#include "stochastic/stocksim_report.h"
 
 namespace stochastic::stocksim_ui {
 namespace {
@@ -62,7 +63,7 @@ sim_ui::SimulationScreens Make() {
   s.savePlace = {8520, 6240, 1215, 375};
 
   s.resultsFont = "宋体";
-  s.resultsPoints = 12;
+  s.resultsPoints = kStockResultsPoints;
   s.resultsExitPlace = {9240, 120, 975, 495};
 
   s.listWidth = 17355;

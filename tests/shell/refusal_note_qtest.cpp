@@ -1,0 +1,155 @@
+// The red note an entry screen puts beside a refused box, on a form of a program's size
+// (19080 twips wide: drawn smaller on 1024 x 768) and on a screen that shows it as designed:
+// the note stands whole and in view, clear of its box wherever the box lies (top left, at the
+// right edge, on the last row, on a scrolled grid), a click on the box reaches the box
+// through it, and correcting the box takes it away.
+#include <QTemporaryDir>
+#include <memory>
+
+#include "core/box_limits.h"
+#include "platform/screen_fit.h"
+#include "shell/shell.h"
+#include "support/limit_refusal_check.h"
+#include "support/qtest_registry.h"
+#include "support/shell_test_support.h"
+
+using namespace shelltest;
+
+namespace {
+
+const QString kEntryScreen = shell::kDefaultEntryScreen;
+const QString kResultsScreen = QStringLiteral("Form4");
+const QString kSolveButton = QStringLiteral("Command1");
+constexpr double kFormWidth = 19080;
+
+// Where the test's boxes lie: box 1 near the top left, 2 at the right edge, 3 on the last
+// row above the buttons, 4 on the scrolled grid beyond what its frame first shows.
+struct Place {
+  int box;
+  double left, top;
+  bool onPanel;
+};
+constexpr Place kPlaces[] = {
+    {1, 600, 1200, false},
+    {2, kFormWidth - 1100, 1200, false},
+    {3, 4000, 9600, false},
+    {4, 16000, 600, true},
+};
+
+void AddTestScreens(shell::ShellProgram& p) {
+  shell::MainScreenSpec main = shell::StandardMainScreen("测试", {}, kEntryScreen);
+  main.width = kFormWidth;
+  p.addMainScreen(shell::kFirstScreen, main);
+
+  shell::EntryScreenSpec entry;
+  entry.caption = "Form3";
+  entry.width = kFormWidth;
+  entry.stem = "N";
+  entry.lastRecord = 2;
+  entry.panel = shell::GridPanelSpec{};
+  entry.panel->top = 2400;
+  entry.panel->width = 12000;
+  entry.panel->height = 3000;
+  entry.panel->panelWidth = 19000;
+  entry.panel->panelHeight = 3000;
+  entry.panel->barTop = 5500;
+  entry.panel->barWidth = 12000;
+  std::vector<core::BoxLimit> limits;
+  for (const Place& place : kPlaces) {
+    shell::BoxSpec b;
+    b.index = place.box;
+    b.left = place.left;
+    b.top = place.top;
+    b.width = 1000;
+    b.height = 315;
+    b.text = QStringLiteral("1");
+    b.onPanel = place.onPanel;
+    entry.boxes.push_back(b);
+    core::BoxLimit limit;
+    limit.box = place.box;
+    limit.name = "第" + std::to_string(place.box) + "个项目第二年的利润";
+    limit.lo = 0;
+    limit.hi = 100;
+    limit.blank = core::BlankBox::kZero;  // the other boxes stand empty
+    limits.push_back(limit);
+  }
+  entry.buttons = {shell::SolveButton(kSolveButton, "存盘计算", kResultsScreen, 600, 10200),
+                   shell::ExitButton(QStringLiteral("Command2"), 3000, 10200)};
+  entry.buttons[0].limits = limits;
+  p.addEntryScreen(kEntryScreen, entry);
+  p.addResultsScreen(kResultsScreen, shell::StandardResultsScreen("Form4", [](const auto&) {
+                       return core::ResultsOutput{};
+                     }));
+}
+
+}  // namespace
+
+class RefusalNoteTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<shell::ShellProgram> program_;
+  Recorded recorded_;
+
+ private slots:
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    program_ = std::make_unique<shell::ShellProgram>("TESTPROG", dir_->path());
+    program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
+    program_->setExitHandler([] {});
+    AddTestScreens(*program_);
+  }
+  void cleanup() {
+    platform::SetAvailableScreenSizeForTesting(std::nullopt);
+    program_.reset();
+    dir_.reset();
+  }
+
+  void noteStandsClearOfItsBoxAtEveryScale_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("box");
+    for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
+      for (const Place& place : kPlaces) {
+        QTest::addRow("%dx%d box %d", screen.width(), screen.height(), place.box)
+            << screen << place.box;
+      }
+    }
+  }
+  void noteStandsClearOfItsBoxAtEveryScale() {
+    QFETCH(QSize, screen);
+    QFETCH(int, box);
+    platform::SetAvailableScreenSizeForTesting(screen);
+    program_->show(shell::kFirstScreen);
+    Click(program_->mainScreen(shell::kFirstScreen), shell::kMainOkButton);
+    auto* entry = qobject_cast<shell::EntryScreen*>(program_->existingForm(kEntryScreen));
+    QVERIFY(entry && entry->isVisible());
+    QCoreApplication::processEvents();  // the form is drawn at its scale
+    QVERIFY(screen.width() > 1100 || entry->scale() < 0.9);
+
+    QLineEdit* refused = entry->box(box);
+    Type(refused, QStringLiteral("x1"));
+    Click(entry, kSolveButton);
+    QCoreApplication::processEvents();
+    QVERIFY(entry->limitMessage() && entry->limitMessage()->isVisible());
+    QVERIFY(entry->limitMessage()->text().contains(QStringLiteral("x1")));
+    const QStringList problems = limitcheck::RefusalNoteProblems(entry, refused);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // The note is drawn at the form's scale, as the box's text is.
+    QCOMPARE(entry->limitMessage()->font().pointSizeF(), refused->font().pointSizeF());
+
+    // A click on the box reaches the box, through whatever stands near it.
+    QWidget* content = entry->content();
+    const QPoint middle = refused->mapTo(content, refused->rect().center());
+    QWidget* clicked = content->childAt(middle);
+    QVERIFY2(clicked == refused || refused->isAncestorOf(clicked),
+             qPrintable(clicked ? clicked->objectName() : QStringLiteral("nothing")));
+    // A correct value takes the note away, and the solve goes on.
+    Type(refused, QStringLiteral("15"));
+    QVERIFY(!entry->limitMessage()->isVisible());
+    Click(entry, kSolveButton);
+    QVERIFY(program_->resultsScreen(kResultsScreen)->isVisible());
+  }
+};
+
+ORC_QTEST_REGISTER(RefusalNoteTest)
+#include "refusal_note_qtest.moc"
