@@ -110,7 +110,7 @@ bool SpellsNoNumber(std::string_view text) {
 std::optional<std::string> FaultOf(const BoxLimit& row, std::string_view text) {
   if (IsBlankBox(text) && row.blank == BlankBox::kRefused) return std::string(kUnfilled);
   if (row.holds == BoxHolds::kLabel) {
-    if (SpellsNoNumber(text)) return std::string("不能是 NaN、Infinity 这样的非数值");
+    if (SpellsNoNumber(text)) return std::string("不能是表示非数或无穷大的文字");
     return std::nullopt;
   }
   // Letters, a number beyond any box and one beyond the row's range are all told the range.

@@ -77,10 +77,10 @@ TEST(BoxLimits, ALabelTakesAnyTextButOneThatSpellsNoNumber) {
       {"letters",           1, "甲",        ""},
       {"blank",             1, "",          ""},
       {"a word with nan",   1, "banana",    ""},
-      {"NaN",               1, "NaN",       "年度不能是 NaN、Infinity 这样的非数值（输入的是“NaN”）"},
-      {"signed, any case",  1, " -INFINITY ", "年度不能是 NaN、Infinity 这样的非数值（输入的是“ -INFINITY ”）"},
-      {"inf",               1, "inf",       "年度不能是 NaN、Infinity 这样的非数值（输入的是“inf”）"},
-      {"a run-time's text", 1, "-1.#IND",   "年度不能是 NaN、Infinity 这样的非数值（输入的是“-1.#IND”）"},
+      {"NaN",               1, "NaN",       "年度不能是表示非数或无穷大的文字（输入的是“NaN”）"},
+      {"signed, any case",  1, " -INFINITY ", "年度不能是表示非数或无穷大的文字（输入的是“ -INFINITY ”）"},
+      {"inf",               1, "inf",       "年度不能是表示非数或无穷大的文字（输入的是“inf”）"},
+      {"a run-time's text", 1, "-1.#IND",   "年度不能是表示非数或无穷大的文字（输入的是“-1.#IND”）"},
   };
   // clang-format on
   for (const Case& c : cases) {

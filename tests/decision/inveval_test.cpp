@@ -303,9 +303,9 @@ TEST(Ratios, RowCountAndFiguresAreChecked) {
       // The year is a text copied as typed; a damaged year that spells no number is refused.
       {"1",   {{"2020年", "1", "1", "1", "1", "1", "1"}}, 0, ""},
       {"1",   {{"", "1", "1", "1", "1", "1", "1"}}, 0, ""},
-      {"1",   {{"NaN", "1", "1", "1", "1", "1", "1"}}, RatioRowBox(1), "第1行的年度不能是 NaN、Infinity 这样的非数值（输入的是“NaN”）"},
-      {"2",   {good, {" -Infinity", "1", "1", "1", "1", "1", "1"}}, RatioRowBox(2), "第2行的年度不能是 NaN、Infinity 这样的非数值（输入的是“ -Infinity”）"},
-      {"1",   {{"1.#QNAN", "1", "1", "1", "1", "1", "1"}}, RatioRowBox(1), "第1行的年度不能是 NaN、Infinity 这样的非数值（输入的是“1.#QNAN”）"},
+      {"1",   {{"NaN", "1", "1", "1", "1", "1", "1"}}, RatioRowBox(1), "第1行的年度不能是表示非数或无穷大的文字（输入的是“NaN”）"},
+      {"2",   {good, {" -Infinity", "1", "1", "1", "1", "1", "1"}}, RatioRowBox(2), "第2行的年度不能是表示非数或无穷大的文字（输入的是“ -Infinity”）"},
+      {"1",   {{"1.#QNAN", "1", "1", "1", "1", "1", "1"}}, RatioRowBox(1), "第1行的年度不能是表示非数或无穷大的文字（输入的是“1.#QNAN”）"},
       {"1",   {good, {"2021", "x", "x", "x", "x", "x", "x"}}, 0, ""},
   };
   // clang-format on
