@@ -1,8 +1,12 @@
 #include "routes/netplan_report.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/number_text.h"
+#include "core/text_wrap.h"
 #include "routes/netplan_method.h"
 
 namespace routes {
@@ -36,6 +40,49 @@ void WriteFault(const NetResult& result, core::Report& report, const NetLayout& 
   }
   report.line(" ");
 }
+
+// How a path line is laid out: its font size and the cell before which each of its pieces
+// starts a new line.
+struct PathLineFit {
+  double points = 0;
+  std::vector<bool> breaksBefore;  // one per piece
+  int lines = 1;
+};
+
+// The cells a piece of a path line takes as the Song face draws it: the arrow "→", one cell
+// in the text form, is drawn as wide as a Chinese character.
+int DrawnCells(std::string_view text) {
+  int arrows = 0;
+  for (size_t at = text.find("→"); at != std::string_view::npos; at = text.find("→", at + 1))
+    ++arrows;
+  return core::CellWidth(text) + arrows;
+}
+
+// Fits the pieces of a path line after `prefix` into the room from x `left` to `right` at
+// `points`: the first line holds the prefix, each further line starts under the first piece.
+PathLineFit FitPathLine(std::string_view prefix, const std::vector<std::string>& pieces,
+                        double left, double right, double points) {
+  PathLineFit fit;
+  fit.points = points;
+  const int room = std::max(1, core::CellsIn(right - left, points) - core::CellWidth(prefix));
+  int used = 0;
+  for (const std::string& piece : pieces) {
+    const int width = DrawnCells(piece);
+    const bool breaks = used > 0 && used + width > room;
+    if (breaks) {
+      ++fit.lines;
+      used = 0;
+    }
+    fit.breaksBefore.push_back(breaks);
+    used += width;
+  }
+  return fit;
+}
+
+// A path line at most this many lines long: the critical path's two lines end above the
+// shortest path's line (y 1100), and the shortest path's two end above the rule (y 2000).
+constexpr int kPathLineLines = 2;
+constexpr double kSmallestPathPoints = 6;
 
 }  // namespace
 
@@ -128,11 +175,37 @@ void WritePathReport(const NetResult& result, NetButton button, core::Report& re
     WriteFault(result, report, layout, left);
     return;
   }
-  report.setX(kPathLineX).setY(lineY);
   const NetPath& path = critical ? result.critical : result.shortest;
-  report.put(critical ? "主要矛盾线(红色): " : "最短路径(兰色线): ");
-  for (size_t i = 0; i + 1 < path.nodes.size(); ++i) report.numInt(path.nodes[i]).put("→");
-  report.numInt(path.nodes.back()).put("     总长度:").numSingle(path.total).endl();
+  // The line keeps left of layout.messageRight (the buttons on NETPLAN1's drawing); a long one
+  // goes on under its first node, which stands clear of the heading at x 20 under the
+  // shortest path's line, and one too long for two lines is set smaller until it fits them.
+  const std::string_view prefix = critical ? "主要矛盾线(红色): " : "最短路径(兰色线): ";
+  std::vector<std::string> pieces;
+  for (size_t i = 0; i < path.nodes.size(); ++i) {
+    std::string piece(core::NumberChars::Integer(path.nodes[i]).view());
+    piece += ' ';
+    pieces.push_back(piece + (i + 1 < path.nodes.size() ? "→" : ""));
+  }
+  std::string total("     总长度:");
+  total += core::NumberChars::Single(path.total).view();
+  pieces.push_back(total + ' ');
+  PathLineFit fit = FitPathLine(prefix, pieces, kPathLineX, layout.messageRight, layout.points);
+  while (fit.lines > kPathLineLines && fit.points > kSmallestPathPoints) {
+    fit = FitPathLine(prefix, pieces, kPathLineX, layout.messageRight, fit.points - 0.25);
+  }
+  const double indent = kPathLineX + core::CellWidth(prefix) * fit.points * 10;
+  report.fontSize(fit.points).setX(kPathLineX).setY(lineY).put(prefix);
+  for (size_t i = 0; i < path.nodes.size(); ++i) {
+    if (fit.breaksBefore[i]) report.endl().setX(indent);
+    report.numInt(path.nodes[i]);
+    if (i + 1 < path.nodes.size()) report.put("→");
+  }
+  if (fit.breaksBefore.back()) {
+    report.endl().setX(indent).put("总长度:");
+  } else {
+    report.put("     总长度:");
+  }
+  report.numSingle(path.total).endl().fontSize(layout.points);
   const std::vector<int> rowOf = RowsOfNodes(result.rows);
   const int steps = critical ? kCriticalTraceSteps : kShortestTraceSteps;
   const core::Rgb colour = critical ? core::kRed : core::kBlue;

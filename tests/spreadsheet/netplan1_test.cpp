@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/report.h"
@@ -225,6 +226,78 @@ TEST(Netplan1, NamedRowWithoutSuccessorsIsAnOrderError) {
   const NetResult r = Solve("A2: 3\nA4: 1 | 1 | 3 | 2-3,\nA5: 2 | 0 | 13\nA6: 3 | 0 | 23\n");
   EXPECT_EQ(r.outcome, NetOutcome::kOrderError);
   EXPECT_EQ(r.orderNode, 1);
+}
+
+// A printed line of a report: where it starts, in what font size, and its text.
+struct PrintedLine {
+  double x = 0;
+  double points = 0;
+  std::string text;
+};
+
+std::vector<PrintedLine> PrintedLines(const core::Report& report) {
+  std::vector<PrintedLine> lines;
+  PrintedLine open;
+  double x = 0, points = 0;
+  for (const core::ReportOp& op : report.ops()) {
+    if (const auto* t = std::get_if<core::op::Text>(&op)) {
+      if (open.text.empty()) open = {x, points, {}};
+      open.text += t->text;
+    } else if (std::holds_alternative<core::op::EndLine>(op)) {
+      if (!open.text.empty()) lines.push_back(open);
+      open = {};
+    } else if (const auto* m = std::get_if<core::op::SetX>(&op)) {
+      x = m->twips;
+    } else if (const auto* f = std::get_if<core::op::FontSize>(&op)) {
+      points = f->points;
+    }
+  }
+  return lines;
+}
+
+// A long path's line keeps left of the path buttons: it goes on under its first node, and a
+// chain through all 30 places, too long for two lines at the screen's size, is set smaller
+// to fit them. Each path takes at most two lines and says every node and its total.
+TEST(Netplan1, LongPathLinesStayLeftOfTheButtonsOnTwoLines) {
+  std::string chain = "A2: 30 | | | 链\n";
+  for (int node = 1; node <= 30; ++node) {
+    chain += "A" + std::to_string(node + 3) + ": " + std::to_string(node) + " | " +
+             (node < 30 ? "1" : "0") + " | " + std::to_string(node) + " | " +
+             (node < 30 ? std::to_string(node + 1) + "-1," : "") + "\n";
+  }
+  const NetResult r = Solve(chain);
+  ASSERT_EQ(r.outcome, NetOutcome::kSolved);
+  ASSERT_EQ(r.critical.nodes.size(), 30u);
+  for (const NetButton button : {NetButton::kCritical, NetButton::kShortest}) {
+    const core::ResultsOutput out = NetplanReport(r, {button});
+    std::vector<PrintedLine> path;
+    for (const PrintedLine& line : PrintedLines(out.screen)) {
+      if (line.text.find("→") != std::string::npos || line.text.find("总长度") != std::string::npos)
+        path.push_back(line);
+    }
+    ASSERT_FALSE(path.empty());
+    EXPECT_LE(path.size(), 2u);
+    std::string joined;
+    for (const PrintedLine& line : path) {
+      EXPECT_GT(line.points, 0);
+      // The Song face draws the arrow as wide as a Chinese character: two cells.
+      int arrows = 0;
+      for (size_t at = line.text.find("→"); at != std::string::npos;
+           at = line.text.find("→", at + 1))
+        ++arrows;
+      const int cells = core::CellWidth(line.text) + arrows;
+      EXPECT_LE(line.x + cells * line.points * 10, kNetplanButtonsLeft) << line.text;
+      joined += line.text;
+    }
+    EXPECT_NE(joined.find(" 29 → 30"), std::string::npos) << joined;
+    EXPECT_NE(joined.find("总长度: 29"), std::string::npos) << joined;
+    EXPECT_NE(DumpText(out).find("@dots"), std::string::npos);
+  }
+  // A short path keeps the screen's size on one line.
+  const core::ResultsOutput shortOne = NetplanCriticalResults(*ShippedExample(kExample));
+  for (const PrintedLine& line : PrintedLines(shortOne.screen)) {
+    if (line.text.find("→") != std::string::npos) EXPECT_EQ(line.points, NetplanLayout().points);
+  }
 }
 
 // A button pressed again prints over its own line: only its latest press is drawn.

@@ -11,7 +11,6 @@
 // - LargestProblemResults: the results screen of every largest problem the manifest lists
 //   (each count at the top of its declared limit), as its solve shows it and after each of
 //   its buttons that add to its report.
-// Faults being mended apart are listed in kKnownFaults: reported, not failed.
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -33,43 +32,11 @@ namespace {
 using namespace everyprogram;
 using core::manifest::ExampleKind;
 
-// Faults these checks find that are being mended on their own (issue 46): reported, not
-// failed, until the mends are in; then this list goes. A problem is known when it is of the
-// program named (any, where none is) and says `says`.
-struct KnownFault {
-  const char* program;
-  const char* says;
-  const char* item;  // the issue's item that mends it
-};
-// clang-format off
-const KnownFault kKnownFaults[] = {
-    // The critical path's line, long at 30 nodes, runs on under the button "求关键路径".
-    {"NETPLAN1", "lies under Command1", "found here: NETPLAN1's path line under its button"},
-};
-// clang-format on
-
-const char* KnownItem(const QString& program, const QString& problem) {
-  for (const KnownFault& known : kKnownFaults) {
-    if ((!*known.program || program == QString::fromUtf8(known.program)) &&
-        problem.contains(QString::fromUtf8(known.says))) {
-      return known.item;
-    }
-  }
-  return nullptr;
-}
-
-// The problems of `program` that are not known faults; the known ones are reported.
-QStringList Unknown(const QString& program, const QString& where, const QStringList& problems) {
-  QStringList unknown;
-  for (const QString& problem : problems) {
-    if (const char* item = KnownItem(program, problem)) {
-      qInfo("known fault (issue 46, %s): %s %s: %s", item, qPrintable(program), qPrintable(where),
-            qPrintable(problem));
-    } else {
-      unknown << where + QStringLiteral(": ") + problem;
-    }
-  }
-  return unknown;
+// The problems found at `where` (a screen size, a screen), each said with its place.
+QStringList At(const QString& where, const QStringList& problems) {
+  QStringList said;
+  for (const QString& problem : problems) said << where + QStringLiteral(": ") + problem;
+  return said;
 }
 
 // The two screens every check runs on; the size stays set while this lives.
@@ -335,12 +302,12 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
       sizeName_ = SizeName(size);
       startProgram(name);
       if (program->kind == core::manifest::ProgramKind::kEdition) {
-        problems << Unknown(name, SizeName(size), refuseWorkbook(name, *program));
+        problems << At(SizeName(size), refuseWorkbook(name, *program));
       } else {
         storeData(*program);
         for (const QString& formName : program_->formNames()) {
           if (!program_->entryScreen(formName)) continue;
-          problems << Unknown(name, SizeName(size), refuseOn(name, formName));
+          problems << At(SizeName(size), refuseOn(name, formName));
           if (QTest::currentTestFailed()) return;
         }
       }
@@ -408,7 +375,7 @@ class LargestProblemResults : public QObject, EveryProgramFixture {
       for (const QString& red : redLines(results)) QVERIFY2(!SaysRefusal(red), qPrintable(red));
       saveScreenshot(name, results, QStringLiteral("_largest_") + SizeName(size));
       const QString where = SizeName(size) + QLatin1Char(' ') + results->objectName();
-      problems << Unknown(name, where, statecheck::StateProblems(results));
+      problems << At(where, statecheck::StateProblems(results));
       // The screen's own buttons that add to its report (a path traced, classes counted).
       for (QPushButton* button : results->findChildren<QPushButton*>()) {
         const shell::ButtonSpec* spec = results->buttonSpec(button->objectName());
@@ -423,8 +390,8 @@ class LargestProblemResults : public QObject, EveryProgramFixture {
         saveScreenshot(
             name, results,
             QStringLiteral("_largest_") + SizeName(size) + QLatin1Char('_') + button->objectName());
-        problems << Unknown(name, where + QStringLiteral(" after ") + button->text(),
-                            statecheck::StateProblems(results));
+        problems << At(where + QStringLiteral(" after ") + button->text(),
+                       statecheck::StateProblems(results));
       }
       stopProgram();
     }
