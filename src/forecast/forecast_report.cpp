@@ -104,10 +104,16 @@ void WriteChart(const ForecastResult& r, const ForecastReportLayout& layout, dou
     out.drawLine(mark.x1 + shift, mark.y1, mark.x2 + shift, mark.y2, ink);
   }
 
-  const double sx = 11000.0 / (p.n + 5);
+  // x_t = t * 11000 / (n + 5): t = 1 stands right of the Y axis (x 200) up to 50 points. On a
+  // longer series (FORECAST1 takes 90) it would stand left of it, outside the chart: there the
+  // time axis is scaled from the Y axis, its last point still left of x 11000.
+  const double wholeScale = 11000.0 / (p.n + 5);
+  const bool fromAxis = wholeScale < 200;
+  const double x0 = fromAxis ? 200 : 0;
+  const double sx = fromAxis ? (11000.0 - 200) / (p.n + 5) : wholeScale;
   double sy = 3500.0 / (ymax - ymin);
   if (ymax * sy > 3500) sy = 3500.0 / ymax;
-  auto point = [&](double t, double v) { return ChartPoint{t * sx, 8000 - sy * v}; };
+  auto point = [&](double t, double v) { return ChartPoint{x0 + t * sx, 8000 - sy * v}; };
 
   for (int i = 1; i <= p.n; ++i) {
     const ChartPoint c = point(i, p.y[i]);

@@ -3,6 +3,7 @@
 // A14 and B14, each model's own outcome, the limits named by cell, and the printer copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -302,6 +303,27 @@ TEST(Forecast1, NinetyObservationsFit) {
   EXPECT_EQ(r.problem.n, 90);
   EXPECT_NEAR(Fit(r, TrendModel::kLinear).values[100], 298, 1e-8);
   EXPECT_TRUE(SolveSheet("A2: 91\n" + Rows(3, y)).fault);
+}
+
+// On 90 observations the time axis is scaled from the Y axis: every observation and every
+// curve stands right of it (x 200) and left of the t axis's end (x 11000), the first
+// observation too, which the 50-point scale put at x 116, outside the chart.
+TEST(Forecast1, NinetyObservationsStayBetweenTheAxes) {
+  std::vector<std::string> y;
+  for (int i = 1; i <= 90; ++i) y.push_back(std::to_string(50 + (i * 37) % 23));
+  const core::ResultsOutput out = ResultsOf("A2: 90\n" + Rows(3, y));
+  const auto circles = OpsOf<core::op::Circle>(out.screen);
+  ASSERT_EQ(circles.size(), 90u);
+  for (const auto& c : circles) {
+    EXPECT_GT(c.x, 200);
+    EXPECT_LT(c.x, 11000);
+  }
+  const auto lines = OpsOf<core::op::Line>(out.screen);
+  for (const auto& l : lines) {
+    if (l.x1 == l.x2 || l.y1 == l.y2) continue;  // the axes and marks
+    EXPECT_GE(std::min(l.x1, l.x2), 200) << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+    EXPECT_LE(std::max(l.x1, l.x2), 11000) << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+  }
 }
 
 // Each row of the declared limits, in cells: letters, blank, beyond its range and at its edge;
