@@ -22,4 +22,8 @@ QColor ColorFromBgr(uint32_t bgr);
 inline constexpr uint32_t kReadableRedBgr = 0x0000B0;
 inline QColor ReadableRed() { return ColorFromBgr(kReadableRedBgr); }
 
+// The magenta of notes on those screens, RGB A000A0 (plain C000C0 reaches 4.1:1 on light
+// green, FF00FF 2.5:1).
+inline constexpr uint32_t kReadableMagentaBgr = 0xA000A0;
+
 }  // namespace platform

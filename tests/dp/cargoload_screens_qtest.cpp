@@ -5,10 +5,10 @@
 #include <QFile>
 
 #include "core/slot_file.h"
-#include "platform/colors.h"
 #include "dp/cargoload/cargoload_screens.h"
 #include "dp/cargoload_examples.h"
 #include "dp/cargoload_results.h"
+#include "platform/colors.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"

@@ -7,6 +7,7 @@
 #include "core/slot_file.h"
 #include "dp/dynprog/dynprog_screens.h"
 #include "dp/dynprog_results.h"
+#include "platform/colors.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
@@ -81,7 +82,7 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(entry->box(125)->text(), QStringLiteral(" "));
     QCOMPARE(entry->box(140)->text(), QString());
     QCOMPARE(entry->box(142)->text(), QStringLiteral("0"));
-    QCOMPARE(entry->box(142)->palette().color(QPalette::Base), QColor(Qt::red));
+    QCOMPARE(entry->box(142)->palette().color(QPalette::Base), platform::ReadableRed());
     QVERIFY(entry->box(22)->y() < entry->box(21)->y());  // the exponent stands raised
     QCOMPARE(program_->resultsScreen(ui::kResultsScreen)->windowTitle(),
              QStringLiteral("非线性规划"));

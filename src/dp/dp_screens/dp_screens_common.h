@@ -12,7 +12,7 @@
 
 namespace dp::screens {
 
-inline constexpr long long kBlue = 0xFF0000;   // &HBBGGRR: the main screen's title
+inline constexpr long long kBlue = 0xFF0000;  // &HBBGGRR: the main screen's title
 // The print-flag box's background, the readable red: white text reads 7:1 on it (4:1 on
 // plain red).
 inline constexpr long long kRed = platform::kReadableRedBgr;

@@ -4,6 +4,7 @@
 #include "forecast/theofcst_method.h"
 #include "forecast/theofcst_results.h"
 #include "forecast/theofcst_types.h"
+#include "platform/colors.h"
 #include "platform/drawn_picture.h"
 
 namespace forecast::theofcst_ui {
@@ -79,9 +80,9 @@ void AddValueBoxes(shell::EntryScreenSpec& spec) {
 void AddRightPanel(shell::EntryScreenSpec& spec) {
   spec.labels.push_back(Label(QStringLiteral("LabelPanel"), QString(), 15360, 360, 3495, 3120,
                               {"宋体", 10.5, false, -1, kPanelBgr}));
-  spec.labels.push_back(Label(QStringLiteral("Label21"),
-                              QStringLiteral("经验估计与定量分析\n相结合的预测方法"), 15480, 400,
-                              3255, 900, {"楷体_GB2312", 15.75, true, 0xC000C0, kPanelBgr}));
+  spec.labels.push_back(Label(
+      QStringLiteral("Label21"), QStringLiteral("经验估计与定量分析\n相结合的预测方法"), 15480, 400,
+      3255, 900, {"楷体_GB2312", 15.75, true, platform::kReadableMagentaBgr, kPanelBgr}));
   spec.labels.push_back(Label(QStringLiteral("Label19"), QStringLiteral("前期数量"), 15480, 1320,
                               1860, kBoxHeight, {"宋体", 10.5, false, -1, kPanelBgr}));
   spec.labels.push_back(Label(QStringLiteral("Label20"), QStringLiteral("速度曲线拐点序号"), 15480,

@@ -34,6 +34,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/colors.h"
 #include "shell/shell.h"
 #include "spreadsheet/edition_pages.h"
 #include "spreadsheet/workbook/workbook.h"
@@ -47,9 +48,9 @@ inline const QString kInputButton = QStringLiteral("Command3");
 inline const QString kSolveButton = QStringLiteral("Command2");
 inline const QString kExitButton = QStringLiteral("Command1");
 inline const QString kMessageLabel = QStringLiteral("LabelMessage");
-// The magenta of the notes an edition adds to its start screen (&HBBGGRR, RGB A000A0): dark
+// The magenta of the notes an edition adds to its start screen: the readable magenta, dark
 // enough to read on the screen's light green.
-inline constexpr long long kNoteMagenta = 0x00A000A0;
+inline constexpr long long kNoteMagenta = platform::kReadableMagentaBgr;
 
 // A results-screen button that adds to the report of the workbook read last (NETPLAN1's
 // path buttons); `press` is what the edition's report is told.
