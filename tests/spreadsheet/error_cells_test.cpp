@@ -175,9 +175,9 @@ TEST_P(ErrorCells, LogicalValuesAreRefusedAsTheirTextIs) {
     EXPECT_EQ(slot_test::DumpText(out), asText);
     int row = 0, column = 0;
     ASSERT_TRUE(sheet::ParseCellReference(c.cell, row, column));
-    const std::vector<std::string> red = slot_test::RedLines(out.screen);
-    ASSERT_EQ(red.size(), 1u) << slot_test::DumpText(out);
-    EXPECT_NE(red[0].find(sheet::CellQuote(row, column, logical)), std::string::npos) << red[0];
+    // One red message (wrapped where it is long), ending in the cell and what it shows.
+    const std::string red = slot_test::RedMessage(out.screen);
+    EXPECT_NE(red.find(sheet::CellQuote(row, column, logical)), std::string::npos) << red;
   }
 }
 

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
@@ -321,10 +322,11 @@ inline QRectF InkedBounds(const platform::ReportDrawItem& item) {
   return QRectF(left, item.bounds.top(), width, item.bounds.height());
 }
 
-// A message or note of the report (a text in a colour of its own: red, blue) that runs past
-// the right edge of the report's view as the report is drawn now (a form drawn smaller draws
-// its report smaller): the student would have to scroll to read it whole. A table in black may
-// run on; the view scrolls for it.
+// A message or note of the report (a text in a colour of its own, red or blue, that says
+// something in Chinese, not a rule) that runs past the right edge of the report's view as the
+// report is drawn now (a form drawn smaller draws its report smaller): the student would have to
+// scroll to read it whole. A table may run on, in black or in colour (a rule of dashes, a matrix's
+// rows); the view scrolls for it.
 inline QStringList ReportRoomProblems(shell::ResultsScreen* results) {
   QStringList problems;
   platform::ReportCanvas* canvas = results->canvas();
@@ -342,10 +344,16 @@ inline QStringList ReportRoomProblems(shell::ResultsScreen* results) {
   drawn.forEachItem([&](const platform::ReportDrawItem& item) {
     if (item.kind != platform::ReportDrawItem::Kind::kText || item.color == QColor(Qt::black))
       return;
+    const QString text = QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size()));
+    const bool saysSomething = std::any_of(text.begin(), text.end(), [](QChar c) {
+      return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF;  // a Chinese character
+    });
+    // A rule with a table's title in it ("----- 最后一次的单纯形表 -----") belongs to the table.
+    static const QRegularExpression rule(QStringLiteral("[-=]{10,}"));
+    if (!saysSomething || text.contains(rule)) return;
     const QRectF ink = InkedBounds(item);
     if (ink.width() > 0 && ink.right() > shownWidth + 0.5) {
-      problems << QStringLiteral("\"%1\" runs past the right edge of the view")
-                      .arg(QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size())));
+      problems << QStringLiteral("\"%1\" runs past the right edge of the view").arg(text);
     }
   });
   return problems;
