@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <filesystem>
+#include <optional>
 
 #include "core/slot_file.h"
 #include "decision/ahpeval0/ahpeval0_screens.h"
@@ -14,6 +18,7 @@
 #include "decision/ahpeval_method.h"
 #include "decision/ahpeval_results.h"
 #include "decision/ahpeval_types.h"
+#include "platform/screen_fit.h"
 #include "platform/speech.h"
 #include "platform/text_label.h"
 #include "support/limit_walk.h"
@@ -221,6 +226,42 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
       }
     }
     QVERIFY2(shownFromTheEnd.isEmpty(), qPrintable(shownFromTheEnd.join(QLatin1Char(' '))));
+  }
+
+  // The shipped example stores a third as "0.333333333333333": its box shows the number from
+  // the start, and the room inside the 480-twip box ends at a whole digit after "0.333"; with
+  // the line edit's own margins it ended inside the last 3 ("0.33" and a sliver), at both
+  // screen sizes. A shorter number shows whole.
+  void narrowBoxesShowWholeLeadingDigits() {
+    for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
+      platform::SetAvailableScreenSizeForTesting(size);
+      storeRecords(5, slot_test::ReadDescription(std::filesystem::path(ORC_TEST_DATA_DIR) /
+                                                 "../../src/decision/ahpeval0/data/ahpeval5.txt"));
+      shell::EntryScreen* e = openEntry({});  // modify slot 5, the default
+      QVERIFY(e);
+      QStringList cut;
+      int thirds = 0;
+      for (QLineEdit* box : e->findChildren<QLineEdit*>()) {
+        const QString text = box->text();
+        if (text.isEmpty()) continue;
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.rect = box->rect();
+        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+        const QMargins margins = box->textMargins();
+        // The room for text: the contents less the text margins and the edit's own 2 pixels
+        // each side.
+        const int room =
+            box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() -
+            margins.left() - margins.right() - 2 * 2;
+        const QString leading = text.left(5);
+        if (leading.startsWith(QStringLiteral("0.333"))) ++thirds;
+        if (box->fontMetrics().horizontalAdvance(leading) > room) cut << text;
+      }
+      platform::SetAvailableScreenSizeForTesting(std::nullopt);
+      QVERIFY(thirds > 0);
+      QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    }
   }
 
   // Every record of slot 5: the header and boxes 1..350.

@@ -16,6 +16,7 @@ using shell::Box;
 using shell::Label;
 
 constexpr double kBoxWidth = 480, kBoxHeight = 285, kStepX = 500, kStepY = 300;
+const QString kTitleBoxName = QStringLiteral("Text2_0");  // box 0, the problem's title
 constexpr double kCriteriaLeft = 1000, kCriteriaTop = 1500;
 constexpr double kPanelLeft = 12300, kPanelWidth = 2700;
 constexpr platform::TextStyle kSmall = {"宋体", 9};
@@ -151,7 +152,7 @@ shell::EntryScreenSpec AhpEntryScreen() {
   spec.header = {shell::HeaderField{kCriteriaCountBox}, shell::HeaderField{kAlternativesCountBox},
                  shell::HeaderField{kCriteriaCountBox, false},
                  shell::HeaderField{kAlternativesCountBox, false},
-                 shell::HeaderField{QStringLiteral("Text2_0")}};
+                 shell::HeaderField{kTitleBoxName}};
   spec.titleField = 4;
   // The counts, for the solve buttons' limits.
   spec.limitBoxes = {{kCriteriaCountLimitBox, kCriteriaCountBox},
@@ -164,6 +165,13 @@ shell::EntryScreenSpec AhpEntryScreen() {
     // A box left after typing shows its number from the start again.
     for (QLineEdit* box : screen.findChildren<QLineEdit*>()) {
       QObject::connect(box, &QLineEdit::editingFinished, box, [box] { box->setCursorPosition(0); });
+      // The grid's boxes are 480 twips wide: the line edit's own 2-pixel margins each side left
+      // room for four digits, and the example's "0.333" lost its last one. The text may run
+      // up to the frame instead.
+      const bool wide = box->objectName() == kCriteriaCountBox ||
+                        box->objectName() == kAlternativesCountBox ||
+                        box->objectName() == kTitleBoxName;
+      if (!wide) box->setTextMargins(-2, 0, -2, 0);
     }
   };
   // A new problem starts with empty counts too (their form texts "6" and "3" go).
