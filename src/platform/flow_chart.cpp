@@ -372,14 +372,12 @@ FlowNode Node(NodeShape shape, const QString& text) {
   return n;
 }
 
-FlowNode Down(FlowNode n, const QString& label) {
-  n.downLabel = label;
-  return n;
-}
-
-FlowNode Side(FlowNode n, const QString& label, const QString& text, int target) {
-  n.sideLabel = label;
-  n.sideText = text;
+FlowNode Decision(const QString& question, const QString& down, const QString& side,
+                  const QString& sideText, int target) {
+  FlowNode n = Node(NodeShape::kDecision, question);
+  n.downLabel = down;
+  n.sideLabel = side;
+  n.sideText = sideText;
   n.sideTarget = target;
   return n;
 }

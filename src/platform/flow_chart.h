@@ -55,11 +55,13 @@ struct FlowChartLayout {
   bool fits = false;  // every node fitted in the picture at the smallest font
 };
 
-// Builders for a chart's nodes: a node of a shape and text, then its arrow down, its branch to
-// the right and its loop back up on the left.
+// Builders for a chart's nodes: a node of a shape and text; a question (a diamond) with its two
+// ways on, the arrow down to the next node labelled `down` and the branch to the right labelled
+// `side` into the box `sideText` (which ends there, or rejoins node `target`); and a node's loop
+// back up on the left.
 FlowNode Node(NodeShape shape, const QString& text);
-FlowNode Down(FlowNode n, const QString& label);
-FlowNode Side(FlowNode n, const QString& label, const QString& text, int target = -1);
+FlowNode Decision(const QString& question, const QString& down, const QString& side,
+                  const QString& sideText, int target = -1);
 FlowNode Loop(FlowNode n, int target, const QString& label);
 
 // Draws `chart` on a white picture of `size` pixels; `layout`, when given, receives where.

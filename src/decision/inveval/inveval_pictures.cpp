@@ -13,12 +13,11 @@
 namespace decision::inveval_ui {
 namespace {
 
-using platform::Down;
+using platform::Decision;
 using platform::FlowChart;
 using platform::Formula;
 using platform::Loop;
 using platform::Node;
-using platform::Side;
 using S = platform::NodeShape;
 namespace f = platform::formula;
 
@@ -44,15 +43,13 @@ FlowChart RateSearchChart() {
       Node(S::kInOut,
            QStringLiteral("读入各年现金流入量、流出量，\n投资总额、贴现率初值 r、误差范围")),
       Node(S::kProcess, QStringLiteral("净现值 NPV = Σ 各年净现金流量 ÷ (1+r)^t")),
-      Down(Side(Node(S::kDecision, QStringLiteral("|NPV| < 误差范围×投资总额？")),
-                QStringLiteral("是"), QStringLiteral("r 即内部报酬率，\n打印结果")),
-           QStringLiteral("否")),
-      Down(Side(Node(S::kDecision, QStringLiteral("NPV 变号？")), QStringLiteral("是"),
-                QStringLiteral("在这一步内对分逼近，\n得内部报酬率 r")),
-           QStringLiteral("否")),
+      Decision(QStringLiteral("|NPV| < 误差范围×投资总额？"), QStringLiteral("否"),
+               QStringLiteral("是"), QStringLiteral("r 即内部报酬率，\n打印结果")),
+      Decision(QStringLiteral("NPV 变号？"), QStringLiteral("否"), QStringLiteral("是"),
+               QStringLiteral("在这一步内对分逼近，\n得内部报酬率 r")),
       Node(S::kProcess, QStringLiteral("NPV≥0：r = r + 0.001\nNPV<0：r = r - 0.001")),
-      Loop(Side(Node(S::kDecision, QStringLiteral("r ≤ 0？")), QStringLiteral("是"),
-                QStringLiteral("贴现率已降至0，\n无法达到误差范围")),
+      Loop(Decision(QStringLiteral("r ≤ 0？"), QString(), QStringLiteral("是"),
+                    QStringLiteral("贴现率已降至0，\n无法达到误差范围")),
            1, QStringLiteral("否")),
   };
   return c;

@@ -9,11 +9,10 @@
 namespace spreadsheet::linprog1_ui {
 namespace {
 
-using platform::Down;
+using platform::Decision;
 using platform::FlowChart;
 using platform::Loop;
 using platform::Node;
-using platform::Side;
 using S = platform::NodeShape;
 
 const QColor kInk(0x1A, 0x23, 0x3A);
@@ -93,18 +92,15 @@ FlowChart SolvePressChart() {
   c.nodes = {
       Node(S::kInOut, QStringLiteral("读工作簿，打印原始数据")),
       Node(S::kProcess, QStringLiteral("大M法填单纯形表，\nK=0")),
-      Down(Side(Node(S::kDecision, QStringLiteral("K<100？")), QStringLiteral("否"),
-                QStringLiteral("结束")),
-           QStringLiteral("是")),
+      Decision(QStringLiteral("K<100？"), QStringLiteral("是"), QStringLiteral("否"),
+               QStringLiteral("结束")),
       Node(S::kProcess, QStringLiteral("调用DCXF1或DCXF，\nK=K+1")),
-      Down(Loop(Side(Node(S::kDecision, QStringLiteral("p(99)=？")), QStringLiteral("0"),
-                     QStringLiteral("打印无解，\n结束")),
-                2, QStringLiteral("1")),
-           QStringLiteral("-1")),
+      Loop(Decision(QStringLiteral("p(99)=？"), QStringLiteral("-1"), QStringLiteral("0"),
+                    QStringLiteral("打印无解，\n结束")),
+           2, QStringLiteral("1")),
       Node(S::kInOut, QStringLiteral("检验约束，打印最优解\n和目标函数值")),
-      Down(Side(Node(S::kDecision, QStringLiteral("整数解？")), QStringLiteral("否"),
-                QStringLiteral("割平面法\n求整数解"), 7),
-           QStringLiteral("是")),
+      Decision(QStringLiteral("整数解？"), QStringLiteral("是"), QStringLiteral("否"),
+               QStringLiteral("割平面法\n求整数解"), 7),
       Node(S::kTerminal, QStringLiteral("结束")),
   };
   return c;
@@ -116,14 +112,12 @@ FlowChart PivotChart() {
   c.nodes = {
       Node(S::kTerminal, QStringLiteral("DCXF1(n, m, p, a)")),
       Node(S::kProcess, QStringLiteral("p(99)=1")),
-      Down(Side(Node(S::kDecision, QStringLiteral("检验数有负？")), QStringLiteral("无"),
-                QStringLiteral("最优：\np(99)=-1，\n返回")),
-           QStringLiteral("有")),
+      Decision(QStringLiteral("检验数有负？"), QStringLiteral("有"), QStringLiteral("无"),
+               QStringLiteral("最优：\np(99)=-1，\n返回")),
       Node(S::kProcess, QStringLiteral("进基列k：检验数最小的负数\n（DCXF只取列1～p(0)）")),
       Node(S::kProcess, QStringLiteral("出基行r：a(i,k)>0且右端≥0\n的行中比值最小者")),
-      Down(Side(Node(S::kDecision, QStringLiteral("有r？")), QStringLiteral("无"),
-                QStringLiteral("打印无解，\np(99)=0，\n返回")),
-           QStringLiteral("有")),
+      Decision(QStringLiteral("有r？"), QStringLiteral("有"), QStringLiteral("无"),
+               QStringLiteral("打印无解，\np(99)=0，\n返回")),
       Node(S::kProcess, QStringLiteral("以a(r,k)为主元消元\n（检验行一同变换），\np(r)=k")),
       Node(S::kTerminal, QStringLiteral("返回")),
   };
