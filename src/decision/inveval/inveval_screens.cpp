@@ -86,9 +86,8 @@ shell::EntryScreenSpec InvestScreen() {
             8400, 7440, 330),
   };
   spec.build = [](shell::ShellScreen& screen) {
-    platform::AddPicture(&screen, kRateSearchChart, 7800, 6840, 7200, 4080, [](QSize size) {
-      return platform::DrawFlowChart(RateSearchChart(), size);
-    });
+    platform::AddPicture(&screen, kRateSearchChart, 7800, 6840, 7200, 4080,
+                         platform::FlowChartDrawing(&RateSearchChart));
   };
   spec.boxes.push_back(Box(kInvestYearsBox, 1500, 1200, 900, 360, QStringLiteral(" ")));
   spec.boxes.push_back(Box(kInvestAmountBox, 4800, 1200, 1500, 360, QStringLiteral(" ")));
