@@ -92,4 +92,8 @@ QPixmap DrawTablePicture(const TablePicture& t, QSize size) {
   return picture;
 }
 
+std::function<QPixmap(QSize)> TablePictureDrawing(TablePicture table) {
+  return [table = std::move(table)](QSize size) { return DrawTablePicture(table, size); };
+}
+
 }  // namespace platform

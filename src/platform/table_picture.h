@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,9 @@ struct TablePicture {
 
 // `table` drawn on a picture of `size` pixels.
 QPixmap DrawTablePicture(const TablePicture& table, QSize size);
+
+// The drawing of `table`, for a picture drawn at its size (AddPicture).
+std::function<QPixmap(QSize)> TablePictureDrawing(TablePicture table);
 
 // Where cell (row, column) is drawn on a picture of `size`, in its pixels.
 QRectF TableCellRect(const TablePicture& table, QSize size, int row, int column);

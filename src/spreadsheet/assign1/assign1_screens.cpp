@@ -30,10 +30,9 @@ constexpr int kSize = static_cast<int>(std::size(kCosts));
 const QColor kCostInk(0x80, 0x00, 0x80);  // purple, as the note under the table says
 
 void AddExampleTable(shell::ShellScreen& screen) {
-  const platform::TablePicture table = ExampleTable();
-  auto* picture = platform::AddPicture(
-      &screen, kExampleTable, kPictureLeft, kPictureTop, kPictureWidth, kPictureHeight,
-      [table](QSize size) { return platform::DrawTablePicture(table, size); });
+  auto* picture =
+      platform::AddPicture(&screen, kExampleTable, kPictureLeft, kPictureTop, kPictureWidth,
+                           kPictureHeight, platform::TablePictureDrawing(ExampleTable()));
   picture->lower();  // under the note
   const double left = kPictureLeft + kGridLeft, top = kPictureTop + kGridTop;
   platform::AddLine(&screen, kCornerDiagonal, left, top, left + kCornerWidth, top + kHeaderHeight);

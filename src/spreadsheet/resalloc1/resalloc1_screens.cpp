@@ -35,9 +35,9 @@ double UnitLeft(int unit) { return kTableLeft + kCornerWidth + kUnitWidth * unit
 void AddExampleTable(shell::ShellScreen& screen) {
   // One pixel more than the grid, so its right and bottom lines lie inside the picture.
   const platform::TablePicture table = ExampleTable();
-  auto* picture = platform::AddPicture(
-      &screen, kExampleTable, kTableLeft, kTableTop, table.design.width(), table.design.height(),
-      [table](QSize size) { return platform::DrawTablePicture(table, size); });
+  auto* picture =
+      platform::AddPicture(&screen, kExampleTable, kTableLeft, kTableTop, table.design.width(),
+                           table.design.height(), platform::TablePictureDrawing(table));
   picture->lower();  // under the corner caption and the header boxes
   const double cornerRight = kTableLeft + kCornerWidth, headerBottom = kTableTop + kHeaderHeight;
   platform::AddLine(&screen, kCornerDiagonal, kTableLeft, kTableTop, cornerRight, headerBottom);

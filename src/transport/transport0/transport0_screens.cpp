@@ -132,9 +132,8 @@ shell::MainScreenSpec MainScreen() {
   spec.build = [](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, 0x80C0FF);
     // Between the overview's two texts, on the same white.
-    platform::AddPicture(&screen, kOverviewPicture, 9600, 2160, 9000, 3240, [](QSize size) {
-      return platform::DrawTablePicture(OverviewTable(), size);
-    });
+    platform::AddPicture(&screen, kOverviewPicture, 9600, 2160, 9000, 3240,
+                         platform::TablePictureDrawing(OverviewTable()));
   };
   return spec;
 }
