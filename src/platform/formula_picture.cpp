@@ -28,11 +28,7 @@ QString ScriptText(const QString& text, qsizetype& i) {
   return inside;
 }
 
-Formula Plain(const QString& text) {
-  Formula f;
-  f.text = text;
-  return f;
-}
+Formula Plain(const QString& text) { return {Kind::kText, text, {}}; }
 
 }  // namespace
 
@@ -62,47 +58,22 @@ Formula Text(const QString& text) {
   return parts.size() == 1 ? parts.front() : Row(std::move(parts));
 }
 
-Formula Row(std::vector<Formula> parts) {
-  Formula f;
-  f.kind = Kind::kRow;
-  f.parts = std::move(parts);
-  return f;
-}
+Formula Row(std::vector<Formula> parts) { return {Kind::kRow, {}, std::move(parts)}; }
 
-Formula Column(std::vector<Formula> lines) {
-  Formula f;
-  f.kind = Kind::kColumn;
-  f.parts = std::move(lines);
-  return f;
-}
+Formula Column(std::vector<Formula> lines) { return {Kind::kColumn, {}, std::move(lines)}; }
 
 Formula Fraction(Formula numerator, Formula denominator) {
-  Formula f;
-  f.kind = Kind::kFraction;
-  f.parts = {std::move(numerator), std::move(denominator)};
-  return f;
+  return {Kind::kFraction, {}, {std::move(numerator), std::move(denominator)}};
 }
 
-Formula Root(Formula radicand) {
-  Formula f;
-  f.kind = Kind::kRoot;
-  f.parts = {std::move(radicand)};
-  return f;
-}
+Formula Root(Formula radicand) { return {Kind::kRoot, {}, {std::move(radicand)}}; }
 
 Formula Scripts(Formula base, Formula sub, Formula sup) {
-  Formula f;
-  f.kind = Kind::kScripts;
-  f.parts = {std::move(base), std::move(sub), std::move(sup)};
-  return f;
+  return {Kind::kScripts, {}, {std::move(base), std::move(sub), std::move(sup)}};
 }
 
 Formula Operator(const QString& symbol, Formula below, Formula above) {
-  Formula f;
-  f.kind = Kind::kOperator;
-  f.text = symbol;
-  f.parts = {std::move(below), std::move(above)};
-  return f;
+  return {Kind::kOperator, symbol, {std::move(below), std::move(above)}};
 }
 
 }  // namespace formula
