@@ -11,8 +11,7 @@ namespace {
 
 // Pixels per twip of the design, across and down, at `size`.
 QPointF Scale(const TablePicture& t, QSize size) {
-  return QPointF(size.width() / (t.design.width() / kTwipsPerPixel) / kTwipsPerPixel,
-                 size.height() / (t.design.height() / kTwipsPerPixel) / kTwipsPerPixel);
+  return QPointF(size.width() / t.design.width(), size.height() / t.design.height());
 }
 
 // The grid lines' places in pixels: `count` + 1 edges from `start`.
