@@ -4,6 +4,7 @@
 // also when its size changes after the first showing (the window moved to a smaller screen).
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 #include <QPixmap>
 #include <QSize>
@@ -11,6 +12,14 @@
 #include <functional>
 
 namespace platform {
+
+// The colours that pictures drawn in code share: their paper, the ink of their lines, frames and
+// captions, the red of what they mark (an arrow's label, a value found, the best choice), and
+// the thin frame round their edge.
+inline const QColor kPicturePaper(0xFB, 0xFB, 0xF6);
+inline const QColor kPictureInk(0x2B, 0x3A, 0x55);
+inline const QColor kPictureMark(0xB0, 0x1E, 0x1E);
+inline const QColor kPictureFrame(0xA8, 0xB4, 0xC8);
 
 class DrawnPicture : public QLabel {
  public:

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/drawn_picture.h"
 #include "platform/fonts.h"
 
 namespace platform {
@@ -24,9 +25,6 @@ constexpr double kSmallestPoints = 6.5;
 constexpr int kTextFlags = Qt::AlignCenter;
 // A text may break after these (and where it says "\n").
 const QString kBreakAfter = QStringLiteral("，；：、。,;: ）)");
-
-const QColor kLine(0x2B, 0x3A, 0x55);
-const QColor kLabel(0xB0, 0x1E, 0x1E);
 
 QColor Fill(NodeShape shape) {
   switch (shape) {
@@ -190,7 +188,7 @@ void Arrow(QPainter& p, QPointF from, QPointF to) {
   const QPointF normal(-d.y(), d.x());
   const QPolygonF head({to, to - d * 6 + normal * 3, to - d * 6 - normal * 3});
   p.save();
-  p.setBrush(kLine);
+  p.setBrush(kPictureInk);
   p.drawPolygon(head);
   p.restore();
 }
@@ -224,7 +222,7 @@ QRectF Label(QPainter& p, const QString& text, QPointF at, double points, Qt::Al
   p.save();
   const QFont font = platform::FontFor(platform::kHei, points - 0.5);
   p.setFont(font);
-  p.setPen(kLabel);
+  p.setPen(kPictureMark);
   const QFontMetricsF fm(font);
   QRectF place(QPointF(0, 0), QSizeF(fm.horizontalAdvance(text), fm.height()));
   place.moveCenter(at);
@@ -266,7 +264,7 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
   double y = kMargin;
   if (!chart.title.isEmpty()) {
     p.setFont(platform::FontFor(platform::kHei, g.points + 0.5, true));
-    p.setPen(kLine);
+    p.setPen(kPictureInk);
     p.drawText(QRectF(kMargin, y, size.width() - 2 * kMargin, g.titleHeight), kTextFlags,
                BreakText(QFontMetricsF(p.font()), chart.title, size.width() - 2 * kMargin));
     y += g.titleHeight;
@@ -285,7 +283,7 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
     sides[i] = QRectF(g.sideLeft, top, g.sideWidth, h);
   }
 
-  p.setPen(QPen(kLine, 1.2));
+  p.setPen(QPen(kPictureInk, 1.2));
   p.setFont(font);
   std::vector<PendingLabel> labels;
   for (size_t i = 0; i < chart.nodes.size(); ++i) {
@@ -330,14 +328,14 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
   for (size_t i = 0; i < chart.nodes.size(); ++i) {
     const FlowNode& n = chart.nodes[i];
     const QRectF& r = rects[i];
-    p.setPen(QPen(kLine, 1.2));
+    p.setPen(QPen(kPictureInk, 1.2));
     Shape(p, n.shape, r);
     p.setPen(Qt::black);
     const double tw = TextWidth(n.shape, r.width());
     p.drawText(QRectF(r.center().x() - tw / 2, r.top(), tw, r.height()), kTextFlags, g.texts[i]);
     if (!n.sideText.isEmpty()) {
       const QRectF& s = sides[i];
-      p.setPen(QPen(kLine, 1.2));
+      p.setPen(QPen(kPictureInk, 1.2));
       // A branch that ends is rounded at its corners; its text keeps the box's room.
       if (n.sideTarget >= 0) {
         Shape(p, NodeShape::kProcess, s);

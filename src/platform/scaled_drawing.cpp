@@ -5,11 +5,6 @@
 #include "platform/fonts.h"
 
 namespace platform {
-namespace {
-
-const QColor kInk(0x2B, 0x3A, 0x55);
-
-}  // namespace
 
 ScaledDrawing::ScaledDrawing(QSize size, QSizeF designed, QColor paper)
     : picture_(size), paper_(paper) {
@@ -25,7 +20,7 @@ ScaledDrawing::ScaledDrawing(QSize size, QSizeF designed, QColor paper)
 
 void ScaledDrawing::labelledBox(const QRectF& box, const QString& text, const QColor& fill,
                                 double points) {
-  painter_.setPen(QPen(kInk, 1));
+  painter_.setPen(QPen(kPictureInk, 1));
   painter_.setBrush(fill);
   painter_.drawRoundedRect(box, 3, 3);
   painter_.setPen(Qt::black);
@@ -34,7 +29,7 @@ void ScaledDrawing::labelledBox(const QRectF& box, const QString& text, const QC
 }
 
 void ScaledDrawing::title(const QString& text, double width) {
-  painter_.setPen(kInk);
+  painter_.setPen(kPictureInk);
   painter_.setFont(FontFor(kSong, 8, true));
   painter_.drawText(QRectF(4, 2, width - 8, 14), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
@@ -51,7 +46,7 @@ void ScaledDrawing::formula(const QRectF& box, const Formula& formula, FormulaSt
 
 QPixmap ScaledDrawing::finish() {
   painter_.resetTransform();
-  painter_.setPen(QPen(QColor(0xA8, 0xB4, 0xC8), 1));
+  painter_.setPen(QPen(kPictureFrame, 1));
   painter_.setBrush(Qt::NoBrush);
   painter_.drawRect(QRectF(0.5, 0.5, picture_.width() - 1, picture_.height() - 1));
   painter_.end();

@@ -17,7 +17,7 @@ namespace platform {
 class ScaledDrawing {
  public:
   // A picture of `size` pixels on `paper`, with a painter for a drawing of `designed` pixels.
-  ScaledDrawing(QSize size, QSizeF designed, QColor paper = QColor(0xFB, 0xFB, 0xF6));
+  ScaledDrawing(QSize size, QSizeF designed, QColor paper = kPicturePaper);
 
   QPainter& painter() { return painter_; }
 

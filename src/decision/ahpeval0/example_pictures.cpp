@@ -13,8 +13,6 @@
 namespace decision::ahpeval_ui {
 namespace {
 
-const QColor kInk(0x2B, 0x3A, 0x55);
-const QColor kMark(0xB0, 0x1E, 0x1E);
 const QColor kGoal(0xFC, 0xE1, 0xCC), kCriterion(0xFF, 0xFF, 0x80), kSupplier(0x80, 0xFF, 0xFF);
 
 // The six criteria of the example, in the order of B1..B6.
@@ -70,7 +68,7 @@ QPixmap HierarchyPicture(QSize size) {
     drawing.labelledBox(suppliers[static_cast<size_t>(i)], QStringLiteral("供应商 C%1").arg(i + 1),
                         kSupplier, 8);
   }
-  p.setPen(kInk);
+  p.setPen(platform::kPictureInk);
   p.setFont(Song(8, true));
   const QString levels[] = {QStringLiteral("目标层"), QStringLiteral("准则层"),
                             QStringLiteral("方案层")};
@@ -95,12 +93,12 @@ QPixmap CriteriaMatrixPicture(QSize size) {
   p.setFont(Song(7.5));
   for (int j = 1; j <= n + 1; ++j) {
     const QRectF r(left + head + cell * (j - 1), top, cell, row);
-    p.setPen(kInk);
+    p.setPen(platform::kPictureInk);
     p.drawText(r, Qt::AlignCenter, j <= n ? QStringLiteral("B%1").arg(j) : QStringLiteral("W"));
   }
   for (int i = 1; i <= n; ++i) {
     const double y = top + row * i;
-    p.setPen(kInk);
+    p.setPen(platform::kPictureInk);
     p.drawText(QRectF(left, y, head, row), Qt::AlignCenter, QStringLiteral("B%1").arg(i));
     for (int j = 1; j <= n; ++j) {
       const QRectF r(left + head + cell * (j - 1), y, cell, row);
@@ -114,7 +112,7 @@ QPixmap CriteriaMatrixPicture(QSize size) {
       p.drawText(r, Qt::AlignCenter, text.left(5));
     }
     const QRectF w(left + head + cell * n, y, cell, row);
-    p.setPen(kMark);
+    p.setPen(platform::kPictureMark);
     const auto weight = static_cast<size_t>(i);
     p.drawText(w, Qt::AlignCenter,
                weight < solved.criteriaWeights.size() ? Weight(solved.criteriaWeights[weight])
@@ -145,11 +143,11 @@ QPixmap CompositeWeightsPicture(QSize size) {
     p.setPen(Qt::NoPen);
     p.setBrush(i == solved.best ? QColor(0xE8, 0x8B, 0x3C) : QColor(0x5B, 0x8F, 0xD6));
     p.drawRect(QRectF(left, y + 2, length, 12));
-    p.setPen(i == solved.best ? kMark : Qt::black);
+    p.setPen(i == solved.best ? platform::kPictureMark : Qt::black);
     p.drawText(QRectF(left + length + 3, y, 40, 16), Qt::AlignLeft | Qt::AlignVCenter, Weight(w));
   }
   if (solved.best > 0) {
-    p.setPen(kMark);
+    p.setPen(platform::kPictureMark);
     p.setFont(Song(8, true));
     p.drawText(QRectF(4, top + row * na + 2, 190, 16), Qt::AlignHCenter | Qt::AlignVCenter,
                QStringLiteral("最佳供应商：C%1").arg(solved.best));

@@ -21,8 +21,6 @@ using platform::Node;
 using S = platform::NodeShape;
 namespace f = platform::formula;
 
-const QColor kInk(0x2B, 0x3A, 0x55);
-
 QFont Song(double points, bool bold = false) {
   return platform::FontFor(platform::kSong, points, bold);
 }
@@ -79,7 +77,7 @@ QPixmap RatioChainPicture(QSize size) {
   const QRectF roa(58, 58, 92, h), multiplier(239, 58, 92, h);
   const QRectF margin(4, 108, 90, h), turnover(114, 108, 90, h), debt(214, 108, 142, h);
   // The joins first, the boxes over them.
-  p.setPen(QPen(kInk, 1.2));
+  p.setPen(QPen(platform::kPictureInk, 1.2));
   for (const auto& [from, to] :
        {std::pair{roe, roa}, std::pair{roe, multiplier}, std::pair{roa, margin},
         std::pair{roa, turnover}, std::pair{multiplier, debt}}) {
@@ -92,7 +90,7 @@ QPixmap RatioChainPicture(QSize size) {
   drawing.labelledBox(turnover, QStringLiteral("资产周转率"), bottom, 9);
   drawing.labelledBox(debt, QStringLiteral("1 ÷ (1-资产负债率)"), bottom, 9);
   // The operators between the boxes they join.
-  p.setPen(QColor(0xB0, 0x1E, 0x1E));
+  p.setPen(platform::kPictureMark);
   p.setFont(Song(12, true));
   p.drawText(QRectF(150, 58, 89, h), Qt::AlignCenter, QStringLiteral("×"));
   p.drawText(QRectF(94, 108, 20, h), Qt::AlignCenter, QStringLiteral("×"));
@@ -127,7 +125,7 @@ QPixmap RatioProgramPicture(QSize size) {
       p.setBrush(years[y]);
       p.drawRect(column);
       // The ratio above its bar, to two places.
-      p.setPen(kInk);
+      p.setPen(platform::kPictureInk);
       p.setFont(Song(6.5));
       p.drawText(QRectF(column.center().x() - 12, column.top() - 11, 24, 10),
                  Qt::AlignHCenter | Qt::AlignBottom, QString::number(v, 'f', 2));
@@ -137,7 +135,7 @@ QPixmap RatioProgramPicture(QSize size) {
     p.drawText(QRectF(left + group * k, baseline + 1, group, 30), Qt::AlignHCenter | Qt::AlignTop,
                names[k]);
   }
-  p.setPen(QPen(kInk, 1));
+  p.setPen(QPen(platform::kPictureInk, 1));
   p.drawLine(QPointF(left, baseline), QPointF(right, baseline));
   // Which colour is which year, top left.
   double x = left;
@@ -175,7 +173,7 @@ QPixmap InvestProgramPicture(QSize size) {
     p.setBrush(c >= 0 ? QColor(0x6A, 0xB0, 0x5A) : QColor(0xD0, 0x4A, 0x3A));
     p.drawRect(QRectF(left + step * t + 1, std::min(y, zero), step - 2, std::abs(y - zero)));
   }
-  p.setPen(QPen(kInk, 1));
+  p.setPen(QPen(platform::kPictureInk, 1));
   p.drawLine(QPointF(left - 4, zero), QPointF(right + 4, zero));
   p.setFont(Song(7));
   p.setPen(Qt::black);
@@ -192,7 +190,7 @@ QPixmap InvestProgramPicture(QSize size) {
   p.setFont(Song(8.5));
   double y = 10;
   for (int i = 0; i < found.size(); ++i) {
-    p.setPen(i < 2 ? kInk : QColor(0xB0, 0x1E, 0x1E));
+    p.setPen(i < 2 ? platform::kPictureInk : platform::kPictureMark);
     p.drawText(QRectF(282, y, 156, 18), Qt::AlignLeft | Qt::AlignVCenter, found[i]);
     y += 19;
   }

@@ -22,7 +22,6 @@ double Inflection() { return std::log(kB) / kC; }
 
 // Both curves are drawn for 328 by 256 pixels.
 const QSizeF kCurveDesign(328, 256);
-const QColor kInk(0x2B, 0x3A, 0x55);
 const QColor kCurve(0x1F, 0x6F, 0xB5);
 const QColor kRed(0xC6, 0x28, 0x28);
 const QColor kBlue(0x20, 0x40, 0xE0);
@@ -44,7 +43,7 @@ struct Plot {
 // The axes, named, and the curve `f` on them.
 void DrawAxesAndCurve(QPainter& p, const Plot& plot, const QString& valueName,
                       const std::function<double(double)>& f, QColor colour) {
-  p.setPen(QPen(kInk, 1.4));
+  p.setPen(QPen(platform::kPictureInk, 1.4));
   const QPointF origin = plot.at(0, 0);
   p.drawLine(origin, plot.at(kLastPeriod * 1.04, 0));
   p.drawLine(origin, QPointF(origin.x(), plot.area.top() - 6));
@@ -68,7 +67,7 @@ QPixmap GrowthCurvePicture(QSize size) {
   const Plot plot{QRectF(30, 40, kCurveDesign.width() - 48, kCurveDesign.height() - 70), kA * 1.1};
   DrawAxesAndCurve(p, plot, QStringLiteral("X(t)"), &Growth, kCurve);
   // The ceiling A, which the curve nears but never reaches.
-  p.setPen(QPen(kInk, 1, Qt::DashLine));
+  p.setPen(QPen(platform::kPictureInk, 1, Qt::DashLine));
   p.drawLine(plot.at(0, kA), plot.at(kLastPeriod, kA));
   p.setFont(Hei(8.5));
   p.drawText(QRectF(plot.at(kLastPeriod, kA) + QPointF(-120, -16), QSizeF(120, 14)), Qt::AlignRight,
@@ -112,10 +111,10 @@ QPixmap SpeedCurvePicture(QSize size) {
   }
   DrawAxesAndCurve(p, plot, QStringLiteral("每期数值"), &Speed, kRed);
   // Its peak stands at the inflection period of the growth curve.
-  p.setPen(QPen(kInk, 1, Qt::DashLine));
+  p.setPen(QPen(platform::kPictureInk, 1, Qt::DashLine));
   p.drawLine(plot.at(k, peak), plot.at(k, 0));
   p.setFont(Hei(8.5, true));
-  p.setPen(kInk);
+  p.setPen(platform::kPictureInk);
   p.drawText(QRectF(plot.at(k, peak) + QPointF(-60, -26), QSizeF(120, 16)), Qt::AlignCenter,
              QStringLiteral("增长最快"));
   p.setFont(Hei(8));

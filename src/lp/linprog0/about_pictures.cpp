@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "platform/drawn_picture.h"
 #include "platform/fonts.h"
 
 namespace lp::linprog0_ui {
@@ -18,7 +19,6 @@ QFont Song(double points, bool bold = false) {
   return platform::FontFor(platform::kSong, points, bold);
 }
 
-const QColor kInk(0x2B, 0x3A, 0x55);
 const QColor kRed(0xC6, 0x28, 0x28);
 
 }  // namespace
@@ -26,7 +26,7 @@ const QColor kRed(0xC6, 0x28, 0x28);
 // Maximise 3x1 + 2x2 with x1 + x2 <= 4, x1 + 3x2 <= 6, x >= 0: the optimum is (4, 0), 12.
 QPixmap WorkedExamplePicture(QSize size) {
   QPixmap picture(size);
-  picture.fill(QColor(0xFB, 0xFB, 0xF6));
+  picture.fill(platform::kPicturePaper);
   QPainter p(&picture);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -56,7 +56,7 @@ QPixmap WorkedExamplePicture(QSize size) {
   p.setPen(QPen(QColor(0xE0, 0xE4, 0xEA), 1));
   for (int k = 1; k <= 7; ++k) p.drawLine(at(k, 0), at(k, 5));
   for (int k = 1; k <= 5; ++k) p.drawLine(at(0, k), at(7, k));
-  p.setPen(QPen(kInk, 1.5));
+  p.setPen(QPen(platform::kPictureInk, 1.5));
   p.drawLine(at(0, 0), at(7.2, 0));
   p.drawLine(at(0, 0), at(0, 5.2));
   p.setFont(Hei(8.5 * s));
@@ -85,7 +85,7 @@ QPixmap WorkedExamplePicture(QSize size) {
   p.setBrush(QColor(0xFF, 0xE0, 0xC0));
   p.drawPath(region);
   p.setFont(Hei(9 * s));
-  p.setPen(kInk);
+  p.setPen(platform::kPictureInk);
   p.drawText(QRectF(at(0.5, 0.35), at(2.6, 1.0)), Qt::AlignCenter, QStringLiteral("可行域"));
 
   // The constraint lines.
@@ -109,7 +109,7 @@ QPixmap WorkedExamplePicture(QSize size) {
 
   // The vertices; the optimum in red.
   const QPointF vertices[] = {at(0, 0), at(0, 2), at(3, 1), at(4, 0)};
-  p.setPen(QPen(kInk, 1));
+  p.setPen(QPen(platform::kPictureInk, 1));
   p.setBrush(Qt::white);
   for (const QPointF& v : vertices) p.drawEllipse(v, 3.5 * s, 3.5 * s);
   p.setBrush(kRed);
@@ -128,7 +128,7 @@ QPixmap WorkedExamplePicture(QSize size) {
                             "每次换基走到目标函数值更大的相邻顶点，到没有更好的相邻顶点时"
                             "就得到最优解。用“LP程序2”或“过程显示”求解本例，从原点出发，"
                             "依次经过 (0, 2)、(3, 1)，最后到达 (4, 0)。"));
-  p.setPen(QPen(QColor(0xA8, 0xB4, 0xC8), 1));
+  p.setPen(QPen(platform::kPictureFrame, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
   return picture;

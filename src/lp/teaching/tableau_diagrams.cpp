@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "platform/colors.h"
+#include "platform/drawn_picture.h"
 #include "platform/fonts.h"
 
 namespace lp::teaching {
 namespace {
 
-const QColor kInk(0x2B, 0x3A, 0x55);
 const QColor kTitle(0x1F, 0x4E, 0x8C);
 
 QFont Hei(double points, bool bold = false) {
@@ -18,7 +18,7 @@ QFont Hei(double points, bool bold = false) {
 }
 
 void Cell(QPainter& p, const QRectF& r, const QColor& fill, const QString& text, double points) {
-  p.setPen(QPen(kInk, 1));
+  p.setPen(QPen(platform::kPictureInk, 1));
   p.setBrush(fill);
   p.drawRect(r);
   p.setFont(Hei(points));
@@ -40,12 +40,12 @@ double Lines(QPainter& p, const QStringList& lines, double left, double top, dou
 
 QPixmap Blank(QSize size) {
   QPixmap picture(size);
-  picture.fill(QColor(0xFB, 0xFB, 0xF6));
+  picture.fill(platform::kPicturePaper);
   return picture;
 }
 
 void Frame(QPainter& p, QSize size) {
-  p.setPen(QPen(QColor(0xA8, 0xB4, 0xC8), 1));
+  p.setPen(QPen(platform::kPictureFrame, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(0.5, 0.5, size.width() - 1, size.height() - 1));
 }
@@ -80,7 +80,7 @@ QPixmap TableauLayoutPicture(QSize size) {
   double x = left;
   for (int c = 0; c < 5; ++c) {
     p.setFont(Hei(7 * s));
-    p.setPen(kInk);
+    p.setPen(platform::kPictureInk);
     p.drawText(QRectF(x, headTop, widths[c], 16 * s), Qt::AlignCenter, heads[c]);
     x += widths[c];
   }
@@ -94,7 +94,7 @@ QPixmap TableauLayoutPicture(QSize size) {
   };
   for (int r = 0; r < 3; ++r) {
     p.setFont(Hei(7.5 * s));
-    p.setPen(kInk);
+    p.setPen(platform::kPictureInk);
     p.drawText(QRectF(2, y, left - 4, rowHeights[r]), Qt::AlignRight | Qt::AlignVCenter,
                rowNames[r]);
     x = left;
@@ -104,13 +104,13 @@ QPixmap TableauLayoutPicture(QSize size) {
       if (c == 4 && r < 2) fill = r == 0 ? QColor(0xF4, 0xF4, 0xF4) : rhs;
       if (c == 0 && r != 1) fill = QColor(0xF4, 0xF4, 0xF4);
       if (r == 2 && (c == 2 || c == 3)) {  // the check row's text spans columns 1..nk+m
-        p.setPen(QPen(kInk, 1));
+        p.setPen(QPen(platform::kPictureInk, 1));
         p.setBrush(fill);
         p.drawRect(QRectF(x, y, widths[c], rowHeights[r]));
       } else if (!(r == 2 && c == 1)) {
         Cell(p, QRectF(x, y, widths[c], rowHeights[r]), fill, cells[r][c], 7.5 * s);
       } else {
-        p.setPen(QPen(kInk, 1));
+        p.setPen(QPen(platform::kPictureInk, 1));
         p.setBrush(fill);
         p.drawRect(QRectF(x, y, widths[c], rowHeights[r]));
       }
@@ -155,7 +155,7 @@ QPixmap EntryLayoutPicture(QSize size) {
   p.drawText(QRectF(4, 4, w - 8, 20 * s), Qt::AlignCenter,
              QStringLiteral("数据屏幕的文本框 Text2(k)"));
   p.setFont(Hei(8 * s));
-  p.setPen(kInk);
+  p.setPen(platform::kPictureInk);
   p.drawText(QRectF(4, 24 * s, w - 8, 16 * s), Qt::AlignCenter,
              QStringLiteral("k = 30r + c（第r行，第c列）"));
 
@@ -175,7 +175,7 @@ QPixmap EntryLayoutPicture(QSize size) {
   const QString rowNames[3] = {QStringLiteral("r=0"), QStringLiteral("r=1"), QStringLiteral("r=2")};
   for (int r = 0; r < 3; ++r) {
     p.setFont(Hei(7.5 * s));
-    p.setPen(kInk);
+    p.setPen(platform::kPictureInk);
     p.drawText(QRectF(2, top + r * (ch + 4 * s), left - 4, ch), Qt::AlignRight | Qt::AlignVCenter,
                rowNames[r]);
     for (int c = 0; c < 6; ++c) {
@@ -189,7 +189,7 @@ QPixmap EntryLayoutPicture(QSize size) {
   }
   double y = top + 3 * (ch + 4 * s) + 2 * s;
   p.setFont(Hei(7.5 * s));
-  p.setPen(kInk);
+  p.setPen(platform::kPictureInk);
   p.drawText(QRectF(4, y, w - 8, 14 * s), Qt::AlignCenter,
              QStringLiteral("（例：n=3个变量，m=2个约束）"));
   y += 18 * s;

@@ -70,7 +70,7 @@ QPixmap LinearProgrammeModelPicture(QSize size) {
                   math);
 
   // What the letters stand for, at the right, past a rule.
-  p.setPen(QPen(QColor(0xA8, 0xB4, 0xC8), 1));
+  p.setPen(QPen(platform::kPictureFrame, 1));
   p.drawLine(QPointF(kRule + 6, top + 4), QPointF(kRule + 6, 184 - 8));
   platform::FormulaStyle words;
   words.font = platform::kHei;
