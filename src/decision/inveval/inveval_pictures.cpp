@@ -3,8 +3,9 @@
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
+#include "core/number_text.h"
 #include "decision/inveval_examples.h"
 #include "decision/inveval_method.h"
 #include "platform/fonts.h"
@@ -23,13 +24,6 @@ namespace f = platform::formula;
 
 QFont Song(double points, bool bold = false) {
   return platform::FontFor(platform::kSong, points, bold);
-}
-
-// A ratio as its box shows it ("—" and other texts read as none).
-double RatioValue(const std::string& text) {
-  char* end = nullptr;
-  const double v = std::strtod(text.c_str(), &end);
-  return end == text.c_str() ? 0 : v;
 }
 
 }  // namespace
@@ -104,9 +98,10 @@ QPixmap RatioProgramPicture(QSize size) {
                              QStringLiteral("业务\n净利率"), QStringLiteral("资产\n周转率")};
   const QColor years[] = {QColor(0x5B, 0x8F, 0xD6), QColor(0xE8, 0x8B, 0x3C),
                           QColor(0x6A, 0xB0, 0x5A)};
+  // Each ratio as its box shows it ("—" and other texts read as none).
   double largest = 0;
   for (const RatioRow& row : ratios.rows) {
-    for (const std::string& r : row.ratios) largest = std::max(largest, RatioValue(r));
+    for (const std::string& r : row.ratios) largest = std::max(largest, core::ParseNumber(r));
   }
   platform::ScaledDrawing drawing(size, QSizeF(440, 116));
   QPainter& p = drawing.painter();
@@ -118,7 +113,7 @@ QPixmap RatioProgramPicture(QSize size) {
     const double x0 = left + group * k + (group - bar * count) / 2;
     for (size_t y = 0; y < count; ++y) {
       const std::string& text = ratios.rows[y].ratios[static_cast<size_t>(k)];
-      const double v = RatioValue(text);
+      const double v = core::ParseNumber(text);
       const double height = largest > 0 ? tallest * v / largest : 0;
       const QRectF column(x0 + bar * y, baseline - height, bar - 1, height);
       p.setPen(Qt::NoPen);
