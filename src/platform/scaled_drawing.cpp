@@ -7,7 +7,7 @@
 namespace platform {
 
 ScaledDrawing::ScaledDrawing(QSize size, QSizeF designed, QColor paper)
-    : picture_(size), paper_(paper) {
+    : picture_(size), paper_(paper), designed_(designed) {
   picture_.fill(paper);
   painter_.begin(&picture_);
   painter_.setRenderHint(QPainter::Antialiasing);
@@ -28,10 +28,11 @@ void ScaledDrawing::labelledBox(const QRectF& box, const QString& text, const QC
   painter_.drawText(box, Qt::AlignCenter, text);
 }
 
-void ScaledDrawing::title(const QString& text, double width) {
+void ScaledDrawing::title(const QString& text) {
   painter_.setPen(kPictureInk);
   painter_.setFont(FontFor(kSong, 8, true));
-  painter_.drawText(QRectF(4, 2, width - 8, 14), Qt::AlignLeft | Qt::AlignVCenter, text);
+  painter_.drawText(QRectF(4, 2, designed_.width() - 8, 14), Qt::AlignLeft | Qt::AlignVCenter,
+                    text);
 }
 
 void ScaledDrawing::formula(const QRectF& box, const Formula& formula, FormulaStyle style) {

@@ -24,8 +24,8 @@ class ScaledDrawing {
   // A box with rounded corners in `fill`, its edge in the drawing's ink, `text` centred in it
   // in the Song face of `points`.
   void labelledBox(const QRectF& box, const QString& text, const QColor& fill, double points);
-  // A title in bold along the top of a drawing `width` designed pixels wide, from the left.
-  void title(const QString& text, double width);
+  // A title in bold along the top of the drawing, from the left.
+  void title(const QString& text);
   // `formula` in the designed box `box` by the formula drawer (subscripts, fractions), drawn at
   // the picture's own pixels so it stays sharp, on the drawing's paper (the box covers what
   // was drawn there); `style.points` is the designed size.
@@ -37,6 +37,7 @@ class ScaledDrawing {
  private:
   QPixmap picture_;
   QColor paper_;
+  QSizeF designed_;
   QPainter painter_;
   double factor_ = 1;  // picture pixels to a designed pixel
 };

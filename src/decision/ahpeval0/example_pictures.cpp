@@ -86,7 +86,7 @@ QPixmap CriteriaMatrixPicture(QSize size) {
   const AhpInput input = AhpExampleInput(x);
   platform::ScaledDrawing drawing(size, QSizeF(260, 124));
   QPainter& p = drawing.painter();
-  drawing.title(QStringLiteral("准则层判断矩阵 A 与权重"), 260);
+  drawing.title(QStringLiteral("准则层判断矩阵 A 与权重"));
   const double left = 4, top = 18, head = 24, cell = 31, row = 14.5;
   const int n = x.nc;
   // Heads: B1..Bn over the columns and beside the rows, the weights in the last column.
@@ -125,7 +125,7 @@ QPixmap CompositeWeightsPicture(QSize size) {
   const AhpResult solved = Solved();
   platform::ScaledDrawing drawing(size, QSizeF(198, 124));
   QPainter& p = drawing.painter();
-  drawing.title(QStringLiteral("各供应商的综合权重"), 198);
+  drawing.title(QStringLiteral("各供应商的综合权重"));
   double largest = 0;
   for (size_t i = 1; i < solved.composite.size(); ++i) {
     largest = std::max(largest, double(solved.composite[i]));

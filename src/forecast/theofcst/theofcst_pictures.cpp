@@ -62,7 +62,7 @@ void DrawAxesAndCurve(QPainter& p, const Plot& plot, const QString& valueName,
 
 QPixmap GrowthCurvePicture(QSize size) {
   platform::ScaledDrawing drawing(size, kCurveDesign);
-  drawing.title(QStringLiteral("生长理论曲线（累计值）"), kCurveDesign.width());
+  drawing.title(QStringLiteral("生长理论曲线（累计值）"));
   QPainter& p = drawing.painter();
   const Plot plot{QRectF(30, 40, kCurveDesign.width() - 48, kCurveDesign.height() - 70), kA * 1.1};
   DrawAxesAndCurve(p, plot, QStringLiteral("X(t)"), &Growth, kCurve);
@@ -93,7 +93,7 @@ QPixmap GrowthCurvePicture(QSize size) {
 
 QPixmap SpeedCurvePicture(QSize size) {
   platform::ScaledDrawing drawing(size, kCurveDesign);
-  drawing.title(QStringLiteral("速度曲线（每期增量）"), kCurveDesign.width());
+  drawing.title(QStringLiteral("速度曲线（每期增量）"));
   QPainter& p = drawing.painter();
   const double k = Inflection() - 0.5;  // the period whose growth is largest
   const double peak = Speed(k);
@@ -129,7 +129,7 @@ QPixmap SpeedCurvePicture(QSize size) {
 QPixmap GrowthModelPicture(QSize size) {
   const QSizeF design(464, 160);
   platform::ScaledDrawing drawing(size, design);
-  drawing.title(QStringLiteral("生长理论曲线模型"), design.width());
+  drawing.title(QStringLiteral("生长理论曲线模型"));
   namespace f = platform::formula;
   platform::FormulaStyle model;
   model.points = 12;

@@ -23,7 +23,7 @@ QPixmap LinearProgrammeModelPicture(QSize size) {
   // Drawn for 720 by 184 pixels: the title, then six lines in bands of equal height.
   platform::ScaledDrawing drawing(size, QSizeF(720, 184), Qt::white);
   QPainter& p = drawing.painter();
-  drawing.title(QStringLiteral("线性规划的数学模型"), 720);
+  drawing.title(QStringLiteral("线性规划的数学模型"));
   const double top = 20, band = (184 - top - 4) / 6.0;
   const auto line = [&](int k, double left, double right) {
     return QRectF(left, top + band * k, right - left, band);
