@@ -4,6 +4,7 @@
 
 #include "platform/drawn_picture.h"
 #include "platform/line_control.h"
+#include "platform/twips.h"
 #include "spreadsheet/edition_screens/edition_screens.h"
 #include "spreadsheet/resalloc1_results.h"
 
@@ -33,7 +34,6 @@ double TableHeight() { return kHeaderHeight + kRowHeight * kProjects; }
 double UnitLeft(int unit) { return kTableLeft + kCornerWidth + kUnitWidth * unit; }
 
 void AddExampleTable(shell::ShellScreen& screen) {
-  // One pixel more than the grid, so its right and bottom lines lie inside the picture.
   const platform::TablePicture table = ExampleTable();
   auto* picture =
       platform::AddPicture(&screen, kExampleTable, kTableLeft, kTableTop, table.design.width(),
@@ -93,7 +93,9 @@ QString UnitHeaderName(int unit) { return QStringLiteral("Label10_%1").arg(unit)
 
 platform::TablePicture ExampleTable() {
   platform::TablePicture t;
-  t.design = QSizeF(TableWidth() + 15, TableHeight() + 15);
+  // One pixel more than the grid, so its right and bottom lines lie inside the picture.
+  t.design =
+      QSizeF(TableWidth() + platform::kTwipsPerPixel, TableHeight() + platform::kTwipsPerPixel);
   t.columns.push_back(kCornerWidth);
   t.columns.insert(t.columns.end(), kUnits, kUnitWidth);
   t.rows.push_back(kHeaderHeight);

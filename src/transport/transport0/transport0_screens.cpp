@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <memory>
+#include <numeric>
 #include <optional>
 
 #include "core/number_text.h"
@@ -46,7 +47,8 @@ platform::TablePicture OverviewTable() {
   t.columns.push_back(1320);
   t.rows.push_back(540);  // the corner's two names either side of its diagonal
   t.rows.insert(t.rows.end(), m + 1, 400);
-  t.origin = QPointF((t.design.width() - 1560 - 1080 * n - 1320) / 2, 480);
+  const double gridWidth = std::accumulate(t.columns.begin(), t.columns.end(), 0.0);
+  t.origin = QPointF((t.design.width() - gridWidth) / 2, 480);  // centred across
   t.cornerDiagonal = true;
   t.aboveDiagonal = QStringLiteral("目的地");
   t.belowDiagonal = QStringLiteral("起运站");
