@@ -40,6 +40,11 @@ struct Plot {
   }
 };
 
+// The plot of both curves, for values 0..top.
+Plot CurvePlot(double top) {
+  return {QRectF(30, 40, kCurveDesign.width() - 48, kCurveDesign.height() - 70), top};
+}
+
 // The axes, named, and the curve `f` on them.
 void DrawAxesAndCurve(QPainter& p, const Plot& plot, const QString& valueName,
                       const std::function<double(double)>& f, QColor colour) {
@@ -64,7 +69,7 @@ QPixmap GrowthCurvePicture(QSize size) {
   platform::ScaledDrawing drawing(size, kCurveDesign);
   drawing.title(QStringLiteral("生长理论曲线（累计值）"));
   QPainter& p = drawing.painter();
-  const Plot plot{QRectF(30, 40, kCurveDesign.width() - 48, kCurveDesign.height() - 70), kA * 1.1};
+  const Plot plot = CurvePlot(kA * 1.1);
   DrawAxesAndCurve(p, plot, QStringLiteral("X(t)"), &Growth, kCurve);
   // The ceiling A, which the curve nears but never reaches.
   p.setPen(QPen(platform::kPictureInk, 1, Qt::DashLine));
@@ -97,8 +102,7 @@ QPixmap SpeedCurvePicture(QSize size) {
   QPainter& p = drawing.painter();
   const double k = Inflection() - 0.5;  // the period whose growth is largest
   const double peak = Speed(k);
-  const Plot plot{QRectF(30, 40, kCurveDesign.width() - 48, kCurveDesign.height() - 70),
-                  peak * 1.25};
+  const Plot plot = CurvePlot(peak * 1.25);
   // The single values of a series, marked as the program's chart marks its data points.
   const double offsets[] = {0.3, -0.6, 0.5, 0.2, -0.4, 0.7, -0.2, 0.4, -0.7, 0.1, 0.6, -0.3};
   for (int t = 1; t <= 12; ++t) {
