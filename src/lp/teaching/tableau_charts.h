@@ -9,10 +9,12 @@
 
 namespace lp::teaching {
 
-platform::FlowChart
-TableauProgramChart();  // "LP程序2": reading, building, pivot loop, check, output
-platform::FlowChart MaximiseStepChart();      // its DCXF
-platform::FlowChart DisplayPivotLoopChart();  // "过程显示": from the built tableau to the output
-platform::FlowChart DisplayStepChart();       // its DCXF, with the display before each pivot
+// "LP程序2": reading, building, pivot loop, check, output; then its DCXF.
+platform::FlowChart TableauProgramChart();
+platform::FlowChart MaximiseStepChart();
+// "过程显示": from the built tableau to the output; then its DCXF, with the display before each
+// pivot.
+platform::FlowChart DisplayPivotLoopChart();
+platform::FlowChart DisplayStepChart();
 
 }  // namespace lp::teaching
