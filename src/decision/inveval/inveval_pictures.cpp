@@ -119,10 +119,13 @@ QPixmap RatioProgramPicture(QSize size) {
       p.setPen(Qt::NoPen);
       p.setBrush(years[y]);
       p.drawRect(column);
-      // The ratio above its bar, to two places.
+      // The ratio above its bar, to two places; a pair's bars are narrower than their
+      // figures, so every other year's figure stands a line higher ("0.17" over "0.19", not
+      // "0.170.19").
       p.setPen(platform::kPictureInk);
       p.setFont(Song(6.5));
-      p.drawText(QRectF(column.center().x() - 12, column.top() - 11, 24, 10),
+      const double raised = (y % 2) * 9.0;
+      p.drawText(QRectF(column.center().x() - 12, column.top() - 11 - raised, 24, 10),
                  Qt::AlignHCenter | Qt::AlignBottom, QString::number(v, 'f', 2));
     }
     p.setPen(Qt::black);
