@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/report.h"
+#include "core/report_reach.h"
 #include "core/utf8_char.h"
 
 namespace core {
@@ -51,7 +52,7 @@ std::vector<std::string> WrapCells(std::string_view text, int cells) {
 
 int CellsIn(double twips, double points) {
   if (!(points > 0) || !(twips > 0)) return 0;
-  return static_cast<int>(std::floor(twips / (points * 10)));
+  return static_cast<int>(std::floor(twips / SongCells(points).cellTwips));
 }
 
 }  // namespace core
