@@ -123,13 +123,11 @@ Report& Report::drawDots(double x1, double y1, double x2, double y2, int32_t ste
 
 Report& Report::endDoc() { return push(Kind::kEndDoc, 0); }
 
-Report& Report::error(std::string_view message) {
-  if (lineOpen_) endl();  // the message stands on a line of its own
-  return color(kRed).put(message).endl().color(kBlack);
-}
+// An empty room wraps nothing: the message stays one line.
+Report& Report::error(std::string_view message) { return error(message, TextRoom{}); }
 
 Report& Report::error(std::string_view message, const TextRoom& room) {
-  if (lineOpen_) endl();
+  if (lineOpen_) endl();  // the message stands on a line of its own
   color(kRed);
   const std::vector<std::string> lines = WrapCells(message, room.cells());
   for (size_t i = 0; i < lines.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/report.h"
+#include "core/utf8_char.h"
 
 namespace core {
 namespace {
@@ -171,24 +172,22 @@ int CellWidth(std::string_view utf8) {
       ++i;
       continue;
     }
-    int length = (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    const size_t length = Utf8CharBytes(lead);  // 1: a byte that starts no character
     char32_t cp = length == 2 ? (lead & 0x1F) : length == 3 ? (lead & 0x0F) : (lead & 0x07);
-    for (int k = 1; k < length; ++k) {
-      const size_t at = i + static_cast<size_t>(k);
+    bool whole = length > 1;
+    for (size_t k = 1; whole && k < length; ++k) {
+      const size_t at = i + k;
       const auto cont = at < utf8.size() ? static_cast<unsigned char>(utf8[at]) : 0;
-      if ((cont & 0xC0) != 0x80) {
-        length = 0;  // broken sequence
-        break;
-      }
+      whole = (cont & 0xC0) == 0x80;  // else a broken sequence
       cp = (cp << 6) | (cont & 0x3F);
     }
-    if (length == 0) {  // a stray byte takes one cell and is skipped alone
+    if (!whole) {  // a stray byte takes one cell and is skipped alone
       width += 1;
       i += 1;
       continue;
     }
     width += IsWide(cp) ? 2 : 1;
-    i += static_cast<size_t>(length);
+    i += length;
   }
   return width;
 }

@@ -4,17 +4,11 @@
 #include <cmath>
 
 #include "core/report.h"
+#include "core/report_reach.h"
+#include "core/utf8_char.h"
 
 namespace core {
 namespace {
-
-// The length in bytes of the UTF-8 character that starts with `lead` (1 for a stray byte).
-size_t CharBytes(unsigned char lead) {
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;
-}
 
 // A character after which a line may break: a blank or a mark that ends a phrase.
 bool BreaksAfter(std::string_view character) {
@@ -38,7 +32,7 @@ std::vector<std::string> WrapCells(std::string_view text, int cells) {
     size_t lastBreak = 0;  // after the last mark that fits, 0 for none
     while (end < text.size()) {
       const size_t bytes =
-          std::min(CharBytes(static_cast<unsigned char>(text[end])), text.size() - end);
+          std::min(Utf8CharBytes(static_cast<unsigned char>(text[end])), text.size() - end);
       const std::string_view character = text.substr(end, bytes);
       const int width = CellWidth(character);
       if (used + width > cells) break;
@@ -47,7 +41,7 @@ std::vector<std::string> WrapCells(std::string_view text, int cells) {
       if (BreaksAfter(character) && used * 3 >= cells * 2) lastBreak = end;
     }
     if (end == start) {  // not even one character fits: it stands alone
-      end = std::min(text.size(), start + CharBytes(static_cast<unsigned char>(text[start])));
+      end = std::min(text.size(), start + Utf8CharBytes(static_cast<unsigned char>(text[start])));
     }
     const size_t cut = end < text.size() && lastBreak > start ? lastBreak : end;
     lines.emplace_back(text.substr(start, cut - start));
@@ -58,7 +52,7 @@ std::vector<std::string> WrapCells(std::string_view text, int cells) {
 
 int CellsIn(double twips, double points) {
   if (!(points > 0) || !(twips > 0)) return 0;
-  return static_cast<int>(std::floor(twips / (points * 10)));
+  return static_cast<int>(std::floor(twips / SongCells(points).cellTwips));
 }
 
 }  // namespace core

@@ -29,10 +29,8 @@ constexpr const char* kNonPositiveNote[] = {"  指数曲线要求全部观测数
 constexpr double kChartNoteX = 7100;
 constexpr double kChartNoteY = 3550;
 
-// The upright rule right of the report's columns stands at kRuleX; columns made wide by
-// their numbers (negative coefficients, large forecasts) move it, and the note beside it, to
-// the right, clear of them by kRuleGap.
-constexpr double kRuleX = 7000;
+// Columns made wide by their numbers (negative coefficients, large forecasts) move the
+// upright rule (kForecastRuleX), and the note beside it, to the right, clear of them by kRuleGap.
 constexpr double kRuleGap = 30;
 constexpr core::CellModel kReportCells = core::SongCells(kFontPoints);
 
@@ -76,13 +74,14 @@ void WriteNonPositiveNoteBesideChart(const ForecastResult& r, double shift, core
 double RuleShift(const ForecastReportLayout& layout, const core::Report& out, size_t columnsStart) {
   double bottom = 0;
   for (const ChartLine& mark : layout.marks) {
-    if (mark.x1 == kRuleX && mark.x2 == kRuleX) bottom = std::max({bottom, mark.y1, mark.y2});
+    if (mark.x1 == kForecastRuleX && mark.x2 == kForecastRuleX)
+      bottom = std::max({bottom, mark.y1, mark.y2});
   }
   const double widest = core::WidestLine(out, columnsStart, kReportCells, 0, bottom - kReportTop);
   // Never so far that the note beside it would leave the chart's width.
   const double noteWidth = core::CellWidth(kNonPositiveNote[0]) * kReportCells.cellTwips;
   const double most = kForecastChartFrame.right - kChartNoteX - noteWidth;
-  return std::clamp(std::ceil(widest + kRuleGap - kRuleX), 0.0, std::floor(most));
+  return std::clamp(std::ceil(widest + kRuleGap - kForecastRuleX), 0.0, std::floor(most));
 }
 
 // The chart of the observations and the four fitted curves, x_t = t.

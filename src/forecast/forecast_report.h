@@ -32,12 +32,17 @@ struct ChartLine {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
+// The x (twips) of the upright rule right of the report's columns, among the marks; the
+// report moves every mark right where a wide column would run into the rule.
+inline constexpr double kForecastRuleX = 7000;
+
 // What differs between the screen reports of the programs that fit the four trends.
 struct ForecastReportLayout {
   std::string closingRule = "  " + std::string(47, '-');  // the line under the forecasts
   double timeAxisEnd = 12000;  // the t axis runs from (200, 8000) to (timeAxisEnd, 8000)
   // Drawn after the axis labels.
-  std::vector<ChartLine> marks = {{7000, 3900, 7000, 100}, {7000, 3900, 5800, 4300}};
+  std::vector<ChartLine> marks = {{kForecastRuleX, 3900, kForecastRuleX, 100},
+                                  {kForecastRuleX, 3900, 5800, 4300}};
   // The red line of a refused box: as the student typed it in a box ("第3个观测数据必须是
   // -1E15 到 1E15 之间的数（输入的是“3x”）"), or in a cell named by its address.
   std::string (*refusal)(const core::BoxFault&) = &core::BoxFaultMessage;

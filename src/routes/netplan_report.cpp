@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "core/report_reach.h"
 #include "core/text_wrap.h"
 #include "routes/netplan_method.h"
 
@@ -193,7 +194,8 @@ void WritePathReport(const NetResult& result, NetButton button, core::Report& re
   while (fit.lines > kPathLineLines && fit.points > kSmallestPathPoints) {
     fit = FitPathLine(prefix, pieces, kPathLineX, layout.messageRight, fit.points - 0.25);
   }
-  const double indent = kPathLineX + core::CellWidth(prefix) * fit.points * 10;
+  const double indent =
+      kPathLineX + core::CellWidth(prefix) * core::SongCells(fit.points).cellTwips;
   report.fontSize(fit.points).setX(kPathLineX).setY(lineY).put(prefix);
   for (size_t i = 0; i < path.nodes.size(); ++i) {
     if (fit.breaksBefore[i]) report.endl().setX(indent);

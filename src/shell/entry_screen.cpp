@@ -38,16 +38,23 @@ class TitleValidator : public QValidator {
   EntryScreen& entry_;
 };
 
+// Sizes `note` to its text, wrapped to no wider than `widest` pixels.
+void FitNote(QLabel* note, int widest) {
+  note->setMinimumSize(0, 0);
+  note->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const int width = std::min(note->sizeHint().width(), std::max(1, widest));
+  note->setFixedSize(width,
+                     std::max(note->heightForWidth(width), note->minimumSizeHint().height()));
+}
+
 // Puts `note` under `box` (above it where there is no room below), whole and clear of the
 // box, within `shown`, the part of the box's parent in view (a scrolled grid shows only part
 // of its panel); a long note wraps to that width.
 void PlaceNoteBeside(QLabel* note, const QLineEdit* box, const QRect& shown) {
   const int gap = 2;
-  note->setMinimumSize(0, 0);
-  note->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  const int width = std::min(note->sizeHint().width(), std::max(1, shown.width()));
-  const int height = std::max(note->heightForWidth(width), note->minimumSizeHint().height());
-  note->setFixedSize(width, height);
+  FitNote(note, shown.width());
+  const int width = note->width();
+  const int height = note->height();
   const int x =
       std::clamp(box->x(), shown.left(), std::max(shown.left(), shown.right() + 1 - width));
   int y = box->y() + box->height() + gap;
@@ -296,8 +303,7 @@ bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
     where->setFocus();
     where->selectAll();
   } else {
-    limitMessage_->setFixedWidth(std::min(limitMessage_->sizeHint().width(), area->width()));
-    limitMessage_->setFixedHeight(limitMessage_->heightForWidth(limitMessage_->width()));
+    FitNote(limitMessage_, area->width());
   }
   limitMessage_->show();
   limitMessage_->raise();

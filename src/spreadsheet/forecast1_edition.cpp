@@ -68,7 +68,7 @@ forecast::ForecastReportLayout Forecast1Layout() {
   forecast::ForecastReportLayout layout;
   layout.closingRule = std::string(58, '-');
   layout.timeAxisEnd = 11000;
-  layout.marks = {{7000, 4450, 7000, 100}};
+  layout.marks = {{forecast::kForecastRuleX, 4450, forecast::kForecastRuleX, 100}};
   layout.refusal = &ForecastCellFaultMessage;
   return layout;
 }

@@ -144,7 +144,7 @@ std::string MemoryWorkbookApp::saveOpenWorkbooks() {
 void MemoryWorkbookApp::closeOpenWorkbooks() { shown_.clear(); }
 
 std::string CellValueText(const CellValue& cell) {
-  if (cell.isLogical) return std::string(cell.number != 0 ? kTrueText : kFalseText);
+  if (cell.isLogical) return std::string(LogicalText(cell.number != 0));
   if (!cell.isNumber) return cell.text;
   if (!std::isfinite(cell.number)) return cell.number > 0 ? "1.#INF" : "-1.#INF";
   char buffer[40];

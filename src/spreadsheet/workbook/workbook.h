@@ -86,6 +86,7 @@ struct CellValue {
 // How a logical value reads: "TRUE" or "FALSE", as a spreadsheet shows it.
 inline constexpr std::string_view kTrueText = "TRUE";
 inline constexpr std::string_view kFalseText = "FALSE";
+constexpr std::string_view LogicalText(bool value) { return value ? kTrueText : kFalseText; }
 
 // The error values a workbook stores (an Excel 97 workbook holds these seven), as read.
 inline constexpr std::array<std::string_view, 7> kErrorTexts = {

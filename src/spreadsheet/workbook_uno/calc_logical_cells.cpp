@@ -81,7 +81,7 @@ void ReadLogicalTexts(const Reference<css::lang::XComponent>& document,
   const auto mark = [&](sal_Int32 i, sal_Int32 j) {
     const size_t k = at(i, j);
     if (j >= columns || k >= texts.size() || candidate[k] < 0) return;
-    texts[k] = std::string(candidate[k] != 0 ? kTrueText : kFalseText);
+    texts[k] = std::string(LogicalText(candidate[k] != 0));
     candidate[k] = -1;
   };
   // Cells formatted as logical values: each run of cells of one format looked at once.
