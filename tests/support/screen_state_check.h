@@ -31,7 +31,6 @@
 
 #include "platform/form.h"
 #include "platform/report_layout.h"
-#include "platform/twips.h"
 #include "shell/entry_screen.h"
 #include "shell/results_screen.h"
 #include "support/form_layout_check.h"
@@ -145,16 +144,12 @@ inline QStringList CanvasProblems(shell::ResultsScreen* results) {
                     .arg(canvas->reportExtent().width())
                     .arg(canvas->reportExtent().height());
   }
-  platform::LayoutTarget target;
-  target.device = canvas;
-  target.baseFont = canvas->font();
-  const platform::ReportLayout layout(canvas->report(), target);
+  const platform::ReportLayout layout = readingtest::CanvasLayout(results);
   std::vector<QLineF> rules;
   std::vector<platform::ReportDrawItem> drawings;
   const auto said = [](const platform::ReportDrawItem& item) {
     if (item.kind == platform::ReportDrawItem::Kind::kText) {
-      return QStringLiteral("\"%1\"").arg(
-          QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size())));
+      return QStringLiteral("\"%1\"").arg(readingtest::TextOf(item));
     }
     return QStringLiteral("a drawing from (%1, %2) to (%3, %4)")
         .arg(item.bounds.left())
@@ -164,7 +159,7 @@ inline QStringList CanvasProblems(shell::ResultsScreen* results) {
   };
   layout.forEachItem([&](const platform::ReportDrawItem& item) {
     if (item.kind == platform::ReportDrawItem::Kind::kText &&
-        QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size())).trimmed().isEmpty())
+        readingtest::TextOf(item).trimmed().isEmpty())
       return;
     if (item.bounds.left() < -0.5) {
       problems << said(item) + QStringLiteral(" reaches past the left edge of the report");
@@ -213,23 +208,11 @@ inline QStringList ReportUnderControlsProblems(shell::ResultsScreen* results) {
   QStringList problems;
   platform::ReportCanvas* canvas = results->canvas();
   QWidget* content = results->content();
-  QAbstractScrollArea* view = nullptr;
-  for (QWidget* p = canvas->parentWidget(); p && !view; p = p->parentWidget()) {
-    view = qobject_cast<QAbstractScrollArea*>(p);
-  }
+  QAbstractScrollArea* view = readingtest::ReportViewOf(results);
   if (!view) return problems;
   // The report as the canvas lays it out at the form's drawing size.
-  const double scale = results->scale();
-  platform::LayoutTarget target;
-  target.device = canvas;
-  target.pixelsPerTwip = scale / platform::kTwipsPerPixel;
-  target.fontScale = scale;
-  target.baseFont = canvas->font();
-  if (target.baseFont.pointSizeF() > 0) {
-    target.baseFont.setPointSizeF(target.baseFont.pointSizeF() * scale);
-  }
-  const platform::ReportLayout layout(canvas->report(), target);
-  const double inset = std::ceil(layout.inkAboveTop()) + 2;
+  const platform::ReportLayout layout = readingtest::DrawnLayout(results);
+  const double inset = readingtest::ShownInset(layout);
   const QRectF shown = OnContent(view->viewport(), content, QRectF(view->viewport()->rect()));
   std::vector<QWidget*> controls;
   for (QWidget* w : content->findChildren<QWidget*>()) {
@@ -246,9 +229,7 @@ inline QStringList ReportUnderControlsProblems(shell::ResultsScreen* results) {
       const QRectF both = at & OnContent(control, content, QRectF(control->rect()));
       if (both.width() > 1 && both.height() > 1) {
         problems << QStringLiteral("\"%1\" of the report lies under %2")
-                        .arg(
-                            QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size())),
-                            layouttest::Name(control));
+                        .arg(readingtest::TextOf(item), layouttest::Name(control));
         break;
       }
     }
