@@ -12,7 +12,8 @@
 //   is the same line; the blanks at a text's ends print nothing), and ReportRoomProblems: a
 //   message or note (a text in a colour of its own) stands whole in the view, as the report
 //   is drawn now.
-// - ShowsWholeText: a box shows all of its text at once (a message put into it is not cut);
+// - ShowsWholeText: a box shows all of its text at once (a message put into it is not cut),
+//   in the room TextRoom measures;
 // - LastTextPlace: where the last line of a results screen's report begins on its canvas;
 // - GridBarProblem: what is wrong with the scroll bar of a scrolled entry grid;
 // - DrawingProblems: on a results screen with a chart, no line runs through a text and every
@@ -179,17 +180,21 @@ inline QStringList HiddenTextProblems(platform::Form* form, const QList<QWidget*
   return problems;
 }
 
-// Whether `box` shows all of its text at once (a message put into it is not cut off).
-inline bool ShowsWholeText(QLineEdit* box) {
+// How many pixels across `box` has for its text: its contents less its text margins and the
+// two pixels a line edit keeps clear at each side of its text.
+inline int TextRoom(QLineEdit* box) {
   QStyleOptionFrame option;
   option.initFrom(box);
   option.lineWidth =
       box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
   const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
   const QMargins margins = box->textMargins();
-  // A line edit keeps two pixels clear at each side of its text.
-  const int room = contents.width() - margins.left() - margins.right() - 2 * 2;
-  return QFontMetrics(box->font()).horizontalAdvance(box->text()) <= room;
+  return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+// Whether `box` shows all of its text at once (a message put into it is not cut off).
+inline bool ShowsWholeText(QLineEdit* box) {
+  return QFontMetrics(box->font()).horizontalAdvance(box->text()) <= TextRoom(box);
 }
 
 // What is wrong with the scroll bar of a scrolled grid whose first row holds the boxes
