@@ -22,8 +22,8 @@
 #include "core/box_limits.h"
 #include "core/program_manifest.h"
 #include "every_program_fixture.h"
-#include "platform/screen_fit.h"
 #include "spreadsheet/edition_screens/edition_screens.h"
+#include "support/limit_refusal_check.h"
 #include "support/qtest_registry.h"
 #include "support/screen_state_check.h"
 
@@ -251,7 +251,7 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
     if (!refused.shown) return {formName + QStringLiteral(": no box could be refused")};
     saveScreenshot(name, entry, QStringLiteral("_refused_") + sizeName_);
     QStringList problems = statecheck::StateProblems(entry);
-    if (refused.box) problems << statecheck::NoteProblems(entry, refused.box);
+    if (refused.box) problems << limitcheck::RefusalNoteProblems(entry, refused.box);
     for (QString& p : problems) p = formName + QStringLiteral(": ") + p;
     return problems;
   }

@@ -2,8 +2,6 @@
 // report of a large problem), beside form_layout_check.h and screen_reading_check.h:
 // - WindowProblems: every text of a control lies inside the part of the window that shows it
 //   (within the edges of the panels it stands on and of the window), not cut off;
-// - NoteProblems: a refusal's note stands whole just under or over the box it names, clear
-//   of that box;
 // - CanvasProblems: every item of a results screen's report lies on its canvas, and every
 //   drawing that starts inside a chart's frame (a rectangle of rules, or two axes meeting at
 //   a corner) stays inside it;
@@ -14,7 +12,8 @@
 //   usual way round and darker than its groove, so the student sees it where it is;
 // - StateProblems: all of these that apply, with the layout and reading checks, for the
 //   screen as it is shown now.
-// Each returns a list of readable problems, empty when all is well.
+// Each returns a list of readable problems, empty when all is well. Where a refusal's note
+// stands beside its box is limitcheck::RefusalNoteProblems' to check (limit_refusal_check.h).
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -71,35 +70,6 @@ inline QStringList WindowProblems(platform::Form* form) {
       problems << QStringLiteral("%1: \"%2\" is cut off at the edge of the window or its panel")
                       .arg(layouttest::Name(t.owner), t.text);
     }
-  }
-  return problems;
-}
-
-// The refusal's note on `entry` about `box`: shown, whole, right under or over the box and
-// clear of it (a click on the box reaches the box, and the student reads the note beside it).
-inline QStringList NoteProblems(shell::EntryScreen* entry, QLineEdit* box) {
-  QLabel* note = entry->limitMessage();
-  if (!note || !note->isVisible()) return {QStringLiteral("no refusal's note is shown")};
-  QStringList problems;
-  QWidget* content = entry->content();
-  const QRectF at = OnContent(note, content, QRectF(note->rect()));
-  const QRectF boxAt = OnContent(box, content, QRectF(box->rect()));
-  const QString said =
-      QStringLiteral("the note \"%1\" about %2").arg(note->text(), box->objectName());
-  if (at.intersected(boxAt).width() > 0 && at.intersected(boxAt).height() > 0) {
-    problems << said + QStringLiteral(" covers its box");
-  }
-  // Beside the box: under or over it within a box's height, and in its column.
-  const double below = at.top() - boxAt.bottom();
-  const double above = boxAt.top() - at.bottom();
-  const bool near =
-      (below >= -1 && below <= boxAt.height()) || (above >= -1 && above <= boxAt.height());
-  if (!near || at.right() < boxAt.left() || at.left() > boxAt.right()) {
-    problems << said + QStringLiteral(" stands away from its box (note at %1, %2; box at %3, %4)")
-                           .arg(at.left())
-                           .arg(at.top())
-                           .arg(boxAt.left())
-                           .arg(boxAt.top());
   }
   return problems;
 }
@@ -384,7 +354,7 @@ inline QStringList ScrollBarProblems(platform::Form* form) {
 // drawings inside their frames).
 inline QStringList StateProblems(platform::Form* form) {
   QStringList problems;
-  // A refusal's note stands over what lies near its box (NoteProblems checks its place).
+  // A refusal's note stands over what lies near its box (RefusalNoteProblems checks its place).
   QList<QWidget*> overlays;
   if (auto* entry = qobject_cast<shell::EntryScreen*>(form); entry && entry->limitMessage()) {
     overlays << entry->limitMessage();
