@@ -92,18 +92,12 @@ std::unique_ptr<platform::Form> ScrollingForm(platform::Program& p) {
 
 }  // namespace
 
-class ScreenStateCheckTest : public QObject {
+class ScreenStateCheckTest : public QObject, public screenstest::ProgramScreensTest {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<shell::ShellProgram> program_;
-  shelltest::Recorded recorded_;
-
   void startProgram(bool faultyChart) {
-    dir_ = std::make_unique<QTemporaryDir>();
-    program_ = std::make_unique<shell::ShellProgram>(QStringLiteral("TEST"), dir_->path());
-    program_->setMessageService(std::make_unique<shelltest::FakeMessages>(recorded_));
-    AddScreens(*program_, faultyChart);
+    start({QStringLiteral("TEST"), QStringLiteral("T"),
+           [faultyChart](shell::ShellProgram& p) { AddScreens(p, faultyChart); }});
   }
 
   shell::EntryScreen* refusedEntry() {
@@ -115,10 +109,7 @@ class ScreenStateCheckTest : public QObject {
   }
 
  private slots:
-  void cleanup() {
-    program_.reset();
-    dir_.reset();
-  }
+  void cleanup() { stop(); }
 
   void windowCheckFindsATextCutAtTheWindowsEdge() {
     QTemporaryDir dir;
