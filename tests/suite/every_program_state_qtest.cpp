@@ -39,16 +39,6 @@ QStringList At(const QString& where, const QStringList& problems) {
   return said;
 }
 
-// The two screens every check runs on; the size stays set while this lives.
-const QSize kScreens[] = {QSize(1280, 800), QSize(1024, 768)};
-struct ScreenSize {
-  explicit ScreenSize(QSize size) { platform::SetAvailableScreenSizeForTesting(size); }
-  ~ScreenSize() { platform::SetAvailableScreenSizeForTesting(std::nullopt); }
-};
-QString SizeName(QSize size) {
-  return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-}
-
 // The form of the program shown now, of type T; nullptr when none is.
 template <class T>
 T* ShownForm(shell::ShellProgram& program) {
@@ -122,23 +112,18 @@ bool SaysRefusal(const QString& text) {
   return false;
 }
 
-// A manifest name, or `otherwise` where it names none ("" or "-").
-QString Named(std::string_view given, const QString& otherwise) {
-  return given.empty() || given == "-" ? otherwise : QString::fromUtf8(given);
-}
-
 // An edition's solve by the example's walk: its first screen (the walk's OK pressed there
 // where it names one), then the solve button on the screen shown.
 void SolveEdition(shell::ShellProgram& program, const QString& first,
                   const core::manifest::Example& example) {
   program.show(first);
   QCoreApplication::processEvents();
-  if (!example.walk.okButton.empty() && example.walk.okButton != "-") {
-    shelltest::Click(program.form(first), QString::fromUtf8(example.walk.okButton));
+  if (const QString ok = WalkName(example.walk.okButton, QString()); !ok.isEmpty()) {
+    shelltest::Click(program.form(first), ok);
     QCoreApplication::processEvents();
   }
   if (auto* shown = ShownForm<shell::ShellScreen>(program)) {
-    shelltest::Click(shown, Named(example.walk.solveButton, spreadsheet::ui::kSolveButton));
+    shelltest::Click(shown, WalkName(example.walk.solveButton, spreadsheet::ui::kSolveButton));
     QCoreApplication::processEvents();
   }
 }
@@ -329,13 +314,13 @@ class LargestProblemResults : public QObject, EveryProgramFixture {
         return nullptr;
       }
       file.close();
-      SolveEdition(*program_, Named(example.walk.entryScreen, ScreensOf(name)->firstScreen),
+      SolveEdition(*program_, WalkName(example.walk.entryScreen, ScreensOf(name)->firstScreen),
                    example);
     } else {
       storeFile(QString::fromUtf8(example.shippedFile), RecordsOf(example));
       shell::EntryScreen* entry = openEntry({});
       if (!entry) return nullptr;
-      shelltest::Click(entry, Named(example.walk.solveButton, QStringLiteral("Command1")));
+      shelltest::Click(entry, WalkName(example.walk.solveButton, QStringLiteral("Command1")));
     }
     QCoreApplication::processEvents();
     return ShownForm<shell::ResultsScreen>(*program_);
