@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # No script or test hands a tool a path under /dev as a file to write: tools such as glpsol
 # remove their output path before writing it, so glpsol told to write its solution to
-# /dev/stdout, run as root, replaces that link by a regular file. A tool's output goes to a file of the caller's own work
-# folder. Shell redirections (">/dev/null") are the shell's own opening and stay allowed.
+# /dev/stdout, run as root, replaces that link by a regular file. A tool's output goes to a
+# file of the caller's own work folder. Shell redirections (">/dev/null") are the shell's own
+# opening and stay allowed.
 #
 # usage: scripts/check-tool-outputs.sh [PATH...]
 #   PATH: files or folders to scan (default: bench, scripts and tests of the source tree).

@@ -311,11 +311,16 @@ bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
 }
 
 QRect EntryScreen::shownPart(const QWidget* area) const {
-  // The grid's frame, or the window's view of the form, shows part of what lies on them.
-  const QWidget* window = area == panel_      ? frame_
-                          : area == content() ? scroller()->viewport()
-                                              : area;
-  return QRect(area->mapFrom(window, QPoint(0, 0)), window->size()).intersected(area->rect());
+  // The grid's frame, or the window's view of the form, shows part of what lies on them; a
+  // grid's frame is itself seen through the window's view (its last columns may stand past
+  // the window's edge on a small screen).
+  const auto seenThrough = [area](const QWidget* window) {
+    return QRect(area->mapFrom(window, QPoint(0, 0)), window->size());
+  };
+  QRect shown = area->rect();
+  if (area == panel_) shown &= seenThrough(frame_);
+  if (area == panel_ || area == content()) shown &= seenThrough(scroller()->viewport());
+  return shown;
 }
 
 bool EntryScreen::takesTyping(const QLineEdit* box) const {

@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <filesystem>
 #include <optional>
 
@@ -25,6 +23,7 @@
 #include "support/picture_check.h"
 #include "support/qtest_registry.h"
 #include "support/recording_speech.h"
+#include "support/screen_reading_check.h"
 #include "support/screens_test_support.h"
 #include "support/slot_test_support.h"
 
@@ -244,19 +243,9 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
       for (QLineEdit* box : e->findChildren<QLineEdit*>()) {
         const QString text = box->text();
         if (text.isEmpty()) continue;
-        QStyleOptionFrame option;
-        option.initFrom(box);
-        option.rect = box->rect();
-        option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-        const QMargins margins = box->textMargins();
-        // The room for text: the contents less the text margins and the edit's own 2 pixels
-        // each side.
-        const int room =
-            box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box).width() -
-            margins.left() - margins.right() - 2 * 2;
         const QString leading = text.left(5);
         if (leading.startsWith(QStringLiteral("0.333"))) ++thirds;
-        if (box->fontMetrics().horizontalAdvance(leading) > room) cut << text;
+        if (box->fontMetrics().horizontalAdvance(leading) > readingtest::TextRoom(box)) cut << text;
       }
       platform::SetAvailableScreenSizeForTesting(std::nullopt);
       QVERIFY(thirds > 0);

@@ -3,17 +3,14 @@
 // the note stands whole and in view, clear of its box wherever the box lies (top left, at the
 // right edge, on the last row, on a scrolled grid), a click on the box reaches the box
 // through it, and correcting the box takes it away.
-#include <QTemporaryDir>
-#include <memory>
-
 #include "core/box_limits.h"
 #include "platform/screen_fit.h"
 #include "shell/shell.h"
 #include "support/limit_refusal_check.h"
 #include "support/qtest_registry.h"
-#include "support/shell_test_support.h"
+#include "support/screens_test_support.h"
 
-using namespace shelltest;
+using namespace screenstest;
 
 namespace {
 
@@ -84,25 +81,14 @@ void AddTestScreens(shell::ShellProgram& p) {
 
 }  // namespace
 
-class RefusalNoteTest : public QObject {
+class RefusalNoteTest : public QObject, public ProgramScreensTest {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<shell::ShellProgram> program_;
-  Recorded recorded_;
-
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    program_ = std::make_unique<shell::ShellProgram>("TESTPROG", dir_->path());
-    program_->setMessageService(std::make_unique<FakeMessages>(recorded_));
-    program_->setExitHandler([] {});
-    AddTestScreens(*program_);
-  }
+  void init() { start({QStringLiteral("TESTPROG"), QStringLiteral("N"), &AddTestScreens}); }
   void cleanup() {
     platform::SetAvailableScreenSizeForTesting(std::nullopt);
-    program_.reset();
-    dir_.reset();
+    stop();
   }
 
   void noteStandsClearOfItsBoxAtEveryScale_data() {
@@ -119,10 +105,8 @@ class RefusalNoteTest : public QObject {
     QFETCH(QSize, screen);
     QFETCH(int, box);
     platform::SetAvailableScreenSizeForTesting(screen);
-    program_->show(shell::kFirstScreen);
-    Click(program_->mainScreen(shell::kFirstScreen), shell::kMainOkButton);
-    auto* entry = qobject_cast<shell::EntryScreen*>(program_->existingForm(kEntryScreen));
-    QVERIFY(entry && entry->isVisible());
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
     QCoreApplication::processEvents();  // the form is drawn at its scale
     QVERIFY(screen.width() > 1100 || entry->scale() < 0.9);
 
@@ -146,8 +130,7 @@ class RefusalNoteTest : public QObject {
     // A correct value takes the note away, and the solve goes on.
     Type(refused, QStringLiteral("15"));
     QVERIFY(!entry->limitMessage()->isVisible());
-    Click(entry, kSolveButton);
-    QVERIFY(program_->resultsScreen(kResultsScreen)->isVisible());
+    QVERIFY(solve(entry)->isVisible());
   }
 };
 

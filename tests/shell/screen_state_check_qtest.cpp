@@ -15,9 +15,10 @@
 #include "platform/form.h"
 #include "platform/program.h"
 #include "shell/shell.h"
+#include "support/limit_refusal_check.h"
 #include "support/qtest_registry.h"
 #include "support/screen_state_check.h"
-#include "support/shell_test_support.h"
+#include "support/screens_test_support.h"
 
 namespace {
 
@@ -91,18 +92,12 @@ std::unique_ptr<platform::Form> ScrollingForm(platform::Program& p) {
 
 }  // namespace
 
-class ScreenStateCheckTest : public QObject {
+class ScreenStateCheckTest : public QObject, public screenstest::ProgramScreensTest {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<shell::ShellProgram> program_;
-  shelltest::Recorded recorded_;
-
   void startProgram(bool faultyChart) {
-    dir_ = std::make_unique<QTemporaryDir>();
-    program_ = std::make_unique<shell::ShellProgram>(QStringLiteral("TEST"), dir_->path());
-    program_->setMessageService(std::make_unique<shelltest::FakeMessages>(recorded_));
-    AddScreens(*program_, faultyChart);
+    start({QStringLiteral("TEST"), QStringLiteral("T"),
+           [faultyChart](shell::ShellProgram& p) { AddScreens(p, faultyChart); }});
   }
 
   shell::EntryScreen* refusedEntry() {
@@ -114,10 +109,7 @@ class ScreenStateCheckTest : public QObject {
   }
 
  private slots:
-  void cleanup() {
-    program_.reset();
-    dir_.reset();
-  }
+  void cleanup() { stop(); }
 
   void windowCheckFindsATextCutAtTheWindowsEdge() {
     QTemporaryDir dir;
@@ -145,13 +137,14 @@ class ScreenStateCheckTest : public QObject {
     QLabel* note = entry->limitMessage();
     QVERIFY(note && note->isVisible());
     QLineEdit* box = entry->box(1);
-    QCOMPARE(statecheck::NoteProblems(entry, box), QStringList());
+    QCOMPARE(limitcheck::RefusalNoteProblems(entry, box), QStringList());
     note->move(box->pos() + QPoint(4, 2));
-    QVERIFY2(statecheck::NoteProblems(entry, box).join('\n').contains("covers its box"),
-             qPrintable(statecheck::NoteProblems(entry, box).join('\n')));
+    QVERIFY2(limitcheck::RefusalNoteProblems(entry, box).join('\n').contains("covers its box"),
+             qPrintable(limitcheck::RefusalNoteProblems(entry, box).join('\n')));
     note->move(box->x() + 300, box->y() + 200);
-    QVERIFY2(statecheck::NoteProblems(entry, box).join('\n').contains("stands away from its box"),
-             qPrintable(statecheck::NoteProblems(entry, box).join('\n')));
+    QVERIFY2(
+        limitcheck::RefusalNoteProblems(entry, box).join('\n').contains("stands away from its box"),
+        qPrintable(limitcheck::RefusalNoteProblems(entry, box).join('\n')));
     // Under its box the note lies over the box below: it must let the clicks through.
     note->move(box->x(), box->y() + box->height() + 2);
     note->setAttribute(Qt::WA_TransparentForMouseEvents, false);

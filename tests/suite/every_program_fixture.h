@@ -1,10 +1,11 @@
 // What the screen tests over every program of programs.manifest share: a program's screens by
-// name, the records of a slot description, one test row per program, screenshots, and the
-// program started on a fresh folder, its walk to a results screen taken from a manifest
-// example.
+// name, the records of a slot description, one test row per program, the two screen sizes,
+// screenshots, and the program started on a fresh folder, its walk to a results screen taken
+// from a manifest example.
 #pragma once
 
 #include <QDir>
+#include <QSize>
 #include <QString>
 #include <QtTest>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "core/program_manifest.h"
 #include "core/slot_file.h"
+#include "platform/screen_fit.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "support/program_screens.h"
 #include "support/screens_test_support.h"
@@ -35,6 +37,24 @@ inline const ProgramScreens* ScreensOf(const QString& name) {
 // The records of an example's slot (or boxes) description.
 inline std::vector<std::pair<int, core::Record>> RecordsOf(const core::manifest::Example& example) {
   return slot_test::ReadDescription(fs::path(ORC_SOURCE_DIR) / example.description);
+}
+
+// The two screens the checks run on; a ScreenSize keeps one set while it lives.
+inline constexpr QSize kScreens[] = {QSize(1280, 800), QSize(1024, 768)};
+struct ScreenSize {
+  explicit ScreenSize(QSize size) { platform::SetAvailableScreenSizeForTesting(size); }
+  ~ScreenSize() { platform::SetAvailableScreenSizeForTesting(std::nullopt); }
+  ScreenSize(const ScreenSize&) = delete;
+  ScreenSize& operator=(const ScreenSize&) = delete;
+};
+inline QString SizeName(QSize size) {
+  return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// A name an example's walk gives, or `otherwise` where it names none ("" or "-": the shell's
+// own).
+inline QString WalkName(std::string_view given, const QString& otherwise) {
+  return given.empty() || given == "-" ? otherwise : QString::fromUtf8(given);
 }
 
 class EveryProgramFixture : public screenstest::ProgramScreensTest {
@@ -71,12 +91,9 @@ class EveryProgramFixture : public screenstest::ProgramScreensTest {
         name, name, [screens, app](shell::ShellProgram& p) { screens->addScreens(p, app); },
         screens->firstScreen};
     if (example) {
-      const auto set = [](QString& field, std::string_view name) {
-        if (!name.empty() && name != "-") field = QString::fromUtf8(name);
-      };
-      set(under.entryScreen, example->walk.entryScreen);
-      set(under.okButton, example->walk.okButton);
-      set(under.solveButton, example->walk.solveButton);
+      under.entryScreen = WalkName(example->walk.entryScreen, under.entryScreen);
+      under.okButton = WalkName(example->walk.okButton, under.okButton);
+      under.solveButton = WalkName(example->walk.solveButton, under.solveButton);
       if (!example->goldens.empty()) {
         under.resultsScreen = QString::fromUtf8(example->goldens.front().screen);
       }

@@ -26,7 +26,6 @@
 #include "core/results_page.h"
 #include "core/slot_file.h"
 #include "every_program_fixture.h"
-#include "platform/screen_fit.h"
 #include "results_pages.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
@@ -223,8 +222,8 @@ class EveryProgram : public QObject, EveryProgramFixture {
       auto* results = qobject_cast<shell::ResultsScreen*>(program_->form(formName));
       if (!results) continue;
       ++screens;
-      for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
-        platform::SetAvailableScreenSizeForTesting(screen);
+      for (const QSize size : kScreens) {
+        const ScreenSize screen(size);
         results->hide();
         core::ResultsOutput output;
         output.screen.line("结果");
@@ -232,12 +231,8 @@ class EveryProgram : public QObject, EveryProgramFixture {
         results->showReport(std::move(output));
         QCoreApplication::processEvents();
         const QString problem = readingtest::PrintStatusProblem(results);
-        platform::SetAvailableScreenSizeForTesting(std::nullopt);
-        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("%1 on %2 x %3: %4")
-                                                   .arg(formName)
-                                                   .arg(screen.width())
-                                                   .arg(screen.height())
-                                                   .arg(problem)));
+        QVERIFY2(problem.isEmpty(),
+                 qPrintable(formName + QStringLiteral(" on ") + SizeName(size) + ": " + problem));
       }
       results->hide();
     }

@@ -22,8 +22,8 @@
 #include "core/box_limits.h"
 #include "core/program_manifest.h"
 #include "every_program_fixture.h"
-#include "platform/screen_fit.h"
 #include "spreadsheet/edition_screens/edition_screens.h"
+#include "support/limit_refusal_check.h"
 #include "support/qtest_registry.h"
 #include "support/screen_state_check.h"
 
@@ -37,16 +37,6 @@ QStringList At(const QString& where, const QStringList& problems) {
   QStringList said;
   for (const QString& problem : problems) said << where + QStringLiteral(": ") + problem;
   return said;
-}
-
-// The two screens every check runs on; the size stays set while this lives.
-const QSize kScreens[] = {QSize(1280, 800), QSize(1024, 768)};
-struct ScreenSize {
-  explicit ScreenSize(QSize size) { platform::SetAvailableScreenSizeForTesting(size); }
-  ~ScreenSize() { platform::SetAvailableScreenSizeForTesting(std::nullopt); }
-};
-QString SizeName(QSize size) {
-  return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
 // The form of the program shown now, of type T; nullptr when none is.
@@ -122,23 +112,18 @@ bool SaysRefusal(const QString& text) {
   return false;
 }
 
-// A manifest name, or `otherwise` where it names none ("" or "-").
-QString Named(std::string_view given, const QString& otherwise) {
-  return given.empty() || given == "-" ? otherwise : QString::fromUtf8(given);
-}
-
 // An edition's solve by the example's walk: its first screen (the walk's OK pressed there
 // where it names one), then the solve button on the screen shown.
 void SolveEdition(shell::ShellProgram& program, const QString& first,
                   const core::manifest::Example& example) {
   program.show(first);
   QCoreApplication::processEvents();
-  if (!example.walk.okButton.empty() && example.walk.okButton != "-") {
-    shelltest::Click(program.form(first), QString::fromUtf8(example.walk.okButton));
+  if (const QString ok = WalkName(example.walk.okButton, QString()); !ok.isEmpty()) {
+    shelltest::Click(program.form(first), ok);
     QCoreApplication::processEvents();
   }
   if (auto* shown = ShownForm<shell::ShellScreen>(program)) {
-    shelltest::Click(shown, Named(example.walk.solveButton, spreadsheet::ui::kSolveButton));
+    shelltest::Click(shown, WalkName(example.walk.solveButton, spreadsheet::ui::kSolveButton));
     QCoreApplication::processEvents();
   }
 }
@@ -251,7 +236,7 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
     if (!refused.shown) return {formName + QStringLiteral(": no box could be refused")};
     saveScreenshot(name, entry, QStringLiteral("_refused_") + sizeName_);
     QStringList problems = statecheck::StateProblems(entry);
-    if (refused.box) problems << statecheck::NoteProblems(entry, refused.box);
+    if (refused.box) problems << limitcheck::RefusalNoteProblems(entry, refused.box);
     for (QString& p : problems) p = formName + QStringLiteral(": ") + p;
     return problems;
   }
@@ -329,13 +314,13 @@ class LargestProblemResults : public QObject, EveryProgramFixture {
         return nullptr;
       }
       file.close();
-      SolveEdition(*program_, Named(example.walk.entryScreen, ScreensOf(name)->firstScreen),
+      SolveEdition(*program_, WalkName(example.walk.entryScreen, ScreensOf(name)->firstScreen),
                    example);
     } else {
       storeFile(QString::fromUtf8(example.shippedFile), RecordsOf(example));
       shell::EntryScreen* entry = openEntry({});
       if (!entry) return nullptr;
-      shelltest::Click(entry, Named(example.walk.solveButton, QStringLiteral("Command1")));
+      shelltest::Click(entry, WalkName(example.walk.solveButton, QStringLiteral("Command1")));
     }
     QCoreApplication::processEvents();
     return ShownForm<shell::ResultsScreen>(*program_);

@@ -27,17 +27,29 @@ inline QByteArray FileBytes(const QString& path) {
 
 // What keeps a student from reading the refusal note beside `box`, or from correcting the box:
 // the note must be shown, whole (its text needs no more room than it has), in view and inside
-// what holds it, clear of the box, and let clicks through to whatever lies under it. Empty
-// when all is well.
+// what holds it, clear of the box yet beside it (right under or over it, within a box's height,
+// in its column), and let clicks through to whatever lies under it. Empty when all is well.
 inline QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box) {
   QLabel* note = entry->limitMessage();
-  if (!note || !note->isVisible()) return {QStringLiteral("no note is shown")};
+  if (!note || !note->isVisible()) return {QStringLiteral("no refusal's note is shown")};
   QStringList problems;
   QWidget* content = entry->content();
   const QRect noteRect(note->mapTo(content, QPoint(0, 0)), note->size());
   const QRect boxRect(box->mapTo(content, QPoint(0, 0)), box->size());
-  const QString said = QStringLiteral("the note \"%1\" ").arg(note->text());
-  if (noteRect.intersects(boxRect)) problems << said + QStringLiteral("lies over its box");
+  const QString said =
+      QStringLiteral("the note \"%1\" about %2 ").arg(note->text(), box->objectName());
+  if (noteRect.intersects(boxRect)) problems << said + QStringLiteral("covers its box");
+  const int below = noteRect.top() - (boxRect.bottom() + 1);
+  const int above = boxRect.top() - (noteRect.bottom() + 1);
+  const bool near =
+      (below >= -1 && below <= boxRect.height()) || (above >= -1 && above <= boxRect.height());
+  if (!near || noteRect.right() + 1 < boxRect.left() || noteRect.left() > boxRect.right() + 1) {
+    problems << said + QStringLiteral("stands away from its box (note at %1, %2; box at %3, %4)")
+                           .arg(noteRect.left())
+                           .arg(noteRect.top())
+                           .arg(boxRect.left())
+                           .arg(boxRect.top());
+  }
   const QSize room = note->contentsRect().size();
   const QFontMetrics metrics(note->font());
   const bool cut = note->wordWrap() ? note->heightForWidth(note->width()) > note->height()

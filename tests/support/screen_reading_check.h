@@ -12,7 +12,8 @@
 //   is the same line; the blanks at a text's ends print nothing), and ReportRoomProblems: a
 //   message or note (a text in a colour of its own) stands whole in the view, as the report
 //   is drawn now.
-// - ShowsWholeText: a box shows all of its text at once (a message put into it is not cut);
+// - ShowsWholeText: a box shows all of its text at once (a message put into it is not cut),
+//   in the room TextRoom measures;
 // - LastTextPlace: where the last line of a results screen's report begins on its canvas;
 // - GridBarProblem: what is wrong with the scroll bar of a scrolled entry grid;
 // - DrawingProblems: on a results screen with a chart, no line runs through a text and every
@@ -179,17 +180,21 @@ inline QStringList HiddenTextProblems(platform::Form* form, const QList<QWidget*
   return problems;
 }
 
-// Whether `box` shows all of its text at once (a message put into it is not cut off).
-inline bool ShowsWholeText(QLineEdit* box) {
+// How many pixels across `box` has for its text: its contents less its text margins and the
+// two pixels a line edit keeps clear at each side of its text.
+inline int TextRoom(QLineEdit* box) {
   QStyleOptionFrame option;
   option.initFrom(box);
   option.lineWidth =
       box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
   const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
   const QMargins margins = box->textMargins();
-  // A line edit keeps two pixels clear at each side of its text.
-  const int room = contents.width() - margins.left() - margins.right() - 2 * 2;
-  return QFontMetrics(box->font()).horizontalAdvance(box->text()) <= room;
+  return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+
+// Whether `box` shows all of its text at once (a message put into it is not cut off).
+inline bool ShowsWholeText(QLineEdit* box) {
+  return QFontMetrics(box->font()).horizontalAdvance(box->text()) <= TextRoom(box);
 }
 
 // What is wrong with the scroll bar of a scrolled grid whose first row holds the boxes
@@ -237,6 +242,13 @@ inline QString GridBarProblem(shell::EntryScreen* entry, int first, int last) {
   return QString();
 }
 
+// The scroll area that shows the report of `results` (round its canvas); nullptr when none.
+inline QAbstractScrollArea* ReportViewOf(shell::ResultsScreen* results) {
+  QWidget* view = results->canvas()->parentWidget();
+  while (view && !qobject_cast<QAbstractScrollArea*>(view)) view = view->parentWidget();
+  return qobject_cast<QAbstractScrollArea*>(view);
+}
+
 // What is wrong with the line that says where the printer copy went: it is said, in view in
 // the window, on top where it stands, and clear of the report (it covers no report text).
 // Empty when all is well.
@@ -258,8 +270,7 @@ inline QString PrintStatusProblem(shell::ResultsScreen* results) {
     return where + QStringLiteral(" lies under ") +
            layouttest::Name(window->childAt(placed.center()));
   }
-  QWidget* view = results->canvas();  // the report's scroll area, round the canvas
-  while (view && !qobject_cast<QAbstractScrollArea*>(view)) view = view->parentWidget();
+  QWidget* view = ReportViewOf(results);
   if (!view) return QStringLiteral("the report has no scroll area");
   const QRect report(view->mapTo(window, QPoint(0, 0)), view->size());
   if (report.intersects(placed)) return where + QStringLiteral(" lies over the report");
@@ -322,6 +333,41 @@ inline QRectF InkedBounds(const platform::ReportDrawItem& item) {
   return QRectF(left, item.bounds.top(), width, item.bounds.height());
 }
 
+// The report of `canvas` laid out as the canvas lays it out when drawn `scale` times its
+// designed size (ReportCanvas::setScale): its twips, its fonts and its base font that much
+// smaller or larger.
+inline platform::ReportLayout LayoutAt(platform::ReportCanvas* canvas, double scale) {
+  platform::LayoutTarget target;
+  target.device = canvas;
+  target.pixelsPerTwip = scale / platform::kTwipsPerPixel;
+  target.fontScale = scale;
+  target.baseFont = canvas->font();
+  if (scale != 1 && target.baseFont.pointSizeF() > 0) {
+    target.baseFont.setPointSizeF(target.baseFont.pointSizeF() * scale);
+  }
+  return platform::ReportLayout(canvas->report(), target);
+}
+
+// The report of `results` laid out as its canvas draws it at its designed size.
+inline platform::ReportLayout CanvasLayout(shell::ResultsScreen* results) {
+  return LayoutAt(results->canvas(), 1);
+}
+
+// The report of `results` laid out as its canvas draws it now (a form drawn smaller draws its
+// report smaller).
+inline platform::ReportLayout DrawnLayout(shell::ResultsScreen* results) {
+  return LayoutAt(results->canvas(), platform::FormScale::FactorOf(results->canvas()));
+}
+
+// How far down the canvas shows `layout`: the ink above its top and two pixels more.
+inline double ShownInset(const platform::ReportLayout& layout) {
+  return std::ceil(layout.inkAboveTop()) + 2;
+}
+
+inline QString TextOf(const platform::ReportDrawItem& item) {
+  return QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size()));
+}
+
 // A message or note of the report (a text in a colour of its own, red or blue, that says
 // something in Chinese, not a rule) that runs past the right edge of the report's view as the
 // report is drawn now (a form drawn smaller draws its report smaller): the student would have to
@@ -329,22 +375,13 @@ inline QRectF InkedBounds(const platform::ReportDrawItem& item) {
 // rows); the view scrolls for it.
 inline QStringList ReportRoomProblems(shell::ResultsScreen* results) {
   QStringList problems;
-  platform::ReportCanvas* canvas = results->canvas();
-  auto* view = qobject_cast<QAbstractScrollArea*>(canvas->parentWidget()->parentWidget());
-  const int shownWidth = view ? view->viewport()->width() : canvas->width();
-  const double scale = platform::FormScale::FactorOf(canvas);
-  platform::LayoutTarget target;
-  target.device = canvas;
-  target.baseFont = canvas->font();
-  target.pixelsPerTwip = scale / platform::kTwipsPerPixel;
-  target.fontScale = scale;
-  if (scale != 1 && target.baseFont.pointSizeF() > 0)
-    target.baseFont.setPointSizeF(target.baseFont.pointSizeF() * scale);
-  const platform::ReportLayout drawn(canvas->report(), target);
+  QAbstractScrollArea* view = ReportViewOf(results);
+  const int shownWidth = view ? view->viewport()->width() : results->canvas()->width();
+  const platform::ReportLayout drawn = DrawnLayout(results);
   drawn.forEachItem([&](const platform::ReportDrawItem& item) {
     if (item.kind != platform::ReportDrawItem::Kind::kText || item.color == QColor(Qt::black))
       return;
-    const QString text = QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size()));
+    const QString text = TextOf(item);
     const bool saysSomething = std::any_of(text.begin(), text.end(), [](QChar c) {
       return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF;  // a Chinese character
     });
@@ -357,19 +394,6 @@ inline QStringList ReportRoomProblems(shell::ResultsScreen* results) {
     }
   });
   return problems;
-}
-
-// The report of `results` laid out as its canvas draws it at its designed size.
-inline platform::ReportLayout CanvasLayout(shell::ResultsScreen* results) {
-  platform::ReportCanvas* canvas = results->canvas();
-  platform::LayoutTarget target;
-  target.device = canvas;
-  target.baseFont = canvas->font();
-  return platform::ReportLayout(canvas->report(), target);
-}
-
-inline QString TextOf(const platform::ReportDrawItem& item) {
-  return QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size()));
 }
 
 // The first of `lines` that runs through the text item `text` (CrossesText), said; empty when
@@ -442,8 +466,7 @@ inline QStringList DrawingProblems(shell::ResultsScreen* results) {
   QStringList problems;
   platform::ReportCanvas* canvas = results->canvas();
   const platform::ReportLayout layout = CanvasLayout(results);
-  // The canvas shows the report moved down by the ink above its top and two pixels more.
-  const double inset = std::ceil(layout.inkAboveTop()) + 2;
+  const double inset = ShownInset(layout);
   const QSizeF shown = canvas->parentWidget()->size();  // the report's viewport
   std::vector<platform::ReportDrawItem> texts, lines;
   layout.forEachItem([&](const platform::ReportDrawItem& item) {

@@ -2,8 +2,6 @@
 // report of a large problem), beside form_layout_check.h and screen_reading_check.h:
 // - WindowProblems: every text of a control lies inside the part of the window that shows it
 //   (within the edges of the panels it stands on and of the window), not cut off;
-// - NoteProblems: a refusal's note stands whole just under or over the box it names, clear
-//   of that box;
 // - CanvasProblems: every item of a results screen's report lies on its canvas, and every
 //   drawing that starts inside a chart's frame (a rectangle of rules, or two axes meeting at
 //   a corner) stays inside it;
@@ -14,7 +12,8 @@
 //   usual way round and darker than its groove, so the student sees it where it is;
 // - StateProblems: all of these that apply, with the layout and reading checks, for the
 //   screen as it is shown now.
-// Each returns a list of readable problems, empty when all is well.
+// Each returns a list of readable problems, empty when all is well. Where a refusal's note
+// stands beside its box is limitcheck::RefusalNoteProblems' to check (limit_refusal_check.h).
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -31,7 +30,6 @@
 
 #include "platform/form.h"
 #include "platform/report_layout.h"
-#include "platform/twips.h"
 #include "shell/entry_screen.h"
 #include "shell/results_screen.h"
 #include "support/form_layout_check.h"
@@ -76,35 +74,6 @@ inline QStringList WindowProblems(platform::Form* form) {
   return problems;
 }
 
-// The refusal's note on `entry` about `box`: shown, whole, right under or over the box and
-// clear of it (a click on the box reaches the box, and the student reads the note beside it).
-inline QStringList NoteProblems(shell::EntryScreen* entry, QLineEdit* box) {
-  QLabel* note = entry->limitMessage();
-  if (!note || !note->isVisible()) return {QStringLiteral("no refusal's note is shown")};
-  QStringList problems;
-  QWidget* content = entry->content();
-  const QRectF at = OnContent(note, content, QRectF(note->rect()));
-  const QRectF boxAt = OnContent(box, content, QRectF(box->rect()));
-  const QString said =
-      QStringLiteral("the note \"%1\" about %2").arg(note->text(), box->objectName());
-  if (at.intersected(boxAt).width() > 0 && at.intersected(boxAt).height() > 0) {
-    problems << said + QStringLiteral(" covers its box");
-  }
-  // Beside the box: under or over it within a box's height, and in its column.
-  const double below = at.top() - boxAt.bottom();
-  const double above = boxAt.top() - at.bottom();
-  const bool near =
-      (below >= -1 && below <= boxAt.height()) || (above >= -1 && above <= boxAt.height());
-  if (!near || at.right() < boxAt.left() || at.left() > boxAt.right()) {
-    problems << said + QStringLiteral(" stands away from its box (note at %1, %2; box at %3, %4)")
-                           .arg(at.left())
-                           .arg(at.top())
-                           .arg(boxAt.left())
-                           .arg(boxAt.top());
-  }
-  return problems;
-}
-
 // A chart's frame on a report: a rectangle of rules, or an axis and a rule meeting at a corner
 // (the area they span).
 inline std::vector<QRectF> ChartFrames(const std::vector<QLineF>& rules) {
@@ -145,16 +114,12 @@ inline QStringList CanvasProblems(shell::ResultsScreen* results) {
                     .arg(canvas->reportExtent().width())
                     .arg(canvas->reportExtent().height());
   }
-  platform::LayoutTarget target;
-  target.device = canvas;
-  target.baseFont = canvas->font();
-  const platform::ReportLayout layout(canvas->report(), target);
+  const platform::ReportLayout layout = readingtest::CanvasLayout(results);
   std::vector<QLineF> rules;
   std::vector<platform::ReportDrawItem> drawings;
   const auto said = [](const platform::ReportDrawItem& item) {
     if (item.kind == platform::ReportDrawItem::Kind::kText) {
-      return QStringLiteral("\"%1\"").arg(
-          QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size())));
+      return QStringLiteral("\"%1\"").arg(readingtest::TextOf(item));
     }
     return QStringLiteral("a drawing from (%1, %2) to (%3, %4)")
         .arg(item.bounds.left())
@@ -164,7 +129,7 @@ inline QStringList CanvasProblems(shell::ResultsScreen* results) {
   };
   layout.forEachItem([&](const platform::ReportDrawItem& item) {
     if (item.kind == platform::ReportDrawItem::Kind::kText &&
-        QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size())).trimmed().isEmpty())
+        readingtest::TextOf(item).trimmed().isEmpty())
       return;
     if (item.bounds.left() < -0.5) {
       problems << said(item) + QStringLiteral(" reaches past the left edge of the report");
@@ -213,23 +178,11 @@ inline QStringList ReportUnderControlsProblems(shell::ResultsScreen* results) {
   QStringList problems;
   platform::ReportCanvas* canvas = results->canvas();
   QWidget* content = results->content();
-  QAbstractScrollArea* view = nullptr;
-  for (QWidget* p = canvas->parentWidget(); p && !view; p = p->parentWidget()) {
-    view = qobject_cast<QAbstractScrollArea*>(p);
-  }
+  QAbstractScrollArea* view = readingtest::ReportViewOf(results);
   if (!view) return problems;
   // The report as the canvas lays it out at the form's drawing size.
-  const double scale = results->scale();
-  platform::LayoutTarget target;
-  target.device = canvas;
-  target.pixelsPerTwip = scale / platform::kTwipsPerPixel;
-  target.fontScale = scale;
-  target.baseFont = canvas->font();
-  if (target.baseFont.pointSizeF() > 0) {
-    target.baseFont.setPointSizeF(target.baseFont.pointSizeF() * scale);
-  }
-  const platform::ReportLayout layout(canvas->report(), target);
-  const double inset = std::ceil(layout.inkAboveTop()) + 2;
+  const platform::ReportLayout layout = readingtest::DrawnLayout(results);
+  const double inset = readingtest::ShownInset(layout);
   const QRectF shown = OnContent(view->viewport(), content, QRectF(view->viewport()->rect()));
   std::vector<QWidget*> controls;
   for (QWidget* w : content->findChildren<QWidget*>()) {
@@ -246,9 +199,7 @@ inline QStringList ReportUnderControlsProblems(shell::ResultsScreen* results) {
       const QRectF both = at & OnContent(control, content, QRectF(control->rect()));
       if (both.width() > 1 && both.height() > 1) {
         problems << QStringLiteral("\"%1\" of the report lies under %2")
-                        .arg(
-                            QString::fromUtf8(item.text.data(), static_cast<int>(item.text.size())),
-                            layouttest::Name(control));
+                        .arg(readingtest::TextOf(item), layouttest::Name(control));
         break;
       }
     }
@@ -403,7 +354,7 @@ inline QStringList ScrollBarProblems(platform::Form* form) {
 // drawings inside their frames).
 inline QStringList StateProblems(platform::Form* form) {
   QStringList problems;
-  // A refusal's note stands over what lies near its box (NoteProblems checks its place).
+  // A refusal's note stands over what lies near its box (RefusalNoteProblems checks its place).
   QList<QWidget*> overlays;
   if (auto* entry = qobject_cast<shell::EntryScreen*>(form); entry && entry->limitMessage()) {
     overlays << entry->limitMessage();
