@@ -17,7 +17,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/line_control.h"
@@ -209,11 +211,11 @@ inline QString LineProblem(platform::Form* form, const QString& name, QPointF fr
   return {};
 }
 
-// The problems of the pictures `names` on form `formName`, shown afresh on a screen of each of
-// the two smallest sizes the suite runs on, 1280 x 800 and 1024 x 768 (a form drawn smaller
-// there draws its pictures smaller too).
-inline QStringList PictureProblemsOnScreens(platform::Program& program, const QString& formName,
-                                            const QStringList& names) {
+// The problems `check` finds on form `formName`, shown afresh on a screen of each of the two
+// smallest sizes the suite runs on, 1280 x 800 and 1024 x 768 (a form drawn smaller there
+// draws its pictures and lines smaller too), each led by the screen's size.
+inline QStringList ProblemsOnScreens(platform::Program& program, const QString& formName,
+                                     const std::function<QStringList(platform::Form*)>& check) {
   QStringList problems;
   for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
     platform::SetAvailableScreenSizeForTesting(screen);
@@ -221,13 +223,39 @@ inline QStringList PictureProblemsOnScreens(platform::Program& program, const QS
     form->hide();
     program.show(formName);
     QCoreApplication::processEvents();
-    for (const QString& problem : PictureProblems(form, names)) {
+    for (const QString& problem : check(form)) {
+      if (problem.isEmpty()) continue;
       problems
           << QStringLiteral("%1 x %2: %3").arg(screen.width()).arg(screen.height()).arg(problem);
     }
   }
   platform::SetAvailableScreenSizeForTesting(std::nullopt);
   return problems;
+}
+
+// The problems of the pictures `names` on form `formName`, on both small screens.
+inline QStringList PictureProblemsOnScreens(platform::Program& program, const QString& formName,
+                                            const QStringList& names) {
+  return ProblemsOnScreens(program, formName,
+                           [&](platform::Form* form) { return PictureProblems(form, names); });
+}
+
+// A line a screen draws, and the two points it joins (twips of the form's design).
+struct ExpectedLine {
+  QString name;
+  QPointF from, to;
+};
+
+// The problems of the lines `lines` on form `formName`, on both small screens.
+inline QStringList LineProblemsOnScreens(platform::Program& program, const QString& formName,
+                                         const std::vector<ExpectedLine>& lines) {
+  return ProblemsOnScreens(program, formName, [&](platform::Form* form) {
+    QStringList problems;
+    for (const ExpectedLine& line : lines) {
+      problems << LineProblem(form, line.name, line.from, line.to);
+    }
+    return problems;
+  });
 }
 
 }  // namespace picturetest
