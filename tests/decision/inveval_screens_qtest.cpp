@@ -15,6 +15,7 @@
 #include "decision/inveval_examples.h"
 #include "decision/inveval_results.h"
 #include "platform/report_canvas.h"
+#include "support/flow_chart_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/picture_check.h"
@@ -283,7 +284,8 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     }
   }
 
-  // The flow chart fits its place whole, at the screen's size and at 0.8 of it.
+  // The flow chart fits its place whole, at the screen's size and at 0.8 of it, and reads as
+  // every flow chart of the suite must (boxes apart, labels clear of boxes and lines).
   void rateSearchChartFitsItsPlace() {
     program_->show(ui::kInvestScreen);
     const auto* chart = investScreen()->findChild<QLabel*>(ui::kRateSearchChart);
@@ -293,6 +295,9 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
       platform::DrawFlowChart(ui::RateSearchChart(), chart->size() * factor, &layout);
       QVERIFY(layout.fits);
       QVERIFY2(layout.points >= 7, qPrintable(QString::number(layout.points)));
+      const QStringList problems =
+          flowtest::ChartProblems(ui::RateSearchChart(), chart->size() * factor);
+      QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
   }
 
