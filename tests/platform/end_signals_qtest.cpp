@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/end_signals.h"
+#include "support/event_wait.h"
 #include "support/qtest_registry.h"
 
 namespace {
@@ -40,7 +41,7 @@ class EndSignalsTest : public QObject {
     QVERIFY(!EndsAtOnce(SIGHUP));
     QCOMPARE(raise(signal), 0);
     QCOMPARE(ends, 0);  // not inside the handler
-    QTRY_COMPARE(ends, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ends, 1, support::kEventWaitMs);
     QVERIFY(EndsAtOnce(signal));  // a second one would end the program at once
     QTest::qWait(50);
     QCOMPARE(ends, 1);
@@ -56,11 +57,11 @@ class EndSignalsTest : public QObject {
     platform::EndOnSessionSignals(&owner, [&second] { ++second; });
     QVERIFY(!EndsAtOnce(SIGTERM));
     QCOMPARE(raise(SIGTERM), 0);
-    QTRY_COMPARE(second, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(second, 1, support::kEventWaitMs);
     QCOMPARE(first, 0);
     platform::EndOnSessionSignals(&owner, [&second] { ++second; });
     QCOMPARE(raise(SIGHUP), 0);
-    QTRY_COMPARE(second, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(second, 2, support::kEventWaitMs);
   }
 };
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "calc_test_support.h"
+#include "support/event_wait.h"
 #include "support/qtest_registry.h"
 
 namespace fs = std::filesystem;
@@ -88,7 +89,7 @@ class EditionSessionSignalsTest : public QObject {
     QVERIFY2(office > 0, "no soffice of the edition's own");
 
     QCOMPARE(kill(pid_t(edition.processId()), signal), 0);
-    const bool ended = edition.waitForFinished(30000);
+    const bool ended = edition.waitForFinished(support::kEventWaitMs);
     if (!ended) {
       edition.kill();
       edition.waitForFinished();
@@ -96,7 +97,7 @@ class EditionSessionSignalsTest : public QObject {
     QVERIFY2(ended, "the edition did not end");
     QCOMPARE(edition.exitStatus(), QProcess::NormalExit);
     QCOMPARE(edition.exitCode(), 0);
-    const bool officeEnded = calctest::WaitEnded(office, 10);
+    const bool officeEnded = calctest::WaitEnded(office, support::kEventWaitMs / 1000);
     if (!officeEnded) kill(office, SIGKILL);
     QVERIFY2(officeEnded, "its office outlived it");
     QVERIFY2(!fs::exists(lock), "a lock file stayed beside the workbook");

@@ -12,6 +12,7 @@
 #include "platform/screen_fit.h"
 #include "spreadsheet/linprog1/linprog1_pictures.h"
 #include "spreadsheet/linprog1/linprog1_screens.h"
+#include "support/event_wait.h"
 #include "support/flow_chart_check.h"
 #include "support/picture_check.h"
 #include "support/qtest_registry.h"
@@ -57,8 +58,8 @@ class Linprog1ScreensTest : public QObject, public EditionScreensFixture {
   void theSpreadsheetApplicationStartsOnceTheMainScreenIsDrawn() {
     begin();
     QCOMPARE(app_->prepares(), 0);  // shown, not yet drawn
-    QVERIFY(QTest::qWaitForWindowExposed(mainScreen()));
-    QTRY_COMPARE(app_->prepares(), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(mainScreen(), support::kEventWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(app_->prepares(), 1, support::kEventWaitMs);
   }
 
   void mainScreenShowsTheModelAndBothFlowCharts() {
