@@ -57,6 +57,35 @@ std::vector<SeriesCase> Cases() {
   };
 }
 
+// The distance between a line and a box, which the checks of the names measure by: 0 where
+// the line meets the box (an edge, a corner, through it), else to the nearest end or corner.
+TEST(ChartGeometry, DistanceOfALineFromABox) {
+  const ChartFrame box = {100, 100, 200, 150};
+  struct Case {
+    ChartPoint from, to;
+    double distance;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {{0, 0},     {300, 300},   0},               // through it
+      {{120, 110}, {130, 120},   0},               // wholly inside
+      {{200, 150}, {260, 200},   0},               // from its corner
+      {{0, 125},   {60, 125},    40},              // level, left of it
+      {{150, 0},   {150, 40},    60},              // upright, above it
+      {{250, 0},   {300, 50},    std::hypot(75, 75)},  // its corner nearest the line's middle
+      {{150, 0},   {300, 150},   std::hypot(25, 25)},  // aslant past its top right corner
+      {{260, 0},   {210, 50},    std::hypot(10, 50)},  // an end nearest
+      {{0, 300},   {0, 300},     std::hypot(100, 150)},  // a point
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from.x) + "," + std::to_string(c.from.y) + " " +
+                 std::to_string(c.to.x) + "," + std::to_string(c.to.y));
+    EXPECT_NEAR(DistanceToBox(box, c.from, c.to), c.distance, 1e-9);
+    EXPECT_NEAR(DistanceToBox(box, c.to, c.from), c.distance, 1e-9);
+  }
+}
+
 class ForecastChartEdgeTest : public ::testing::TestWithParam<SeriesCase> {
  protected:
   void SetUp() override {
