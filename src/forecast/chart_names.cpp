@@ -69,13 +69,12 @@ std::vector<ChartSegment> ApartFrom(const std::vector<ChartSegment>& other,
 }
 
 // Boxes in a column with their top left at x, one for each of `ends` (in the order of their
-// heights), kLabelGap apart in that order, each where `free` lets a box stand and its middle at
-// most `slack` from its end's height, nearest the ends' heights in sum; none when they do not
-// all fit.
-template <typename Free>
+// heights), kLabelGap apart in that order, each where `free` lets a box stand and `allowed`
+// lets that end's name stand, nearest the ends' heights in sum; none when they do not all fit.
+template <typename Free, typename Allowed>
 std::optional<std::vector<ChartFrame>> ColumnBoxes(const NamePlacing& p,
                                                    const std::vector<ChartPoint>& ends, double x,
-                                                   double slack, Free free) {
+                                                   Free free, Allowed allowed) {
   constexpr double kSlot = 15;
   const double h = p.height;
   std::vector<ChartFrame> slots;
@@ -98,8 +97,8 @@ std::optional<std::vector<ChartFrame>> ColumnBoxes(const NamePlacing& p,
           bestAt = k0;
         }
       }
+      if (!allowed(i, slots[k])) continue;
       const double off = std::abs(slots[k].top + h / 2 - ends[i].y);
-      if (off > slack) continue;
       cost[i][k] = best + off;
       from[i][k] = bestAt;
     }
@@ -119,6 +118,21 @@ std::optional<std::vector<ChartFrame>> ColumnBoxes(const NamePlacing& p,
 }
 
 }  // namespace
+
+ChartPoint FirstClearPlace(const std::vector<ChartPoint>& places, double width, double height,
+                           const std::vector<ChartSegment>& lines,
+                           const std::vector<ChartFrame>& boxes, double clearance) {
+  for (const ChartPoint& p : places) {
+    const ChartFrame box = {p.x, p.y, p.x + width, p.y + height};
+    const ChartFrame clear = Grown(box, clearance);
+    if (DistanceToParts(box, lines) >= clearance &&
+        std::none_of(boxes.begin(), boxes.end(),
+                     [&](const ChartFrame& b) { return Overlap(clear, b); })) {
+      return p;
+    }
+  }
+  return places.front();
+}
 
 std::vector<PlacedName> PlaceNames(const NamePlacing& p, const std::vector<DrawnCurve>& curves) {
   const double w = p.width, h = p.height, g = kNameGap;
@@ -157,16 +171,27 @@ std::vector<PlacedName> PlaceNames(const NamePlacing& p, const std::vector<Drawn
            DistanceToParts(box, everyPart) >= g - 1;
   };
   // Each name beside its end, its end's height within the middle of it; else further right,
-  // joined to its end by a leader.
+  // joined to its end by a leader that keeps clear of the taken boxes.
+  const auto beside = [&](size_t i, const ChartFrame& box) {
+    return std::abs(box.top + h / 2 - ends[i].y) <= h / 2 - kLabelGap / 2;
+  };
+  const auto leaderTo = [&](size_t i, const ChartFrame& box) {
+    // To the middle of the name's left, held inside the chart's frame.
+    const double y = std::clamp(box.top + h / 2, p.frame.top, p.frame.bottom);
+    return ChartSegment{ends[i], {box.left - g, y}};
+  };
+  const auto joined = [&](size_t i, const ChartFrame& box) {
+    const ChartSegment leader = leaderTo(i, box);
+    return std::all_of(p.taken.begin(), p.taken.end(), [&](const ChartFrame& b) {
+      return DistanceToBox(b, leader.from, leader.to) >= kLabelGap / 2;
+    });
+  };
   const double leaderX = std::max(endsX + g, std::min(endsX + g + kLeaderRun, p.frame.right + g));
-  if (const auto beside = ColumnBoxes(p, ends, endsX + g, h / 2 - kLabelGap / 2, free)) {
-    for (size_t i = 0; i < column.size(); ++i) place(column[i], (*beside)[i], std::nullopt);
-  } else if (const auto joined = ColumnBoxes(p, ends, leaderX, INFINITY, free)) {
+  if (const auto besides = ColumnBoxes(p, ends, endsX + g, free, beside)) {
+    for (size_t i = 0; i < column.size(); ++i) place(column[i], (*besides)[i], std::nullopt);
+  } else if (const auto joins = ColumnBoxes(p, ends, leaderX, free, joined)) {
     for (size_t i = 0; i < column.size(); ++i) {
-      const ChartFrame& box = (*joined)[i];
-      // To the middle of the name's left, held inside the chart's frame.
-      const double y = std::clamp(box.top + h / 2, p.frame.top, p.frame.bottom);
-      place(column[i], box, ChartSegment{ends[i], {box.left - g, y}});
+      place(column[i], (*joins)[i], leaderTo(i, (*joins)[i]));
     }
   }
 

@@ -38,7 +38,7 @@ struct NamePlacing {
   ChartFrame room;                  // where the names stand whole
   ChartFrame frame;                 // the chart's frame: leaders stay inside it
   double width = 0, height = 0;     // a name's box
-  std::vector<ChartFrame> taken;    // boxes no name covers (the axes' names)
+  std::vector<ChartFrame> taken;    // boxes no name covers (the axes' names, the observations)
   std::vector<ChartSegment> fixed;  // lines every name keeps clear of (the axes)
 };
 
@@ -46,6 +46,13 @@ struct PlacedName {
   ChartPoint at;                       // the top left of its box, whole twips
   std::optional<ChartSegment> leader;  // from its curve's end to kNameGap left of its box
 };
+
+// The first of `places` (top-left corners, whole twips) where a box of `width` by `height`
+// keeps `clearance` from every one of `lines` and overlaps none of `boxes`; the first place
+// when none does. For a name that has its own place, such as an axis's.
+ChartPoint FirstClearPlace(const std::vector<ChartPoint>& places, double width, double height,
+                           const std::vector<ChartSegment>& lines,
+                           const std::vector<ChartFrame>& boxes, double clearance);
 
 // The places of the curves' names, in the curves' order. A name with no place as the
 // introduction says stands right of its anchor, held inside the room.

@@ -56,10 +56,36 @@ TrendScale ScaleOf(const ForecastResult& r) {
   return s;
 }
 
-// The boxes of the axes' names, which no curve's name covers.
-std::vector<ChartFrame> AxisNameBoxes(ChartPoint yName, ChartPoint tName) {
-  return {{yName.x, yName.y, yName.x + 5 * kChartColumnWidth, yName.y + kChartLabelHeight},
-          {tName.x, tName.y, tName.x + kChartColumnWidth, tName.y + kChartLabelHeight}};
+constexpr double kCircleRadius = 60;
+constexpr double kYNameWidth = 5 * kChartColumnWidth;  // " Y(t)"
+constexpr double kTNameWidth = kChartColumnWidth;      // "t"
+
+ChartFrame BoxAt(ChartPoint p, double width) {
+  return {p.x, p.y, p.x + width, p.y + kChartLabelHeight};
+}
+
+// A curve's parts inside the chart as they are drawn, ends in whole twips.
+DrawnCurve CurveOf(const TrendFit& fit, const TrendScale& scale, const ChartFrame& frame,
+                   int last) {
+  auto at = [&](int t) { return scale.at(t, TrendValue(fit, t)); };
+  DrawnCurve curve;
+  auto segment = [&](int t1, int t2) {
+    const auto part = ClipToFrame(frame, at(t1), at(t2));
+    if (!part) return;
+    curve.parts.push_back({{ScreenTwips(part->first.x), ScreenTwips(part->first.y)},
+                           {ScreenTwips(part->second.x), ScreenTwips(part->second.y)}});
+    curve.anchor = curve.parts.back().to;
+  };
+  if (fit.model == TrendModel::kLinear) {
+    segment(1, last);
+  } else {
+    for (int t = 1; t < last; ++t) segment(t, t + 1);
+  }
+  // The name belongs at the curve's end, t = n + 4 (right of it, so no part of the curve runs
+  // into it); where the curve leaves the chart, at the last point of it drawn.
+  const ChartPoint end = at(last);
+  curve.atEnd = frame.contains(end.x, end.y);
+  return curve;
 }
 
 }  // namespace
@@ -72,18 +98,62 @@ void WriteTrendChart(const ForecastResult& r, const ForecastReportLayout& layout
   // The t axis at the height of 0 where the range reaches it, else at the foot.
   const double zero = scale.at(0, 0).y;
   const double axisY = zero >= kChartTop && zero <= kChartFoot ? ScreenTwips(zero) : kChartFoot;
-  // "t" above the t axis at its end, below it where the axis runs along the chart's top;
-  // " Y(t)" at the top of the Y axis, below the t axis where that runs through it.
-  const ChartPoint tName = {10500, axisY - kChartLabelHeight >= kChartTop
-                                       ? axisY - kChartLabelHeight
-                                       : axisY + kLabelGap / 2};
-  const double yNameTop = 4600;
-  const bool axisThroughYName =
-      axisY > yNameTop - kLabelGap && axisY < yNameTop + kChartLabelHeight + kLabelGap;
-  const ChartPoint yName = {kChartLeft, axisThroughYName ? axisY + kLabelGap / 2 : yNameTop};
+  const ChartSegment tAxis = {{kChartLeft, axisY}, {layout.timeAxisEnd, axisY}};
+  const ChartSegment yAxis = {{kChartLeft, kChartFoot}, {kChartLeft, kChartTop}};
+
+  // What the chart draws, before it is drawn: the axes' names keep clear of it.
+  std::vector<ChartPoint> circles;
+  std::vector<ChartFrame> circleBoxes;
+  for (int i = 1; i <= p.n; ++i) {
+    const ChartPoint c = scale.at(i, p.y[i]);
+    if (!std::isfinite(c.x) || !std::isfinite(c.y)) continue;
+    circles.push_back({ScreenTwips(c.x), ScreenTwips(c.y)});
+    circleBoxes.push_back({circles.back().x - kCircleRadius, circles.back().y - kCircleRadius,
+                           circles.back().x + kCircleRadius, circles.back().y + kCircleRadius});
+  }
+  std::vector<DrawnCurve> curves;
+  std::vector<const char*> names;
+  std::vector<ChartSegment> everyPart;
+  for (int m = 0; m < kTrendModels; ++m) {
+    if (!r.fits[m].fitted()) continue;
+    DrawnCurve curve = CurveOf(r.fits[m], scale, frame, p.n + 4);
+    everyPart.insert(everyPart.end(), curve.parts.begin(), curve.parts.end());
+    if (curve.parts.empty()) continue;  // the curve misses the chart: no name
+    curves.push_back(std::move(curve));
+    names.push_back(kNames[m]);
+  }
+
+  // "t" above the t axis near its end and " Y(t)" at the top of the Y axis, or the nearest
+  // place clear of the curves and the observations (and of the t axis for " Y(t)"): "t" along
+  // its axis, above it first; " Y(t)" right along the chart's top or down its axis.
+  std::vector<ChartPoint> tPlaces, yPlaces;
+  const double above = axisY - kChartLabelHeight, below = axisY + kLabelGap / 2;
+  for (const double y : {above, below}) {
+    if (y < kChartTop || y + kChartLabelHeight > kForecastNameRoom.bottom) continue;
+    for (double x = 10500; x + kTNameWidth <= layout.timeAxisEnd; x += kChartColumnWidth) {
+      tPlaces.push_back({x, y});
+    }
+    for (double x = 10500 - kChartColumnWidth; x >= 7000; x -= kChartColumnWidth) {
+      tPlaces.push_back({x, y});
+    }
+  }
+  for (double x = kChartLeft; x <= 4000; x += kChartColumnWidth) yPlaces.push_back({x, 4600});
+  for (double y = 4600 + 150; y + kChartLabelHeight <= kChartFoot; y += 150) {
+    yPlaces.push_back({kChartLeft, y});
+  }
+  std::stable_sort(yPlaces.begin(), yPlaces.end(), [](ChartPoint a, ChartPoint b) {
+    return std::hypot(a.x - kChartLeft, a.y - 4600) < std::hypot(b.x - kChartLeft, b.y - 4600);
+  });
+  const ChartPoint tName = FirstClearPlace(tPlaces, kTNameWidth, kChartLabelHeight, everyPart,
+                                           circleBoxes, kLabelGap / 2);
+  std::vector<ChartSegment> yLines = everyPart;
+  yLines.push_back(tAxis);
+  const ChartPoint yName =
+      FirstClearPlace(yPlaces, kYNameWidth, kChartLabelHeight, yLines, circleBoxes, kLabelGap / 2);
+
   const core::Rgb ink = core::kBlack;
-  out.drawLine(kChartLeft, axisY, layout.timeAxisEnd, axisY, ink)
-      .drawLine(kChartLeft, kChartFoot, kChartLeft, kChartTop, ink);
+  out.drawLine(tAxis.from.x, tAxis.from.y, tAxis.to.x, tAxis.to.y, ink)
+      .drawLine(yAxis.from.x, yAxis.from.y, yAxis.to.x, yAxis.to.y, ink);
   MoveTo(out, tName);
   out.line("t");
   MoveTo(out, yName);
@@ -91,47 +161,19 @@ void WriteTrendChart(const ForecastResult& r, const ForecastReportLayout& layout
   for (const ChartLine& mark : layout.marks) {
     out.drawLine(mark.x1 + shift, mark.y1, mark.x2 + shift, mark.y2, ink);
   }
+  for (const ChartPoint& c : circles) out.drawCircle(c.x, c.y, kCircleRadius, core::kRed);
+  for (const ChartSegment& part : everyPart) {
+    out.drawLine(part.from.x, part.from.y, part.to.x, part.to.y, ink);
+  }
 
-  for (int i = 1; i <= p.n; ++i) {
-    const ChartPoint c = scale.at(i, p.y[i]);
-    if (!std::isfinite(c.x) || !std::isfinite(c.y)) continue;
-    out.drawCircle(ScreenTwips(c.x), ScreenTwips(c.y), 60, core::kRed);
-  }
-  const int last = p.n + 4;
-  std::vector<DrawnCurve> curves;
-  std::vector<const char*> names;
-  for (int m = 0; m < kTrendModels; ++m) {
-    const TrendFit& fit = r.fits[m];
-    if (!fit.fitted()) continue;
-    auto at = [&](int t) { return scale.at(t, TrendValue(fit, t)); };
-    // The name belongs at the curve's end, t = n + 4 (right of it, so no part of the curve runs
-    // into it); where the curve leaves the chart, at the last point of it drawn.
-    DrawnCurve curve;
-    auto segment = [&](int t1, int t2) {
-      const auto part = DrawClippedLine(out, frame, at(t1), at(t2), ink);
-      if (!part) return;
-      curve.parts.push_back({part->first, part->second});
-      curve.anchor = part->second;
-    };
-    if (fit.model == TrendModel::kLinear) {
-      segment(1, last);
-    } else {
-      for (int t = 1; t < last; ++t) segment(t, t + 1);
-    }
-    if (curve.parts.empty()) continue;  // the curve misses the chart: no name
-    const ChartPoint end = at(last);
-    curve.atEnd = frame.contains(end.x, end.y);
-    curves.push_back(std::move(curve));
-    names.push_back(kNames[m]);
-  }
   NamePlacing placing;
   placing.room = kForecastNameRoom;
   placing.frame = frame;
   placing.width = kChartLabelWidth;
   placing.height = kChartLabelHeight;
-  placing.taken = AxisNameBoxes(yName, tName);
-  placing.fixed = {{{kChartLeft, axisY}, {layout.timeAxisEnd, axisY}},
-                   {{kChartLeft, kChartFoot}, {kChartLeft, kChartTop}}};
+  placing.taken = {BoxAt(yName, kYNameWidth), BoxAt(tName, kTNameWidth)};
+  placing.taken.insert(placing.taken.end(), circleBoxes.begin(), circleBoxes.end());
+  placing.fixed = {tAxis, yAxis};
   const std::vector<PlacedName> places = PlaceNames(placing, curves);
   for (size_t k = 0; k < places.size(); ++k) {
     if (const auto& l = places[k].leader) {

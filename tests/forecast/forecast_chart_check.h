@@ -1,13 +1,14 @@
 // Checks of the trend chart and the table of the screen report that FORECAST0 and FORECAST1
 // write, read back from the report's drawn items and its text form alone:
-// - ChartProblems: the chart has a Y axis and a t axis; every observation is drawn, and every
+// - ChartProblems: the chart has a Y axis and a t axis, each named once where no curve, leader
+//   or observation runs into its name; every observation is drawn, and every
 //   observation and every curve's line stands inside the frame the axes span (left and top and
-//   foot of the Y axis, right end of the t axis); the t axis stands at the height of 0 when
-//   the observations reach it, else at the foot; every line is a part of a fitted model's
+//   foot of the Y axis, right end of the t axis); the t axis stands at the height of 0 where
+//   that lies in the frame, else at the foot; every line is a part of a fitted model's
 //   curve (the screen's scale is read from the circles) or a leader from a curve's end;
 // - NameProblems: each curve's name stands beside its own curve (or the grey leader line that
-//   joins it to its curve's end), no other curve or leader nearer to it, clear of every line
-//   and of the chart's other texts, and every curve drawn has its name;
+//   joins it to its curve's end), no other curve or leader nearer to it, clear of every line,
+//   of the observations and of the chart's other texts, and every curve drawn has its name;
 // - ColumnProblems: in the table of parameters and deviations and in the table of forecasts,
 //   the column of a model without a fit (its word, such as "不可用", on every line) stands at
 //   one place on every line, whatever the widths of the numbers before it.
@@ -169,6 +170,15 @@ inline bool OnCurve(const core::op::Line& l, const forecast::TrendFit& fit, int 
   return near({l.x1, l.y1}) && near({l.x2, l.y2});
 }
 
+// How near a name stands to its own curve (or leader) at most, and how far every line keeps
+// from it (and from an axis's name).
+inline constexpr double kBesideReach = 150;
+inline constexpr double kLineClearance = 30;
+
+inline ChartFrame CircleBox(const core::op::Circle& c) {
+  return {c.x - c.radius, c.y - c.radius, c.x + c.radius, c.y + c.radius};
+}
+
 inline std::vector<std::string> ChartProblems(const core::Report& report,
                                               const forecast::ForecastResult& r,
                                               const forecast::ForecastReportLayout& layout) {
@@ -205,14 +215,34 @@ inline std::vector<std::string> ChartProblems(const core::Report& report,
     });
     if (!fromAnEnd) problems.push_back("leader " + Where(leader) + " starts on no curve");
   }
+  // The axes' names, each once, clear of the curves, the leaders and the observations.
+  for (const char* axisName : {" Y(t)", "t"}) {
+    std::vector<ChartFrame> boxes;
+    for (const PlacedText& t : c.texts) {
+      if (t.text == axisName) boxes.push_back(t.box);
+    }
+    if (boxes.size() != 1) {
+      problems.push_back(std::string("\"") + axisName + "\" printed " +
+                         std::to_string(boxes.size()) + " times");
+      continue;
+    }
+    for (const auto* lines : {&c.curves, &c.leaders}) {
+      for (const core::op::Line& l : *lines) {
+        if (LineDistance(boxes[0], l) < kLineClearance) {
+          problems.push_back("line " + Where(l) + " runs into \"" + axisName + "\"");
+        }
+      }
+    }
+    for (const core::op::Circle& k : c.circles) {
+      if (forecast::Overlap(CircleBox(k), boxes[0])) {
+        problems.push_back("observation at " + Where(k.x, k.y) + " covers \"" + axisName + "\"");
+      }
+    }
+  }
   const std::optional<Scale> s = ScaleOf(c, p);
   if (!s) return problems;
-  double ymin = p.y[1], ymax = p.y[1];
-  for (int i = 1; i <= p.n; ++i) {
-    ymin = std::min(ymin, p.y[i]);
-    ymax = std::max(ymax, p.y[i]);
-  }
-  const double axisAt = ymax < 0 ? f.bottom : s->at(0, 0).y;
+  const double zero = s->at(0, 0).y;
+  const double axisAt = zero >= f.top - 2 && zero <= f.bottom + 2 ? zero : f.bottom;
   if (std::abs(c.tAxis->y1 - axisAt) > 2) {
     problems.push_back("the t axis at height " + std::to_string(c.tAxis->y1) + ", not at " +
                        std::to_string(axisAt));
@@ -225,11 +255,6 @@ inline std::vector<std::string> ChartProblems(const core::Report& report,
   }
   return problems;
 }
-
-// How near a name stands to its own curve (or leader) at most, and how far every line keeps
-// from it.
-inline constexpr double kBesideReach = 150;
-inline constexpr double kLineClearance = 30;
 
 inline std::vector<std::string> NameProblems(const core::Report& report,
                                              const forecast::ForecastResult& r,
@@ -290,6 +315,11 @@ inline std::vector<std::string> NameProblems(const core::Report& report,
     for (const core::op::Line& l : c.allLines) {
       if (LineDistance(box, l) < kLineClearance) {
         problems.push_back("line " + Where(l) + " runs into " + at);
+      }
+    }
+    for (const core::op::Circle& k : c.circles) {
+      if (forecast::Overlap(CircleBox(k), box)) {
+        problems.push_back(at + " covers the observation at " + Where(k.x, k.y));
       }
     }
     for (const PlacedText& t : c.texts) {
