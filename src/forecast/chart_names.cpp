@@ -131,7 +131,7 @@ ChartPoint FirstClearPlace(const std::vector<ChartPoint>& places, double width, 
       return p;
     }
   }
-  return places.front();
+  return places.empty() ? ChartPoint{} : places.front();
 }
 
 std::vector<PlacedName> PlaceNames(const NamePlacing& p, const std::vector<DrawnCurve>& curves) {

@@ -49,7 +49,8 @@ struct PlacedName {
 
 // The first of `places` (top-left corners, whole twips) where a box of `width` by `height`
 // keeps `clearance` from every one of `lines` and overlaps none of `boxes`; the first place
-// when none does. For a name that has its own place, such as an axis's.
+// when none does (the origin when there is none). For a name that has its own place, such as an
+// axis's.
 ChartPoint FirstClearPlace(const std::vector<ChartPoint>& places, double width, double height,
                            const std::vector<ChartSegment>& lines,
                            const std::vector<ChartFrame>& boxes, double clearance);
