@@ -4,6 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,19 +58,36 @@ constexpr const char* kSettingsStart =
     "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n";
 constexpr const char* kSettingsEnd = "</oor:items>";
 
+// The file a program of ours keeps locked while it uses the profile folder.
+std::string ProfileLockFile(const std::string& folder) { return folder + "/orc.lock"; }
+
 }  // namespace
 
+std::vector<std::string> ProfileFolders(const std::string& base) {
+  std::vector<std::string> folders{base};
+  for (int n = 2; n <= 16; ++n) folders.push_back(base + "-" + std::to_string(n));
+  return folders;
+}
+
 std::string LockProfile(const std::string& base, int& lock) {
-  for (int n = 1; n <= 16; ++n) {
-    const std::string folder = n == 1 ? base : base + "-" + std::to_string(n);
+  for (const std::string& folder : ProfileFolders(base)) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    lock = ::open((folder + "/orc.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    lock = ::open(ProfileLockFile(folder).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0) return folder;
     if (lock >= 0) close(lock);
     lock = -1;
   }
   return "";
+}
+
+bool LockIdleProfile(const std::string& folder, int& lock) {
+  lock = ::open(ProfileLockFile(folder).c_str(), O_RDWR | O_CLOEXEC);
+  if (lock < 0) return errno == ENOENT;
+  if (flock(lock, LOCK_EX | LOCK_NB) == 0) return true;
+  close(lock);
+  lock = -1;
+  return false;
 }
 
 std::string WithProfileItems(std::string text, const std::vector<ProfileItem>& items) {

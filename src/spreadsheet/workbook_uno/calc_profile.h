@@ -17,11 +17,21 @@ struct ProfileSettings {
   std::string workFolderUrl;
 };
 
-// Takes the first profile folder that no other program of ours is using: `base`, then
-// base-2, base-3 ... Two offices never share a profile (a second soffice on a profile in use
-// hands its work to the first and ends). The folder stays locked while `lock` is open (the
-// lock ends with our process whatever way it ends). Returns the folder, or "" with no lock.
+// The profile folders our programs may use, in the order they are taken: `base`, then base-2,
+// base-3 ... base-16.
+std::vector<std::string> ProfileFolders(const std::string& base);
+
+// Takes the first profile folder that no other program of ours is using (ProfileFolders). Two
+// offices never share a profile (a second soffice on a profile in use hands its work to the
+// first and ends). The folder stays locked while `lock` is open (the lock ends with our process
+// whatever way it ends; our office, a child of the program, ends with it too). Returns the
+// folder, or "" with no lock.
 std::string LockProfile(const std::string& base, int& lock);
+
+// Takes `folder` as LockProfile does when no program of ours is using it, so that no office
+// of ours can start on it while `lock` is open: true with `lock` open (-1 when the folder or its
+// lock file is missing: none can have used it since), false while a program uses it.
+bool LockIdleProfile(const std::string& folder, int& lock);
 
 // Writes `settings` into the profile's settings file (user/registrymodifications.xcu),
 // replacing what an earlier start set there, and creates the file when a fresh profile has

@@ -1,0 +1,48 @@
+// The lock files an office keeps beside the documents it shows for editing (".~lock.NAME#"), as
+// far as they concern our own offices: a lock that one of our offices left when it ended without
+// letting go of its document (ended by force, crashed, killed with its program) would keep every
+// other office of ours from editing that workbook for good. Such locks go: those an office of
+// ours held go when it has ended, and any other lock that names one of our profiles on which no
+// program of ours runs goes before a workbook is opened. A lock of a running office, ours or any
+// other, is honoured. Internal to the Calc workbook layer.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sheet::calc {
+
+// The lock file beside `document`.
+std::filesystem::path LockFileOf(const std::string& document);
+
+// What a lock file says: one line "name,login,host,time,profile URL;" (a field's ",", ";" or
+// "\" written with a "\" before it).
+struct LockOwner {
+  std::string name;        // the office's user name, often ""
+  std::string login;       // the system user
+  std::string host;        // the machine
+  std::string time;        // when it was taken
+  std::string profileUrl;  // the office's profile (its user installation) as a file URL
+
+  bool operator==(const LockOwner&) const = default;
+};
+
+// The lock file's owner; none when there is no lock file or it does not say five fields.
+std::optional<LockOwner> ReadLockOwner(const std::filesystem::path& lockFile);
+
+// Whether the lock was taken by an office of this user on this machine running on `profile`.
+bool TakenOnProfile(const LockOwner& owner, const std::string& profile);
+
+// Once our office on `profile` has ended (the profile still ours): removes the lock file beside
+// each of `documents` that the office left there.
+void RemoveLocksLeftOn(const std::vector<std::string>& documents, const std::string& profile);
+
+// Before `document` is opened for editing by our office on `ownProfile`: removes its lock file
+// when it was taken on another of our profiles (ProfileFolders(base)) that no program of ours
+// uses now. Whether it removed one.
+bool RemoveStaleLock(const std::string& document, const std::string& base,
+                     const std::string& ownProfile);
+
+}  // namespace sheet::calc
