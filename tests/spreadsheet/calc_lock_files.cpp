@@ -1,7 +1,9 @@
 // Lock files beside a workbook, against the real office, as they concern the suite's own
 // offices (each program runs one on a profile of its own: base, base-2, base-3 ...):
-// - a lock taken on one of our profiles on which no program of ours runs is what an office of
-//   ours left when it ended without letting go: it goes, and the workbook opens for editing;
+// - a lock taken on one of our profiles where no office of ours could hold it now (no program of
+//   ours uses that profile, or the office its program runs there started after the lock was
+//   taken) is what an office of ours left when it ended without letting go: it goes, and the
+//   workbook opens for editing;
 // - a lock of a running office, ours on another profile or anyone else's, is honoured: the
 //   workbook opens read-only with a note, and the lock stays as it was;
 // - an office of ours that ends without letting go of a workbook (ended by force because it
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -46,12 +49,6 @@ std::string Text(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A lock file as an office writes it.
-std::string LockLine(const std::string& login, const std::string& host,
-                     const std::string& profile) {
-  return "," + login + "," + host + ",15.12.2024 09:30,file://" + profile + ";";
-}
-
 // A fresh folder of the test's own with the profiles of its offices, removed afterwards.
 class LockFolder {
  public:
@@ -76,19 +73,34 @@ struct LockCase {
   const char* profile;  // the profile folder the lock names, in the test's folder
   bool otherHost;       // taken on another machine
   bool otherLogin;      // taken by another user
+  bool recent;          // taken a moment ago, not an hour ago
   bool stale;           // what the lock is: gone before the open, or honoured
 };
 
+// profile-2 is another program's of ours, which runs an office there; profile-3 was a program's
+// that has ended.
 // clang-format off
 const LockCase kLocks[] = {
-    {"OurProfileNoOfficeRuns",   "profile-3",   false, false, true},
-    {"OurProfileFolderGone",     "profile-7",   false, false, true},
-    {"OurProfileAnotherMachine", "profile-3",   true,  false, false},
-    {"OurProfileAnotherLogin",   "profile-3",   false, true,  false},
-    {"NotOneOfOurProfiles",      "profile-old", false, false, false},
-    {"BeyondOurProfiles",        "profile-17",  false, false, false},
+    {"OurProfileNoProgramUsesIt",      "profile-3",   false, false, false, true},
+    {"OurProfileFolderGone",           "profile-7",   false, false, false, true},
+    {"OurProfileItsOfficeStartedLater", "profile-2",  false, false, false, true},
+    {"OurProfileItsOfficeTookIt",      "profile-2",   false, false, true,  false},
+    {"OurProfileAnotherMachine",       "profile-3",   true,  false, false, false},
+    {"OurProfileAnotherLogin",         "profile-3",   false, true,  false, false},
+    {"NotOneOfOurProfiles",            "profile-old", false, false, false, false},
+    {"BeyondOurProfiles",              "profile-17",  false, false, false, false},
 };
 // clang-format on
+
+// The time a lock names, as the office writes it: local time to the minute.
+std::string LockTime(std::chrono::system_clock::time_point when) {
+  const std::time_t time = std::chrono::system_clock::to_time_t(when);
+  std::tm local{};
+  localtime_r(&time, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
+  return text;
+}
 
 TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
   const LockFolder folder("orc_calc_stale_locks");
@@ -99,14 +111,21 @@ TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
     ASSERT_EQ(ended.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
   }
   sheet::CalcWorkbookApp app(calctest::ShownOptions(folder.base(), folder.path().string()));
+  ASSERT_EQ(app.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
+  sheet::CalcWorkbookApp running(calctest::ShownOptions(folder.base(), folder.path().string()));
+  ASSERT_EQ(running.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
+  ASSERT_TRUE(fs::exists(folder.base() + "-2"));  // the next profile: app holds the first
+  const auto hourAgo = std::chrono::system_clock::now() - std::chrono::hours(1);
   for (const LockCase& c : kLocks) {
     SCOPED_TRACE(c.name);
     const std::string path = folder.workbook(std::string(c.name) + ".XLS");
     ASSERT_EQ(app.create(path, {{1, 1, true, 7, ""}}), "");
-    const std::string lock =
-        LockLine(c.otherLogin ? "wang" : ThisLogin(), c.otherHost ? "labpc-17" : ThisHost(),
-                 (folder.path() / c.profile).string());
+    const auto taken = c.recent ? std::chrono::system_clock::now() : hourAgo;
+    const std::string lock = "," + std::string(c.otherLogin ? "wang" : ThisLogin()) + "," +
+                             (c.otherHost ? "labpc-17" : ThisHost()) + "," + LockTime(taken) +
+                             ",file://" + (folder.path() / c.profile).string() + ";";
     std::ofstream(LockFile(path)) << lock;
+    fs::last_write_time(LockFile(path), std::chrono::file_clock::from_sys(taken));
 
     sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
     ASSERT_TRUE(opened.workbook) << opened.message;
@@ -115,7 +134,8 @@ TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
       EXPECT_FALSE(opened.readOnly);
       EXPECT_EQ(opened.note, "");
       // Our office holds it now, and a save reaches the file.
-      EXPECT_EQ(Text(LockFile(path)).find(c.profile), std::string::npos) << Text(LockFile(path));
+      EXPECT_NE(Text(LockFile(path)).find(folder.base() + ";"), std::string::npos)
+          << Text(LockFile(path));
       opened.workbook->write(2, 1, "9");
       EXPECT_EQ(opened.workbook->save(), "");
     } else {

@@ -2,15 +2,18 @@
 // workbook. Ended by its session, SIGTERM (a logout) or SIGHUP (its terminal or session gone),
 // the program ends as a normal exit does: it leaves its event loop and exits with status 0, its
 // office closes the workbook and ends, and no lock file stays beside the workbook. Killed
-// (SIGKILL), it takes its office with it and the lock file stays; but no office of ours runs on
-// the profile that lock names, so the next program of ours, on a profile of its own, opens the
-// workbook for editing. The edition runs in a process of its own (edition_process.cpp) with its
-// office showing documents on no display.
+// (SIGKILL), it takes its office with it and the lock file stays; but no office of ours that runs
+// took that lock, so the next program of ours, on a profile of its own, opens the workbook for
+// editing, also when another program of ours has taken the killed one's profile since. The edition
+// runs in a process of its own (edition_process.cpp) with its office showing documents on no
+// display.
 #include <signal.h>
 
 #include <QProcess>
 #include <QtTest>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "calc_test_support.h"
@@ -98,10 +101,21 @@ class KilledEditionTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The next program started while the edition ran (its profile is idle once the edition is
+  // killed), or after it (it takes that profile and runs an office of its own there).
+  void itsLockGivesWayToTheNextProgram_data() {
+    QTest::addColumn<bool>("profileTakenAgain");
+    QTest::newRow("next program on the next profile") << false;
+    QTest::newRow("its profile taken again") << true;
+  }
+
   void itsLockGivesWayToTheNextProgram() {
-    const Folder folder("orc_calc_killed_edition");
+    QFETCH(bool, profileTakenAgain);
+    const Folder folder(std::string("orc_calc_killed_") + (profileTakenAgain ? "again" : "next"));
     const std::string workbook = folder.workbook().string();
     const fs::path lock = calctest::LockFile(workbook);
+    const sheet::CalcOptions options =
+        calctest::ShownOptions(folder.profile().string(), (folder.path / "bin").string());
 
     QProcess edition;
     StartShowing(edition, folder);
@@ -111,22 +125,29 @@ class KilledEditionTest : public QObject {
     const int office = calctest::OfficeOf(edition.processId());
     QVERIFY2(office > 0, "no soffice of the edition's own");
 
-    // The next program, started while the edition runs, gets the next profile: its office
-    // answers once it has started there.
-    sheet::CalcWorkbookApp next(
-        calctest::ShownOptions(folder.profile().string(), (folder.path / "bin").string()));
-    QCOMPARE(next.setting("/org.openoffice.Setup/L10N", "ooLocale"), std::string("zh-CN"));
-
+    // Each program's office answers once it has started on its profile.
+    std::unique_ptr<sheet::CalcWorkbookApp> again;
+    std::unique_ptr<sheet::CalcWorkbookApp> next;
+    if (!profileTakenAgain) {
+      next = std::make_unique<sheet::CalcWorkbookApp>(options);
+      QCOMPARE(next->setting("/org.openoffice.Setup/L10N", "ooLocale"), std::string("zh-CN"));
+    }
     edition.kill();
     QVERIFY(edition.waitForFinished(30000));
     QVERIFY2(calctest::WaitEnded(office, 30), "its office outlived it");
     QVERIFY2(fs::exists(lock), "the killed edition's office let go of its workbook");
+    if (profileTakenAgain) {
+      again = std::make_unique<sheet::CalcWorkbookApp>(options);
+      QCOMPARE(again->setting("/org.openoffice.Setup/L10N", "ooLocale"), std::string("zh-CN"));
+      next = std::make_unique<sheet::CalcWorkbookApp>(options);
+      QCOMPARE(next->setting("/org.openoffice.Setup/L10N", "ooLocale"), std::string("zh-CN"));
+    }
 
-    sheet::OpenedWorkbook opened = next.open(workbook, sheet::Visibility::kVisible);
+    sheet::OpenedWorkbook opened = next->open(workbook, sheet::Visibility::kVisible);
     QVERIFY2(opened.workbook, opened.message.c_str());
     QVERIFY(!opened.readOnly);
     QCOMPARE(opened.note, std::string());
-    // The next program's office holds it now.
+    // The next program's office, on the next profile, holds it now.
     std::ifstream in(lock);
     std::string line;
     std::getline(in, line);

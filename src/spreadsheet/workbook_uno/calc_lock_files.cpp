@@ -3,6 +3,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -73,6 +76,40 @@ std::optional<LockOwner> ParseLockOwner(const std::string& text) {
   return LockOwner{fields[0], fields[1], fields[2], fields[3], fields[4]};
 }
 
+// When the lock file was last written.
+std::optional<fs::file_time_type> WriteTime(const fs::path& lock) {
+  std::error_code error;
+  const fs::file_time_type time = fs::last_write_time(lock, error);
+  if (error) return std::nullopt;
+  return time;
+}
+
+// The moment a lock's time field names ("15.12.2024 09:30", the office's local time, to the
+// minute), or none when it names none.
+std::optional<std::chrono::system_clock::time_point> NamedTime(const std::string& text) {
+  std::tm fields{};
+  char rest = 0;
+  if (std::sscanf(text.c_str(), "%d.%d.%d %d:%d%c", &fields.tm_mday, &fields.tm_mon,
+                  &fields.tm_year, &fields.tm_hour, &fields.tm_min, &rest) != 5) {
+    return std::nullopt;
+  }
+  fields.tm_mon -= 1;
+  fields.tm_year -= 1900;
+  fields.tm_isdst = -1;
+  const std::time_t time = std::mktime(&fields);
+  if (time == static_cast<std::time_t>(-1)) return std::nullopt;
+  return std::chrono::system_clock::from_time_t(time);
+}
+
+// Whether a lock was taken before `started` (so not by the office started then): its file was
+// written before, and the time it names, to the minute, is no later (the office's own clock, as
+// a check on a file system whose clock runs behind ours).
+bool TakenBefore(const LockOwner& owner, fs::file_time_type written,
+                 std::chrono::system_clock::time_point started) {
+  const std::optional<std::chrono::system_clock::time_point> named = NamedTime(owner.time);
+  return named && *named <= started && std::chrono::file_clock::to_sys(written) < started;
+}
+
 }  // namespace
 
 fs::path LockFileOf(const std::string& document) {
@@ -104,18 +141,21 @@ bool RemoveStaleLock(const std::string& document, const std::string& base,
                      const std::string& ownProfile) {
   const fs::path lock = LockFileOf(document);
   const std::optional<LockOwner> owner = ReadLockOwner(lock);
-  if (!owner) return false;
+  const std::optional<fs::file_time_type> written = WriteTime(lock);
+  if (!owner || !written) return false;
   const std::string folder = ProfileOfOurs(*owner);
   // A lock of our own office's profile is the office's own: it knows it as such.
   if (folder.empty() || SameFolder(folder, ownProfile)) return false;
   for (const std::string& profile : ProfileFolders(base)) {
     if (!SameFolder(folder, profile)) continue;
-    // Held while the lock goes, so no office of ours starts on that profile meanwhile.
-    int held = -1;
-    if (!LockIdleProfile(profile, held)) return false;
-    const std::optional<LockOwner> still = ReadLockOwner(lock);
+    int held = -1;  // an idle profile is held while the lock goes: no office starts on it
+    const ProfileUse use = ProbeProfile(profile, held);
+    const bool stale =
+        use.idle || !use.office || TakenBefore(*owner, *written, use.office->started);
+    // Removed only as read: not one that an office took meanwhile.
     std::error_code error;
-    const bool removed = still == owner && fs::remove(lock, error);
+    const bool removed = stale && ReadLockOwner(lock) == owner && WriteTime(lock) == written &&
+                         fs::remove(lock, error);
     if (held >= 0) close(held);
     return removed;
   }

@@ -2,9 +2,12 @@
 // far as they concern our own offices: a lock that one of our offices left when it ended without
 // letting go of its document (ended by force, crashed, killed with its program) would keep every
 // other office of ours from editing that workbook for good. Such locks go: those an office of
-// ours held go when it has ended, and any other lock that names one of our profiles on which no
-// program of ours runs goes before a workbook is opened. A lock of a running office, ours or any
-// other, is honoured. Internal to the Calc workbook layer.
+// ours held go when it has ended, and any other lock taken on one of our profiles where no
+// office of ours could hold it now goes before a workbook is opened. A lock of a running office,
+// ours or any other, is honoured. Internal to the Calc workbook layer.
+//
+// The office a lock names is known by its profile (our profiles, ProfileFolders, each used by one
+// program at a time, which notes there the office it runs and when it started: calc_profile.h).
 #pragma once
 
 #include <filesystem>
@@ -40,8 +43,9 @@ bool TakenOnProfile(const LockOwner& owner, const std::string& profile);
 void RemoveLocksLeftOn(const std::vector<std::string>& documents, const std::string& profile);
 
 // Before `document` is opened for editing by our office on `ownProfile`: removes its lock file
-// when it was taken on another of our profiles (ProfileFolders(base)) that no program of ours
-// uses now. Whether it removed one.
+// when it was taken on another of our profiles (ProfileFolders(base)) where no office of ours
+// could hold it now: no program of ours uses that profile, or its program runs no office there,
+// or the office it runs there was started after the lock was taken. Whether it removed one.
 bool RemoveStaleLock(const std::string& document, const std::string& base,
                      const std::string& ownProfile);
 

@@ -207,6 +207,8 @@ void StartOffice(const StartOptions& options, const std::string& profileFolder, 
     }
     return child;
   };
+  // Every lock file this office takes is newer (calc_lock_files.h).
+  const auto started = std::chrono::system_clock::now();
   pid_t& pid = office.pid;
   pid = spawn();
   if (pid < 0) {
@@ -246,6 +248,7 @@ void StartOffice(const StartOptions& options, const std::string& profileFolder, 
       return;
     }
     office.desktop = css::frame::Desktop::create(office.remote);
+    NoteProfileOffice(options.profileLock, {pid, started});
   } catch (const css::uno::Exception&) {
     office.failure = NoSpreadsheetMessage();
   }

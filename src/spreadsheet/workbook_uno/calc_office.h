@@ -24,6 +24,7 @@ struct StartOptions {
   bool headless = false;   // no display at all: --headless, the null window plugin
   std::string workFolder;  // the office's current folder ("" leaves ours)
   ProfileSettings settings;
+  int profileLock = -1;  // the profile's lock (LockProfile): it is told the office started
 };
 
 struct Office {

@@ -307,6 +307,7 @@ void UnoCalcApp::prepare() {
     start.headless = options_.headless;
     start.workFolder = options_.workFolder;
     start.settings.uiLanguage = options_.uiLanguage;
+    start.profileLock = profileLock;
     if (!options_.workFolder.empty())
       start.settings.workFolderUrl = S(FileUrl(options_.workFolder));
     std::unique_lock<std::mutex> lock(mutex_);
