@@ -6,8 +6,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #include "spreadsheet/workbook_uno/calc_documents.h"
@@ -18,6 +20,18 @@ namespace sheet::calc {
 namespace fs = std::filesystem;
 
 namespace {
+
+// What a lock file says: one line "name,login,host,time,profile URL;" (a field's ",", ";" or
+// "\" written with a "\" before it).
+struct LockOwner {
+  std::string name;        // the office's user name, often ""
+  std::string login;       // the system user
+  std::string host;        // the machine
+  std::string time;        // when it was taken
+  std::string profileUrl;  // the office's profile (its user installation) as a file URL
+
+  bool operator==(const LockOwner&) const = default;
+};
 
 std::string ThisLogin() {
   passwd entry{};
@@ -110,13 +124,13 @@ bool TakenBefore(const LockOwner& owner, fs::file_time_type written,
   return named && *named <= started && std::chrono::file_clock::to_sys(written) < started;
 }
 
-}  // namespace
-
+// The lock file beside `document`.
 fs::path LockFileOf(const std::string& document) {
   const fs::path path = fs::absolute(document);
   return path.parent_path() / (".~lock." + path.filename().string() + "#");
 }
 
+// The lock file's owner; none when there is no lock file or it does not say five fields.
 std::optional<LockOwner> ReadLockOwner(const fs::path& lockFile) {
   std::ifstream in(lockFile, std::ios::binary);
   if (!in) return std::nullopt;
@@ -124,12 +138,16 @@ std::optional<LockOwner> ReadLockOwner(const fs::path& lockFile) {
   return ParseLockOwner(text);
 }
 
+// Whether the lock was taken by an office of this user on this machine running on `profile`.
 bool TakenOnProfile(const LockOwner& owner, const std::string& profile) {
   return SameFolder(ProfileOfOurs(owner), profile);
 }
 
+}  // namespace
+
 void RemoveLocksLeftOn(const std::vector<std::string>& documents, const std::string& profile) {
   for (const std::string& document : documents) {
+    if (document.empty()) continue;  // one that never had a file
     const fs::path lock = LockFileOf(document);
     const std::optional<LockOwner> owner = ReadLockOwner(lock);
     std::error_code error;

@@ -10,33 +10,10 @@
 // program at a time, which notes there the office it runs and when it started: calc_profile.h).
 #pragma once
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace sheet::calc {
-
-// The lock file beside `document`.
-std::filesystem::path LockFileOf(const std::string& document);
-
-// What a lock file says: one line "name,login,host,time,profile URL;" (a field's ",", ";" or
-// "\" written with a "\" before it).
-struct LockOwner {
-  std::string name;        // the office's user name, often ""
-  std::string login;       // the system user
-  std::string host;        // the machine
-  std::string time;        // when it was taken
-  std::string profileUrl;  // the office's profile (its user installation) as a file URL
-
-  bool operator==(const LockOwner&) const = default;
-};
-
-// The lock file's owner; none when there is no lock file or it does not say five fields.
-std::optional<LockOwner> ReadLockOwner(const std::filesystem::path& lockFile);
-
-// Whether the lock was taken by an office of this user on this machine running on `profile`.
-bool TakenOnProfile(const LockOwner& owner, const std::string& profile);
 
 // Once our office on `profile` has ended (the profile still ours): removes the lock file beside
 // each of `documents` that the office left there.

@@ -55,15 +55,6 @@ std::vector<std::string> OfficeEnvironment(bool headless) {
   return environment;
 }
 
-}  // namespace
-
-const std::string& OfficeFolder() {
-  static const std::string folder = ORC_LO_FOLDER;
-  return folder;
-}
-
-namespace {
-
 // How long an office has to answer our closing of its documents, and then to end by itself.
 constexpr auto kAnswerGrace = std::chrono::seconds(10);
 constexpr auto kEndGrace = std::chrono::seconds(5);
@@ -108,6 +99,11 @@ void CloseEverything(const Reference<css::frame::XDesktop2>& desktop, Closing& c
 }
 
 }  // namespace
+
+const std::string& OfficeFolder() {
+  static const std::string folder = ORC_LO_FOLDER;
+  return folder;
+}
 
 Office::~Office() {
   auto closing = std::make_shared<Closing>();
