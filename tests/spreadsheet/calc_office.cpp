@@ -165,8 +165,10 @@ TEST(CalcOfficeShown, ClosedAtTheEndTheDocumentsLeaveNoLockFile) {
     pid = app.processId();
     ending = std::chrono::steady_clock::now();
   }
-  // Ended at once, not after waiting on the office's own "save changes?".
-  EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(4));
+  // Ended as soon as it closed its documents, not after waiting on the office's own "save
+  // changes?": an office that does not answer is ended by force only after 10 s, and the
+  // close itself takes about a second, so this bound holds on a machine loaded many times over.
+  EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(9));
   EXPECT_TRUE(calctest::Ended(pid));
   EXPECT_FALSE(fs::exists(LockFile(path))) << "a lock file stayed beside the workbook";
 }
