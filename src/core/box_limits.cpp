@@ -226,9 +226,10 @@ std::string ShareSaid(const BoxLimit& row, const std::vector<BoxLimit>& limits,
   BoxLimit own = row;
   own.hi = OwnHi(row, limits, cells);
   if (!share || *share >= HeldRange(own).second) return {};
-  const BoxLimit& count = RowAt(limits, row.hiShareBox);
-  return "，" + count.name + "为 " + std::to_string(CountIn(row.hiShareBox, limits, cells)) +
-         " 时" + row.hiShareOf + "最多 " + std::to_string(row.hiShare) + " 个数";
+  std::string said = row.hiShareSaid;
+  Fill(said, "{n}", row.hiShare);
+  return "，" + RowAt(limits, row.hiShareBox).name + "为 " +
+         std::to_string(CountIn(row.hiShareBox, limits, cells)) + " 时" + said;
 }
 
 }  // namespace

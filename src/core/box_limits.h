@@ -61,7 +61,9 @@ struct BoxLimit {
   int hiShareBox = 0;
   int hiShare = 0;
   int hiShareLess = 0;
-  std::string hiShareOf = {};  // the table as the student knows it: "利润表"
+  // The table and its room as the student knows them, "{n}" standing for hiShare:
+  // "利润表最多 {n} 个数".
+  std::string hiShareSaid = {};
   BlankBox blank = BlankBox::kRefused;
   WholeWidth width = WholeWidth::k16;  // kWhole: the width the program holds it in
   WholeRounding rounding = WholeRounding::kHalfEven;

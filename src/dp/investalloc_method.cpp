@@ -35,7 +35,7 @@ std::vector<core::BoxLimit> InvestAllocBoxLimits(const InvestAllocLimits& limits
        .hiShareBox = limits.countBox,
        .hiShare = limits.maxCells,
        .hiShareLess = 1,
-       .hiShareOf = "利润表",
+       .hiShareSaid = "利润表最多 {n} 个数",
        .rounding = WholeRounding::kExact},
       {.box = 1,
        .name = "项目{r}的第{c}个利润",

@@ -343,7 +343,7 @@ TEST(BoxLimits, AnUpperLimitSharedWithAnotherBoxNamesIt) {
        .hiShareBox = 9,
        .hiShare = 100,
        .hiShareLess = 1,
-       .hiShareOf = "利润表"},
+       .hiShareSaid = "利润表最多 {n} 个数"},
   };
   struct Case {
     std::string n, m;
