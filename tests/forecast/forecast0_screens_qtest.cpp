@@ -200,7 +200,7 @@ class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
         << QStringLiteral("第2个观测数据必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）");
     QTest::newRow("forecast point")
         << QStringLiteral("0") << 75 << QStringLiteral("?")
-        << QStringLiteral("第15个自变量数据必须是 -1E15 到 1E15 之间的数（输入的是“?”）");
+        << QStringLiteral("第10个预测点的自变量数据必须是 -1E15 到 1E15 之间的数（输入的是“?”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(QString, flag);
