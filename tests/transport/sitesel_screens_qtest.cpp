@@ -129,9 +129,9 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     // Cleared, N is refused before computing, even in data mode 2.
     Click(e, ui::kGravitySolveButton);
     QCOMPARE(e->limitMessage()->text(), QStringLiteral("结点个数未填写"));
-    // Data mode 2: the file as stored, whatever the boxes show.
+    // Data mode 2: the file as stored, whatever the boxes show (each filled, as checked).
     Type(e->box(139), QStringLiteral("3"));
-    Type(e->box(1), QStringLiteral("100"));
+    for (int k = 1; k <= 12; ++k) Type(e->box(k), QStringLiteral("100"));
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r->reportText().contains(QStringLiteral("X=5.16  Y=5.18")));
     QCOMPARE(read(3, 1)[0], std::string("5"));
@@ -194,6 +194,7 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* e = openEntry({1});
     Type(e->box(transport::kGravityCountBox), QStringLiteral("2"));
     for (int k : {1, 2, 5, 6}) Type(e->box(k), QStringLiteral("3"));
+    for (int k : {3, 4, 7, 8}) Type(e->box(k), QStringLiteral("0"));  // flows and rates
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r && r->isVisible());
     QCOMPARE(redLines(r),

@@ -151,6 +151,7 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* e = openEntry({1});
     Type(header(e, ui::kRowsBox), QStringLiteral("3"));
     Type(header(e, ui::kColumnsBox), QStringLiteral(" 3"));
+    for (int k : {1, 2, 3, 31, 32, 33, 61, 62, 63}) Type(e->box(k), QStringLiteral("1"));
     QCOMPARE(solve(e, ui::kAssignmentButton), QStringLiteral("<not shown>"));
     QCOMPARE(header(e, ui::kRowsBox)->text(), ui::kCountError);
     QCOMPARE(header(e, ui::kColumnsBox)->text(), ui::kCountError);
