@@ -194,9 +194,42 @@ std::vector<RowMember> RowMembers(const BoxLimit& declared, const std::vector<Bo
 
 namespace {
 
+// The upper end another box's count leaves: hiShare / count, less hiShareLess. None without
+// a share, or for a count of 0 (no rows take any room).
+std::optional<double> ShareHi(const BoxLimit& row, const std::vector<BoxLimit>& limits,
+                              const std::vector<std::string>& cells) {
+  if (row.hiShareBox == 0) return std::nullopt;
+  const int count = CountIn(row.hiShareBox, limits, cells);
+  if (count <= 0) return std::nullopt;
+  return std::floor(static_cast<double>(row.hiShare) / count) - row.hiShareLess;
+}
+
+// The row's own upper end: hi, or the count in box hiCountBox where that is less.
+double OwnHi(const BoxLimit& row, const std::vector<BoxLimit>& limits,
+             const std::vector<std::string>& cells) {
+  if (row.hiCountBox == 0) return row.hi;
+  return std::min<double>(row.hi, CountIn(row.hiCountBox, limits, cells));
+}
+
 double RowHi(const BoxLimit& row, const std::vector<BoxLimit>& limits,
              const std::vector<std::string>& cells) {
-  return row.hiCountBox != 0 ? CountIn(row.hiCountBox, limits, cells) : row.hi;
+  const double own = OwnHi(row, limits, cells);
+  const std::optional<double> share = ShareHi(row, limits, cells);
+  return share ? std::min(own, *share) : own;
+}
+
+// Why the row's range ends where it does, when a shared table ends it below the row's own end:
+// "，项目个数为 21 时利润表最多 100 个数". Empty otherwise.
+std::string ShareSaid(const BoxLimit& row, const std::vector<BoxLimit>& limits,
+                      const std::vector<std::string>& cells) {
+  const std::optional<double> share = ShareHi(row, limits, cells);
+  BoxLimit own = row;
+  own.hi = OwnHi(row, limits, cells);
+  if (!share || *share >= HeldRange(own).second) return {};
+  std::string said = row.hiShareSaid;
+  Fill(said, "{n}", row.hiShare);
+  return "，" + RowAt(limits, row.hiShareBox).name + "为 " +
+         std::to_string(CountIn(row.hiShareBox, limits, cells)) + " 时" + said;
 }
 
 }  // namespace
@@ -226,6 +259,7 @@ std::optional<BoxFault> CheckBoxes(const std::vector<BoxLimit>& limits,
     for (const RowMember& member : RowMembers(declared, limits, cells)) {
       const std::string& text = BoxText(cells, member.box);
       if (std::optional<std::string> what = FaultOf(row, text)) {
+        if (*what != kUnfilled) *what += ShareSaid(declared, limits, cells);
         return BoxFault{member.box, member.name, text, std::move(*what)};
       }
     }

@@ -49,9 +49,21 @@ struct BoxLimit {
   double hi = kBoxMagnitude;
   bool aboveLo = false;  // the value must be greater than lo, not equal to it
   bool belowHi = false;  // the value must be less than hi, not equal to it
-  // The upper limit is the whole number in this box (which an earlier row must check), in
-  // place of hi: a node number 1..N where another box gives N. 0: hi holds.
+  // The upper limit is also the whole number in this box (which an earlier row must check):
+  // a node number 1..N where another box gives N, never above hi either. 0: hi alone.
   int hiCountBox = 0;
+  // The upper limit is also `hiShare` divided by the whole number in box `hiShareBox` (which
+  // an earlier row must check), its whole part less `hiShareLess`: the columns that rows of
+  // that count leave room for in a table of hiShare boxes (M + 1 profits for each of N
+  // projects in 100 boxes: M <= 100 / N - 1). Where that end binds, a fault says why, naming
+  // the count and the table: "必须是 0 到 3 的整数，项目个数为 21 时利润表最多 100 个数".
+  // 0: no such end (nor for a count of 0).
+  int hiShareBox = 0;
+  int hiShare = 0;
+  int hiShareLess = 0;
+  // The table and its room as the student knows them, "{n}" standing for hiShare:
+  // "利润表最多 {n} 个数".
+  std::string hiShareSaid = {};
   BlankBox blank = BlankBox::kRefused;
   WholeWidth width = WholeWidth::k16;  // kWhole: the width the program holds it in
   WholeRounding rounding = WholeRounding::kHalfEven;
@@ -142,8 +154,9 @@ struct RowMember {
 };
 std::vector<RowMember> RowMembers(const BoxLimit& row, const std::vector<BoxLimit>& limits,
                                   const std::vector<std::string>& cells);
-// The range the row holds as the checker reads it: its upper end hi or the whole number
-// another box gives, every row within kBoxMagnitude and a whole row no wider than its width.
+// The range the row holds as the checker reads it: its upper end hi, or less where another
+// box gives it (hiCountBox, hiShareBox), every row within kBoxMagnitude and a whole row no
+// wider than its width.
 std::pair<double, double> RowRange(const BoxLimit& row, const std::vector<BoxLimit>& limits,
                                    const std::vector<std::string>& cells);
 

@@ -128,40 +128,30 @@ const std::vector<core::BoxLimit>& CompstratLimits() {
        .holds = BoxHolds::kWhole,
        .lo = 1,
        .hi = kMaxGameSide},
+      // m x n payoffs fit in the matrix's boxes: m is refused where they would not.
       {.box = kGameRowsBox,
        .name = "竞争矩阵行数",
        .holds = BoxHolds::kWhole,
        .lo = 1,
-       .hi = kMaxGameSide},
-      // Strictly inside ±99999; no box past the matrix's room is read (m x n beyond it is
-      // refused as a whole).
+       .hi = kMaxGameSide,
+       .hiShareBox = kGameColumnsBox,
+       .hiShare = kMaxGamePayoffs,
+       .hiShareSaid = "竞争矩阵最多 {n} 个系数"},
+      // Strictly inside ±99999.
       {.box = kGamePayoffBase + 1,
        .name = "第{k}个竞争矩阵系数",
        .lo = -kMaxPayoff,
        .hi = kMaxPayoff,
        .aboveLo = true,
        .belowHi = true,
-       .blank = core::BlankBox::kZero,
        .runCountBox = kGameRowsBox,
-       .runTimesBox = kGameColumnsBox,
-       .lastBox = kGamePayoffBase + kMaxGamePayoffs},
+       .runTimesBox = kGameColumnsBox},
   };
   return rows;
 }
 
 std::optional<core::BoxFault> CheckLimits(const GameInput& input) {
-  const std::vector<core::BoxLimit>& rows = CompstratLimits();
-  const std::vector<std::string> cells = GameCells(input);
-  const std::vector<core::BoxLimit> sides(rows.begin(), rows.begin() + kPayoffRow);
-  if (auto fault = core::CheckBoxes(sides, cells)) return fault;
-  const int n = static_cast<int>(core::BoxValue(rows[kColumnsRow], cells));
-  const int m = static_cast<int>(core::BoxValue(rows[kRowsRow], cells));
-  if (m * n > kMaxGamePayoffs) {
-    return core::BoxFault{kGameRowsBox, rows[kRowsRow].name + "乘" + rows[kColumnsRow].name,
-                          input.rows + "×" + input.columns,
-                          "不能超过 " + std::to_string(kMaxGamePayoffs)};
-  }
-  return core::CheckBoxes(rows, cells);
+  return core::CheckBoxes(CompstratLimits(), GameCells(input));
 }
 
 int GameStepCap(int m, int n) { return 50 * (2 * m + n) + 100; }

@@ -10,11 +10,11 @@
 namespace decision {
 
 // The entry boxes' declared limits: n (box 139) and m (box 140), whole numbers 1..30 (halves
-// to even), then the m·n payoffs from box 21 (blank reads 0), strictly inside ±99999.
+// to even, m·n at most 110), then the m·n payoffs from box 21, each typed, strictly inside
+// ±99999.
 const std::vector<core::BoxLimit>& CompstratLimits();
 
-// The first fault of `input`: a box beyond CompstratLimits, or m·n above 110 (checked before
-// the payoffs, which it would carry past the last box).
+// The first fault of `input`: a box beyond CompstratLimits.
 std::optional<core::BoxFault> CheckLimits(const GameInput& input);
 
 // The pivot cap of a game of m rows and n columns.

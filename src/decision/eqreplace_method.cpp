@@ -11,10 +11,10 @@ namespace {
 // The rows of RenewalLimits, in order.
 enum RenewalRow { kCostRow, kRateRow, kYearsRow, kYearNumberRow, kSalvageRow, kOperatingRow };
 
+// A column of the year table: rows 1..N, three boxes apart, each typed.
 core::BoxLimit YearColumn(int firstBox, const char* name) {
   return {.box = firstBox,
           .name = name,
-          .blank = core::BlankBox::kZero,
           .single = true,
           .runCountBox = kRenewalYearsBox,
           .rowStride = 3};

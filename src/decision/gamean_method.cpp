@@ -37,19 +37,19 @@ const std::vector<core::BoxLimit>& GameanLimits() {
        .hi = kGameanMaxAlternatives,
        .width = core::WholeWidth::k32,
        .wholeFromSingle = true},
+      // m x n payoffs fit in the payoff boxes: n is refused where they would not.
       {.box = 2,
        .name = "状态（列）数",
        .holds = BoxHolds::kWhole,
        .lo = 1,
        .hi = kGameanMaxStates,
+       .hiShareBox = 1,
+       .hiShare = kGameanPayoffBoxes,
+       .hiShareSaid = "收益表最多 {n} 个数",
        .width = core::WholeWidth::k32,
        .wholeFromSingle = true},
-      {.box = 3,
-       .name = "第{k}个收益数据",
-       .blank = BlankBox::kZero,
-       .runCountBox = 1,
-       .runTimesBox = 2,
-       .lastBox = GameanPayoffBox(1, 1, kGameanPayoffBoxes)},
+      {.box = 3, .name = "第{k}个收益数据", .runCountBox = 1, .runTimesBox = 2},
+      // The probabilities may be left empty ("（可空）"): none given, no decision under risk.
       {.box = ProbabilityBox(1),
        .name = "第{k}个状态的概率(％)",
        .lo = 0,
@@ -63,37 +63,20 @@ const std::vector<core::BoxLimit>& GameanLimits() {
 
 namespace {
 
-// What needs m and n together: m x n within the payoff boxes (before the payoffs are read),
-// and no probability where a state beyond the 22 probability boxes would need one.
-std::optional<core::BoxFault> CheckTableSize(const std::vector<std::string>& cells, int m, int n,
-                                             bool payoffsRead) {
+// The boxes, then what needs the states and the probabilities together: no probability where
+// a state beyond the 22 probability boxes would need one.
+std::optional<core::BoxFault> CheckGamean(const std::vector<std::string>& cells) {
   const std::vector<core::BoxLimit>& rows = GameanLimits();
-  if (!payoffsRead && m * n > kGameanPayoffBoxes) {
-    return core::BoxFault{2, rows[kAlternativesRow].name + "×" + rows[kStatesRow].name,
-                          core::BoxText(cells, 1) + "×" + core::BoxText(cells, 2),
-                          "不能超过收益表的 75 个文本框"};
-  }
-  if (payoffsRead && n > kGameanMaxProbabilities) {
-    for (int j = 1; j <= kGameanMaxProbabilities; ++j) {
-      if (!core::IsBlankBox(core::BoxText(cells, ProbabilityBox(j)))) {
-        return core::BoxFault{2, rows[kStatesRow].name, core::BoxText(cells, 2),
-                              "给出概率时不能超过 22（概率文本框的个数）"};
-      }
+  if (auto fault = core::CheckBoxes(rows, cells)) return fault;
+  const int n = static_cast<int>(core::BoxValue(rows[kStatesRow], cells));
+  if (n <= kGameanMaxProbabilities) return std::nullopt;
+  for (int j = 1; j <= kGameanMaxProbabilities; ++j) {
+    if (!core::IsBlankBox(core::BoxText(cells, ProbabilityBox(j)))) {
+      return core::BoxFault{2, rows[kStatesRow].name, core::BoxText(cells, 2),
+                            "给出概率时不能超过 22（概率文本框的个数）"};
     }
   }
   return std::nullopt;
-}
-
-// m and n first (the payoffs' run needs them within the table), then the rest.
-std::optional<core::BoxFault> CheckGamean(const std::vector<std::string>& cells) {
-  const std::vector<core::BoxLimit>& rows = GameanLimits();
-  const std::vector<core::BoxLimit> counts(rows.begin(), rows.begin() + kPayoffRow);
-  if (auto fault = core::CheckBoxes(counts, cells)) return fault;
-  const int m = static_cast<int>(core::BoxValue(rows[kAlternativesRow], cells));
-  const int n = static_cast<int>(core::BoxValue(rows[kStatesRow], cells));
-  if (auto fault = CheckTableSize(cells, m, n, false)) return fault;
-  if (auto fault = core::CheckBoxes(rows, cells)) return fault;
-  return CheckTableSize(cells, m, n, true);
 }
 
 }  // namespace

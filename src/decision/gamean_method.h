@@ -8,9 +8,9 @@
 
 namespace decision {
 
-// The entry boxes' declared limits: m (box 1), n (box 2), the m x n payoffs typed row after
-// row from box 3, then the probabilities of states 1..n (0..100, blank: not given). Blank
-// payoffs and probabilities read 0.
+// The entry boxes' declared limits: m (box 1), n (box 2, with m x n within the 75 payoff
+// boxes), the m x n payoffs typed row after row from box 3, each typed, then the
+// probabilities of states 1..n (0..100, blank: not given, read 0).
 const std::vector<core::BoxLimit>& GameanLimits();
 
 // Checks the limits and decides. Payoffs keep their decimals. Every search starts from the

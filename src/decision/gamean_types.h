@@ -33,8 +33,8 @@ struct GameanInput {
 };
 
 struct GameanResult {
-  // A box beyond GameanLimits, or m x n beyond the payoff boxes, or probabilities given for
-  // more states than have a box (said at n's box).
+  // A box beyond GameanLimits (m x n beyond the payoff boxes among them), or probabilities
+  // given for more states than have a box (said at n's box).
   std::optional<core::BoxFault> fault;
   int m = 0, n = 0;
   std::vector<std::vector<double>> payoffs;  // [i-1][j-1]

@@ -20,10 +20,11 @@ const std::vector<core::BoxLimit>& CargoLoadLimits() {
   using core::BoxHolds;
   using core::WholeRounding;
   static const std::vector<core::BoxLimit> rows = {
+      // At least one kind of goods to load.
       {.box = kCargoLoadCountBox,
        .name = "货物品种数",
        .holds = BoxHolds::kWhole,
-       .lo = 0,
+       .lo = 1,
        .hi = kCargoLoadMaxKinds,
        .rounding = WholeRounding::kExact},
       {.box = kCargoLoadLimitBox,

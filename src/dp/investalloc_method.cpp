@@ -25,11 +25,17 @@ std::vector<core::BoxLimit> InvestAllocBoxLimits(const InvestAllocLimits& limits
        .lo = 0,
        .hi = static_cast<double>(limits.maxProjects),
        .rounding = WholeRounding::kExact},
+      // N rows of M + 1 profits fit in the maxCells boxes the source keeps: M is refused
+      // where they would not, before any profit is read.
       {.box = limits.unitsBox,
        .name = "投资总额",
        .holds = BoxHolds::kWhole,
        .lo = 0,
        .hi = static_cast<double>(limits.maxUnits),
+       .hiShareBox = limits.countBox,
+       .hiShare = limits.maxCells,
+       .hiShareLess = 1,
+       .hiShareSaid = "利润表最多 {n} 个数",
        .rounding = WholeRounding::kExact},
       {.box = 1,
        .name = "项目{r}的第{c}个利润",
@@ -37,8 +43,7 @@ std::vector<core::BoxLimit> InvestAllocBoxLimits(const InvestAllocLimits& limits
        .runCountBox = limits.countBox,
        .columnCountBox = limits.unitsBox,
        .columnsBeyondCount = 1,
-       .packedRows = true,
-       .lastBox = limits.maxCells},
+       .packedRows = true},
   };
 }
 
@@ -60,16 +65,12 @@ InvestAllocResult SolveInvestAlloc(const InvestAllocInput& input, const InvestAl
   result.outcome = InvestAllocOutcome::kRefused;
   const std::vector<core::BoxLimit> rows = InvestAllocBoxLimits(limits);
   const std::vector<std::string> cells = InvestAllocCells(input, limits);
-  // The boxes as the entry screen checks them (no profit past the last box kept is read),
-  // then the table's size, which needs both counts.
+  // The boxes as the entry screen checks them: the counts (their table within the boxes
+  // kept), then the profits.
   result.fault = core::CheckBoxes(rows, cells);
   if (result.fault) return result;
   const int n = static_cast<int>(core::BoxValue(rows[kCountRow], cells));
   const int m = static_cast<int>(core::BoxValue(rows[kUnitsRow], cells));
-  if (n * (m + 1) > limits.maxCells) {
-    result.tableSize = InvestAllocTableSizeFault{n * (m + 1)};
-    return result;
-  }
   InvestAllocModel& model = result.model;
   model.count = n;
   model.n = n;

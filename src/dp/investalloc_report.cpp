@@ -43,15 +43,8 @@ void WriteSummary(const InvestAllocResult& r, const std::string& in, bool countA
 
 }  // namespace
 
-std::string InvestAllocTableSizeMessage(const InvestAllocResult& r) {
-  return "利润表有 N×(M+1) = " + std::to_string(r.tableSize ? r.tableSize->size : 0) +
-         " 个数，超过磁盘文件能存的 " + std::to_string(r.limits.maxCells) + " 个（项目个数“" +
-         r.input.count + "”，投资总额“" + r.input.units + "”）";
-}
-
 std::string InvestAllocRefusal(const InvestAllocResult& r) {
   if (r.fault) return core::BoxFaultMessage(*r.fault);
-  if (r.tableSize) return InvestAllocTableSizeMessage(r);
   return "数据超出程序的范围";
 }
 

@@ -8,12 +8,9 @@
 
 namespace dp {
 
-// The red line of a refused input: the box that breaks its limit, or a table too large for
-// the slot file, with N and M as typed.
+// The red line of a refused input: the box that breaks its limit (a table too large for the
+// slot file is a limit of 投资总额, given by 项目个数).
 std::string InvestAllocRefusal(const InvestAllocResult& result);
-
-// The red line for a table of N(M+1) profits larger than the source keeps.
-std::string InvestAllocTableSizeMessage(const InvestAllocResult& result);
 
 // How a screen lays the report out. The defaults are INVESTALLOC's; the spreadsheet edition
 // prints no data heading and no indents, N as the text of its cell, and names cells rather

@@ -50,12 +50,6 @@ struct InvestAllocLimits {
   int unitsBox = kInvestAllocUnitsBox;
 };
 
-// N and M hold, but the N(M+1) profits do not fit in the maxCells boxes the source keeps: a
-// fault of the two boxes together, found before the profits are read.
-struct InvestAllocTableSizeFault {
-  int size = 0;  // N(M+1)
-};
-
 // The model as numbers, once the limits hold.
 struct InvestAllocModel {
   double count = 0;  // N as read (a whole number)
@@ -67,7 +61,7 @@ struct InvestAllocModel {
 
 enum class InvestAllocOutcome {
   kOptimal,  // the engine ran; investing nothing always fits, so every problem has an answer
-  kRefused,  // a box breaks its limit (::fault), or the table is too large (::tableSize)
+  kRefused,  // a box breaks its limit (::fault)
 };
 
 struct InvestAllocResult {
@@ -75,7 +69,6 @@ struct InvestAllocResult {
   InvestAllocLimits limits;
   InvestAllocOutcome outcome = InvestAllocOutcome::kRefused;
   std::optional<core::BoxFault> fault;
-  std::optional<InvestAllocTableSizeFault> tableSize;
   InvestAllocModel model;
   core::StageTableResult engine;  // Z* = maximum, s*, the stage lines (project N first)
 };

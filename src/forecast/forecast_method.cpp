@@ -86,19 +86,21 @@ std::vector<core::BoxLimit> ForecastBoxLimits(const ForecastLimits& limits, bool
     rows.push_back(
         {.box = kForecastFlagBox, .name = "等间隔采样标志", .blank = core::BlankBox::kZero});
   }
-  rows.push_back({.box = 1,
-                  .name = numbered + "观测数据",
-                  .blank = core::BlankBox::kZero,
-                  .runCountBox = limits.countBox});
+  // y_1..y_N: every observation the count announces is typed.
+  rows.push_back({.box = 1, .name = numbered + "观测数据", .runCountBox = limits.countBox});
   if (!equalIntervals) {
-    // x_1..x_{N+10}: one row of as many boxes as N gives and the ten forecast points after it.
+    // x_1..x_N: one row of as many boxes as N gives, each typed; then the points of up to ten
+    // forecasts, where an empty box is a forecast at 0 (fewer than ten may be wanted).
     rows.push_back({.box = limits.xBase + 1,
                     .name = (limits.numbered ? "第{c}个" : "") + std::string("自变量数据"),
-                    .blank = core::BlankBox::kZero,
                     .runLength = 1,
                     .columnCountBox = limits.countBox,
-                    .rowStride = 1,
-                    .columnsBeyondCount = kForecastAhead});
+                    .rowStride = 1});
+    rows.push_back({.box = limits.xBase + 1,
+                    .name = (limits.numbered ? "第{k}个" : "") + std::string("预测点的自变量数据"),
+                    .blank = core::BlankBox::kZero,
+                    .runLength = kForecastAhead,
+                    .afterCountBox = limits.countBox});
   } else if (limits.intervals == IntervalRule::kFirstTwoXEmpty) {
     // The two x values that tell the spacing are read whatever they tell.
     rows.push_back({.box = limits.xBase + 1,
@@ -129,6 +131,11 @@ std::optional<core::BoxFault> CheckLimits(const ForecastInput& input,
                                           const ForecastLimits& limits) {
   return core::CheckBoxes(ForecastBoxLimits(limits, ForecastEqualIntervals(input, limits)),
                           ForecastCells(input, limits));
+}
+
+std::optional<core::BoxFault> CheckCount(const ForecastInput& input, const ForecastLimits& limits) {
+  const std::vector<core::BoxLimit> rows = ForecastBoxLimits(limits, true);
+  return core::CheckBoxes({core::RowAt(rows, limits.countBox)}, ForecastCells(input, limits));
 }
 
 ForecastProblem ForecastProblemOf(const ForecastInput& input, const ForecastLimits& limits) {

@@ -12,9 +12,10 @@ namespace forecast {
 
 // The declared limits of the boxes the fit reads, for the spacing the data have: the count N
 // (a whole number 1..maxCount, halves to even), the equal-interval flag where it tells the
-// spacing (a number: letters are refused), observations 1..N, then the x values: all N+10 at
-// unequal intervals; at equal intervals none where the flag tells the spacing, the first two
-// where they tell it. A blank flag, observation or x box reads 0.
+// spacing (a number: letters are refused), observations 1..N, then the x values: at unequal
+// intervals x_1..x_N and the ten forecast points after them; at equal intervals none where the
+// flag tells the spacing, the first two where they tell it. An observation and x_1..x_N are
+// typed; a blank flag, forecast point or spacing x reads 0.
 std::vector<core::BoxLimit> ForecastBoxLimits(const ForecastLimits& limits, bool equalIntervals);
 
 // Whether the equal-interval flag as typed tells equal intervals: it rounds to 1.
@@ -26,6 +27,10 @@ bool ForecastEqualIntervals(const ForecastInput& input, const ForecastLimits& li
 // The first box of `input` that breaks the limits of its spacing; nullopt when all hold.
 std::optional<core::BoxFault> CheckLimits(const ForecastInput& input,
                                           const ForecastLimits& limits = {});
+
+// The count N alone against its limit: what can be refused before the data are read.
+std::optional<core::BoxFault> CheckCount(const ForecastInput& input,
+                                         const ForecastLimits& limits = {});
 
 // Checks the limits, then fits the four models.
 ForecastResult SolveForecast(const ForecastInput& input, const ForecastLimits& limits = {});

@@ -33,8 +33,8 @@ inline const std::vector<QualExample>& QualExamples() {
       {"five_values", "5", {"1", "2", "3", "4", "5"}, 3.0f, 1.5811388300841898},
       // Sixty values: the statistics use all of them, and the points spread over the width.
       {"sixty_values", "60", QualSequence(1, 60), 30.5f, 17.4642491965729},
-      // An empty box counts as 0.
-      {"empty_box", "4", {"2", "", "2", "4"}, 2.0f, 1.6329931618554521},
+      // A value of 0 among the others.
+      {"zero_value", "4", {"2", "0", "2", "4"}, 2.0f, 1.6329931618554521},
       // Equal values: s = 0, only the centre line.
       {"equal_values", "3", {"7", "7", "7"}, 7.0f, 0.0},
       // Shaft diameters in millimetres, the shipped example.

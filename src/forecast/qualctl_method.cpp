@@ -21,8 +21,7 @@ const std::vector<core::BoxLimit>& QualLimits() {
   static const std::vector<core::BoxLimit> rows = {
       {.box = kQualCountBox, .name = "数据个数", .holds = core::BoxHolds::kWhole,
        .lo = kQualMinValues, .hi = kQualMaxValues, .width = core::WholeWidth::k16},
-      {.box = 1, .name = "第{k}个采样数据", .blank = core::BlankBox::kZero, .single = true,
-       .runCountBox = kQualCountBox},
+      {.box = 1, .name = "第{k}个采样数据", .single = true, .runCountBox = kQualCountBox},
   };
   // clang-format on
   return rows;

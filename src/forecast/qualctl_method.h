@@ -10,7 +10,7 @@
 namespace forecast {
 
 // The entry boxes' declared limits: the count n (box 139, a whole number 2..130, a half to
-// the even neighbour), then values 1..n (boxes 1..n, single precision; a blank box reads 0).
+// the even neighbour), then values 1..n (boxes 1..n, single precision; none blank).
 const std::vector<core::BoxLimit>& QualLimits();
 
 // The first box of `input` that breaks QualLimits(); nullopt when all hold.

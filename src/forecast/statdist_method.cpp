@@ -30,8 +30,7 @@ const std::vector<core::BoxLimit>& StatLimits() {
   static const std::vector<core::BoxLimit> rows = {
       {.box = kStatSizeBox, .name = "数据个数", .holds = core::BoxHolds::kWhole, .lo = 1,
        .hi = kStatMaxValues, .width = core::WholeWidth::k16},
-      {.box = StatValueBox(1), .name = "第{k}个统计数据", .blank = core::BlankBox::kZero,
-       .runCountBox = kStatSizeBox},
+      {.box = StatValueBox(1), .name = "第{k}个统计数据", .runCountBox = kStatSizeBox},
   };
   // clang-format on
   return rows;

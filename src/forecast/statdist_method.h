@@ -10,7 +10,7 @@
 namespace forecast {
 
 // The entry boxes' declared limits: the sample size M (box 1, a whole number 1..120, a half
-// to the even neighbour), then values 1..M (boxes 6..5+M; a blank box reads 0).
+// to the even neighbour), then values 1..M (boxes 6..5+M; none blank).
 const std::vector<core::BoxLimit>& StatLimits();
 
 // The first box of `input` that breaks StatLimits(); nullopt when all hold.

@@ -26,17 +26,13 @@ core::ResultsOutput StatResults(const core::SlotFile& file,
   const StatResult sample = SummariseSample(*input);
   WriteStatSummary(sample, output.screen);
   if (sample.fault) return output;
-  // The screen shows the latest press's classes: its lines under the summary, and the bars of
-  // the latest press that could count (a refused press keeps the bars before it). Earlier
+  // The screen shows the latest press alone: its lines under the summary and its bars, or its
+  // refusal with no bars, so no chart of earlier settings stands under a refusal. Earlier
   // presses are not printed again below, where their lines would run into the bars.
-  std::optional<ClassTable> drawn;
-  std::optional<ClassTable> latest;
-  for (const ClassSettings& settings : presses) {
-    latest = CountClasses(sample, settings);
-    if (!latest->fault) drawn = *latest;
-  }
-  if (latest) WriteClassTable(sample, *latest, output.screen);
-  if (drawn) DrawClassBars(sample, *drawn, output.screen);
+  if (presses.empty()) return output;
+  const ClassTable latest = CountClasses(sample, presses.back());
+  WriteClassTable(sample, latest, output.screen);
+  if (!latest.fault) DrawClassBars(sample, latest, output.screen);
   return output;
 }
 

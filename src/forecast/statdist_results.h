@@ -1,6 +1,6 @@
 // STATDIST0's results screen (Form4) without its window: read statdist<n>.dat, summarise the
-// sample, and append one class table per press of "划分区间". The Qt screen and report-dump
-// both call StatResults.
+// sample, and show the class table of the latest press of "划分区间". The Qt screen and
+// report-dump both call StatResults.
 #pragma once
 
 #include <optional>
@@ -16,8 +16,8 @@ namespace forecast {
 // Records 2..26 into boxes 1..125 (record 1 is read and ignored).
 std::optional<StatInput> ReadStatInput(const core::SlotFile& file, core::SlotError* error);
 
-// The summary, then a class table for each of `presses` in order. The chart is cleared before
-// each press draws, so only the bars of the last press that was accepted stand.
+// The summary, then the latest of `presses`: its class table and bars, or its refusal in red
+// with no bars (a refusal clears the chart of the presses before it).
 core::ResultsOutput StatResults(const core::SlotFile& file,
                                 const std::vector<ClassSettings>& presses);
 

@@ -164,7 +164,7 @@ const std::vector<core::BoxLimit>& TheoLimits(TheoForm form) {
        .hi = kTheoMaxCount,
        .width = core::WholeWidth::k16},
       {.box = kTheoCoefficientBox, .name = "迭代控制系数", .lo = 0, .aboveLo = true},
-      {.box = 1, .name = "第{k}个统计数据", .blank = BlankBox::kZero, .runCountBox = kTheoCountBox},
+      {.box = 1, .name = "第{k}个统计数据", .runCountBox = kTheoCountBox},
   };
   static const std::vector<core::BoxLimit> given = [] {
     std::vector<core::BoxLimit> rows = estimated;

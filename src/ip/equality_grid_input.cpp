@@ -8,6 +8,9 @@ namespace {
 
 std::string ZeroWhenEmpty(const std::string& text) { return text.empty() ? "0" : text; }
 
+// The rows of EqualityGridLimits, as both screens order them.
+enum GridRow { kNRow, kMRow, kN0Row, kCostRow, kGridRow };
+
 }  // namespace
 
 std::optional<EqualityGridInput> ReadEqualityGridInput(const core::SlotFile& file,
@@ -43,17 +46,21 @@ std::vector<std::pair<int, core::Record>> EqualityGridRecords(const EqualityGrid
 const std::vector<core::BoxLimit>& EqualityGridLimits(EqualityGridScreen screen) {
   using core::BlankBox;
   using core::BoxHolds;
-  // N0 is refused below 1 before it is rounded (0.6 is refused, 1.4 reads 1), then read as
-  // the whole number nearest to it, as N and M are (halves to even, 16 bits).
+  // N and M first, then N0: one whole number from 1 to N (a fraction is refused, as the
+  // entry screen marks any N0 below 1).
+  const core::BoxLimit n0 = {.box = kGridN0BoxIndex,
+                             .name = "原始变量个数",
+                             .holds = BoxHolds::kWhole,
+                             .lo = 1,
+                             .hiCountBox = kGridVariablesBoxIndex,
+                             .rounding = core::WholeRounding::kExact};
   // clang-format off
   static const std::vector<core::BoxLimit> cuts = {
-      {.box = kGridN0BoxIndex, .name = "原始变量个数", .lo = 1},
       {.box = kGridVariablesBoxIndex, .name = "变量个数", .holds = BoxHolds::kWhole, .lo = 1,
        .hi = kGridMaxColumns},
       {.box = kGridRowsBoxIndex, .name = "约束条件个数", .holds = BoxHolds::kWhole, .lo = 1,
        .hi = kGridMaxRows},
-      {.box = kGridN0BoxIndex, .name = "原始变量个数", .holds = BoxHolds::kWhole, .lo = 1,
-       .hiCountBox = kGridVariablesBoxIndex},
+      n0,
       {.box = GridObjectiveBox(1), .name = "第{k}个目标函数系数", .blank = BlankBox::kZero,
        .runCountBox = kGridVariablesBoxIndex},
       {.box = GridRowBox(1, 1), .name = "约束方程矩阵第{r}行第{c}列", .blank = BlankBox::kZero,
@@ -61,15 +68,11 @@ const std::vector<core::BoxLimit>& EqualityGridLimits(EqualityGridScreen screen)
        .rowStride = GridRowBox(2, 1) - GridRowBox(1, 1), .columnsBeyondCount = 1},
   };
   // clang-format on
-  // Sequential branching tries every pattern of the first N0 - 1 variables.
+  // Sequential branching tries every pattern of the first N0 - 1 variables: N0 is at most
+  // 14 as well.
   static const std::vector<core::BoxLimit> branching = [] {
     std::vector<core::BoxLimit> rows = cuts;
-    const core::BoxLimit fewer = {.box = kGridN0BoxIndex,
-                                  .name = "原始变量个数",
-                                  .holds = BoxHolds::kWhole,
-                                  .lo = 1,
-                                  .hi = kBranchingMaxN0};
-    rows.insert(rows.begin() + 4, fewer);
+    rows[kN0Row].hi = kBranchingMaxN0;
     return rows;
   }();
   return screen == EqualityGridScreen::kBranching ? branching : cuts;
@@ -87,16 +90,14 @@ std::optional<core::BoxFault> CheckEqualityGridLimits(const EqualityGridInput& i
 }
 
 EqualityGridProblem MakeEqualityGridProblem(const EqualityGridInput& input) {
-  // The rows of EqualityGridLimits, as both screens order them: N0 as a number, N, M, N0 as
-  // a whole number, ..., and last the costs and the rows.
   const std::vector<core::BoxLimit>& rows = EqualityGridLimits(EqualityGridScreen::kCuttingPlanes);
-  const core::BoxLimit& costs = rows[rows.size() - 2];
-  const core::BoxLimit& grid = rows.back();
+  const core::BoxLimit& costs = rows[kCostRow];
+  const core::BoxLimit& grid = rows[kGridRow];
   const std::vector<std::string> cells = EqualityGridCells(input);
   EqualityGridProblem problem;
-  problem.n = static_cast<int>(core::BoxValue(rows[1], cells));
-  problem.m = static_cast<int>(core::BoxValue(rows[2], cells));
-  problem.n0 = static_cast<int>(core::BoxValue(rows[3], cells));
+  problem.n = static_cast<int>(core::BoxValue(rows[kNRow], cells));
+  problem.m = static_cast<int>(core::BoxValue(rows[kMRow], cells));
+  problem.n0 = static_cast<int>(core::BoxValue(rows[kN0Row], cells));
   problem.title = input.title;
   problem.n0Text = input.n0Text;
   problem.printCopy = core::ParseNumber(input.printFlagText) > 0.1;

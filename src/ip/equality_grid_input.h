@@ -25,10 +25,10 @@ std::optional<EqualityGridInput> ReadEqualityGridInput(const core::SlotFile& fil
 // The records that hold `input` (record 1 and records 2..81), as the entry screen saves them.
 std::vector<std::pair<int, core::Record>> EqualityGridRecords(const EqualityGridInput& input);
 
-// The boxes' declared limits of each screen's solve: N0 a number of at least 1, N (1..19)
-// and M (1..19) as whole numbers, N0 a whole number up to N (Form5: up to 14 as well), then
-// the N costs and the M rows of N coefficients and a right-hand side; a blank number box
-// reads 0.
+// The boxes' declared limits of each screen's solve: N (1..19) and M (1..19) as whole
+// numbers, N0 one whole number 1..N (Form5: up to 14 as well), then the N costs and the M
+// rows of N coefficients and a right-hand side; a blank cost or coefficient reads 0 (a
+// blank row item is filled with "0", as the equality form's slack columns are mostly 0).
 const std::vector<core::BoxLimit>& EqualityGridLimits(EqualityGridScreen screen);
 
 // Every box the limits name, indexed by box number: the grid, then N0, N and M.

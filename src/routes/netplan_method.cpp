@@ -220,13 +220,14 @@ NetResult SolveNetwork(const NetInput& input, int maxRows) {
 const std::vector<core::BoxLimit>& NetLimits() {
   using core::BoxHolds;
   // Node rows lie four boxes apart: node, successor count, successor list, place. Every
-  // number is held in 16 bits; a blank successor count is 0, any other blank is refused.
+  // number is held in 16 bits and none is blank (the end node's successor count is typed 0);
+  // N is at most the rows the entry screen holds.
   static const std::vector<core::BoxLimit> limits = {
       {.box = kNetCountBox,
        .name = "结点总数",
        .holds = BoxHolds::kWhole,
        .lo = 2,
-       .hi = kNetMaxRows},
+       .hi = kNetEntryRows},
       {.box = NetBox(1, 1),
        .name = "第{r}行结点",
        .holds = BoxHolds::kWhole,
@@ -239,7 +240,6 @@ const std::vector<core::BoxLimit>& NetLimits() {
        .holds = BoxHolds::kWhole,
        .lo = 0,
        .hi = kNetMaxSuccessors,
-       .blank = core::BlankBox::kZero,
        .runCountBox = kNetCountBox,
        .rowStride = 4},
       {.box = NetBox(1, 4),
@@ -265,7 +265,7 @@ NetResult SolveNetplan0(const NetInput& input) {
     refused.limit = std::move(fault);
     return refused;
   }
-  NetResult result = SolveNetwork(input);
+  NetResult result = SolveNetwork(input, kNetEntryRows);
   // A later row is left unlabelled only when it has no successors: a dead end, not a
   // successor written too early.
   if (result.outcome == NetOutcome::kOrderError && result.orderSuccessorRow > result.orderRow) {

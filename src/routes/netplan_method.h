@@ -39,9 +39,9 @@ std::optional<int> LabelNetwork(const std::vector<NetRow>& rows, bool longest,
 // Reads, checks, labels twice and walks both paths.
 NetResult SolveNetwork(const NetInput& input, int maxRows = kNetMaxRows);
 
-// NETPLAN0's entry boxes' declared limits: the node count N, then of each of the N rows the
-// node number (1..N), the successor count and the drawing place. The successor lists are text
-// and are read with the whole network.
+// NETPLAN0's entry boxes' declared limits: the node count N (2..25, the rows the entry
+// screen holds), then of each of the N rows the node number (1..N), the successor count and
+// the drawing place. The successor lists are text and are read with the whole network.
 const std::vector<core::BoxLimit>& NetLimits();
 
 // The boxes NetLimits reads, indexed by box number: the rows' texts and N in box 139.

@@ -50,7 +50,7 @@ struct NetRow {
 // What the network breaks of the entry conventions, found before any labelling.
 enum class NetFault {
   kNone,
-  kCount,           // N is not a whole number 2..31 (box 139)
+  kCount,           // N is not a whole number 2..maxRows (box 139)
   kNodeNumber,      // a row's node number is not a whole number 1..N (names the row)
   kDuplicateNode,   // two rows hold the same node number
   kSuccessorCount,  // a successor count is not a whole number 0..64

@@ -124,7 +124,8 @@ std::vector<core::BoxLimit> OldTourLimits(TourKind kind, const std::string& coun
   std::vector<core::BoxLimit> limits = OldTourCountLimits();
   const std::optional<int> n = OldStationCount(count);
   if (!n || *n < OldTourMinStations(kind) || *n > OldTourMaxStations(kind)) return limits;
-  // One row a cell: where a cell stands in the table depends on N as typed.
+  // One row a cell: where a cell stands in the table depends on N as typed. Every leg is
+  // typed; a point's distance to itself is never on a route and may be left empty.
   for (int i = 1; i <= *n; ++i) {
     for (int j = 1; j <= *n; ++j) {
       limits.push_back(
@@ -133,7 +134,7 @@ std::vector<core::BoxLimit> OldTourLimits(TourKind kind, const std::string& coun
            .holds = core::BoxHolds::kWhole,
            .lo = std::numeric_limits<int32_t>::min(),
            .hi = std::numeric_limits<int32_t>::max(),
-           .blank = core::BlankBox::kZero,
+           .blank = i == j ? core::BlankBox::kZero : core::BlankBox::kRefused,
            .width = core::WholeWidth::k32});
     }
   }

@@ -27,7 +27,8 @@ const std::vector<core::BoxLimit>& OldTourCountLimits();
 
 // The limits of a problem of `kind` with this N as typed: the count's row and, once it holds
 // and N lies within the range, each of the N x N cells typed one after another, row by row:
-// a number (blank 0) whose nearest whole number (halves to even) fits in 32 bits.
+// a number whose nearest whole number (halves to even) fits in 32 bits, typed but for a
+// point's distance to itself (blank 0).
 std::vector<core::BoxLimit> OldTourLimits(TourKind kind, const std::string& count);
 
 // The first box of `input` that breaks OldTourLimits; nullopt when all hold.

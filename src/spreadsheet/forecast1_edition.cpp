@@ -37,8 +37,8 @@ forecast::ForecastInput ReadForecastSheet(sheet::Workbook& workbook) {
   input.count = head.text(kCountRow, 1);
   input.printFlag = head.text(kCountRow, kPrintFlagColumn);
   input.cells.assign(kForecastDataRows * kForecastDataColumns + 1, "");
-  // With the block still empty only the count can be refused; then the block is not read.
-  if (forecast::CheckLimits(input, Forecast1Limits())) return input;
+  // A refused count reads no block (the block's own faults are the solve's to name).
+  if (forecast::CheckCount(input, Forecast1Limits())) return input;
   const sheet::CellBlock data =
       workbook.read(kForecastFirstDataRow, 1, kForecastDataRows, kForecastDataColumns);
   for (int r = 0; r < kForecastDataRows; ++r) {

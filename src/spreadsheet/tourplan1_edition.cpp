@@ -26,7 +26,8 @@ const std::string& TourInput::at(int row, int column) const {
 }
 
 const std::vector<core::BoxLimit>& TourLimits() {
-  // A whole N as typed (2.5 is refused); every distance typed, held in single precision.
+  // A whole N as typed (2.5 is refused); every distance typed, not negative, held in single
+  // precision.
   static const std::vector<core::BoxLimit> limits = {
       {.box = kTourCountBox,
        .name = "结点数",
@@ -36,6 +37,7 @@ const std::vector<core::BoxLimit>& TourLimits() {
        .rounding = core::WholeRounding::kExact},
       {.box = 1,
        .name = "距离",
+       .lo = 0,
        .single = true,
        .runCountBox = kTourCountBox,
        .runCountLess = 1,

@@ -60,7 +60,7 @@ TourInput ReadTourSheet(sheet::Workbook& workbook);
 TourResult SolveTour(const TourInput& input);
 
 // The red line for a cell beyond TourLimits: what it holds, what is wrong, the cell and its
-// text ("距离必须是 -1E15 到 1E15 之间的数（单元格B4“3km”）").
+// text ("距离必须是 0 到 1E15 之间的数（单元格B4“3km”）").
 std::string TourFaultMessage(const core::BoxFault& fault);
 
 // The route screen: the distance table, the savings table for N < 11, the route and its

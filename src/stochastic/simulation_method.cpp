@@ -62,7 +62,6 @@ int32_t Rounded(double value) { return *core::WholeNumber(value, core::WholeWidt
 
 // The row of `limits` that checks `box`.
 void AddTableRows(const TableLayout& table, std::vector<core::BoxLimit>& rows) {
-  using core::BlankBox;
   using core::BoxHolds;
   const std::string member = "第{k}组" + table.name;
   rows.push_back({.box = table.countBox,
@@ -78,7 +77,6 @@ void AddTableRows(const TableLayout& table, std::vector<core::BoxLimit>& rows) {
                   .holds = BoxHolds::kWhole,
                   .lo = 0,
                   .hi = kMaxTableValue,
-                  .blank = BlankBox::kZero,
                   .width = core::WholeWidth::k32,
                   .wholeFromSingle = true,
                   .runCountBox = table.countBox,
@@ -87,7 +85,6 @@ void AddTableRows(const TableLayout& table, std::vector<core::BoxLimit>& rows) {
                   .name = member + "的概率",
                   .lo = 0,
                   .hi = 100,
-                  .blank = BlankBox::kZero,
                   .single = true,
                   .runCountBox = table.countBox,
                   .rowStride = 2});

@@ -132,7 +132,6 @@ const std::vector<core::BoxLimit>& AssignLimits() {
        .name = "第{k}个成本或时间",
        .lo = -kMaxDataMagnitude,
        .hi = kMaxDataMagnitude,
-       .blank = core::BlankBox::kZero,
        .runCountBox = kAssignCountBox,
        .runTimesBox = kAssignCountBox},
   };

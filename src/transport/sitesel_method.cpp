@@ -18,14 +18,9 @@ std::vector<std::string> GravityCells(const GravityInput& input) {
   return core::BoxCells(input.cells, {{kGravityCountBox, input.count}});
 }
 
-// A node's column of the grid: x, y, flow or rate for node 1..N, four boxes apart.
+// A node's column of the grid: x, y, flow or rate for node 1..N, four boxes apart, each typed.
 core::BoxLimit NodeColumn(int column, const char* name, double lo) {
-  return {.box = column,
-          .name = name,
-          .lo = lo,
-          .blank = core::BlankBox::kZero,
-          .runCountBox = kGravityCountBox,
-          .rowStride = 4};
+  return {.box = column, .name = name, .lo = lo, .runCountBox = kGravityCountBox, .rowStride = 4};
 }
 
 double Weight(const GravityNode& node) { return node.flow * node.rate; }
@@ -156,70 +151,54 @@ std::optional<GravityStep> RefineGravity(GravityState& state) {
 
 const std::vector<core::BoxLimit>& CostLimits(CostForm form) {
   using core::BoxHolds;
-  // m candidates can be no more than the form stores unit costs or pairs for one node; the
-  // flows and first-form costs read a blank as 0, the second form's pairs must be typed.
-  static const auto counts = [](int room) {
+  // m candidates of n nodes each fit in the data the form stores (`room`): n is refused
+  // where m x n would not, before any datum is read. Every flow, cost and pair of the m x n
+  // in use must be typed.
+  static const auto counts = [](int room, const char* roomSaid) {
     return std::vector<core::BoxLimit>{
         {.box = 1, .name = "候选地个数", .holds = BoxHolds::kWhole, .lo = 1, .hi = double(room)},
-        {.box = 2, .name = "相关结点个数", .holds = BoxHolds::kWhole, .lo = 1, .hi = kCostMaxNodes},
-        {.box = CostFlowBox(1),
-         .name = "第{k}个结点的物流量",
-         .blank = core::BlankBox::kZero,
-         .runCountBox = 2},
+        {.box = 2,
+         .name = "相关结点个数",
+         .holds = BoxHolds::kWhole,
+         .lo = 1,
+         .hi = kCostMaxNodes,
+         .hiShareBox = 1,
+         .hiShare = room,
+         .hiShareSaid = roomSaid},
+        {.box = CostFlowBox(1), .name = "第{k}个结点的物流量", .runCountBox = 2},
     };
   };
-  // A run past the boxes the form stores is not read: m x n beyond them is said as such.
   static const std::vector<core::BoxLimit> first = [&] {
-    std::vector<core::BoxLimit> rows = counts(kCostFirstFormCells);
+    std::vector<core::BoxLimit> rows = counts(kCostFirstFormCells, "运输费用表最多 {n} 个数");
     rows.push_back({.box = CostUnitBox(1, 1, 1),
                     .name = "第{k}个运输费用",
-                    .blank = core::BlankBox::kZero,
                     .runCountBox = 1,
-                    .runTimesBox = 2,
-                    .lastBox = CostUnitBox(1, 1, kCostFirstFormCells)});
+                    .runTimesBox = 2});
     return rows;
   }();
   static const std::vector<core::BoxLimit> second = [&] {
-    std::vector<core::BoxLimit> rows = counts(kCostSecondFormPairs);
+    std::vector<core::BoxLimit> rows =
+        counts(kCostSecondFormPairs, "本形式最多存 {n} 对距离和单价");
     rows.push_back({.box = CostDistanceBox(1),
                     .name = "第{k}个距离",
                     .runCountBox = 1,
                     .runTimesBox = 2,
-                    .rowStride = 2,
-                    .lastBox = kCostStoredCells});
+                    .rowStride = 2});
     rows.push_back({.box = CostPriceBox(1),
                     .name = "第{k}个单价",
                     .runCountBox = 1,
                     .runTimesBox = 2,
-                    .rowStride = 2,
-                    .lastBox = kCostStoredCells});
+                    .rowStride = 2});
     return rows;
   }();
   return form == CostForm::kFirst ? first : second;
-}
-
-std::optional<CostFault> CheckCostLimits(const CostInput& input, CostForm form) {
-  const std::vector<core::BoxLimit>& rows = CostLimits(form);
-  // m and n first: m x n beyond the stored boxes is said before any box past them.
-  const std::vector<core::BoxLimit> counts(rows.begin(), rows.begin() + kFlowsRow);
-  if (std::optional<core::BoxFault> box = core::CheckBoxes(counts, input.cells)) {
-    return CostFault{std::move(box)};
-  }
-  const int data = static_cast<int>(core::BoxValue(rows[kCandidatesRow], input.cells) *
-                                    core::BoxValue(rows[kCostNodesRow], input.cells));
-  const int room = form == CostForm::kFirst ? kCostFirstFormCells : kCostSecondFormPairs;
-  if (data > room) return CostFault{std::nullopt, data, room};
-  if (std::optional<core::BoxFault> box = core::CheckBoxes(rows, input.cells)) {
-    return CostFault{std::move(box)};
-  }
-  return std::nullopt;
 }
 
 CostResult SolveCostComparison(const CostInput& input, CostForm form) {
   CostResult r;
   r.input = input;
   r.form = form;
-  r.fault = CheckCostLimits(input, form);
+  r.fault = core::CheckBoxes(CostLimits(form), input.cells);
   if (r.fault) return r;
   const std::vector<core::BoxLimit>& rows = CostLimits(form);
   const auto& cells = input.cells;

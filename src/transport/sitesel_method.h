@@ -30,13 +30,9 @@ std::variant<GravityFault, GravityStep> StartGravity(const GravityInput& input,
 std::optional<GravityStep> RefineGravity(GravityState& state);
 
 // The cost-comparison entry boxes' declared limits for `form`: m (at most the form's stored
-// data), n (1..20), the n flows, then the m x n unit costs (first form) or the distances and
-// the prices (second form), candidate after candidate.
+// data), n (1..20, and m x n within the stored data), the n flows, then the m x n unit costs
+// (first form) or the distances and the prices (second form), candidate after candidate.
 const std::vector<core::BoxLimit>& CostLimits(CostForm form);
-
-// m and n against CostLimits, then m x n against the data the form stores (a fault without a
-// box), then the other boxes; empty when all hold.
-std::optional<CostFault> CheckCostLimits(const CostInput& input, CostForm form);
 
 // Checks the limits, then sums each candidate's total in double and picks the first least.
 CostResult SolveCostComparison(const CostInput& input, CostForm form);

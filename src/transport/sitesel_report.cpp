@@ -60,7 +60,7 @@ void WriteGravityStep(const GravityStep& step, core::Report& out) {
 void WriteCostReport(const CostResult& r, core::Report& out) {
   out.bold(true);  // both cost results screens print in bold 宋体
   if (r.fault) {
-    out.error(CostFaultMessage(*r.fault));
+    out.error(core::BoxFaultMessage(*r.fault));
     return;
   }
   const bool first = r.form == CostForm::kFirst;
@@ -99,12 +99,6 @@ void WriteCostReport(const CostResult& r, core::Report& out) {
 std::string GravityFaultMessage(const GravityFault& f) {
   if (f.box) return core::BoxFaultMessage(*f.box);
   return "各结点的流通量与费率之积全为 0，重心无法确定";
-}
-
-std::string CostFaultMessage(const CostFault& f) {
-  if (f.box) return core::BoxFaultMessage(*f.box);
-  return "本形式最多可存 " + std::to_string(f.room) +
-         " 个数据，而候选地个数 × 结点个数 = " + std::to_string(f.data);
 }
 
 }  // namespace transport

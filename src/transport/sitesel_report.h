@@ -19,9 +19,8 @@ void WriteGravityStep(const GravityStep& step, core::Report& out);
 // Cost comparison, first or second form: data, unit costs, totals and the choice.
 void WriteCostReport(const CostResult& result, core::Report& out);
 
-// The red lines for data that cannot be computed: a box beyond the declared limits, or the
-// one check of the whole problem (no weight; more data than the form stores).
+// The red line for gravity data that cannot be computed: a box beyond the declared limits, or
+// the one check of the whole problem (no weight). (A cost comparison's refusal is its box's.)
 std::string GravityFaultMessage(const GravityFault& fault);
-std::string CostFaultMessage(const CostFault& fault);
 
 }  // namespace transport

@@ -87,17 +87,10 @@ struct CostInput {
   std::vector<std::string> cells = std::vector<std::string>(kCostStoredCells + 1);
 };
 
-// Why the totals cannot be summed: a box beyond CostLimits(form), or (no box at fault) m x n
-// data where the form stores only `room`.
-struct CostFault {
-  std::optional<core::BoxFault> box;
-  int data = 0, room = 0;
-};
-
 struct CostResult {
   CostInput input;
   CostForm form = CostForm::kFirst;
-  std::optional<CostFault> fault;
+  std::optional<core::BoxFault> fault;  // the box beyond CostLimits(form)
   int m = 0, n = 0;
   std::vector<double> totals;  // T(i), i = 1..m at totals[i-1]
   int chosen = 0;              // the first candidate with the least total

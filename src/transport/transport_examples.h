@@ -64,8 +64,8 @@ inline const std::vector<TransportExample>& TransportExamples() {
       // A step of 100000 is taken: a balanced problem is never called unbounded.
       {"transport_long_step", K::kTransport, "大运量", "0", {{"3"}}, {"100000"}, {"100000"},
        O::kOptimal, 300000, {{1, 1, 100000}}},
-      // Empty cells count as 0; fractional amounts.
-      {"transport_empty_cells", K::kTransport, "空格", "0", {{"", "2.5"}, {"1", ""}},
+      // Costs of 0; fractional amounts.
+      {"transport_zero_costs", K::kTransport, "零成本", "0", {{"0", "2.5"}, {"1", "0"}},
        {"1.5", "2"}, {"2", "1.5"}, O::kOptimal, 0, {}},
       // 15 × 19 (M·N = 285): the wait line.
       {"transport_wait_line", K::kTransport, "较大的问题", "0", PatternCosts(15, 19),

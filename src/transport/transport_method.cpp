@@ -15,10 +15,10 @@ enum LimitRow { kRowsRow, kColumnsRow, kCostRow, kSupplyRow, kDemandRow };
 }  // namespace
 
 const std::vector<core::BoxLimit>& TransportLimits(ProblemKind kind) {
-  using core::BlankBox;
   using core::BoxHolds;
   // The table's boxes: row i starts at box 30(i-1)+1; the supplies stand right of the N costs,
-  // the demands under the M rows.
+  // the demands under the M rows. Every box of the M x N table is typed; an assignment's
+  // supplies and demands are not read (each is 1), so they may be left empty.
   static const std::vector<core::BoxLimit> assignment = {
       {.box = kRowsCountBox, .name = "行数", .holds = BoxHolds::kWhole, .lo = 1, .hi = kMaxSources},
       {.box = kColumnsCountBox,
@@ -30,7 +30,6 @@ const std::vector<core::BoxLimit>& TransportLimits(ProblemKind kind) {
        .name = "第{r}行第{c}列的成本系数",
        .lo = -kMaxDataMagnitude,
        .hi = kMaxDataMagnitude,
-       .blank = BlankBox::kZero,
        .runCountBox = kRowsCountBox,
        .columnCountBox = kColumnsCountBox,
        .rowStride = kGridColumns},
@@ -41,7 +40,6 @@ const std::vector<core::BoxLimit>& TransportLimits(ProblemKind kind) {
                     .name = "第{r}行的供应量",
                     .lo = 0,
                     .hi = kMaxDataMagnitude,
-                    .blank = BlankBox::kZero,
                     .runCountBox = kRowsCountBox,
                     .columns = 1,
                     .rowStride = kGridColumns,
@@ -50,7 +48,6 @@ const std::vector<core::BoxLimit>& TransportLimits(ProblemKind kind) {
                     .name = "第{c}列的需求量",
                     .lo = 0,
                     .hi = kMaxDataMagnitude,
-                    .blank = BlankBox::kZero,
                     .runLength = 1,
                     .columnCountBox = kColumnsCountBox,
                     .rowStride = kGridColumns,

@@ -29,8 +29,9 @@ bool SavingLeft(const Matrix& s, int n) {
 
 const std::vector<core::BoxLimit>& VehLimits() {
   using core::BlankBox;
-  // Distances must be typed; a blank demand or capacity is 0. All are held in single
-  // precision, as the savings are computed.
+  // Distances must be typed, none below 0. Demands and capacity are filled only for routes
+  // of several vehicles: left blank they are 0, and one vehicle takes every customer. All are
+  // held in single precision, as the savings are computed.
   static const std::vector<core::BoxLimit> limits = {
       {.box = kVehCountBox,
        .name = "结点个数",
@@ -39,6 +40,7 @@ const std::vector<core::BoxLimit>& VehLimits() {
        .hi = kVehMaxNodes},
       {.box = VehDistanceBox(1, 0),
        .name = "第{r}行第{c}列的距离",
+       .lo = 0,
        .single = true,
        .runCountBox = kVehCountBox,
        .runCountLess = 1,

@@ -12,8 +12,8 @@
 namespace transport {
 
 // The entry boxes' declared limits: n (3..20), the distances below the diagonal of rows
-// 1..n-1 (typed, single precision), the demands of customers 1..n-1 and the capacity (not
-// negative; a blank reads 0).
+// 1..n-1 (typed, not negative, single precision), the demands of customers 1..n-1 and the
+// capacity (not negative; a blank reads 0: one vehicle for every customer).
 const std::vector<core::BoxLimit>& VehLimits();
 
 // The boxes VehLimits reads, indexed by box number: the stored boxes and n in kVehCountBox.

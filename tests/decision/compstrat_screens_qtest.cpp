@@ -122,19 +122,18 @@ class CompstratScreensTest : public QObject, public ProgramScreensTest {
         QStringLiteral("第2个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“二”）"));
   }
 
-  // m·n beyond the 110 payoff boxes needs both boxes: the results screen refuses it, and
-  // "返回" leads back to the data as typed.
-  void aGameBeyondThePayoffBoxesLeadsBackToTheData() {
-    shell::EntryScreen* e = openEntry({1});
+  // m·n beyond the 110 payoff boxes is refused beside 竞争矩阵行数, naming 竞争矩阵列数 and the
+  // bound, before any payoff is asked for and before anything is saved.
+  void aGameBeyondThePayoffBoxesIsRefusedByItsCounts() {
+    storeGame(decision::GameExampleInput(decision::GameExamples().front()));
+    shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
     Type(e->box(decision::kGameColumnsBox), QStringLiteral("11"));
-    Type(e->box(decision::kGameRowsBox), QStringLiteral("11"));
-    shell::ResultsScreen* r = solve(e);
-    expectOneRedLineNaming(
-        r, QStringLiteral("竞争矩阵行数乘竞争矩阵列数不能超过 110（输入的是“11×11”）"));
-    Click(r, ui::kBackButton);
-    QVERIFY(e->isVisible() && !r->isVisible());
-    QCOMPARE(e->box(decision::kGameRowsBox)->text(), QStringLiteral("11"));
+    limitcheck::ExpectRefusedBesideItsBox(
+        e, ui::kSolveButton, program_->existingForm(ui::kResultsScreen), slotPath(5),
+        decision::kGameRowsBox, QStringLiteral("11"),
+        QStringLiteral("竞争矩阵行数必须是 1 到 10 的整数，竞争矩阵列数为 11 时竞争矩阵最多 110 "
+                       "个系数（输入的是“11”）"));
   }
 
   void loadModeComputesFromTheFile() {

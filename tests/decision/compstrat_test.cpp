@@ -141,20 +141,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameLimits, testing::Values(
     LimitCase{"columns_2_5_to_even", "2.5", "3", 0, "",       0,               ""},
     LimitCase{"zero_rows",         "3",   "0",  0,  "",       kGameRowsBox,    "竞争矩阵行数必须是 1 到 30 的整数（输入的是“0”）"},
     LimitCase{"thirty_one_rows",   "3",   "31", 0,  "",       kGameRowsBox,    "竞争矩阵行数必须是 1 到 30 的整数（输入的是“31”）"},
-    LimitCase{"too_many_payoffs",  "11",  "11", 0,  "",       kGameRowsBox,    "竞争矩阵行数乘竞争矩阵列数不能超过 110（输入的是“11×11”）"},
+    LimitCase{"too_many_payoffs",  "11",  "11", 0,  "",       kGameRowsBox,    "竞争矩阵行数必须是 1 到 10 的整数，竞争矩阵列数为 11 时竞争矩阵最多 110 个系数（输入的是“11”）"},
+    LimitCase{"thirty_columns_of_four", "30", "4", 0, "",     kGameRowsBox,    "竞争矩阵行数必须是 1 到 3 的整数，竞争矩阵列数为 30 时竞争矩阵最多 110 个系数（输入的是“4”）"},
     LimitCase{"letter_payoff",     "3",   "3",  25, "x",      25,              "第5个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“x”）"},
     LimitCase{"payoff_at_the_bound", "3", "3",  21, "99999",  21,              "第1个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“99999”）"},
     LimitCase{"payoff_below_the_bound", "3", "3", 29, "-1E5", 29,              "第9个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“-1E5”）"},
     LimitCase{"payoff_too_large",  "3",   "3",  22, "1E300",  22,              "第2个竞争矩阵系数必须是大于 -99999 且小于 99999 的数（输入的是“1E300”）"},
     LimitCase{"payoff_inside_the_bound", "3", "3", 21, "-99998.99", 0,         ""},
-    LimitCase{"payoff_blank_is_0", "3",   "3",  24, "",       0,               ""},
+    LimitCase{"payoff_blank",      "3",   "3",  24, "",       24,              "第4个竞争矩阵系数未填写"},
+    LimitCase{"last_payoff_blank", "3",   "3",  29, " ",      29,              "第9个竞争矩阵系数未填写"},
     LimitCase{"payoff_unused",     "3",   "3",  30, "x",      0,               ""}),
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 // clang-format on
 
-// The entry screen's table reads no box past the matrix's room: m x n beyond it never names
-// the counts or the title as a payoff; the whole-problem check says what is wrong.
-TEST(Compstrat, TheTableReadsNoBoxPastTheMatrix) {
+// The entry screen's table refuses m x n beyond the matrix's room by its counts, before any
+// payoff (so no box past the matrix, a count or the title, is read as one).
+TEST(Compstrat, TheEntryTableRefusesAGameBeyondTheMatrix) {
   GameInput input = GameExampleInput(Example("compstrat_worked_example"));
   input.columns = "11";
   input.rows = "11";
@@ -164,10 +166,13 @@ TEST(Compstrat, TheTableReadsNoBoxPastTheMatrix) {
   cells[kGameColumnsBox] = input.columns;
   cells[kGameRowsBox] = input.rows;
   cells[kGameTitleBox] = input.title;
-  EXPECT_FALSE(core::CheckBoxes(CompstratLimits(), cells).has_value());
-  const std::optional<core::BoxFault> fault = CheckLimits(input);
+  const std::optional<core::BoxFault> fault = core::CheckBoxes(CompstratLimits(), cells);
   ASSERT_TRUE(fault.has_value());
   EXPECT_EQ(fault->box, kGameRowsBox);
+  EXPECT_EQ(core::BoxFaultMessage(*fault),
+            "竞争矩阵行数必须是 1 到 10 的整数，竞争矩阵列数为 11 时竞争矩阵最多 110 个系数"
+            "（输入的是“11”）");
+  EXPECT_EQ(CheckLimits(input).value_or(core::BoxFault{}).box, kGameRowsBox);
 }
 
 TEST(Compstrat, TheLargestGameOfTheBoxesIsSolved) {

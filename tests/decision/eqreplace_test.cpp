@@ -73,6 +73,7 @@ struct RenewalCase {
   int box;
   std::string text;
   std::string message;  // empty: accepted
+  int named = 0;        // the box named, where not the one typed in
 };
 
 class RenewalLimitsTest : public testing::TestWithParam<RenewalCase> {};
@@ -90,7 +91,7 @@ TEST_P(RenewalLimitsTest, RefusedByItsLabelOrAccepted) {
     EXPECT_TRUE(red.empty());
     return;
   }
-  EXPECT_EQ(r.fault->box, c.box);
+  EXPECT_EQ(r.fault->box, c.named != 0 ? c.named : c.box);
   ASSERT_EQ(red.size(), 1u);
   EXPECT_EQ(red[0], c.message);
 }
@@ -108,11 +109,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenewalLimitsTest, testing::Values(
     RenewalCase{"years_blank",      3,              "",       "使用年限(n的最大值) 未填写"},
     RenewalCase{"years_15",         3,              "15",     "使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“15”）"},
     RenewalCase{"years_minus_2",    3,              "-2",     "使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“-2”）"},
-    RenewalCase{"years_14.5_to_even", 3,            "14.5",   ""},
+    // A count that puts a row in use whose boxes are blank names that row.
+    RenewalCase{"years_14.5_to_even", 3,            "14.5",   "第6行的年限未填写", YearNumberBox(6)},
+    RenewalCase{"years_6_asks_row_6", 3,            "6",      "第6行的年限未填写", YearNumberBox(6)},
     RenewalCase{"years_letters",    3,              "五",     "使用年限(n的最大值) 必须是 1 到 14 的整数（输入的是“五”）"},
     RenewalCase{"year_number_letters", YearNumberBox(5), "第五年", "第5行的年限必须是 -1E15 到 1E15 之间的数（输入的是“第五年”）"},
     RenewalCase{"salvage_letters",  SalvageBox(2),  "4500元", "第2行的设备残值必须是 -1E15 到 1E15 之间的数（输入的是“4500元”）"},
     RenewalCase{"operating_at_edge", OperatingBox(1), "-1E15", ""},
+    RenewalCase{"year_number_blank", YearNumberBox(2), " ",   "第2行的年限未填写"},
+    RenewalCase{"salvage_blank",    SalvageBox(5),  "",       "第5行的设备残值未填写"},
+    RenewalCase{"operating_blank",  OperatingBox(3), "",      "第3行的操作成本未填写"},
     RenewalCase{"operating_too_large", OperatingBox(3), "1E300", "第3行的操作成本必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）"},
     RenewalCase{"beyond_n0_ignored", SalvageBox(6),  "x",      ""}),
     [](const auto& info) {

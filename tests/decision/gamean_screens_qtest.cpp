@@ -110,20 +110,21 @@ class GameanScreensTest : public QObject, public ProgramScreensTest {
         QStringLiteral("第2个收益数据必须是 -1E15 到 1E15 之间的数（输入的是“二十”）"));
   }
 
-  // m x n beyond the 75 payoff boxes needs both boxes: the results screen refuses it, and
-  // "返回" leads back to the data as typed.
-  void tableBeyondThePayoffBoxesLeadsBackToTheData() {
-    shell::EntryScreen* e = openEntry({1});
+  // m x n beyond the 75 payoff boxes is refused beside 状态（列）数, naming 方案（行）数 and the
+  // bound, before any payoff is asked for and before anything is saved.
+  void tableBeyondThePayoffBoxesIsRefusedByItsCounts() {
+    storeRecords(5, decision::GameanRecords(
+                        decision::GameanExampleInput(decision::GameanExamples().front())));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
     Type(e->box(1), QStringLiteral("8"));
-    Type(e->box(2), QStringLiteral("10"));
-    shell::ResultsScreen* r = solve(e);
-    expectOneRedLineNaming(
-        r,
-        QStringLiteral("方案（行）数×状态（列）数不能超过收益表的 75 个文本框（输入的是“8×10”）"));
-    Click(r, ui::kBackButton);
-    QVERIFY(e->isVisible() && !r->isVisible());
+    limitcheck::ExpectRefusedBesideItsBox(
+        e, ui::kSolveButton, program_->existingForm(ui::kResultsScreen), slotPath(5), 2,
+        QStringLiteral("10"),
+        QStringLiteral("状态（列）数必须是 1 到 9 的整数，方案（行）数为 8 时收益表最多 75 个数"
+                       "（输入的是“10”）"));
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(e->box(1)->text(), QStringLiteral("8"));
-    QCOMPARE(e->box(2)->text(), QStringLiteral("10"));
   }
 
   // At every count of alternatives and states the payoff boxes hold, with and without

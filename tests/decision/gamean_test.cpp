@@ -115,6 +115,8 @@ class GameanLimitsTest : public testing::TestWithParam<GameanCase> {};
 TEST_P(GameanLimitsTest, RefusedByItsLabelOrAccepted) {
   const GameanCase& c = GetParam();
   GameanInput input = GameanExampleInput(GameanExamples().front());
+  // Every payoff box past the example's six typed, so a larger table is filled too.
+  for (int box = 9; box <= 2 + kGameanPayoffBoxes; ++box) input.cells[box] = "1";
   for (const auto& [box, text] : c.boxes) input.cells[box] = text;
   const GameanResult r = SolveGamean(input);
   ASSERT_EQ(r.fault.has_value(), !c.message.empty());
@@ -139,11 +141,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameanLimitsTest, testing::Values(
     GameanCase{"states_0",             {{2, "0"}},            2, "状态（列）数必须是 1 到 30 的整数（输入的是“0”）"},
     GameanCase{"states_31",            {{1, "1"}, {2, "31"}}, 2, "状态（列）数必须是 1 到 30 的整数（输入的是“31”）"},
     GameanCase{"states_30",            {{1, "1"}, {2, "30"}}, 0, ""},
-    GameanCase{"beyond_the_boxes",     {{1, "8"}, {2, "10"}}, 2, "方案（行）数×状态（列）数不能超过收益表的 75 个文本框（输入的是“8×10”）"},
+    // m x n payoffs within the 75 boxes: n's range ends where m rows fill them.
+    GameanCase{"beyond_the_boxes",     {{1, "8"}, {2, "10"}}, 2, "状态（列）数必须是 1 到 9 的整数，方案（行）数为 8 时收益表最多 75 个数（输入的是“10”）"},
+    GameanCase{"letters_beyond_the_boxes", {{1, "20"}, {2, "x"}}, 2, "状态（列）数必须是 1 到 3 的整数，方案（行）数为 20 时收益表最多 75 个数（输入的是“x”）"},
     GameanCase{"just_the_boxes",       {{1, "3"}, {2, "25"}}, 0, ""},
+    GameanCase{"eight_rows_of_nine",   {{1, "8"}, {2, "9"}},  0, ""},
     GameanCase{"payoff_letters",       {{5, "三十"}},         5, "第3个收益数据必须是 -1E15 到 1E15 之间的数（输入的是“三十”）"},
     GameanCase{"payoff_too_large",     {{8, "-2E15"}},        8, "第6个收益数据必须是 -1E15 到 1E15 之间的数（输入的是“-2E15”）"},
-    GameanCase{"payoff_blank_is_0",    {{8, ""}},             0, ""},
+    GameanCase{"payoff_blank",         {{8, ""}},             8, "第6个收益数据未填写"},
+    GameanCase{"payoff_blanks",        {{4, " "}},            4, "第2个收益数据未填写"},
+    GameanCase{"probabilities_blank",  {{79, ""}, {80, ""}, {81, ""}}, 0, ""},
     GameanCase{"payoff_unused",        {{9, "x"}},            0, ""},
     GameanCase{"probability_letters",  {{80, "半"}},          80, "第2个状态的概率(％) 必须是 0 到 100 之间的数（输入的是“半”）"},
     GameanCase{"probability_negative", {{79, "-10"}},         79, "第1个状态的概率(％) 必须是 0 到 100 之间的数（输入的是“-10”）"},

@@ -151,7 +151,7 @@ class CargoLoadScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("message");
     QTest::newRow("letters in N") << 139 << QStringLiteral("abc")
                                   << QStringLiteral(
-                                         "货物品种数必须是 0 到 40 的整数（输入的是“abc”）");
+                                         "货物品种数必须是 1 到 40 的整数（输入的是“abc”）");
     QTest::newRow("W above 128") << 140 << QStringLiteral("200")
                                  << QStringLiteral(
                                         "装载量上限必须是 0 到 128 的整数（输入的是“200”）");

@@ -226,12 +226,13 @@ TEST_P(CargoLoadLimitTest, RedMessageNamesTheBox) {
 INSTANTIATE_TEST_SUITE_P(
     Boxes, CargoLoadLimitTest,
     ::testing::Values(
-        LimitCase{"kinds_letters", 139, "abc", "货物品种数必须是 0 到 40 的整数（输入的是“abc”）"},
+        LimitCase{"kinds_letters", 139, "abc", "货物品种数必须是 1 到 40 的整数（输入的是“abc”）"},
         LimitCase{"kinds_empty", 139, "", "货物品种数未填写"},
-        LimitCase{"kinds_41", 139, "41", "货物品种数必须是 0 到 40 的整数（输入的是“41”）"},
-        LimitCase{"kinds_0", 139, "0", ""},
-        LimitCase{"kinds_fraction", 139, "2.5", "货物品种数必须是 0 到 40 的整数（输入的是“2.5”）"},
-        LimitCase{"kinds_beyond_double", 139, "1E400", "货物品种数必须是 0 到 40 的整数（输入的是“1E400”）"},
+        LimitCase{"kinds_41", 139, "41", "货物品种数必须是 1 到 40 的整数（输入的是“41”）"},
+        LimitCase{"kinds_0", 139, "0", "货物品种数必须是 1 到 40 的整数（输入的是“0”）"},
+        LimitCase{"kinds_1", 139, "1", ""},
+        LimitCase{"kinds_fraction", 139, "2.5", "货物品种数必须是 1 到 40 的整数（输入的是“2.5”）"},
+        LimitCase{"kinds_beyond_double", 139, "1E400", "货物品种数必须是 1 到 40 的整数（输入的是“1E400”）"},
         LimitCase{"limit_letters", 140, "十", "装载量上限必须是 0 到 128 的整数（输入的是“十”）"},
         LimitCase{"limit_129", 140, "129", "装载量上限必须是 0 到 128 的整数（输入的是“129”）"},
         LimitCase{"limit_128", 140, "128", ""},

@@ -285,16 +285,44 @@ TEST(DynprogLimits, EdgesAreAcceptedAndReadAsTheTableSays) {
   EXPECT_EQ(r.model.p[2], 2);
   // n = 19, the most: b moves to box 20, the last before c_1.
   input.count = "19";
-  for (int j = 1; j <= 19; ++j) input.cells[j] = "1";
+  for (int j = 1; j <= 19; ++j) {
+    input.cells[j] = "1";
+    input.cells[DynprogCoefficientBox(j)] = "1";
+    input.cells[DynprogExponentBox(j)] = "1";
+  }
   input.cells[20] = "64";
   EXPECT_FALSE(CheckLimits(input).has_value());
   EXPECT_EQ(SolveDynprog(input).model.b, 64);
 }
 
-TEST(DynprogLimits, BlankObjectiveBoxesReadZeroAndUnreadBoxesAreIgnored) {
+// A coefficient or power of the objective that the count announces is typed: left as the box
+// starts or cleared, it is named, not read as 0.
+TEST(DynprogLimits, BlankObjectiveBoxesAreRefused) {
+  struct Case {
+    int box;
+    std::string text, message;
+  };
+  const Case cases[] = {
+      {25, " ", "目标函数中X3的系数未填写"},   // c_3 as the box starts
+      {26, "", "目标函数中X3的幂指数未填写"},  // p_3 cleared
+      {21, "  ", "目标函数中X1的系数未填写"},  // c_1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    DynprogInput input = Worked();
+    input.cells[c.box] = c.text;
+    const std::optional<core::BoxFault> fault = CheckLimits(input);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(fault->box, c.box);
+    EXPECT_EQ(core::BoxFaultMessage(*fault), c.message);
+    EXPECT_EQ(SolveDynprog(input).outcome, Outcome::kRefused);
+  }
+}
+
+TEST(DynprogLimits, ZeroObjectiveBoxesReadZeroAndUnreadBoxesAreIgnored) {
   DynprogInput input = Worked();
-  input.cells[25] = " ";  // c_3 as the box starts
-  input.cells[26] = "";   // p_3 cleared
+  input.cells[25] = "0";  // c_3
+  input.cells[26] = "0";  // p_3
   // Boxes the method does not read for n = 3: a spare constraint box, c_4 and p_4.
   input.cells[5] = "abc";
   input.cells[27] = "abc";

@@ -115,8 +115,10 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
                                   << QStringLiteral(
                                          "项目个数必须是 0 到 52 的整数（输入的是“abc”）");
     QTest::newRow("empty M") << 140 << QStringLiteral("") << QStringLiteral("投资总额未填写");
-    QTest::newRow("M above 64") << 140 << QStringLiteral("65")
-                                << QStringLiteral("投资总额必须是 0 到 64 的整数（输入的是“65”）");
+    QTest::newRow("M above 24 for 4 projects")
+        << 140 << QStringLiteral("65")
+        << QStringLiteral(
+               "投资总额必须是 0 到 24 的整数，项目个数为 4 时利润表最多 100 个数（输入的是“65”）");
     QTest::newRow("letters in a profit")
         << 7 << QStringLiteral("x")
         << QStringLiteral("项目2的第2个利润必须是 -1E15 到 1E15 之间的数（输入的是“x”）");
@@ -146,22 +148,25 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
         QStringLiteral("项目2的第2个利润必须是 -1E15 到 1E15 之间的数（输入的是“x”）"));
   }
 
-  // A table of more profits than the file keeps needs N and M together: with the 100 boxes
-  // filled, the results page refuses it, and "返回" leads back to the data as typed.
-  void aTableLargerThanTheFileLeadsBackToTheData() {
+  // A table of more profits than the file keeps is refused by its counts beside 投资总额,
+  // before any profit is asked for and before anything is saved; the results page says the
+  // same of the counts in a slot file.
+  void aTableLargerThanTheFileIsRefusedByItsCounts() {
     store(5, WorkedExample());
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    for (int k = 21; k <= 100; ++k) Type(e->box(k), QStringLiteral("1"));
+    const QByteArray before = limitcheck::FileBytes(slotPath(5));
     Type(e->box(139), QStringLiteral("21"));
-    shell::ResultsScreen* r = solve(e);
-    expectOneRedLineNaming(
-        r,
-        QStringLiteral(
-            "利润表有 N×(M+1) = 105 个数，超过磁盘文件能存的 100 个（项目个数“21”，投资总额“4”）"));
-    Click(r, shell::kResultsBackButton);
-    QVERIFY(e->isVisible() && !r->isVisible());
+    const QString said = QStringLiteral(
+        "投资总额必须是 0 到 3 的整数，项目个数为 21 时利润表最多 100 个数（输入的是“4”）");
+    limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton,
+                                          program_->resultsScreen(ui::kResultsScreen), slotPath(5),
+                                          140, QStringLiteral("4"), said);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(limitcheck::FileBytes(slotPath(5)), before);
     QCOMPARE(e->box(139)->text(), QStringLiteral("21"));
+    QVERIFY(e->save());
+    limitcheck::ExpectPagesSay(dp::InvestAllocPages(), slotPath(5), said);
   }
 
   void enterMovesToTheNextBoxAndStaysAtTheLast() {

@@ -154,16 +154,22 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"count_fraction", 139, "1.5", "项目个数必须是 0 到 52 的整数（输入的是“1.5”）"},
         LimitCase{"count_53", 139, "53", "项目个数必须是 0 到 52 的整数（输入的是“53”）"},
         LimitCase{"count_0", 139, "0", ""},
-        LimitCase{"units_letters", 140, "x", "投资总额必须是 0 到 64 的整数（输入的是“x”）"},
+        LimitCase{"units_letters", 140, "x", "投资总额必须是 0 到 24 的整数，项目个数为 4 时利润表最多 100 个数（输入的是“x”）"},
         LimitCase{"units_empty", 140, "", "投资总额未填写"},
-        LimitCase{"units_65", 140, "65", "投资总额必须是 0 到 64 的整数（输入的是“65”）"},
-        LimitCase{"units_beyond_double", 140, "1E400", "投资总额必须是 0 到 64 的整数（输入的是“1E400”）"},
+        LimitCase{"units_65", 140, "65", "投资总额必须是 0 到 24 的整数，项目个数为 4 时利润表最多 100 个数（输入的是“65”）"},
+        LimitCase{"units_beyond_double", 140, "1E400", "投资总额必须是 0 到 24 的整数，项目个数为 4 时利润表最多 100 个数（输入的是“1E400”）"},
+        // N(M+1) profits must fit the file's 100 boxes: the counts are refused before any
+        // profit is read, whether the boxes are filled or not.
         LimitCase{"units_fill_more_than_the_file", 140, "64",
-                  "利润表有 N×(M+1) = 260 个数，超过磁盘文件能存的 100 个（项目个数“4”，投资总额“64”）", true},
+                  "投资总额必须是 0 到 24 的整数，项目个数为 4 时利润表最多 100 个数（输入的是“64”）", true},
+        LimitCase{"units_one_more_than_the_file", 140, "25",
+                  "投资总额必须是 0 到 24 的整数，项目个数为 4 时利润表最多 100 个数（输入的是“25”）"},
+        LimitCase{"units_fill_the_file", 140, "24", "", true},
         LimitCase{"projects_fill_more_than_the_file", 139, "21",
-                  "利润表有 N×(M+1) = 105 个数，超过磁盘文件能存的 100 个（项目个数“21”，投资总额“4”）", true},
-        // Blank profits within the file are named before the size: the entry screen's order.
-        LimitCase{"projects_beyond_the_file_with_blanks", 139, "52", "项目5的第1个利润未填写", false, 21},
+                  "投资总额必须是 0 到 3 的整数，项目个数为 21 时利润表最多 100 个数（输入的是“4”）", true, 140},
+        LimitCase{"projects_beyond_the_file_with_blanks", 139, "52",
+                  "投资总额必须是 0 到 0 的整数，项目个数为 52 时利润表最多 100 个数（输入的是“4”）", false, 140},
+        LimitCase{"projects_fill_the_file", 139, "20", "", true},
         LimitCase{"profit_letters", 7, "abc", "项目2的第2个利润必须是 -1E15 到 1E15 之间的数（输入的是“abc”）"},
         LimitCase{"profit_empty", 20, "", "项目4的第5个利润未填写"},
         LimitCase{"profit_huge", 1, "-1E16", "项目1的第1个利润必须是 -1E15 到 1E15 之间的数（输入的是“-1E16”）"},
@@ -171,18 +177,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
-// Every box the file keeps filled, but 21 projects of 5 profits need 105: the entry screen
-// passes the 100 boxes (it cannot see the rest), and the results page refuses the table.
-TEST(InvestAllocLimits, ATableLargerThanTheFileIsRefusedAsAWhole) {
+// 21 projects of 5 profits need 105 boxes of the file's 100: the counts are refused as the
+// entry screen checks them, before a profit is asked for, and the results page says the same.
+TEST(InvestAllocLimits, ATableLargerThanTheFileIsRefusedByItsCounts) {
   InvestAllocInput input = InvestAllocExampleInput(Example("worked_example"));
   input.count = "21";
-  for (int k = 1; k <= kInvestAllocCells; ++k) input.cells[k] = "1";
-  EXPECT_FALSE(CheckLimits(input).has_value());
-  const InvestAllocResult r = SolveInvestAlloc(input);
-  ASSERT_TRUE(r.tableSize.has_value());
-  EXPECT_EQ(r.tableSize->size, 105);
-  EXPECT_EQ(InvestAllocRefusal(r),
-            "利润表有 N×(M+1) = 105 个数，超过磁盘文件能存的 100 个（项目个数“21”，投资总额“4”）");
+  const std::string said =
+      "投资总额必须是 0 到 3 的整数，项目个数为 21 时利润表最多 100 个数（输入的是“4”）";
+  const std::optional<core::BoxFault> fault = CheckLimits(input);
+  ASSERT_TRUE(fault.has_value());
+  EXPECT_EQ(fault->box, kInvestAllocUnitsBox);
+  EXPECT_EQ(core::BoxFaultMessage(*fault), said);
+  EXPECT_EQ(InvestAllocRefusal(SolveInvestAlloc(input)), said);
 }
 
 TEST(InvestAllocLimits, BoxesAfterTheTableAreNotRead) {

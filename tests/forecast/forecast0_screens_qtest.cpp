@@ -202,7 +202,7 @@ class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
         << QStringLiteral("第2个观测数据必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）");
     QTest::newRow("forecast point")
         << QStringLiteral("0") << 75 << QStringLiteral("?")
-        << QStringLiteral("第15个自变量数据必须是 -1E15 到 1E15 之间的数（输入的是“?”）");
+        << QStringLiteral("第5个预测点的自变量数据必须是 -1E15 到 1E15 之间的数（输入的是“?”）");
   }
   void aFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(QString, flag);
@@ -215,6 +215,9 @@ class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(entry);
     Type(entry->box(forecast::kForecastTitleBox), QStringLiteral("改过的题目"));
     Type(entry->box(forecast::kForecastFlagBox), flag);
+    if (flag != QStringLiteral(" 1")) {  // unequal intervals: x_1..x_10 typed
+      for (int k = 61; k <= 70; ++k) Type(entry->box(k), QString::number(k - 60));
+    }
     Type(entry->box(box), typed);
     Click(entry, ui::kSolveButton);
     QVERIFY(entry->isVisible());
@@ -262,6 +265,7 @@ class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* entry = openEntry({2});
     QVERIFY(entry);
     Type(entry->box(forecast::kForecastCountBox), QStringLiteral("5"));
+    for (int k = 2; k <= 5; ++k) Type(entry->box(k), QString::number(k));  // y_2..y_5
     shell::ResultsScreen* results = solve(entry);
     QVERIFY(results && results->isVisible());
     expectOneRedLineNaming(results, QStringLiteral("（输入的是“51”）"));

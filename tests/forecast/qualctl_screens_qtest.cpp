@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <string>
 
 #include "core/slot_file.h"
 #include "forecast/qualctl/qualctl_screens.h"
@@ -71,12 +72,17 @@ class QualctlScreensTest : public QObject, public ProgramScreensTest {
     QFETCH(int, box);
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    storeRecords(5, forecast::QualRecords(forecast::QualExampleInput(forecast::QualExamples()[0])));
+    // A box past the worked example's five is put in use by 90 values, every one filled.
+    forecast::QualInput stored = forecast::QualExampleInput(forecast::QualExamples()[0]);
+    if (box > 5) {
+      stored.count = "90";
+      for (int k = 1; k <= 90; ++k) stored.cells[k] = std::to_string(k);
+    }
+    storeRecords(5, forecast::QualRecords(stored));
     const core::Record before = read(5, 1);
     const core::Record valuesBefore = read(5, 2);
     shell::EntryScreen* e = openEntry({});
     QVERIFY(e);
-    if (box > 5) Type(e->box(forecast::kQualCountBox), QStringLiteral("90"));  // box in use
     Type(e->box(forecast::kQualTitleBox), QStringLiteral("改过的题目"));
     limitcheck::ExpectRefusedBesideItsBox(e, QStringLiteral("Command1"),
                                           program_->resultsScreen(ui::kResultsScreen), slotPath(5),

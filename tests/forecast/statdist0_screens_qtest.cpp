@@ -129,13 +129,15 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
 
   // At every count up to the limits the bars stand under the report's last line, and the
   // screen reads cleanly, at both screen sizes: one value (a bar of the whole height), the
-  // worked example, 120 values (eight lines of data and eight sorted), 64 classes, and a
-  // refused press under the bars before it.
+  // worked example, 120 values (eight lines of data and eight sorted), 64 classes. A press
+  // refused after a chart (a class width of 0 or 1E300) clears the chart: its red line alone
+  // stands under the summary.
   void theBarsStandUnderEveryLineOfTheReport() {
     struct Case {
       const char* name;
       forecast::StatExample sample;
       std::vector<forecast::ClassSettings> presses;  // the class boxes at each press
+      bool refused = false;                          // the last press is refused
     };
     const forecast::ClassSettings defaults{"10", "110", "10"};
     const Case cases[] = {
@@ -145,7 +147,14 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
         {"worked example", forecast::StatExamples()[4], {defaults}},
         {"120 values", Marks(forecast::kStatMaxValues), {defaults}},
         {"120 values in 64 classes", Marks(forecast::kStatMaxValues), {{"40", "102", "1"}}},
-        {"a refused press", Marks(forecast::kStatMaxValues), {defaults, {"10", "110", "0"}}},
+        {"a zero width after a chart",
+         Marks(forecast::kStatMaxValues),
+         {defaults, {"10", "110", "0"}},
+         true},
+        {"a huge width after a chart",
+         forecast::StatExamples()[4],
+         {defaults, {"10", "110", "1E300"}},
+         true},
     };
     for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
       stop();
@@ -166,11 +175,16 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
           Type(r->findChild<QLineEdit*>(ui::kWidthBox), QString::fromStdString(press.width));
           Click(r, ui::kClassButton);
         }
-        // The last press's classes, or its refusal under the classes before it.
-        QVERIFY2(
-            r->reportText().contains(QStringLiteral("    出现次数:")) || redLines(r).size() == 1,
-            qPrintable(where + r->reportText()));
-        QStringList problems = ChartOverText(r);
+        // The last press's classes and bars, or its refusal alone.
+        const QString text = r->reportText();
+        QCOMPARE(redLines(r).size(), c.refused ? 1 : 0);
+        QVERIFY2(text.contains(QStringLiteral("    出现次数:")) != c.refused,
+                 qPrintable(where + text));
+        QStringList problems;
+        if (!c.refused) problems << ChartOverText(r);
+        if (c.refused && text.contains(QStringLiteral("@line"))) {
+          problems << QStringLiteral("the bars of an earlier press stand under the refusal");
+        }
         problems << statecheck::StateProblems(r);
         QVERIFY2(problems.isEmpty(), qPrintable(where + problems.join(QLatin1Char('\n'))));
       }

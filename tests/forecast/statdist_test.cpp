@@ -179,23 +179,46 @@ TEST(StatClasses, SixtyFourClassesAreAccepted) {
   EXPECT_EQ(t.counts.size(), 64u);
 }
 
-TEST(StatClasses, OnlyTheLastAcceptedPressIsDrawn) {
+// The chart is the latest press's: an accepted press draws its own bars in place of the
+// last, and a refused one clears them, so no chart stands under a refusal it does not belong
+// to.
+TEST(StatClasses, TheLatestPressAloneDrawsAndARefusalClearsTheChart) {
   SlotFolder folder;
   const core::SlotFile file =
       folder.Write("statdist5.dat", StatRecords(StatExampleInput(StatExamples()[0])));
-  // Twelve classes, then five: the chart shows five rectangles (four lines each).
-  const core::ResultsOutput two = StatResults(
-      file, {ClassSettings{}, ClassSettings{"10", "40", "10"}, ClassSettings{"1", "0", "1"}});
-  const std::vector<core::op::Line> lines = Lines(two.screen);
-  ASSERT_EQ(lines.size(), 5u * 4);
-  EXPECT_EQ(lines.front().x1, 500);
-  EXPECT_EQ(lines.back().x1, 2500);  // the fifth bar's left side
-  // Seven of eight values (7 x 10) fall in [10, 20): the bar is Int(7 x 5000 / 8) high, from
-  // its top side down to the base line its right side reaches.
-  EXPECT_EQ(lines[5].y2 - lines[4].y1, 4375);
-  EXPECT_EQ(RedLines(two.screen).size(), 1u);  // the refused third press, the only lines shown
-  const std::string text = core::ReportToText(two.screen);
-  EXPECT_EQ(text.find("出现次数"), std::string::npos) << text;
+  const ClassSettings twelve;  // ten classes of 10 and the two outer ones
+  const ClassSettings five{"10", "40", "10"};
+  const ClassSettings zeroWidth{"10", "110", "0"};
+  const ClassSettings hugeWidth{"10", "110", "1E300"};
+  const ClassSettings bBelowA{"1", "0", "1"};
+  struct Case {
+    const char* name;
+    std::vector<ClassSettings> presses;
+    size_t bars;      // rectangles drawn, four lines each
+    size_t refusals;  // red lines
+  };
+  const Case cases[] = {
+      {"twelve then five", {twelve, five}, 5, 0},
+      {"a zero width after a chart", {twelve, zeroWidth}, 0, 1},
+      {"a huge width after a chart", {twelve, hugeWidth}, 0, 1},
+      {"b below a after two charts", {twelve, five, bBelowA}, 0, 1},
+      {"a chart again after a refusal", {twelve, zeroWidth, five}, 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const core::ResultsOutput out = StatResults(file, c.presses);
+    const std::vector<core::op::Line> lines = Lines(out.screen);
+    ASSERT_EQ(lines.size(), c.bars * 4);
+    EXPECT_EQ(RedLines(out.screen).size(), c.refusals);
+    const std::string text = core::ReportToText(out.screen);
+    EXPECT_EQ(text.find("出现次数") != std::string::npos, c.bars > 0) << text;
+    if (c.bars == 0) continue;
+    EXPECT_EQ(lines.front().x1, 500);
+    EXPECT_EQ(lines.back().x1, 500.0 * c.bars);  // the last bar's left side
+    // Seven of eight values (7 x 10) fall in [10, 20): the bar is Int(7 x 5000 / 8) high,
+    // from its top side down to the base line its right side reaches.
+    EXPECT_EQ(lines[5].y2 - lines[4].y1, 4375);
+  }
 }
 
 // The bars of a chart: their tops and the base line they share.
@@ -277,13 +300,16 @@ TEST(StatLimits, CheckedBeforeTheSummary) {
       {"size at the low edge",  "1",     {"4"},          0,            ""},
       {"size 0.5 to even",      "0.5",   {"4"},          kStatSizeBox, "数据个数必须是 1 到 120 的整数（输入的是“0.5”）"},
       {"size 1.5 to even",      "1.5",   {"4", "5"},     0,            ""},
-      {"size at the high edge", "120",   {"1"},          0,            ""},
+      {"size at the high edge", "120",   std::vector<std::string>(120, "1"), 0,            ""},
       {"beyond the file",       "121",   {"1"},          kStatSizeBox, "数据个数必须是 1 到 120 的整数（输入的是“121”）"},
       {"size letters",          "2a",    {"1", "2"},     kStatSizeBox, "数据个数必须是 1 到 120 的整数（输入的是“2a”）"},
       {"letters in a value",    "2",     {"1", "2b"},    StatValueBox(2), "第2个统计数据必须是 -1E15 到 1E15 之间的数（输入的是“2b”）"},
       {"value beyond range",    "1",     {"-2E15"},      StatValueBox(1), "第1个统计数据必须是 -1E15 到 1E15 之间的数（输入的是“-2E15”）"},
       {"value at the edge",     "1",     {"-1E15"},      0,            ""},
       {"value past the size",   "1",     {"1", "x"},     0,            ""},
+      {"blank inside the size", "3",     {"5", "7"},     StatValueBox(3), "第3个统计数据未填写"},
+      {"blank among the values","3",     {"5", " ", "7"}, StatValueBox(2), "第2个统计数据未填写"},
+      {"blank past the size",   "2",     {"5", "7", " "}, 0,            ""},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -309,10 +335,14 @@ TEST(StatLimits, CheckedBeforeTheSummary) {
   }
 }
 
-TEST(StatSummary, ABlankValueReadsZero) {
+// A value the size announces but nobody typed is refused, never counted as 0: three values
+// announced and two typed give no mean of the three.
+TEST(StatSummary, ABlankValueIsRefusedNotCounted) {
   const StatResult r = Sample({"4", "", "2"});
-  ASSERT_FALSE(r.fault.has_value());
-  EXPECT_EQ(r.sorted, (std::vector<double>{0, 2, 4}));
+  ASSERT_TRUE(r.fault.has_value());
+  EXPECT_EQ(r.fault->box, StatValueBox(2));
+  EXPECT_EQ(core::BoxFaultMessage(*r.fault), "第2个统计数据未填写");
+  EXPECT_TRUE(r.raw.empty());
 }
 
 }  // namespace

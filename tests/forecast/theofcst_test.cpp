@@ -278,6 +278,8 @@ TEST(TheoLimits, CheckedBeforeTheFit) {
       {"value too large",    7,                   "2E15",  TheoForm::kEstimatedStock, "第7个统计数据必须是 -1E15 到 1E15 之间的数（输入的是“2E15”）"},
       {"value beyond double",7,                   "1E400", TheoForm::kEstimatedStock, "第7个统计数据必须是 -1E15 到 1E15 之间的数（输入的是“1E400”）"},
       {"value at the edge",  7,                   "-1E15", TheoForm::kEstimatedStock, ""},
+      {"value blank",        7,                   " ",     TheoForm::kEstimatedStock, "第7个统计数据未填写"},
+      {"last value empty",   40,                  "",      TheoForm::kGivenStock,     "第40个统计数据未填写"},
       {"stock ignored",      kTheoPriorStockBox,  "x",     TheoForm::kEstimatedStock, ""},
       {"stock letters",      kTheoPriorStockBox,  "x",     TheoForm::kGivenStock,     "前期数量必须是 -1E15 到 1E15 之间的数（输入的是“x”）"},
       {"inflection letters", kTheoInflectionBox,  "1e",    TheoForm::kGivenStock,     "速度曲线拐点序号必须是 -1E15 到 1E15 之间的数（输入的是“1e”）"},
@@ -288,6 +290,7 @@ TEST(TheoLimits, CheckedBeforeTheFit) {
     SCOPED_TRACE(c.name);
     TheoInput input = TheoExampleInput(TheoExampleNamed("recovery"));
     input.count = "40";
+    for (int k = 41; k <= kTheoMaxCount; ++k) input.cells[k] = "1500";  // a longer count's data
     input.cells[kTheoPriorStockBox] = "5";
     input.cells[kTheoInflectionBox] = "50";
     if (c.box == kTheoCountBox)

@@ -22,8 +22,9 @@ namespace {
 using ip_test::Join;
 using ip_test::SlotFolder;
 
-// A new file holds nothing: N0, checked first, is not filled in.
 const char kN0Message[] = "原始变量个数未填写";
+// A new file holds nothing: N, checked first, is not filled in.
+const char kNewFileMessage[] = "变量个数未填写";
 
 TEST(EqualityGridInputTest, ReadsTheRecordsAsTheEntryScreenSavesThem) {
   const EqualityGridInput written = EqualityGridExamples()[0].input;
@@ -63,7 +64,8 @@ TEST(EqualityGridInputTest, NewFileReadsAsEmptyAndIsRefusedByTheN0Check) {
   ASSERT_TRUE(file.has_value()) << error.message;
   for (const core::ResultsPage& page : IntprogEqualityGridPages()) {
     const core::ResultsOutput output = page.compute(*file);
-    EXPECT_EQ(Join(core::TextsInColor(output.screen, core::kRed)), std::string(kN0Message) + "\n")
+    EXPECT_EQ(Join(core::TextsInColor(output.screen, core::kRed)),
+              std::string(kNewFileMessage) + "\n")
         << page.screen;
   }
 }
@@ -93,14 +95,16 @@ std::vector<BadInputCase> BadInputCases() {
   // clang-format off
   return {
       both("n0_empty",     [](EqualityGridInput& in) { in.n0Text = ""; },      n0, kN0Message),
-      both("n0_zero",      [](EqualityGridInput& in) { in.n0Text = "0"; },     n0, "原始变量个数必须是 1 到 1E15 之间的数（输入的是“0”）"),
-      both("n0_below_one", [](EqualityGridInput& in) { in.n0Text = "0.9"; },   n0, "原始变量个数必须是 1 到 1E15 之间的数（输入的是“0.9”）"),
-      both("n0_letters",   [](EqualityGridInput& in) { in.n0Text = "abc"; },   n0, "原始变量个数必须是 1 到 1E15 之间的数（输入的是“abc”）"),
-      both("n0_negative",  [](EqualityGridInput& in) { in.n0Text = "-3"; },    n0, "原始变量个数必须是 1 到 1E15 之间的数（输入的是“-3”）"),
+      both("n0_zero",      [](EqualityGridInput& in) { in.n0Text = "0"; },     n0, "原始变量个数必须是 1 到 4 的整数（输入的是“0”）"),
+      both("n0_below_one", [](EqualityGridInput& in) { in.n0Text = "0.9"; },   n0, "原始变量个数必须是 1 到 4 的整数（输入的是“0.9”）"),
+      both("n0_letters",   [](EqualityGridInput& in) { in.n0Text = "abc"; },   n0, "原始变量个数必须是 1 到 4 的整数（输入的是“abc”）"),
+      both("n0_negative",  [](EqualityGridInput& in) { in.n0Text = "-3"; },    n0, "原始变量个数必须是 1 到 4 的整数（输入的是“-3”）"),
       both("n0_above_n",   [](EqualityGridInput& in) { in.n0Text = "5"; },     n0, "原始变量个数必须是 1 到 4 的整数（输入的是“5”）"),
-      both("n0_4.5_to_even_4", [](EqualityGridInput& in) { in.n0Text = "4.5"; }, 0, ""),
-      both("n0_1.4_reads_1", [](EqualityGridInput& in) { in.n0Text = "1.4"; }, 0, ""),
-      both("n0_huge",      [](EqualityGridInput& in) { in.n0Text = "1E300"; }, n0, "原始变量个数必须是 1 到 1E15 之间的数（输入的是“1E300”）"),
+      both("n0_4.5_no_whole_number", [](EqualityGridInput& in) { in.n0Text = "4.5"; }, n0, "原始变量个数必须是 1 到 4 的整数（输入的是“4.5”）"),
+      both("n0_1.4_no_whole_number", [](EqualityGridInput& in) { in.n0Text = "1.4"; }, n0, "原始变量个数必须是 1 到 4 的整数（输入的是“1.4”）"),
+      both("n0_at_n",      [](EqualityGridInput& in) { in.n0Text = "4"; },     0,  ""),
+      both("n0_one",       [](EqualityGridInput& in) { in.n0Text = "1.0"; },   0,  ""),
+      both("n0_huge",      [](EqualityGridInput& in) { in.n0Text = "1E300"; }, n0, "原始变量个数必须是 1 到 4 的整数（输入的是“1E300”）"),
       both("n_empty",      [](EqualityGridInput& in) { in.nText = ""; },       n,  "变量个数未填写"),
       both("n_twenty",     [](EqualityGridInput& in) { in.nText = "20"; },     n,  "变量个数必须是 1 到 19 的整数（输入的是“20”）"),
       both("n_letters",    [](EqualityGridInput& in) { in.nText = "四"; },     n,  "变量个数必须是 1 到 19 的整数（输入的是“四”）"),

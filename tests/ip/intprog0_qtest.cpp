@@ -317,7 +317,7 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e->isVisible());
     QVERIFY(!program_->resultsScreen(ui::kCuttingPlaneScreen)->isVisible());
     QCOMPARE(e->limitMessage()->text(),
-             QStringLiteral("原始变量个数必须是 1 到 1E15 之间的数（输入的是“???”）"));
+             QStringLiteral("原始变量个数必须是 1 到 4 的整数（输入的是“???”）"));
     QCOMPARE(readFile(QStringLiteral("Zghs5.dat"), 1)[3], std::string("0"));
     Type(e->box(ui::kGridN0Box), QStringLiteral("2"));
     const QString report = solve(e, ui::kCuttingPlaneButton, ui::kCuttingPlaneScreen);

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"rhs_digit_and_letter_o", 45, "1o",
                 "约束方程矩阵第2行第5列必须是 -1E15 到 1E15 之间的数（输入的是“1o”）", ""},
         BoxCase{"n0_number_then_letters", ip::kGridN0BoxIndex, "2abc",
-                "原始变量个数必须是 1 到 1E15 之间的数（输入的是“2abc”）", ""},
+                "原始变量个数必须是 1 到 4 的整数（输入的是“2abc”）", ""},
         BoxCase{"row_blank", 22, "  ", "", "0"}, BoxCase{"rhs_blanks_around", 45, " 11 ", "", "11"},
         BoxCase{"n0_blanks_around", ip::kGridN0BoxIndex, " 2 ", "", "2"}),
     Name);

@@ -140,7 +140,12 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
     QTest::newRow("count") << routes::kNetCountBox << QStringLiteral("1")
-                           << QStringLiteral("结点总数必须是 2 到 31 的整数（输入的是“1”）");
+                           << QStringLiteral("结点总数必须是 2 到 25 的整数（输入的是“1”）");
+    QTest::newRow("count beyond the grid's rows")
+        << routes::kNetCountBox << QStringLiteral("26")
+        << QStringLiteral("结点总数必须是 2 到 25 的整数（输入的是“26”）");
+    QTest::newRow("links blank") << routes::NetBox(6, 2) << QStringLiteral(" ")
+                                 << QStringLiteral("第6行链数未填写");
     QTest::newRow("node") << routes::NetBox(3, 1) << QStringLiteral("7")
                           << QStringLiteral("第3行结点必须是 1 到 6 的整数（输入的是“7”）");
     QTest::newRow("links") << routes::NetBox(4, 2) << QStringLiteral("x")
@@ -182,7 +187,7 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(entry);
     Click(entry, ui::kSaveDrawButton);
     const QString said = entry->limitMessage()->text();
-    QCOMPARE(said, QStringLiteral("结点总数必须是 2 到 31 的整数（输入的是“1”）"));
+    QCOMPARE(said, QStringLiteral("结点总数必须是 2 到 25 的整数（输入的是“1”）"));
     core::SlotError error;
     auto file = core::SlotFile::Open(slotPath(5).toStdString(), &error, core::SlotAccess::kRead);
     QVERIFY(file);

@@ -262,9 +262,10 @@ TEST(NetLimits, CheckedBeforeTheNetwork) {
   const int count = kNetCountBox;
   // clang-format off
   const Case cases[] = {
-      {"count 1",              count,        "1",     count,        "结点总数必须是 2 到 31 的整数（输入的是“1”）"},
-      {"count 32",             count,        "32",    count,        "结点总数必须是 2 到 31 的整数（输入的是“32”）"},
-      {"count letters",        count,        "六",    count,        "结点总数必须是 2 到 31 的整数（输入的是“六”）"},
+      {"count 1",              count,        "1",     count,        "结点总数必须是 2 到 25 的整数（输入的是“1”）"},
+      {"count 26",             count,        "26",    count,        "结点总数必须是 2 到 25 的整数（输入的是“26”）"},
+      {"count 31",             count,        "31",    count,        "结点总数必须是 2 到 25 的整数（输入的是“31”）"},
+      {"count letters",        count,        "六",    count,        "结点总数必须是 2 到 25 的整数（输入的是“六”）"},
       {"count blank",          count,        " ",     count,        "结点总数未填写"},
       {"count 6.5 to even",    count,        "6.5",   0,            ""},
       {"count 7 reads row 7",  count,        "7",     NetBox(7, 1), "第7行结点未填写"},
@@ -275,7 +276,9 @@ TEST(NetLimits, CheckedBeforeTheNetwork) {
       {"links -1",             NetBox(2, 2), "-1",    NetBox(2, 2), "第2行链数必须是 0 到 64 的整数（输入的是“-1”）"},
       {"links 65",             NetBox(2, 2), "65",    NetBox(2, 2), "第2行链数必须是 0 到 64 的整数（输入的是“65”）"},
       {"links letters",        NetBox(2, 2), "x",     NetBox(2, 2), "第2行链数必须是 0 到 64 的整数（输入的是“x”）"},
-      {"links blank is 0",     NetBox(6, 2), " ",     0,            ""},
+      {"links blank",          NetBox(6, 2), " ",     NetBox(6, 2), "第6行链数未填写"},
+      {"links empty",          NetBox(3, 2), "",      NetBox(3, 2), "第3行链数未填写"},
+      {"links 0 at the end",   NetBox(6, 2), "0",     0,            ""},
       {"links at 64",          NetBox(6, 2), "64",    0,            ""},
       {"place 0",              NetBox(5, 4), "0",     NetBox(5, 4), "第5行图位必须是 1 到 30 的整数（输入的是“0”）"},
       {"place 31",             NetBox(5, 4), "31",    NetBox(5, 4), "第5行图位必须是 1 到 30 的整数（输入的是“31”）"},

@@ -144,16 +144,34 @@ TEST(NetReport, FaultMessagesNameTheNodeOrRow) {
   EXPECT_EQ(NetFaultMessage(SolveNetwork(one)), "结点数据错误:结点总数应是2到31的整数.");
 }
 
-// Node rows 26 to 31 come from records 22 to 26, which only another program writes.
-TEST(NetReport, ReadsRowsFromRecordsBeyondTheEntryScreen) {
+// The entry screen holds 25 node rows: a slot file that announces more (its rows 26 and on
+// in records 22 to 26, which only another program writes) is refused by its count, naming
+// the value and the range, on the load and on both buttons.
+TEST(NetReport, ACountBeyondTheEntryScreensRowsIsRefused) {
   std::vector<NetRowText> rows;
   for (int k = 1; k <= 27; ++k) {
     rows.push_back({std::to_string(k), k < 27 ? "1" : "0",
                     k < 27 ? std::to_string(k + 1) + "-1," : "", std::to_string(k)});
   }
-  const std::string text =
-      DumpText(Results(NetNetwork("27", rows), {NetButton::kCritical}, kNetReadLastRecord));
-  EXPECT_NE(text.find("→ 26 → 27      总长度: 26\n"), std::string::npos) << text;
+  for (const std::string count : {"26", "27"}) {
+    SCOPED_TRACE(count);
+    for (const std::vector<NetButton>& presses :
+         std::vector<std::vector<NetButton>>{{}, {NetButton::kCritical}, {NetButton::kShortest}}) {
+      const core::ResultsOutput out = Results(NetNetwork(count, rows), presses, kNetReadLastRecord);
+      // The load says it, and a press says it again on its own line, in the same words.
+      const std::vector<std::string> red = slot_test::RedLines(out.screen);
+      EXPECT_EQ(red.size(), presses.size() + 1);
+      for (const std::string& line : red) {
+        EXPECT_EQ(line, "结点总数必须是 2 到 25 的整数（输入的是“" + count + "”）");
+      }
+      EXPECT_EQ(DumpText(out).find("总长度"), std::string::npos);
+    }
+  }
+  // 25 rows, all the entry screen holds, are read and solved.
+  rows.resize(25);
+  rows.back() = {"25", "0", "", "25"};
+  const std::string text = DumpText(Results(NetNetwork("25", rows), {NetButton::kCritical}));
+  EXPECT_NE(text.find("→ 24 → 25      总长度: 24\n"), std::string::npos) << text;
 }
 
 // Pressing a button again prints over its own line and traces the same dots: only its

@@ -172,7 +172,7 @@ class EditionScreensTest : public QObject, public EditionScreensFixture {
     Click(startScreen(), ui::kSolveButton);
     shell::ResultsScreen* results = program_->resultsScreen(QString::fromUtf8(e.results));
     QVERIFY(results && results->isVisible());
-    const QString red = QStringLiteral("距离必须是 -1E15 到 1E15 之间的数（单元格B4“3km”）");
+    const QString red = QStringLiteral("距离必须是 0 到 1E15 之间的数（单元格B4“3km”）");
     QCOMPARE(redLines(results), QStringList{red});
     QVERIFY(!results->reportText().contains(QStringLiteral("运行路线:")));
     sheet::MemoryWorkbookApp app;

@@ -143,8 +143,11 @@ TEST(Forecast1, AValueInA14MeansUnequalIntervals) {
   EXPECT_NE(text.find("  自变量是非等间隔采样,不绘曲线图,"), std::string::npos);
   slot_test::ExpectGolden("forecast1_unequal_intervals", slot_test::DumpText(out));
 
-  // Only B14 holding a value is enough; zeros in both leave the intervals equal.
-  EXPECT_FALSE(SolveSheet("A2: 3\nA3: 1 | 2 | 3\nB14: 2\n").problem.equalIntervals);
+  // Only B14 holding a value is enough, with x_1 then typed in A14 as well (0 is a value);
+  // zeros in both leave the intervals equal.
+  EXPECT_FALSE(SolveSheet("A2: 3\nA3: 1 | 2 | 3\nA14: 0 | 2 | 3\n").problem.equalIntervals);
+  EXPECT_EQ(slot_test::RedLines(ResultsOf("A2: 3\nA3: 1 | 2 | 3\nB14: 2\n").screen),
+            std::vector<std::string>{"自变量数据未填写（单元格A14“”）"});
   EXPECT_TRUE(SolveSheet("A2: 3\nA3: 1 | 2 | 3\nA14: 0 | 0.000001 | 9\n").problem.equalIntervals);
 }
 
@@ -344,14 +347,20 @@ TEST(Forecast1, LimitsNameTheCell) {
       {"A2: 0",                          "数据个数必须是 1 到 90 的整数（单元格A2“0”）"},
       {"A2: abc",                        "数据个数必须是 1 到 90 的整数（单元格A2“abc”）"},
       {"A2: 4\nA3: 1 | 2 | 3x | 4",      "观测数据必须是 -1E15 到 1E15 之间的数（单元格C3“3x”）"},
-      {"A2: 12\nA4: 1 | 1E16",           "观测数据必须是 -1E15 到 1E15 之间的数（单元格B4“1E+16”）"},
-      {"A2: 12\nA4: 1 | -1E15",          ""},
+      {"A2: 12\nA3: 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10\nA4: 1 | 1E16",
+                                         "观测数据必须是 -1E15 到 1E15 之间的数（单元格B4“1E+16”）"},
+      {"A2: 12\nA3: 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 | 10\nA4: 1 | -1E15", ""},
+      // Every observation the count announces is in its cell.
+      {"A2: 12\nA4: 1 | 2",              "观测数据未填写（单元格A3“”）"},
+      {"A2: 4\nA3: 1 | 2 | 3",           "观测数据未填写（单元格D3“”）"},
       {"A2: 3\nA3: 1 | 2 | 3\nA14: abc", "自变量数据必须是 -1E15 到 1E15 之间的数（单元格A14“abc”）"},
       {"A2: 3\nA3: 1 | 2 | 3\nB14: ?",   "自变量数据必须是 -1E15 到 1E15 之间的数（单元格B14“?”）"},
       // Unequal intervals: x_1..x_15 in A14:E15 are read, x_16 in F15 is not.
       {"A2: 5\nA3: 1 | 2 | 3 | 4 | 5\nA14: 1 | 2 | 3 | 4 | 5\nE15: 1,5",
-                                         "自变量数据必须是 -1E15 到 1E15 之间的数（单元格E15“1,5”）"},
+                                         "预测点的自变量数据必须是 -1E15 到 1E15 之间的数（单元格E15“1,5”）"},
       {"A2: 5\nA3: 1 | 2 | 3 | 4 | 5\nA14: 1 | 2 | 3 | 4 | 5\nF15: abc", ""},
+      // x_1..x_N are typed; the forecast points after them may be left empty.
+      {"A2: 5\nA3: 1 | 2 | 3 | 4 | 5\nA14: 1 | 2 | 3 | 4",  "自变量数据未填写（单元格E14“”）"},
       // Letters in x cells that equal intervals do not read are no fault.
       {"A2: 3\nA3: 1 | 2 | 3\nC14: abc\n", ""},
   };

@@ -96,10 +96,12 @@ TEST(Tourplan1, DeclaredLimitsNameTheCell) {
       {"A2: 3.5\nA3: 4\nA4: 5 | 3",  "结点数必须是 3 到 21 的整数（单元格A2“3.5”）"},
       {"A1: 结点数",                 "结点数未填写（单元格A2“”）"},
       {"A2: 3\nA3: 4\nA4: 5",        "距离未填写（单元格B4“”）"},
-      {"A2: 3\nA3: 4\nA4: 5 | 3km",  "距离必须是 -1E15 到 1E15 之间的数（单元格B4“3km”）"},
-      {"A2: 3\nA3: 4\nA4: 5 | 2E15", "距离必须是 -1E15 到 1E15 之间的数（单元格B4“2E+15”）"},
+      {"A2: 3\nA3: 4\nA4: 5 | 3km",  "距离必须是 0 到 1E15 之间的数（单元格B4“3km”）"},
+      {"A2: 3\nA3: 4\nA4: 5 | 2E15", "距离必须是 0 到 1E15 之间的数（单元格B4“2E+15”）"},
+      {"A2: 3\nA3: 4\nA4: 5 | -1",   "距离必须是 0 到 1E15 之间的数（单元格B4“-1”）"},
+      {"A2: 3\nA3: 4\nA4: 5 | 0",    ""},
       {"A2: 3\nA4: 5 | 3",           "距离未填写（单元格A3“”）"},
-      {"A2: 3\nA3: 4\nA4: 5 | -1E15", ""},
+      {"A2: 3\nA3: 4\nA4: 5 | -1E15", "距离必须是 0 到 1E15 之间的数（单元格B4“-1E+15”）"},
       {"A2: 3\nA3: 1\nA4: 1 | 9",    "没有大于0的节约值，节约法选不出起始的两个结点，不能给出运行路线"},
   };
   // clang-format on
@@ -139,7 +141,7 @@ TEST(Tourplan1, EveryRouteVisitsEachNodeOnceAndAddsUp) {
   std::mt19937 random(26);
   for (int trial = 0; trial < 300; ++trial) {
     const int n = std::uniform_int_distribution<int>(3, kTourMaxNodes)(random);
-    std::uniform_int_distribution<int> distance(-5, 60);
+    std::uniform_int_distribution<int> distance(0, 60);  // 0 included; below it is refused
     std::string sheet = "A2: " + std::to_string(n) + "\n";
     for (int i = 1; i < n; ++i) {
       sheet += "A" + std::to_string(2 + i) + ": ";

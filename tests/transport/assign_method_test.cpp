@@ -79,6 +79,8 @@ class AssignLimits : public testing::TestWithParam<AssignLimitCase> {};
 TEST_P(AssignLimits, DeclaredForEachBoxBeforeTheSolve) {
   const AssignLimitCase& c = GetParam();
   transport::AssignInput input = transport::AssignExampleInput(transport::AssignExamples().front());
+  // Every cost box past the example's 16 typed, so a larger N finds its costs.
+  for (int box = 47; box <= 130; ++box) input.boxes[box] = "7";
   if (c.box == transport::kAssignCountBox) {
     input.count = c.text;
   } else {
@@ -111,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         AssignLimitCase{"cost_beyond", 31, "-1000000001", 31, "第1个成本或时间必须是 -1000000000 到 1000000000 之间的数（输入的是“-1000000001”）"},
         AssignLimitCase{"cost_beyond_double", 46, "1E300", 46, "第16个成本或时间必须是 -1000000000 到 1000000000 之间的数（输入的是“1E300”）"},
         AssignLimitCase{"cost_at_the_edge", 46, "1E9", 0, ""},
-        AssignLimitCase{"cost_blank_is_0", 40, "", 0, ""},
+        AssignLimitCase{"cost_blank", 40, "", 40, "第10个成本或时间未填写"},
+        AssignLimitCase{"cost_blanks", 31, "  ", 31, "第1个成本或时间未填写"},
         AssignLimitCase{"past_the_last_cost", 47, "x", 0, ""}),
     [](const testing::TestParamInfo<AssignLimitCase>& info) { return info.param.name; });
 // clang-format on

@@ -129,9 +129,9 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     // Cleared, N is refused before computing, even in data mode 2.
     Click(e, ui::kGravitySolveButton);
     QCOMPARE(e->limitMessage()->text(), QStringLiteral("结点个数未填写"));
-    // Data mode 2: the file as stored, whatever the boxes show.
+    // Data mode 2: the file as stored, whatever the boxes show (each filled, as checked).
     Type(e->box(139), QStringLiteral("3"));
-    Type(e->box(1), QStringLiteral("100"));
+    for (int k = 1; k <= 12; ++k) Type(e->box(k), QStringLiteral("100"));
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r->reportText().contains(QStringLiteral("X=5.16  Y=5.18")));
     QCOMPARE(read(3, 1)[0], std::string("5"));
@@ -194,6 +194,7 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* e = openEntry({1});
     Type(e->box(transport::kGravityCountBox), QStringLiteral("2"));
     for (int k : {1, 2, 5, 6}) Type(e->box(k), QStringLiteral("3"));
+    for (int k : {3, 4, 7, 8}) Type(e->box(k), QStringLiteral("0"));  // flows and rates
     shell::ResultsScreen* r = solve(e);
     QVERIFY(r && r->isVisible());
     QCOMPARE(redLines(r),
@@ -277,21 +278,25 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     }
   }
 
-  // m x n beyond the pairs the second form stores is refused at the save in a message,
-  // nothing saved; the first form holds them.
+  // m x n beyond the pairs the second form stores is refused beside 相关结点个数 before any
+  // pair is asked for, naming 候选地个数 and the bound; nothing is saved, and the first form
+  // holds them.
   void costCountsBeyondTheFormAreRefusedAtSave() {
     shell::EntryScreen* e = openCostEntry({1});
     typeFirstFormExample(e);
     Type(e->box(1), QStringLiteral("4"));
     Type(e->box(2), QStringLiteral("19"));  // 76 pairs: the first form holds them, not the second
-    // Every pair the form stores typed, the 76th (boxes 266, 267) left blank: the message is
-    // about the count, not about a box past the form.
-    for (int k = 116; k <= 265; ++k) Type(e->box(k), QStringLiteral("1"));
+    for (int k = 26; k <= 101; ++k) Type(e->box(k), QStringLiteral("1"));  // 76 unit costs
+    for (int k = 6; k <= 24; ++k) Type(e->box(k), QStringLiteral("1"));    // 19 flows
     Click(e, ui::kSecondFormButton);
     QVERIFY(e->isVisible());
-    QCOMPARE(recorded_.messages.size(), 1);
-    QCOMPARE(recorded_.messages[0],
-             QStringLiteral("本形式最多可存 75 个数据，而候选地个数 × 结点个数 = 76"));
+    QVERIFY(recorded_.messages.isEmpty());
+    QLabel* said = e->limitMessage();
+    QVERIFY(said && said->isVisible());
+    QCOMPARE(said->text(),
+             QStringLiteral("相关结点个数必须是 1 到 18 的整数，候选地个数为 4 时本形式"
+                            "最多存 75 对距离和单价（输入的是“19”）"));
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(e->box(2)));
     QCOMPARE(QFileInfo(filePath(QStringLiteral("LOCATOR5.dat"))).size(), 0);
     Click(e, ui::kFirstFormButton);
     QVERIFY(program_->resultsScreen(ui::kFirstFormResults)->isVisible());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number_box.h"
 #include "core/report.h"
 #include "support/slot_test_support.h"
 #include "transport/sitesel_examples.h"
@@ -113,11 +114,12 @@ TEST(Gravity, DeclaredLimitsAreCheckedBeforeTheCentre) {
       {"beyond the grid's rows", kCount, "21", kCount, "结点个数必须是 1 到 20 的整数（输入的是“21”）"},
       {"letters in the count", kCount, "5x", kCount, "结点个数必须是 1 到 20 的整数（输入的是“5x”）"},
       {"a half to the even 0", kCount, "0.5", kCount, "结点个数必须是 1 到 20 的整数（输入的是“0.5”）"},
-      {"twenty nodes, the blank ones without weight", kCount, "20", 0, ""},
+      {"twenty nodes, the sixth not typed", kCount, "20", 21, "第6个结点的横坐标未填写"},
       {"letters in an x", GravityBox(3, 1), "5abc", 9, "第3个结点的横坐标必须是 -1E15 到 1E15 之间的数（输入的是“5abc”）"},
       {"a y beyond 1E15", GravityBox(2, 2), "1E300", 6, "第2个结点的纵坐标必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）"},
       {"a y at -1E15", GravityBox(2, 2), "-1E15", 0, ""},
-      {"a blank x reads 0", GravityBox(1, 1), "", 0, ""},
+      {"a blank x", GravityBox(1, 1), "", 1, "第1个结点的横坐标未填写"},
+      {"a blank rate", GravityBox(5, 4), " ", 20, "第5个结点的费率未填写"},
       {"a negative flow", GravityBox(4, 3), "-1", 15, "第4个结点的流通量必须是 0 到 1E15 之间的数（输入的是“-1”）"},
       {"a flow of 0", GravityBox(4, 3), "0", 0, ""},
       {"letters in a rate", GravityBox(5, 4), "0.7x", 20, "第5个结点的费率必须是 0 到 1E15 之间的数（输入的是“0.7x”）"},
@@ -146,10 +148,11 @@ TEST(Gravity, DeclaredLimitsAreCheckedBeforeTheCentre) {
   ASSERT_TRUE(fault.has_value());
   EXPECT_FALSE(fault->box.has_value());
   EXPECT_EQ(GravityFaultMessage(*fault), "各结点的流通量与费率之积全为 0，重心无法确定");
-  // A blank node reads 0 and has no weight: the others decide.
-  GravityInput blank = GravityExampleInput(FiveNodes());
-  blank.count = "6";
-  EXPECT_FALSE(CheckGravityLimits(blank).has_value());
+  // A node typed with no weight (flow 0) counts for nothing: the others decide.
+  GravityInput weightless = GravityExampleInput(FiveNodes());
+  weightless.count = "6";
+  for (int column = 1; column <= 4; ++column) weightless.cells[GravityBox(6, column)] = "0";
+  EXPECT_FALSE(CheckGravityLimits(weightless).has_value());
 }
 
 TEST(Gravity, ReadsOnlyTheTwentyStoredRowsAndRefusesMore) {
@@ -233,7 +236,7 @@ class CostExampleTest : public ::testing::TestWithParam<CostExample> {};
 TEST_P(CostExampleTest, TotalsChoiceAndGolden) {
   const CostExample& e = GetParam();
   const CostResult r = SolveCostComparison(CostExampleInput(e), e.form);
-  ASSERT_FALSE(r.fault.has_value()) << CostFaultMessage(*r.fault);
+  ASSERT_FALSE(r.fault.has_value()) << core::BoxFaultMessage(*r.fault);
   ASSERT_EQ(r.totals.size(), e.totals.size());
   for (size_t i = 0; i < e.totals.size(); ++i) EXPECT_NEAR(r.totals[i], e.totals[i], 1e-9);
   EXPECT_EQ(r.chosen, e.chosen);
@@ -317,14 +320,16 @@ TEST(CostComparison, DeclaredLimitsOfEachFormAreRefusedWithAMessage) {
       {"more candidates than pairs", second, "76", "1", 0, "", 1, "候选地个数必须是 1 到 75 的整数（输入的是“76”）"},
       {"no nodes", first, "2", "", 0, "", 2, "相关结点个数未填写"},
       {"21 nodes", first, "2", "21", 0, "", 2, "相关结点个数必须是 1 到 20 的整数（输入的是“21”）"},
-      {"91 first-form costs", first, "7", "13", 0, "", 0, "本形式最多可存 90 个数据，而候选地个数 × 结点个数 = 91"},
+      {"91 first-form costs", first, "7", "13", 0, "", 2, "相关结点个数必须是 1 到 12 的整数，候选地个数为 7 时运输费用表最多 90 个数（输入的是“13”）"},
       {"90 first-form costs", first, "9", "10", 0, "", 0, ""},
-      {"76 pairs", second, "4", "19", 0, "", 0, "本形式最多可存 75 个数据，而候选地个数 × 结点个数 = 76"},
+      {"76 pairs", second, "4", "19", 0, "", 2, "相关结点个数必须是 1 到 18 的整数，候选地个数为 4 时本形式最多存 75 对距离和单价（输入的是“19”）"},
+      {"75 pairs", second, "5", "15", 0, "", 0, ""},
       {"letters in a flow", first, "2", "3", 7, "2o", 7, "第2个结点的物流量必须是 -1E15 到 1E15 之间的数（输入的是“2o”）"},
       {"a flow beyond 1E15", first, "2", "3", 8, "2E15", 8, "第3个结点的物流量必须是 -1E15 到 1E15 之间的数（输入的是“2E15”）"},
       {"a flow at 1E15", first, "2", "3", 8, "1E15", 0, ""},
       {"letters in a cost", first, "2", "3", 30, "x", 30, "第5个运输费用必须是 -1E15 到 1E15 之间的数（输入的是“x”）"},
-      {"a blank cost reads 0", first, "2", "3", 30, " ", 0, ""},
+      {"a blank cost", first, "2", "3", 30, " ", 30, "第5个运输费用未填写"},
+      {"a blank flow", second, "2", "3", 8, "", 8, "第3个结点的物流量未填写"},
       {"an empty distance", second, "2", "3", CostDistanceBox(5), "", CostDistanceBox(5), "第5个距离未填写"},
       {"a partly numeric price", second, "2", "3", CostPriceBox(1), "0.1元", CostPriceBox(1), "第1个单价必须是 -1E15 到 1E15 之间的数（输入的是“0.1元”）"},
       {"a pair past m x n is not read", second, "2", "3", CostPriceBox(7), "x", 0, ""},
@@ -332,16 +337,20 @@ TEST(CostComparison, DeclaredLimitsOfEachFormAreRefusedWithAMessage) {
   // clang-format on
   for (const CostLimitCase& c : cases) {
     CostInput input = CostExampleInput(CostExamples()[c.form == first ? 0 : 1]);
+    // Every flow and datum box the example leaves blank typed, so larger tables are filled.
+    for (int box = CostFlowBox(1); box <= kCostStoredCells; ++box) {
+      if (core::IsBlankBox(input.cells[box])) input.cells[box] = "1";
+    }
     input.cells[1] = c.m;
     input.cells[2] = c.n;
     if (c.box) input.cells[c.box] = c.text;
     const CostResult r = SolveCostComparison(input, c.form);
     if (c.red.empty()) {
-      EXPECT_FALSE(r.fault.has_value()) << c.name << ": " << CostFaultMessage(*r.fault);
+      EXPECT_FALSE(r.fault.has_value()) << c.name << ": " << core::BoxFaultMessage(*r.fault);
       continue;
     }
     ASSERT_TRUE(r.fault.has_value()) << c.name;
-    EXPECT_EQ(r.fault->box ? r.fault->box->box : 0, c.refusedBox) << c.name;
+    EXPECT_EQ(r.fault->box, c.refusedBox) << c.name;
     core::Report out;
     WriteCostReport(r, out);
     EXPECT_EQ(RedLines(out), std::vector<std::string>{c.red}) << c.name;
@@ -350,7 +359,11 @@ TEST(CostComparison, DeclaredLimitsOfEachFormAreRefusedWithAMessage) {
   CostInput wide = CostExampleInput(CostExamples()[0]);
   wide.cells[1] = "4";
   wide.cells[2] = "19";
-  EXPECT_FALSE(CheckCostLimits(wide, CostForm::kFirst).has_value());
+  for (int box = CostFlowBox(1); box <= kCostStoredCells; ++box) {
+    if (core::IsBlankBox(wide.cells[box])) wide.cells[box] = "1";
+  }
+  EXPECT_FALSE(SolveCostComparison(wide, CostForm::kFirst).fault.has_value());
+  EXPECT_EQ(SolveCostComparison(wide, CostForm::kSecond).fault.value_or(core::BoxFault{}).box, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/number_box.h"
 #include "core/number_text.h"
 #include "core/report.h"
 #include "support/slot_test_support.h"
@@ -253,6 +254,10 @@ class Limits : public testing::TestWithParam<LimitCase> {};
 TEST_P(Limits, DeclaredForEachBoxBeforeTheSolve) {
   const LimitCase& c = GetParam();
   TransportInput input = Problem({{"1", "2"}, {"3", "4"}}, {"5", "5"}, {"4", "6"}, c.kind);
+  // Every box of the grid the problem leaves blank typed, so larger counts find their data.
+  for (size_t box = 1; box < input.boxes.size(); ++box) {
+    if (core::IsBlankBox(input.boxes[box])) input.boxes[box] = "1";
+  }
   if (c.box == transport::kRowsCountBox) {
     input.rows = c.text;
   } else if (c.box == transport::kColumnsCountBox) {
@@ -295,18 +300,21 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"cost_beyond", kT, 1, "1000000001", 1, "第1行第1列的成本系数必须是 -1000000000 到 1000000000 之间的数（输入的是“1000000001”）"},
         LimitCase{"cost_beyond_double", kT, 1, "1E400", 1, "第1行第1列的成本系数必须是 -1000000000 到 1000000000 之间的数（输入的是“1E400”）"},
         LimitCase{"cost_at_the_edge", kT, 2, "-1E9", 0, ""},
-        LimitCase{"cost_blank_is_0", kT, 31, "", 0, ""},
+        LimitCase{"cost_blank", kT, 31, "", 31, "第2行第1列的成本系数未填写"},
         LimitCase{"supply_negative", kT, 33, "-5", 33, "第2行的供应量必须是 0 到 1000000000 之间的数（输入的是“-5”）"},
         LimitCase{"supply_letters", kT, 3, "five", 3, "第1行的供应量必须是 0 到 1000000000 之间的数（输入的是“five”）"},
         LimitCase{"supply_zero", kT, 3, "0", 0, ""},
+        LimitCase{"supply_blank", kT, 33, " ", 33, "第2行的供应量未填写"},
         LimitCase{"demand_letters", kT, 62, "six", 62, "第2列的需求量必须是 0 到 1000000000 之间的数（输入的是“six”）"},
         LimitCase{"demand_beyond", kT, 61, "2E9", 61, "第1列的需求量必须是 0 到 1000000000 之间的数（输入的是“2E9”）"},
-        LimitCase{"demand_blank_is_0", kT, 61, " ", 0, ""},
+        LimitCase{"demand_blank", kT, 61, " ", 61, "第1列的需求量未填写"},
         LimitCase{"corner_is_no_data", kT, 63, "x", 0, ""},
         LimitCase{"beside_the_table", kT, 4, "x", 0, ""},
         // An assignment takes the supplies and demands as 1: only the costs are read.
         LimitCase{"assignment_supply", kA, 33, "-5", 0, ""},
         LimitCase{"assignment_demand", kA, 62, "six", 0, ""},
+        LimitCase{"assignment_supply_blank", kA, 3, "", 0, ""},
+        LimitCase{"assignment_cost_blank", kA, 2, "", 2, "第1行第2列的成本系数未填写"},
         LimitCase{"assignment_cost", kA, 31, "3y", 31, "第2行第1列的成本系数必须是 -1000000000 到 1000000000 之间的数（输入的是“3y”）"},
         LimitCase{"assignment_rows", kA, kM, "23", kM, "行数必须是 1 到 22 的整数（输入的是“23”）"}),
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });

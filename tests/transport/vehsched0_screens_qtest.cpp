@@ -115,7 +115,7 @@ class VehSchedScreensTest : public QObject, public ProgramScreensTest {
                               << QStringLiteral("结点个数必须是 3 到 20 的整数（输入的是“21”）");
     QTest::newRow("letters in a distance")
         << transport::VehDistanceBox(4, 0) << QStringLiteral("9km")
-        << QStringLiteral("第4行第1列的距离必须是 -1E15 到 1E15 之间的数（输入的是“9km”）");
+        << QStringLiteral("第4行第1列的距离必须是 0 到 1E15 之间的数（输入的是“9km”）");
     QTest::newRow("negative capacity")
         << transport::kVehCapacityBox << QStringLiteral("-9")
         << QStringLiteral("车载重量必须是 0 到 1E15 之间的数（输入的是“-9”）");

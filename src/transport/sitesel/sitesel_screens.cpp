@@ -266,24 +266,10 @@ shell::EntryScreenSpec CostEntry() {
                          2400, 1800, 420),
       shell::ExitButton(QStringLiteral("Command2"), 13440, 120, 1800, 420),
   };
-  // A box beyond the form's limits is refused beside it, and m x n beyond the data the form
-  // stores in a message, before anything is saved.
-  for (auto& [button, form] : {std::pair{&spec.buttons[0], CostForm::kFirst},
-                               std::pair{&spec.buttons[1], CostForm::kSecond}}) {
-    button->limits = CostLimits(form);
-    button->custom = [form](shell::ShellScreen& screen) {
-      auto& entry = static_cast<shell::EntryScreen&>(screen);
-      CostInput input;
-      input.cells = entry.limitCells();
-      input.cells.resize(kCostStoredCells + 1);
-      const std::optional<CostFault> fault = CheckCostLimits(input, form);
-      if (fault && !fault->box) {
-        screen.program().messages().warn(&screen, QString::fromStdString(CostFaultMessage(*fault)));
-        return false;
-      }
-      return true;
-    };
-  }
+  // A box beyond the form's limits (m x n beyond the data the form stores among them) is
+  // refused beside it before anything is saved.
+  spec.buttons[0].limits = CostLimits(CostForm::kFirst);
+  spec.buttons[1].limits = CostLimits(CostForm::kSecond);
   return spec;
 }
 
