@@ -205,10 +205,11 @@ TEST(Netplan1, RefusalsNameTheCell) {
           << line;
     }
     EXPECT_EQ(DumpText(out).find("@circle"), std::string::npos) << c.sheet;
-    // The path buttons repeat the refusal instead of tracing.
+    // The path buttons add nothing: the refusal stands once, and nothing is traced.
     const core::ResultsOutput press = NetplanCriticalResults(*SheetFrom(c.sheet));
-    EXPECT_EQ(slot_test::RedMessage(press.screen), c.red + c.red) << c.sheet;
-    EXPECT_EQ(DumpText(press).find("@dots"), std::string::npos) << c.sheet;
+    EXPECT_EQ(slot_test::RedMessage(press.screen), c.red) << c.sheet;
+    EXPECT_EQ(DumpText(press), DumpText(out)) << c.sheet;
+    EXPECT_EQ(DumpText(NetplanShortestResults(*SheetFrom(c.sheet))), DumpText(out)) << c.sheet;
   }
 }
 
