@@ -72,7 +72,10 @@ enum class Visibility { kHidden, kVisible };
 
 // A cell's stored value when a workbook is created: a number, a text ("" leaves it empty), an
 // error value, whose text is one of kErrorTexts (a spreadsheet application that holds errors
-// only as formula results stores a formula that gives it), or a logical value.
+// only as formula results stores a formula that gives it), or a logical value. With `formula`
+// the cell holds that formula ("=1>0"): a spreadsheet application that computes stores the
+// formula and reads the value it gives; the in-memory workbook, which computes nothing, reads
+// the value the other fields say it gives.
 struct CellValue {
   int row = 1;
   int column = 1;
@@ -81,6 +84,7 @@ struct CellValue {
   std::string text;
   bool isError = false;
   bool isLogical = false;  // TRUE where `number` is not 0, else FALSE
+  std::string formula{};
 };
 
 // How a logical value reads: "TRUE" or "FALSE", as a spreadsheet shows it.
