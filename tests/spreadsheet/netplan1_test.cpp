@@ -125,6 +125,7 @@ class CountingWorkbook : public sheet::Workbook {
   }
   std::string save() override { return inner_->save(); }
   void close() override { inner_->close(); }
+  void showCell(int row, int column) override { inner_->showCell(row, column); }
   std::vector<std::vector<int>> reads;
 
  private:

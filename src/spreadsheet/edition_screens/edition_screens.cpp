@@ -195,7 +195,12 @@ void WriteBackPress(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::st
     Tell(screen, QString::fromStdString(sheet::WorkbookInUseMessage(shown.path)));
     return;
   }
-  Say(screen, QString::fromStdString(writeBack(*shown.workbook)));
+  // The window the results were written into shows the first of them: with a large table
+  // they stand below the rows in view.
+  const WriteBackRun run = RunWriteBack(writeBack, *shown.workbook);
+  if (!run.written.empty())
+    shown.workbook->showCell(run.written.front().row, run.written.front().column);
+  Say(screen, QString::fromStdString(run.message));
 }
 
 void SetLeaveQuestion(LeaveQuestion question) { Question() = std::move(question); }

@@ -38,6 +38,7 @@
 #include "spreadsheet/workbook_uno/calc_documents.h"
 #include "spreadsheet/workbook_uno/calc_logical_cells.h"
 #include "spreadsheet/workbook_uno/calc_office.h"
+#include "spreadsheet/workbook_uno/calc_view.h"
 
 namespace sheet {
 
@@ -213,6 +214,10 @@ class CalcWorkbook : public Workbook {
       return UnsavedWorkbookMessage(path_, S(e.Message));
     }
     return "";
+  }
+
+  void showCell(int row, int column) override {
+    calc::ShowCell(Reference<css::frame::XModel>(document_, UNO_QUERY), sheet_, row, column);
   }
 
   void close() override {
@@ -541,6 +546,16 @@ void UnoCalcApp::closeOpenWorkbooks() {
   } catch (const css::uno::Exception&) {
   }
   written_->clear();
+}
+
+WorkbookView UnoCalcApp::shownView(const std::string& path) {
+  calc::Office* office = runningOffice();
+  if (!office) return {};
+  try {
+    return calc::ViewOf(calc::FindDocument(office->desktop, FileUrl(path)));
+  } catch (const css::uno::Exception&) {
+    return {};
+  }
 }
 
 std::string UnoCalcApp::setting(const std::string& node, const std::string& name) {
