@@ -21,7 +21,9 @@ class RecordingWorkbook : public sheet::Workbook {
   }
   std::string save() override { return inner_.save(); }
   void close() override { inner_.close(); }
-  void showCell(int row, int column) override { inner_.showCell(row, column); }
+  void showCells(int row, int column, int lastRow) override {
+    inner_.showCells(row, column, lastRow);
+  }
   std::vector<SheetText> takeWritten() { return std::move(written_); }
 
  private:

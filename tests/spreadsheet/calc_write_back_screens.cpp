@@ -7,8 +7,10 @@
 // left).
 #include <QFile>
 #include <QLabel>
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,7 @@ struct WriteBackEdition {
   program_screens::ProgramScreens screens;
   int row = 0, column = 0;
   std::string text;  // that cell's text, as the golden dumps it (no trailing blanks)
+  int lastRow = 0;   // the lowest row the golden lists
 };
 
 std::vector<WriteBackEdition> WriteBackEditions() {
@@ -59,6 +62,12 @@ std::vector<WriteBackEdition> WriteBackEditions() {
       continue;
     }
     e.text = first.substr(gap + 2);
+    std::istringstream lines(golden);
+    for (std::string line; std::getline(lines, line);) {
+      int row = 0, column = 0;
+      if (sheet::ParseCellReference(line.substr(0, line.find("  ")), row, column))
+        e.lastRow = std::max(e.lastRow, row);
+    }
     editions.push_back(e);
   }
   return editions;
@@ -184,9 +193,10 @@ class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(ours_->unsavedWorkbooks(), std::vector<std::string>{});
   }
 
-  // After a write-back the window shows the first cell written: its active cell, in view. Each
-  // edition's example, and ASSIGN1's largest table (N = 11), whose results start in row 24,
-  // below the rows a window shows as the workbook opens.
+  // After a write-back the window shows the cells written: the first is its active cell, and
+  // every row down to the last written is in view. Each edition's example, and ASSIGN1's
+  // largest table (N = 11), whose results run from row 24 to row 37, below the rows a window
+  // shows as the workbook opens.
   void aWriteBackShowsItsFirstResult() {
     std::vector<WriteBackEdition> cases = WriteBackEditions();
     QCOMPARE(cases.size(), size_t(3));
@@ -195,6 +205,7 @@ class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
       WriteBackEdition largest = e;
       largest.row = 24;  // "最优解:" in row 2N + 2
       largest.column = 1;
+      largest.lastRow = 37;  // "总成本: " in row 3N + 4
       largest.text.clear();  // a table of its own, not the example
       cases.push_back(largest);
     }
@@ -233,6 +244,8 @@ class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
                                 .arg(view.activeColumn);
       QVERIFY2(view.activeRow == e.row && view.activeColumn == e.column, qPrintable(where));
       QVERIFY2(view.inView(e.row, e.column), qPrintable(where));
+      // The last row a window shows may be cut at its foot: the last result stands above it.
+      QVERIFY2(view.inView(e.lastRow + 1, e.column), qPrintable(where));
       cleanup();
     }
   }

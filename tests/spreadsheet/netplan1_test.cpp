@@ -125,7 +125,9 @@ class CountingWorkbook : public sheet::Workbook {
   }
   std::string save() override { return inner_->save(); }
   void close() override { inner_->close(); }
-  void showCell(int row, int column) override { inner_->showCell(row, column); }
+  void showCells(int row, int column, int lastRow) override {
+    inner_->showCells(row, column, lastRow);
+  }
   std::vector<std::vector<int>> reads;
 
  private:

@@ -83,7 +83,7 @@ class MemoryWorkbook : public Workbook {
   }
 
   // Only a workbook left open visible (`leave_`) has a window to show a cell in.
-  void showCell(int row, int column) override {
+  void showCells(int row, int column, int /*lastRow*/) override {
     if (closed_ || !leave_ || row < 1 || column < 1) return;
     activeCell_ = {row, column};
   }

@@ -50,7 +50,7 @@ class MemoryWorkbookApp : public WorkbookApp {
   bool userSave(const std::string& path);
   // Whether the application still shows a workbook of this path.
   bool isShown(const std::string& path) const { return shown_.count(path) > 0; }
-  // The active cell that showCell() left in the workbook shown of this path (no view: the
+  // The active cell that showCells() left in the workbook shown of this path (no view: the
   // cells in view are not known here).
   WorkbookView shownView(const std::string& path) override;
 

@@ -64,9 +64,10 @@ class Workbook {
   // Closes the workbook without saving; reading or writing afterwards does nothing.
   virtual void close() = 0;
   // Makes the cell at (row, column) the active cell of the window that shows the workbook and
-  // scrolls the window to it, so the user sees it (after a write-back, the first result). A
-  // workbook opened hidden has no window: nothing happens.
-  virtual void showCell(int row, int column) = 0;
+  // scrolls the window so that the user sees it and, as far as they fit below it, the rows down
+  // to lastRow (after a write-back: the first result, and the results after it). A workbook
+  // opened hidden has no window: nothing happens.
+  virtual void showCells(int row, int column, int lastRow) = 0;
 
   std::string text(int row, int column);
   double number(int row, int column);

@@ -1,5 +1,7 @@
 #include "spreadsheet/workbook_uno/calc_view.h"
 
+#include <algorithm>
+
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
@@ -22,8 +24,8 @@ Reference<css::frame::XController> ControllerOf(const Reference<css::frame::XMod
 
 }  // namespace
 
-void ShowCell(const Reference<css::frame::XModel>& document,
-              const Reference<css::sheet::XSpreadsheet>& sheet, int row, int column) {
+void ShowCells(const Reference<css::frame::XModel>& document,
+               const Reference<css::sheet::XSpreadsheet>& sheet, int row, int column, int lastRow) {
   if (!sheet.is() || row < 1 || column < 1) return;
   try {
     const Reference<css::frame::XController> controller = ControllerOf(document);
@@ -32,6 +34,13 @@ void ShowCell(const Reference<css::frame::XModel>& document,
     // Selecting one cell moves the cell cursor there, and Calc scrolls the cursor into view.
     Reference<css::view::XSelectionSupplier>(controller, UNO_QUERY_THROW)
         ->select(css::uno::Any(sheet->getCellByPosition(column - 1, row - 1)));
+    // Rows 0-based from here. The last row a window shows may be cut at its foot: it counts as
+    // out of view.
+    const Reference<css::sheet::XViewPane> pane(controller, UNO_QUERY_THROW);
+    const css::table::CellRangeAddress seen = pane->getVisibleRange();
+    const sal_Int32 wholeRows = std::max<sal_Int32>(1, seen.EndRow - seen.StartRow);
+    const sal_Int32 first = std::min<sal_Int32>(row - 1, lastRow - wholeRows);
+    if (first > seen.StartRow) pane->setFirstVisibleRow(first);
   } catch (const css::uno::Exception&) {
     // The window went (the user closed it): there is nothing to show the cell in.
   }

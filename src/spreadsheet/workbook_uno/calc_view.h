@@ -12,9 +12,11 @@ namespace sheet::calc {
 namespace css = com::sun::star;
 
 // Makes `sheet` the window's sheet and the cell at (row, column) its selected, active cell; the
-// window scrolls to it. A document without a window (opened hidden) is left as it is.
-void ShowCell(const css::uno::Reference<css::frame::XModel>& document,
-              const css::uno::Reference<css::sheet::XSpreadsheet>& sheet, int row, int column);
+// window scrolls to it, and further down while rows up to lastRow are out of view and the cell
+// stays in it. A document without a window (opened hidden) is left as it is.
+void ShowCells(const css::uno::Reference<css::frame::XModel>& document,
+               const css::uno::Reference<css::sheet::XSpreadsheet>& sheet, int row, int column,
+               int lastRow);
 
 // The window's active cell (the top left one of its selection) and the cells in its view,
 // counted from 1; all 0 for a document without a window.

@@ -216,8 +216,9 @@ class CalcWorkbook : public Workbook {
     return "";
   }
 
-  void showCell(int row, int column) override {
-    calc::ShowCell(Reference<css::frame::XModel>(document_, UNO_QUERY), sheet_, row, column);
+  void showCells(int row, int column, int lastRow) override {
+    calc::ShowCells(Reference<css::frame::XModel>(document_, UNO_QUERY), sheet_, row, column,
+                    lastRow);
   }
 
   void close() override {
