@@ -29,15 +29,14 @@ std::vector<int> RowsOfNodes(const std::vector<NetRow>& rows) {
   return rowOf;
 }
 
-// The fault line and the empty line after it, at the current position, which is x `left`.
-void WriteFault(const NetResult& result, core::Report& report, const NetLayout& layout,
-                double left) {
+// The fault line and the empty line after it, at the current position, the fault's place.
+void WriteFault(const NetResult& result, core::Report& report, const NetLayout& layout) {
   if (result.outcome == NetOutcome::kOrderError) {
     // The order message, in the screen's fore colour.
     report.put("结点数据顺序错误:结点").numInt(result.orderNode).put("应往后排列.").endl();
   } else {
     report.error(layout.faultMessage ? layout.faultMessage(result) : NetFaultMessage(result),
-                 {left, layout.messageRight, layout.points});
+                 {kFaultX, layout.messageRight, layout.points});
   }
   report.line(" ");
 }
@@ -128,7 +127,7 @@ void WriteNetworkReport(const NetResult& result, core::Report& report, const Net
   report.fontName("宋体").fontSize(layout.points).bold(layout.bold).color(core::kBlack);
   report.setX(kFaultX).setY(kFaultY);
   if (result.outcome != NetOutcome::kSolved) {
-    WriteFault(result, report, layout, kFaultX);
+    WriteFault(result, report, layout);
     return;
   }
   const std::vector<NetRow>& rows = result.rows;
@@ -164,18 +163,11 @@ void WriteNetworkReport(const NetResult& result, core::Report& report, const Net
 
 void WritePathReport(const NetResult& result, NetButton button, core::Report& report,
                      const NetLayout& layout) {
+  // A refused network has no path: the load's refusal stands once, and a press adds nothing
+  // (printed again on the button's line, it stood over the refusal or beside a copy of it).
+  if (result.outcome != NetOutcome::kSolved) return;
   const bool critical = button == NetButton::kCritical;
   const double lineY = critical ? kCriticalLineY : kShortestLineY;
-  if (result.outcome != NetOutcome::kSolved) {
-    // The fault again on the button's line. Where that line is the load's (the critical
-    // path's), it goes exactly where the load printed it, so it reads as the one line instead
-    // of a copy a pixel or two beside it.
-    const bool loadLine = lineY == kFaultY;
-    const double left = loadLine ? kFaultX : kPathLineX;
-    report.setX(left).setY(lineY);
-    WriteFault(result, report, layout, left);
-    return;
-  }
   const NetPath& path = critical ? result.critical : result.shortest;
   // The line keeps left of layout.messageRight (the buttons on NETPLAN1's drawing); a long one
   // goes on under its first node, which stands clear of the heading at x 20 under the

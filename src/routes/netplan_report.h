@@ -25,9 +25,8 @@ void WriteNetworkReport(const NetResult& result, core::Report& report,
                         const NetLayout& layout = {});
 
 // One press of "主要矛盾线" or "最短路径": the path line with its total and the dotted trace
-// of its arcs; after a fault or an order error, the same line as the load printed, on the
-// button's line (the critical path's line is the load's own: there it is printed in the very
-// place of the load's, never beside it).
+// of its arcs. After a fault or an order error it adds nothing: the refusal the load printed
+// stands once, whatever is pressed.
 void WritePathReport(const NetResult& result, NetButton button, core::Report& report,
                      const NetLayout& layout = {});
 

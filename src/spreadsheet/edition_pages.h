@@ -3,11 +3,13 @@
 // paints what a page returns; report-dump prints it as text for a workbook file.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/results_page.h"
 #include "spreadsheet/workbook/workbook.h"
+#include "spreadsheet/write_back_cells.h"
 
 namespace spreadsheet {
 
@@ -31,9 +33,17 @@ struct WorkbookResultsPage {
   WorkbookWriteBackFn refusal = nullptr;
 };
 
+// A write-back run on a workbook: its red line ("" when none) and the non-empty texts it wrote,
+// in writing order (cells cleared to "" are not listed).
+struct WriteBackRun {
+  std::string message;
+  std::vector<SheetText> written;
+};
+WriteBackRun RunWriteBack(WorkbookWriteBackFn writeBack, sheet::Workbook& workbook);
+
 // The report of a write-back, for report-dump and the tests: runs it on the workbook and
-// prints each non-empty text written as "A8  最优解:" in writing order (cells cleared to ""
-// are not listed), then the red line when there is one.
+// prints each text written as "A8  最优解:" (RunWriteBack), then the red line when there is
+// one.
 core::ResultsOutput WrittenCellsReport(WorkbookWriteBackFn writeBack, sheet::Workbook& workbook);
 
 // The results pages of one edition: each edition's pages function stands beside the edition

@@ -8,7 +8,7 @@ namespace spreadsheet {
 
 namespace {
 
-// Passes everything to the workbook underneath and keeps the texts written, in order.
+// Passes everything to the workbook underneath and keeps the non-empty texts written, in order.
 class RecordingWorkbook : public sheet::Workbook {
  public:
   explicit RecordingWorkbook(sheet::Workbook& inner) : inner_(inner) {}
@@ -17,27 +17,36 @@ class RecordingWorkbook : public sheet::Workbook {
   }
   void write(int row, int column, const std::string& text) override {
     inner_.write(row, column, text);
-    if (!text.empty() && row >= 1 && column >= 1) {
-      written_.push_back(sheet::CellName(row, column) + "  " + text);
-    }
+    if (!text.empty() && row >= 1 && column >= 1) written_.push_back({row, column, text});
   }
   std::string save() override { return inner_.save(); }
   void close() override { inner_.close(); }
-  const std::vector<std::string>& written() const { return written_; }
+  void showCells(int row, int column, int lastRow) override {
+    inner_.showCells(row, column, lastRow);
+  }
+  std::vector<SheetText> takeWritten() { return std::move(written_); }
 
  private:
   sheet::Workbook& inner_;
-  std::vector<std::string> written_;
+  std::vector<SheetText> written_;
 };
 
 }  // namespace
 
-core::ResultsOutput WrittenCellsReport(WorkbookWriteBackFn writeBack, sheet::Workbook& workbook) {
+WriteBackRun RunWriteBack(WorkbookWriteBackFn writeBack, sheet::Workbook& workbook) {
   RecordingWorkbook recording(workbook);
-  const std::string message = writeBack(recording);
+  WriteBackRun run;
+  run.message = writeBack(recording);
+  run.written = recording.takeWritten();
+  return run;
+}
+
+core::ResultsOutput WrittenCellsReport(WorkbookWriteBackFn writeBack, sheet::Workbook& workbook) {
+  const WriteBackRun run = RunWriteBack(writeBack, workbook);
   core::ResultsOutput out;
-  for (const std::string& line : recording.written()) out.screen.line(line);
-  if (!message.empty()) out.screen.error(message);
+  for (const SheetText& t : run.written)
+    out.screen.line(sheet::CellName(t.row, t.column) + "  " + t.text);
+  if (!run.message.empty()) out.screen.error(run.message);
   return out;
 }
 

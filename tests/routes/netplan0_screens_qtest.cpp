@@ -74,18 +74,20 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(exits_, 1);
   }
 
-  // After an order error each path button says it again: the critical path's line where the
-  // load printed it, the shortest path's on its own line; no text is printed beside itself.
+  // After an order error the path buttons add nothing: the load's message stands once, and no
+  // text is printed over or beside another.
   void orderErrorIsNotPrintedOverItself() {
     storeRecords(5, routes::NetRecords(routes::OrderErrorNetwork()));
     shell::EntryScreen* entry = openEntry({});
     QVERIFY(entry);
     shell::ResultsScreen* results = solve(entry);
     QVERIFY(results && results->isVisible());
+    const QString load = results->reportText();
     for (const QString& button : {ui::kCriticalButton, ui::kShortestButton, ui::kCriticalButton}) {
       Click(results, button);
     }
-    QCOMPARE(results->reportText().count(QStringLiteral("结点数据顺序错误:结点 2 应往后排列.")), 3);
+    QCOMPARE(results->reportText().count(QStringLiteral("结点数据顺序错误:结点 2 应往后排列.")), 1);
+    QCOMPARE(results->reportText(), load);
     const QStringList problems = readingtest::ReportProblems(results);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }

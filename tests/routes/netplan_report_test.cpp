@@ -1,6 +1,6 @@
 // NETPLAN0's results screen as report-dump prints it: goldens of the load and of each
 // button on the help network, the two-node network, the order error and the successor-list
-// forms, and the lines the buttons print after a fault.
+// forms, and the buttons adding nothing after a fault.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,31 +95,34 @@ TEST(NetReport, PathLinesAndTraces) {
             "@dots 11000 2500 11000 5800 25000 6 #0000FF\n");
 }
 
-// After an order error or a fault the buttons repeat the load's line on their own lines
-// instead of tracing a path that was never found; the critical path's line is the load's, so
-// there it lands exactly on the load's (100, 400), not a pixel or two beside it.
-TEST(NetReport, ButtonsRepeatTheFault) {
-  const NetResult order = SolveNetwork(OrderErrorNetwork());
-  core::Report r;
-  WritePathReport(order, NetButton::kShortest, r);
-  EXPECT_EQ(core::ReportToText(r), "@x 120\n@y 1100\n结点数据顺序错误:结点 2 应往后排列.\n\n");
-  core::Report orderLoad, critical;
-  WriteNetworkReport(order, orderLoad);
-  WritePathReport(order, NetButton::kCritical, critical);
-  const std::string loadText = core::ReportToText(orderLoad);
-  EXPECT_EQ(core::ReportToText(critical), loadText.substr(loadText.find("@x 100")));
-
-  NetInput bad = HelpNetwork();
-  bad.texts[NetBox(4, 3)] = "6-5";  // no comma
-  const NetResult fault = SolveNetwork(bad);
-  core::Report load, press;
-  WriteNetworkReport(fault, load);
-  WritePathReport(fault, NetButton::kCritical, press);
-  const std::vector<std::string> expected = {
-      "结点数据错误:第4行的连点应写成“结点号-长度,”，减号和逗号不能省略，个数不能少于链数."};
-  EXPECT_EQ(slot_test::RedLines(load), expected);
-  EXPECT_EQ(slot_test::RedLines(press), expected);
-  EXPECT_EQ(core::ReportToText(load).find("@circle"), std::string::npos);  // nothing drawn
+// After an order error or a fault the buttons add nothing: the refusal the load printed
+// stands once, never a copy over it or on the button's line, and no path is traced.
+TEST(NetReport, ButtonsAddNothingToARefusal) {
+  NetInput noComma = HelpNetwork();
+  noComma.texts[NetBox(4, 3)] = "6-5";  // no comma
+  const struct {
+    const char* name;
+    NetResult result;
+  } cases[] = {{"order", SolveNetwork(OrderErrorNetwork())}, {"fault", SolveNetwork(noComma)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.result.outcome, NetOutcome::kSolved);
+    for (const NetButton button : {NetButton::kCritical, NetButton::kShortest}) {
+      core::Report press;
+      WritePathReport(c.result, button, press);
+      EXPECT_EQ(core::ReportToText(press), "");
+    }
+  }
+  // On the results page, the load's refusal once, whatever is pressed after it.
+  const std::string load = DumpText(Results(noComma, {}));
+  EXPECT_EQ(DumpText(Results(noComma, {NetButton::kCritical, NetButton::kShortest})), load);
+  const core::ResultsOutput pressed =
+      Results(noComma, {NetButton::kShortest, NetButton::kCritical});
+  EXPECT_EQ(
+      slot_test::RedLines(pressed.screen),
+      std::vector<std::string>{"结点数据错误:第4行的连点应写成“结点号-长度,”，减号和逗号不能省略，"
+                               "个数不能少于链数."});
+  EXPECT_EQ(load.find("@circle"), std::string::npos);  // nothing drawn
 }
 
 TEST(NetReport, FaultMessagesNameTheNodeOrRow) {

@@ -2,16 +2,23 @@
 // the office's own null display: while another office of the student's (a profile of its own)
 // holds the numbered workbook, a solve writes nothing and says so in red, the input button shows
 // it read-only with a note; once that office lets go, the next solve writes its results into a
-// workbook the student can save. Our offices end with the test (no soffice left).
+// workbook the student can save, and the window shows the first of them. A logical formula's
+// value in a data cell is refused naming the cell. Our offices end with the test (no soffice
+// left).
 #include <QFile>
 #include <QLabel>
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "calc_test_support.h"
 #include "results_pages.h"
+#include "sheet_cells.h"
 #include "spreadsheet/edition_screens/edition_screens.h"
+#include "spreadsheet/transport1/transport1_screens.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
 #include "spreadsheet/workbook/sheet_description.h"
 #include "support/program_screens.h"
@@ -32,6 +39,7 @@ struct WriteBackEdition {
   program_screens::ProgramScreens screens;
   int row = 0, column = 0;
   std::string text;  // that cell's text, as the golden dumps it (no trailing blanks)
+  int lastRow = 0;   // the lowest row the golden lists
 };
 
 std::vector<WriteBackEdition> WriteBackEditions() {
@@ -54,6 +62,12 @@ std::vector<WriteBackEdition> WriteBackEditions() {
       continue;
     }
     e.text = first.substr(gap + 2);
+    std::istringstream lines(golden);
+    for (std::string line; std::getline(lines, line);) {
+      int row = 0, column = 0;
+      if (sheet::ParseCellReference(line.substr(0, line.find("  ")), row, column))
+        e.lastRow = std::max(e.lastRow, row);
+    }
     editions.push_back(e);
   }
   return editions;
@@ -150,6 +164,88 @@ class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
       QCOMPARE(ours_->saveOpenWorkbooks(), std::string());
       QCOMPARE(StoredText(*ours_, path, e.row, e.column), e.text);
       QCOMPARE(exits_, 0);
+      cleanup();
+    }
+  }
+
+  // A cost whose formula gives a logical value (D4 "=NOT(0)", TRUE) is refused in red naming
+  // the cell, as TRUE typed there is, and nothing is written: the student's window of the
+  // workbook stays as it was, with no edit of ours to save.
+  void aLogicalFormulaIsRefusedNamingItsCell() {
+    start(
+        {QStringLiteral("TRANSPORT1"), QStringLiteral("TRANSPORT"), [this](shell::ShellProgram& p) {
+           spreadsheet::transport1_ui::AddTransport1Screens(p, ours_);
+         }});
+    const std::string path = filePath(QStringLiteral("TRANSPORT0.XLS")).toStdString();
+    std::optional<sheet::SheetDescription> example = sheet::ReadSheetDescription(
+        std::string(ORC_TEST_DATA_DIR) + "/../../src/spreadsheet/transport1/data/TRANSPORT0.txt");
+    QVERIFY(example && example->fault.empty());
+    std::vector<sheet::CellValue> cells = example->cells;
+    sheet::CellValue logical = sheettest::Logical(4, 4, true);
+    logical.formula = "=NOT(0)";
+    cells.push_back(logical);
+    QCOMPARE(ours_->create(path, cells), std::string());
+    program_->show(ui::kStartScreen);
+    shell::ShellScreen* start = program_->screen(ui::kStartScreen);
+    Click(start, ui::kInputButton);
+    Click(start, ui::kSolveButton);
+    QVERIFY2(message().endsWith(QStringLiteral("（单元格D4“TRUE”）")), qPrintable(message()));
+    QCOMPARE(ours_->unsavedWorkbooks(), std::vector<std::string>{});
+  }
+
+  // After a write-back the window shows the cells written: the first is its active cell, and
+  // every row down to the last written is in view. Each edition's example, and ASSIGN1's
+  // largest table (N = 11), whose results run from row 24 to row 37, below the rows a window
+  // shows as the workbook opens.
+  void aWriteBackShowsItsFirstResult() {
+    std::vector<WriteBackEdition> cases = WriteBackEditions();
+    QCOMPARE(cases.size(), size_t(3));
+    for (const WriteBackEdition& e : WriteBackEditions()) {
+      if (e.program != "ASSIGN1") continue;
+      WriteBackEdition largest = e;
+      largest.row = 24;  // "最优解:" in row 2N + 2
+      largest.column = 1;
+      largest.lastRow = 37;  // "总成本: " in row 3N + 4
+      largest.text.clear();  // a table of its own, not the example
+      cases.push_back(largest);
+    }
+    QCOMPARE(cases.size(), size_t(4));
+    for (const WriteBackEdition& e : cases) {
+      const QString program = QString::fromStdString(e.program);
+      auto add = e.screens.addScreens;
+      QVERIFY2(add, e.program.c_str());
+      start({program, QString::fromStdString(e.stem),
+             [add, this](shell::ShellProgram& p) { add(p, ours_); }});
+      const std::string path = filePath(QString::fromStdString(e.stem + "0.XLS")).toStdString();
+      if (e.text.empty()) {
+        QCOMPARE(ours_->create(path, sheettest::AssignTable(11)), std::string());
+      } else {
+        QVERIFY(QFile::copy(QStringLiteral(ORC_PROGRAM_DIR "/") + QString::fromStdString(e.stem) +
+                                QStringLiteral("0.XLS"),
+                            QString::fromStdString(path)));
+      }
+      program_->show(ui::kStartScreen);
+      shell::ShellScreen* start = program_->screen(ui::kStartScreen);
+      Click(start, ui::kInputButton);  // the student's window, as the workbook opens
+      const sheet::WorkbookView opened = ours_->shownView(path);
+      QCOMPARE(opened.activeRow, 1);
+      QVERIFY(opened.lastRow > opened.firstRow);
+
+      Click(start, ui::kSolveButton);
+      QCOMPARE(message(), QString());
+      const sheet::WorkbookView view = ours_->shownView(path);
+      const QString where = QStringLiteral("%1: rows %2-%3, columns %4-%5, active %6,%7")
+                                .arg(program)
+                                .arg(view.firstRow)
+                                .arg(view.lastRow)
+                                .arg(view.firstColumn)
+                                .arg(view.lastColumn)
+                                .arg(view.activeRow)
+                                .arg(view.activeColumn);
+      QVERIFY2(view.activeRow == e.row && view.activeColumn == e.column, qPrintable(where));
+      QVERIFY2(view.inView(e.row, e.column), qPrintable(where));
+      // The last row a window shows may be cut at its foot: the last result stands above it.
+      QVERIFY2(view.inView(e.lastRow + 1, e.column), qPrintable(where));
       cleanup();
     }
   }

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -68,6 +69,7 @@ const ErrorCell kCases[] = {
     {"Transport1Sources",       "TRANSPORT1", "A2", "#REF!"},
     {"Transport1Supply",        "TRANSPORT1", "A3", "#DIV/0!"},
     {"Transport1Demand",        "TRANSPORT1", "G3", "#VALUE!"},
+    {"Transport1FirstCost",     "TRANSPORT1", "D4", "#NUM!"},
     {"Transport1Cost",          "TRANSPORT1", "D6", "#N/A"},
     {"Tourplan1Distance",       "TOURPLAN1",  "A3", "#DIV/0!"},
     {"Tourplan1LastDistance",   "TOURPLAN1",  "D6", "#N/A"},
@@ -227,6 +229,53 @@ const Backend kCalc{"Calc", &CalcOffice::App,
                     [](const std::string& name) { return (CalcOffice::Folder() / name).string(); }};
 
 INSTANTIATE_TEST_SUITE_P(Calc, ErrorCells,
+                         testing::Combine(testing::Values(kCalc), testing::ValuesIn(kCases)),
+                         ParamName);
+
+// A formula whose value is logical, and that value.
+struct LogicalFormula {
+  const char* formula;
+  const char* value;  // "TRUE" or "FALSE"
+};
+
+// clang-format off
+const LogicalFormula kLogicalFormulas[] = {
+    {"=1>0",         "TRUE"},
+    {"=NOT(0)",      "TRUE"},
+    {"=ISNUMBER(1)", "TRUE"},
+    {"=2<1",         "FALSE"},
+    {"=AND(1;0)",    "FALSE"},
+};
+// clang-format on
+
+// A data cell holding a formula whose value is logical (a comparison, NOT, an IS function) is
+// refused as TRUE or FALSE typed there is, naming the cell and what it shows: the spreadsheet
+// keeps the value as 1 or 0, and it must not be read as that number. Against Calc only: the
+// in-memory workbook computes no formula.
+class LogicalFormulaCells : public testing::TestWithParam<ErrorCellParam> {};
+
+TEST_P(LogicalFormulaCells, AreRefusedAsTheirValuesTextIs) {
+  const auto& [backend, c] = GetParam();
+  for (size_t k = 0; k < std::size(kLogicalFormulas); ++k) {
+    const LogicalFormula& f = kLogicalFormulas[k];
+    SCOPED_TRACE(f.formula);
+    sheet::MemoryWorkbookApp memory;
+    const std::string asText = slot_test::DumpText(
+        Results(memory, "TEXT.XLS", c, ExampleWith(c, "\"" + std::string(f.value) + "\"")));
+    std::vector<sheet::CellValue> cells = ExampleWith(c, f.value);
+    ASSERT_FALSE(cells.empty());
+    cells.back().formula = f.formula;
+    const std::string name = std::string(c.name) + "_formula" + std::to_string(k) + ".XLS";
+    const core::ResultsOutput out = Results(backend.app(), backend.path(name), c, cells);
+    EXPECT_EQ(slot_test::DumpText(out), asText);
+    int row = 0, column = 0;
+    ASSERT_TRUE(sheet::ParseCellReference(c.cell, row, column));
+    const std::string red = slot_test::RedMessage(out.screen);
+    EXPECT_NE(red.find(sheet::CellQuote(row, column, f.value)), std::string::npos) << red;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calc, LogicalFormulaCells,
                          testing::Combine(testing::Values(kCalc), testing::ValuesIn(kCases)),
                          ParamName);
 #endif

@@ -2,7 +2,8 @@
 // in-memory workbook: the caption, banner, buttons and place legend, both screens fitting
 // the small screens; "网络分析按钮" reads the example hidden and draws it; "求关键路径" and
 // "求最短路径" add their paths without reading the workbook again; a second solve draws the
-// new network without the old paths; a bad cell is one red line naming it; a missing
+// new network without the old paths; a bad cell is one red line naming it, which stands once
+// whatever is pressed after it; a missing
 // workbook is a message on the start screen; "退出" ends the program.
 #include <QDir>
 
@@ -134,8 +135,50 @@ class Netplan1ScreensTest : public QObject, public EditionScreensFixture {
     QCOMPARE(redLines(results()),
              QStringList{QStringLiteral("图位必须是 1 到 30 的整数（单元格C5“31”）")});
     QVERIFY(!results()->reportText().contains(QStringLiteral("@circle")));
-    Click(results(), np::kCriticalButton);  // repeats the refusal, traces nothing
+    Click(results(), np::kCriticalButton);  // adds nothing to the refusal, traces nothing
     QVERIFY(!results()->reportText().contains(QStringLiteral("@dots")));
+  }
+
+  // After a refusal, the path buttons in turn add nothing: the refusal stands once, and no text
+  // of the report stands on another, at both screen sizes.
+  void aRefusalStandsOnceWhateverIsPressed_data() {
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QString>("refusal");  // a piece the refusal shows once
+    QTest::newRow("limit") << QByteArray(
+                                  "A2: 3 | | | 错误\nA4: 1 | 1 | 3 | 2-4,\nA5: 2 | 1 | 31 | 3-5,\n"
+                                  "A6: 3 | 0 | 23\n")
+                           << QStringLiteral("（单元格C5“31”）");
+    QTest::newRow("long fault") << QByteArray(
+                                       "A2: 3 | | | 错误\nA4: 1 | 2 | 3 | 2-x,3-8,\n"
+                                       "A5: 2 | 1 | 6 | 3-5,\nA6: 3 | 0 | 23\n")
+                                << QStringLiteral("（单元格D4“2-x,3-8,”）");
+    QTest::newRow("order") << QByteArray(
+                                  "A2: 3 | | | 顺序错误\nA4: 1 | 1 | 3 | 2-4,\n"
+                                  "A5: 2 | 1 | 13 | 1-5,\nA6: 3 | 0 | 23\n")
+                           << QStringLiteral("结点数据顺序错误:结点");
+  }
+  void aRefusalStandsOnceWhateverIsPressed() {
+    QFETCH(QByteArray, sheet);
+    QFETCH(QString, refusal);
+    for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
+      begin();
+      platform::SetAvailableScreenSizeForTesting(screen);
+      storeWorkbook(QStringLiteral("NETPLAN0.XLS"), sheet.constData());
+      Click(startScreen(), ui::kSolveButton);
+      QVERIFY(results()->isVisible());
+      const QString load = results()->reportText();
+      QCOMPARE(load.count(refusal), 1);
+      Click(results(), np::kCriticalButton);
+      Click(results(), np::kShortestButton);
+      QCoreApplication::processEvents();
+      const QString pressed = results()->reportText();
+      const QStringList problems = readingtest::ReportProblems(results());
+      platform::SetAvailableScreenSizeForTesting(std::nullopt);
+      QCOMPARE(pressed.count(refusal), 1);
+      QCOMPARE(pressed, load);
+      QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+      finish();
+    }
   }
 
   // A long refusal (a successor text that cannot be read) wraps on the drawing, clear of the
@@ -153,7 +196,7 @@ class Netplan1ScreensTest : public QObject, public EditionScreensFixture {
       QVERIFY(results()->reportText().contains(QStringLiteral("（单元格D4“2-x,3-8,”）")));
       QStringList problems = readingtest::ReportRoomProblems(results());
       problems << statecheck::ReportUnderControlsProblems(results());
-      Click(results(), np::kCriticalButton);  // the refusal again, on the button's line
+      Click(results(), np::kCriticalButton);  // adds nothing: the refusal stands as it was
       problems << readingtest::ReportRoomProblems(results())
                << statecheck::ReportUnderControlsProblems(results());
       platform::SetAvailableScreenSizeForTesting(std::nullopt);

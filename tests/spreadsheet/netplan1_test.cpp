@@ -125,6 +125,9 @@ class CountingWorkbook : public sheet::Workbook {
   }
   std::string save() override { return inner_->save(); }
   void close() override { inner_->close(); }
+  void showCells(int row, int column, int lastRow) override {
+    inner_->showCells(row, column, lastRow);
+  }
   std::vector<std::vector<int>> reads;
 
  private:
@@ -205,10 +208,11 @@ TEST(Netplan1, RefusalsNameTheCell) {
           << line;
     }
     EXPECT_EQ(DumpText(out).find("@circle"), std::string::npos) << c.sheet;
-    // The path buttons repeat the refusal instead of tracing.
+    // The path buttons add nothing: the refusal stands once, and nothing is traced.
     const core::ResultsOutput press = NetplanCriticalResults(*SheetFrom(c.sheet));
-    EXPECT_EQ(slot_test::RedMessage(press.screen), c.red + c.red) << c.sheet;
-    EXPECT_EQ(DumpText(press).find("@dots"), std::string::npos) << c.sheet;
+    EXPECT_EQ(slot_test::RedMessage(press.screen), c.red) << c.sheet;
+    EXPECT_EQ(DumpText(press), DumpText(out)) << c.sheet;
+    EXPECT_EQ(DumpText(NetplanShortestResults(*SheetFrom(c.sheet))), DumpText(out)) << c.sheet;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "spreadsheet/workbook/workbook.h"
 
@@ -41,6 +42,16 @@ inline sheet::CellValue Logical(int row, int column, bool value) {
   cell.isLogical = true;
   cell.number = value ? 1 : 0;
   return cell;
+}
+
+// An assignment table of n persons and tasks as ASSIGN1 reads it: n in A2, person i's costs
+// (1 to n, scattered) in row 2 + i.
+inline std::vector<sheet::CellValue> AssignTable(int n) {
+  std::vector<sheet::CellValue> cells = {Number(2, 1, n)};
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) cells.push_back(Number(i + 2, j, (i * 7 + j * 5) % n + 1));
+  }
+  return cells;
 }
 
 }  // namespace sheettest

@@ -5,11 +5,15 @@
 // it and leaves the sheet as it is.
 // TRANSPORT1's example table beside its note.
 // ASSIGN1: its captions and notes, that the screens fit and read cleanly, and its example
-// table with the diagonal of its corner cell.
+// table with the diagonal of its corner cell. Every write-back edition: the window that shows
+// the results has the first of them as its active cell (ASSIGN1's N = 11 writes from row 24),
+// and a refused solve leaves it where it was.
 #include <QPushButton>
 
 #include "edition_screens_fixture.h"
+#include "sheet_cells.h"
 #include "spreadsheet/assign1/assign1_screens.h"
+#include "spreadsheet/intprog1/intprog1_screens.h"
 #include "spreadsheet/transport1/transport1_screens.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "support/form_layout_check.h"
@@ -25,6 +29,60 @@ class WriteBackScreensTest : public QObject, public EditionScreensFixture {
 
  private slots:
   void cleanup() { finish(); }
+
+  void aWriteBackShowsItsFirstResult_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<void*>("add");
+    QTest::addColumn<int>("persons");  // an ASSIGN1 table of its own; 0: the example
+    QTest::addColumn<int>("row");      // the first cell written
+    QTest::addColumn<int>("column");
+    const auto add = [](AddEditionScreens f) { return reinterpret_cast<void*>(f); };
+    QTest::newRow("INTPROG1") << QStringLiteral("INTPROG1") << QStringLiteral("INTPROG")
+                              << add(spreadsheet::intprog1_ui::AddIntprog1Screens) << 0 << 7 << 1;
+    QTest::newRow("TRANSPORT1") << QStringLiteral("TRANSPORT1") << QStringLiteral("TRANSPORT")
+                                << add(spreadsheet::transport1_ui::AddTransport1Screens) << 0 << 8
+                                << 1;
+    QTest::newRow("ASSIGN1") << QStringLiteral("ASSIGN1") << QStringLiteral("ASSIGN")
+                             << add(spreadsheet::assign1_ui::AddAssign1Screens) << 0 << 10 << 1;
+    QTest::newRow("ASSIGN1 N=11") << QStringLiteral("ASSIGN1") << QStringLiteral("ASSIGN")
+                                  << add(spreadsheet::assign1_ui::AddAssign1Screens) << 11 << 24
+                                  << 1;
+  }
+  void aWriteBackShowsItsFirstResult() {
+    QFETCH(QString, program);
+    QFETCH(QString, stem);
+    QFETCH(void*, add);
+    QFETCH(int, persons);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    start(edition(program, stem, reinterpret_cast<AddEditionScreens>(add)));
+    if (persons == 0) {
+      storeExample();
+    } else {
+      const std::string path = filePath(stem + QStringLiteral("0.XLS")).toStdString();
+      QCOMPARE(app_->create(path, sheettest::AssignTable(persons)), std::string());
+    }
+    program_->show(ui::kStartScreen);
+    shell::ShellScreen* start = program_->screen(ui::kStartScreen);
+    Click(start, ui::kInputButton);  // the user's window, at A1 as a workbook opens
+    QCOMPARE(app_->shownView(lastPath()).activeRow, 1);
+
+    Click(start, ui::kSolveButton);
+    QCOMPARE(message(), QString());
+    QVERIFY(!shown(row, column).isEmpty());
+    const sheet::WorkbookView view = app_->shownView(lastPath());
+    QCOMPARE(view.activeRow, row);
+    QCOMPARE(view.activeColumn, column);
+
+    // The user spoils the count in A2: the refused solve writes nothing and leaves the window
+    // where it stands.
+    edit(2, 1, "x");
+    saveShown();
+    Click(start, ui::kSolveButton);
+    QVERIFY2(message().contains(QStringLiteral("单元格")), qPrintable(message()));
+    QCOMPARE(app_->shownView(lastPath()).activeRow, row);
+  }
 
   void transport1SolveWritesIntoTheVisibleWorkbook() {
     start(edition(QStringLiteral("TRANSPORT1"), QStringLiteral("TRANSPORT"),

@@ -171,9 +171,10 @@ void SolveIntoResults(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::
 
 // A write-back edition's solve press (WorkbookResultsPage::writeBack, ::refusal): the stored
 // workbook read hidden and its refusal checked, then the results written into the workbook the
-// application shows (opened visibly, or its window brought forward). A workbook another program
-// holds opens read-only there: nothing is written, its window is closed again, and the red line
-// asks the user to close it in that program first.
+// application shows (opened visibly, or its window brought forward), whose window then shows
+// the cells written, the first as its active cell. A workbook another program holds opens read-only
+// there: nothing is written, its window is closed again, and the red line asks the user to
+// close it in that program first.
 void WriteBackPress(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::string_view stem,
                     const std::string& number, WorkbookWriteBackFn writeBack,
                     WorkbookWriteBackFn refusal);

@@ -52,8 +52,8 @@ class CalcApp : public WorkbookApp {
   // #NAME? are refused with a message: no formula gives them that an Excel 97 workbook written
   // by Calc keeps.
   std::string create(const std::string& path, const std::vector<CellValue>& cells) override = 0;
-  // unsavedWorkbooks, saveOpenWorkbooks and closeOpenWorkbooks never start the office: with
-  // none running there is nothing open.
+  // unsavedWorkbooks, saveOpenWorkbooks, closeOpenWorkbooks and shownView never start the
+  // office: with none running there is nothing open.
 
   // The process id of our soffice, 0 when none runs or it is still starting (tests check
   // that it ends, and end it as a user would).

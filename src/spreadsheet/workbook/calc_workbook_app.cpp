@@ -47,6 +47,10 @@ void CalcWorkbookApp::closeOpenWorkbooks() {
   if (app_) app_->closeOpenWorkbooks();
 }
 
+WorkbookView CalcWorkbookApp::shownView(const std::string& path) {
+  return app_ ? app_->shownView(path) : WorkbookView{};
+}
+
 int CalcWorkbookApp::processId() const { return app_ ? app_->processId() : 0; }
 
 void CalcWorkbookApp::quitOffice() {

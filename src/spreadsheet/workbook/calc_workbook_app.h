@@ -30,6 +30,7 @@ class CalcWorkbookApp : public CalcApp {
   std::vector<std::string> unsavedWorkbooks() override;
   std::string saveOpenWorkbooks() override;
   void closeOpenWorkbooks() override;
+  WorkbookView shownView(const std::string& path) override;
   int processId() const override;
   void quitOffice() override;
   // These start the office, as in the module.

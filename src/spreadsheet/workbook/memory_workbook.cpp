@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
 
 #include "spreadsheet/workbook/sheet_description.h"
 
@@ -37,12 +38,13 @@ class MemoryWorkbook : public Workbook {
       : cells_(std::move(shown.cells)),
         modified_(shown.modified),
         written_(std::move(shown.written)),
+        activeCell_(shown.activeCell),
         store_(std::move(store)),
         leave_(std::move(leave)) {}
   ~MemoryWorkbook() override {
     if (closed_ || !leave_) return;
     if (wrote_) written_ = cells_;
-    leave_({cells_, modified_, written_});
+    leave_({cells_, modified_, written_, activeCell_});
   }
 
   CellBlock read(int row, int column, int rows, int columns) override {
@@ -80,10 +82,17 @@ class MemoryWorkbook : public Workbook {
     cells_.clear();
   }
 
+  // Only a workbook left open visible (`leave_`) has a window to show a cell in.
+  void showCells(int row, int column, int /*lastRow*/) override {
+    if (closed_ || !leave_ || row < 1 || column < 1) return;
+    activeCell_ = {row, column};
+  }
+
  private:
   MemoryWorkbookApp::Cells cells_;
   bool modified_ = false;
   std::optional<MemoryWorkbookApp::Cells> written_;
+  std::pair<int, int> activeCell_;
   Store store_;
   Leave leave_;
   bool closed_ = false;
@@ -126,6 +135,13 @@ bool MemoryWorkbookApp::userSave(const std::string& path) {
   files_[path] = it->second.cells;
   it->second.modified = false;
   return true;
+}
+
+WorkbookView MemoryWorkbookApp::shownView(const std::string& path) {
+  WorkbookView view;
+  if (const auto it = shown_.find(path); it != shown_.end())
+    std::tie(view.activeRow, view.activeColumn) = it->second.activeCell;
+  return view;
 }
 
 std::vector<std::string> MemoryWorkbookApp::unsavedWorkbooks() {

@@ -50,6 +50,9 @@ class MemoryWorkbookApp : public WorkbookApp {
   bool userSave(const std::string& path);
   // Whether the application still shows a workbook of this path.
   bool isShown(const std::string& path) const { return shown_.count(path) > 0; }
+  // The active cell that showCells() left in the workbook shown of this path (no view: the
+  // cells in view are not known here).
+  WorkbookView shownView(const std::string& path) override;
 
   // A visible workbook the application keeps open: its cells, whether they differ from the
   // file, and what the program's own writes left in it (to tell the user's edits from them).
@@ -57,6 +60,7 @@ class MemoryWorkbookApp : public WorkbookApp {
     Cells cells;
     bool modified = false;
     std::optional<Cells> written;
+    std::pair<int, int> activeCell = {1, 1};  // row, column: A1 as a workbook opens
   };
 
  private:

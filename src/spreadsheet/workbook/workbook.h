@@ -63,6 +63,11 @@ class Workbook {
   virtual std::string save() = 0;
   // Closes the workbook without saving; reading or writing afterwards does nothing.
   virtual void close() = 0;
+  // Makes the cell at (row, column) the active cell of the window that shows the workbook and
+  // scrolls the window so that the user sees it and, as far as they fit below it, the rows down
+  // to lastRow (after a write-back: the first result, and the results after it). A workbook
+  // opened hidden has no window: nothing happens.
+  virtual void showCells(int row, int column, int lastRow) = 0;
 
   std::string text(int row, int column);
   double number(int row, int column);
@@ -72,7 +77,10 @@ enum class Visibility { kHidden, kVisible };
 
 // A cell's stored value when a workbook is created: a number, a text ("" leaves it empty), an
 // error value, whose text is one of kErrorTexts (a spreadsheet application that holds errors
-// only as formula results stores a formula that gives it), or a logical value.
+// only as formula results stores a formula that gives it), or a logical value. With `formula`
+// the cell holds that formula ("=1>0"): a spreadsheet application that computes stores the
+// formula and reads the value it gives; the in-memory workbook, which computes nothing, reads
+// the value the other fields say it gives.
 struct CellValue {
   int row = 1;
   int column = 1;
@@ -81,6 +89,7 @@ struct CellValue {
   std::string text;
   bool isError = false;
   bool isLogical = false;  // TRUE where `number` is not 0, else FALSE
+  std::string formula{};
 };
 
 // How a logical value reads: "TRUE" or "FALSE", as a spreadsheet shows it.
@@ -95,6 +104,17 @@ inline constexpr std::array<std::string_view, 7> kErrorTexts = {
 // True for the text of a cell whose value is an error: one of kErrorTexts, or an error code of
 // LibreOffice Calc's own that has no Excel name ("Err:502").
 bool IsErrorText(std::string_view text);
+
+// Where the window that shows a workbook stands: its active cell and the cells in its view
+// (rows firstRow..lastRow, columns firstColumn..lastColumn). All 0 when no window shows the
+// workbook, or where the application cannot tell (the in-memory workbook has no view).
+struct WorkbookView {
+  int activeRow = 0, activeColumn = 0;
+  int firstRow = 0, lastRow = 0, firstColumn = 0, lastColumn = 0;
+  bool inView(int row, int column) const {
+    return row >= firstRow && row <= lastRow && column >= firstColumn && column <= lastColumn;
+  }
+};
 
 struct OpenedWorkbook {
   std::unique_ptr<Workbook> workbook;  // empty when the workbook could not be opened
@@ -133,6 +153,9 @@ class WorkbookApp {
   // Closes every workbook open in the application without saving (the program ends, and the
   // user has been asked about unsaved edits): nothing of them is left behind, no lock file.
   virtual void closeOpenWorkbooks() {}
+  // Where the window that shows the workbook at `path` stands (tests look at it); an
+  // application without windows shows none.
+  virtual WorkbookView shownView(const std::string& /*path*/) { return {}; }
 };
 
 // A cell's name as the user sees it: row 4, column 2 is "B4".

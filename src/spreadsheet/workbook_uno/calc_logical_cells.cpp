@@ -53,12 +53,38 @@ bool IsLogicalFormula(const rtl::OUString& formula) {
   return upper == "=TRUE()" || upper == "=FALSE()";
 }
 
+// Whether the number format `key` shows logical values.
+bool IsLogicalFormat(const Reference<css::util::XNumberFormats>& formats, sal_Int32 key) {
+  sal_Int16 type = 0;
+  if (const Reference<css::beans::XPropertySet> format = formats->getByKey(key); format.is())
+    format->getPropertyValue(U("Type")) >>= type;
+  return (type & css::util::NumberFormat::LOGICAL) != 0;
+}
+
+// Whether `formula`, entered again in `cell` (of a General format), gives a logical value: Calc
+// gives a formula entered into a General cell the format of its result's type once it computes
+// it, as when the user types it. A cell that refuses the entry (part of an array formula) keeps
+// its value as it was read.
+bool GivesLogical(const Reference<css::table::XCell>& cell, const rtl::OUString& formula,
+                  const Reference<css::util::XNumberFormats>& formats) {
+  try {
+    cell->setFormula(formula);
+    cell->getValue();  // computes the formula, and with it its format
+    sal_Int32 key = 0;
+    Reference<css::beans::XPropertySet>(cell, UNO_QUERY_THROW)
+        ->getPropertyValue(U("NumberFormat")) >>= key;
+    return IsLogicalFormat(formats, key);
+  } catch (const css::uno::Exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 void ReadLogicalTexts(const Reference<css::lang::XComponent>& document,
                       const Reference<css::table::XCellRange>& range,
                       const Sequence<Sequence<Any>>& values, int columns,
-                      std::vector<std::string>& texts) {
+                      std::vector<std::string>& texts, FormulaEntry entry) {
   const auto at = [columns](sal_Int32 i, sal_Int32 j) {
     return static_cast<size_t>(i * columns + j);
   };
@@ -95,12 +121,10 @@ void ReadLogicalTexts(const Reference<css::lang::XComponent>& document,
     sal_Int32 key = 0;
     Reference<css::beans::XPropertySet>(run, UNO_QUERY_THROW)
         ->getPropertyValue(U("NumberFormat")) >>= key;
-    sal_Int16 type = 0;
-    if (const Reference<css::beans::XPropertySet> format = formats->getByKey(key); format.is())
-      format->getPropertyValue(U("Type")) >>= type;
-    if (type & css::util::NumberFormat::LOGICAL) ForEachCell(run, block, mark);
+    if (IsLogicalFormat(formats, key)) ForEachCell(run, block, mark);
   }
-  // The formulas TRUE() and FALSE(): Calc's reading of an Excel workbook's logical values.
+  // The formulas TRUE() and FALSE() (Calc's reading of an Excel workbook's logical values), and
+  // in our own copy any other formula that gives 1 or 0, entered again.
   const Reference<css::sheet::XSheetCellRanges> formulas =
       Reference<css::sheet::XCellRangesQuery>(range, UNO_QUERY_THROW)
           ->queryFormulaCells(css::sheet::FormulaResult::VALUE);
@@ -114,8 +138,11 @@ void ReadLogicalTexts(const Reference<css::lang::XComponent>& document,
           Reference<css::sheet::XCellRangeFormula>(range, UNO_QUERY_THROW)->getFormulaArray();
       read = true;
     }
-    if (i < formulaTexts.getLength() && j < formulaTexts[i].getLength() &&
-        IsLogicalFormula(formulaTexts[i][j]))
+    if (i >= formulaTexts.getLength() || j >= formulaTexts[i].getLength()) return;
+    const rtl::OUString& formula = formulaTexts[i][j];
+    if (IsLogicalFormula(formula) ||
+        (entry == FormulaEntry::kEnterAgain &&
+         GivesLogical(range->getCellByPosition(j, i), formula, formats)))
       mark(i, j);
   });
 }

@@ -39,6 +39,7 @@
 #include "spreadsheet/workbook_uno/calc_lock_files.h"
 #include "spreadsheet/workbook_uno/calc_logical_cells.h"
 #include "spreadsheet/workbook_uno/calc_office.h"
+#include "spreadsheet/workbook_uno/calc_view.h"
 
 namespace sheet {
 
@@ -177,7 +178,10 @@ class CalcWorkbook : public Workbook {
           texts[static_cast<size_t>(i * columns + j)] = CellText(array[i][j]);
         }
       }
-      calc::ReadLogicalTexts(document_, range, array, columns, texts);
+      // A hidden read works on a copy of its own: formulas may be entered again there.
+      calc::ReadLogicalTexts(
+          document_, range, array, columns, texts,
+          copy_.empty() ? calc::FormulaEntry::kKeep : calc::FormulaEntry::kEnterAgain);
       ReadErrorTexts(sheet_, range, row, column, columns, texts);
     } catch (const css::uno::Exception&) {
       // Outside the sheet: the cells read as empty.
@@ -211,6 +215,11 @@ class CalcWorkbook : public Workbook {
       return UnsavedWorkbookMessage(path_, S(e.Message));
     }
     return "";
+  }
+
+  void showCells(int row, int column, int lastRow) override {
+    calc::ShowCells(Reference<css::frame::XModel>(document_, UNO_QUERY), sheet_, row, column,
+                    lastRow);
   }
 
   void close() override {
@@ -454,7 +463,7 @@ OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) 
 
 std::string UnoCalcApp::create(const std::string& path, const std::vector<CellValue>& cells) {
   for (const CellValue& cell : cells) {
-    if (cell.isError && ErrorFormula(cell.text).empty()) {
+    if (cell.isError && cell.formula.empty() && ErrorFormula(cell.text).empty()) {
       return UnsavedWorkbookMessage(
           path, CellName(cell.row, cell.column) + "的错误值" + cell.text + "无法存入EXCEL工作表");
     }
@@ -470,7 +479,9 @@ std::string UnoCalcApp::create(const std::string& path, const std::vector<CellVa
     if (!first.is()) throw css::uno::RuntimeException();
     for (const CellValue& cell : cells) {
       Reference<css::table::XCell> target = first->getCellByPosition(cell.column - 1, cell.row - 1);
-      if (cell.isNumber) {
+      if (!cell.formula.empty()) {
+        target->setFormula(U(cell.formula));
+      } else if (cell.isNumber) {
         target->setValue(cell.number);
       } else if (cell.isLogical) {
         calc::SetLogical(document, target, cell.number != 0);
@@ -542,6 +553,16 @@ void UnoCalcApp::closeOpenWorkbooks() {
   } catch (const css::uno::Exception&) {
   }
   written_->clear();
+}
+
+WorkbookView UnoCalcApp::shownView(const std::string& path) {
+  calc::Office* office = runningOffice();
+  if (!office) return {};
+  try {
+    return calc::ViewOf(calc::FindDocument(office->desktop, FileUrl(path)));
+  } catch (const css::uno::Exception&) {
+    return {};
+  }
 }
 
 std::string UnoCalcApp::setting(const std::string& node, const std::string& name) {

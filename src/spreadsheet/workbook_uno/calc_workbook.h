@@ -35,6 +35,7 @@ class UnoCalcApp : public CalcApp {
   std::vector<std::string> unsavedWorkbooks() override;
   std::string saveOpenWorkbooks() override;
   void closeOpenWorkbooks() override;
+  WorkbookView shownView(const std::string& path) override;
 
   int processId() const override;
   std::string setting(const std::string& node, const std::string& name) override;
