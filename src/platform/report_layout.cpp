@@ -105,7 +105,7 @@ class ReportLayout::Stepper {
     }
     item.text = o.text;
     item.face = &f;
-    item.color = ColorFromRgb(cursor_.rgb);
+    item.color = textColor(f);
     const double width = f.width(o.text);
     item.bounds = QRectF(item.topLeft, QSizeF(width, f.height()));
     cursor_.x += toTwips(width);
@@ -184,6 +184,20 @@ class ReportLayout::Stepper {
   }
   void apply(const core::op::EndDoc&) { cursor_ = Cursor{}; }
 
+  // The colour a text in the current colour and face `f` is drawn in: readable on the
+  // target's background where it is known. Kept for the next text, which is mostly alike.
+  const QColor& textColor(const ReportFace& f) {
+    if (textRgb_ != cursor_.rgb || textFace_ != &f) {
+      textRgb_ = cursor_.rgb;
+      textFace_ = &f;
+      textColor_ = ColorFromRgb(cursor_.rgb);
+      if (const std::optional<QColor>& back = layout_.target_.background) {
+        textColor_ = ReadableInk(textColor_, *back, LeastContrast(f.font()));
+      }
+    }
+    return textColor_;
+  }
+
   QColor ColorOf(core::Rgb rgb) const {
     return ColorFromRgb(rgb == core::kForeground ? cursor_.rgb : rgb);
   }
@@ -193,6 +207,9 @@ class ReportLayout::Stepper {
   bool measure_;  // texts are measured (not only placed)
   ReportDrawItem* item_ = nullptr;
   bool drew_ = false;
+  core::Rgb textRgb_ = core::kForeground;  // textColor_ is of this colour and face
+  const ReportFace* textFace_ = nullptr;
+  QColor textColor_;
 };
 
 ReportLayout::ReportLayout(const core::Report& report, const LayoutTarget& target)

@@ -84,6 +84,10 @@ struct LayoutTarget {
   double pixelsPerTwip = 1.0 / 15;  // device pixels per twip
   QFont baseFont;                   // the target's font before the report sets one
   double fontScale = 1;             // the report's font sizes are drawn this much larger
+  // What the report is drawn on. Where it is known, every text is drawn in a shade of its
+  // colour that stands out from it (ReadableInk: plain red is drawn B00000 on white), for a
+  // student to read; drawings keep their colours.
+  std::optional<QColor> background;
 };
 
 class ReportLayout {
