@@ -128,6 +128,12 @@ class ReportView : public QScrollArea {
  public:
   explicit ReportView(QWidget* parent = nullptr);
   ReportCanvas* canvas() const { return canvas_; }
+  // A report shown to be read (a results screen's) keeps its designed text size on a form
+  // drawn smaller (form_scale.h): the view is drawn smaller with the form and scrolls, the
+  // canvas is not. Otherwise (a canvas laid under a form's controls, its report placed
+  // among them) the report is drawn smaller with the form.
+  void setKeepsTextSize(bool keeps) { keepsTextSize_ = keeps; }
+  bool keepsTextSize() const { return keepsTextSize_; }
   void setReport(const core::Report& report);
   void setReport(core::Report&& report);
   // Scrolls so that the report's last printed line is in view from its beginning, with a
@@ -140,6 +146,7 @@ class ReportView : public QScrollArea {
  private:
   void fitCanvas();
   ReportCanvas* canvas_;
+  bool keepsTextSize_ = false;
 };
 
 }  // namespace platform

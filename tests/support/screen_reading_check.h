@@ -342,6 +342,30 @@ inline platform::ReportLayout DrawnLayout(shell::ResultsScreen* results) {
   return LayoutAt(results->canvas(), results->canvas()->scale());
 }
 
+// The heights the canvas of `results` draws the texts of its report's first screenful at now
+// (a canvas on a form drawn smaller may draw them smaller), each once, lowest first, in pixels:
+// the report's text sizes, whatever its texts say (a simulation's differ from run to run).
+inline std::vector<double> DrawnTextHeights(shell::ResultsScreen* results) {
+  std::vector<double> heights;
+  const QRectF firstScreen(-1e9, -1e9, 2e9, 1e9 + 800);
+  DrawnLayout(results).forEachItemIn(firstScreen, [&](const platform::ReportDrawItem& item) {
+    if (item.kind != platform::ReportDrawItem::Kind::kText || item.text.empty()) return;
+    const double height = item.bounds.height();
+    if (std::find(heights.begin(), heights.end(), height) == heights.end()) {
+      heights.push_back(height);
+    }
+  });
+  std::sort(heights.begin(), heights.end());
+  return heights;
+}
+
+// Heights said as "13 16 21".
+inline QString Said(const std::vector<double>& heights) {
+  QStringList said;
+  for (const double h : heights) said << QString::number(h);
+  return said.join(QLatin1Char(' '));
+}
+
 // How far down the canvas shows `layout`: the ink above its top and two pixels more.
 inline double ShownInset(const platform::ReportLayout& layout) {
   return std::ceil(layout.inkAboveTop()) + 2;
