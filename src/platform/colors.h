@@ -45,9 +45,10 @@ double ContrastRatio(const QColor& a, const QColor& b);
 inline constexpr double kTextContrast = 4.5;
 inline constexpr double kLargeTextContrast = 3.0;
 bool IsLargeText(const QFont& font);
-inline double LeastContrast(const QFont& font) {
-  return IsLargeText(font) ? kLargeTextContrast : kTextContrast;
+inline double LeastContrast(bool largeText) {
+  return largeText ? kLargeTextContrast : kTextContrast;
 }
+inline double LeastContrast(const QFont& font) { return LeastContrast(IsLargeText(font)); }
 
 // `ink` as text on `back` that stands out by `least`: `ink` itself where it does; otherwise
 // `ink` darkened in its own hue (every channel scaled alike in linear light) to the lightest

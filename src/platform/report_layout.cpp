@@ -39,6 +39,7 @@ ReportFace::ReportFace(const QFont& font, QPaintDevice* device)
   height_ = metrics_.height();
   lineHeight_ = LineHeight(font, device);
   columnWidth_ = ColumnWidth(font, device);
+  large_ = IsLargeText(font);
 }
 
 double ReportFace::width(std::string_view utf8) const {
@@ -184,19 +185,8 @@ class ReportLayout::Stepper {
   }
   void apply(const core::op::EndDoc&) { cursor_ = Cursor{}; }
 
-  // The colour a text in the current colour and face `f` is drawn in: readable on the
-  // target's background where it is known. Kept for the next text, which is mostly alike.
-  const QColor& textColor(const ReportFace& f) {
-    if (textRgb_ != cursor_.rgb || textFace_ != &f) {
-      textRgb_ = cursor_.rgb;
-      textFace_ = &f;
-      textColor_ = ColorFromRgb(cursor_.rgb);
-      if (const std::optional<QColor>& back = layout_.target_.background) {
-        textColor_ = ReadableInk(textColor_, *back, LeastContrast(f.font()));
-      }
-    }
-    return textColor_;
-  }
+  // The colour a text in the current colour and face `f` is drawn in.
+  QColor textColor(const ReportFace& f) const { return layout_.textColor(cursor_.rgb, f.large()); }
 
   QColor ColorOf(core::Rgb rgb) const {
     return ColorFromRgb(rgb == core::kForeground ? cursor_.rgb : rgb);
@@ -207,9 +197,6 @@ class ReportLayout::Stepper {
   bool measure_;  // texts are measured (not only placed)
   ReportDrawItem* item_ = nullptr;
   bool drew_ = false;
-  core::Rgb textRgb_ = core::kForeground;  // textColor_ is of this colour and face
-  const ReportFace* textFace_ = nullptr;
-  QColor textColor_;
 };
 
 ReportLayout::ReportLayout(const core::Report& report, const LayoutTarget& target)
@@ -264,6 +251,18 @@ ReportLayout::ReportLayout(const core::Report& report, const LayoutTarget& targe
   }
   closeRun(count);
   skipMeasured();
+}
+
+QColor ReportLayout::textColor(core::Rgb rgb, bool large) const {
+  for (const TextColor& known : textColors_) {
+    if (known.rgb == rgb && known.large == large) return known.drawn;
+  }
+  QColor drawn = ColorFromRgb(rgb);
+  if (target_.background) {
+    drawn = ReadableInk(drawn, *target_.background, LeastContrast(large));
+  }
+  textColors_.push_back({rgb, large, drawn});
+  return textColors_.back().drawn;
 }
 
 void ReportLayout::skipMeasured() const {
