@@ -103,7 +103,9 @@ void FormScale::apply(QWidget* widget) {
   if (auto* label = qobject_cast<QLabel*>(widget); label && !d.picture.isNull()) {
     label->setScaledContents(factor_ != 1);
   }
-  if (auto* view = qobject_cast<ReportView*>(widget)) view->canvas()->setScale(factor_);
+  if (auto* view = qobject_cast<ReportView*>(widget)) {
+    view->canvas()->setScale(view->keepsTextSize() ? 1 : factor_);
+  }
   applying_ = false;
 }
 

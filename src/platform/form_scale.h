@@ -8,6 +8,9 @@
 // nothing. A screen that moves, resizes or re-fonts a control later (a press that places an
 // output label) does so in designed pixels as always: the change is taken as the control's
 // new design and shrunk by the factor. Controls made later are taken in the same way.
+//
+// A report shown to be read (ReportView::keepsTextSize, a results screen's) is the exception:
+// its view is drawn smaller with the form, its report keeps its designed size and scrolls.
 #pragma once
 
 #include <QFont>

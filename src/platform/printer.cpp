@@ -48,6 +48,7 @@ bool PaintDocument(PrintDevice& printer, const core::Report& document, QString* 
   target.device = printer.device();
   target.pixelsPerTwip = printer.resolution() / kTwipsPerInch;
   target.baseFont = FontFor(kSong, kPrinterPoints);
+  target.background = QColor(Qt::white);  // the paper: its texts read as on the screen
   const ReportLayout layout(document, target);
   const QRectF page = printer.pageRect();
   const double pageHeight = page.height();

@@ -91,17 +91,32 @@ void ReportCanvas::advanceTrace() {
   update(area.translated(0, topInset_).toAlignedRect().adjusted(-2, -2, 2, 2));
 }
 
-void ReportCanvas::layOut() {
-  layout_ = ReportLayout();
+LayoutTarget ReportCanvas::layoutTarget(double scale) {
   LayoutTarget target;
   target.device = this;
-  target.pixelsPerTwip = scale_ / kTwipsPerPixel;
-  target.fontScale = scale_;
+  target.pixelsPerTwip = scale / kTwipsPerPixel;
+  target.fontScale = scale;
   target.baseFont = font();
-  if (scale_ != 1 && font().pointSizeF() > 0) {
-    target.baseFont.setPointSizeF(font().pointSizeF() * scale_);
+  if (scale != 1 && font().pointSizeF() > 0) {
+    target.baseFont.setPointSizeF(font().pointSizeF() * scale);
   }
-  layout_ = ReportLayout(report_, target);
+  target.background = palette().color(backgroundRole());
+  return target;
+}
+
+void ReportCanvas::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A canvas given another background (a screen of its own colour) draws its texts anew in
+  // shades that read there.
+  if (event->type() == QEvent::PaletteChange && palette().color(backgroundRole()) != background_) {
+    layOut();
+  }
+}
+
+void ReportCanvas::layOut() {
+  layout_ = ReportLayout();
+  background_ = palette().color(backgroundRole());
+  layout_ = ReportLayout(report_, layoutTarget(scale_));
   measureTimer_.stop();  // started again by the first paint while the report is measured
   if (report_.opCount() <= kMeasureAtOnceOps) layout_.extent();
   // The first line keeps the tops of its characters: the report moves down by as much as

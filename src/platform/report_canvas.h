@@ -39,6 +39,12 @@ class ReportCanvas : public QWidget {
 
   // Draws the report this much smaller (a form shrunk to fit a small screen: form_scale.h).
   void setScale(double scale);
+  double scale() const { return scale_; }
+
+  // How the canvas lays its report out when it draws it `scale` times its designed size: its
+  // twips, fonts and base font that much smaller, every text in a shade that reads on the
+  // canvas's background (LayoutTarget::background).
+  LayoutTarget layoutTarget(double scale);
 
   // Shows `report` (replacing what was shown) and grows to hold all of it.
   void setReport(const core::Report& report);
@@ -47,6 +53,8 @@ class ReportCanvas : public QWidget {
 
   // The report's text form (one line per report line), for tests.
   QString text() const;
+  // The layout the canvas paints (tests: where and in which colours it draws each item).
+  const ReportLayout& layout() const { return layout_; }
 
   // Device-pixel size the report covers (measuring what is not measured yet).
   QSize reportExtent() const;
@@ -86,6 +94,7 @@ class ReportCanvas : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void layOut();
@@ -98,6 +107,7 @@ class ReportCanvas : public QWidget {
   ReportLayout layout_;  // refers to report_
   double topInset_ = 0;  // device pixels the report is moved down (ReportLayout::inkAboveTop)
   double scale_ = 1;
+  QColor background_;  // the background the report's texts are laid out to read on
   int paintCount_ = 0;
   // The trailing dotted traces: their first op, the dots before each of them, how many dots
   // are shown so far, and the area they cover (device pixels, before the inset).
@@ -118,6 +128,12 @@ class ReportView : public QScrollArea {
  public:
   explicit ReportView(QWidget* parent = nullptr);
   ReportCanvas* canvas() const { return canvas_; }
+  // A report shown to be read (a results screen's) keeps its designed text size on a form
+  // drawn smaller (form_scale.h): the view is drawn smaller with the form and scrolls, the
+  // canvas is not. Otherwise (a canvas laid under a form's controls, its report placed
+  // among them) the report is drawn smaller with the form.
+  void setKeepsTextSize(bool keeps) { keepsTextSize_ = keeps; }
+  bool keepsTextSize() const { return keepsTextSize_; }
   void setReport(const core::Report& report);
   void setReport(core::Report&& report);
   // Scrolls so that the report's last printed line is in view from its beginning, with a
@@ -130,6 +146,7 @@ class ReportView : public QScrollArea {
  private:
   void fitCanvas();
   ReportCanvas* canvas_;
+  bool keepsTextSize_ = false;
 };
 
 }  // namespace platform

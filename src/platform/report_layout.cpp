@@ -39,6 +39,7 @@ ReportFace::ReportFace(const QFont& font, QPaintDevice* device)
   height_ = metrics_.height();
   lineHeight_ = LineHeight(font, device);
   columnWidth_ = ColumnWidth(font, device);
+  large_ = IsLargeText(font);
 }
 
 double ReportFace::width(std::string_view utf8) const {
@@ -105,7 +106,7 @@ class ReportLayout::Stepper {
     }
     item.text = o.text;
     item.face = &f;
-    item.color = ColorFromRgb(cursor_.rgb);
+    item.color = textColor(f);
     const double width = f.width(o.text);
     item.bounds = QRectF(item.topLeft, QSizeF(width, f.height()));
     cursor_.x += toTwips(width);
@@ -184,6 +185,9 @@ class ReportLayout::Stepper {
   }
   void apply(const core::op::EndDoc&) { cursor_ = Cursor{}; }
 
+  // The colour a text in the current colour and face `f` is drawn in.
+  QColor textColor(const ReportFace& f) const { return layout_.textColor(cursor_.rgb, f.large()); }
+
   QColor ColorOf(core::Rgb rgb) const {
     return ColorFromRgb(rgb == core::kForeground ? cursor_.rgb : rgb);
   }
@@ -247,6 +251,18 @@ ReportLayout::ReportLayout(const core::Report& report, const LayoutTarget& targe
   }
   closeRun(count);
   skipMeasured();
+}
+
+QColor ReportLayout::textColor(core::Rgb rgb, bool large) const {
+  for (const TextColor& known : textColors_) {
+    if (known.rgb == rgb && known.large == large) return known.drawn;
+  }
+  QColor drawn = ColorFromRgb(rgb);
+  if (target_.background) {
+    drawn = ReadableInk(drawn, *target_.background, LeastContrast(large));
+  }
+  textColors_.push_back({rgb, large, drawn});
+  return textColors_.back().drawn;
 }
 
 void ReportLayout::skipMeasured() const {

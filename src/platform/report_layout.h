@@ -44,6 +44,8 @@ class ReportFace {
   double height() const { return height_; }
   double lineHeight() const { return lineHeight_; }
   double columnWidth() const { return columnWidth_; }
+  // Large text (IsLargeText), which reads at a lower contrast.
+  bool large() const { return large_; }
   // Advance width of UTF-8 text, in device pixels (measured once per text).
   double width(std::string_view utf8) const;
   // Where the ink of UTF-8 text starts above its baseline (negative: above), device pixels.
@@ -60,6 +62,7 @@ class ReportFace {
   double height_ = 0;
   double lineHeight_ = 0;
   double columnWidth_ = 0;
+  bool large_ = false;
   mutable std::unordered_map<std::string, double, Hash, std::equal_to<>> widths_;
 };
 
@@ -84,6 +87,10 @@ struct LayoutTarget {
   double pixelsPerTwip = 1.0 / 15;  // device pixels per twip
   QFont baseFont;                   // the target's font before the report sets one
   double fontScale = 1;             // the report's font sizes are drawn this much larger
+  // What the report is drawn on. Where it is known, every text is drawn in a shade of its
+  // colour that stands out from it (ReadableInk: plain red is drawn B00000 on white), for a
+  // student to read; drawings keep their colours.
+  std::optional<QColor> background;
 };
 
 class ReportLayout {
@@ -144,6 +151,9 @@ class ReportLayout {
   void replay(Run& run, const QRectF& area, Visit&& visit) const;
   // Moves unmeasuredFrom_ past the runs that need no measuring.
   void skipMeasured() const;
+  // The colour texts of `rgb` are drawn in, large or not: readable on the target's background
+  // where it is known. Worked out once per colour (a report has few, often alternating).
+  QColor textColor(core::Rgb rgb, bool large) const;
 
   const core::Report* report_ = nullptr;
   LayoutTarget target_;
@@ -152,6 +162,12 @@ class ReportLayout {
   mutable std::vector<Run> runs_;
   mutable size_t unmeasuredFrom_ = 0;          // every run before this one is measured
   mutable std::optional<QRectF> extentSoFar_;  // kept until another run is measured
+  struct TextColor {
+    core::Rgb rgb;
+    bool large;
+    QColor drawn;
+  };
+  mutable std::vector<TextColor> textColors_;
 };
 
 // Width of one print-zone column of `font` on `device`: the average character width, or,

@@ -25,6 +25,8 @@ ResultsScreen::ResultsScreen(ShellProgram& program, const QString& name,
 
 void ResultsScreen::buildOwn() {
   view_ = new platform::ReportView(this);
+  // The report is read, not pressed: on a form drawn smaller it keeps its text size and scrolls.
+  view_->setKeepsTextSize(true);
   view_->setGeometry(platform::TwipsRect(spec_.canvasLeft, spec_.canvasTop, spec_.canvasWidth,
                                          spec_.canvasHeight));
   view_->canvas()->setBaseFont(platform::FontFor(spec_.fontName, spec_.points));

@@ -51,6 +51,85 @@ TEST(ReportColor, RgbIsTakenAsItIs) {
   EXPECT_EQ(platform::ColorFromRgb(0x123456), QColor(0x12, 0x34, 0x56));
 }
 
+// A text colour on a background: drawn as it is where it reads, otherwise darkened in its own
+// hue. `expected` is the shade asked for where one is (plain red reads as the readable red,
+// B00000, wherever that stands out enough); invalid where only the contrast and hue are asked.
+struct InkCase {
+  const char* name;
+  QRgb ink, back;
+  double least;
+  QColor expected;
+};
+
+class ReadableInk : public ::testing::TestWithParam<InkCase> {};
+
+// The hue and saturation of a colour as HSV gives them (-1 for a grey).
+std::pair<int, int> HueOf(const QColor& c) { return {c.hsvHue(), c.hsvSaturation()}; }
+
+TEST_P(ReadableInk, StandsOutInItsOwnHue) {
+  const InkCase& c = GetParam();
+  const QColor ink(c.ink), back(c.back);
+  const QColor drawn = platform::ReadableInk(ink, back, c.least);
+  if (c.expected.isValid()) EXPECT_EQ(drawn.name(), c.expected.name());
+  EXPECT_GE(platform::ContrastRatio(drawn, back), c.least) << drawn.name().toStdString();
+  // The hue is kept: the same hue, and no channel lighter than it was.
+  const auto [hue, saturation] = HueOf(ink);
+  EXPECT_EQ(HueOf(drawn).first, hue) << drawn.name().toStdString();
+  EXPECT_NEAR(HueOf(drawn).second, saturation, 3) << drawn.name().toStdString();
+  EXPECT_LE(drawn.red(), ink.red());
+  EXPECT_LE(drawn.green(), ink.green());
+  EXPECT_LE(drawn.blue(), ink.blue());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadableInk,
+    ::testing::Values(
+        // Plain red (4.0:1 on white) is drawn in the readable red on the light backgrounds.
+        InkCase{"PlainRedOnWhite", 0xFF0000, 0xFFFFFF, 4.5, QColor(0xB0, 0, 0)},
+        InkCase{"PlainRedOnTheEditionsGreen", 0xFF0000, 0x80FF80, 4.5, QColor(0xB0, 0, 0)},
+        InkCase{"PlainRedOnLightOrange", 0xFF0000, 0xFFC080, 4.5, QColor(0xB0, 0, 0)},
+        // On a deeper green the readable red is not enough (3.7:1): a darker red.
+        InkCase{"PlainRedOnADeeperGreen", 0xFF0000, 0x40E040, 4.5, QColor()},
+        // Large text reads at 3:1: a large title keeps plain red on white.
+        InkCase{"LargeRedTitleOnWhite", 0xFF0000, 0xFFFFFF, 3.0, QColor(0xFF, 0, 0)},
+        // Colours that read already are kept.
+        InkCase{"BlueOnWhite", 0x0000FF, 0xFFFFFF, 4.5, QColor(0, 0, 0xFF)},
+        InkCase{"DarkRedOnWhite", 0x800000, 0xFFFFFF, 4.5, QColor(0x80, 0, 0)},
+        InkCase{"BlackOnPeach", 0x000000, 0xFFE0C0, 4.5, QColor(0, 0, 0)},
+        // Bright green and magenta text on white are darkened in their hue.
+        InkCase{"GreenOnWhite", 0x00FF00, 0xFFFFFF, 4.5, QColor()},
+        InkCase{"MagentaOnLightGreen", 0xFF00FF, 0x80FF80, 4.5, QColor()}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Where no shade of a colour stands out (a dark background), black is the best there is.
+TEST(ReadableInkOnDark, IsBlackWhereNoShadeReads) {
+  EXPECT_EQ(platform::ReadableInk(QColor(Qt::red), QColor(0x40, 0x40, 0x40), 4.5),
+            QColor(Qt::black));
+}
+
+TEST(ContrastRatio, MeasuresAsTheGuidelinesDo) {
+  EXPECT_NEAR(platform::ContrastRatio(Qt::black, Qt::white), 21, 1e-9);
+  EXPECT_NEAR(platform::ContrastRatio(Qt::red, Qt::white), 4.0, 0.01);
+  EXPECT_NEAR(platform::ContrastRatio(Qt::white, Qt::red), 4.0, 0.01);  // either way round
+  EXPECT_NEAR(platform::ContrastRatio(QColor(0xB0, 0, 0), Qt::white), 7.4, 0.05);
+  EXPECT_NEAR(platform::ContrastRatio(Qt::gray, Qt::gray), 1, 1e-9);
+}
+
+TEST(LargeText, IsEighteenPointsOrFourteenBold) {
+  QFont font;
+  font.setPointSizeF(18);
+  EXPECT_TRUE(platform::IsLargeText(font));
+  font.setPointSizeF(14);
+  EXPECT_FALSE(platform::IsLargeText(font));
+  font.setBold(true);
+  EXPECT_TRUE(platform::IsLargeText(font));
+  font.setPointSizeF(13.5);
+  EXPECT_FALSE(platform::IsLargeText(font));
+  EXPECT_EQ(platform::LeastContrast(font), platform::kTextContrast);
+}
+
 TEST(PrinterDocuments, EachEndOfDocumentClosesOneDocument) {
   core::Report report;
   report.line("first").endDoc().line("second").line("more").endDoc().line("tail");

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/printer.h"
@@ -225,6 +226,74 @@ class ReportCanvasTest : public QObject {
     view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
     const QImage shot = view.grab().toImage();
     QVERIFY(!shot.isNull());
+  }
+
+  // A red line of the report (a refusal) is drawn in a red that stands out from the canvas it
+  // stands on by 4.5:1, whatever the canvas's colour (given before the report or after it); a
+  // large title may keep plain red, which reads at 3:1 on white.
+  void redReportTextIsDrawnInARedThatReads_data() {
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("colouredAfter");  // the canvas takes its colour after the report
+    QTest::addColumn<double>("least");
+    const QColor white(Qt::white), orange(0xFF, 0xC0, 0x80), green(0x40, 0xE0, 0x40);
+    QTest::newRow("message on white") << white << 10.5 << false << false << 4.5;
+    QTest::newRow("message on light orange") << orange << 12.0 << false << false << 4.5;
+    QTest::newRow("message coloured after") << green << 12.0 << false << true << 4.5;
+    QTest::newRow("heading on a deeper green") << green << 14.0 << true << false << 3.0;
+    QTest::newRow("message on a deeper green") << green << 12.0 << true << false << 4.5;
+    QTest::newRow("large title on white") << white << 20.0 << true << false << 3.0;
+  }
+  void redReportTextIsDrawnInARedThatReads() {
+    QFETCH(QColor, background);
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, colouredAfter);
+    QFETCH(double, least);
+    platform::ReportView view;
+    view.resize(700, 200);
+    const uint32_t bgr = (background.blue() << 16) | (background.green() << 8) | background.red();
+    if (!colouredAfter) platform::Form::SetBackBgr(view.canvas(), bgr);
+    core::Report r;
+    r.line("结果").fontSize(points).bold(bold).error("第1个数据必须是 1 到 9 的整数");
+    view.setReport(r);
+    if (colouredAfter) platform::Form::SetBackBgr(view.canvas(), bgr);
+    // The canvas's own layout: what it paints.
+    const platform::ReportLayout& layout = view.canvas()->layout();
+    const QColor drawn = TextItem(layout, "第1个数据必须是 1 到 9 的整数").color;
+    const double ratio = platform::ContrastRatio(drawn, background);
+    QVERIFY2(ratio >= least,
+             qPrintable(QStringLiteral("%1 on %2: %3")
+                            .arg(drawn.name(), background.name(), QString::number(ratio))));
+    QCOMPARE(drawn.hsvHue(), 0);  // still red
+    QCOMPARE(drawn.hsvSaturation(), 255);
+    QCOMPARE(TextItem(layout, "结果").color, QColor(Qt::black));
+    // Large text that reads in plain red keeps it; a message is the readable red on white.
+    if (points >= 18 && background == QColor(Qt::white)) QCOMPARE(drawn, QColor(Qt::red));
+    if (points < 14 && background == QColor(Qt::white)) QCOMPARE(drawn, platform::ReadableRed());
+  }
+
+  // On the screen: no red painted for the message is as light as plain red (4.0:1 on white); its
+  // darkest pixels, where the strokes cover them whole, stand out by 4.5:1.
+  void aRedMessageIsPaintedDarkerThanPlainRed() {
+    platform::ReportView view;
+    view.resize(700, 200);
+    core::Report r;
+    r.fontSize(10.5).error("第1个数据必须是 1 到 9 的整数");
+    view.setReport(r);
+    const QImage shot = view.canvas()->grab().toImage();
+    QColor darkest;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        if (c.red() < c.green() + 60 || c.red() < c.blue() + 60) continue;  // not red
+        if (!darkest.isValid() || c.lightness() < darkest.lightness()) darkest = c;
+      }
+    }
+    QVERIFY2(darkest.isValid(), "no red is painted");
+    QVERIFY2(platform::ContrastRatio(darkest, Qt::white) >= platform::kTextContrast,
+             qPrintable(darkest.name()));
   }
 
   // The Song face draws its Chinese characters up to two pixels above the ascent it states

@@ -3,7 +3,7 @@
 // text cut at the window's edge, a refusal's note over its box or away from it (and a note that
 // takes the clicks of a box it covers), a chart's curve out of its frame, a text left of the
 // report and one under a button, and a scroll bar whose thumb is drawn lighter than its groove or
-// the other way round.
+// the other way round; a report text that does not stand out from its canvas.
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -178,6 +178,28 @@ class ScreenStateCheckTest : public QObject, public screenstest::ProgramScreensT
     QCOMPARE(statecheck::CanvasProblems(program_->resultsScreen(kResultsScreen)), QStringList());
     QCOMPARE(statecheck::ReportUnderControlsProblems(program_->resultsScreen(kResultsScreen)),
              QStringList());
+  }
+
+  // The reading check measures each text of a report in the colour its canvas draws it in
+  // against the canvas: a red refusal reads on the white canvas; on a canvas too dark for any
+  // text the same report does not.
+  void readingCheckMeasuresReportTextAgainstItsCanvas() {
+    startProgram(false);
+    program_->show(kEntryScreen);
+    shelltest::Type(program_->entryScreen(kEntryScreen)->box(1), QStringLiteral("3"));
+    shelltest::Click(program_->entryScreen(kEntryScreen), kSolveButton);
+    shell::ResultsScreen* results = program_->resultsScreen(kResultsScreen);
+    QVERIFY(results && results->isVisible());
+    core::ResultsOutput output;
+    output.screen.line("结果").error("第1个数据必须是 1 到 9 的整数");
+    results->showReport(std::move(output));
+    QCOMPARE(readingtest::ReportProblems(results), QStringList());
+    platform::Form::SetBackBgr(results->canvas(), 0x404040);
+    const QString problems = readingtest::ReportProblems(results).join(QLatin1Char('\n'));
+    QVERIFY2(problems.contains(QStringLiteral("\"结果\" in #000000 on #404040")),
+             qPrintable(problems));
+    QVERIFY2(problems.contains(QStringLiteral("\"第1个数据必须是 1 到 9 的整数\" in #000000")),
+             qPrintable(problems));
   }
 
   void scrollBarCheckFindsAThumbLighterThanItsGrooveOrTheOtherWayRound() {

@@ -4,11 +4,13 @@
 // "算法2" on a sheet with a bad cell shows the red line naming it; the workbook file is never
 // written; a missing workbook and a typed file number behave as the main screen says. The main
 // screen shows the model of a linear programme and the flow charts of a solve and of a pivot,
-// readable on the smallest screen too.
+// readable on the smallest screen too; its report keeps its text size there.
 #include <QFile>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include "edition_screens_fixture.h"
+#include "platform/report_layout.h"
 #include "platform/screen_fit.h"
 #include "spreadsheet/linprog1/linprog1_pictures.h"
 #include "spreadsheet/linprog1/linprog1_screens.h"
@@ -155,6 +157,45 @@ class Linprog1ScreensTest : public QObject, public EditionScreensFixture {
     Click(workbookScreen(), lp1::kAlgorithmOneButton);
     QVERIFY(results()->isVisible());
     QVERIFY(results()->reportText().contains(QStringLiteral("生产计划例题")));
+  }
+
+  // The report is read, not pressed: on a screen of 1024 x 768, where the screen is drawn
+  // smaller, its answers ("Ｘ( 2 )= 1.2195…", "目标函数值：-18.658…") keep the size they have on
+  // 1280 x 800 and the report scrolls; "返回" stays in view.
+  void theReportKeepsItsTextSizeOnTheSmallestScreen() {
+    begin();
+    storeWorkbook(QStringLiteral("LINPROG2.XLS"), kExample);
+    Tick(mainScreen(), 5);  // "第2个文件"
+    Click(mainScreen(), lp1::kExcelButton);
+    QStringList drawn[2];  // each answer's text and height, on each screen
+    const auto realScreen =
+        qScopeGuard([] { platform::SetAvailableScreenSizeForTesting(std::nullopt); });
+    const QSize screens[] = {QSize(1280, 800), QSize(1024, 768)};
+    for (int s = 0; s < 2; ++s) {
+      platform::SetAvailableScreenSizeForTesting(screens[s]);
+      results()->hide();
+      Click(workbookScreen(), lp1::kAlgorithmOneButton);
+      QVERIFY(results()->isVisible());
+      // The canvas's own layout: what it paints.
+      results()->canvas()->layout().forEachItem([&](const platform::ReportDrawItem& item) {
+        const QString text = QString::fromUtf8(item.text.data(), item.text.size());
+        if (text.contains(QStringLiteral("目标函数值")) || text.contains(QStringLiteral("Ｘ("))) {
+          drawn[s] << QStringLiteral("\"%1\" %2 pixels high, %3 points")
+                          .arg(text)
+                          .arg(item.bounds.height())
+                          .arg(item.face->font().pointSizeF());
+        }
+      });
+      auto* back = results()->findChild<QPushButton*>(lp1::kBackButton);
+      QVERIFY(back);
+      const QRect place(back->mapTo(results(), QPoint(0, 0)), back->size());
+      QVERIFY2(results()->rect().contains(place), "\"返回\" is out of view");
+      Click(results(), lp1::kBackButton);
+    }
+    // The screen is drawn smaller on the smaller screen; the report is not.
+    QVERIFY(results()->scale() < 0.8);
+    QVERIFY(drawn[0].size() >= 8);  // the two solutions' variables and objectives
+    QCOMPARE(drawn[1], drawn[0]);
   }
 
   void aMissingWorkbookIsAMessage() {

@@ -10,7 +10,8 @@
 //   workbook with the sheet's last number typed as letters.
 // - LargestProblemResults: the results screen of every largest problem the manifest lists
 //   (each count at the top of its declared limit), as its solve shows it and after each of
-//   its buttons that add to its report.
+//   its buttons that add to its report; its report is drawn at the same size on both screens
+//   (a form drawn smaller on the smaller screen scrolls its report instead).
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -350,11 +351,20 @@ class LargestProblemResults : public QObject, EveryProgramFixture {
     QVERIFY(program);
     const core::manifest::Example& example = program->largest[index];
     QStringList problems;
+    std::vector<double> firstHeights;  // the report's text heights on the first screen
     for (const QSize size : kScreens) {
       ScreenSize screen(size);
       startProgram(name, &example);
       shell::ResultsScreen* results = solveLargest(name, example);
       QVERIFY2(results, "the solve shows no results screen");
+      const std::vector<double> heights = readingtest::DrawnTextHeights(results);
+      QVERIFY2(!heights.empty(), "the report shows no text");
+      if (firstHeights.empty()) firstHeights = heights;
+      if (heights != firstHeights) {
+        problems << QStringLiteral("%1: the report's texts are drawn %2 pixels high, on %3 %4")
+                        .arg(SizeName(size), readingtest::Said(heights), SizeName(kScreens[0]),
+                             readingtest::Said(firstHeights));
+      }
       // The problem is admitted: no red line of its report refuses a box (a red notice may
       // stand there: "请耐心等待！").
       for (const QString& red : redLines(results)) QVERIFY2(!SaysRefusal(red), qPrintable(red));

@@ -6,8 +6,9 @@
 //   message line that is empty until it says something;
 // - HiddenTextProblems: no text of a label lies under a box, a button or a filled label that
 //   is stacked above it;
-// - ReportProblems: on a results screen, every text of the report stands out from the screen
-//   behind it (a ratio of at least 3: the report's plain red on white, 4.0, passes), no
+// - ReportProblems: on a results screen, every text of the report, in the colour its canvas
+//   draws it in, stands out from the canvas behind it as any text must (4.5, or 3 for large
+//   text: plain red on white, 4.0, fails unless large), no
 //   text is printed over another text of the report (a line printed again in its very place
 //   is the same line; the blanks at a text's ends print nothing), and ReportRoomProblems: a
 //   message or note (a text in a colour of its own) stands whole in the view, as the report
@@ -40,6 +41,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/colors.h"
 #include "platform/form.h"
 #include "platform/form_scale.h"
 #include "platform/program.h"
@@ -52,23 +54,14 @@
 
 namespace readingtest {
 
-inline constexpr double kMinContrast = 4.5;
-inline constexpr double kMinLargeContrast = 3.0;
+inline constexpr double kMinContrast = platform::kTextContrast;
+inline constexpr double kMinLargeContrast = platform::kLargeTextContrast;
 
 // Relative luminance of a colour (0 black .. 1 white).
-inline double Luminance(const QColor& colour) {
-  const auto channel = [](double c) {
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-         0.0722 * channel(colour.blueF());
-}
+inline double Luminance(const QColor& colour) { return platform::RelativeLuminance(colour); }
 
 // How much the lighter of two colours outshines the darker: 1 (the same) to 21.
-inline double Contrast(const QColor& a, const QColor& b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+inline double Contrast(const QColor& a, const QColor& b) { return platform::ContrastRatio(a, b); }
 
 // The colour behind `w`: the background of the first of it and its parents that fills one.
 inline QColor ColourBehind(const QWidget* w) {
@@ -78,9 +71,7 @@ inline QColor ColourBehind(const QWidget* w) {
   return Qt::white;
 }
 
-inline bool LargeText(const QFont& font) {
-  return font.pointSizeF() >= 18 || (font.bold() && font.pointSizeF() >= 14);
-}
+inline bool LargeText(const QFont& font) { return platform::IsLargeText(font); }
 
 inline QString ColourName(const QColor& c) { return c.name(QColor::HexRgb).toUpper(); }
 
@@ -335,17 +326,9 @@ inline QRectF InkedBounds(const platform::ReportDrawItem& item) {
 
 // The report of `canvas` laid out as the canvas lays it out when drawn `scale` times its
 // designed size (ReportCanvas::setScale): its twips, its fonts and its base font that much
-// smaller or larger.
+// smaller or larger, its texts in the colours the canvas draws them in.
 inline platform::ReportLayout LayoutAt(platform::ReportCanvas* canvas, double scale) {
-  platform::LayoutTarget target;
-  target.device = canvas;
-  target.pixelsPerTwip = scale / platform::kTwipsPerPixel;
-  target.fontScale = scale;
-  target.baseFont = canvas->font();
-  if (scale != 1 && target.baseFont.pointSizeF() > 0) {
-    target.baseFont.setPointSizeF(target.baseFont.pointSizeF() * scale);
-  }
-  return platform::ReportLayout(canvas->report(), target);
+  return platform::ReportLayout(canvas->report(), canvas->layoutTarget(scale));
 }
 
 // The report of `results` laid out as its canvas draws it at its designed size.
@@ -353,10 +336,34 @@ inline platform::ReportLayout CanvasLayout(shell::ResultsScreen* results) {
   return LayoutAt(results->canvas(), 1);
 }
 
-// The report of `results` laid out as its canvas draws it now (a form drawn smaller draws its
-// report smaller).
+// The report of `results` laid out as its canvas draws it now (a canvas on a form drawn
+// smaller may draw its report smaller).
 inline platform::ReportLayout DrawnLayout(shell::ResultsScreen* results) {
-  return LayoutAt(results->canvas(), platform::FormScale::FactorOf(results->canvas()));
+  return LayoutAt(results->canvas(), results->canvas()->scale());
+}
+
+// The heights the canvas of `results` draws the texts of its report's first screenful at now
+// (a canvas on a form drawn smaller may draw them smaller), each once, lowest first, in pixels:
+// the report's text sizes, whatever its texts say (a simulation's differ from run to run).
+inline std::vector<double> DrawnTextHeights(shell::ResultsScreen* results) {
+  std::vector<double> heights;
+  const QRectF firstScreen(-1e9, -1e9, 2e9, 1e9 + 800);
+  DrawnLayout(results).forEachItemIn(firstScreen, [&](const platform::ReportDrawItem& item) {
+    if (item.kind != platform::ReportDrawItem::Kind::kText || item.text.empty()) return;
+    const double height = item.bounds.height();
+    if (std::find(heights.begin(), heights.end(), height) == heights.end()) {
+      heights.push_back(height);
+    }
+  });
+  std::sort(heights.begin(), heights.end());
+  return heights;
+}
+
+// Heights said as "13 16 21".
+inline QString Said(const std::vector<double>& heights) {
+  QStringList said;
+  for (const double h : heights) said << QString::number(h);
+  return said.join(QLatin1Char(' '));
 }
 
 // How far down the canvas shows `layout`: the ink above its top and two pixels more.
@@ -451,9 +458,12 @@ inline QStringList ReportProblems(shell::ResultsScreen* results) {
     if (item.kind != platform::ReportDrawItem::Kind::kText) return;
     const QString text = TextOf(item);
     if (text.trimmed().isEmpty()) return;
-    if (Contrast(item.color, back) < kMinLargeContrast) {
-      problems << QStringLiteral("\"%1\" in %2 on %3")
-                      .arg(text, ColourName(item.color), ColourName(back));
+    const double least = platform::LeastContrast(item.face->font());
+    if (const double ratio = Contrast(item.color, back); ratio < least) {
+      problems << QStringLiteral("\"%1\" in %2 on %3 (contrast %4, needs %5)")
+                      .arg(text, ColourName(item.color), ColourName(back))
+                      .arg(ratio, 0, 'f', 2)
+                      .arg(least, 0, 'f', 1);
     }
     texts.push_back(item);
   });
