@@ -149,7 +149,7 @@ TEST(NetReport, FaultMessagesNameTheNodeOrRow) {
 
 // The entry screen holds 25 node rows: a slot file that announces more (its rows 26 and on
 // in records 22 to 26, which only another program writes) is refused by its count, naming
-// the value and the range, on the load and on both buttons.
+// the value and the range, on the load, and neither button adds to the refusal.
 TEST(NetReport, ACountBeyondTheEntryScreensRowsIsRefused) {
   std::vector<NetRowText> rows;
   for (int k = 1; k <= 27; ++k) {
@@ -161,12 +161,10 @@ TEST(NetReport, ACountBeyondTheEntryScreensRowsIsRefused) {
     for (const std::vector<NetButton>& presses :
          std::vector<std::vector<NetButton>>{{}, {NetButton::kCritical}, {NetButton::kShortest}}) {
       const core::ResultsOutput out = Results(NetNetwork(count, rows), presses, kNetReadLastRecord);
-      // The load says it, and a press says it again on its own line, in the same words.
-      const std::vector<std::string> red = slot_test::RedLines(out.screen);
-      EXPECT_EQ(red.size(), presses.size() + 1);
-      for (const std::string& line : red) {
-        EXPECT_EQ(line, "结点总数必须是 2 到 25 的整数（输入的是“" + count + "”）");
-      }
+      // The load says it, once: a press adds nothing to a refused network.
+      EXPECT_EQ(
+          slot_test::RedLines(out.screen),
+          std::vector<std::string>{"结点总数必须是 2 到 25 的整数（输入的是“" + count + "”）"});
       EXPECT_EQ(DumpText(out).find("总长度"), std::string::npos);
     }
   }
