@@ -151,11 +151,12 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
     }
   }
 
-  // What a press refused: the box its note is about (a screen that says a refusal in a label
-  // of its own names no box), or nothing.
+  // What a press refused: the box its note is about, or the label of the screen's own that
+  // says the refusal (naming no box); or nothing.
   struct Refusal {
     bool shown = false;
     QLineEdit* box = nullptr;
+    QLabel* label = nullptr;
   };
 
   // Presses `button` on `entry`: what it refuses (its note, or a red label of the screen's own
@@ -167,14 +168,14 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
     QCoreApplication::processEvents();
     QLabel* note = entry->limitMessage();
     if (entry->isVisible() && note && note->isVisible()) {
-      return {true, qobject_cast<QLineEdit*>(entry->focusWidget())};
+      return {true, qobject_cast<QLineEdit*>(entry->focusWidget()), nullptr};
     }
     for (QLabel* label : entry->findChildren<QLabel*>()) {
       const QColor ink = label->palette().color(label->foregroundRole());
       const bool red = ink.red() > 2 * ink.green() && ink.red() > 2 * ink.blue();
       if (entry->isVisible() && label->isVisible() && !label->text().isEmpty() &&
           label->text() != before.value(label) && red) {
-        return {true, nullptr};
+        return {true, nullptr, label};
       }
     }
     program_->show(entry->objectName());
@@ -237,6 +238,7 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
     saveScreenshot(name, entry, QStringLiteral("_refused_") + sizeName_);
     QStringList problems = statecheck::StateProblems(entry);
     if (refused.box) problems << limitcheck::RefusalNoteProblems(entry, refused.box);
+    if (refused.label) problems << limitcheck::NoteCoverProblems(entry, refused.label);
     for (QString& p : problems) p = formName + QStringLiteral(": ") + p;
     return problems;
   }
