@@ -4,10 +4,10 @@
 // thumbs where their views are, and on a results screen its report: no text on text, on its
 // canvas, drawings inside their frames):
 // - RefusedEntryScreens: every entry screen refusing one box: its first button with declared
-//   limits pressed with the last box of the table's last row holding a number far beyond any
-//   limit, on the program's largest problem (or its shipped example); the refusal's note
-//   stands whole beside its box and clear of it. An edition's start screen refusing its
-//   workbook with the sheet's last number typed as letters.
+//   limits pressed with the first box of each row of the table in turn, then the last box of
+//   the table's last row, holding a number far beyond any limit, on the program's largest problem
+//   (or its shipped example); the refusal's note stands whole beside its box and clear of it. An
+//   edition's start screen refusing its workbook with the sheet's last number typed as letters.
 // - LargestProblemResults: the results screen of every largest problem the manifest lists
 //   (each count at the top of its declared limit), as its solve shows it and after each of
 //   its buttons that add to its report.
@@ -183,6 +183,29 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
     return {};
   }
 
+  // The first box of each row of `button`'s limits refused in turn (the table's other boxes
+  // holding what they held): where each note stands (RefusalNoteProblems), said with the box.
+  QStringList refuseEachRow(shell::EntryScreen* entry, const shell::ButtonSpec& button) {
+    QStringList problems;
+    for (const core::BoxLimit& row : button.limits) {
+      const std::vector<core::RowMember> members =
+          core::RowMembers(row, button.limits, entry->limitCells());
+      QLineEdit* box = members.empty() ? nullptr : entry->limitBox(members.front().box);
+      QWidget* area = box && entry->panel()->isAncestorOf(box) ? entry->panel() : entry->content();
+      if (!box || !shell::TakesTyping(box, area)) continue;
+      const QString kept = box->text();
+      TypeFarOut(box);
+      const Refusal refused = press(entry, button.name);
+      if (refused.box) {
+        for (const QString& p : limitcheck::RefusalNoteProblems(entry, refused.box)) {
+          problems << QString::fromStdString(members.front().name) + QStringLiteral(": ") + p;
+        }
+      }
+      shelltest::Type(box, kept);
+    }
+    return problems;
+  }
+
   // Entry screen `formName` refusing one box; the problems of the screen then. The box: the
   // last box of the last row of the first table of limits a button declares; for a screen
   // whose buttons check tables of their own, the first box holding a number that a solve
@@ -207,9 +230,11 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
       }
     }
     Refusal refused;
+    QStringList problems;
     if (!declared.empty()) {
       const std::vector<core::BoxLimit>& limits = declared.front()->limits;
       if (!core::CheckBoxes(limits, entry->limitCells())) {
+        problems << refuseEachRow(entry, *declared.front());
         for (auto row = limits.rbegin(); row != limits.rend(); ++row) {
           const std::vector<core::RowMember> members =
               core::RowMembers(*row, limits, entry->limitCells());
@@ -234,9 +259,11 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
         shelltest::Type(box, kept);
       }
     }
-    if (!refused.shown) return {formName + QStringLiteral(": no box could be refused")};
+    if (!refused.shown) problems << QStringLiteral("no box could be refused");
+    if (!refused.shown)
+      return {formName + QStringLiteral(": ") + problems.join(QStringLiteral("; "))};
     saveScreenshot(name, entry, QStringLiteral("_refused_") + sizeName_);
-    QStringList problems = statecheck::StateProblems(entry);
+    problems << statecheck::StateProblems(entry);
     if (refused.box) problems << limitcheck::RefusalNoteProblems(entry, refused.box);
     if (refused.label) problems << limitcheck::NoteCoverProblems(entry, refused.label);
     for (QString& p : problems) p = formName + QStringLiteral(": ") + p;

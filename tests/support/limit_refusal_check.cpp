@@ -132,11 +132,21 @@ QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box) {
   const std::vector<SeenControl> controls = SeenControls(entry, note);
   QList<QWidget*> covered;
   for (const SeenControl& c : controls) {
-    if (c.place.intersects(noteRect) && !covered.contains(c.control)) covered << c.control;
-  }
-  for (QWidget* control : covered) {
-    problems << said + (control == box ? QStringLiteral("covers its box")
-                                       : QStringLiteral("covers ") + layouttest::Name(control));
+    if (!c.place.intersects(noteRect) || covered.contains(c.control)) continue;
+    covered << c.control;
+    const QString where = QStringLiteral(" (note at %1, %2, %3 x %4; it at %5, %6, %7 x %8)")
+                              .arg(noteRect.x())
+                              .arg(noteRect.y())
+                              .arg(noteRect.width())
+                              .arg(noteRect.height())
+                              .arg(c.place.x())
+                              .arg(c.place.y())
+                              .arg(c.place.width())
+                              .arg(c.place.height());
+    problems << said +
+                    (c.control == box ? QStringLiteral("covers its box")
+                                      : QStringLiteral("covers ") + layouttest::Name(c.control)) +
+                    where;
   }
   if (boxRect.isEmpty()) problems << said + QStringLiteral("names a box out of view");
   // How far apart the two stand across and down (0 or less where they overlap that way).
