@@ -12,6 +12,7 @@
 #include "shell/shell.h"
 #include "support/limit_refusal_check.h"
 #include "support/qtest_registry.h"
+#include "support/screen_state_check.h"
 #include "support/screens_test_support.h"
 
 using namespace screenstest;
@@ -221,7 +222,9 @@ class RefusalNoteTest : public QObject, public ProgramScreensTest {
     QLabel* note = entry->limitMessage();
     QVERIFY(note && note->isVisible());
     QCOMPARE(entry->messageLine(), static_cast<QWidget*>(note));
-    const QStringList problems = limitcheck::RefusalNoteProblems(entry, refused);
+    QStringList problems = limitcheck::RefusalNoteProblems(entry, refused);
+    // Its words and colours read as every text of the screen does.
+    problems << statecheck::StateProblems(entry);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     // Under the scrolled content, which shows all of the form, as wide as the window; the
     // window with its frame still fits the screen.
