@@ -297,7 +297,7 @@ void EntryScreen::placeNote(QLineEdit* box) {
   if (messageLine() == note) setMessageLine(nullptr);
   if (note->parentWidget() != content()) note->setParent(content());
   if (const std::optional<QPoint> at =
-          FreePlaceNear(note, near, shown, TakenPlaces(content(), note))) {
+          FreePlaceNear(note, near, shown, TakenPlaces(content(), {note, box}))) {
     note->move(*at);
     return;
   }

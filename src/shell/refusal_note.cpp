@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
 #include "platform/colors.h"
@@ -17,8 +18,8 @@
 namespace shell {
 namespace {
 
-constexpr int kGap = 3;    // between the note and its box
-constexpr int kClear = 2;  // between the note and anything else
+constexpr int kGap = 4;    // between the note and its box
+constexpr int kClear = 6;  // between the note and anything else
 constexpr int kFrame = 2;  // the red frame's width
 
 // A control a student uses as one thing, whatever widgets it is made of.
@@ -160,15 +161,19 @@ void FitNote(QLabel* note, int widest) {
                      std::max(note->heightForWidth(width), note->minimumSizeHint().height()));
 }
 
-std::vector<QRect> TakenPlaces(const QWidget* content, const QWidget* except) {
+std::vector<QRect> TakenPlaces(const QWidget* content,
+                               std::initializer_list<const QWidget*> except) {
   std::vector<QRect> taken;
   const auto add = [&](const QWidget* w, const QRect& r) {
     const QRect place = OnContent(w, r, content);
     if (!place.isEmpty()) taken.push_back(place);
   };
+  const auto excepted = [&except](const QWidget* w) {
+    return std::any_of(except.begin(), except.end(),
+                       [w](const QWidget* e) { return e && (w == e || e->isAncestorOf(w)); });
+  };
   for (const QWidget* w : content->findChildren<QWidget*>()) {
-    if (!w->isVisible() || w->isWindow() || InsideControl(w, content)) continue;
-    if (except && (w == except || except->isAncestorOf(w))) continue;
+    if (!w->isVisible() || w->isWindow() || InsideControl(w, content) || excepted(w)) continue;
     if (const auto* label = qobject_cast<const QLabel*>(w)) {
       add(label, WordsPlace(label));
     } else if (IsWholeControl(w) || !HasShownChild(w)) {
@@ -182,6 +187,7 @@ std::optional<QPoint> FreePlaceNear(QLabel* note, const QRect& box, const QRect&
                                     const std::vector<QRect>& taken) {
   const auto free = [&](const QRect& place) {
     if (!shown.contains(place)) return false;
+    if (place.adjusted(1 - kGap, 1 - kGap, kGap - 1, kGap - 1).intersects(box)) return false;
     const QRect around = place.adjusted(-kClear, -kClear, kClear, kClear);
     return std::none_of(taken.begin(), taken.end(),
                         [&around](const QRect& t) { return t.intersects(around); });
@@ -229,9 +235,11 @@ std::optional<QPoint> FreePlaceNear(QLabel* note, const QRect& box, const QRect&
       }
     }
   }
-  std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-    const int ay = a.place.y(), ax = a.place.x(), by = b.place.y(), bx = b.place.x();
-    return std::tie(a.apart, a.size, ay, ax) < std::tie(b.apart, b.size, by, bx);
+  // Nearest first; of those as near, the widest note, then the one most in line with the box.
+  const auto offset = [&box](const QRect& place) { return std::abs(place.left() - box.left()); };
+  std::sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
+    const int ao = offset(a.place), bo = offset(b.place), ay = a.place.y(), by = b.place.y();
+    return std::tie(a.apart, a.size, ao, ay) < std::tie(b.apart, b.size, bo, by);
   });
   for (const Candidate& c : candidates) {
     if (free(c.place)) {

@@ -8,20 +8,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRect>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
 namespace shell {
 
-// The places of what a student sees on `content` (a form's content widget) but `except` and
-// what lies inside it: boxes, buttons, tick boxes, lists, scroll bars and pictures by their
-// rectangles, labels by the room their words (or picture) take; each cut to the panels that
-// show it and to the content.
-std::vector<QRect> TakenPlaces(const QWidget* content, const QWidget* except);
+// The places of what a student sees on `content` (a form's content widget) but the widgets of
+// `except` and what lies inside them: boxes, buttons, tick boxes, lists, scroll bars and
+// pictures by their rectangles, labels by the room their words (or picture) take; each cut to
+// the panels that show it and to the content.
+std::vector<QRect> TakenPlaces(const QWidget* content,
+                               std::initializer_list<const QWidget*> except);
 
-// Where `note` (wrapped at a width of its own) can stand clear of every place of `taken`,
-// within `shown`, nearest `box`: the note is sized for it and its place returned; nullopt
-// (the note's size as before) when `shown` has no free room that holds it.
+// Where `note` (wrapped at a width of its own) can stand a few pixels off `box` and a few more
+// off every place of `taken`, within `shown`, nearest `box`: the note is sized for it and its
+// place returned; nullopt (the note's size as before) when `shown` has no free room that holds
+// it.
 std::optional<QPoint> FreePlaceNear(QLabel* note, const QRect& box, const QRect& shown,
                                     const std::vector<QRect>& taken);
 

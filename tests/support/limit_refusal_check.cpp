@@ -49,7 +49,7 @@ bool HasShownChild(const QWidget* w) {
 // The places of the note's size beside `box`, a few pixels off it: under it, over it, to its
 // right and to its left.
 std::vector<QRect> PlacesBeside(const QRect& box, const QSize& size) {
-  const int gap = 3;
+  const int gap = 4;
   return {QRect(QPoint(box.left(), box.bottom() + 1 + gap), size),
           QRect(QPoint(box.left(), box.top() - gap - size.height()), size),
           QRect(QPoint(box.right() + 1 + gap, box.top()), size),
@@ -163,9 +163,10 @@ QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box) {
     const QRect shown = SeenPart(view, view->rect(), entry);
     for (const QRect& place : PlacesBeside(boxRect, note->size())) {
       if (!shown.contains(place)) continue;
-      const QRect clear = place.adjusted(-2, -2, 2, 2);
+      // A place counts as free with room to spare around it: a few pixels off every control.
+      const QRect clear = place.adjusted(-8, -8, 8, 8);
       const bool free = std::none_of(controls.begin(), controls.end(), [&](const SeenControl& c) {
-        return c.place.intersects(clear);
+        return c.control == box ? c.place.intersects(place) : c.place.intersects(clear);
       });
       if (free) {
         problems << said + QStringLiteral(
