@@ -18,8 +18,11 @@
 namespace shell {
 namespace {
 
-constexpr int kGap = 4;    // between the note and its box
-constexpr int kClear = 6;  // between the note and anything else
+constexpr int kGap = 4;  // between the note and its box
+// Between the note and anything else: more across, where words side by side would read as one
+// text, than down, where lines keep their usual spacing.
+constexpr int kClearAcross = 6;
+constexpr int kClearDown = 4;
 constexpr int kFrame = 2;  // the red frame's width
 
 // A control a student uses as one thing, whatever widgets it is made of.
@@ -188,7 +191,7 @@ std::optional<QPoint> FreePlaceNear(QLabel* note, const QRect& box, const QRect&
   const auto free = [&](const QRect& place) {
     if (!shown.contains(place)) return false;
     if (place.adjusted(1 - kGap, 1 - kGap, kGap - 1, kGap - 1).intersects(box)) return false;
-    const QRect around = place.adjusted(-kClear, -kClear, kClear, kClear);
+    const QRect around = place.adjusted(-kClearAcross, -kClearDown, kClearAcross, kClearDown);
     return std::none_of(taken.begin(), taken.end(),
                         [&around](const QRect& t) { return t.intersects(around); });
   };
@@ -223,10 +226,10 @@ std::optional<QPoint> FreePlaceNear(QLabel* note, const QRect& box, const QRect&
     std::vector<int> ys = {shown.top(), shown.bottom() + 1 - h, box.bottom() + 1 + kGap,
                            box.top() - kGap - h};
     for (const QRect& t : taken) {
-      xs.push_back(t.right() + 1 + kClear);
-      xs.push_back(t.left() - kClear - w);
-      ys.push_back(t.bottom() + 1 + kClear);
-      ys.push_back(t.top() - kClear - h);
+      xs.push_back(t.right() + 1 + kClearAcross);
+      xs.push_back(t.left() - kClearAcross - w);
+      ys.push_back(t.bottom() + 1 + kClearDown);
+      ys.push_back(t.top() - kClearDown - h);
     }
     for (int x : Within(xs, shown.left(), shown.right() + 1 - w)) {
       for (int y : Within(ys, shown.top(), shown.bottom() + 1 - h)) {
