@@ -2,11 +2,13 @@
 # Qt Test executable (orc_family_tests in orc_family.cmake); these helpers make them.
 
 
-# orc_gtest(NAME SOURCES... LIBS ... [SHARDS n]): one GoogleTest executable, registered with
-# CTest as one entry, or as n entries that each run a share of its cases (so ctest -j runs
-# the shares side by side).
+# orc_gtest(NAME SOURCES... LIBS ... [SHARDS n] [TIMEOUT s] [ENVIRONMENT VAR=value...]): one
+# GoogleTest executable, registered with CTest as one entry, or as n entries that each run a
+# share of its cases (so ctest -j runs the shares side by side). TIMEOUT sets each entry's time
+# limit in place of ctest's --timeout (an entry that needs a real office, say); ENVIRONMENT
+# adds to each entry's environment.
 function(orc_gtest name)
-  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
                                            POSITION_INDEPENDENT_CODE ON)
@@ -16,16 +18,25 @@ function(orc_gtest name)
   target_compile_definitions(${name} PRIVATE ORC_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    _orc_gtest_entry(${name} "QT_QPA_PLATFORM=offscreen")
     return()
   endif()
   math(EXPR last "${ARG_SHARDS} - 1")
   foreach(index RANGE ${last})
     add_test(NAME ${name}_${index} COMMAND ${name})
-    set_tests_properties(${name}_${index} PROPERTIES ENVIRONMENT
+    _orc_gtest_entry(${name}_${index}
       "QT_QPA_PLATFORM=offscreen;GTEST_SHARD_INDEX=${index};GTEST_TOTAL_SHARDS=${ARG_SHARDS}")
   endforeach()
 endfunction()
+
+# The environment and time limit of one of orc_gtest's entries (its caller's ARG_ values).
+macro(_orc_gtest_entry entry environment)
+  set(_orc_environment ${environment} ${ARG_ENVIRONMENT})
+  set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${_orc_environment}")
+  if(ARG_TIMEOUT)
+    set_tests_properties(${entry} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  endif()
+endmacro()
 
 # orc_qtest(NAME SOURCES... LIBS ...): one Qt Test executable for screens, run offscreen.
 # Each source registers its test classes with ORC_QTEST_REGISTER (support/qtest_registry.h);

@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+#include "core/unfinished_files.h"
+
 namespace core {
 
 ssize_t ReadAt(int fd, uint8_t* out, size_t size, off_t offset) {
@@ -57,13 +59,12 @@ int ReserveBytes(int fd, off_t size) {
 namespace {
 
 // The hidden file beside the target while it is being written; removed unless it took the
-// target's name.
+// target's name. Its name is registered as unfinished from before the file exists until then,
+// so a program ending on a signal meanwhile removes it too (unfinished_files.h).
 class HiddenFile {
  public:
-  explicit HiddenFile(const std::filesystem::path& target) {
-    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX"));
-    name_.assign(pattern.begin(), pattern.end());
-    name_.push_back('\0');
+  explicit HiddenFile(const std::filesystem::path& target)
+      : name_((target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string()) {
     fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
     error_ = fd_ < 0 ? errno : 0;
   }
@@ -76,17 +77,21 @@ class HiddenFile {
 
   int fd() const { return fd_; }
   int error() const { return error_; }
-  const char* name() const { return name_.data(); }
+  const char* name() { return name_.data(); }
   // Closes the descriptor and reports a delayed write error.
   int close() {
     const int rc = ::close(fd_);
     fd_ = -1;
     return rc == 0 ? 0 : errno;
   }
-  void keep() { kept_ = true; }
+  // It took the target's name: nothing to remove any more.
+  void keep() {
+    kept_ = true;
+    name_.finished();
+  }
 
  private:
-  std::string name_;
+  UnfinishedFile name_;
   int fd_ = -1;
   int error_ = 0;
   bool kept_ = false;

@@ -7,7 +7,8 @@
 // and then take the file's name in one rename. Whatever stops the save part-way (a full disk,
 // a quota, an I/O error, the program killed, a power loss) leaves the file with all its old
 // bytes or all its new ones, never a mixture; at worst a hidden ".NAME.XXXXXX" file stays
-// beside it.
+// beside it (after a SIGKILL or a power loss: a program ending on a signal it handles removes
+// the hidden file it was writing, see unfinished_files.h).
 #pragma once
 
 #include <sys/types.h>

@@ -50,8 +50,8 @@ core::ResultsOutput GoldenPage(const core::SlotFile& file) {
   PressGoldenStart(session, start, end);
   for (const char press : presses) {
     if (press == 'S') PressGoldenStart(session, start, end);
-    if (press == 'L') PressGoldenDrop(session, GoldenDrop::kLeft);
-    if (press == 'R') PressGoldenDrop(session, GoldenDrop::kRight);
+    if (press == 'L') PressGoldenDrop(session, GoldenDrop::kLeft, start, end);
+    if (press == 'R') PressGoldenDrop(session, GoldenDrop::kRight, start, end);
   }
   return GoldenOutput(session);
 }
@@ -80,9 +80,13 @@ void PressGoldenStart(GoldenSession& session, const std::string& start, const st
   WriteGoldenStart(session.state, session.drawing);
 }
 
-void PressGoldenDrop(GoldenSession& session, GoldenDrop drop) {
+void PressGoldenDrop(GoldenSession& session, GoldenDrop drop, const std::string& start,
+                     const std::string& end) {
   if (!DropGoldenEnd(session.state, drop)) {
     session.note = GoldenDropRefusal(session.state);
+    GoldenState unstarted;
+    const auto fault = session.state.started ? std::nullopt : StartGolden(start, end, unstarted);
+    if (fault) session.note = core::BoxFaultMessage(*fault);
     return;
   }
   session.note.clear();

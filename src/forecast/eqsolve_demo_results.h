@@ -44,8 +44,11 @@ struct GoldenSession {
 // refusal in the note (the state and drawing then stay).
 void PressGoldenStart(GoldenSession& session, const std::string& start, const std::string& end);
 
-// "去掉左端点" or "去掉右端点": the next row, or why the button does nothing in the note.
-void PressGoldenDrop(GoldenSession& session, GoldenDrop drop);
+// "去掉左端点" or "去掉右端点": the next row, or why the button does nothing in the note. Before
+// a demonstration has started, an interval the boxes `start` and `end` hold that "开始" would
+// refuse is named as "开始" names it (the box and its range); a good one asks for "开始".
+void PressGoldenDrop(GoldenSession& session, GoldenDrop drop, const std::string& start,
+                     const std::string& end);
 
 // What the screen shows: the drawing as the report; f1, f2, t1 and t2 once a start was
 // accepted; the note.

@@ -17,6 +17,10 @@
 namespace forecast {
 
 inline constexpr int kGoldenVisibleRows = 11;  // rows below the 11th lie under the screen's edge
+// The drawing's font (宋体, points) and how far right its values may reach (twips): left of the
+// example and its boxes at the screen's lower right.
+inline constexpr double kGoldenPoints = 10.5;
+inline constexpr double kGoldenValuesRight = 11040;
 // The shortest interval drawn: its scale 10000 / length stays a single-precision number
 // (beyond 3.4E38 from a length of about 3E-35 down).
 inline constexpr double kGoldenMinLength = 1e-30;

@@ -1,7 +1,12 @@
 #include "forecast/eqsolve_report.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/box_limits.h"
 #include "core/number_text.h"
+#include "core/report_reach.h"
+#include "forecast/label_row.h"
 
 namespace forecast {
 
@@ -11,25 +16,53 @@ constexpr int kGaussPerLine = 3;
 const std::string kHyphens(96, '-');
 const std::string kEquals(96, '=');
 
+// Where a row's values stand: the ends at X - 50 (the first row's left end at 50), the trial
+// points at X - 180, as the demonstration has always placed them; where the interval has grown
+// too short for its four values, they move apart around those places, in order, the digits of
+// each clear of the next by one character, so "2.7" and "2.8" never run together as "2.72.8".
+// Widths are the drawing's Song face on the cell model; values stay left of the example's
+// boxes at the screen's lower right.
+std::vector<double> ValuePlaces(const double (&wanted)[4], const std::string (&texts)[4]) {
+  const core::CellModel cells = core::SongCells(kGoldenPoints);
+  std::vector<LineLabel> inks;
+  std::vector<double> leads;
+  for (int i = 0; i < 4; ++i) {
+    const std::string& text = texts[i];
+    const size_t first = std::min(text.find_first_not_of(' '), text.size());
+    const size_t last = text.find_last_not_of(' ');
+    const std::string digits =
+        last == std::string::npos ? std::string() : text.substr(first, last + 1 - first);
+    leads.push_back(cells.cellTwips * core::CellWidth(text.substr(0, first)));
+    inks.push_back({wanted[i] + leads.back(), cells.cellTwips * core::CellWidth(digits)});
+  }
+  std::vector<double> places = PlaceLabels(inks, cells.cellTwips, 0, kGoldenValuesRight);
+  for (int i = 0; i < 4; ++i) places[i] -= leads[i];
+  return places;
+}
+
 // One row of the demonstration: the interval's line, the four values, the circles.
 void WriteRow(const GoldenState& s, bool first, core::Report& out) {
   const double y = GoldenRowY(s.k);
   const double xa = first ? 100 : GoldenX(s, s.a);
   out.drawLine(xa, y, GoldenX(s, s.b), y, core::kBlack);
   out.setY(y);  // the line leaves the print position on its row
-  const auto value = [&](double x, float v, bool last) {
-    out.setX(x);
+  const float values[] = {s.a, s.t1, s.t2, s.b};
+  std::string texts[4];
+  for (int i = 0; i < 4; ++i) {
+    texts[i] = first ? core::NumberTextSingle(values[i]) : core::FormatNumber(values[i], "####.#");
+  }
+  const double wanted[] = {first ? 50 : xa - 50, GoldenX(s, s.t1) - 180, GoldenX(s, s.t2) - 180,
+                           GoldenX(s, s.b) - 50};
+  const std::vector<double> places = ValuePlaces(wanted, texts);
+  for (int i = 0; i < 4; ++i) {
+    out.setX(places[i]);
     if (first) {
-      out.numSingle(v);
+      out.numSingle(values[i]);
     } else {
-      out.put(core::FormatNumber(v, "####.#"));
+      out.put(texts[i]);
     }
-    if (last) out.endl();
-  };
-  value(first ? 50 : xa - 50, s.a, false);
-  value(GoldenX(s, s.t1) - 180, s.t1, false);
-  value(GoldenX(s, s.t2) - 180, s.t2, false);
-  value(GoldenX(s, s.b) - 50, s.b, true);
+  }
+  out.endl();
   const double xs[] = {xa, GoldenX(s, s.t1), GoldenX(s, s.t2), GoldenX(s, s.b)};
   for (const double x : xs) out.drawCircle(x, y, 60, core::kRed);
   for (const double x : xs) out.drawCircle(x, y, 30, core::kBlue);

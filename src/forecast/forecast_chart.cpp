@@ -65,55 +65,35 @@ bool Crosses(const ChartFrame& box, ChartPoint from, ChartPoint to) {
   return inside && dx * dx + dy * dy > 1;
 }
 
-std::vector<ChartPoint> PlaceLabels(const ChartFrame& frame, const std::vector<ChartPoint>& anchors,
-                                    double width, double height,
-                                    const std::vector<ChartFrame>& taken,
-                                    const std::vector<ChartSegment>& lines) {
-  // The places a box's top left may take: the frame less one box.
-  const ChartFrame corners = {frame.left, frame.top, std::max(frame.left, frame.right - width),
-                              std::max(frame.top, frame.bottom - height)};
-  const auto grown = [](const ChartFrame& b, double by) {
-    return ChartFrame{b.left - by, b.top - by, b.right + by, b.bottom + by};
-  };
-  // The shifts a box may take from its anchor, nearest first: whole box heights up and down,
-  // half box widths left and right.
-  const int rows = static_cast<int>((frame.bottom - frame.top) / height) + 1;
-  const int columns = static_cast<int>(2 * (frame.right - frame.left) / width) + 1;
-  std::vector<ChartPoint> shifts;
-  for (int k = -rows; k <= rows; ++k) {
-    for (int c = -columns; c <= columns; ++c) shifts.push_back({c * width / 2, k * height});
+namespace {
+
+double PointToBox(const ChartFrame& box, ChartPoint p) {
+  const double dx = std::max({box.left - p.x, 0.0, p.x - box.right});
+  const double dy = std::max({box.top - p.y, 0.0, p.y - box.bottom});
+  return std::hypot(dx, dy);
+}
+
+double PointToLine(ChartPoint p, ChartPoint from, ChartPoint to) {
+  const double dx = to.x - from.x, dy = to.y - from.y;
+  const double length2 = dx * dx + dy * dy;
+  const double t = length2 > 0
+                       ? std::clamp(((p.x - from.x) * dx + (p.y - from.y) * dy) / length2, 0.0, 1.0)
+                       : 0.0;
+  return std::hypot(p.x - (from.x + t * dx), p.y - (from.y + t * dy));
+}
+
+}  // namespace
+
+double DistanceToBox(const ChartFrame& box, ChartPoint from, ChartPoint to) {
+  if (ClipToFrame(box, from, to)) return 0;
+  // Apart, a line and a box are nearest at an end of the line or at a corner of the box.
+  double nearest = std::min(PointToBox(box, from), PointToBox(box, to));
+  for (const ChartPoint corner :
+       {ChartPoint{box.left, box.top}, ChartPoint{box.right, box.top},
+        ChartPoint{box.left, box.bottom}, ChartPoint{box.right, box.bottom}}) {
+    nearest = std::min(nearest, PointToLine(corner, from, to));
   }
-  std::stable_sort(shifts.begin(), shifts.end(), [](const ChartPoint& a, const ChartPoint& b) {
-    return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y;
-  });
-  std::vector<ChartFrame> boxes = taken;
-  std::vector<ChartPoint> placed;
-  for (size_t label = 0; label < anchors.size(); ++label) {
-    const ChartPoint first = HeldInFrame(corners, anchors[label]);
-    const auto free = [&](ChartPoint p) {
-      const ChartFrame box = {p.x, p.y, p.x + width, p.y + height};
-      const ChartFrame clear = grown(box, kLabelGap);
-      if (std::any_of(boxes.begin(), boxes.end(),
-                      [&](const ChartFrame& b) { return Overlap(clear, b); })) {
-        return false;
-      }
-      return std::none_of(lines.begin(), lines.end(), [&](const ChartSegment& l) {
-        const bool own = l.owner == static_cast<int>(label);
-        return Crosses(own ? box : clear, l.from, l.to);
-      });
-    };
-    ChartPoint at = first;
-    for (const ChartPoint& shift : shifts) {
-      const ChartPoint p = {first.x + shift.x, first.y + shift.y};
-      if (corners.contains(p.x, p.y) && free(p)) {
-        at = p;
-        break;
-      }
-    }
-    boxes.push_back({at.x, at.y, at.x + width, at.y + height});
-    placed.push_back(at);
-  }
-  return placed;
+  return nearest;
 }
 
 ChartPoint HeldInFrame(const ChartFrame& frame, ChartPoint p) {

@@ -43,26 +43,10 @@ std::optional<std::pair<ChartPoint, ChartPoint>> DrawClippedLine(core::Report& o
 // The point held inside `frame` and rounded to whole twips (a label's place).
 ChartPoint HeldInFrame(const ChartFrame& frame, ChartPoint p);
 
-// A line drawn on the chart, which labels keep clear of. `owner` is the index of the label
-// whose curve it belongs to (that label starts where its curve ends), -1 for none.
+// A line of the chart, in twips.
 struct ChartSegment {
   ChartPoint from, to;
-  int owner = -1;
 };
-
-// How far a label keeps from another label, a box of `taken` and a line not its own, twips.
-inline constexpr double kLabelGap = 60;
-
-// Places labels of one size (twips) by their anchors: each box's top left stands at its
-// anchor, held inside `frame`, where it keeps kLabelGap clear of the labels placed before
-// it, of the boxes of `taken` and of the `lines` (its own curve only may meet its corner).
-// A box that cannot stand there takes the nearest free place inside the frame, moving by
-// whole box heights and half box widths; with none free it stays at its anchor. The labels'
-// top-left corners, in the anchors' order.
-std::vector<ChartPoint> PlaceLabels(const ChartFrame& frame, const std::vector<ChartPoint>& anchors,
-                                    double width, double height,
-                                    const std::vector<ChartFrame>& taken = {},
-                                    const std::vector<ChartSegment>& lines = {});
 
 // True when the two boxes share more than an edge.
 bool Overlap(const ChartFrame& a, const ChartFrame& b);
@@ -70,6 +54,9 @@ bool Overlap(const ChartFrame& a, const ChartFrame& b);
 // True when the line (from, to) runs through the inside of `box` (meeting its edge only, or
 // a corner, does not count).
 bool Crosses(const ChartFrame& box, ChartPoint from, ChartPoint to);
+
+// The shortest distance between the line (from, to) and `box`: 0 when the line meets it.
+double DistanceToBox(const ChartFrame& box, ChartPoint from, ChartPoint to);
 
 // Moves the print position to `p` (whole twips).
 void MoveTo(core::Report& out, ChartPoint p);

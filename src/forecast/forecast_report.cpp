@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/report_reach.h"
 #include "forecast/forecast_method.h"
+#include "forecast/forecast_trend_chart.h"
 
 namespace forecast {
 
@@ -39,20 +40,91 @@ std::string Item(const TrendFit& fit, double value, const char* pattern) {
   return fit.fitted() ? core::FormatNumber(value, pattern) : TrendStatusText(fit.status);
 }
 
-// Items of the four models, joined by the given separators (the first stands before model 1).
-void PutModels(const ForecastResult& r, const char* const separators[kTrendModels],
-               double (*value)(const TrendFit&, int), int k, const char* pattern,
-               core::Report& out) {
-  for (int m = 0; m < kTrendModels; ++m) {
-    out.put(separators[m]).put(Item(r.fits[m], value(r.fits[m], k), pattern));
-  }
-  out.endl();
-}
-
 double Coefficient(const TrendFit& fit, int k) { return fit.coefficients[k - 1]; }
 double Deviation(const TrendFit& fit, int) { return fit.deviation; }
 double Forecast(const TrendFit& fit, int j) {
   return j < static_cast<int>(fit.values.size()) ? fit.values[j] : 0.0;
+}
+
+// One line of a table: each column's separator (the first one: what leads the line) and item.
+using TableLine = std::vector<std::pair<std::string, std::string>>;
+
+// A table's lines, and which of its columns keep one place on every line.
+struct Table {
+  std::vector<TableLine> lines;
+  std::vector<bool> keepsPlace;
+};
+
+// The line of the four models' items after the given separators (the first leads the line).
+TableLine ModelLine(const ForecastResult& r, const char* const separators[kTrendModels],
+                    double (*value)(const TrendFit&, int), int k, const char* pattern) {
+  TableLine line;
+  for (int m = 0; m < kTrendModels; ++m) {
+    line.emplace_back(separators[m], Item(r.fits[m], value(r.fits[m], k), pattern));
+  }
+  return line;
+}
+
+// The models' columns after `before` other columns: a model without a fit shows why on every
+// line, and that column keeps its place.
+std::vector<bool> ModelColumns(const ForecastResult& r, int before) {
+  std::vector<bool> keeps(static_cast<size_t>(before), false);
+  for (const TrendFit& fit : r.fits) keeps.push_back(!fit.fitted());
+  return keeps;
+}
+
+// Writes the lines, each item after its separator. The numbers stand side by side as they
+// come; a column that keeps its place starts on every line where its longest line needs it
+// (blanks before its item), so a model's "不可用" stands in one column however wide the
+// numbers before it are.
+void PutTable(const Table& table, core::Report& out) {
+  std::vector<int> at(table.lines.size(), 0);  // each line's width so far, in cells
+  std::vector<std::vector<int>> blanks(table.lines.size());
+  for (size_t c = 0; c < table.keepsPlace.size(); ++c) {
+    int start = 0;
+    for (size_t l = 0; l < table.lines.size(); ++l) {
+      at[l] += core::CellWidth(table.lines[l][c].first);
+      start = std::max(start, at[l]);
+    }
+    for (size_t l = 0; l < table.lines.size(); ++l) {
+      const int pad = table.keepsPlace[c] ? start - at[l] : 0;
+      blanks[l].push_back(pad);
+      at[l] += pad + core::CellWidth(table.lines[l][c].second);
+    }
+  }
+  for (size_t l = 0; l < table.lines.size(); ++l) {
+    for (size_t c = 0; c < table.keepsPlace.size(); ++c) {
+      const auto& [separator, item] = table.lines[l][c];
+      out.put(separator).put(std::string(static_cast<size_t>(blanks[l][c]), ' ') + item);
+    }
+    out.endl();
+  }
+}
+
+// The table of the coefficients, k = 1..4: the first line after `first` by "#####.000", the
+// others after `powers` by `powerPattern`.
+Table CoefficientTable(const ForecastResult& r, const char* const first[kTrendModels],
+                       const char* const powers[kTrendModels], const char* powerPattern) {
+  Table table{{}, ModelColumns(r, 0)};
+  for (int k = 1; k <= 4; ++k) {
+    table.lines.push_back(ModelLine(r, k == 1 ? first : powers, &Coefficient, k,
+                                    k == 1 ? kHeadPattern : powerPattern));
+  }
+  return table;
+}
+
+// The table of the ten forecasts: the point's number after `lead`, then the models' values.
+void PutForecasts(const ForecastResult& r, const char* lead,
+                  const char* const separators[kTrendModels], core::Report& out) {
+  Table table{{}, ModelColumns(r, 1)};
+  for (int j = r.problem.n + 1; j <= r.problem.n + kForecastAhead; ++j) {
+    TableLine line = {{lead, core::NumberTextInteger(j) + " "}};
+    for (auto& cell : ModelLine(r, separators, &Forecast, j, kForecastPattern)) {
+      line.push_back(std::move(cell));
+    }
+    table.lines.push_back(std::move(line));
+  }
+  PutTable(table, out);
 }
 
 void WriteNonPositiveNote(const ForecastResult& r, core::Report& out) {
@@ -80,92 +152,14 @@ double RuleShift(const ForecastReportLayout& layout, const core::Report& out, si
   const double widest = core::WidestLine(out, columnsStart, kReportCells, 0, bottom - kReportTop);
   // Never so far that the note beside it would leave the chart's width.
   const double noteWidth = core::CellWidth(kNonPositiveNote[0]) * kReportCells.cellTwips;
-  const double most = kForecastChartFrame.right - kChartNoteX - noteWidth;
+  const double most = kForecastNameRoom.right - kChartNoteX - noteWidth;
   return std::clamp(std::ceil(widest + kRuleGap - kForecastRuleX), 0.0, std::floor(most));
-}
-
-// The chart of the observations and the four fitted curves, x_t = t.
-void WriteChart(const ForecastResult& r, const ForecastReportLayout& layout, double shift,
-                core::Report& out) {
-  const ForecastProblem& p = r.problem;
-  const ChartFrame& frame = kForecastChartFrame;
-  double ymin = p.y[1], ymax = p.y[1];
-  for (int i = 1; i <= p.n; ++i) {
-    ymin = std::min(ymin, p.y[i]);
-    ymax = std::max(ymax, p.y[i]);
-  }
-  if (ymax - ymin < 0.01) ymax += 1;
-  const core::Rgb ink = core::kBlack;
-  out.drawLine(200, 8000, layout.timeAxisEnd, 8000, ink).drawLine(200, 8000, 200, 4500, ink);
-  out.setX(10500).setY(7700).line("t");
-  out.setX(200).setY(4600).line(" Y(t)");
-  for (const ChartLine& mark : layout.marks) {
-    out.drawLine(mark.x1 + shift, mark.y1, mark.x2 + shift, mark.y2, ink);
-  }
-
-  // x_t = t * 11000 / (n + 5): t = 1 stands right of the Y axis (x 200) up to 50 points. On a
-  // longer series (FORECAST1 takes 90) it would stand left of it, outside the chart: there the
-  // time axis is scaled from the Y axis, its last point still left of x 11000.
-  const double wholeScale = 11000.0 / (p.n + 5);
-  const bool fromAxis = wholeScale < 200;
-  const double x0 = fromAxis ? 200 : 0;
-  const double sx = fromAxis ? (11000.0 - 200) / (p.n + 5) : wholeScale;
-  double sy = 3500.0 / (ymax - ymin);
-  if (ymax * sy > 3500) sy = 3500.0 / ymax;
-  auto point = [&](double t, double v) { return ChartPoint{x0 + t * sx, 8000 - sy * v}; };
-
-  for (int i = 1; i <= p.n; ++i) {
-    const ChartPoint c = point(i, p.y[i]);
-    if (!frame.contains(c.x, c.y)) continue;
-    out.drawCircle(ScreenTwips(c.x), ScreenTwips(c.y), 60, core::kRed);
-  }
-  const char* const names[kTrendModels] = {"一次曲线", "二次曲线", "三次曲线", "指数曲线"};
-  const int last = p.n + 4;
-  std::vector<ChartPoint> anchors;
-  std::vector<const char*> labels;
-  // Every line drawn, which the names keep clear of: the axes, then the curves' parts.
-  std::vector<ChartSegment> drawn = {{{200, 8000}, {layout.timeAxisEnd, 8000}},
-                                     {{200, 8000}, {200, 4500}}};
-  for (int m = 0; m < kTrendModels; ++m) {
-    const TrendFit& fit = r.fits[m];
-    if (!fit.fitted()) continue;
-    auto at = [&](int t) { return point(t, TrendValue(fit, t)); };
-    // The exponential curve's name belongs at the start of its last segment, the others' at
-    // the end; where that point is off the chart, at the last point of the curve drawn.
-    const int labelAt = fit.model == TrendModel::kExponential ? last - 1 : last;
-    const size_t curveStart = drawn.size();
-    std::optional<ChartPoint> anchor;
-    auto segment = [&](int t1, int t2) {
-      const auto part = DrawClippedLine(out, frame, at(t1), at(t2), ink);
-      if (!part) return;
-      drawn.push_back({part->first, part->second});
-      if (t2 <= labelAt) anchor = part->second;
-    };
-    if (fit.model == TrendModel::kLinear) {
-      segment(1, last);
-    } else {
-      for (int t = 1; t < last; ++t) segment(t, t + 1);
-    }
-    if (!anchor) continue;  // the curve misses the chart: no name
-    for (size_t k = curveStart; k < drawn.size(); ++k)
-      drawn[k].owner = static_cast<int>(anchors.size());
-    anchors.push_back(*anchor);
-    labels.push_back(names[m]);
-  }
-  const std::vector<ChartPoint> places = PlaceLabels(
-      frame, anchors, kChartLabelWidth, kChartLabelHeight, ChartAxisLabelBoxes(), drawn);
-  for (size_t k = 0; k < places.size(); ++k) {
-    MoveTo(out, places[k]);
-    out.line(labels[k]);
-  }
-  out.endl();
 }
 
 }  // namespace
 
-std::vector<ChartFrame> ChartAxisLabelBoxes() {
-  return {{200, 4600, 200 + 5 * kChartColumnWidth, 4600 + kChartLabelHeight},
-          {10500, 7700, 10500 + kChartColumnWidth, 7700 + kChartLabelHeight}};
+ChartFrame ForecastChartFrame(const ForecastReportLayout& layout) {
+  return {kChartLeft, kChartTop, layout.timeAxisEnd, kChartFoot};
 }
 
 std::string TrendStatusText(TrendStatus status) {
@@ -195,17 +189,14 @@ void WriteForecastReport(const ForecastResult& r, core::Report& out,
   const size_t columnsStart = out.opCount();
   out.line("预测模型: 一次曲线    二次曲线    三次曲线    指数曲线");
   const char* const first[] = {"模型参数: ", "/  ", "/  ", "/   "};
-  PutModels(r, first, &Coefficient, 1, kHeadPattern, out);
   const char* const powers[] = {"         ", "/  ", "/  ", "/   "};
-  for (int k = 2; k <= 4; ++k) PutModels(r, powers, &Coefficient, k, kPowerPattern, out);
   const char* const deviations[] = {"拟合偏差:  ", "    ", "    ", "   "};
-  PutModels(r, deviations, &Deviation, 0, kHeadPattern, out);
+  Table parameters = CoefficientTable(r, first, powers, kPowerPattern);
+  parameters.lines.push_back(ModelLine(r, deviations, &Deviation, 0, kHeadPattern));
+  PutTable(parameters, out);
   out.line("10个预测值:");
   const char* const forecasts[] = {"  ", "     ", "     ", "    "};
-  for (int j = r.problem.n + 1; j <= r.problem.n + kForecastAhead; ++j) {
-    out.put("  ").numInt(j);
-    PutModels(r, forecasts, &Forecast, j, kForecastPattern, out);
-  }
+  PutForecasts(r, "  ", forecasts, out);
   out.line(layout.closingRule);
   if (!r.problem.equalIntervals) {
     WriteNonPositiveNote(r, out);
@@ -217,7 +208,7 @@ void WriteForecastReport(const ForecastResult& r, core::Report& out,
     return;
   }
   const double shift = RuleShift(layout, out, columnsStart);
-  WriteChart(r, layout, shift, out);
+  WriteTrendChart(r, layout, shift, out);
   WriteNonPositiveNoteBesideChart(r, shift, out);
 }
 
@@ -228,16 +219,13 @@ void WriteForecastPrinterReport(const ForecastResult& r, core::Report& out) {
   out.line("预测模型:   一次曲线         二次曲线      三次曲线       指数曲线");
   out.line("模型参数:");
   const char* const columns[] = {"            ", "         ", "        ", "          "};
-  for (int k = 1; k <= 4; ++k) PutModels(r, columns, &Coefficient, k, kHeadPattern, out);
+  PutTable(CoefficientTable(r, columns, columns, kHeadPattern), out);
   out.line("拟合偏差:");
   const char* const deviations[] = {"            ", "            ", "           ", "          "};
-  PutModels(r, deviations, &Deviation, 0, kHeadPattern, out);
+  PutTable({{ModelLine(r, deviations, &Deviation, 0, kHeadPattern)}, ModelColumns(r, 0)}, out);
   out.line("10个预测值:");
   const char* const forecasts[] = {"     ", "          ", "          ", "          "};
-  for (int j = r.problem.n + 1; j <= r.problem.n + kForecastAhead; ++j) {
-    out.put("   ").numInt(j);
-    PutModels(r, forecasts, &Forecast, j, kForecastPattern, out);
-  }
+  PutForecasts(r, "   ", forecasts, out);
   out.line(std::string(108, '='));
   WriteNonPositiveNote(r, out);
   out.endDoc();

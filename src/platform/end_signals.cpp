@@ -7,6 +7,8 @@
 #include <QSocketNotifier>
 #include <cerrno>
 
+#include "core/unfinished_files.h"
+
 namespace platform {
 
 namespace {
@@ -17,7 +19,28 @@ constexpr int kSessionSignals[] = {SIGTERM, SIGHUP};
 // may write into it at any moment, from any thread.
 int pipeEnds[2] = {-1, -1};
 
-extern "C" void WriteSignalByte(int) {
+// Per signal: whether it came once already since the watch was armed.
+volatile sig_atomic_t asked[NSIG] = {};
+
+// Ends the program at once, as the signal's default action does, without leaving the hidden
+// file of a save it was writing.
+extern "C" void EndAtOnce(int signal) {
+  core::RemoveUnfinishedFiles();
+  struct sigaction action {};
+  action.sa_handler = SIG_DFL;
+  sigemptyset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+  // Pending while this handler runs; delivered, with its default action, as it returns.
+  raise(signal);
+}
+
+// The first signal asks the event loop to end the program; a second one ends it at once.
+extern "C" void WriteSignalByte(int signal) {
+  if (asked[signal]) {
+    EndAtOnce(signal);
+    return;
+  }
+  asked[signal] = 1;
   const int saved = errno;
   const char byte = 1;
   if (write(pipeEnds[1], &byte, 1) < 0) {
@@ -26,11 +49,11 @@ extern "C" void WriteSignalByte(int) {
   errno = saved;
 }
 
-void SetHandler(void (*handler)(int), int flags) {
+void SetHandler(void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = flags;
+  action.sa_flags = SA_RESTART;
   for (const int signal : kSessionSignals) sigaction(signal, &action, nullptr);
 }
 
@@ -54,11 +77,12 @@ void EndOnSessionSignals(QObject* owner, std::function<void()> end) {
   QObject::connect(watch, &QObject::destroyed, [watch] {
     if (current != watch) return;
     current = nullptr;
-    SetHandler(SIG_DFL, 0);
+    SetHandler(EndAtOnce);
   });
   current = watch;
   // Once per signal: a second one, while the program ends, ends it at once.
-  SetHandler(WriteSignalByte, SA_RESTART | SA_RESETHAND);
+  for (const int signal : kSessionSignals) asked[signal] = 0;
+  SetHandler(WriteSignalByte);
 }
 
 }  // namespace platform

@@ -5,7 +5,9 @@
 //
 // The signal handler itself only writes a byte into a pipe (async-signal-safe); the event loop
 // reads it and calls the program's end. The handler fires once per signal: while the program is
-// ending, a second SIGTERM or SIGHUP ends it at once, as it did before.
+// ending, a second SIGTERM or SIGHUP ends it at once, as the signal's default action does, and
+// removes the hidden file of a save it was writing (core/unfinished_files.h): a save cut short
+// leaves the stored file whole and nothing beside it.
 #pragma once
 
 #include <QObject>

@@ -15,9 +15,13 @@ namespace platform {
 namespace {
 
 constexpr double kMargin = 4;
-constexpr double kLoopLane = 18;     // room on the left for a loop's line and label
-constexpr double kSideGap = 18;      // arrow from a node to its side box
-constexpr double kSideShare = 0.28;  // of the width, for side boxes
+constexpr double kLoopLane = 18;      // room on the left for a loop's line and label
+constexpr double kSideGap = 18;       // arrow from a node to its side box
+constexpr double kHeadLength = 6;     // an arrow's head, along the arrow
+constexpr double kHeadHalfWidth = 3;  // and across it, either side of the line
+constexpr double kLabelClear = 3;     // from a label beside an arrow to the reach of its head
+constexpr double kInkClear = 2;       // from a label's ink above an arrow to the reach of its head
+constexpr double kSideShare = 0.28;   // of the width, for side boxes
 constexpr double kMaxGap = 18;
 constexpr double kMinGap = 7;
 constexpr double kLargestPoints = 9.5;
@@ -179,18 +183,40 @@ Geometry Fit(const FlowChart& chart, QSize size, bool* fits) {
   return Measure(chart, size, kSmallestPoints, kMinGap);
 }
 
-void Arrow(QPainter& p, QPointF from, QPointF to) {
+// The ink of `path` drawn with a pen of `width`: its outline at that width, and its inside
+// when it is closed.
+QPainterPath Ink(const QPainterPath& path, double width) {
+  QPainterPathStroker stroker;
+  stroker.setWidth(width);
+  QPainterPath ink = stroker.createStroke(path);
+  return path.elementAt(path.elementCount() - 1) == path.elementAt(0) ? ink.united(path) : ink;
+}
+
+// A line drawn with the painter's pen; its ink.
+QPainterPath Line(QPainter& p, QPointF from, QPointF to) {
   p.drawLine(from, to);
+  QPainterPath line(from);
+  line.lineTo(to);
+  return Ink(line, p.pen().widthF());
+}
+
+// An arrow from `from` to `to`; its ink (line and head).
+QPainterPath Arrow(QPainter& p, QPointF from, QPointF to) {
+  QPainterPath ink = Line(p, from, to);
   QPointF d = to - from;
   const double length = std::hypot(d.x(), d.y());
-  if (length < 1) return;
+  if (length < 1) return ink;
   d /= length;
   const QPointF normal(-d.y(), d.x());
-  const QPolygonF head({to, to - d * 6 + normal * 3, to - d * 6 - normal * 3});
+  const QPolygonF head({to, to - d * kHeadLength + normal * kHeadHalfWidth,
+                        to - d * kHeadLength - normal * kHeadHalfWidth, to});
   p.save();
   p.setBrush(kPictureInk);
   p.drawPolygon(head);
   p.restore();
+  QPainterPath outline;
+  outline.addPolygon(head);
+  return ink.united(Ink(outline, p.pen().widthF()));
 }
 
 void Shape(QPainter& p, NodeShape shape, const QRectF& r) {
@@ -216,8 +242,14 @@ void Shape(QPainter& p, NodeShape shape, const QRectF& r) {
   }
 }
 
+// Where an arrow's label was drawn: its line box, and the ink its glyphs cover.
+struct LabelPlace {
+  QRectF box;
+  QRectF ink;
+};
+
 // An arrow's label placed at `at` by `align`; where it was drawn (empty for no label).
-QRectF Label(QPainter& p, const QString& text, QPointF at, double points, Qt::Alignment align) {
+LabelPlace Label(QPainter& p, const QString& text, QPointF at, double points, Qt::Alignment align) {
   if (text.isEmpty()) return {};
   p.save();
   const QFont font = platform::FontFor(platform::kHei, points - 0.5);
@@ -228,11 +260,15 @@ QRectF Label(QPainter& p, const QString& text, QPointF at, double points, Qt::Al
   place.moveCenter(at);
   if (align & Qt::AlignLeft) place.moveLeft(at.x());
   if (align & Qt::AlignRight) place.moveRight(at.x());
-  if (align & Qt::AlignBottom) place.moveBottom(at.y());
-  if (align & Qt::AlignTop) place.moveTop(at.y());
-  p.drawText(place, Qt::AlignCenter, text);
+  // Drawn on its baseline, so the glyphs' ink is known to the pixel; a label above or under
+  // its line is placed by its ink's lowest or highest pixel, whatever its glyphs' descent.
+  const QRectF glyphs = fm.tightBoundingRect(text);
+  if (align & Qt::AlignBottom) place.moveTop(at.y() - glyphs.bottom() - fm.ascent());
+  if (align & Qt::AlignTop) place.moveTop(at.y() - glyphs.top() - fm.ascent());
+  const QPointF baseline(place.left(), place.top() + fm.ascent());
+  p.drawText(baseline, text);
   p.restore();
-  return place;
+  return {place, glyphs.translated(baseline)};
 }
 
 // An arrow's label, drawn once the shapes are down so that nothing covers it.
@@ -286,6 +322,7 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
   p.setPen(QPen(kPictureInk, 1.2));
   p.setFont(font);
   std::vector<PendingLabel> labels;
+  std::vector<QPainterPath> arrows;
   for (size_t i = 0; i < chart.nodes.size(); ++i) {
     const FlowNode& n = chart.nodes[i];
     const QRectF& r = rects[i];
@@ -293,23 +330,27 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
     if (!n.stops && i + 1 < chart.nodes.size()) {
       const QPointF from(r.center().x(), r.bottom());
       const QPointF to(r.center().x(), rects[i + 1].top());
-      Arrow(p, from, to);
-      labels.push_back({n.downLabel, QPointF(from.x() + 3, (from.y() + to.y()) / 2),
+      arrows.push_back(Arrow(p, from, to));
+      // Beside the line, past the reach of its head, so "-1" reads as a label.
+      labels.push_back({n.downLabel,
+                        QPointF(from.x() + kHeadHalfWidth + kLabelClear, (from.y() + to.y()) / 2),
                         Qt::AlignLeft | Qt::AlignVCenter});
     }
     // Branch to the right.
     if (!n.sideText.isEmpty()) {
       const QRectF& s = sides[i];
       const QPointF from(r.right(), r.center().y());
-      Arrow(p, from, QPointF(s.left(), from.y()));
-      labels.push_back({n.sideLabel, QPointF(from.x() + kSideGap / 2, from.y() - 1),
+      arrows.push_back(Arrow(p, from, QPointF(s.left(), from.y())));
+      // Above the line and its head.
+      labels.push_back({n.sideLabel,
+                        QPointF(from.x() + kSideGap / 2, from.y() - kHeadHalfWidth - kInkClear),
                         Qt::AlignHCenter | Qt::AlignBottom});
       if (n.sideTarget >= 0 && n.sideTarget < static_cast<int>(rects.size())) {
         const QRectF& t = rects[static_cast<size_t>(n.sideTarget)];
         const double x = s.center().x();
         const double ty = t.center().y();
-        p.drawLine(QPointF(x, s.bottom()), QPointF(x, ty));
-        Arrow(p, QPointF(x, ty), QPointF(t.right(), ty));
+        arrows.push_back(Line(p, QPointF(x, s.bottom()), QPointF(x, ty)));
+        arrows.push_back(Arrow(p, QPointF(x, ty), QPointF(t.right(), ty)));
       }
     }
     // Loop back up on the left.
@@ -317,11 +358,13 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
       const QRectF& t = rects[static_cast<size_t>(n.loopTarget)];
       const double lane = kMargin + kLoopLane / 3;
       const QPointF from(r.left(), r.center().y());
-      p.drawLine(from, QPointF(lane, from.y()));
-      p.drawLine(QPointF(lane, from.y()), QPointF(lane, t.center().y()));
-      Arrow(p, QPointF(lane, t.center().y()), QPointF(t.left(), t.center().y()));
-      labels.push_back({n.loopLabel, QPointF((lane + r.left()) / 2 + 2, from.y() - 1),
-                        Qt::AlignHCenter | Qt::AlignBottom});
+      arrows.push_back(Line(p, from, QPointF(lane, from.y())));
+      arrows.push_back(Line(p, QPointF(lane, from.y()), QPointF(lane, t.center().y())));
+      arrows.push_back(Arrow(p, QPointF(lane, t.center().y()), QPointF(t.left(), t.center().y())));
+      // Under the line, in the lane between the loop's upright and the node, where nothing
+      // else is drawn.
+      labels.push_back({n.loopLabel, QPointF((lane + r.left()) / 2, from.y() + kInkClear),
+                        Qt::AlignHCenter | Qt::AlignTop});
     }
   }
   // Shapes and texts over the lines.
@@ -347,15 +390,22 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
       p.drawText(s.adjusted(4, 0, -4, 0), kTextFlags, g.sideTexts[i]);
     }
   }
-  std::vector<QRectF> labelPlaces;
+  std::vector<QRectF> labelPlaces, labelInks;
+  std::vector<QString> labelTexts;
   for (const PendingLabel& l : labels) {
-    labelPlaces.push_back(Label(p, l.text, l.at, g.points, l.align));
+    const LabelPlace place = Label(p, l.text, l.at, g.points, l.align);
+    labelPlaces.push_back(place.box);
+    labelInks.push_back(place.ink);
+    labelTexts.push_back(l.text);
   }
   p.end();
   if (layout) {
     layout->nodes = rects;
     layout->sides = sides;
     layout->labels = labelPlaces;
+    layout->labelTexts = labelTexts;
+    layout->labelInks = labelInks;
+    layout->arrows = arrows;
     layout->texts = g.texts;
     layout->points = g.points;
     layout->fits = fits;

@@ -5,7 +5,9 @@
 // break where they say ("\n") and after punctuation, never inside a word ("返回").
 #pragma once
 
+#include <QPainterPath>
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -48,6 +50,12 @@ struct FlowChartLayout {
   std::vector<QRectF> nodes;
   std::vector<QRectF> sides;   // empty rectangle for a node without a branch
   std::vector<QRectF> labels;  // the arrows' labels ("是", "有", "无"), as drawn
+  // Each label's text and the ink its glyphs cover (empty for an arrow without a label), in
+  // the order of `labels`.
+  std::vector<QString> labelTexts;
+  std::vector<QRectF> labelInks;
+  // Every line and arrow as drawn, each with its pen's width and its head.
+  std::vector<QPainterPath> arrows;
   // Each node's and side box's text with the line breaks it was drawn with (node texts
   // first, then the side boxes' in node order).
   std::vector<QString> texts;

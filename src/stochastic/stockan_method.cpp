@@ -31,11 +31,11 @@ core::BoxLimit OrderFigure(int box, std::string name, bool divisor) {
 BoxOutcome FiguresOf(const std::vector<core::BoxLimit>& limits,
                      const std::vector<std::string>& cells, std::vector<double>& figures) {
   if (const std::optional<core::BoxFault> fault = core::CheckBoxes(limits, cells)) {
-    return {core::BoxFaultMessage(*fault), {}};
+    return {core::BoxFaultMessage(*fault), {}, fault->box};
   }
   for (const core::BoxLimit& row : limits) {
     const double v = core::BoxValue(row, cells);  // single precision
-    if (row.aboveLo && !(v > 0)) return {FigureVanishesText(row.name), {}};
+    if (row.aboveLo && !(v > 0)) return {FigureVanishesText(row.name), {}, row.box};
     if (figures.size() <= static_cast<size_t>(row.box)) figures.resize(row.box + 1);
     figures[static_cast<size_t>(row.box)] = v;
   }
@@ -174,8 +174,19 @@ int ModelOutputCount(OrderModel model) { return model == OrderModel::kModel3 ? 4
 std::vector<core::BoxLimit> OrderModelLimits(OrderModel model) {
   // R, C1 and C3 (and C2 where shortage is allowed) are divisors.
   const bool shortage = model == OrderModel::kModel2 || model == OrderModel::kGeneral;
-  return {OrderFigure(1, "R", true), OrderFigure(2, "P", false), OrderFigure(3, "C1", true),
-          OrderFigure(4, "C2", shortage), OrderFigure(5, "C3", true)};
+  return {OrderFigure(1, "R", true), OrderFigure(kSupplyBox, "P", false),
+          OrderFigure(3, "C1", true), OrderFigure(4, "C2", shortage), OrderFigure(5, "C3", true)};
+}
+
+std::vector<core::BoxLimit> SharedModelLimits(std::initializer_list<OrderModel> models) {
+  std::vector<core::BoxLimit> shared = OrderModelLimits(*models.begin());
+  for (const OrderModel model : models) {
+    const std::vector<core::BoxLimit> own = OrderModelLimits(model);
+    for (size_t i = 0; i < shared.size(); ++i) {
+      if (!own[i].aboveLo) shared[i] = own[i];  // a divisor of one model alone: any figure here
+    }
+  }
+  return shared;
 }
 
 BoxOutcome SolveOrderModel(OrderModel model, const std::vector<std::string>& cells) {
@@ -185,7 +196,7 @@ BoxOutcome SolveOrderModel(OrderModel model, const std::vector<std::string>& cel
   }
   const double r = x[1], p = x[2], c1 = x[3], c2 = x[4], c3 = x[5];
   const bool finite = model == OrderModel::kModel3 || model == OrderModel::kGeneral;
-  if (finite && !(p > r)) return {SupplyNotAboveDemandText(), {}};
+  if (finite && !(p > r)) return {SupplyNotAboveDemandText(), {}, kSupplyBox};
 
   std::vector<double> out;
   switch (model) {

@@ -3,6 +3,7 @@
 // stockan_types.h.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,9 +40,15 @@ BoxOutcome QuickEconomicOrder(const std::vector<std::string>& cells);
 // 0; P and an unused C2 any figure, a blank read as 0.
 std::vector<core::BoxLimit> OrderModelLimits(OrderModel model);
 
+// What every model of `models` (one screen's) needs of boxes 1..5: a box is a divisor (typed,
+// above 0) only where each of them divides by it; every box a figure within 1E9. The entry
+// screen's button to a model screen checks these before it saves and leaves; what one model
+// alone needs (C2 above 0 for model 2, P above R for model 3) that model's "计算" refuses.
+std::vector<core::BoxLimit> SharedModelLimits(std::initializer_list<OrderModel> models);
+
 // One model's output boxes from boxes 1..5 (R, P, C1, C2, C3 at cells[1..5]): cycle length,
 // order quantity, largest stock, largest shortage (not in model 3), least cost a day. An
-// error text in every box when OrderModelLimits refuses a box, or P is not above R where
+// error text (naming its box) when OrderModelLimits refuses a box, or P is not above R where
 // supply is finite.
 BoxOutcome SolveOrderModel(OrderModel model, const std::vector<std::string>& cells);
 

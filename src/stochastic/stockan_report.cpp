@@ -63,6 +63,14 @@ std::string FigureVanishesText(std::string_view name) {
 
 std::string SupplyNotAboveDemandText() { return "供应能力P须大于需求速度R"; }
 
+std::string ModelRefusalText(OrderModel model, std::string_view refusal) {
+  const char* name = model == OrderModel::kModel1   ? "模型1"
+                     : model == OrderModel::kModel2 ? "模型2"
+                     : model == OrderModel::kModel3 ? "模型3"
+                                                    : "一般模型";
+  return std::string(name) + "：" + std::string(refusal);
+}
+
 std::string RatioUndefinedText() { return "k+h须大于0"; }
 
 std::string SinglePeriodAnswer(int row, double demand) {

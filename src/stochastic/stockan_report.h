@@ -20,6 +20,9 @@ void WriteSafetyPrinterCopy(const SafetyResult& r, core::Report& out);
 // A positive figure so small that it is 0 in single precision, where the formulas divide by it.
 std::string FigureVanishesText(std::string_view name);
 std::string SupplyNotAboveDemandText();
+// A model screen's refusal as the entry screen says it when "返回" leads there: "模型3：" and
+// the refusal.
+std::string ModelRefusalText(OrderModel model, std::string_view refusal);
 std::string RatioUndefinedText();
 std::string SinglePeriodAnswer(int row, double demand);
 std::string SinglePeriodUndeterminedText();

@@ -110,8 +110,11 @@ core::ResultsOutput QuickOrderOutput(const std::vector<std::string>& cells) {
 }
 
 core::ResultsOutput OrderModelOutput(OrderModel model, const std::vector<std::string>& cells) {
+  return OrderModelBoxes(model, SolveOrderModel(model, cells));
+}
+
+core::ResultsOutput OrderModelBoxes(OrderModel model, const BoxOutcome& o) {
   core::ResultsOutput output;
-  const BoxOutcome o = SolveOrderModel(model, cells);
   const int count = ModelOutputCount(model);
   switch (model) {
     case OrderModel::kGeneral:

@@ -37,6 +37,9 @@ core::ResultsOutput QuickOrderOutput(const std::vector<std::string>& cells);
 // general model fills Form5's "Text2(26)".."Text2(30)", model 2 Form6's "Text7".."Text11",
 // model 3 Form6's "Text12".."Text15", model 1 Form7's "Text1".."Text5".
 core::ResultsOutput OrderModelOutput(OrderModel model, const std::vector<std::string>& cells);
+// The same boxes from a model's outcome (SolveOrderModel), for a screen that also leads the
+// student to the box a refusal names.
+core::ResultsOutput OrderModelBoxes(OrderModel model, const BoxOutcome& outcome);
 
 // Form8's "存盘计算": the cumulative column "Text3(1)".."Text3(12)", the ratio "Text3(0)" and
 // the recommendation "Text4".

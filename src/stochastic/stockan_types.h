@@ -72,15 +72,18 @@ struct SafetyResult {
 // ---- Quick economic order and the deterministic models ----
 
 // What a calculation writes into its output boxes: the figures as shortest decimal texts,
-// or the same error text in every box.
+// or the reason it refuses, with the entry box that reason names (so the screen can lead
+// the student there).
 struct BoxOutcome {
   std::optional<std::string> error;
   std::vector<std::string> texts;
+  int box = 0;  // the box a refusal names; 0: none
 };
 
 inline constexpr int kModelCells = 25;
 inline constexpr int kModelLastRecord = 6;
 inline constexpr int kModelTitleBox = 11;
+inline constexpr int kSupplyBox = 2;  // P
 
 enum class OrderModel {
   kModel1,   // no shortage, instantaneous replenishment

@@ -95,6 +95,8 @@ std::string InfeasibleText() {
          "请化为平衡运输问题后再求解！";
 }
 
+std::string AssignmentNotSquareText() { return "指派问题的行数必须等于列数"; }
+
 void WriteTransportReport(const TransportResult& r, Report& out) {
   if (r.outcome == Outcome::kRefused) {
     out.error(r.fault ? core::BoxFaultMessage(*r.fault) : "数据超出程序的范围，无法求解。");

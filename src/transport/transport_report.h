@@ -16,6 +16,9 @@ std::string UnbalancedText(float demandTotal, double supplyTotal);
 // The message of a table within the balance tolerance whose equations have no common solution.
 std::string InfeasibleText();
 
+// The entry screen's refusal of an assignment whose row and column counts differ.
+std::string AssignmentNotSquareText();
+
 void WriteTransportReport(const TransportResult& result, core::Report& screen);
 
 // The printer copy, due when the print flag reads 1 and the problem passed the balance test.

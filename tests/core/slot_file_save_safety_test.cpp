@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "core/slot_file.h"
+#include "support/event_wait.h"
 #include "support/slot_test_support.h"
 
 namespace core {
@@ -248,7 +249,8 @@ TEST(SlotFileSaveSafety, ANamedPipeIsRefusedWithoutWaiting) {
       const bool opened = SlotFile::Open(pipe, &error, access).has_value();
       return std::make_pair(opened, error.message);
     });
-    if (opening.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    if (opening.wait_for(std::chrono::milliseconds(support::kEventWaitMs)) !=
+        std::future_status::ready) {
       // Let the blocked open go, so the test can end, and report the hang.
       const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
       opening.wait();

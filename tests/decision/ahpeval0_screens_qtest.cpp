@@ -4,21 +4,24 @@
 // spoken), the same fault in the file named in the same words on both results pages, whose
 // "返回" leads back to the data, the load mode, and the worked example's pictures with the
 // click on the appendix's last matrix.
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
 #include "core/slot_file.h"
 #include "decision/ahpeval0/ahpeval0_screens.h"
+#include "decision/ahpeval0/example_pictures.h"
 #include "decision/ahpeval_examples.h"
 #include "decision/ahpeval_method.h"
 #include "decision/ahpeval_results.h"
 #include "decision/ahpeval_types.h"
 #include "platform/screen_fit.h"
 #include "platform/speech.h"
-#include "platform/text_label.h"
+#include "platform/twips.h"
 #include "support/limit_walk.h"
 #include "support/picture_check.h"
 #include "support/qtest_registry.h"
@@ -94,13 +97,27 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
   }
   void cleanup() { stop(); }
 
+  // The appendix's heading and its matrices, in the order shown.
+  static QStringList appendixNames() {
+    QStringList names{ui::kAppendixLabel};
+    for (int k = 1; k <= decision::ahpeval_ui::AppendixMatrixCount(); ++k) {
+      names << ui::AppendixMatrixName(k);
+    }
+    return names;
+  }
+
   void appendixShowsOnItsButton() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     program_->show(ui::kMainScreen);
     QCOMPARE(main->windowTitle(), QStringLiteral("层次分析"));
-    QVERIFY(!main->findChild<QLabel*>(ui::kAppendixLabel)->isVisible());
+    QCOMPARE(appendixNames().size(), 7);
+    for (const QString& name : appendixNames()) {
+      QVERIFY2(!main->findChild<QWidget*>(name)->isVisible(), qPrintable(name));
+    }
     Click(main, ui::kAppendixButton);
-    QVERIFY(main->findChild<QLabel*>(ui::kAppendixLabel)->isVisible());
+    for (const QString& name : appendixNames()) {
+      QVERIFY2(main->findChild<QWidget*>(name)->isVisible(), qPrintable(name));
+    }
   }
 
   // The worked example's three pictures are drawn on the main screen at both screen sizes, and
@@ -112,35 +129,129 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     Click(main, ui::kAppendixButton);
-    const QRect appendix = main->findChild<QLabel*>(ui::kAppendixLabel)->geometry();
-    for (const QString& name : pictures) {
-      QVERIFY2(!appendix.intersects(main->findChild<QLabel*>(name)->geometry()), qPrintable(name));
+    for (const QString& part : appendixNames()) {
+      const QRect appendix = main->findChild<QWidget*>(part)->geometry();
+      for (const QString& name : pictures) {
+        QVERIFY2(!appendix.intersects(main->findChild<QLabel*>(name)->geometry()),
+                 qPrintable(part + QLatin1Char(' ') + name));
+      }
     }
     QVERIFY(picturetest::PictureProblems(main, pictures).isEmpty());
   }
 
+  // Each of the appendix's matrices is a table, a row of the matrix to a row of the table (no
+  // rows run together on one line with " / "): every matrix whole and in view under the
+  // appendix's heading, apart from the others and above the buttons, each judgement drawn in
+  // its own cell, on both small screens; the tables hold the example's matrices, the lower
+  // triangles as typed and the reciprocals above them.
+  void appendixShowsEachMatrixAsRows() {
+    shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
+    program_->show(ui::kMainScreen);
+    Click(main, ui::kAppendixButton);
+    const int count = decision::ahpeval_ui::AppendixMatrixCount();
+    QStringList matrices;
+    for (int k = 1; k <= count; ++k) matrices << ui::AppendixMatrixName(k);
+    QStringList problems =
+        picturetest::PictureProblemsOnScreens(*program_, ui::kMainScreen, matrices);
+    problems << picturetest::ProblemsOnScreens(
+        *program_, ui::kMainScreen, [&](platform::Form* form) {
+          QStringList found;
+          const QRect heading = form->findChild<QWidget*>(ui::kAppendixLabel)->geometry();
+          for (int k = 1; k <= count; ++k) {
+            auto* picture = form->findChild<QLabel*>(matrices[k - 1]);
+            const QSize size = picture->size();
+            found << picturetest::TableTextProblems(
+                form, matrices[k - 1],
+                decision::ahpeval_ui::AppendixMatrix(k, QSizeF(size) * platform::kTwipsPerPixel));
+            const QRect place = picture->geometry();
+            if (place.top() <= heading.bottom())
+              found << matrices[k - 1] + " is not under the heading";
+            for (int other = k + 1; other <= count; ++other) {
+              if (place.intersects(form->findChild<QLabel*>(matrices[other - 1])->geometry())) {
+                found << matrices[k - 1] + " lies over " + matrices[other - 1];
+              }
+            }
+            for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+              if (button->isVisible() && place.intersects(button->geometry())) {
+                found << matrices[k - 1] + " lies over " + button->objectName();
+              }
+            }
+          }
+          return found;
+        });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+    // Read as the solve reads its boxes, each table is the matrix the program solves for the
+    // example (its reciprocal fill), and its lower triangle is the example as typed.
+    const decision::AhpExample& x = example("ahpeval_worked_example");
+    QCOMPARE(count, x.nc);
+    const decision::AhpInput solved = decision::AhpExampleInput(x);
+    decision::AhpInput shown = solved;
+    for (int k = 1; k <= count; ++k) {
+      const platform::TablePicture t = decision::ahpeval_ui::AppendixMatrix(k, QSizeF(2280, 1305));
+      QVERIFY(t.title.startsWith(QStringLiteral("B%1 ").arg(k)));
+      QCOMPARE(static_cast<int>(t.cells.size()), x.na + 1);
+      size_t next = 0;
+      for (int i = 1; i <= x.na; ++i) {
+        QCOMPARE(static_cast<int>(t.cells[i].size()), x.na + 1);
+        QCOMPARE(t.cells[i][0].text, QStringLiteral("C%1").arg(i));
+        QCOMPARE(t.cells[0][i].text, QStringLiteral("C%1").arg(i));
+        for (int j = 1; j <= x.na; ++j) {
+          const QString& b = t.cells[i][j].text;
+          QVERIFY2(!b.contains(QLatin1Char(' ')), qPrintable(b));
+          if (j < i) QCOMPARE(b, QString::fromStdString(x.alternatives[k - 1][next++]));
+          shown.boxes[decision::AlternativesBox(k, i, j)] = b.toStdString();
+        }
+      }
+      const std::vector<std::string> expected = decision::AhpCells(solved);
+      const std::vector<std::string> read = decision::AhpCells(shown);
+      for (int i = 1; i <= x.na; ++i) {
+        for (int j = 1; j <= x.na; ++j) {
+          const double want = decision::AhpEntryOf(expected, k, i, j);
+          const double got = decision::AhpEntryOf(read, k, i, j);
+          QVERIFY2(want > 0 && std::abs(got - want) <= 1e-3 * want,
+                   qPrintable(QStringLiteral("B%1 (%2, %3): %4, not %5")
+                                  .arg(k)
+                                  .arg(i)
+                                  .arg(j)
+                                  .arg(got)
+                                  .arg(want)));
+        }
+      }
+    }
+    // B1, row by row as an expert writes it.
+    const platform::TablePicture b1 = decision::ahpeval_ui::AppendixMatrix(1, QSizeF(2280, 1305));
+    const QStringList rows[] = {{"1", "1/4", "1/2"}, {"4", "1", "3"}, {"2", "1/3", "1"}};
+    for (int i = 1; i <= 3; ++i) {
+      QStringList row;
+      for (int j = 1; j <= 3; ++j) row << b1.cells[i][j].text;
+      QCOMPARE(row, rows[i - 1]);
+    }
+  }
+
   // A click on the appendix's last matrix shows the appendix and the header picture; a click
-  // on another matrix does nothing.
+  // on another matrix, or with another button, does nothing.
   void aClickOnTheLastAppendixMatrixShowsItAndTheHeaderPicture() {
     shell::MainScreen* main = program_->mainScreen(ui::kMainScreen);
     program_->show(ui::kMainScreen);
     Click(main, ui::kAppendixButton);
-    auto* appendix = main->findChild<platform::TextLabel*>(ui::kAppendixLabel);
+    const int count = decision::ahpeval_ui::AppendixMatrixCount();
+    QLabel* first = main->findChild<QLabel*>(ui::AppendixMatrixName(1));
+    QLabel* last = main->findChild<QLabel*>(ui::AppendixMatrixName(count));
     QLabel* header = main->findChild<QLabel*>(ui::kHeaderPicture);
-    QVERIFY(appendix && header && appendix->isVisible());
-    QPoint first, last;
-    for (const auto& line : appendix->lines()) {
-      if (line.text.startsWith(QStringLiteral("B1"))) first = line.ink.center().toPoint();
-      if (line.text.startsWith(ui::kAppendixLastMatrix)) last = line.ink.center().toPoint();
-    }
-    QVERIFY(!first.isNull() && !last.isNull());
+    QVERIFY(first && last && header && last->isVisible());
     header->hide();
-    QTest::mouseClick(appendix, Qt::LeftButton, {}, first);
-    QVERIFY(!header->isVisible());
-    QTest::mouseClick(appendix, Qt::RightButton, {}, last);
-    QVERIFY(!header->isVisible());
-    QTest::mouseClick(appendix, Qt::LeftButton, {}, last);
-    QVERIFY(header->isVisible() && appendix->isVisible());
+    first->hide();
+    QTest::mouseClick(main->findChild<QLabel*>(ui::AppendixMatrixName(2)), Qt::LeftButton, {},
+                      QPoint(10, 10));
+    QVERIFY(!header->isVisible() && !first->isVisible());
+    QTest::mouseClick(last, Qt::RightButton, {}, last->rect().center());
+    QVERIFY(!header->isVisible() && !first->isVisible());
+    QTest::mouseClick(last, Qt::LeftButton, {}, last->rect().center());
+    QVERIFY(header->isVisible());
+    for (const QString& name : appendixNames()) {
+      QVERIFY2(main->findChild<QWidget*>(name)->isVisible(), qPrintable(name));
+    }
     QVERIFY(picturetest::PictureProblem(main, ui::kHeaderPicture).isEmpty());
   }
 

@@ -4,21 +4,28 @@
 // a refused row count said beside its box, stored boxes kept on loading, "存盘退出" in every
 // mode), a fault refused beside its box on the investment screen and in the same words on
 // the results page, the way back from a refused result, the worked-examples screen, and the
-// pictures (the main screen's two, the rate search's flow chart, the ratio formulas and chain).
+// pictures (the main screen's two, each ratio's figure just above its own bar, the rate
+// search's flow chart, the ratio formulas and chain).
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <algorithm>
 
 #include "core/slot_file.h"
 #include "decision/inveval/inveval_pictures.h"
 #include "decision/inveval/inveval_screens.h"
 #include "decision/inveval_examples.h"
 #include "decision/inveval_results.h"
+#include "platform/drawn_picture.h"
+#include "platform/fonts.h"
 #include "platform/report_canvas.h"
+#include "support/flow_chart_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/picture_check.h"
 #include "support/qtest_registry.h"
+#include "support/screen_reading_check.h"
 #include "support/screens_test_support.h"
 
 using namespace screenstest;
@@ -258,6 +265,52 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     }
   }
 
+  // The main screen's ratio picture: each figure stands just above its own bar, centred on
+  // it, whole inside its box and the picture, clear of every other figure and bar; black on
+  // the paper, and at least 11 pixels high on both screen sizes.
+  void ratioFiguresStandJustAboveTheirOwnBars() {
+    const std::vector<ui::RatioBar> bars = ui::RatioBars();
+    QCOMPARE(bars.size(), size_t(12));  // six ratios, two years
+    const QFontMetricsF metrics(platform::FontFor(platform::kSong, ui::kRatioFigurePoints));
+    const QRectF picture(QPointF(0, 0), ui::kRatioPictureSize);
+    for (size_t i = 0; i < bars.size(); ++i) {
+      const ui::RatioBar& b = bars[i];
+      const QString at = QStringLiteral("figure %1 \"%2\"").arg(i).arg(b.text);
+      QVERIFY2(b.figure.bottom() <= b.bar.top() && b.figure.bottom() >= b.bar.top() - 3,
+               qPrintable(at + QStringLiteral(" does not stand just above its bar")));
+      QVERIFY2(qAbs(b.figure.center().x() - b.bar.center().x()) < 0.01,
+               qPrintable(at + QStringLiteral(" is not centred on its bar")));
+      QVERIFY2(metrics.horizontalAdvance(b.text) <= b.figure.width() &&
+                   metrics.height() <= b.figure.height() + 1,
+               qPrintable(at + QStringLiteral(" is wider or taller than its box")));
+      QVERIFY2(picture.contains(b.figure), qPrintable(at + QStringLiteral(" leaves the picture")));
+      for (size_t j = 0; j < bars.size(); ++j) {
+        if (j == i) continue;
+        QVERIFY2(!b.figure.intersects(bars[j].figure) && !b.figure.intersects(bars[j].bar),
+                 qPrintable(at + QStringLiteral(" runs into the bar or figure %1").arg(j)));
+      }
+    }
+    QVERIFY(readingtest::Contrast(ui::kRatioFigureInk, platform::kPicturePaper) >=
+            readingtest::kMinContrast);
+    for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
+      platform::SetAvailableScreenSizeForTesting(screen);
+      platform::Form* main = program_->form(ui::kMainScreen);
+      main->hide();
+      program_->show(ui::kMainScreen);
+      QCoreApplication::processEvents();
+      const auto* label = main->findChild<QLabel*>(ui::kRatioProgramPicture);
+      QVERIFY(label);
+      const double factor = std::min(label->width() / ui::kRatioPictureSize.width(),
+                                     label->height() / ui::kRatioPictureSize.height());
+      const double pixels = ui::kRatioFigurePoints * 96 / 72 * factor;
+      QVERIFY2(pixels >= 11, qPrintable(QStringLiteral("%1 x %2: figures %3 pixels high")
+                                            .arg(screen.width())
+                                            .arg(screen.height())
+                                            .arg(pixels)));
+    }
+    platform::SetAvailableScreenSizeForTesting(std::nullopt);
+  }
+
   // The panel "计算公式摘录": equity, then the six ratios as fractions with their lines, as
   // "参数计算" computes them; readable on a form drawn at 0.8 of its size.
   void ratioFormulasAreTheRatiosComputed() {
@@ -283,7 +336,8 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     }
   }
 
-  // The flow chart fits its place whole, at the screen's size and at 0.8 of it.
+  // The flow chart fits its place whole, at the screen's size and at 0.8 of it, and reads as
+  // every flow chart of the suite must (boxes apart, labels clear of boxes and lines).
   void rateSearchChartFitsItsPlace() {
     program_->show(ui::kInvestScreen);
     const auto* chart = investScreen()->findChild<QLabel*>(ui::kRateSearchChart);
@@ -293,6 +347,9 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
       platform::DrawFlowChart(ui::RateSearchChart(), chart->size() * factor, &layout);
       QVERIFY(layout.fits);
       QVERIFY2(layout.points >= 7, qPrintable(QString::number(layout.points)));
+      const QStringList problems =
+          flowtest::ChartProblems(ui::RateSearchChart(), chart->size() * factor);
+      QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
   }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/report.h"
@@ -180,11 +182,50 @@ TEST(GoldenSection, StartingAgainDrawsAfresh) {
   PressGoldenStart(once, "1", "4");
   GoldenSession again;
   PressGoldenStart(again, "0", "3");
-  PressGoldenDrop(again, GoldenDrop::kLeft);
-  PressGoldenDrop(again, GoldenDrop::kRight);
+  PressGoldenDrop(again, GoldenDrop::kLeft, "0", "3");
+  PressGoldenDrop(again, GoldenDrop::kRight, "0", "3");
   PressGoldenStart(again, "1", "4");
   EXPECT_EQ(core::ReportToText(again.drawing), core::ReportToText(once.drawing));
   EXPECT_FALSE(core::ReportToText(once.drawing).empty());
+}
+
+// A drop pressed before a demonstration has started says what stands in the way: the interval's
+// refused box with its range, as "开始" says it, or, on a good interval, that "开始" comes first;
+// on the page's presses as on the screen.
+TEST(GoldenSection, ADropBeforeAStartSaysWhy) {
+  for (const auto& [a, b, said] : std::vector<std::tuple<std::string, std::string, std::string>>{
+           {"12abc", "3", "区间起点必须是 -1E15 到 1E15 之间的数（输入的是“12abc”）"},
+           {"1E300", "3", "区间起点必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）"},
+           {"1.5E15", "3", "区间起点必须是 -1E15 到 1E15 之间的数（输入的是“1.5E15”）"},
+           {"0", "12abc", "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“12abc”）"},
+           {"0", "1E300", "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）"},
+           {"0", "1.5E15", "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“1.5E15”）"},
+           {"3", "3", "区间终点必须大于区间起点（输入的是“3”）"},
+           {"0", "3", "请先输入区间，点击“开始”。"}}) {
+    GoldenSession pressed;
+    for (const GoldenDrop drop : {GoldenDrop::kLeft, GoldenDrop::kRight}) {
+      PressGoldenDrop(pressed, drop, a, b);
+      EXPECT_EQ(pressed.note, said) << a << " " << b;
+    }
+    EXPECT_FALSE(pressed.state.started);
+    EXPECT_TRUE(core::ReportToText(pressed.drawing).empty());
+    // "开始", then a drop: on a refused interval the drop says the refusal again; on a good one
+    // it draws the next row.
+    const bool refused = said.find("开始") == std::string::npos;
+    GoldenSession started;
+    PressGoldenStart(started, a, b);
+    PressGoldenDrop(started, GoldenDrop::kLeft, a, b);
+    EXPECT_EQ(started.note, refused ? said : "") << a << " " << b;
+    EXPECT_EQ(started.state.k, refused ? 0 : 2);
+    slot_test::SlotFolder folder;
+    const core::SlotFile file = folder.Write(
+        "boxes.dat",
+        {{1, core::Record{" ", " ", " ", " ", " "}}, {2, core::Record{a, b, "R", "", ""}}});
+    const core::ResultsOutput page = EqsolveDemoPages()[1].compute(file);
+    ASSERT_FALSE(page.boxes.empty());
+    EXPECT_EQ(page.boxes.back(),
+              (std::pair<std::string, std::string>{kNoteName, refused ? said : ""}));
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // solved by both methods, a box beyond its limit refused beside it (and in the same words on
 // the results page), a long title refused at save, the load mode, the quadratic screen (roots, the
 // linear case, boxes cleared on each press, "返回" ending the program) and the golden-section
-// screen (start, drops, their limits, back); both show what their results pages give for the same
+// screen (start, drops, their limits, back, the values of every row clear of each other, the drop
+// buttons saying why they cannot act); both show what their results pages give for the same
 // boxes and presses.
 #include <QDir>
 #include <QFileInfo>
@@ -15,10 +16,14 @@
 #include "forecast/eqsolve/eqsolve_screens.h"
 #include "forecast/eqsolve_examples.h"
 #include "forecast/eqsolve_results.h"
+#include "platform/form_scale.h"
 #include "platform/report_canvas.h"
+#include "platform/screen_fit.h"
+#include "support/form_layout_check.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
+#include "support/screen_reading_check.h"
 #include "support/screens_test_support.h"
 
 using namespace screenstest;
@@ -235,11 +240,10 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     shell::ShellScreen* g = fromMain(ui::kGoldenButton, ui::kGoldenScreen);
     QVERIFY(g && g->isVisible());
     auto* dropLeft = g->findChild<QPushButton*>(ui::kDropLeftButton);
-    QVERIFY(!dropLeft->isEnabled());  // nothing to drop before "开始"
+    QVERIFY(dropLeft->isEnabled());  // pressed before "开始", it says why it cannot act
     Type(Box(g, ui::kEndBox), QStringLiteral("0"));
     Click(g, ui::kStartButton);
     QVERIFY(Note(g, ui::kGoldenNote).contains(QStringLiteral("区间终点必须大于区间起点")));
-    QVERIFY(!dropLeft->isEnabled());
     Type(Box(g, ui::kEndBox), QStringLiteral("3"));
     Click(g, ui::kStartButton);
     QCOMPARE(Note(g, ui::kGoldenNote), QString());
@@ -253,7 +257,7 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(drawing.contains(QStringLiteral("@line 3919.6181640625 3900 10099 3900")));
     QCOMPARE(Box(g, ui::kT1Box)->text(), QStringLiteral(" 1.854228"));  // 1.146 + 1.854 x 0.382
     for (int row = 3; row <= 11; ++row) Click(g, ui::kDropRightButton);
-    QVERIFY(!dropLeft->isEnabled());  // the eleventh row is the last on the screen
+    QCOMPARE(Note(g, ui::kGoldenNote), QString());  // the eleventh row, the last, is drawn
     // The page with the same interval and presses draws the same rows and fills the same
     // boxes (the refused first start drew nothing).
     storeBoxes({"0", "3", "L" + std::string(9, 'R'), "", ""});
@@ -263,6 +267,167 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
              QString::fromStdString(core::ReportToText(page.screen)));
     Click(g, ui::kGoldenBackButton);
     QVERIFY(program_->screen(ui::kMainScreen)->isVisible());
+  }
+
+  // Every row's values stay readable however short the interval grows, on the designed screen
+  // and drawn smaller on 1280 x 800 and 1024 x 768: no value is printed over another, each row's
+  // four values read from left to right in the order of their points (a, t1, t2, b), and all
+  // stand on the drawing left of the example's boxes.
+  void goldenValuesNeverRunTogether_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("presses");  // L, R, or B: the end beyond the worse trial point
+    QTest::newRow("towards the right end") << "0"
+                                           << "3" << QString(10, QLatin1Char('L'));
+    QTest::newRow("towards the left end") << "0"
+                                          << "3" << QString(10, QLatin1Char('R'));
+    QTest::newRow("around the maximum") << "0"
+                                        << "3" << QString(10, QLatin1Char('B'));
+    QTest::newRow("negative values") << "-3"
+                                     << "0" << QString(10, QLatin1Char('B'));
+    QTest::newRow("long values") << "123456"
+                                 << "123459" << QString(10, QLatin1Char('L'));
+  }
+  void goldenValuesNeverRunTogether() {
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, presses);
+    shell::ShellScreen* g = fromMain(ui::kGoldenButton, ui::kGoldenScreen);
+    QVERIFY(g && g->isVisible());
+    Type(Box(g, ui::kStartBox), start);
+    Type(Box(g, ui::kEndBox), end);
+    Click(g, ui::kStartButton);
+    QCOMPARE(Note(g, ui::kGoldenNote), QString());
+    for (const QChar press : presses) {
+      const bool left = press == QLatin1Char('L') ||
+                        (press == QLatin1Char('B') && Box(g, ui::kF1Box)->text().toDouble() <
+                                                          Box(g, ui::kF2Box)->text().toDouble());
+      Click(g, left ? ui::kDropLeftButton : ui::kDropRightButton);
+    }
+    QCOMPARE(Note(g, ui::kGoldenNote), QString());  // every press drew its row
+    platform::ReportCanvas* canvas =
+        g->findChild<platform::ReportView*>(ui::kGoldenDrawing)->canvas();
+    for (const std::optional<QSize> screen :
+         {std::optional<QSize>(), std::optional<QSize>(QSize(1280, 800)),
+          std::optional<QSize>(QSize(1024, 768))}) {
+      platform::SetAvailableScreenSizeForTesting(screen);
+      g->hide();
+      program_->show(ui::kGoldenScreen);
+      QCoreApplication::processEvents();
+      const double scale = platform::FormScale::FactorOf(canvas);
+      const QString where =
+          screen ? QStringLiteral("%1 x %2").arg(screen->width()).arg(screen->height())
+                 : QStringLiteral("as first shown");
+      std::vector<platform::ReportDrawItem> values;
+      // The items hold views into the layout: it stays while they are read.
+      const platform::ReportLayout layout = readingtest::LayoutAt(canvas, scale);
+      layout.forEachItem([&](const platform::ReportDrawItem& item) {
+        // The values: the texts printed on the rows, below the hint block.
+        if (item.kind == platform::ReportDrawItem::Kind::kText &&
+            item.topLeft.y() >= platform::Px(forecast::GoldenRowY(1)) * scale - 1 &&
+            !readingtest::TextOf(item).trimmed().isEmpty()) {
+          values.push_back(item);
+        }
+      });
+      QCOMPARE(values.size(), size_t(4 * (presses.size() + 1)));
+      const QStringList over = readingtest::TextOverTextProblems(values);
+      QVERIFY2(over.isEmpty(), qPrintable(where + QStringLiteral(": ") + over.join('\n')));
+      const double right = platform::Px(forecast::kGoldenValuesRight) * scale;
+      for (size_t i = 0; i < values.size(); ++i) {
+        const QRectF ink = readingtest::InkedBounds(values[i]);
+        QVERIFY2(ink.left() >= 0 && ink.right() <= right + 1,
+                 qPrintable(where + QStringLiteral(": \"%1\" at %2..%3")
+                                        .arg(readingtest::TextOf(values[i]))
+                                        .arg(ink.left())
+                                        .arg(ink.right())));
+        if (i % 4 == 0) continue;
+        const QRectF before = readingtest::InkedBounds(values[i - 1]);
+        QVERIFY2(ink.left() > before.right(),
+                 qPrintable(where + QStringLiteral(": \"%1\" stands left of \"%2\" in row %3")
+                                        .arg(readingtest::TextOf(values[i]),
+                                             readingtest::TextOf(values[i - 1]))
+                                        .arg(i / 4 + 1)));
+      }
+    }
+    platform::SetAvailableScreenSizeForTesting(std::nullopt);
+  }
+
+  // The drop buttons never grey out without a word: pressed when they cannot act, they say
+  // why in the red note under them. Before "开始", a refused interval is named with its box
+  // and range as "开始" names it; a good one asks for "开始".
+  void goldenDropsSayWhyTheyCannotAct_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("start letters") << "12abc"
+                                   << "3"
+                                   << "区间起点必须是 -1E15 到 1E15 之间的数（输入的是“12abc”）";
+    QTest::newRow("start beyond any box")
+        << "1E300"
+        << "3"
+        << "区间起点必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）";
+    QTest::newRow("start beyond its range")
+        << "1.5E15"
+        << "3"
+        << "区间起点必须是 -1E15 到 1E15 之间的数（输入的是“1.5E15”）";
+    QTest::newRow("end letters") << "0"
+                                 << "12abc"
+                                 << "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“12abc”）";
+    QTest::newRow("end beyond any box")
+        << "0"
+        << "1E300"
+        << "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）";
+    QTest::newRow("end beyond its range")
+        << "0"
+        << "1.5E15"
+        << "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“1.5E15”）";
+    QTest::newRow("end below start") << "3"
+                                     << "1"
+                                     << "区间终点必须大于区间起点（输入的是“1”）";
+  }
+  void goldenDropsSayWhyTheyCannotAct() {
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, said);
+    shell::ShellScreen* g = fromMain(ui::kGoldenButton, ui::kGoldenScreen);
+    QVERIFY(g && g->isVisible());
+    for (const QString& drop : {ui::kDropLeftButton, ui::kDropRightButton}) {
+      QVERIFY(g->findChild<QPushButton*>(drop)->isEnabled());
+    }
+    // Nothing started yet: the boxes hold a good interval.
+    Click(g, ui::kDropLeftButton);
+    QCOMPARE(Note(g, ui::kGoldenNote), QStringLiteral("请先输入区间，点击“开始”。"));
+    Type(Box(g, ui::kStartBox), start);
+    Type(Box(g, ui::kEndBox), end);
+    Click(g, ui::kStartButton);
+    QCOMPARE(Note(g, ui::kGoldenNote), said);
+    for (const QString& drop : {ui::kDropLeftButton, ui::kDropRightButton}) {
+      Click(g, drop);
+      QCOMPARE(Note(g, ui::kGoldenNote), said);
+      QCOMPARE(Box(g, ui::kT1Box)->text(), QString());  // nothing drawn, nothing computed
+    }
+    const QStringList problems = layouttest::TextProblems(static_cast<platform::Form*>(g));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));  // the note stands whole
+    // The page with the same boxes and a drop says the same.
+    storeBoxes({start.toStdString(), end.toStdString(), "L", "", ""});
+    expectScreenShowsPage(g, forecast::EqsolvePages(), "Form2", kBoxesFile);
+  }
+
+  // After the last row the screen has room for, a drop says so and draws nothing more; the
+  // buttons stay enabled, and "开始" begins again.
+  void goldenDropsSayWhenTheScreenIsFull() {
+    shell::ShellScreen* g = fromMain(ui::kGoldenButton, ui::kGoldenScreen);
+    Click(g, ui::kStartButton);
+    for (int row = 2; row <= forecast::kGoldenVisibleRows; ++row) Click(g, ui::kDropLeftButton);
+    QCOMPARE(Note(g, ui::kGoldenNote), QString());
+    const QString drawn = g->findChild<platform::ReportView*>(ui::kGoldenDrawing)->canvas()->text();
+    Click(g, ui::kDropRightButton);
+    QVERIFY(g->findChild<QPushButton*>(ui::kDropRightButton)->isEnabled());
+    QCOMPARE(Note(g, ui::kGoldenNote),
+             QStringLiteral("已画到第11行，屏幕上没有地方了；请点击“开始”重新演示。"));
+    QCOMPARE(g->findChild<platform::ReportView*>(ui::kGoldenDrawing)->canvas()->text(), drawn);
+    Click(g, ui::kStartButton);
+    QCOMPARE(Note(g, ui::kGoldenNote), QString());
   }
 
   void enterMovesToTheNextBox() { expectEnterMoves(openEntry({}), {{1, 2}, {15, 16}, {209, 210}}); }

@@ -75,8 +75,9 @@ class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
     // The chart: axes, one red circle per observation, the straight line from t = 1 to 14.
     QVERIFY(report.contains(QStringLiteral("@line 200 8000 12000 8000\n")));
     QCOMPARE(report.count(QStringLiteral("@circle")), 10);
-    QVERIFY(report.contains(
-        QStringLiteral("@circle 733 7239 60 #FF0000\n")));  // t = 1: 8000 - 5 * 3500 / 23
+    // t = 1: 8000 - 5 * 3500 / 46; the range reaches up to twice the highest observation, 23,
+    // as the exponential curve rises to 49.85 at t = 14.
+    QVERIFY(report.contains(QStringLiteral("@circle 733 7620 60 #FF0000\n")));
     QVERIFY(report.contains(QStringLiteral("一次曲线")));
     QCOMPARE(recorded_.printed.size(), size_t{1});
     QVERIFY(EndsWithEndDoc(recorded_.printed[0]));
@@ -98,6 +99,7 @@ class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
     QTest::newRow("a steep end") << QStringList{"1", "2", "3", "4", "5", "30"};
     QTest::newRow("falling") << QStringList{"40", "31", "25", "20", "18", "17", "9"};
     QTest::newRow("about zero") << QStringList{"-4", "-1", "2", "-3", "1", "5", "-2"};
+    QTest::newRow("two below one above") << QStringList{"-5", "-3", "15.8"};
   }
   void chartKeepsClearOfTheReport() {
     QFETCH(QStringList, values);

@@ -127,8 +127,12 @@ TEST(ForecastFit, EachModelHasItsOwnOutcome) {
 
 TEST(ForecastReport, AModelWithoutAFitShowsWhyInItsOwnColumn) {
   const std::string repeated = ScreenText(Solve("repeated_abscissas"));
-  // The linear column keeps its number; the next two say "无有界解".
-  EXPECT_NE(repeated.find("模型参数: -.500/  无有界解/  无有界解/   "), std::string::npos)
+  // The linear column keeps its number; the next two say "无有界解", each at one place on
+  // every line (blanks before it after a short number).
+  EXPECT_NE(repeated.find("模型参数: -.500/     无有界解/   无有界解/   .577\n"), std::string::npos)
+      << repeated;
+  EXPECT_NE(repeated.find("\n         00002.000/  无有界解/   无有界解/   00000.896\n"),
+            std::string::npos)
       << repeated;
   const std::string few = ScreenText(Solve("three_points"));
   EXPECT_NE(few.find("/  数据不足/   "), std::string::npos) << few;
@@ -192,8 +196,8 @@ TEST(ForecastChart, CurvesAreWholeTwipsInsideTheFrame) {
       for (double v : {l.x1, l.y1, l.x2, l.y2}) EXPECT_EQ(v, std::nearbyint(v));
       // The axes and pointer are fixed; every curve segment lies in the frame.
       if (l.y1 == 3900 || l.y2 == 100) continue;
-      EXPECT_TRUE(kForecastChartFrame.contains(l.x1, l.y1)) << l.x1 << "," << l.y1;
-      EXPECT_TRUE(kForecastChartFrame.contains(l.x2, l.y2)) << l.x2 << "," << l.y2;
+      EXPECT_TRUE(ForecastChartFrame({}).contains(l.x1, l.y1)) << l.x1 << "," << l.y1;
+      EXPECT_TRUE(ForecastChartFrame({}).contains(l.x2, l.y2)) << l.x2 << "," << l.y2;
     }
   }
 }
@@ -209,7 +213,7 @@ TEST(ForecastChart, ASteepCurveIsCutAtTheFrame) {
   WriteForecastReport(r, screen);
   int onTopEdge = 0;
   for (const core::op::Line& l : Lines(screen)) {
-    if (l.y1 == kForecastChartFrame.top || l.y2 == kForecastChartFrame.top) ++onTopEdge;
+    if (l.y1 == kChartTop || l.y2 == kChartTop) ++onTopEdge;
   }
   EXPECT_GE(onTopEdge, 1);
 }
@@ -276,7 +280,11 @@ TEST_P(ForecastChartLabelTest, NamesStandApartInsideTheChart) {
   for (int m = 0; m < kTrendModels; ++m) {
     if (r.fits[m].fitted()) expected.push_back(names[m]);
   }
-  std::vector<ChartFrame> boxes;
+  std::vector<ChartFrame> boxes, axisNames;
+  for (const PlacedText& t : PlacedTexts(screen)) {
+    if (t.placed && (t.text == "t" || t.text == " Y(t)")) axisNames.push_back(t.box);
+  }
+  EXPECT_EQ(axisNames.size(), 2u);
   bool noted = false;
   const auto lines = Lines(screen);
   const auto apart = [](const ChartFrame& b) {
@@ -288,8 +296,8 @@ TEST_P(ForecastChartLabelTest, NamesStandApartInsideTheChart) {
         t.text.find("此组数据不能拟合") != std::string::npos) {
       noted = true;
       EXPECT_TRUE(t.placed) << "the note keeps its place in the columns";
-      EXPECT_FALSE(Overlap(t.box, kForecastChartFrame));
-      EXPECT_LE(t.box.right, kForecastChartFrame.right) << t.text;
+      EXPECT_FALSE(Overlap(t.box, kForecastNameRoom));
+      EXPECT_LE(t.box.right, kForecastNameRoom.right) << t.text;
       continue;
     }
     if (std::find(std::begin(names), std::end(names), t.text) == std::end(names)) continue;
@@ -297,13 +305,13 @@ TEST_P(ForecastChartLabelTest, NamesStandApartInsideTheChart) {
     SCOPED_TRACE(t.text);
     drawn.push_back(t.text);
     const ChartFrame b = {t.box.left, t.box.top, t.box.left + kChartLabelWidth, t.box.bottom};
-    EXPECT_TRUE(kForecastChartFrame.contains(b.left, b.top) &&
-                kForecastChartFrame.contains(b.right, b.bottom))
+    EXPECT_TRUE(kForecastNameRoom.contains(b.left, b.top) &&
+                kForecastNameRoom.contains(b.right, b.bottom))
         << b.left << "," << b.top;
     for (const ChartFrame& other : boxes) {
       EXPECT_FALSE(Overlap(apart(b), other)) << b.left << "," << b.top;
     }
-    for (const ChartFrame& axis : ChartAxisLabelBoxes()) EXPECT_FALSE(Overlap(b, axis));
+    for (const ChartFrame& axis : axisNames) EXPECT_FALSE(Overlap(b, axis));
     for (const core::op::Line& l : lines) {
       const bool endsAtCorner =
           (l.x2 == b.left && l.y2 == b.top) || (l.x1 == b.left && l.y1 == b.top);

@@ -23,6 +23,7 @@
 #include "platform/program.h"
 #include "platform/program_starter.h"
 #include "platform/url_opener.h"
+#include "support/event_wait.h"
 #include "support/qtest_registry.h"
 #include "support/xtest_pointer.h"
 
@@ -52,10 +53,11 @@ class CoursemenuConfinementTest : public QObject {
     program_->show(coursemenu::kForm1);
     form_ = program_->existingForm(coursemenu::kForm1);
     QVERIFY(form_);
-    QTRY_VERIFY_WITH_TIMEOUT(Framed(form_), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Framed(form_), support::kEventWaitMs);
     // The window manager places the window away from the screen's corner, and leaves it there
     // (on a loaded machine a late placement would move the barriers under the test).
-    QTRY_VERIFY(form_->frameGeometry().topLeft() != QPoint(0, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(form_->frameGeometry().topLeft() != QPoint(0, 0),
+                             support::kEventWaitMs);
     QRect placed;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -76,8 +78,8 @@ class CoursemenuConfinementTest : public QObject {
 
   void pointerReachesTheLowerRightButtonsButNotBeyond() {
     const QRect frame = form_->frameGeometry();
-    QTRY_VERIFY(confinement_->isConfined());
-    QTRY_VERIFY(frame.contains(QCursor::pos()));
+    QTRY_VERIFY_WITH_TIMEOUT(confinement_->isConfined(), support::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(frame.contains(QCursor::pos()), support::kEventWaitMs);
     // From the window's middle to the buttons at its lower right, by hand.
     for (const char* name :
          {coursemenu::kRestoreCursorButton, coursemenu::kWishesButton, coursemenu::kMusic2Button}) {
@@ -87,34 +89,38 @@ class CoursemenuConfinementTest : public QObject {
       const QPoint target = button->mapToGlobal(button->rect().center());
       moveTo(target);
       QCOMPARE(QCursor::pos(), target);
-      QTRY_COMPARE(QApplication::widgetAt(target), static_cast<QWidget*>(button));
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::widgetAt(target), static_cast<QWidget*>(button),
+                                support::kEventWaitMs);
     }
     // Past the window's edges the pointer stops at the frame, where the window manager has it
     // now (a loaded machine may place the window late; the barriers follow it).
     xtest_.move(2000, 2000);
-    QTRY_COMPARE(QCursor::pos(), form_->frameGeometry().bottomRight());
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), form_->frameGeometry().bottomRight(),
+                              support::kEventWaitMs);
     xtest_.move(-3000, -3000);
-    QTRY_COMPARE(QCursor::pos(), form_->frameGeometry().topLeft());
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), form_->frameGeometry().topLeft(),
+                              support::kEventWaitMs);
   }
 
   void barriersFollowTheMovedWindow() {
-    QTRY_VERIFY(confinement_->isConfined());
+    QTRY_VERIFY_WITH_TIMEOUT(confinement_->isConfined(), support::kEventWaitMs);
     const QRect before = form_->frameGeometry();
     // Moved from outside, as a user drags it by its title bar.
     const QPoint to = before.topLeft() + QPoint(-120, 150);
     QVERIFY(QProcess::execute(QStringLiteral("xdotool"),
                               {QStringLiteral("windowmove"), QString::number(form_->winId()),
                                QString::number(to.x()), QString::number(to.y())}) == 0);
-    QTRY_VERIFY_WITH_TIMEOUT(form_->frameGeometry().topLeft() != before.topLeft(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(form_->frameGeometry().topLeft() != before.topLeft(),
+                             support::kEventWaitMs);
     const QRect after = form_->frameGeometry();
     xtest_.move(3000, 3000);
-    QTRY_COMPARE(QCursor::pos(), after.bottomRight());
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), after.bottomRight(), support::kEventWaitMs);
     xtest_.move(-3000, -3000);
-    QTRY_COMPARE(QCursor::pos(), after.topLeft());
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), after.topLeft(), support::kEventWaitMs);
   }
 
   void restoreCursorLetsThePointerGo() {
-    QTRY_VERIFY(confinement_->isConfined());
+    QTRY_VERIFY_WITH_TIMEOUT(confinement_->isConfined(), support::kEventWaitMs);
     auto* restore =
         form_->findChild<QPushButton*>(QString::fromLatin1(coursemenu::kRestoreCursorButton));
     QVERIFY(restore);
@@ -123,7 +129,7 @@ class CoursemenuConfinementTest : public QObject {
     const QRect frame = form_->frameGeometry();
     moveTo(frame.center());
     xtest_.move(-3000, -3000);
-    QTRY_VERIFY(!frame.contains(QCursor::pos()));
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.contains(QCursor::pos()), support::kEventWaitMs);
     // A later move of the window confines nothing again.
     form_->move(form_->pos() + QPoint(40, 40));
     QTest::qWait(200);

@@ -31,6 +31,7 @@
 #include "platform/messages.h"
 #include "platform/program.h"
 #include "platform/program_starter.h"
+#include "support/event_wait.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 
@@ -411,7 +412,7 @@ void CoursemenuExtrasTest::realAnimatedCursorStepsOnEveryScreenAndGoes() {
   QCOMPARE(real.currentStep(), 0);
   // The frames step on while the help screen is shown in place of the main screen.
   QTest::mouseClick(control<QPushButton>(coursemenu::kHelpButton), Qt::LeftButton);
-  QTRY_VERIFY_WITH_TIMEOUT(real.currentStep() >= 2, 3000);
+  QTRY_VERIFY_WITH_TIMEOUT(real.currentStep() >= 2, support::kEventWaitMs);
   QVERIFY(QGuiApplication::overrideCursor() != nullptr);
   program_->change(program_->existingForm(coursemenu::kForm2), coursemenu::kForm1);
   QTest::mouseClick(control<QPushButton>(coursemenu::kRestoreCursorButton), Qt::LeftButton);
@@ -460,7 +461,7 @@ void CoursemenuExtrasTest::shippedMusicDecodes() {
   decoder.setSource(QUrl::fromLocalFile(path));
   decoder.start();
   // A minute of music is there within a few seconds of decoding.
-  QTRY_VERIFY_WITH_TIMEOUT(failed || frames > 60 * 22050, 20000);
+  QTRY_VERIFY_WITH_TIMEOUT(failed || frames > 60 * 22050, support::kEventWaitMs);
   QVERIFY2(!failed, qPrintable(decoder.errorString()));
   decoder.stop();
 #endif

@@ -22,6 +22,7 @@
 #include "platform/messages.h"
 #include "platform/program.h"
 #include "platform/program_starter.h"
+#include "support/event_wait.h"
 #include "support/qtest_registry.h"
 
 namespace {
@@ -120,7 +121,7 @@ void CoursemenuTest::init() {
   program_->setExitHandler([this] { ++exits_; });
   coursemenu::AddCoursemenuForms(*program_, starter_, [this] { return today_; });
   QVERIFY(program_->show(QString::fromLatin1(coursemenu::kForm1)));
-  QVERIFY(QTest::qWaitForWindowExposed(form(coursemenu::kForm1)));
+  QVERIFY(QTest::qWaitForWindowExposed(form(coursemenu::kForm1), support::kEventWaitMs));
 }
 
 void CoursemenuTest::cleanup() { program_.reset(); }

@@ -21,6 +21,7 @@
 #include "platform/messages.h"
 #include "platform/program.h"
 #include "platform/program_starter.h"
+#include "support/event_wait.h"
 #include "support/qtest_registry.h"
 
 namespace {
@@ -61,14 +62,14 @@ bool Alive(qint64 pid) {
 bool WindowShown(const QString& xwininfo, const QString& windowClass) {
   QProcess tree;
   tree.start(xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")});
-  if (!tree.waitForFinished(5000)) return false;
+  if (!tree.waitForFinished(support::kEventWaitMs)) return false;
   const QString listing = QString::fromUtf8(tree.readAllStandardOutput());
   const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) \"[^\"]*\": \\(\"%1\" \"%1\"\\)")
                                     .arg(QRegularExpression::escape(windowClass)));
   for (const QRegularExpressionMatch& m : line.globalMatch(listing)) {
     QProcess window;
     window.start(xwininfo, {QStringLiteral("-id"), m.captured(1)});
-    if (window.waitForFinished(5000) &&
+    if (window.waitForFinished(support::kEventWaitMs) &&
         window.readAllStandardOutput().contains("Map State: IsViewable")) {
       return true;
     }
@@ -137,7 +138,8 @@ QString CoursemenuRealStartTest::report() const {
 }
 
 bool CoursemenuRealStartTest::waitForReport(const QString& line) const {
-  return QTest::qWaitFor([&] { return report().split(QLatin1Char('\n')).contains(line); }, 10000);
+  return QTest::qWaitFor([&] { return report().split(QLatin1Char('\n')).contains(line); },
+                         support::kEventWaitMs);
 }
 
 void CoursemenuRealStartTest::releaseProbe() {
@@ -205,21 +207,21 @@ void CoursemenuRealStartTest::builtDynprogStartsFromTheProgramFolder() {
         }
         return started != 0;
       },
-      10000));
+      support::kEventWaitMs));
   // Under an X server its main screen is seen on screen; offscreen, it is seen still running
   // a while later, waiting for the user on its main screen.
   const QString xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
   bool shown = true;
   if (QGuiApplication::platformName() == QStringLiteral("xcb") && !xwininfo.isEmpty()) {
-    shown =
-        QTest::qWaitFor([&] { return WindowShown(xwininfo, QStringLiteral("DYNPROG")); }, 10000);
+    shown = QTest::qWaitFor([&] { return WindowShown(xwininfo, QStringLiteral("DYNPROG")); },
+                            support::kEventWaitMs);
   }
   QTest::qWait(1500);
   const bool alive = Alive(started);
   ::kill(static_cast<pid_t>(started), SIGTERM);
   QVERIFY2(shown, "DYNPROG's main screen did not come up");
   QVERIFY(alive);
-  QVERIFY(QTest::qWaitFor([&] { return !Alive(started); }, 10000));
+  QVERIFY(QTest::qWaitFor([&] { return !Alive(started); }, support::kEventWaitMs));
 }
 
 ORC_QTEST_REGISTER(CoursemenuRealStartTest)

@@ -1,6 +1,7 @@
 // Starting a program file: the "NAME.EXE" to executable mapping, and real starts with the
 // stand-in probe program (no argument, no working folder of its own, not waited for).
 #include "platform/program_starter.h"
+#include "support/event_wait.h"
 
 #include <gtest/gtest.h>
 
@@ -72,9 +73,9 @@ class ProcessStarterTest : public testing::Test {
     QFile file(path("probe_report.txt"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }
-  // Waits up to 10 seconds for the probe's report to hold `line`.
+  // Waits up to support::kEventWaitMs for the probe's report to hold `line`.
   bool waitForReport(const QString& line) const {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < support::kEventWaitMs / 50; ++i) {
       if (report().split(QLatin1Char('\n')).contains(line)) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }

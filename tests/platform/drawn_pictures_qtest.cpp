@@ -16,6 +16,7 @@
 #include "platform/scaled_drawing.h"
 #include "platform/table_picture.h"
 #include "platform/twips.h"
+#include "support/event_wait.h"
 #include "support/qtest_registry.h"
 
 namespace {
@@ -63,7 +64,7 @@ class DrawnPicturesTest : public QObject {
     QVERIFY(!picture->drawn());
     QVERIFY(draws.isEmpty());  // not shown yet
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, support::kEventWaitMs));
     QCOMPARE(draws, QList<QSize>{QSize(100, 80)});
     QVERIFY(picture->drawn());
     // Shown: drawn again at once at its new size.
@@ -94,7 +95,7 @@ class DrawnPicturesTest : public QObject {
     QCOMPARE(level->line(), QLineF(10.5, 60.5, 110.5, 60.5));
     QVERIFY(falling->testAttribute(Qt::WA_TransparentForMouseEvents));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, support::kEventWaitMs));
     const QImage shown = window.grab().toImage();
     for (const QPointF& p : {QPointF(60.5, 40.5), QPointF(35.5, 50.5), QPointF(90.5, 60.5)}) {
       QVERIFY2(Dark(shown, p), qPrintable(QStringLiteral("%1, %2").arg(p.x()).arg(p.y())));

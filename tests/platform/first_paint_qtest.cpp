@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/first_paint.h"
+#include "support/event_wait.h"
 #include "support/qtest_registry.h"
 
 namespace {
@@ -37,8 +38,8 @@ class FirstPaintTest : public QObject {
     QTest::qWait(50);
     QCOMPARE(runs, 0);  // not shown yet
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(runs, 1);
+    QVERIFY(QTest::qWaitForWindowExposed(&window, support::kEventWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(runs, 1, support::kEventWaitMs);
     QVERIFY(paintsSeen >= 1);
     window.hide();
     window.show();
@@ -54,20 +55,20 @@ class FirstPaintTest : public QObject {
     bool ran = false;
     platform::AfterFirstPaint(control, [&] { ran = true; });
     window.show();
-    QTRY_VERIFY(ran);
+    QTRY_VERIFY_WITH_TIMEOUT(ran, support::kEventWaitMs);
   }
 
   void aWindowAlreadyShownWaitsForItsNextExposure() {
     QWidget window;
     window.resize(200, 100);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, support::kEventWaitMs));
     bool ran = false;
     platform::AfterFirstPaint(&window, [&] { ran = true; });
     window.hide();
     QVERIFY(!ran);
     window.show();
-    QTRY_VERIFY(ran);
+    QTRY_VERIFY_WITH_TIMEOUT(ran, support::kEventWaitMs);
   }
 
   void neverRunsForAWindowDestroyedFirst() {

@@ -19,6 +19,7 @@
 #include "platform/screen_fit.h"
 #include "platform/text_label.h"
 #include "platform/twips.h"
+#include "support/event_wait.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 
@@ -114,8 +115,10 @@ class FormFitTest : public QObject {
     auto* later =
         form->addButton(QStringLiteral("Command9"), QStringLiteral("后"), 3000, 9000, 1500, 450);
     later->show();
-    QTRY_COMPARE(later->pos(),
-                 QPoint(qRound(platform::Px(3000) * factor), qRound(platform::Px(9000) * factor)));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        later->pos(),
+        QPoint(qRound(platform::Px(3000) * factor), qRound(platform::Px(9000) * factor)),
+        support::kEventWaitMs);
 
     // On a screen where it fits, the form is drawn as designed again.
     form->hide();
@@ -155,8 +158,10 @@ class FormFitTest : public QObject {
     auto* later = new QLineEdit(form->findChild<QWidget*>(QStringLiteral("Panel")));
     later->setGeometry(platform::TwipsRect(300, 900, 1500, 300));
     later->show();
-    QTRY_COMPARE(later->pos(),
-                 QPoint(qRound(platform::Px(300) * factor), qRound(platform::Px(900) * factor)));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        later->pos(),
+        QPoint(qRound(platform::Px(300) * factor), qRound(platform::Px(900) * factor)),
+        support::kEventWaitMs);
     QCOMPARE(later->font().pointSizeF(), 12 * factor);
   }
 
@@ -273,7 +278,7 @@ class FormFitTest : public QObject {
     // One made after the form is shown moves over too, once the event loop comes round.
     auto* later = new QPushButton(QStringLiteral("后"), form);
     later->show();
-    QTRY_COMPARE(later->parentWidget(), form->content());
+    QTRY_COMPARE_WITH_TIMEOUT(later->parentWidget(), form->content(), support::kEventWaitMs);
     QVERIFY(later->isVisible());
     // A dialog belonging to the form stays a window of its own.
     auto* dialog = new QWidget(form, Qt::Dialog);

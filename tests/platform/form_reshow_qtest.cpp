@@ -9,6 +9,7 @@
 
 #include "platform/form.h"
 #include "platform/program.h"
+#include "support/event_wait.h"
 #include "support/qtest_registry.h"
 
 namespace {
@@ -19,7 +20,7 @@ bool WaitFramed(platform::Form& form) {
   clock.start();
   QRect last;
   qint64 steadySince = 0;
-  while (clock.elapsed() < 5000) {
+  while (clock.elapsed() < support::kEventWaitMs) {
     QTest::qWait(50);
     const QRect now = form.frameGeometry();
     if (now == form.geometry()) continue;  // not framed yet

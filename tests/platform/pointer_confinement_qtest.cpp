@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "platform/pointer_confinement.h"
+#include "support/event_wait.h"
 #include "support/qtest_registry.h"
 #include "support/xtest_pointer.h"
 
@@ -33,19 +34,20 @@ class PointerConfinementTest : public QObject {
     const QRect box(100, 120, 300, 200);
     QVERIFY(confinement->confine(box));
     QVERIFY(confinement->isConfined());
-    QTRY_VERIFY(box.contains(QCursor::pos()));  // moved in, as ClipCursor does
+    QTRY_VERIFY_WITH_TIMEOUT(box.contains(QCursor::pos()),
+                             support::kEventWaitMs);  // moved in, as ClipCursor does
     XTestPointer xtest;
     if (!xtest.load()) QSKIP("XTest is not installed");
     xtest.move(600, 0);
-    QTRY_COMPARE(QCursor::pos().x(), box.right());
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos().x(), box.right(), support::kEventWaitMs);
     xtest.move(0, 600);
-    QTRY_COMPARE(QCursor::pos().y(), box.bottom());
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos().y(), box.bottom(), support::kEventWaitMs);
     xtest.move(-900, -900);
-    QTRY_COMPARE(QCursor::pos(), box.topLeft());
+    QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), box.topLeft(), support::kEventWaitMs);
     confinement->release();
     QVERIFY(!confinement->isConfined());
     xtest.move(-60, -60);
-    QTRY_VERIFY(!box.contains(QCursor::pos()));
+    QTRY_VERIFY_WITH_TIMEOUT(!box.contains(QCursor::pos()), support::kEventWaitMs);
   }
 };
 

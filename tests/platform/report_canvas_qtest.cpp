@@ -16,6 +16,7 @@
 #include "platform/report_canvas.h"
 #include "platform/report_layout.h"
 #include "platform/twips.h"
+#include "support/event_wait.h"
 #include "support/qtest_registry.h"
 
 namespace {
@@ -198,8 +199,8 @@ class ReportCanvasTest : public QObject {
     QVERIFY(canvas->height() > 6000 * 12);
     QVERIFY(canvas->width() < 300 * 5);
     QVERIFY(view.verticalScrollBar()->maximum() > 0);
-    QTRY_VERIFY(canvas->paintCount() > 0);
-    QTRY_VERIFY(!canvas->measuring());
+    QTRY_VERIFY_WITH_TIMEOUT(canvas->paintCount() > 0, support::kEventWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!canvas->measuring(), support::kEventWaitMs);
     QVERIFY(canvas->width() > 300 * 5);
     QCOMPARE(canvas->size(), canvas->reportExtent().expandedTo(view.viewport()->size()));
     QVERIFY(view.horizontalScrollBar()->maximum() > 0);

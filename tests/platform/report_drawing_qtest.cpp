@@ -12,6 +12,7 @@
 #include "platform/printer.h"
 #include "platform/report_canvas.h"
 #include "platform/report_layout.h"
+#include "support/event_wait.h"
 #include "support/qtest_registry.h"
 
 namespace {
@@ -162,12 +163,12 @@ class ReportDrawingTest : public QObject {
     platform::ReportView view;
     view.resize(600, 400);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, support::kEventWaitMs));
     platform::ReportCanvas* canvas = view.canvas();
     const int before = canvas->paintCount();
     view.setReport(core::Report(traced));
     QVERIFY(canvas->tracing());
-    QTRY_VERIFY_WITH_TIMEOUT(!canvas->tracing(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!canvas->tracing(), support::kEventWaitMs);
     QCoreApplication::processEvents();
     const int paints = canvas->paintCount() - before;
     QVERIFY(paints >= 1);

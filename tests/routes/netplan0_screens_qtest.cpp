@@ -11,6 +11,7 @@
 #include "routes/netplan0/netplan0_screens.h"
 #include "routes/netplan_examples.h"
 #include "routes/netplan_results.h"
+#include "support/event_wait.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screen_reading_check.h"
@@ -266,7 +267,7 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     shell::ResultsScreen* results = solve(entry);
     Click(results, ui::kShortestButton);
     Click(results, ui::kCriticalButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!results->canvas()->tracing(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!results->canvas()->tracing(), support::kEventWaitMs);
     QVERIFY(results->grab().save(out.filePath(QStringLiteral("NETPLAN0_Form4.png"))));
   }
 

@@ -31,6 +31,7 @@
 #include "spreadsheet/workbook/calc_workbook_app.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/sheet_description.h"
+#include "support/event_wait.h"
 #include "support/slot_test_support.h"
 
 namespace spreadsheet {
@@ -209,7 +210,8 @@ TEST(CalcEditions, SofficeStartedInTheBackgroundEndsWhenTheProgramDies) {
     sheet::CalcWorkbookApp app({(folder / "profile").string(), true});
     app.prepare();
     int pid = 0;
-    for (int i = 0; i < 600 && (pid = app.processId()) == 0; ++i) usleep(50000);
+    for (int i = 0; i < support::kEventWaitMs / 50 && (pid = app.processId()) == 0; ++i)
+      usleep(50000);
     if (write(pipeEnds[1], &pid, sizeof pid) != sizeof pid) _exit(1);
     raise(SIGKILL);
   }
@@ -222,7 +224,7 @@ TEST(CalcEditions, SofficeStartedInTheBackgroundEndsWhenTheProgramDies) {
   ASSERT_TRUE(read);
   ASSERT_GT(office, 0) << "prepare() started no soffice";
   bool ended = false;
-  for (int i = 0; i < 100 && !(ended = Ended(office)); ++i) usleep(50000);
+  for (int i = 0; i < support::kEventWaitMs / 50 && !(ended = Ended(office)); ++i) usleep(50000);
   EXPECT_TRUE(ended) << "soffice " << office << " outlived the program";
   if (!ended) kill(office, SIGKILL);
   fs::remove_all(folder);

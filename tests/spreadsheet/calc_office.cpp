@@ -19,6 +19,7 @@
 
 #include "calc_test_support.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
+#include "support/event_wait.h"
 
 namespace spreadsheet {
 namespace {
@@ -85,7 +86,7 @@ TEST_P(LostOffice, TheNextOpenStartsItAgainSilently) {
       kill(first, SIGKILL);
       break;
   }
-  ASSERT_TRUE(WaitEnded(first, 20)) << "the office did not end";
+  ASSERT_TRUE(WaitEnded(first, support::kEventWaitMs / 1000)) << "the office did not end";
   for (int press = 1; press <= 2; ++press) {
     sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
     ASSERT_TRUE(opened.workbook) << "press " << press << ": " << opened.message;
@@ -164,8 +165,10 @@ TEST(CalcOfficeShown, ClosedAtTheEndTheDocumentsLeaveNoLockFile) {
     pid = app.processId();
     ending = std::chrono::steady_clock::now();
   }
-  // Ended at once, not after waiting on the office's own "save changes?".
-  EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(4));
+  // Ended as soon as it closed its documents, not after waiting on the office's own "save
+  // changes?": an office that does not answer is ended by force only after 10 s, and the
+  // close itself takes about a second, so this bound holds on a machine loaded many times over.
+  EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(9));
   EXPECT_TRUE(calctest::Ended(pid));
   EXPECT_FALSE(fs::exists(LockFile(path))) << "a lock file stayed beside the workbook";
 }
@@ -306,7 +309,7 @@ TEST(CalcOfficeShown, AStaleLockOfOurOwnOfficeIsNoObstacle) {
   ASSERT_TRUE(fs::exists(LockFile(path)));
   const int office = app.processId();
   kill(office, SIGKILL);
-  ASSERT_TRUE(WaitEnded(office, 20));
+  ASSERT_TRUE(WaitEnded(office, support::kEventWaitMs / 1000));
   ASSERT_TRUE(fs::exists(LockFile(path)));  // left behind
   sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
   ASSERT_TRUE(opened.workbook) << opened.message;

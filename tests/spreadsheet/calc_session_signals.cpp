@@ -1,52 +1,61 @@
-// An edition ended by its session, against the real office: SIGTERM (a logout) or SIGHUP (its
-// terminal or session gone) while Calc shows the numbered workbook. The program ends as a normal
-// exit does: it leaves its event loop and exits with status 0, its office closes the workbook
-// and ends, and no lock file stays beside the workbook. The edition runs in a process of its own
-// (edition_process.cpp) with its office showing documents on no display.
+// An edition ended from outside, against the real office, while Calc shows the numbered
+// workbook. Ended by its session, SIGTERM (a logout) or SIGHUP (its terminal or session gone),
+// the program ends as a normal exit does: it leaves its event loop and exits with status 0, its
+// office closes the workbook and ends, and no lock file stays beside the workbook. Killed
+// (SIGKILL), it takes its office with it and the lock file stays; but no office of ours that runs
+// took that lock, so the next program of ours, on a profile of its own, opens the workbook for
+// editing, also when another program of ours has taken the killed one's profile since. The edition
+// runs in a process of its own (edition_process.cpp) with its office showing documents on no
+// display.
 #include <signal.h>
 
 #include <QProcess>
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 
 #include "calc_test_support.h"
+#include "spreadsheet/workbook/calc_workbook_app.h"
+#include "support/event_wait.h"
 #include "support/qtest_registry.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The soffice our edition process started (a child of it), or 0.
-int OfficeOf(qint64 parent) {
-  for (const auto& entry : fs::directory_iterator("/proc")) {
-    std::ifstream stat(entry.path() / "stat");
-    std::string line;
-    if (!std::getline(stat, line)) continue;
-    const size_t open = line.find('('), close = line.rfind(')');
-    if (open == std::string::npos || close == std::string::npos) continue;
-    std::istringstream rest(line.substr(close + 2));
-    std::string state;
-    qint64 ppid = 0;
-    rest >> state >> ppid;
-    if (ppid == parent && line.substr(open + 1, close - open - 1) == "soffice.bin") {
-      return std::stoi(entry.path().filename().string());
-    }
-  }
-  return 0;
-}
-
-// A folder of the test's own, removed at the end whatever happens.
+// A folder of the test's own, removed at the end whatever happens: the program folder bin/ with
+// ASSIGN1's example workbook, and cache/ for the office profiles.
 struct Folder {
   fs::path path;
   explicit Folder(const std::string& name) : path(calctest::TestFolder(name)) {
     fs::remove_all(path);
     fs::create_directories(path / "bin");
+    fs::copy_file(fs::path(ORC_PROGRAM_DIR) / "ASSIGN0.XLS", workbook());
   }
   ~Folder() { fs::remove_all(path); }
+  fs::path workbook() const { return path / "bin" / "ASSIGN0.XLS"; }
+  // The first of the suite's office profiles, as the programs name it under the cache folder.
+  fs::path profile() const { return path / "cache" / "orcourse" / "calc-profile"; }
 };
+
+// Starts ASSIGN1 on the folder, which presses "数据输入" at once: its office starts and shows
+// the workbook, with its lock file beside it.
+void StartShowing(QProcess& edition, const Folder& folder) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  // The office shows its documents (and locks them) on its own null display.
+  environment.insert(QStringLiteral("SAL_USE_VCLPLUGIN"), QStringLiteral("svp"));
+  // Its profile in the test's folder, not the user's cache.
+  environment.insert(QStringLiteral("XDG_CACHE_HOME"),
+                     QString::fromStdString((folder.path / "cache").string()));
+  edition.setProcessEnvironment(environment);
+  edition.setProcessChannelMode(QProcess::ForwardedChannels);
+  edition.start(
+      QStringLiteral(ORC_EDITION_PROCESS),
+      {QStringLiteral("ASSIGN1"), QString::fromStdString((folder.path / "bin").string())});
+}
 
 }  // namespace
 
@@ -63,32 +72,18 @@ class EditionSessionSignalsTest : public QObject {
   void endsAsANormalExitWithItsWorkbookShown() {
     QFETCH(int, signal);
     const Folder folder(std::string("orc_calc_signal_") + QTest::currentDataTag());
-    const fs::path workbook = folder.path / "bin" / "ASSIGN0.XLS";
-    fs::copy_file(fs::path(ORC_PROGRAM_DIR) / "ASSIGN0.XLS", workbook);
-    const fs::path lock = calctest::LockFile(workbook.string());
+    const fs::path lock = calctest::LockFile(folder.workbook().string());
 
     QProcess edition;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // The office shows its documents (and locks them) on its own null display.
-    environment.insert(QStringLiteral("SAL_USE_VCLPLUGIN"), QStringLiteral("svp"));
-    // Its profile in the test's folder, not the user's cache.
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"),
-                       QString::fromStdString((folder.path / "cache").string()));
-    edition.setProcessEnvironment(environment);
-    edition.setProcessChannelMode(QProcess::ForwardedChannels);
-    edition.start(
-        QStringLiteral(ORC_EDITION_PROCESS),
-        {QStringLiteral("ASSIGN1"), QString::fromStdString((folder.path / "bin").string())});
+    StartShowing(edition, folder);
     QVERIFY(edition.waitForStarted());
-    // "数据输入": the office starts and shows the workbook.
     QTRY_VERIFY_WITH_TIMEOUT(fs::exists(lock) || edition.state() == QProcess::NotRunning, 120000);
     QVERIFY2(fs::exists(lock), "the edition did not show its workbook");
-    const int office = OfficeOf(edition.processId());
+    const int office = calctest::OfficeOf(edition.processId());
     QVERIFY2(office > 0, "no soffice of the edition's own");
 
     QCOMPARE(kill(pid_t(edition.processId()), signal), 0);
-    const bool ended = edition.waitForFinished(30000);
+    const bool ended = edition.waitForFinished(support::kEventWaitMs);
     if (!ended) {
       edition.kill();
       edition.waitForFinished();
@@ -96,12 +91,71 @@ class EditionSessionSignalsTest : public QObject {
     QVERIFY2(ended, "the edition did not end");
     QCOMPARE(edition.exitStatus(), QProcess::NormalExit);
     QCOMPARE(edition.exitCode(), 0);
-    const bool officeEnded = calctest::WaitEnded(office, 10);
+    const bool officeEnded = calctest::WaitEnded(office, support::kEventWaitMs / 1000);
     if (!officeEnded) kill(office, SIGKILL);
     QVERIFY2(officeEnded, "its office outlived it");
     QVERIFY2(!fs::exists(lock), "a lock file stayed beside the workbook");
   }
 };
 
+class KilledEditionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // The next program started while the edition ran (its profile is idle once the edition is
+  // killed), or after it (it takes that profile and runs an office of its own there).
+  void itsLockGivesWayToTheNextProgram_data() {
+    QTest::addColumn<bool>("profileTakenAgain");
+    QTest::newRow("next program on the next profile") << false;
+    QTest::newRow("its profile taken again") << true;
+  }
+
+  void itsLockGivesWayToTheNextProgram() {
+    QFETCH(bool, profileTakenAgain);
+    const Folder folder(std::string("orc_calc_killed_") + (profileTakenAgain ? "again" : "next"));
+    const std::string workbook = folder.workbook().string();
+    const fs::path lock = calctest::LockFile(workbook);
+    const sheet::CalcOptions options =
+        calctest::ShownOptions(folder.profile().string(), (folder.path / "bin").string());
+
+    QProcess edition;
+    StartShowing(edition, folder);
+    QVERIFY(edition.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(lock) || edition.state() == QProcess::NotRunning, 120000);
+    QVERIFY2(fs::exists(lock), "the edition did not show its workbook");
+    const int office = calctest::OfficeOf(edition.processId());
+    QVERIFY2(office > 0, "no soffice of the edition's own");
+
+    // Each program's office answers once it has started on its profile.
+    std::unique_ptr<sheet::CalcWorkbookApp> again;
+    std::unique_ptr<sheet::CalcWorkbookApp> next;
+    if (!profileTakenAgain) {
+      next = std::make_unique<sheet::CalcWorkbookApp>(options);
+      QCOMPARE(next->setting("/org.openoffice.Setup/L10N", "ooLocale"), std::string("zh-CN"));
+    }
+    edition.kill();
+    QVERIFY(edition.waitForFinished(support::kEventWaitMs));
+    QVERIFY2(calctest::WaitEnded(office, support::kEventWaitMs / 1000), "its office outlived it");
+    QVERIFY2(fs::exists(lock), "the killed edition's office let go of its workbook");
+    if (profileTakenAgain) {
+      again = std::make_unique<sheet::CalcWorkbookApp>(options);
+      QCOMPARE(again->setting("/org.openoffice.Setup/L10N", "ooLocale"), std::string("zh-CN"));
+      next = std::make_unique<sheet::CalcWorkbookApp>(options);
+      QCOMPARE(next->setting("/org.openoffice.Setup/L10N", "ooLocale"), std::string("zh-CN"));
+    }
+
+    sheet::OpenedWorkbook opened = next->open(workbook, sheet::Visibility::kVisible);
+    QVERIFY2(opened.workbook, opened.message.c_str());
+    QVERIFY(!opened.readOnly);
+    QCOMPARE(opened.note, std::string());
+    // The next program's office, on the next profile, holds it now.
+    std::ifstream in(lock);
+    std::string line;
+    std::getline(in, line);
+    QVERIFY2(line.ends_with(folder.profile().string() + "-2;"), line.c_str());
+  }
+};
+
 ORC_QTEST_REGISTER(EditionSessionSignalsTest)
+ORC_QTEST_REGISTER(KilledEditionTest)
 #include "calc_session_signals.moc"

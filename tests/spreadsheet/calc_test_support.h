@@ -1,5 +1,6 @@
 // What the tests against the real office share: a temporary folder of the run's own, whether
-// a process has ended, what this process has mapped of the office, an office that shows its
+// a process has ended, the office a process started, what this process has mapped of the
+// office, an office that shows its
 // documents without a display, and the lock file it keeps beside a shown workbook.
 #pragma once
 
@@ -8,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,25 @@ inline bool WaitEnded(int pid, int seconds) {
     usleep(50000);
   }
   return Ended(pid);
+}
+
+// The soffice that process `parent` started (a child of it), or 0.
+inline int OfficeOf(long long parent) {
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    const size_t open = line.find('('), close = line.rfind(')');
+    if (open == std::string::npos || close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 2));
+    std::string state;
+    long long ppid = 0;
+    rest >> state >> ppid;
+    if (ppid == parent && line.substr(open + 1, close - open - 1) == "soffice.bin") {
+      return std::stoi(entry.path().filename().string());
+    }
+  }
+  return 0;
 }
 
 // The lines of /proc/self/maps that map the office layer: the Calc module or one of

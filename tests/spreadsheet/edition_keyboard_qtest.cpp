@@ -8,6 +8,7 @@
 
 #include "core/program_manifest.h"
 #include "edition_screens_fixture.h"
+#include "support/event_wait.h"
 #include "support/program_screens.h"
 #include "support/qtest_registry.h"
 
@@ -70,9 +71,9 @@ class EditionKeyboardTest : public QObject, public EditionScreensFixture {
       }
       walked << name;
       shell::ShellScreen* start = startScreen();
-      QVERIFY(QTest::qWaitForWindowExposed(start));
+      QVERIFY(QTest::qWaitForWindowExposed(start, support::kEventWaitMs));
       start->activateWindow();
-      QVERIFY(QTest::qWaitForWindowActive(start));
+      QVERIFY(QTest::qWaitForWindowActive(start, support::kEventWaitMs));
       QVERIFY2(Focused() == ui::kNumberBox, qPrintable(name + ": " + Focused()));
 
       const QStringList forward = {ui::kNumberBox, ui::kPlaceBox, ui::kInputButton,

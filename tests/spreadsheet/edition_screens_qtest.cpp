@@ -11,6 +11,7 @@
 #include "spreadsheet/tourplan1/tourplan1_screens.h"
 #include "spreadsheet/tourplan1_edition.h"
 #include "spreadsheet/workbook/memory_workbook.h"
+#include "support/event_wait.h"
 #include "support/form_layout_check.h"
 #include "support/picture_check.h"
 #include "support/qtest_registry.h"
@@ -65,8 +66,8 @@ class EditionScreensTest : public QObject, public EditionScreensFixture {
     start(edition(QString::fromUtf8(e.program), QString::fromUtf8(e.stem), e.add));
     program_->show(ui::kStartScreen);
     QCOMPARE(app_->prepares(), 0);  // shown, not yet drawn
-    QVERIFY(QTest::qWaitForWindowExposed(startScreen()));
-    QTRY_COMPARE(app_->prepares(), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(startScreen(), support::kEventWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(app_->prepares(), 1, support::kEventWaitMs);
     QTest::qWait(50);
     QCOMPARE(app_->prepares(), 1);
   }

@@ -213,7 +213,11 @@ TEST(Forecast1, EachModelHasItsOwnOutcome) {
   }
   const std::string repeated =
       core::ReportToText(ResultsOf("A2: 4\nA3: 1 | 2 | 3 | 4\nA14: 1 | 1 | 2 | 2\n").screen);
-  EXPECT_NE(repeated.find("模型参数: -.500/  无有界解/  无有界解/   "), std::string::npos)
+  // Each "无有界解" stands at one place on every line, after a short number too.
+  EXPECT_NE(repeated.find("模型参数: -.500/     无有界解/   无有界解/   .577\n"), std::string::npos)
+      << repeated;
+  EXPECT_NE(repeated.find("\n         00002.000/  无有界解/   无有界解/   00000.896\n"),
+            std::string::npos)
       << repeated;
   const std::string zero = core::ReportToText(ResultsOf("A2: 5\nA3: 3 | 0 | 4 | 6 | 5\n").screen);
   EXPECT_NE(zero.find("指数曲线要求全部观测数据大于0"), std::string::npos) << zero;

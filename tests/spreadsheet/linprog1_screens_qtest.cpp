@@ -12,6 +12,7 @@
 #include "platform/screen_fit.h"
 #include "spreadsheet/linprog1/linprog1_pictures.h"
 #include "spreadsheet/linprog1/linprog1_screens.h"
+#include "support/event_wait.h"
 #include "support/flow_chart_check.h"
 #include "support/picture_check.h"
 #include "support/qtest_registry.h"
@@ -57,8 +58,8 @@ class Linprog1ScreensTest : public QObject, public EditionScreensFixture {
   void theSpreadsheetApplicationStartsOnceTheMainScreenIsDrawn() {
     begin();
     QCOMPARE(app_->prepares(), 0);  // shown, not yet drawn
-    QVERIFY(QTest::qWaitForWindowExposed(mainScreen()));
-    QTRY_COMPARE(app_->prepares(), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(mainScreen(), support::kEventWaitMs));
+    QTRY_COMPARE_WITH_TIMEOUT(app_->prepares(), 1, support::kEventWaitMs);
   }
 
   void mainScreenShowsTheModelAndBothFlowCharts() {
@@ -69,22 +70,30 @@ class Linprog1ScreensTest : public QObject, public EditionScreensFixture {
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
-  // On a screen of 1024 x 768 the main screen is drawn smaller, its flow charts with it: every
-  // box still fits, at a readable size.
+  // On screens of 1280 x 800 and 1024 x 768 the main screen is drawn smaller, its flow charts
+  // with it: every box still fits, at a readable size, and every arrow's label ("-1" under
+  // "p(99)=？") stands clear of the lines.
   void flowChartsFitOnTheSmallestScreen() {
     begin();
-    platform::SetAvailableScreenSizeForTesting(QSize(1024, 768));
-    mainScreen()->hide();
-    program_->show(lp1::kMainScreen);
-    QCoreApplication::processEvents();
-    QVERIFY(mainScreen()->scale() < 0.8);
     const std::pair<QString, platform::FlowChart> charts[] = {
         {lp1::kSolveChartPicture, lp1::SolvePressChart()},
         {lp1::kPivotChartPicture, lp1::PivotChart()}};
     QStringList problems;
-    for (const auto& [name, chart] : charts) {
-      const QSize size = mainScreen()->findChild<QLabel*>(name)->size();
-      for (const QString& p : flowtest::ChartProblems(chart, size)) problems << name + ": " + p;
+    for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
+      platform::SetAvailableScreenSizeForTesting(screen);
+      mainScreen()->hide();
+      program_->show(lp1::kMainScreen);
+      QCoreApplication::processEvents();
+      if (screen.width() == 1024) QVERIFY(mainScreen()->scale() < 0.8);
+      for (const auto& [name, chart] : charts) {
+        const QSize size = mainScreen()->findChild<QLabel*>(name)->size();
+        for (const QString& p : flowtest::ChartProblems(chart, size)) {
+          problems << QStringLiteral("%1 x %2: %3: %4")
+                          .arg(screen.width())
+                          .arg(screen.height())
+                          .arg(name, p);
+        }
+      }
     }
     platform::SetAvailableScreenSizeForTesting(std::nullopt);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

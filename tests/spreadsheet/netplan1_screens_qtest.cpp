@@ -10,6 +10,7 @@
 #include "platform/screen_fit.h"
 #include "platform/text_label.h"
 #include "spreadsheet/netplan1/netplan1_screens.h"
+#include "support/event_wait.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
 #include "support/screen_reading_check.h"
@@ -183,7 +184,7 @@ class Netplan1ScreensTest : public QObject, public EditionScreensFixture {
     Click(startScreen(), ui::kSolveButton);
     Click(results(), np::kCriticalButton);
     Click(results(), np::kShortestButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!results()->canvas()->tracing(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!results()->canvas()->tracing(), support::kEventWaitMs);
     QVERIFY(results()->grab().save(out.filePath(QStringLiteral("NETPLAN1_Form2.png"))));
   }
 };

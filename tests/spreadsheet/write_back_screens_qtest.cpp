@@ -3,6 +3,7 @@
 // visible application (as the user sees it there) and the start screen stays; a second solve
 // after the user's saved edit clears the old results; one bad cell gives the red line naming
 // it and leaves the sheet as it is.
+// TRANSPORT1's example table beside its note.
 // ASSIGN1: its captions and notes, that the screens fit and read cleanly, and its example
 // table with the diagonal of its corner cell.
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "edition_screens_fixture.h"
 #include "spreadsheet/assign1/assign1_screens.h"
 #include "spreadsheet/transport1/transport1_screens.h"
+#include "spreadsheet/workbook/memory_workbook.h"
 #include "support/form_layout_check.h"
 #include "support/picture_check.h"
 #include "support/qtest_registry.h"
@@ -81,6 +83,57 @@ class WriteBackScreensTest : public QObject, public EditionScreensFixture {
     QCOMPARE(start->findChild<QPushButton*>(ui::kInputButton)->text(), QStringLiteral("数据输入"));
     QCOMPARE(start->findChild<QPushButton*>(ui::kSolveButton)->text(),
              QStringLiteral("运输规划(极小)求解按钮"));
+  }
+
+  // TRANSPORT1's example transportation table beside its note: a table picture whose every
+  // number stands in its own cell (the demands under their demand points, the supplies in their
+  // column, the total in the corner) on both small screens, holding the problem of the shipped
+  // example workbook.
+  void transport1ExampleTableStandsInItsColumns() {
+    namespace t1 = spreadsheet::transport1_ui;
+    start(edition(QStringLiteral("TRANSPORT1"), QStringLiteral("TRANSPORT"),
+                  t1::AddTransport1Screens));
+    QStringList problems =
+        picturetest::PictureProblemsOnScreens(*program_, ui::kStartScreen, {t1::kExampleTable});
+    const platform::TablePicture table = t1::ExampleTable();
+    for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
+      platform::SetAvailableScreenSizeForTesting(screen);
+      startScreen()->hide();
+      program_->show(ui::kStartScreen);
+      QCoreApplication::processEvents();
+      for (const QString& p :
+           picturetest::TableTextProblems(startScreen(), t1::kExampleTable, table)) {
+        problems << QStringLiteral("%1 x %2: %3").arg(screen.width()).arg(screen.height()).arg(p);
+      }
+      // Beside the note, not under it.
+      const QRect note = startScreen()->findChild<QWidget*>(QStringLiteral("Label10"))->geometry();
+      const QRect picture = startScreen()->findChild<QLabel*>(t1::kExampleTable)->geometry();
+      if (note.intersects(picture)) problems << QStringLiteral("the table lies over its note");
+    }
+    platform::SetAvailableScreenSizeForTesting(std::nullopt);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+    // The numbers are the example workbook's: row 3 the supplies and demands, rows 4.. costs.
+    sheet::MemoryWorkbookApp app;
+    sheet::OpenedWorkbook example =
+        app.open(ORC_TEST_DATA_DIR "/../../src/spreadsheet/transport1/data/TRANSPORT0.txt",
+                 sheet::Visibility::kHidden);
+    QVERIFY2(example.workbook, example.message.c_str());
+    sheet::Workbook& sheet = *example.workbook;
+    const int m = QString::fromStdString(sheet.text(2, 1)).toInt();
+    const int n = QString::fromStdString(sheet.text(2, 2)).toInt();
+    QCOMPARE(static_cast<int>(table.cells.size()), m + 2);
+    const auto cellText = [&](int r, int c) { return table.cells[r][c].text; };
+    const auto sheetText = [&](int r, int c) { return QString::fromStdString(sheet.text(r, c)); };
+    double total = 0;
+    for (int i = 1; i <= m; ++i) {
+      QCOMPARE(static_cast<int>(table.cells[i].size()), n + 2);
+      for (int j = 1; j <= n; ++j) QCOMPARE(cellText(i, j), sheetText(3 + i, j));
+      QCOMPARE(cellText(i, n + 1), sheetText(3, i));
+      total += sheetText(3, i).toDouble();
+    }
+    for (int j = 1; j <= n; ++j) QCOMPARE(cellText(m + 1, j), sheetText(3, m + j));
+    QCOMPARE(cellText(m + 1, n + 1), QString::number(total));
   }
 
   void assign1StartScreenCarriesItsTexts() {

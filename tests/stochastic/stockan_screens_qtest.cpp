@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <cmath>
 #include <map>
 
@@ -463,6 +464,162 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
              (core::Record{"6000", "12000", "0.10", "1", "1200"}));
     Click(form6, QStringLiteral("Command2"));
     QCOMPARE(exits_, 1);
+  }
+
+  // "模型1" and "模型2、模型3" check what every model of their screen needs before they save or
+  // leave: a box none of those models can take is refused beside it, with the cursor in it and
+  // the text as typed; nothing is saved and the entry screen stays.
+  void modelButtonsRefuseBeforeSavingOrLeaving_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString pair = ui::kModels23Button, one = ui::kModel1Button;
+    QTest::newRow("pair: supply letters")
+        << pair << 2 << QStringLiteral("12abc")
+        << QStringLiteral("P 必须是 -1000000000 到 1000000000 之间的数（输入的是“12abc”）");
+    QTest::newRow("pair: supply beyond any box")
+        << pair << 2 << QStringLiteral("1E300")
+        << QStringLiteral("P 必须是 -1000000000 到 1000000000 之间的数（输入的是“1E300”）");
+    QTest::newRow("pair: zero demand")
+        << pair << 1 << QStringLiteral("0")
+        << QStringLiteral("R 必须是大于 0 且不大于 1000000000 的数（输入的是“0”）");
+    QTest::newRow("pair: shortage cost letters")
+        << pair << 4 << QStringLiteral("1元")
+        << QStringLiteral("C2 必须是 -1000000000 到 1000000000 之间的数（输入的是“1元”）");
+    QTest::newRow("model 1: blank order cost")
+        << one << 5 << QString() << QStringLiteral("C3 未填写");
+    QTest::newRow("model 1: holding cost beyond its range")
+        << one << 3 << QStringLiteral("2E9")
+        << QStringLiteral("C1 必须是大于 0 且不大于 1000000000 的数（输入的是“2E9”）");
+  }
+  void modelButtonsRefuseBeforeSavingOrLeaving() {
+    QFETCH(QString, button);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    const std::vector<std::string> stored = stochastic::ModelExamples()[1].cells;
+    storeFile(QStringLiteral("STOCKANX5.dat"), stochastic::ModelRecords(stored));
+    shell::EntryScreen* e = open(ui::kModelButton, ui::kModelEntry, {});
+    QVERIFY(e);
+    Type(e->box(box), typed);
+    e->box(stochastic::kModelTitleBox)->setFocus();  // the refusal must bring the cursor back
+    Click(e, button);
+    QVERIFY(e->isVisible());
+    QVERIFY(!program_->screen(ui::kModels23)->isVisible());
+    QVERIFY(!program_->screen(ui::kModel1)->isVisible());
+    QLabel* said = e->limitMessage();
+    QVERIFY(said && said->isVisible());
+    QCOMPARE(said->text(), message);
+    QCOMPARE(e->box(box)->text(), typed);
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(e->box(box)));
+    QCOMPARE(readFile(QStringLiteral("STOCKANX5.dat"), 2),
+             (core::Record{stored[1], stored[2], stored[3], stored[4], stored[5]}));
+  }
+
+  // A model screen that refuses its data leads back to the box the refusal names: "返回" shows
+  // the entry screen with the cursor in that box, its text as typed and selected, and the
+  // refusal said there with the model's name. Mended, the data compute. P below R, the case a
+  // student meets with model 2's data, is saved (model 2 does not read P) and refused by
+  // model 3 alone.
+  void aModelRefusalLeadsBackToItsBox_data() {
+    QTest::addColumn<QString>("compute");  // the "计算" that refuses
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("mended");
+    QTest::newRow("model 3: supply below demand")
+        << ui::kModel3Compute << 2 << QStringLiteral("100")
+        << QStringLiteral("模型3：供应能力P须大于需求速度R") << QStringLiteral("12000");
+    QTest::newRow("model 2: blank shortage cost")
+        << ui::kModel2Compute << 4 << QString() << QStringLiteral("模型2：C2 未填写")
+        << QStringLiteral("1");
+    QTest::newRow("model 2: shortage cost zero in single precision")
+        << ui::kModel2Compute << 4 << QStringLiteral("1E-300")
+        << QStringLiteral("模型2：C2太接近0（单精度下为0），须大于0") << QStringLiteral("1");
+    QTest::newRow("model 1: holding cost zero in single precision")
+        << ui::kModel1Compute << 3 << QStringLiteral("1E-50")
+        << QStringLiteral("模型1：C1太接近0（单精度下为0），须大于0") << QStringLiteral("0.10");
+  }
+  void aModelRefusalLeadsBackToItsBox() {
+    QFETCH(QString, compute);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    QFETCH(QString, mended);
+    const bool model1 = compute == ui::kModel1Compute;
+    const QString forward = model1 ? ui::kModel1Button : ui::kModels23Button;
+    const QString back = model1 ? ui::kModel1Back : ui::kModels23Back;
+    shell::EntryScreen* e = open(ui::kModelButton, ui::kModelEntry, {1});
+    QVERIFY(e);
+    TypeCells(e, {"", "6000", "12000", "0.10", "1", "1200"});
+    Type(e->box(box), typed);
+    e->box(stochastic::kModelTitleBox)->setFocus();  // the way back must bring the cursor there
+    Click(e, forward);
+    shell::ShellScreen* model = program_->screen(model1 ? ui::kModel1 : ui::kModels23);
+    QVERIFY(model->isVisible());
+    QCOMPARE(readFile(QStringLiteral("STOCKANX5.dat"), 2)[box - 1], typed.toStdString());
+    Click(model, compute);
+    const char* label = compute == ui::kModel2Compute   ? stochastic::kModel2RefusalLabel
+                        : compute == ui::kModel3Compute ? stochastic::kModel3RefusalLabel
+                                                        : stochastic::kRefusalLabel;
+    auto* backButton = model->findChild<QPushButton*>(back);
+    QVERIFY2(backButton, "the model screen offers a way back");
+    QCOMPARE(backButton->text(), QStringLiteral("返回"));
+    QCOMPARE(QStringLiteral("模型%1：")
+                     .arg(model1                          ? 1
+                          : compute == ui::kModel2Compute ? 2
+                                                          : 3) +
+                 RefusalText(model, label),
+             said);
+    Click(model, back);
+    QVERIFY(e->isVisible() && !model->isVisible());
+    QCOMPARE(exits_, 0);
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(e->box(box)));
+    QCOMPARE(e->box(box)->text(), typed);
+    QCOMPARE(e->box(box)->selectedText(), typed);
+    QCOMPARE(RefusalText(e, stochastic::kRefusalLabel), said);
+    expectRefusalReadable(e);
+    // Mended: the refusal goes with the edit, and the model computes.
+    Type(e->box(box), mended);
+    QCOMPARE(RefusalText(e, stochastic::kRefusalLabel), QString());
+    Click(e, forward);
+    Click(model, compute);
+    QCOMPARE(RefusalText(model, label), QString());
+    const QString first = model1                          ? QStringLiteral("Text1")
+                          : compute == ui::kModel2Compute ? QStringLiteral("Text7")
+                                                          : QStringLiteral("Text12");
+    QVERIFY2(BoxText(model, first).toDouble() > 0, qPrintable(BoxText(model, first)));
+  }
+
+  // Model 2 on P below R: the pair's button takes the data (model 2 does not read P), model 2
+  // computes, and "返回" with no refusal standing shows the entry screen as it was.
+  void modelTwoTakesASupplyBelowDemand() {
+    shell::EntryScreen* e = open(ui::kModelButton, ui::kModelEntry, {1});
+    QVERIFY(e);
+    TypeCells(e, {"", "6000", "100", "0.10", "1", "1200"});
+    Click(e, ui::kModels23Button);
+    shell::ShellScreen* form6 = program_->screen(ui::kModels23);
+    QVERIFY(form6->isVisible());
+    Click(form6, ui::kModel2Compute);
+    QCOMPARE(BoxText(form6, "Text8"),
+             QString::fromStdString(stochastic::ModelExamples()[1].texts[1]));
+    Click(form6, ui::kModels23Back);
+    QVERIFY(e->isVisible());
+    QCOMPARE(RefusalText(e, stochastic::kRefusalLabel), QString());
+    QCOMPARE(e->box(2)->text(), QStringLiteral("100"));
+  }
+
+  // The general model's refusal on the entry screen puts the cursor in the box it names.
+  void generalModelRefusalTakesTheCursorToItsBox() {
+    shell::EntryScreen* e = open(ui::kModelButton, ui::kModelEntry, {1});
+    QVERIFY(e);
+    TypeCells(e, {"", "100", "50", "2", "2", "400"});
+    e->box(5)->setFocus();
+    Click(e, ui::kGeneralButton);
+    QCOMPARE(RefusalText(e, stochastic::kRefusalLabel), QStringLiteral("供应能力P须大于需求速度R"));
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(e->box(2)));
+    QCOMPARE(e->box(2)->selectedText(), QStringLiteral("50"));
   }
 
   void loadModeComputesTheEditedBoxesAndSavesNothing() {

@@ -378,6 +378,63 @@ TEST(Models, PreconditionsGiveAnErrorTextInsteadOfAFigure) {
   EXPECT_FALSE(SolveOrderModel(OrderModel::kModel1, {"", "6000", "", "0.1", "", "1200"}).error);
 }
 
+// A model's refusal names the entry box it is about, so the screens can lead the student
+// there: the box the checker refused, a divisor that is 0 in single precision, or P where it is
+// not above R.
+TEST(Models, ARefusalNamesItsBox) {
+  struct Case {
+    OrderModel model;
+    std::vector<std::string> cells;
+    int box;
+  };
+  const std::vector<Case> cases = {
+      {OrderModel::kModel1, {"", "0", "", "0.1", "", "1200"}, 1},
+      {OrderModel::kModel1, {"", "6000", "2x", "0.1", "", "1200"}, 2},
+      {OrderModel::kModel1, {"", "6000", "", "1E-50", "", "1200"}, 3},
+      {OrderModel::kModel2, {"", "6000", "", "0.1", "", "1200"}, 4},
+      {OrderModel::kModel2, {"", "6000", "", "0.1", "1E-300", "1200"}, 4},
+      {OrderModel::kModel3, {"", "6000", "100", "0.1", "", "1200"}, 2},
+      {OrderModel::kGeneral, {"", "100", "100", "2", "2", "400"}, 2},
+      {OrderModel::kGeneral, {"", "100", "200", "2", "2", ""}, 5},
+  };
+  for (const Case& c : cases) {
+    const BoxOutcome o = SolveOrderModel(c.model, c.cells);
+    ASSERT_TRUE(o.error) << c.box;
+    EXPECT_EQ(o.box, c.box) << *o.error;
+  }
+  EXPECT_EQ(SolveOrderModel(OrderModel::kModel1, {"", "6000", "", "0.1", "", "1200"}).box, 0);
+}
+
+// What a screen's models all need: the pair model 2 and model 3 takes P below R and a blank C2
+// (each needed by one model only) but never letters; model 1 alone asks what model 1 asks.
+TEST(Models, SharedLimitsAskWhatEveryModelOfTheScreenNeeds) {
+  const std::vector<core::BoxLimit> pair =
+      SharedModelLimits({OrderModel::kModel2, OrderModel::kModel3});
+  const std::vector<core::BoxLimit> one = SharedModelLimits({OrderModel::kModel1});
+  struct Case {
+    std::vector<std::string> cells;
+    int pairFault, oneFault;  // the refused box; 0: taken
+  };
+  const std::vector<Case> cases = {
+      {{"", "6000", "100", "0.1", "1", "1200"}, 0, 0},
+      {{"", "6000", "", "0.1", "", "1200"}, 0, 0},
+      {{"", "6000", "12abc", "0.1", "1", "1200"}, 2, 2},
+      {{"", "6000", "1E300", "0.1", "1", "1200"}, 2, 2},
+      {{"", "0", "100", "0.1", "1", "1200"}, 1, 1},
+      {{"", "6000", "100", "", "1", "1200"}, 3, 3},
+      {{"", "6000", "100", "0.1", "1元", "1200"}, 4, 4},
+      {{"", "6000", "100", "0.1", "1", "-5"}, 5, 5},
+  };
+  for (const Case& c : cases) {
+    const auto pairFault = core::CheckBoxes(pair, c.cells);
+    const auto oneFault = core::CheckBoxes(one, c.cells);
+    EXPECT_EQ(pairFault ? pairFault->box : 0, c.pairFault) << c.cells[2] << c.cells[4];
+    EXPECT_EQ(oneFault ? oneFault->box : 0, c.oneFault) << c.cells[2] << c.cells[4];
+    const auto ownFault = core::CheckBoxes(OrderModelLimits(OrderModel::kModel1), c.cells);
+    EXPECT_EQ(oneFault.has_value(), ownFault.has_value());
+  }
+}
+
 // The least cost a day over a fine search of the order quantity Q and the largest shortage
 // S: ordering C3·R/Q, holding C1·(kQ - S)²/(2kQ), shortage C2·S²/(2kQ), with k = 1 - R/P
 // (k = 1 for instantaneous supply; S = 0 where no shortage is allowed).

@@ -2,10 +2,12 @@
 // of every program that draws one (platform/flow_chart.h). ChartProblems draws `chart` at
 // `size` and lists what is wrong: a node that does not fit at the smallest font, a font below
 // 7 points, boxes that leave the picture or lie over each other, an arrow's label outside the
-// picture or over a box, a text broken inside a word (only where it says "\n" or after
+// picture or over a box, an arrow's label touching a line or arrow head (the minus of "-1"
+// merging into its arrow), a text broken inside a word (only where it says "\n" or after
 // punctuation), a branch or loop to a node the chart does not have.
 #pragma once
 
+#include <QPainterPath>
 #include <QPixmap>
 #include <QRectF>
 #include <QSize>
@@ -47,6 +49,23 @@ inline QStringList ChartProblems(const platform::FlowChart& chart, QSize size) {
     }
   }
   if (!labelled) problems << QStringLiteral("no arrow is labelled");
+  if (layout.labelInks.size() != layout.labels.size() ||
+      layout.labelTexts.size() != layout.labels.size()) {
+    problems << QStringLiteral("the labels' ink is not measured");
+    return problems;
+  }
+  // A label's ink stands a pixel clear of every line and arrow head, so a sign or a stroke of
+  // it never reads as part of an arrow.
+  for (size_t i = 0; i < layout.labelInks.size(); ++i) {
+    const QRectF& ink = layout.labelInks[i];
+    if (ink.isEmpty()) continue;
+    for (const QPainterPath& arrow : layout.arrows) {
+      if (arrow.intersects(ink.adjusted(-1, -1, 1, 1))) {
+        problems << QStringLiteral("the label \"%1\" touches a line").arg(layout.labelTexts[i]);
+        break;
+      }
+    }
+  }
   // Texts break where they say or after punctuation, never inside a word ("返/回").
   std::vector<QString> written;
   for (const platform::FlowNode& n : chart.nodes) written.push_back(n.text);

@@ -4,7 +4,8 @@
 // colour (a hole, an empty grey box or a blank white one), and lies whole inside the form's
 // content, where the window shows it (the form scrolls only where a screen is too small).
 // LineProblem says the same of a line control (a table's corner diagonal), TableCellOnForm
-// where a table picture's cell stands, to check the lines and boxes laid over it.
+// where a table picture's cell stands, to check the lines and boxes laid over it, and
+// TableTextProblems whether each cell's text is drawn in its own cell.
 #pragma once
 
 #include <QCoreApplication>
@@ -14,7 +15,11 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/line_control.h"
@@ -102,6 +107,66 @@ inline QRectF TableCellOnForm(platform::Form* form, const QString& name,
       .translated(picture->mapTo(form->content(), QPoint(0, 0)));
 }
 
+// What is wrong with the texts of table picture `name` on `form` (shown), drawn from `table`:
+// each cell's text is drawn inside that cell, clear of its lines (a text half a column off
+// leaves its cell or runs into a line), and a centred text stands in the middle of its cell
+// across, within two pixels. The corner cell split by its diagonal is left out.
+inline QStringList TableTextProblems(platform::Form* form, const QString& name,
+                                     const platform::TablePicture& table) {
+  auto* picture = form->findChild<QLabel*>(name);
+  if (!picture) return {QStringLiteral("%1: no picture %2").arg(form->objectName(), name)};
+  const QImage image = picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  if (image.size() != picture->size()) {
+    return {QStringLiteral("%1: %2 is not drawn at its size").arg(form->objectName(), name)};
+  }
+  QStringList problems;
+  for (size_t r = 0; r < table.cells.size() && r < table.rows.size(); ++r) {
+    for (size_t c = 0; c < table.cells[r].size() && c < table.columns.size(); ++c) {
+      const platform::TableCell& cell = table.cells[r][c];
+      if (cell.text.trimmed().isEmpty() || (r == 0 && c == 0 && table.cornerDiagonal)) continue;
+      const QRectF place =
+          platform::TableCellRect(table, picture->size(), static_cast<int>(r), static_cast<int>(c));
+      // The cell inside its lines: ink on the frame of this area touches a line or runs out.
+      const QRect inside = place.toAlignedRect().adjusted(2, 2, -2, -2);
+      // Each pixel's ink: how far it is from the paper (antialiased strokes count in part).
+      const auto ink = [&](int x, int y) {
+        const QRgb px = image.pixel(x, y);
+        return std::max({std::abs(qRed(px) - table.paper.red()),
+                         std::abs(qGreen(px) - table.paper.green()),
+                         std::abs(qBlue(px) - table.paper.blue())});
+      };
+      double sum = 0, weight = 0;
+      int count = 0;
+      bool atEdge = false;
+      for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+          const int w = ink(x, y);
+          if (w < 32) continue;
+          sum += (x + 0.5) * w;
+          weight += w;
+          count += w >= 128;
+          atEdge = atEdge || (w >= 128 && (x == inside.left() || x == inside.right() ||
+                                           y == inside.top() || y == inside.bottom()));
+        }
+      }
+      const QString where =
+          QStringLiteral("%1: %2 cell (%3, %4) \"%5\"").arg(form->objectName(), name).arg(r).arg(c);
+      if (count == 0) {
+        problems << where.arg(cell.text) + QStringLiteral(" is not drawn in its cell");
+      } else if (atEdge) {
+        problems << where.arg(cell.text) + QStringLiteral(" runs into its cell's lines");
+      } else if ((cell.align & Qt::AlignHCenter) &&
+                 std::abs(sum / weight - place.center().x()) > 2) {
+        problems << where.arg(cell.text) +
+                        QStringLiteral(" stands at %1 across, its cell's middle at %2")
+                            .arg(sum / weight)
+                            .arg(place.center().x());
+      }
+    }
+  }
+  return problems;
+}
+
 // What is wrong with line `name` on `form` (shown), or an empty text: it is a visible line
 // control running from `from` to `to` (twips of the form's design, at the form's scale) within
 // a pixel and a half, and the form shows it dark along its length.
@@ -146,11 +211,11 @@ inline QString LineProblem(platform::Form* form, const QString& name, QPointF fr
   return {};
 }
 
-// The problems of the pictures `names` on form `formName`, shown afresh on a screen of each of
-// the two smallest sizes the suite runs on, 1280 x 800 and 1024 x 768 (a form drawn smaller
-// there draws its pictures smaller too).
-inline QStringList PictureProblemsOnScreens(platform::Program& program, const QString& formName,
-                                            const QStringList& names) {
+// The problems `check` finds on form `formName`, shown afresh on a screen of each of the two
+// smallest sizes the suite runs on, 1280 x 800 and 1024 x 768 (a form drawn smaller there
+// draws its pictures and lines smaller too), each led by the screen's size.
+inline QStringList ProblemsOnScreens(platform::Program& program, const QString& formName,
+                                     const std::function<QStringList(platform::Form*)>& check) {
   QStringList problems;
   for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
     platform::SetAvailableScreenSizeForTesting(screen);
@@ -158,13 +223,39 @@ inline QStringList PictureProblemsOnScreens(platform::Program& program, const QS
     form->hide();
     program.show(formName);
     QCoreApplication::processEvents();
-    for (const QString& problem : PictureProblems(form, names)) {
+    for (const QString& problem : check(form)) {
+      if (problem.isEmpty()) continue;
       problems
           << QStringLiteral("%1 x %2: %3").arg(screen.width()).arg(screen.height()).arg(problem);
     }
   }
   platform::SetAvailableScreenSizeForTesting(std::nullopt);
   return problems;
+}
+
+// The problems of the pictures `names` on form `formName`, on both small screens.
+inline QStringList PictureProblemsOnScreens(platform::Program& program, const QString& formName,
+                                            const QStringList& names) {
+  return ProblemsOnScreens(program, formName,
+                           [&](platform::Form* form) { return PictureProblems(form, names); });
+}
+
+// A line a screen draws, and the two points it joins (twips of the form's design).
+struct ExpectedLine {
+  QString name;
+  QPointF from, to;
+};
+
+// The problems of the lines `lines` on form `formName`, on both small screens.
+inline QStringList LineProblemsOnScreens(platform::Program& program, const QString& formName,
+                                         const std::vector<ExpectedLine>& lines) {
+  return ProblemsOnScreens(program, formName, [&](platform::Form* form) {
+    QStringList problems;
+    for (const ExpectedLine& line : lines) {
+      problems << LineProblem(form, line.name, line.from, line.to);
+    }
+    return problems;
+  });
 }
 
 }  // namespace picturetest

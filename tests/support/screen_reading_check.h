@@ -11,7 +11,7 @@
 //   text is printed over another text of the report (a line printed again in its very place
 //   is the same line; the blanks at a text's ends print nothing), and ReportRoomProblems: a
 //   message or note (a text in a colour of its own) stands whole in the view, as the report
-//   is drawn now.
+//   is drawn now; TextOverTextProblems, the second of these alone, for any drawing's texts.
 // - ShowsWholeText: a box shows all of its text at once (a message put into it is not cut),
 //   in the room TextRoom measures;
 // - LastTextPlace: where the last line of a results screen's report begins on its canvas;
@@ -412,6 +412,31 @@ inline QString LineThroughText(const platform::ReportDrawItem& text,
   return QString();
 }
 
+// Each text of `texts` (the text items of a report, in the order printed) that is printed over
+// an earlier one, said: a line printed again in its very place is the same line, and the blanks
+// at a text's ends print nothing.
+inline QStringList TextOverTextProblems(const std::vector<platform::ReportDrawItem>& texts) {
+  QStringList problems;
+  // Each text against those that reach into its height (a long report holds many thousands).
+  std::vector<size_t> byTop(texts.size());
+  for (size_t i = 0; i < byTop.size(); ++i) byTop[i] = i;
+  std::sort(byTop.begin(), byTop.end(),
+            [&texts](size_t a, size_t b) { return texts[a].bounds.top() < texts[b].bounds.top(); });
+  for (size_t i = 0; i < byTop.size(); ++i) {
+    for (size_t j = i + 1;
+         j < byTop.size() && texts[byTop[j]].bounds.top() < texts[byTop[i]].bounds.bottom(); ++j) {
+      const auto& a = texts[std::min(byTop[i], byTop[j])];
+      const auto& b = texts[std::max(byTop[i], byTop[j])];
+      if (a.text == b.text && a.topLeft == b.topLeft) continue;  // the same line again
+      const QRectF both = InkedBounds(a).intersected(InkedBounds(b));
+      if (both.width() > 1 && both.height() > 1) {
+        problems << QStringLiteral("\"%1\" is printed over \"%2\"").arg(TextOf(b), TextOf(a));
+      }
+    }
+  }
+  return problems;
+}
+
 inline QStringList ReportProblems(shell::ResultsScreen* results) {
   QStringList problems = ReportRoomProblems(results);
   platform::ReportCanvas* canvas = results->canvas();
@@ -432,24 +457,7 @@ inline QStringList ReportProblems(shell::ResultsScreen* results) {
     }
     texts.push_back(item);
   });
-  // Each text against those that reach into its height (a long report holds many thousands),
-  // the later printed over the earlier.
-  std::vector<size_t> byTop(texts.size());
-  for (size_t i = 0; i < byTop.size(); ++i) byTop[i] = i;
-  std::sort(byTop.begin(), byTop.end(),
-            [&texts](size_t a, size_t b) { return texts[a].bounds.top() < texts[b].bounds.top(); });
-  for (size_t i = 0; i < byTop.size(); ++i) {
-    for (size_t j = i + 1;
-         j < byTop.size() && texts[byTop[j]].bounds.top() < texts[byTop[i]].bounds.bottom(); ++j) {
-      const auto& a = texts[std::min(byTop[i], byTop[j])];
-      const auto& b = texts[std::max(byTop[i], byTop[j])];
-      if (a.text == b.text && a.topLeft == b.topLeft) continue;  // the same line again
-      const QRectF both = InkedBounds(a).intersected(InkedBounds(b));
-      if (both.width() > 1 && both.height() > 1) {
-        problems << QStringLiteral("\"%1\" is printed over \"%2\"").arg(TextOf(b), TextOf(a));
-      }
-    }
-  }
+  problems << TextOverTextProblems(texts);
   for (const auto& t : texts) {
     if (const QString crossed = LineThroughText(t, longLines); !crossed.isEmpty()) {
       problems << crossed;

@@ -1,12 +1,14 @@
-// ASSIGN walked through its screens under the offscreen platform: OK, the cost boxes in index
-// order, "存盘计算", the result, boxes refused beside them before saving, the way back from the
-// results and "退出".
+// ASSIGN walked through its screens under the offscreen platform: the main screen's blue frame,
+// OK, the cost boxes in index order, "存盘计算", the result, boxes refused beside them before
+// saving, the way back from the results and "退出".
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "core/slot_file.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
+#include "support/picture_check.h"
 #include "support/qtest_registry.h"
 #include "support/screen_reading_check.h"
 #include "support/screens_test_support.h"
@@ -60,6 +62,52 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(openEntry({}));
     QCOMPARE(program_->entryScreen(ui::kEntryScreen)->box(1)->text(), QStringLiteral(" 空白 "));
     const QStringList problems = readingtest::ReadingProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  }
+
+  // The main screen stands inside its blue frame of four lines, 360 twips in from each edge,
+  // on both small screens: each line where it belongs and drawn in blue, and the heading, every
+  // tick box and both buttons inside the frame.
+  void mainScreenStandsInItsBlueFrame() {
+    const double left = 360, top = 360, right = 15240 - 360, bottom = 11010 - 360;
+    const std::vector<picturetest::ExpectedLine> frame = {
+        {ui::kFrameLines[0], {left, top}, {right, top}},
+        {ui::kFrameLines[1], {right, top}, {right, bottom}},
+        {ui::kFrameLines[2], {left, bottom}, {right, bottom}},
+        {ui::kFrameLines[3], {left, top}, {left, bottom}},
+    };
+    QStringList problems = picturetest::LineProblemsOnScreens(*program_, ui::kMainScreen, frame);
+    problems << picturetest::ProblemsOnScreens(
+        *program_, ui::kMainScreen, [&](platform::Form* form) {
+          QStringList found;
+          const QImage shown = form->content()->grab().toImage();
+          const auto line = [&](int k) {
+            return picturetest::LineOnForm(form, frame[k].name).value_or(QLineF());
+          };
+          // Blue along each line: a pixel at its middle, or one beside it, is blue.
+          for (int k = 0; k < 4; ++k) {
+            const QPoint at = line(k).pointAt(0.5).toPoint();
+            bool blue = false;
+            for (int d = -1; d <= 1; ++d) {
+              const QPoint p = at + (k % 2 ? QPoint(d, 0) : QPoint(0, d));
+              const QColor c = shown.rect().contains(p) ? shown.pixelColor(p) : QColor();
+              blue = blue || (c.blue() > 180 && c.red() < 90 && c.green() < 90);
+            }
+            if (!blue) found << frame[k].name + QStringLiteral(" is not blue");
+          }
+          const QRectF inside(QPointF(line(3).x1(), line(0).y1()),
+                              QPointF(line(1).x1(), line(2).y1()));
+          for (QWidget* w : form->content()->findChildren<QWidget*>()) {
+            if (!w->isVisible() || dynamic_cast<platform::LineControl*>(w)) continue;
+            if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w)) continue;
+            const QRectF place(w->mapTo(form->content(), QPoint(0, 0)), w->size());
+            if (!inside.contains(place)) {
+              found << QStringLiteral("%1 \"%2\" lies outside the frame")
+                           .arg(w->objectName(), w->property("text").toString());
+            }
+          }
+          return found;
+        });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 

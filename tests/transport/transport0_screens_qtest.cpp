@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/slot_file.h"
+#include "platform/colors.h"
 #include "platform/screen_fit.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
@@ -149,15 +150,76 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(read(5, 1)[0], std::string("2"));  // saved in data mode 1
   }
 
-  void countTextsThatDifferRefuseTheAssignment() {
-    shell::EntryScreen* e = openEntry({1});
-    Type(header(e, ui::kRowsBox), QStringLiteral("3"));
-    Type(header(e, ui::kColumnsBox), QStringLiteral(" 3"));
-    QCOMPARE(solve(e, ui::kAssignmentButton), QStringLiteral("<not shown>"));
-    QCOMPARE(header(e, ui::kRowsBox)->text(), ui::kCountError);
-    QCOMPARE(header(e, ui::kColumnsBox)->text(), ui::kCountError);
-    QVERIFY(readingtest::ShowsWholeText(header(e, ui::kRowsBox)));
+  // An assignment table needs as many rows as columns: counts that differ are refused in red
+  // beside the count boxes, which keep what was typed, with the cursor in "列数"; nothing is
+  // saved. Counts equal as numbers are one square table, however they were typed.
+  void countsThatDifferRefuseTheAssignment_data() {
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<bool>("square");
+    QTest::newRow("3 x 4") << QStringLiteral("3") << QStringLiteral("4") << false;
+    QTest::newRow("4 x 3") << QStringLiteral("4") << QStringLiteral("3") << false;
+    QTest::newRow("3 x 2") << QStringLiteral("3") << QStringLiteral("2") << false;
+    QTest::newRow("blank before") << QStringLiteral("3") << QStringLiteral(" 3") << true;
+    QTest::newRow("with a point") << QStringLiteral("3.0") << QStringLiteral("3") << true;
+  }
+  void countsThatDifferRefuseTheAssignment() {
+    QFETCH(QString, rows);
+    QFETCH(QString, columns);
+    QFETCH(bool, square);
+    storeRecords(5, WorkedExample());  // 3 x 4, its costs in rows 1..3, columns 1..4
+    std::vector<core::Record> before;
+    for (int n = 1; n <= transport::kLastRecord; ++n) before.push_back(read(5, n));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(transport::CostBox(1, 1)), QStringLiteral("9"));  // saved only when solved
+    Type(header(e, ui::kRowsBox), rows);
+    Type(header(e, ui::kColumnsBox), columns);
+    const QString report = solve(e, ui::kAssignmentButton);
+    auto* note = e->findChild<QLabel*>(ui::kAssignmentNote);
+    QVERIFY(note);
+    if (square) {
+      QVERIFY2(report.contains(QStringLiteral("原始数据: M= 3  N= 3")), qPrintable(report));
+      QCOMPARE(note->text(), QString());
+      QCOMPARE(read(5, 2)[0], std::string("9"));
+      return;
+    }
+    QCOMPARE(report, QStringLiteral("<not shown>"));
     QVERIFY(e->isVisible());
+    QVERIFY(note->isVisible());
+    QVERIFY(!e->limitMessage() || !e->limitMessage()->isVisible());  // no box limit broken
+    QCOMPARE(note->text(), QStringLiteral("指派问题的行数必须等于列数"));
+    QCOMPARE(note->palette().color(QPalette::WindowText), platform::ReadableRed());
+    QCOMPARE(header(e, ui::kRowsBox)->text(), rows);
+    QCOMPARE(header(e, ui::kColumnsBox)->text(), columns);
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(header(e, ui::kColumnsBox)));
+    for (int n = 1; n <= transport::kLastRecord; ++n) QCOMPARE(read(5, n), before[n - 1]);
+    // The note stands whole, clear of every box and button, readable on the screen's green.
+    const QStringList problems = readingtest::ReadingProblems(*program_);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    program_->show(ui::kEntryScreen);
+    QCOMPARE(note->text(), QStringLiteral("指派问题的行数必须等于列数"));
+    // Made square, the counts solve the assignment, and the note goes with the edit.
+    Type(header(e, ui::kColumnsBox), rows);
+    QCOMPARE(note->text(), QString());
+    QVERIFY2(solve(e, ui::kAssignmentButton).contains(QStringLiteral("运输总成本值")),
+             qPrintable(rows));
+  }
+
+  // The transportation problem takes any counts within the table: the assignment's refusal
+  // does not stand in its way, and goes when it is solved.
+  void theTransportationTableNeedsNoSquare() {
+    storeRecords(5, WorkedExample());
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    QCOMPARE(solve(e, ui::kAssignmentButton), QStringLiteral("<not shown>"));
+    auto* note = e->findChild<QLabel*>(ui::kAssignmentNote);
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("指派问题的行数必须等于列数"));
+    QVERIFY(solve(e, ui::kTransportButton).contains(QStringLiteral("运输总成本值: F=85")));
+    Click(program_->resultsScreen(ui::kResultsScreen), shell::kResultsBackButton);
+    QVERIFY(e->isVisible());
+    QCOMPARE(note->text(), QString());
   }
 
   // "文本框标色" refuses counts outside the table with "错误" in both count boxes; a solve

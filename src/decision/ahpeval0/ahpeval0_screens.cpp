@@ -6,7 +6,7 @@
 #include "decision/ahpeval0/example_pictures.h"
 #include "decision/ahpeval_results.h"
 #include "platform/drawn_picture.h"
-#include "platform/text_label.h"
+#include "platform/table_picture.h"
 
 namespace decision::ahpeval_ui {
 namespace {
@@ -15,20 +15,25 @@ using shell::Label;
 
 constexpr platform::TextStyle kHint = {"宋体", 9};
 
-// The appendix: the example's alternatives judgement matrices of the three suppliers C1..C3
-// under the six criteria, shown by "显示附表".
-const char* const kAppendix =
-    "附表：各供应商关于各准则的比较因子（判断矩阵）\n"
-    "B1 产品质量：1, 1/4, 1/2 / 4, 1, 3 / 2, 1/3, 1\n"
-    "B2 服务能力：1, 2, 1/3 / 1/2, 1, 1/5 / 3, 5, 1\n"
-    "B3 交货速度：1, 1/2, 1 / 2, 1, 2 / 1, 1/2, 1\n"
-    "B4 产品价格：1, 3, 2 / 1/3, 1, 1/2 / 1/2, 2, 1\n"
-    "B5 市场信誉：1, 1/3, 1/2 / 3, 1, 2 / 2, 1/2, 1\n"
-    "B6 员工素质：1, 1, 2 / 1, 1, 2 / 1/2, 1/2, 1";
+// The appendix below the example's texts: its heading, then the matrices three to a row, as
+// "显示附表" shows them (twips).
+constexpr double kAppendixLeft = 7800, kAppendixTop = 6840, kAppendixWidth = 7000;
+constexpr double kAppendixHeadingHeight = 300;
+constexpr double kMatrixWidth = 2280, kMatrixHeight = 1350, kMatrixGap = 80;
+constexpr int kMatricesInARow = 3;
+// The buttons stand below the appendix.
+constexpr double kButtonsTop = 10080;
 
-// The appendix and the header picture shown, over whatever lies under them.
-void ShowAppendixAndHeader(QWidget& screen) {
-  for (const QString& name : {kHeaderPicture, kAppendixLabel}) {
+// The appendix's controls: its heading and its matrices.
+QStringList AppendixNames() {
+  QStringList names{kAppendixLabel};
+  for (int k = 1; k <= AppendixMatrixCount(); ++k) names << AppendixMatrixName(k);
+  return names;
+}
+
+// The controls `names` shown, over whatever lies under them.
+void ShowOnTop(QWidget& screen, const QStringList& names) {
+  for (const QString& name : names) {
     if (auto* control = screen.findChild<QWidget*>(name)) {
       control->show();
       control->raise();
@@ -36,38 +41,45 @@ void ShowAppendixAndHeader(QWidget& screen) {
   }
 }
 
-// A click (the left button let go) on the appendix's last matrix: from the line that names it
-// to the end of the text, across the label's width.
+// A click (the left button let go) on the appendix's last matrix shows the appendix and the
+// header picture again.
 class LastMatrixClick : public QObject {
  public:
-  LastMatrixClick(platform::TextLabel* appendix, QWidget* screen)
-      : QObject(appendix), appendix_(appendix), screen_(screen) {
-    appendix->installEventFilter(this);
+  LastMatrixClick(QWidget* matrix, QWidget* screen) : QObject(matrix), screen_(screen) {
+    matrix->installEventFilter(this);
   }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != appendix_ || event->type() != QEvent::MouseButtonRelease) return false;
-    const auto* release = static_cast<QMouseEvent*>(event);
-    if (release->button() == Qt::LeftButton && onLastMatrix(release->position())) {
-      ShowAppendixAndHeader(*screen_);
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonRelease) return false;
+    if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+      ShowOnTop(*screen_, AppendixNames() << kHeaderPicture);
     }
     return false;
   }
 
  private:
-  bool onLastMatrix(QPointF at) const {
-    bool reached = false;
-    for (const platform::TextLabel::Line& line : appendix_->lines()) {
-      reached = reached || line.text.trimmed().startsWith(kAppendixLastMatrix);
-      if (reached && at.y() >= line.ink.top() - 2 && at.y() <= line.ink.bottom() + 2) return true;
-    }
-    return false;
-  }
-
-  platform::TextLabel* appendix_;
   QWidget* screen_;
 };
+
+// The appendix, hidden until "显示附表": the heading, and each matrix a table picture.
+void AddAppendix(shell::ShellScreen& screen) {
+  screen
+      .addLabel(kAppendixLabel, QStringLiteral("附表：各供应商关于各准则的比较因子（判断矩阵）"),
+                kAppendixLeft, kAppendixTop, kAppendixWidth, kAppendixHeadingHeight, kHint)
+      ->hide();
+  const QSizeF design(kMatrixWidth, kMatrixHeight);
+  const int count = AppendixMatrixCount();
+  for (int k = 1; k <= count; ++k) {
+    const int row = (k - 1) / kMatricesInARow, column = (k - 1) % kMatricesInARow;
+    QLabel* matrix = platform::AddPicture(
+        &screen, AppendixMatrixName(k), kAppendixLeft + (kMatrixWidth + kMatrixGap) * column,
+        kAppendixTop + kAppendixHeadingHeight + (kMatrixHeight + kMatrixGap) * row, kMatrixWidth,
+        kMatrixHeight, platform::TablePictureDrawing(AppendixMatrix(k, design)));
+    matrix->hide();
+    if (k == count) new LastMatrixClick(matrix, &screen);
+  }
+}
 
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec = shell::StandardMainScreen(
@@ -131,12 +143,14 @@ shell::MainScreenSpec MainScreen() {
   spec.buttons.push_back(shell::CustomButton(
       kAppendixButton, QStringLiteral("显示附表"),
       [](shell::ShellScreen& screen) {
-        if (auto* appendix = screen.findChild<QLabel*>(kAppendixLabel)) appendix->show();
+        for (const QString& name : AppendixNames()) {
+          if (auto* control = screen.findChild<QWidget*>(name)) control->show();
+        }
         return true;
       },
       12000, 8400, 1800, 720));
   // The buttons below the example, whose pictures and appendix take the right half.
-  for (shell::ButtonSpec& button : spec.buttons) button.top = 9600;
+  for (shell::ButtonSpec& button : spec.buttons) button.top = kButtonsTop;
   spec.build = [](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, 0xC0E0FF);
     // The example's pictures: the hierarchy under the first line, the criteria matrix and the
@@ -145,10 +159,7 @@ shell::MainScreenSpec MainScreen() {
     platform::AddPicture(&screen, kCriteriaPicture, 7800, 4860, 3900, 1860, &CriteriaMatrixPicture);
     platform::AddPicture(&screen, kWeightsPicture, 11820, 4860, 2980, 1860,
                          &CompositeWeightsPicture);
-    QLabel* appendix = screen.addLabel(kAppendixLabel, QString::fromUtf8(kAppendix), 7800, 6840,
-                                       7000, 2400, {"宋体", 9});
-    appendix->hide();  // hidden until "显示附表"
-    new LastMatrixClick(static_cast<platform::TextLabel*>(appendix), &screen);
+    AddAppendix(screen);
   };
   return spec;
 }
@@ -166,6 +177,8 @@ shell::ResultsScreenSpec ResultsScreen(const QString& heading, shell::ResultsFun
 }
 
 }  // namespace
+
+QString AppendixMatrixName(int k) { return QStringLiteral("Image%1").arg(3 + k); }
 
 void AddAhpevalScreens(shell::ShellProgram& program) {
   program.addMainScreen(kMainScreen, MainScreen());

@@ -21,10 +21,11 @@ inline const QString kOkButton = QStringLiteral("Command1");
 inline const QString kExitButton = QStringLiteral("Command2");
 inline const QString kAppendixButton = QStringLiteral("Command3");  // "显示附表"
 inline const QString kFileNumberBox = QStringLiteral("Text4");
-// The example's appendix: the six alternatives matrices as one text, hidden until "显示附表";
-// a click on its last matrix shows it and the header picture again, over the others.
+// The example's appendix, hidden until "显示附表": its heading and the six alternatives
+// matrices B1..B6, each a table picture (Image4..Image9, AppendixMatrixName(1..6)); a click on
+// the last matrix shows the appendix and the header picture again, over the others.
 inline const QString kAppendixLabel = QStringLiteral("LabelAppendix");
-inline const QString kAppendixLastMatrix = QStringLiteral("B6");
+QString AppendixMatrixName(int k);
 // The example's pictures: the header picture (the hierarchy), the criteria matrix with its
 // weights, the suppliers' composite weights.
 inline const QString kHeaderPicture = QStringLiteral("Image1");

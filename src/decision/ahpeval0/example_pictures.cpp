@@ -7,8 +7,10 @@
 #include "decision/ahpeval_examples.h"
 #include "decision/ahpeval_method.h"
 #include "decision/ahpeval_types.h"
+#include "platform/drawn_picture.h"
 #include "platform/fonts.h"
 #include "platform/scaled_drawing.h"
+#include "platform/twips.h"
 
 namespace decision::ahpeval_ui {
 namespace {
@@ -36,6 +38,14 @@ const AhpExample& Supplier() {
 AhpResult Solved() { return SolveAhp(AhpExampleInput(Supplier()), AhpModel::kStandard); }
 
 QString Weight(double w) { return QString::number(w, 'f', 3); }
+
+// The reciprocal of a judgement as an expert writes it: "4" and "1/4" for each other, "1"
+// for itself.
+QString Reciprocal(const QString& judgement) {
+  if (judgement == QStringLiteral("1")) return judgement;
+  if (judgement.startsWith(QStringLiteral("1/"))) return judgement.mid(2);
+  return QStringLiteral("1/") + judgement;
+}
 
 }  // namespace
 
@@ -153,6 +163,45 @@ QPixmap CompositeWeightsPicture(QSize size) {
                QStringLiteral("最佳供应商：C%1").arg(solved.best));
   }
   return drawing.finish();
+}
+
+int AppendixMatrixCount() { return Supplier().nc; }
+
+platform::TablePicture AppendixMatrix(int k, QSizeF design) {
+  const AhpExample& x = Supplier();
+  const int n = x.na;
+  // The judgements of Bk: the lower triangle as typed, the diagonal, the reciprocals above.
+  std::vector<std::vector<QString>> b(n, std::vector<QString>(n, QStringLiteral("1")));
+  size_t next = 0;
+  for (int i = 1; i < n; ++i) {
+    for (int j = 0; j < i; ++j) {
+      b[i][j] = QString::fromStdString(x.alternatives[static_cast<size_t>(k - 1)][next++]);
+      b[j][i] = Reciprocal(b[i][j]);
+    }
+  }
+  platform::TablePicture t;
+  t.design = design;
+  t.paper = platform::kPicturePaper;
+  t.face = "宋体";
+  t.points = 9;
+  t.title = QStringLiteral("B%1 %2").arg(k).arg(kCriteria.value(k - 1));
+  // The title's band above, the grid filling the rest; its last lines inside the picture.
+  const double band = design.height() * 0.2;
+  const double width = design.width() - platform::kTwipsPerPixel;
+  const double height = design.height() - band - platform::kTwipsPerPixel;
+  t.origin = QPointF(0, band);
+  t.columns.assign(n + 1, width / (n + 1));
+  t.rows.assign(n + 1, height / (n + 1));
+  std::vector<platform::TableCell> head(1);
+  for (int j = 1; j <= n; ++j)
+    head.push_back({QStringLiteral("C%1").arg(j), platform::kPictureInk});
+  t.cells.push_back(head);
+  for (int i = 0; i < n; ++i) {
+    std::vector<platform::TableCell> row{{QStringLiteral("C%1").arg(i + 1), platform::kPictureInk}};
+    for (int j = 0; j < n; ++j) row.push_back({b[i][j]});
+    t.cells.push_back(row);
+  }
+  return t;
 }
 
 }  // namespace decision::ahpeval_ui

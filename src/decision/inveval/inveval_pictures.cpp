@@ -91,56 +91,86 @@ QPixmap RatioChainPicture(QSize size) {
   return drawing.finish();
 }
 
-QPixmap RatioProgramPicture(QSize size) {
+namespace {
+
+// The ratio picture's plan, designed pixels: the bars stand on the baseline, the tallest
+// kTallest high, a ratio's group of bars centred in its share of the width.
+constexpr double kRatioLeft = 10, kRatioRight = 430, kBaseline = 84, kTallest = 56;
+constexpr double kBarGap = 4;  // between a ratio's bars, so their figures stand apart
+
+const QStringList& RatioNames() {
+  static const QStringList names = {QStringLiteral("权益\n净利率"), QStringLiteral("权益\n乘数"),
+                                    QStringLiteral("资产\n负债率"), QStringLiteral("资产\n净利率"),
+                                    QStringLiteral("业务\n净利率"), QStringLiteral("资产\n周转率")};
+  return names;
+}
+
+const QColor kYearColours[] = {QColor(0x5B, 0x8F, 0xD6), QColor(0xE8, 0x8B, 0x3C),
+                               QColor(0x6A, 0xB0, 0x5A)};
+
+}  // namespace
+
+std::vector<RatioBar> RatioBars() {
   const RatioResult ratios = ComputeRatios(RatioExampleCells());
-  const QStringList names = {QStringLiteral("权益\n净利率"), QStringLiteral("权益\n乘数"),
-                             QStringLiteral("资产\n负债率"), QStringLiteral("资产\n净利率"),
-                             QStringLiteral("业务\n净利率"), QStringLiteral("资产\n周转率")};
-  const QColor years[] = {QColor(0x5B, 0x8F, 0xD6), QColor(0xE8, 0x8B, 0x3C),
-                          QColor(0x6A, 0xB0, 0x5A)};
   // Each ratio as its box shows it ("—" and other texts read as none).
   double largest = 0;
   for (const RatioRow& row : ratios.rows) {
     for (const std::string& r : row.ratios) largest = std::max(largest, core::ParseNumber(r));
   }
-  platform::ScaledDrawing drawing(size, QSizeF(440, 116));
-  QPainter& p = drawing.painter();
-  const double left = 10, right = 430, baseline = 84, tallest = 56;
-  const double group = (right - left) / names.size();
-  const size_t count = std::min<size_t>(ratios.rows.size(), std::size(years));
-  const double bar = std::min(18.0, (group - 12) / std::max<size_t>(count, 1));
-  for (int k = 0; k < names.size(); ++k) {
-    const double x0 = left + group * k + (group - bar * count) / 2;
+  const int groups = static_cast<int>(RatioNames().size());
+  const double group = (kRatioRight - kRatioLeft) / groups;
+  const size_t count = std::min<size_t>(ratios.rows.size(), std::size(kYearColours));
+  const double bar = std::min(28.0, (group - 10 - kBarGap * (static_cast<double>(count) - 1)) /
+                                        static_cast<double>(std::max<size_t>(count, 1)));
+  const double figureHeight = kRatioFigurePoints * 96 / 72 + 2;
+  std::vector<RatioBar> bars;
+  for (int k = 0; k < groups; ++k) {
+    const double width =
+        bar * static_cast<double>(count) + kBarGap * (static_cast<double>(count) - 1);
+    const double x0 = kRatioLeft + group * k + (group - width) / 2;
     for (size_t y = 0; y < count; ++y) {
-      const std::string& text = ratios.rows[y].ratios[static_cast<size_t>(k)];
-      const double v = core::ParseNumber(text);
-      const double height = largest > 0 ? tallest * v / largest : 0;
-      const QRectF column(x0 + bar * y, baseline - height, bar - 1, height);
-      p.setPen(Qt::NoPen);
-      p.setBrush(years[y]);
-      p.drawRect(column);
-      // The ratio above its bar, to two places; a pair's bars are narrower than their
-      // figures, so every other year's figure stands a line higher ("0.17" over "0.19", not
-      // "0.170.19").
-      p.setPen(platform::kPictureInk);
-      p.setFont(Song(6.5));
-      const double raised = (y % 2) * 9.0;
-      p.drawText(QRectF(column.center().x() - 12, column.top() - 11 - raised, 24, 10),
-                 Qt::AlignHCenter | Qt::AlignBottom, QString::number(v, 'f', 2));
+      const double v = core::ParseNumber(ratios.rows[y].ratios[static_cast<size_t>(k)]);
+      const double height = largest > 0 ? kTallest * v / largest : 0;
+      const QRectF column(x0 + (bar + kBarGap) * static_cast<double>(y), kBaseline - height, bar,
+                          height);
+      const QRectF figure(column.left() - kBarGap / 2, column.top() - 1 - figureHeight,
+                          bar + kBarGap, figureHeight);
+      bars.push_back({column, figure, QString::number(v, 'f', 2)});
     }
-    p.setPen(Qt::black);
-    p.setFont(Song(8));
-    p.drawText(QRectF(left + group * k, baseline + 1, group, 30), Qt::AlignHCenter | Qt::AlignTop,
-               names[k]);
+  }
+  return bars;
+}
+
+QPixmap RatioProgramPicture(QSize size) {
+  const RatioResult ratios = ComputeRatios(RatioExampleCells());
+  platform::ScaledDrawing drawing(size, kRatioPictureSize);
+  QPainter& p = drawing.painter();
+  const std::vector<RatioBar> bars = RatioBars();
+  const size_t count = std::min<size_t>(ratios.rows.size(), std::size(kYearColours));
+  for (size_t b = 0; b < bars.size(); ++b) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kYearColours[b % count]);
+    p.drawRect(bars[b].bar);
+    // The figure just above its own bar, in black at the size of the ratios' names.
+    p.setPen(kRatioFigureInk);
+    p.setFont(Song(kRatioFigurePoints));
+    p.drawText(bars[b].figure, Qt::AlignHCenter | Qt::AlignBottom, bars[b].text);
+  }
+  const double group = (kRatioRight - kRatioLeft) / RatioNames().size();
+  p.setPen(Qt::black);
+  p.setFont(Song(8));
+  for (int k = 0; k < RatioNames().size(); ++k) {
+    p.drawText(QRectF(kRatioLeft + group * k, kBaseline + 1, group, 30),
+               Qt::AlignHCenter | Qt::AlignTop, RatioNames()[k]);
   }
   p.setPen(QPen(platform::kPictureInk, 1));
-  p.drawLine(QPointF(left, baseline), QPointF(right, baseline));
+  p.drawLine(QPointF(kRatioLeft, kBaseline), QPointF(kRatioRight, kBaseline));
   // Which colour is which year, top left.
-  double x = left;
+  double x = kRatioLeft;
   p.setFont(Song(8));
   for (size_t y = 0; y < count; ++y) {
     p.setPen(Qt::NoPen);
-    p.setBrush(years[y]);
+    p.setBrush(kYearColours[y]);
     p.drawRect(QRectF(x, 5, 9, 9));
     p.setPen(Qt::black);
     const QString year = QString::fromStdString(ratios.rows[y].year) + QStringLiteral("年");

@@ -4,8 +4,12 @@
 // operating example's ratios year by year, and the investment example's yearly cash flows.
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
+#include <QSizeF>
+#include <QString>
 #include <vector>
 
 #include "platform/flow_chart.h"
@@ -24,8 +28,22 @@ std::vector<platform::Formula> RatioFormulas();
 // ratio.
 QPixmap RatioChainPicture(QSize size);
 
-// The operating example's six ratios for each of its years, as bars side by side.
+// The operating example's six ratios for each of its years, as bars side by side, each with its
+// figure (the ratio to two places) just above it.
 QPixmap RatioProgramPicture(QSize size);
+
+// The ratio picture's bars in its designed pixels (kRatioPictureSize; the picture is drawn
+// smaller or larger by one factor): each year's bar of each ratio, and the box its figure
+// stands in, centred just above it and no wider than the bar and half the gap beside it.
+struct RatioBar {
+  QRectF bar;
+  QRectF figure;
+  QString text;
+};
+inline constexpr QSizeF kRatioPictureSize(440, 116);
+inline constexpr double kRatioFigurePoints = 9;  // in designed pixels at 96 dots an inch
+inline const QColor kRatioFigureInk(Qt::black);
+std::vector<RatioBar> RatioBars();
 
 // The investment example's net cash flow of each year, with its rate of return and payback.
 QPixmap InvestProgramPicture(QSize size);

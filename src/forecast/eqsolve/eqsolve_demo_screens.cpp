@@ -31,24 +31,20 @@ platform::ReportView* Drawing(shell::ShellScreen& screen) {
   return screen.findChild<platform::ReportView*>(kGoldenDrawing);
 }
 
-void EnableDrops(shell::ShellScreen& screen, const GoldenState& state) {
-  for (const QString& name : {kDropLeftButton, kDropRightButton}) {
-    if (auto* button = screen.findChild<QPushButton*>(name)) button->setEnabled(CanDrop(state));
-  }
-}
-
 // What the demonstration shows after a press: the drawing, the four boxes and the note.
 void ShowGolden(shell::ShellScreen& screen, const GoldenSession& session) {
   core::ResultsOutput output = GoldenOutput(session);
   if (platform::ReportView* view = Drawing(screen)) view->setReport(std::move(output.screen));
   screen.showBoxes(output.boxes);
-  EnableDrops(screen, session.state);
 }
 
+// A drop button stays enabled: pressed when it cannot act (before "开始", on a refused
+// interval, after the last row the screen has room for), it says why in the red note under
+// it, where a greyed button would leave the student guessing.
 std::function<bool(shell::ShellScreen&)> Drop(std::shared_ptr<GoldenSession> session,
                                               GoldenDrop drop) {
   return [session, drop](shell::ShellScreen& screen) {
-    PressGoldenDrop(*session, drop);
+    PressGoldenDrop(*session, drop, Text(screen, kStartBox), Text(screen, kEndBox));
     ShowGolden(screen, *session);
     return true;
   };
@@ -145,13 +141,13 @@ shell::ScreenSpec GoldenScreen() {
       shell::CustomButton(kDropRightButton, QStringLiteral("去掉右端点"),
                           Drop(session, GoldenDrop::kRight), 7920, 720, 1560, 480),
   };
-  spec.build = [session](shell::ShellScreen& screen) {
+  spec.build = [](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, kGoldenBgr);
     // The rows are drawn on a canvas under the controls, as on the screen itself.
     auto* view = new platform::ReportView(&screen);
     view->setObjectName(kGoldenDrawing);
     view->setGeometry(platform::TwipsRect(0, 0, shell::kScreenWidth, shell::kScreenHeight));
-    view->canvas()->setBaseFont(platform::FontFor("宋体", 10.5));
+    view->canvas()->setBaseFont(platform::FontFor("宋体", kGoldenPoints));
     view->lower();
     screen.addTextBox(kStartBox, QStringLiteral("0"), 600, 840, 1095, 300);
     screen.addTextBox(kEndBox, QStringLiteral("3"), 1920, 840, 1095, 300);
@@ -159,7 +155,6 @@ shell::ScreenSpec GoldenScreen() {
     screen.addTextBox(kF2Box, QString(), 12600, 7320, 1335, 300);
     screen.addTextBox(kT1Box, QString(), 11160, 8040, 1335, 300);
     screen.addTextBox(kT2Box, QString(), 12600, 8040, 1335, 300);
-    EnableDrops(screen, session->state);
   };
   return spec;
 }

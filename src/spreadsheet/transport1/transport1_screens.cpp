@@ -1,11 +1,43 @@
 #include "spreadsheet/transport1/transport1_screens.h"
 
+#include <iterator>
+#include <numeric>
+
+#include "platform/drawn_picture.h"
+#include "platform/twips.h"
 #include "spreadsheet/edition_screens/edition_screens.h"
 #include "spreadsheet/transport1_edition.h"
 
 namespace spreadsheet::transport1_ui {
 
 namespace {
+
+// The example table beside its note, in twips of the start screen: the corner cell, a column
+// for each demand point and the supplies' column; a header row, a row for each supply point
+// and the demands' row. The picture covers the grid and its last lines.
+constexpr double kTableLeft = 7800, kTableTop = 8640;
+constexpr double kCornerWidth = 1320, kPointWidth = 720, kSupplyWidth = 1080;
+constexpr double kHeaderHeight = 600, kRowHeight = 360;
+
+// The example of the note (and of the shipped workbook): unit costs by supply point, the
+// supplies and the demands.
+// clang-format off
+constexpr int kCosts[][4] = {{3, 1, 4, 5},
+                             {7, 3, 8, 6},
+                             {2, 3, 9, 2}};
+// clang-format on
+constexpr int kSupplies[] = {50, 50, 75};
+constexpr int kDemands[] = {40, 55, 60, 20};
+constexpr int kSupplyPoints = static_cast<int>(std::size(kSupplies));
+constexpr int kDemandPoints = static_cast<int>(std::size(kDemands));
+static_assert(std::size(kCosts) == std::size(kSupplies) && std::size(kCosts[0]) == kDemandPoints);
+const QColor kAmountInk(0x00, 0x00, 0xA0);  // the supplies and demands, apart from the costs
+
+void AddExampleTable(shell::ShellScreen& screen) {
+  const platform::TablePicture table = ExampleTable();
+  platform::AddPicture(&screen, kExampleTable, kTableLeft, kTableTop, table.design.width(),
+                       table.design.height(), platform::TablePictureDrawing(table));
+}
 
 ui::EditionScreens Transport1() {
   ui::EditionScreens e = ui::EditionFor(Transport1Pages());
@@ -36,22 +68,46 @@ ui::EditionScreens Transport1() {
        1680,
        {"楷体_GB2312", 10.5, true, ui::kNoteMagenta}},
   };
-  const char* const rows[] = {"      1    2    3    4   供应量", "1     3    1    4    5     50",
-                              "2     7    3    8    6     50", "3     2    3    9    2     75",
-                              "需求量 40   55   60   20    175"};
-  for (int i = 0; i < 5; ++i) {
-    e.extraLabels.push_back({QStringLiteral("Image1_%1").arg(i),
-                             QString::fromUtf8(rows[i]),
-                             7800,
-                             8640.0 + 380 * i,
-                             5400,
-                             360,
-                             {"宋体", 10.5, false, -1, 0x00FFFFFF}});
-  }
+  e.addToStart = &AddExampleTable;
   return e;
 }
 
 }  // namespace
+
+platform::TablePicture ExampleTable() {
+  platform::TablePicture t;
+  t.columns.push_back(kCornerWidth);
+  t.columns.insert(t.columns.end(), kDemandPoints, kPointWidth);
+  t.columns.push_back(kSupplyWidth);
+  t.rows.push_back(kHeaderHeight);
+  t.rows.insert(t.rows.end(), kSupplyPoints + 1, kRowHeight);
+  // One pixel more than the grid, so its right and bottom lines lie inside the picture.
+  t.design = QSizeF(std::accumulate(t.columns.begin(), t.columns.end(), 0.0),
+                    std::accumulate(t.rows.begin(), t.rows.end(), 0.0)) +
+             QSizeF(platform::kTwipsPerPixel, platform::kTwipsPerPixel);
+  t.face = "宋体";
+  t.points = 10.5;
+  t.cornerDiagonal = true;
+  t.aboveDiagonal = QStringLiteral("终点站");
+  t.belowDiagonal = QStringLiteral("起点站");
+  std::vector<platform::TableCell> header(1);
+  for (int j = 1; j <= kDemandPoints; ++j) header.push_back({QString::number(j)});
+  header.push_back({QStringLiteral("供应量")});
+  t.cells.push_back(header);
+  for (int i = 0; i < kSupplyPoints; ++i) {
+    std::vector<platform::TableCell> row{{QString::number(i + 1)}};
+    for (const int cost : kCosts[i]) row.push_back({QString::number(cost)});
+    row.push_back({QString::number(kSupplies[i]), kAmountInk});
+    t.cells.push_back(row);
+  }
+  std::vector<platform::TableCell> demands{{QStringLiteral("需求量")}};
+  for (const int demand : kDemands) demands.push_back({QString::number(demand), kAmountInk});
+  // The balanced total: supply and demand alike.
+  const int total = std::accumulate(std::begin(kSupplies), std::end(kSupplies), 0);
+  demands.push_back({QString::number(total), Qt::red});
+  t.cells.push_back(demands);
+  return t;
+}
 
 void AddTransport1Screens(shell::ShellProgram& program, std::shared_ptr<sheet::WorkbookApp> app) {
   static const ui::EditionScreens edition = Transport1();

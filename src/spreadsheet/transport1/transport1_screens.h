@@ -6,10 +6,19 @@
 
 #include <memory>
 
+#include "platform/table_picture.h"
 #include "shell/shell.h"
 #include "spreadsheet/workbook/workbook.h"
 
 namespace spreadsheet::transport1_ui {
+
+// The example transportation table beside its note under the start screen's hints (Image1):
+// the unit costs, the supplies in the last column, the demands in the last row and their
+// common total in the corner.
+inline const QString kExampleTable = QStringLiteral("Image1");
+
+// The example table as its picture draws it (its design in twips of the picture).
+platform::TablePicture ExampleTable();
 
 void AddTransport1Screens(shell::ShellProgram& program, std::shared_ptr<sheet::WorkbookApp> app);
 

@@ -7,7 +7,10 @@
 // user's), reached through UNO over a named pipe. It is started by prepare() or at the first
 // open, started again at the next use when it was lost (the user quit it from its own menu, it
 // crashed), and ended when the application object goes, with every document it holds closed
-// first; it is told to end when our process dies, so it never outlives the program. Its user
+// first (one that does not end in time is ended by force, and the lock files of the documents it
+// held are removed); it is told to end when our process dies, so it never outlives the program.
+// A lock file another office of ours left beside a workbook, and that no running office of ours
+// holds, is removed before the workbook is opened for editing. Its user
 // interface speaks the language asked for, and its working folder (where its Open and Save As
 // dialogs start) is the folder asked for.
 //

@@ -8,6 +8,9 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -21,9 +24,10 @@
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <cppuhelper/bootstrap.hxx>
-#include <osl/file.hxx>
 
 #include "spreadsheet/workbook/workbook.h"
+#include "spreadsheet/workbook_uno/calc_documents.h"
+#include "spreadsheet/workbook_uno/calc_lock_files.h"
 
 namespace sheet::calc {
 
@@ -32,18 +36,6 @@ using css::uno::UNO_QUERY;
 using rtl::OUString;
 
 namespace {
-
-OUString U(const std::string& s) { return OUString::fromUtf8(s.c_str()); }
-
-std::string S(const OUString& s) {
-  return rtl::OUStringToOString(s, RTL_TEXTENCODING_UTF8).getStr();
-}
-
-std::string FolderUrl(const std::string& folder) {
-  OUString url;
-  osl::FileBase::getFileURLFromSystemPath(U(std::filesystem::absolute(folder).string()), url);
-  return S(url);
-}
 
 // Our environment for the office, with its file locking off and, unless the user chose one,
 // the window plugin for a display (gen) or for none (svp).
@@ -63,6 +55,49 @@ std::vector<std::string> OfficeEnvironment(bool headless) {
   return environment;
 }
 
+// How long an office has to answer our closing of its documents, and then to end by itself.
+constexpr auto kAnswerGrace = std::chrono::seconds(10);
+constexpr auto kEndGrace = std::chrono::seconds(5);
+
+// The closing of an office's documents, on a thread of its own: an office that no longer
+// answers (hung, stopped) holds that thread until it is ended, never the end itself.
+struct Closing {
+  std::mutex mutex;
+  bool done = false;
+  std::vector<std::string> documents;  // the files of the documents it held
+};
+
+void CloseEverything(const Reference<css::frame::XDesktop2>& desktop, Closing& closing) {
+  std::vector<std::string> documents;
+  try {
+    // Documents closed by us go without a question (the program asked before it ended)
+    // and take their lock files with them; terminate() alone would leave a modified one
+    // waiting behind the office's own "save changes?" until we end it by force.
+    Reference<css::container::XEnumerationAccess> components = desktop->getComponents();
+    Reference<css::container::XEnumeration> each =
+        components.is() ? components->createEnumeration() : nullptr;
+    while (each.is() && each->hasMoreElements()) {
+      const css::uno::Any element = each->nextElement();
+      Reference<css::frame::XModel> model(element, UNO_QUERY);
+      try {
+        // Also one saved under another name since it was opened.
+        if (model.is()) documents.push_back(SystemPath(model->getURL()));
+      } catch (const css::uno::Exception&) {
+      }
+      Reference<css::util::XCloseable> document(element, UNO_QUERY);
+      try {
+        if (document.is()) document->close(true);
+      } catch (const css::uno::Exception&) {
+      }
+    }
+    desktop->terminate();
+  } catch (const css::uno::Exception&) {
+  }
+  std::lock_guard<std::mutex> lock(closing.mutex);
+  closing.documents = std::move(documents);
+  closing.done = true;
+}
+
 }  // namespace
 
 const std::string& OfficeFolder() {
@@ -71,34 +106,45 @@ const std::string& OfficeFolder() {
 }
 
 Office::~Office() {
+  auto closing = std::make_shared<Closing>();
+  std::thread closer;
   if (desktop.is()) {
-    try {
-      // Documents closed by us go without a question (the program asked before it ended)
-      // and take their lock files with them; terminate() alone would leave a modified one
-      // waiting behind the office's own "save changes?" until we end it by force.
-      Reference<css::container::XEnumerationAccess> components = desktop->getComponents();
-      Reference<css::container::XEnumeration> each =
-          components.is() ? components->createEnumeration() : nullptr;
-      while (each.is() && each->hasMoreElements()) {
-        Reference<css::util::XCloseable> document(each->nextElement(), UNO_QUERY);
-        try {
-          if (document.is()) document->close(true);
-        } catch (const css::uno::Exception&) {
-        }
-      }
-      desktop->terminate();
-    } catch (const css::uno::Exception&) {
-    }
+    closer = std::thread([closing, desktop = desktop] { CloseEverything(desktop, *closing); });
+  } else {
+    closing->done = true;
   }
   if (pid > 0) {
-    // Give it a moment to end by itself, then end it.
-    for (int i = 0; i < 50; ++i) {
-      if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+    // It ends by itself once its documents are closed; one that does not is ended.
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<std::chrono::steady_clock::time_point> closed;
+    bool ended = false;
+    while (!ended) {
+      ended = waitpid(pid, nullptr, WNOHANG) == pid;
+      const auto now = std::chrono::steady_clock::now();
+      {
+        std::lock_guard<std::mutex> lock(closing->mutex);
+        if (closing->done && !closed) closed = now;
+      }
+      if (ended || now > (closed ? *closed + kEndGrace : start + kAnswerGrace)) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    if (!ended) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
   }
+  // With the office gone, a call it never answered returns: its connection has ended.
+  if (closer.joinable()) closer.join();
+  if (pid <= 0) return;
+  // What the office held and could not let go of (ended by force, or it crashed earlier) left
+  // its lock files; the profile is still ours, so no other office can hold them.
+  std::vector<std::string> held(shown_.begin(), shown_.end());
+  held.insert(held.end(), closing->documents.begin(), closing->documents.end());
+  RemoveLocksLeftOn(held, profile);
+}
+
+void Office::showing(const std::string& document) {
+  shown_.insert(std::filesystem::absolute(document).string());
 }
 
 bool Office::answers() const {
@@ -128,7 +174,7 @@ void StartOffice(const StartOptions& options, const std::string& profileFolder, 
   // A pipe of this office's own, also when one process runs two or starts one again.
   static std::atomic<int> offices{0};
   const std::string pipe = "orc_calc_" + std::to_string(getpid()) + "_" + std::to_string(++offices);
-  const std::string profile = "-env:UserInstallation=" + FolderUrl(profileFolder);
+  const std::string profile = "-env:UserInstallation=" + S(FileUrl(profileFolder));
   const std::string accept = "--accept=pipe,name=" + pipe + ";urp;StarOffice.ComponentContext";
   // Everything the child needs is made before the fork: between fork and exec a child of a
   // threaded process may only make async-signal-safe calls (no allocation, no setenv).
@@ -157,6 +203,8 @@ void StartOffice(const StartOptions& options, const std::string& profileFolder, 
     }
     return child;
   };
+  // Every lock file this office takes is newer (calc_lock_files.h).
+  const auto started = std::chrono::system_clock::now();
   pid_t& pid = office.pid;
   pid = spawn();
   if (pid < 0) {
@@ -196,6 +244,7 @@ void StartOffice(const StartOptions& options, const std::string& profileFolder, 
       return;
     }
     office.desktop = css::frame::Desktop::create(office.remote);
+    NoteProfileOffice(options.profileLock, {pid, started});
   } catch (const css::uno::Exception&) {
     office.failure = NoSpreadsheetMessage();
   }

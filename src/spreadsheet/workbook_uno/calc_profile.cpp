@@ -4,6 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,19 +58,73 @@ constexpr const char* kSettingsStart =
     "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n";
 constexpr const char* kSettingsEnd = "</oor:items>";
 
+// The file a program of ours keeps locked while it uses the profile folder; it names the office
+// the program runs there (NoteProfileOffice).
+std::string ProfileLockFile(const std::string& folder) { return folder + "/orc.lock"; }
+
+// Whether process `pid` is an office that runs (not one ended and not yet reaped).
+bool IsRunningOffice(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(in, line)) return false;
+  const size_t open = line.find('('), close = line.rfind(')');
+  if (open == std::string::npos || close == std::string::npos || close + 2 >= line.size())
+    return false;
+  return line.substr(open + 1, close - open - 1) == "soffice.bin" && line[close + 2] != 'Z';
+}
+
 }  // namespace
 
+std::vector<std::string> ProfileFolders(const std::string& base) {
+  std::vector<std::string> folders{base};
+  for (int n = 2; n <= 16; ++n) folders.push_back(base + "-" + std::to_string(n));
+  return folders;
+}
+
 std::string LockProfile(const std::string& base, int& lock) {
-  for (int n = 1; n <= 16; ++n) {
-    const std::string folder = n == 1 ? base : base + "-" + std::to_string(n);
+  for (const std::string& folder : ProfileFolders(base)) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    lock = ::open((folder + "/orc.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    lock = ::open(ProfileLockFile(folder).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0) return folder;
     if (lock >= 0) close(lock);
     lock = -1;
   }
   return "";
+}
+
+void NoteProfileOffice(int lock, const ProfileOffice& office) {
+  const auto since = office.started.time_since_epoch();
+  const std::string text =
+      std::to_string(office.pid) + " " +
+      std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()) + "\n";
+  if (lock < 0 || ftruncate(lock, 0) != 0) return;
+  [[maybe_unused]] const ssize_t written = pwrite(lock, text.data(), text.size(), 0);
+}
+
+ProfileUse ProbeProfile(const std::string& folder, int& lock) {
+  ProfileUse use;
+  lock = ::open(ProfileLockFile(folder).c_str(), O_RDWR | O_CLOEXEC);
+  if (lock < 0) {
+    use.idle = errno == ENOENT;
+    return use;
+  }
+  if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
+    use.idle = true;
+    return use;
+  }
+  char text[64] = {};
+  const ssize_t got = pread(lock, text, sizeof text - 1, 0);
+  close(lock);
+  lock = -1;
+  long long pid = 0, nanoseconds = 0;
+  if (got <= 0 || std::sscanf(text, "%lld %lld", &pid, &nanoseconds) != 2 || pid <= 0) return use;
+  if (!IsRunningOffice(static_cast<pid_t>(pid))) return use;
+  use.office = ProfileOffice{static_cast<pid_t>(pid),
+                             std::chrono::system_clock::time_point(
+                                 std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                     std::chrono::nanoseconds(nanoseconds)))};
+  return use;
 }
 
 std::string WithProfileItems(std::string text, const std::vector<ProfileItem>& items) {

@@ -3,6 +3,10 @@
 // office reads them only as it starts). Internal to the Calc workbook layer.
 #pragma once
 
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +21,35 @@ struct ProfileSettings {
   std::string workFolderUrl;
 };
 
-// Takes the first profile folder that no other program of ours is using: `base`, then
-// base-2, base-3 ... Two offices never share a profile (a second soffice on a profile in use
-// hands its work to the first and ends). The folder stays locked while `lock` is open (the
-// lock ends with our process whatever way it ends). Returns the folder, or "" with no lock.
+// The profile folders our programs may use, in the order they are taken: `base`, then base-2,
+// base-3 ... base-16.
+std::vector<std::string> ProfileFolders(const std::string& base);
+
+// Takes the first profile folder that no other program of ours is using (ProfileFolders). Two
+// offices never share a profile (a second soffice on a profile in use hands its work to the
+// first and ends). The folder stays locked while `lock` is open (the lock ends with our process
+// whatever way it ends; our office, a child of the program, ends with it too). Returns the
+// folder, or "" with no lock.
 std::string LockProfile(const std::string& base, int& lock);
+
+// The office a program of ours runs on its profile: its process, and a moment just before it
+// was started (every lock file it takes is newer).
+struct ProfileOffice {
+  pid_t pid = 0;
+  std::chrono::system_clock::time_point started;
+};
+
+// Notes in the profile's lock file, held as `lock` (LockProfile), the office now started there.
+void NoteProfileOffice(int lock, const ProfileOffice& office);
+
+// What uses a profile folder now: no program of ours (idle: `lock` then holds the folder as
+// LockProfile does, so that no office of ours starts on it meanwhile; -1 when the folder or its
+// lock file is missing), or a program of ours with the office it runs there, if one runs.
+struct ProfileUse {
+  bool idle = false;
+  std::optional<ProfileOffice> office;
+};
+ProfileUse ProbeProfile(const std::string& folder, int& lock);
 
 // Writes `settings` into the profile's settings file (user/registrymodifications.xcu),
 // replacing what an earlier start set there, and creates the file when a fresh profile has

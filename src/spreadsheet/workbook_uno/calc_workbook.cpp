@@ -36,6 +36,7 @@
 
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook_uno/calc_documents.h"
+#include "spreadsheet/workbook_uno/calc_lock_files.h"
 #include "spreadsheet/workbook_uno/calc_logical_cells.h"
 #include "spreadsheet/workbook_uno/calc_office.h"
 
@@ -306,6 +307,7 @@ void UnoCalcApp::prepare() {
     start.headless = options_.headless;
     start.workFolder = options_.workFolder;
     start.settings.uiLanguage = options_.uiLanguage;
+    start.profileLock = profileLock;
     if (!options_.workFolder.empty())
       start.settings.workFolderUrl = S(FileUrl(options_.workFolder));
     std::unique_lock<std::mutex> lock(mutex_);
@@ -378,6 +380,9 @@ OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) 
   }
   std::error_code error;
   const bool hidden = visibility == Visibility::kHidden || options_.headless;
+  // A lock that an office of ours left on another of our profiles, none running there now, is
+  // no other program's: it goes, so the workbook opens for editing (calc_lock_files.h).
+  if (!hidden) calc::RemoveStaleLock(path, options_.profileFolder, office.profile);
   try {
     // The window the office shows of this workbook already, if any: the one window of it.
     Reference<css::frame::XModel> shown = calc::FindDocument(office.desktop, FileUrl(path));
@@ -435,6 +440,7 @@ OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) 
     Reference<css::sheet::XSpreadsheet> first = calc::FirstSheet(document);
     if (!first.is()) throw css::uno::RuntimeException();
     if (!hidden) {
+      office.showing(path);
       result.note = answers->note();
       result.readOnly = calc::IsReadOnly(Reference<css::frame::XModel>(document, UNO_QUERY));
     }

@@ -1,13 +1,19 @@
 // The deterministic branch of STOCKAN: the entry screen Form5 (general model into boxes
 // 26..30), Form6 (models 2 and 3) and Form7 (model 1). The model screens compute from the
-// boxes of Form5 as they stood when its button was pressed, in every data mode.
+// boxes of Form5 as they stood when its button was pressed, in every data mode. A refusal
+// always leaves a way to the box it names: Form5's buttons to the model screens refuse beside
+// the box what none of that screen's models can take, before saving; a model that refuses
+// its data on Form6 or Form7 says so there, and "返回" takes the student to the box.
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "stochastic/stockan/stockan_formulas.h"
 #include "stochastic/stockan/stockan_screens.h"
+#include "stochastic/stockan_method.h"
+#include "stochastic/stockan_report.h"
 #include "stochastic/stockan_results.h"
 #include "stochastic/stockan_types.h"
 
@@ -17,9 +23,16 @@ namespace {
 using shell::Box;
 using shell::Label;
 
-// Form5's boxes 1..25, handed to the model screens by "模型1" and "模型2、模型3".
+// Form5's boxes 1..25, handed to the model screens by "模型1" and "模型2、模型3", and the
+// refusal of the last "计算" on a model screen that still stands there.
 struct ModelWork {
+  struct Refusal {
+    OrderModel model;
+    int box = 0;  // of Form5
+    std::string text;
+  };
   std::vector<std::string> cells = std::vector<std::string>(kModelCells + 1);
+  std::optional<Refusal> refusal;
 };
 
 constexpr long long kBlackBgr = 0x000000;
@@ -62,20 +75,58 @@ void ShowData(shell::ShellScreen& screen, const ModelWork& work, int firstDispla
   }
 }
 
-// A model screen's "计算": the model's figures from the handed-over boxes into its own boxes.
+// A refusal that names box `box` of the entry screen: the cursor goes there, its text selected,
+// so the student types the mended figure over it.
+void TakeCursorTo(shell::EntryScreen& entry, int box) {
+  if (QLineEdit* named = entry.box(box)) {
+    named->setFocus(Qt::OtherFocusReason);
+    named->selectAll();
+  }
+}
+
+// A model screen's "计算": the model's figures from the handed-over boxes into its own boxes;
+// a refusal stands until this model computes.
 std::function<bool(shell::ShellScreen&)> ComputeModel(std::shared_ptr<ModelWork> work,
                                                       OrderModel model, const char* refusal) {
   return [work, model, refusal](shell::ShellScreen& s) {
-    ShowCalculation(s, OrderModelOutput(model, work->cells), refusal);
+    const BoxOutcome o = SolveOrderModel(model, work->cells);
+    ShowCalculation(s, OrderModelBoxes(model, o), refusal);
+    if (o.error) {
+      work->refusal = ModelWork::Refusal{model, o.box, *o.error};
+    } else if (work->refusal && work->refusal->model == model) {
+      work->refusal.reset();
+    }
     return true;
   };
 }
 
-// Save Form5 (unless data mode 2), hand its boxes over and show `target`.
-bool SaveAndHandOver(shell::ShellScreen& screen, ModelWork& work, const QString& target) {
+// A model screen's "返回": Form5 again; a refusal standing on the model screen is said under
+// Form5's boxes with its model's name, and the cursor is in the box it names.
+shell::ButtonSpec BackButton(const QString& name, std::shared_ptr<ModelWork> work, double left,
+                             double top) {
+  return shell::CustomButton(
+      name, QStringLiteral("返回"),
+      [work](shell::ShellScreen& s) {
+        shell::EntryScreen* entry = s.shell().entryScreen(kModelEntry);
+        s.program().change(&s, kModelEntry);
+        if (entry && work->refusal) {
+          entry->showBoxes(
+              {{kRefusalLabel, ModelRefusalText(work->refusal->model, work->refusal->text)}});
+          TakeCursorTo(*entry, work->refusal->box);
+        }
+        return true;
+      },
+      left, top, 1800, 600);
+}
+
+// Form5's button to a model screen: checks what every model there needs (`limits`) beside the
+// boxes, saves Form5 (unless data mode 2), hands its boxes over and shows `target`.
+bool SaveAndHandOver(shell::ShellScreen& screen, ModelWork& work,
+                     const std::vector<core::BoxLimit>& limits, const QString& target) {
   auto& entry = static_cast<shell::EntryScreen&>(screen);
-  if (!entry.save()) return false;
+  if (!entry.checkLimits(limits) || !entry.save()) return false;
   for (int k = 1; k <= kModelCells; ++k) work.cells[static_cast<size_t>(k)] = entry.boxText(k);
+  work.refusal.reset();
   screen.program().change(&screen, target);
   return true;
 }
@@ -110,7 +161,9 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
             6000, 300, {"宋体", 10.5, true}),
       Label(QStringLiteral("Label11"), QStringLiteral("标题:"), 240, 1200 + 5 * kRowHeight, 1200,
             300),
-      RefusalLabel(kRefusalLabel, 7200, 8160, 6000),
+      // Under the boxes whose figures it refuses: the general model's refusal, or a model
+      // screen's brought back by its "返回".
+      RefusalLabel(kRefusalLabel, 240, 1200 + 6 * kRowHeight, 6120),
   };
   const char* inputs[] = {"需求速度R(物品单位/天)", "供应能力P(物品单位/天)",
                           "存储费C1(元/物品单位.天)", "缺货费C2(元/物品单位.天)",
@@ -147,7 +200,9 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
       shell::CustomButton(
           kModel1Button, QStringLiteral("模型1"),
           [work](shell::ShellScreen& s) {
-            if (!SaveAndHandOver(s, *work, kModel1)) return false;
+            if (!SaveAndHandOver(s, *work, SharedModelLimits({OrderModel::kModel1}), kModel1)) {
+              return false;
+            }
             ShowData(*s.shell().screen(kModel1), *work, 6,
                      {{1, ""}, {2, ""}, {3, ""}, {4, "   0"}, {5, ""}});
             return true;
@@ -156,7 +211,9 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
       shell::CustomButton(
           kModels23Button, QStringLiteral("模型2、模型3"),
           [work](shell::ShellScreen& s) {
-            if (!SaveAndHandOver(s, *work, kModels23)) return false;
+            const std::vector<core::BoxLimit> limits =
+                SharedModelLimits({OrderModel::kModel2, OrderModel::kModel3});
+            if (!SaveAndHandOver(s, *work, limits, kModels23)) return false;
             ShowData(*s.shell().screen(kModels23), *work, 1,
                      {{7, ""},
                       {8, ""},
@@ -177,7 +234,9 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
             if (!e.save()) return false;
             std::vector<std::string> cells(6);
             for (int k = 1; k <= 5; ++k) cells[static_cast<size_t>(k)] = e.boxText(k);
-            ShowCalculation(e, OrderModelOutput(OrderModel::kGeneral, cells), kRefusalLabel);
+            const BoxOutcome o = SolveOrderModel(OrderModel::kGeneral, cells);
+            ShowCalculation(e, OrderModelBoxes(OrderModel::kGeneral, o), kRefusalLabel);
+            if (o.error) TakeCursorTo(e, o.box);
             return true;
           },
           7200, kModelButtonsTop, 3000, 600),
@@ -224,6 +283,7 @@ shell::ScreenSpec Models23Screen(std::shared_ptr<ModelWork> work) {
       shell::CustomButton(kModel3Compute, QStringLiteral("计算"),
                           ComputeModel(work, OrderModel::kModel3, kModel3RefusalLabel), 7800,
                           kComputeTop, 1800, 600),
+      BackButton(kModels23Back, work, 10440, kComputeTop),
       shell::ExitButton(QStringLiteral("Command2"), 12600, kComputeTop, 1800, 600),
   };
   spec.build = [](shell::ShellScreen& s) {
@@ -261,8 +321,7 @@ shell::ScreenSpec Model1Screen(std::shared_ptr<ModelWork> work) {
                           ComputeModel(work, OrderModel::kModel1, kRefusalLabel), 7800, kFiguresTop,
                           1800, 600),
       // Back to the entry screen, to change the data and compute again.
-      shell::ChangeButton(kModel1Back, QStringLiteral("返回"), kModelEntry, 7800, kFiguresTop + 840,
-                          1800, 600),
+      BackButton(kModel1Back, work, 7800, kFiguresTop + 840),
   };
   spec.build = [](shell::ShellScreen& s) {
     AddFormulas(s, kModel1Formulas, OrderModel::kModel1, 240, kFiguresTop, 4560);

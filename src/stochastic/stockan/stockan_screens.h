@@ -38,6 +38,8 @@ inline const QString kModel2Compute = QStringLiteral("Command3");
 inline const QString kModel3Compute = QStringLiteral("Command4");
 inline const QString kModel1Compute = QStringLiteral("Command1");
 inline const QString kModel1Back = QStringLiteral("Command2");
+// Form6's "返回": back to Form5, with the cursor in the box a standing refusal names.
+inline const QString kModels23Back = QStringLiteral("Command1");
 // The formula pictures beside the output boxes: the general model's on Form5, model 2's and
 // model 3's on Form6, model 1's on Form7; on Form8 the cumulative probability and the rule for
 // the quantity to stock.

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "platform/line_control.h"
 #include "transport/assign_method.h"
 #include "transport/assign_results.h"
 #include "transport/assign_types.h"
@@ -18,7 +19,9 @@ static_assert(kAssignLastRecord == shell::kMatrixEntryLastRecord,
               "ASSIGN keeps the shared table screen's records");
 constexpr double kBoxWidth = shell::kMatrixBoxWidth;
 constexpr double kBoxHeight = shell::kMatrixBoxHeight;
-constexpr double kGapBesideExit = 120;  // twips between Form4's "返回" and "退出"
+constexpr double kGapBesideExit = 120;     // twips between Form4's "返回" and "退出"
+constexpr double kFrameMargin = 360;       // the main screen's frame, in from each edge
+constexpr long long kFrameBgr = 0xFF0000;  // blue
 
 shell::MainScreenSpec MainScreen() {
   shell::MainScreenSpec spec =
@@ -26,7 +29,18 @@ shell::MainScreenSpec MainScreen() {
                                 {Label(QStringLiteral("Label1"), QStringLiteral("任务指派程序"),
                                        4800, 1200, 6000, 840, {"黑体", 26, true, 0xFF0000})},
                                 kEntryScreen);
-  spec.build = [](shell::ShellScreen& screen) { platform::Form::SetBackBgr(&screen, 0x80C0FF); };
+  spec.build = [](shell::ShellScreen& screen) {
+    platform::Form::SetBackBgr(&screen, 0x80C0FF);
+    // The blue frame round the heading, the tick boxes and the buttons, a margin in from the
+    // screen's edges: top, right, bottom, left.
+    const double left = kFrameMargin, top = kFrameMargin;
+    const double right = shell::kScreenWidth - kFrameMargin;
+    const double bottom = shell::kScreenHeight - kFrameMargin;
+    platform::AddLine(&screen, kFrameLines[0], left, top, right, top, kFrameBgr);
+    platform::AddLine(&screen, kFrameLines[1], right, top, right, bottom, kFrameBgr);
+    platform::AddLine(&screen, kFrameLines[2], left, bottom, right, bottom, kFrameBgr);
+    platform::AddLine(&screen, kFrameLines[3], left, top, left, bottom, kFrameBgr);
+  };
   return spec;
 }
 

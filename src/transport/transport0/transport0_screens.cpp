@@ -1,15 +1,18 @@
 #include "transport/transport0/transport0_screens.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <memory>
 #include <numeric>
 #include <optional>
 
 #include "core/number_text.h"
+#include "platform/colors.h"
 #include "platform/drawn_picture.h"
 #include "platform/table_picture.h"
 #include "transport/transport_examples.h"
 #include "transport/transport_method.h"
+#include "transport/transport_report.h"
 #include "transport/transport_results.h"
 #include "transport/transport_types.h"
 
@@ -166,22 +169,24 @@ std::optional<std::pair<int, int>> CheckedCounts(shell::EntryScreen& entry) {
 }
 
 // A solve button: the table's declared limits for `kind` are checked before anything is
-// saved, then (for an assignment) the two counts' texts, then the kind goes to Form4.
+// saved, then (for an assignment) that the counts, which the limits have passed, are equal as
+// numbers ("3" and " 3" are one square table); a refusal is said in red beside the count
+// boxes, which keep what was typed, with the cursor in "列数". Then the kind goes to Form4.
 shell::ButtonSpec SolveButton(const QString& name, const QString& caption, ProblemKind kind,
                               double left, std::shared_ptr<ProgramState> state) {
   shell::ButtonSpec b = shell::SolveButton(name, caption, kResultsScreen, left, 120, 1815, 375);
   b.limits = TransportLimits(kind);
   b.custom = [kind, state](shell::ShellScreen& screen) {
     auto& entry = static_cast<shell::EntryScreen&>(screen);
-    if (kind == ProblemKind::kAssignment) {
-      // Rows and columns typed differently (as texts) are no assignment table.
-      const std::string rows = HeaderText(entry, kRowsBox);
-      const std::string columns = HeaderText(entry, kColumnsBox);
-      if (core::ParseNumber(columns) > 0 && rows != columns) {
-        Header(entry, kRowsBox)->setText(kCountError);
-        Header(entry, kColumnsBox)->setText(kCountError);
-        return false;
-      }
+    auto* note = entry.findChild<QLabel*>(kAssignmentNote);
+    note->clear();
+    const auto counts = TableSize(HeaderText(entry, kRowsBox), HeaderText(entry, kColumnsBox));
+    if (kind == ProblemKind::kAssignment && counts && counts->first != counts->second) {
+      note->setText(QString::fromStdString(AssignmentNotSquareText()));
+      QLineEdit* columns = Header(entry, kColumnsBox);
+      columns->setFocus();
+      columns->selectAll();
+      return false;
     }
     state->kind = kind;
     return true;
@@ -219,6 +224,9 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
               "和需求量输入在带色的文本框里。指派问题求解的“供应量”和“需求量”都为1，可以省略"
               "不填。注意：起点数与终点数不能太多，否则会出现溢出现象。一般来说它们之积应小于460。"),
           7320, 240, 11400, 1140, {"宋体", 9, false, 0x800080}, true),
+      // Right of "列数", clear of "打印" and its box: empty until an assignment is refused.
+      Label(kAssignmentNote, QString(), 3000, 870, 4200, 300,
+            {"宋体", 10.5, false, platform::kReadableRedBgr}, true),
   };
   for (int j = 1; j <= kGridColumns; ++j) {
     spec.labels.push_back(Label(QStringLiteral("LabelColumn%1").arg(j, 2, 10, QLatin1Char('0')),
@@ -252,6 +260,9 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
     entry.addTextBox(kRowsBox, QString(), 600, 360, 975, 315, panel);
     entry.addTextBox(kColumnsBox, QString(), 600, 840, 975, 315, panel);
     entry.addTextBox(kTitleBox, QString(), 2400, 360, 2535, 315, panel);
+    // The assignment's refusal stands until either count is edited.
+    shell::ClearMessageOnEdit(entry.findChild<QLabel*>(kAssignmentNote),
+                              {Header(entry, kRowsBox), Header(entry, kColumnsBox)});
   };
   spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) { ColourTable(entry); };
   spec.buttons = {

@@ -38,10 +38,12 @@ inline const QString kColourButton = QStringLiteral("Command3");      // "文本
 inline const QString kAssignmentButton = QStringLiteral("Command4");  // "指派问题求解"
 inline constexpr int kPrintFlagBox = 0;
 
-// What the colouring writes into both count boxes when M or N is refused (and "指派问题求解"
-// when their texts differ), and what it colours the supply column and demand row with
-// (&HBBGGRR). The solve buttons refuse a box beyond its declared limits beside it.
+// What the colouring writes into both count boxes when M or N is refused, and what it colours
+// the supply column and demand row with (&HBBGGRR). The solve buttons refuse a box beyond its
+// declared limits beside it; "指派问题求解" refuses counts that differ (as numbers) in the red
+// note kAssignmentNote beside the count boxes, which keep what was typed.
 inline const QString kCountError = QStringLiteral("错误");
+inline const QString kAssignmentNote = QStringLiteral("LabelAssignment");
 inline constexpr uint32_t kAmountBgr = 0xC0C0FF;
 
 void AddTransport0Screens(shell::ShellProgram& program);

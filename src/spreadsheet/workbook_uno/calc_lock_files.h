@@ -1,0 +1,29 @@
+// The lock files an office keeps beside the documents it shows for editing (".~lock.NAME#"), as
+// far as they concern our own offices: a lock that one of our offices left when it ended without
+// letting go of its document (ended by force, crashed, killed with its program) would keep every
+// other office of ours from editing that workbook for good. Such locks go: those an office of
+// ours held go when it has ended, and any other lock taken on one of our profiles where no
+// office of ours could hold it now goes before a workbook is opened. A lock of a running office,
+// ours or any other, is honoured. Internal to the Calc workbook layer.
+//
+// The office a lock names is known by its profile (our profiles, ProfileFolders, each used by one
+// program at a time, which notes there the office it runs and when it started: calc_profile.h).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sheet::calc {
+
+// Once our office on `profile` has ended (the profile still ours): removes the lock file beside
+// each of `documents` that the office left there.
+void RemoveLocksLeftOn(const std::vector<std::string>& documents, const std::string& profile);
+
+// Before `document` is opened for editing by our office on `ownProfile`: removes its lock file
+// when it was taken on another of our profiles (ProfileFolders(base)) where no office of ours
+// could hold it now: no program of ours uses that profile, or its program runs no office there,
+// or the office it runs there was started after the lock was taken. Whether it removed one.
+bool RemoveStaleLock(const std::string& document, const std::string& base,
+                     const std::string& ownProfile);
+
+}  // namespace sheet::calc

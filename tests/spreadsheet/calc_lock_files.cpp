@@ -1,0 +1,250 @@
+// Lock files beside a workbook, against the real office, as they concern the suite's own
+// offices (each program runs one on a profile of its own: base, base-2, base-3 ...):
+// - a lock taken on one of our profiles where no office of ours could hold it now (no program of
+//   ours uses that profile, or the office its program runs there started after the lock was
+//   taken) is what an office of ours left when it ended without letting go: it goes, and the
+//   workbook opens for editing;
+// - a lock of a running office, ours on another profile or anyone else's, is honoured: the
+//   workbook opens read-only with a note, and the lock stays as it was;
+// - an office of ours that ends without letting go of a workbook (ended by force because it
+//   does not answer, or lost and started again) leaves no lock beside it.
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "calc_test_support.h"
+#include "spreadsheet/workbook/calc_workbook_app.h"
+#include "support/event_wait.h"
+
+namespace spreadsheet {
+namespace {
+
+namespace fs = std::filesystem;
+using calctest::LockFile;
+
+std::string ThisHost() {
+  char name[256] = {};
+  gethostname(name, sizeof name - 1);
+  return name;
+}
+
+std::string ThisLogin() {
+  const passwd* entry = getpwuid(getuid());
+  return entry ? entry->pw_name : "";
+}
+
+std::string Text(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A fresh folder of the test's own with the profiles of its offices, removed afterwards.
+class LockFolder {
+ public:
+  explicit LockFolder(const std::string& name) : path_(calctest::TestFolder(name)) {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~LockFolder() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+  // The first of the suite's profiles here; its siblings are base() + "-2" ...
+  std::string base() const { return (path_ / "profile").string(); }
+  std::string workbook(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  fs::path path_;
+};
+
+// ---- Before opening: a lock no running office stands behind ----------------------------------
+
+struct LockCase {
+  const char* name;
+  const char* profile;  // the profile folder the lock names, in the test's folder
+  bool otherHost;       // taken on another machine
+  bool otherLogin;      // taken by another user
+  bool recent;          // taken a moment ago, not an hour ago
+  bool stale;           // what the lock is: gone before the open, or honoured
+};
+
+// profile-2 is another program's of ours, which runs an office there; profile-3 was a program's
+// that has ended.
+// clang-format off
+const LockCase kLocks[] = {
+    {"OurProfileNoProgramUsesIt",      "profile-3",   false, false, false, true},
+    {"OurProfileFolderGone",           "profile-7",   false, false, false, true},
+    {"OurProfileItsOfficeStartedLater", "profile-2",  false, false, false, true},
+    {"OurProfileItsOfficeTookIt",      "profile-2",   false, false, true,  false},
+    {"OurProfileAnotherMachine",       "profile-3",   true,  false, false, false},
+    {"OurProfileAnotherLogin",         "profile-3",   false, true,  false, false},
+    {"NotOneOfOurProfiles",            "profile-old", false, false, false, false},
+    {"BeyondOurProfiles",              "profile-17",  false, false, false, false},
+};
+// clang-format on
+
+// The time a lock names, as the office writes it: local time to the minute.
+std::string LockTime(std::chrono::system_clock::time_point when) {
+  const std::time_t time = std::chrono::system_clock::to_time_t(when);
+  std::tm local{};
+  localtime_r(&time, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
+  return text;
+}
+
+TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
+  const LockFolder folder("orc_calc_stale_locks");
+  {
+    // A program of ours ran on profile-3 and has ended: its profile folder stays.
+    sheet::CalcWorkbookApp ended(
+        calctest::ShownOptions(folder.base() + "-3", folder.path().string()));
+    ASSERT_EQ(ended.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
+  }
+  sheet::CalcWorkbookApp app(calctest::ShownOptions(folder.base(), folder.path().string()));
+  ASSERT_EQ(app.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
+  sheet::CalcWorkbookApp running(calctest::ShownOptions(folder.base(), folder.path().string()));
+  ASSERT_EQ(running.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
+  ASSERT_TRUE(fs::exists(folder.base() + "-2"));  // the next profile: app holds the first
+  const auto hourAgo = std::chrono::system_clock::now() - std::chrono::hours(1);
+  for (const LockCase& c : kLocks) {
+    SCOPED_TRACE(c.name);
+    const std::string path = folder.workbook(std::string(c.name) + ".XLS");
+    ASSERT_EQ(app.create(path, {{1, 1, true, 7, ""}}), "");
+    const auto taken = c.recent ? std::chrono::system_clock::now() : hourAgo;
+    const std::string lock = "," + std::string(c.otherLogin ? "wang" : ThisLogin()) + "," +
+                             (c.otherHost ? "labpc-17" : ThisHost()) + "," + LockTime(taken) +
+                             ",file://" + (folder.path() / c.profile).string() + ";";
+    std::ofstream(LockFile(path)) << lock;
+    fs::last_write_time(LockFile(path), std::chrono::file_clock::from_sys(taken));
+
+    sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
+    ASSERT_TRUE(opened.workbook) << opened.message;
+    EXPECT_EQ(opened.workbook->text(1, 1), "7");
+    if (c.stale) {
+      EXPECT_FALSE(opened.readOnly);
+      EXPECT_EQ(opened.note, "");
+      // Our office holds it now, and a save reaches the file.
+      EXPECT_NE(Text(LockFile(path)).find(folder.base() + ";"), std::string::npos)
+          << Text(LockFile(path));
+      opened.workbook->write(2, 1, "9");
+      EXPECT_EQ(opened.workbook->save(), "");
+    } else {
+      EXPECT_TRUE(opened.readOnly);
+      EXPECT_NE(opened.note.find("只读"), std::string::npos) << opened.note;
+      EXPECT_EQ(Text(LockFile(path)), lock);
+    }
+  }
+}
+
+// Another program of ours (its office on the next profile) holds the workbook: honoured, and
+// once that program has ended, the workbook is ours to edit.
+TEST(CalcLockFiles, ALockOfARunningOfficeOfOursIsHonoured) {
+  const LockFolder folder("orc_calc_running_lock");
+  const std::string path = folder.workbook("ASSIGN9.XLS");
+  sheet::CalcWorkbookApp ours(calctest::ShownOptions(folder.base(), folder.path().string()));
+  ASSERT_EQ(ours.create(path, {{1, 1, true, 7, ""}}), "");  // ours takes the first profile
+  auto other = std::make_unique<sheet::CalcWorkbookApp>(
+      calctest::ShownOptions(folder.base(), folder.path().string()));
+  {
+    sheet::OpenedWorkbook held = other->open(path, sheet::Visibility::kVisible);
+    ASSERT_TRUE(held.workbook) << held.message;
+    ASSERT_FALSE(held.readOnly);
+  }
+  const std::string lock = Text(LockFile(path));
+  ASSERT_NE(lock.find(folder.base() + "-2;"), std::string::npos) << lock;
+
+  {
+    sheet::OpenedWorkbook opened = ours.open(path, sheet::Visibility::kVisible);
+    ASSERT_TRUE(opened.workbook) << opened.message;
+    EXPECT_TRUE(opened.readOnly);
+    EXPECT_NE(opened.note.find("只读"), std::string::npos) << opened.note;
+    EXPECT_EQ(Text(LockFile(path)), lock);
+  }
+  other.reset();
+  sheet::OpenedWorkbook opened = ours.open(path, sheet::Visibility::kVisible);
+  ASSERT_TRUE(opened.workbook) << opened.message;
+  EXPECT_FALSE(opened.readOnly);
+  EXPECT_NE(Text(LockFile(path)).find(folder.base() + ";"), std::string::npos);
+}
+
+// ---- An office of ours that ends without letting go -------------------------------------------
+
+enum class Ending {
+  kHungAtTheEnd,         // it does not answer when the program ends: ended by force
+  kLostAndStartedAgain,  // it died (killed, crashed); the next open starts another
+};
+
+struct EndingCase {
+  const char* name;
+  Ending ending;
+};
+
+// clang-format off
+const EndingCase kEndings[] = {
+    {"HungAtTheEnd",        Ending::kHungAtTheEnd},
+    {"LostAndStartedAgain", Ending::kLostAndStartedAgain},
+};
+// clang-format on
+
+class OfficeEndingWithAWorkbook : public testing::TestWithParam<EndingCase> {};
+
+TEST_P(OfficeEndingWithAWorkbook, LeavesNoLockBesideIt) {
+  const LockFolder folder(std::string("orc_calc_ending_") + GetParam().name);
+  const std::string path = folder.workbook("ASSIGN9.XLS");
+  const std::string other = folder.workbook("ASSIGN8.XLS");
+  auto app = std::make_unique<sheet::CalcWorkbookApp>(
+      calctest::ShownOptions(folder.base(), folder.path().string()));
+  ASSERT_EQ(app->create(path, {{1, 1, true, 7, ""}}), "");
+  ASSERT_EQ(app->create(other, {{1, 1, true, 8, ""}}), "");
+  {
+    sheet::OpenedWorkbook opened = app->open(path, sheet::Visibility::kVisible);
+    ASSERT_TRUE(opened.workbook) << opened.message;
+  }
+  ASSERT_TRUE(fs::exists(LockFile(path)));
+  const int office = app->processId();
+  ASSERT_GT(office, 0);
+
+  switch (GetParam().ending) {
+    case Ending::kHungAtTheEnd: {
+      kill(office, SIGSTOP);
+      std::future<void> ending = std::async(std::launch::async, [&app] { app.reset(); });
+      if (ending.wait_for(std::chrono::seconds(120)) != std::future_status::ready) {
+        // Waiting on the office for good: the program would never end.
+        ADD_FAILURE() << "the program waited on an office that does not answer";
+        std::fflush(nullptr);
+        std::_Exit(1);
+      }
+      EXPECT_TRUE(calctest::Ended(office));
+      break;
+    }
+    case Ending::kLostAndStartedAgain: {
+      kill(office, SIGKILL);
+      ASSERT_TRUE(calctest::WaitEnded(office, support::kEventWaitMs / 1000));
+      ASSERT_TRUE(fs::exists(LockFile(path)));  // what the office left
+      sheet::OpenedWorkbook read = app->open(other, sheet::Visibility::kHidden);
+      ASSERT_TRUE(read.workbook) << read.message;
+      EXPECT_NE(app->processId(), office);
+      break;
+    }
+  }
+  EXPECT_FALSE(fs::exists(LockFile(path))) << "a lock file stayed beside the workbook";
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, OfficeEndingWithAWorkbook, testing::ValuesIn(kEndings),
+                         [](const testing::TestParamInfo<EndingCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace spreadsheet
