@@ -74,7 +74,9 @@ void Form::fitToScreen() {
   // its first framing the usual frame is assumed.
   const QSize framed = frameGeometry().size() - size();
   if (isVisible() && framed != QSize(0, 0)) knownFrame_ = framed;
-  const QSize frame = knownFrame_.value_or(kFrameEstimate);
+  // The message line is room the window needs beside its frame.
+  const QSize foot(0, messageLineHeight());
+  const QSize frame = knownFrame_.value_or(kFrameEstimate) + foot;
   const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
   const std::optional<QSize> available = AvailableScreenSize(this);
   if (designedContent_.isEmpty()) designedContent_ = content_->size();
@@ -83,7 +85,45 @@ void Form::fitToScreen() {
   if (factor != scale_->factor() && (loaded_ || factor == 1)) {
     scale_->setFactor(factor, designedContent_);
   }
-  resize(FittedWindowSize(content_->size(), available, frame, bar));
+  resize(FittedWindowSize(content_->size(), available, frame, bar) + foot);
+  layOutFoot();
+}
+
+void Form::setMessageLine(QWidget* line) {
+  if (messageLine_ == line) return;
+  if (messageLine_) messageLine_->removeEventFilter(this);
+  messageLine_ = line;
+  if (line) {
+    // A child of the form outside the content: adoptControls leaves it where it is.
+    line->setParent(this);
+    line->installEventFilter(this);
+  }
+  fitToScreen();
+}
+
+int Form::messageLineHeight() const {
+  if (!messageLine_ || messageLine_->isHidden()) return 0;
+  const int width = std::max(1, content_->width());
+  return messageLine_->hasHeightForWidth() ? messageLine_->heightForWidth(width)
+                                           : messageLine_->sizeHint().height();
+}
+
+void Form::layOutFoot() {
+  const int foot = messageLineHeight();
+  scroller_->setGeometry(0, 0, width(), std::max(0, height() - foot));
+  if (foot > 0) {
+    messageLine_->setGeometry(0, height() - foot, width(), foot);
+    messageLine_->raise();
+  }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+  // The line shown or hidden: the window makes room for it, or gives the room back.
+  if (watched == messageLine_ &&
+      (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+    fitToScreen();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Form::keepFrameOnScreen() {
@@ -102,7 +142,7 @@ void Form::keepFrameOnScreen() {
 }
 
 void Form::resizeEvent(QResizeEvent* event) {
-  scroller_->setGeometry(rect());
+  layOutFoot();
   QWidget::resizeEvent(event);
 }
 
@@ -121,7 +161,7 @@ void Form::childEvent(QChildEvent* event) {
   QWidget::childEvent(event);
   // A control being made is not finished yet: it moves once the event loop comes round.
   if (event->added() && event->child()->isWidgetType() && event->child() != scroller_ &&
-      !adoptionQueued_) {
+      event->child() != messageLine_ && !adoptionQueued_) {
     adoptionQueued_ = true;
     QMetaObject::invokeMethod(this, &Form::adoptControls, Qt::QueuedConnection);
   }
@@ -134,7 +174,8 @@ void Form::adoptControls() {
   const QObjectList controls = children();  // bottom first: the order they are stacked in
   for (QObject* child : controls) {
     auto* control = qobject_cast<QWidget*>(child);
-    if (!control || control == scroller_ || control->isWindow()) continue;
+    if (!control || control == scroller_ || control == messageLine_ || control->isWindow())
+      continue;
     // A new parent hides a control: it is shown again unless it was hidden on purpose.
     const bool shown = !control->isHidden();
     const bool hidden =

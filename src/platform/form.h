@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QString>
@@ -75,6 +76,14 @@ class Form : public QWidget {
   QWidget* content() const { return content_; }
   QScrollArea* scroller() const { return scroller_; }
 
+  // The screen's message line: while `line` (made a child of the form) is shown, it stands at
+  // the window's foot below the scrolled content, as wide as the window and as high as its
+  // text needs there. The window grows by that height, and where the screen has no room for
+  // it the form is drawn smaller, so the line hides no control and every control stays in
+  // view. nullptr: no line.
+  void setMessageLine(QWidget* line);
+  QWidget* messageLine() const { return messageLine_; }
+
   // Builders: a control on `parent` (default: the form) at a place in twips.
   QLabel* addLabel(const QString& name, const QString& text, double left, double top, double width,
                    double height, const TextStyle& style = {}, QWidget* parent = nullptr);
@@ -96,6 +105,7 @@ class Form : public QWidget {
   void childEvent(QChildEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Moves controls made on the form itself onto the content widget.
@@ -104,6 +114,10 @@ class Form : public QWidget {
   void fitToScreen();
   // Once the window manager has framed the window: keep the frame on the screen.
   void keepFrameOnScreen();
+  // The height the message line takes at the window's foot now (0: none shown).
+  int messageLineHeight() const;
+  // The scroll area above the message line, the line below it.
+  void layOutFoot();
 
   Program& program_;
   QString name_;
@@ -111,6 +125,7 @@ class Form : public QWidget {
   QScrollArea* scroller_ = nullptr;
   QWidget* content_ = nullptr;
   FormScale* scale_ = nullptr;
+  QPointer<QWidget> messageLine_;
   QSize designedContent_;
   std::optional<QSize> knownFrame_;  // the window manager's frame, once it has framed the window
   bool adoptionQueued_ = false;

@@ -12,6 +12,7 @@
 #include "platform/form_scale.h"
 #include "platform/twips.h"
 #include "shell/control_names.h"
+#include "shell/refusal_note.h"
 #include "shell/shell_program.h"
 
 namespace shell {
@@ -37,32 +38,6 @@ class TitleValidator : public QValidator {
  private:
   EntryScreen& entry_;
 };
-
-// Sizes `note` to its text, wrapped to no wider than `widest` pixels.
-void FitNote(QLabel* note, int widest) {
-  note->setMinimumSize(0, 0);
-  note->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  const int width = std::min(note->sizeHint().width(), std::max(1, widest));
-  note->setFixedSize(width,
-                     std::max(note->heightForWidth(width), note->minimumSizeHint().height()));
-}
-
-// Puts `note` under `box` (above it where there is no room below), whole and clear of the
-// box, within `shown`, the part of the box's parent in view (a scrolled grid shows only part
-// of its panel); a long note wraps to that width.
-void PlaceNoteBeside(QLabel* note, const QLineEdit* box, const QRect& shown) {
-  const int gap = 2;
-  FitNote(note, shown.width());
-  const int width = note->width();
-  const int height = note->height();
-  const int x =
-      std::clamp(box->x(), shown.left(), std::max(shown.left(), shown.right() + 1 - width));
-  int y = box->y() + box->height() + gap;
-  if (y + height > shown.bottom() + 1 && box->y() - gap - height >= shown.top()) {
-    y = box->y() - gap - height;
-  }
-  note->move(x, y);
-}
 
 }  // namespace
 
@@ -272,15 +247,15 @@ QLineEdit* EntryScreen::limitBox(int k) const {
 
 bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
   if (limitMessage_) limitMessage_->hide();
+  delete refusedMark_;
   const std::optional<core::BoxFault> fault = core::CheckBoxes(limits, limitCells());
   if (!fault) return true;
   QLineEdit* where = limitBox(fault->box);
-  QWidget* area = where ? where->parentWidget() : content();
   if (!limitMessage_) {
-    limitMessage_ = new QLabel(area);
+    limitMessage_ = new QLabel(content());
     limitMessage_->setObjectName(QStringLiteral("LimitMessage"));
-    // Placed from where its box is drawn, in drawn pixels, so a form drawn smaller does not
-    // shrink its place a second time; clicks go through it to what lies under it.
+    // Placed in pixels as the form is drawn now, so a form drawn smaller does not shrink its
+    // place a second time; clicks go through it.
     platform::FormScale::KeepAsDrawn(limitMessage_);
     limitMessage_->setAttribute(Qt::WA_TransparentForMouseEvents);
     limitMessage_->setAutoFillBackground(true);
@@ -292,22 +267,44 @@ bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
     limitMessage_->setMargin(2);
     limitMessage_->setWordWrap(true);
   }
-  limitMessage_->setParent(area);
-  limitMessage_->setFont(platform::FormScale::DrawnFont(font(), area));
+  limitMessage_->setFont(platform::FormScale::DrawnFont(font(), content()));
   limitMessage_->setText(QString::fromStdString(core::BoxFaultMessage(*fault)));
   if (where) {
     if (panel_ && panel_->isAncestorOf(where)) scrollIntoView(where);
-    PlaceNoteBeside(limitMessage_, where, shownPart(area));
-    QObject::connect(where, &QLineEdit::textEdited, limitMessage_, &QLabel::hide,
-                     Qt::UniqueConnection);
+    scroller()->ensureWidgetVisible(where, 0, 0);
     where->setFocus();
     where->selectAll();
-  } else {
-    FitNote(limitMessage_, area->width());
+    refusedMark_ = MarkRefused(where);
+    QObject::connect(where, &QLineEdit::textEdited, limitMessage_, &QLabel::hide,
+                     Qt::UniqueConnection);
   }
+  placeNote(where);
   limitMessage_->show();
   limitMessage_->raise();
   return false;
+}
+
+void EntryScreen::placeNote(QLineEdit* box) {
+  QLabel* note = limitMessage_;
+  const QRect shown = shownPart(content());
+  // The box as the grid's frame shows it; a note about no box starts from the top left.
+  QRect near(shown.topLeft(), QSize(1, 1));
+  if (box) {
+    near = QRect(box->mapTo(content(), QPoint(0, 0)), box->size());
+    for (QWidget* p = box->parentWidget(); p && p != content(); p = p->parentWidget())
+      near &= QRect(p->mapTo(content(), QPoint(0, 0)), p->size());
+  }
+  if (messageLine() == note) setMessageLine(nullptr);
+  if (note->parentWidget() != content()) note->setParent(content());
+  if (const std::optional<QPoint> at =
+          FreePlaceNear(note, near, shown, TakenPlaces(content(), {note, box}))) {
+    note->move(*at);
+    return;
+  }
+  // No free room in view holds it: the screen's message line, at the window's foot.
+  note->setMinimumSize(0, 0);
+  note->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setMessageLine(note);
 }
 
 QRect EntryScreen::shownPart(const QWidget* area) const {

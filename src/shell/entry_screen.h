@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWidget>
 #include <initializer_list>
@@ -73,8 +74,9 @@ class EntryScreen : public ShellScreen {
 
   void runButton(const ButtonSpec& button) override;
 
-  // Checks the boxes against `limits`; on a fault says it in red beside the box, puts the
-  // cursor in it and returns false. The message goes when the box is edited.
+  // Checks the boxes against `limits`; on a fault frames the box in red, puts the cursor in it,
+  // says the fault in a note where it hides no control (shell/refusal_note.h) and returns
+  // false. The note and the frame go when the box is edited.
   bool checkLimits(const std::vector<core::BoxLimit>& limits);
   // The texts the limits read, by box number: the grid's boxes and the program's own named ones.
   std::vector<std::string> limitCells() const;
@@ -101,6 +103,8 @@ class EntryScreen : public ShellScreen {
   void limitTitle();
   // The part of `area` (the form's content, the grid's panel) that is in view.
   QRect shownPart(const QWidget* area) const;
+  // Puts the refusal's note where it hides nothing, nearest `box` (nullptr: a fault of no box).
+  void placeNote(QLineEdit* box);
 
   const EntryScreenSpec& spec_;
   std::optional<core::SlotFile> file_;
@@ -109,6 +113,7 @@ class EntryScreen : public ShellScreen {
   QWidget* panel_ = nullptr;         // Picture2
   QScrollBar* scrollBar_ = nullptr;  // HScroll1
   QLabel* limitMessage_ = nullptr;
+  QPointer<QWidget> refusedMark_;  // the red frame of the refused box
 };
 
 // Whether a student can see `box` and type into it: shown, enabled, not read-only, taking the

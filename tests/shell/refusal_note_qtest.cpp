@@ -2,12 +2,17 @@
 // (19080 twips wide: drawn smaller on 1024 x 768) and on a screen that shows it as designed:
 // the note stands whole and in view, clear of its box wherever the box lies (top left, at the
 // right edge, on the last row, on a scrolled grid), a click on the box reaches the box
-// through it, and correcting the box takes it away.
+// through it, and correcting the box takes it away; on a screen with no free room, it is the
+// screen's message line at the window's foot.
+#include <QPushButton>
+#include <QScrollArea>
+
 #include "core/box_limits.h"
 #include "platform/screen_fit.h"
 #include "shell/shell.h"
 #include "support/limit_refusal_check.h"
 #include "support/qtest_registry.h"
+#include "support/screen_state_check.h"
 #include "support/screens_test_support.h"
 
 using namespace screenstest;
@@ -79,6 +84,63 @@ void AddTestScreens(shell::ShellProgram& p) {
                      }));
 }
 
+// A screen tiled with boxes from edge to edge, its solve button one of the tiles: no free room
+// anywhere for a note.
+constexpr double kTileWidth = 1590, kTileHeight = 330;
+constexpr int kTileColumns = 12, kTileRows = 34;
+
+void AddPackedScreens(shell::ShellProgram& p) {
+  shell::MainScreenSpec main = shell::StandardMainScreen("测试", {}, kEntryScreen);
+  main.width = kFormWidth;
+  p.addMainScreen(shell::kFirstScreen, main);
+  shell::EntryScreenSpec entry;
+  entry.caption = "Form3";
+  entry.width = kTileWidth * kTileColumns;
+  entry.height = kTileHeight * kTileRows;
+  entry.stem = "N";
+  entry.lastRecord = 2;
+  int k = 0;
+  for (int row = 0; row < kTileRows; ++row) {
+    for (int column = 0; column < kTileColumns; ++column) {
+      if (row == kTileRows - 1 && column >= kTileColumns - 2) continue;  // the button's tiles
+      shell::BoxSpec b;
+      b.index = ++k;
+      b.left = kTileWidth * column;
+      b.top = kTileHeight * row;
+      b.width = kTileWidth;
+      b.height = kTileHeight;
+      b.text = QStringLiteral("1");
+      entry.boxes.push_back(b);
+    }
+  }
+  core::BoxLimit limit;
+  limit.box = 1;
+  limit.name = "第1个项目第二年的利润";
+  limit.lo = 0;
+  limit.hi = 100;
+  entry.buttons = {shell::SolveButton(kSolveButton, "存盘计算", kResultsScreen,
+                                      kTileWidth * (kTileColumns - 2),
+                                      kTileHeight * (kTileRows - 1), 2 * kTileWidth, kTileHeight)};
+  entry.buttons[0].limits = {limit};
+  p.addEntryScreen(kEntryScreen, entry);
+  p.addResultsScreen(kResultsScreen, shell::StandardResultsScreen("Form4", [](const auto&) {
+                       return core::ResultsOutput{};
+                     }));
+}
+
+// What of `entry`'s boxes and buttons is out of the window's view as it is scrolled now.
+QStringList OutOfView(shell::EntryScreen* entry) {
+  QStringList out;
+  QWidget* view = entry->scroller()->viewport();
+  for (QWidget* control : entry->content()->findChildren<QWidget*>()) {
+    if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QPushButton*>(control)) continue;
+    if (!control->isVisible()) continue;
+    const QRect place(control->mapTo(view, QPoint(0, 0)), control->size());
+    if (!view->rect().contains(place)) out << control->objectName();
+  }
+  return out;
+}
+
 }  // namespace
 
 class RefusalNoteTest : public QObject, public ProgramScreensTest {
@@ -131,6 +193,59 @@ class RefusalNoteTest : public QObject, public ProgramScreensTest {
     Type(refused, QStringLiteral("15"));
     QVERIFY(!entry->limitMessage()->isVisible());
     QVERIFY(solve(entry)->isVisible());
+  }
+
+  // Where the screen has no free room in view, the note is the screen's message line at the
+  // window's foot: it hides no control, and the window makes room for it (drawn smaller where
+  // the screen is full) so every box and button stays in view; the room goes with the note.
+  void aScreenWithNoRoomSaysTheRefusalOnItsMessageLine_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("no limit") << QSize();
+    QTest::newRow("1280x800") << QSize(1280, 800);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+  }
+  void aScreenWithNoRoomSaysTheRefusalOnItsMessageLine() {
+    QFETCH(QSize, screen);
+    stop();
+    start({QStringLiteral("TESTPROG"), QStringLiteral("N"), &AddPackedScreens});
+    if (screen.isValid()) platform::SetAvailableScreenSizeForTesting(screen);
+    shell::EntryScreen* entry = openEntry({});
+    QVERIFY(entry);
+    QCoreApplication::processEvents();
+    QCOMPARE(entry->size(), entry->content()->size());  // the form fits as it is drawn
+    QCOMPARE(OutOfView(entry), QStringList());
+
+    QLineEdit* refused = entry->box(1);
+    Type(refused, QStringLiteral("x1"));
+    Click(entry, kSolveButton);
+    QCoreApplication::processEvents();
+    QLabel* note = entry->limitMessage();
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(entry->messageLine(), static_cast<QWidget*>(note));
+    QStringList problems = limitcheck::RefusalNoteProblems(entry, refused);
+    // Its words and colours read as every text of the screen does.
+    problems << statecheck::StateProblems(entry);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // Under the scrolled content, which shows all of the form, as wide as the window; the
+    // window with its frame still fits the screen.
+    QCOMPARE(note->geometry(),
+             QRect(0, entry->content()->height(), entry->width(), note->height()));
+    QCOMPARE(entry->scroller()->geometry(), QRect(QPoint(0, 0), entry->content()->size()));
+    QCOMPARE(entry->size(), entry->content()->size() + QSize(0, note->height()));
+    QCOMPARE(OutOfView(entry), QStringList());
+    if (screen.isValid()) {
+      const QSize framed = entry->frameGeometry().size();  // as the window system frames it
+      QVERIFY2(framed.height() <= screen.height() && framed.width() <= screen.width(),
+               qPrintable(QStringLiteral("%1 x %2").arg(framed.width()).arg(framed.height())));
+    }
+    QCOMPARE(entry->focusWidget(), static_cast<QWidget*>(refused));
+
+    // Corrected, the line goes and the window is the form's size again.
+    Type(refused, QStringLiteral("15"));
+    QVERIFY(!note->isVisible());
+    QCOMPARE(entry->size(), entry->content()->size());
+    QCOMPARE(entry->scroller()->geometry(), entry->rect());
+    QVERIFY(!limitcheck::MarkedAsRefused(refused));
   }
 };
 

@@ -1,9 +1,10 @@
 // The checks of a screen in a student's state (support/screen_state_check.h) find each fault
 // they look for on a small program of the test's own, and pass the same screen without it: a
-// text cut at the window's edge, a refusal's note over its box or away from it (and a note that
-// takes the clicks of a box it covers), a chart's curve out of its frame, a text left of the
-// report and one under a button, and a scroll bar whose thumb is drawn lighter than its groove or
-// the other way round; a report text that does not stand out from its canvas.
+// text cut at the window's edge, a refusal's note over its box, another box, a button or a
+// label, or away from its box where there is room beside it, a refused box without its red frame
+// (and a note that takes the clicks of a box it covers), a chart's curve out of its frame, a text
+// left of the report and one under a button, and a scroll bar whose thumb is drawn lighter than its
+// groove or the other way round; a report text that does not stand out from its canvas.
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -42,8 +43,8 @@ core::Report ChartReport(bool faulty) {
   return out;
 }
 
-// An entry screen of two boxes one above the other, the first taking 1 to 9, and a results
-// screen that draws the chart.
+// An entry screen of two boxes one above the other, the first taking 1 to 9 and named by a
+// label on its left, and a results screen that draws the chart.
 void AddScreens(shell::ShellProgram& p, bool faultyChart) {
   p.addMainScreen(shell::kFirstScreen, shell::StandardMainScreen("测试", {}, kEntryScreen));
   shell::EntryScreenSpec entry;
@@ -52,6 +53,8 @@ void AddScreens(shell::ShellProgram& p, bool faultyChart) {
   entry.lastRecord = 2;
   entry.boxes = {shell::Box(1, 1200, 1200, 1200, 300, QString()),
                  shell::Box(2, 1200, 1560, 1200, 300, QString())};
+  entry.labels = {
+      shell::Label(QStringLiteral("Label1"), QStringLiteral("个数"), 120, 1200, 900, 300)};
   shell::ButtonSpec solve =
       shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 6000, 1200);
   solve.limits = {{.box = 1,
@@ -131,22 +134,38 @@ class ScreenStateCheckTest : public QObject, public screenstest::ProgramScreensT
     QVERIFY2(!problems.contains(QStringLiteral("Inside")), qPrintable(problems));
   }
 
-  void noteCheckFindsANoteOverItsBoxOrAwayFromIt() {
+  void noteCheckFindsANoteOverAControlOrAwayFromItsBox() {
     startProgram(false);
     shell::EntryScreen* entry = refusedEntry();
     QLabel* note = entry->limitMessage();
     QVERIFY(note && note->isVisible());
     QLineEdit* box = entry->box(1);
     QCOMPARE(limitcheck::RefusalNoteProblems(entry, box), QStringList());
+    // The refused box is framed in red until it is edited.
+    QVERIFY(limitcheck::MarkedAsRefused(box));
+    QVERIFY(!limitcheck::MarkedAsRefused(entry->box(2)));
     note->move(box->pos() + QPoint(4, 2));
     QVERIFY2(limitcheck::RefusalNoteProblems(entry, box).join('\n').contains("covers its box"),
+             qPrintable(limitcheck::RefusalNoteProblems(entry, box).join('\n')));
+    // Over the button on the box's row, over the label that names the box.
+    QPushButton* solve = entry->findChild<QPushButton*>(kSolveButton);
+    note->move(solve->pos());
+    QVERIFY2(
+        limitcheck::RefusalNoteProblems(entry, box).join('\n').contains("covers " + kSolveButton),
+        qPrintable(limitcheck::RefusalNoteProblems(entry, box).join('\n')));
+    QLabel* label = entry->findChild<QLabel*>(QStringLiteral("Label1"));
+    note->move(label->x() - note->width() + 20, label->y());
+    QVERIFY2(limitcheck::RefusalNoteProblems(entry, box).join('\n').contains("covers Label1"),
              qPrintable(limitcheck::RefusalNoteProblems(entry, box).join('\n')));
     note->move(box->x() + 300, box->y() + 200);
     QVERIFY2(
         limitcheck::RefusalNoteProblems(entry, box).join('\n').contains("stands away from its box"),
         qPrintable(limitcheck::RefusalNoteProblems(entry, box).join('\n')));
-    // Under its box the note lies over the box below: it must let the clicks through.
+    // Under its box the note lies over the box below: it hides that box, and must at least
+    // let the clicks through.
     note->move(box->x(), box->y() + box->height() + 2);
+    QVERIFY2(limitcheck::RefusalNoteProblems(entry, box).join('\n').contains("covers Text2_2"),
+             qPrintable(limitcheck::RefusalNoteProblems(entry, box).join('\n')));
     note->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     QVERIFY2(layouttest::CoverProblems(entry).join('\n').contains("Text2_2 is covered by"),
              qPrintable(layouttest::CoverProblems(entry).join('\n')));

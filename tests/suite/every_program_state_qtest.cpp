@@ -4,10 +4,10 @@
 // thumbs where their views are, and on a results screen its report: no text on text, on its
 // canvas, drawings inside their frames):
 // - RefusedEntryScreens: every entry screen refusing one box: its first button with declared
-//   limits pressed with the last box of the table's last row holding a number far beyond any
-//   limit, on the program's largest problem (or its shipped example); the refusal's note
-//   stands whole beside its box and clear of it. An edition's start screen refusing its
-//   workbook with the sheet's last number typed as letters.
+//   limits pressed with the first box of each row of the table in turn, then the last box of
+//   the table's last row, holding a number far beyond any limit, on the program's largest problem
+//   (or its shipped example); the refusal's note stands whole beside its box and clear of it. An
+//   edition's start screen refusing its workbook with the sheet's last number typed as letters.
 // - LargestProblemResults: the results screen of every largest problem the manifest lists
 //   (each count at the top of its declared limit), as its solve shows it and after each of
 //   its buttons that add to its report; its report is drawn at the same size on both screens
@@ -152,11 +152,12 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
     }
   }
 
-  // What a press refused: the box its note is about (a screen that says a refusal in a label
-  // of its own names no box), or nothing.
+  // What a press refused: the box its note is about, or the label of the screen's own that
+  // says the refusal (naming no box); or nothing.
   struct Refusal {
     bool shown = false;
     QLineEdit* box = nullptr;
+    QLabel* label = nullptr;
   };
 
   // Presses `button` on `entry`: what it refuses (its note, or a red label of the screen's own
@@ -168,19 +169,42 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
     QCoreApplication::processEvents();
     QLabel* note = entry->limitMessage();
     if (entry->isVisible() && note && note->isVisible()) {
-      return {true, qobject_cast<QLineEdit*>(entry->focusWidget())};
+      return {true, qobject_cast<QLineEdit*>(entry->focusWidget()), nullptr};
     }
     for (QLabel* label : entry->findChildren<QLabel*>()) {
       const QColor ink = label->palette().color(label->foregroundRole());
       const bool red = ink.red() > 2 * ink.green() && ink.red() > 2 * ink.blue();
       if (entry->isVisible() && label->isVisible() && !label->text().isEmpty() &&
           label->text() != before.value(label) && red) {
-        return {true, nullptr};
+        return {true, nullptr, label};
       }
     }
     program_->show(entry->objectName());
     QCoreApplication::processEvents();
     return {};
+  }
+
+  // The first box of each row of `button`'s limits refused in turn (the table's other boxes
+  // holding what they held): where each note stands (RefusalNoteProblems), said with the box.
+  QStringList refuseEachRow(shell::EntryScreen* entry, const shell::ButtonSpec& button) {
+    QStringList problems;
+    for (const core::BoxLimit& row : button.limits) {
+      const std::vector<core::RowMember> members =
+          core::RowMembers(row, button.limits, entry->limitCells());
+      QLineEdit* box = members.empty() ? nullptr : entry->limitBox(members.front().box);
+      QWidget* area = box && entry->panel()->isAncestorOf(box) ? entry->panel() : entry->content();
+      if (!box || !shell::TakesTyping(box, area)) continue;
+      const QString kept = box->text();
+      TypeFarOut(box);
+      const Refusal refused = press(entry, button.name);
+      if (refused.box) {
+        for (const QString& p : limitcheck::RefusalNoteProblems(entry, refused.box)) {
+          problems << QString::fromStdString(members.front().name) + QStringLiteral(": ") + p;
+        }
+      }
+      shelltest::Type(box, kept);
+    }
+    return problems;
   }
 
   // Entry screen `formName` refusing one box; the problems of the screen then. The box: the
@@ -207,9 +231,11 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
       }
     }
     Refusal refused;
+    QStringList problems;
     if (!declared.empty()) {
       const std::vector<core::BoxLimit>& limits = declared.front()->limits;
       if (!core::CheckBoxes(limits, entry->limitCells())) {
+        problems << refuseEachRow(entry, *declared.front());
         for (auto row = limits.rbegin(); row != limits.rend(); ++row) {
           const std::vector<core::RowMember> members =
               core::RowMembers(*row, limits, entry->limitCells());
@@ -234,10 +260,13 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
         shelltest::Type(box, kept);
       }
     }
-    if (!refused.shown) return {formName + QStringLiteral(": no box could be refused")};
+    if (!refused.shown) problems << QStringLiteral("no box could be refused");
+    if (!refused.shown)
+      return {formName + QStringLiteral(": ") + problems.join(QStringLiteral("; "))};
     saveScreenshot(name, entry, QStringLiteral("_refused_") + sizeName_);
-    QStringList problems = statecheck::StateProblems(entry);
+    problems << statecheck::StateProblems(entry);
     if (refused.box) problems << limitcheck::RefusalNoteProblems(entry, refused.box);
+    if (refused.label) problems << limitcheck::NoteCoverProblems(entry, refused.label);
     for (QString& p : problems) p = formName + QStringLiteral(": ") + p;
     return problems;
   }

@@ -14,6 +14,7 @@
 
 #include "core/results_page.h"
 #include "core/slot_file.h"
+#include "platform/form.h"
 #include "shell/shell.h"
 #include "support/screens_test_support.h"
 #include "support/slot_test_support.h"
@@ -25,48 +26,32 @@ inline QByteArray FileBytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// What keeps a student from reading the refusal note beside `box`, or from correcting the box:
+// What a student sees of a control of a screen: the control and its place in the window's
+// coordinates, cut to the panels and the view that show it.
+struct SeenControl {
+  QWidget* control = nullptr;
+  QRect place;
+};
+
+// Every control a student sees on `form` but `note` and what lies inside it: boxes, buttons,
+// tick boxes, lists, scroll bars and pictures by their places, labels by their words (or their
+// picture). Parts of a control (a list's view, a mark inside a box) count as the control.
+std::vector<SeenControl> SeenControls(platform::Form* form, const QWidget* note);
+
+// The controls of `form` that `note` (a refusal said in a label over the screen) hides, each
+// named once.
+QStringList NoteCoverProblems(platform::Form* form, const QLabel* note);
+
+// Whether `box` is drawn with a red frame: its outer ring of pixels in the readable red.
+bool MarkedAsRefused(QLineEdit* box);
+
+// What keeps a student from reading the refusal note about `box`, or from correcting the box:
 // the note must be shown, whole (its text needs no more room than it has), in view and inside
-// what holds it, clear of the box yet beside it (right under or over it, within a box's height,
-// in its column), and let clicks through to whatever lies under it. Empty when all is well.
-inline QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box) {
-  QLabel* note = entry->limitMessage();
-  if (!note || !note->isVisible()) return {QStringLiteral("no refusal's note is shown")};
-  QStringList problems;
-  QWidget* content = entry->content();
-  const QRect noteRect(note->mapTo(content, QPoint(0, 0)), note->size());
-  const QRect boxRect(box->mapTo(content, QPoint(0, 0)), box->size());
-  const QString said =
-      QStringLiteral("the note \"%1\" about %2 ").arg(note->text(), box->objectName());
-  if (noteRect.intersects(boxRect)) problems << said + QStringLiteral("covers its box");
-  const int below = noteRect.top() - (boxRect.bottom() + 1);
-  const int above = boxRect.top() - (noteRect.bottom() + 1);
-  const bool near =
-      (below >= -1 && below <= boxRect.height()) || (above >= -1 && above <= boxRect.height());
-  if (!near || noteRect.right() + 1 < boxRect.left() || noteRect.left() > boxRect.right() + 1) {
-    problems << said + QStringLiteral("stands away from its box (note at %1, %2; box at %3, %4)")
-                           .arg(noteRect.left())
-                           .arg(noteRect.top())
-                           .arg(boxRect.left())
-                           .arg(boxRect.top());
-  }
-  const QSize room = note->contentsRect().size();
-  const QFontMetrics metrics(note->font());
-  const bool cut = note->wordWrap() ? note->heightForWidth(note->width()) > note->height()
-                                    : metrics.horizontalAdvance(note->text()) + 2 * note->margin() >
-                                          room.width();
-  if (cut) problems << said + QStringLiteral("is cut short");
-  for (QWidget* p = note->parentWidget(); p && p != content; p = p->parentWidget()) {
-    if (!QRect(p->mapTo(content, QPoint(0, 0)), p->size()).contains(noteRect))
-      problems << said + QStringLiteral("runs past the edge of ") + p->objectName();
-  }
-  QWidget* view = entry->scroller()->viewport();
-  if (!view->rect().contains(noteRect.translated(content->mapTo(view, QPoint(0, 0)))))
-    problems << said + QStringLiteral("is partly out of the window's view");
-  if (!note->testAttribute(Qt::WA_TransparentForMouseEvents))
-    problems << said + QStringLiteral("takes the clicks meant for what lies under it");
-  return problems;
-}
+// what holds it, and let clicks through; it hides no control of the screen, its own box
+// included; it stands beside its box (right under or over it in its column, or right beside
+// it on its row, within a box's height), or elsewhere only where no such place of its size is
+// free; and the box carries a red frame. Empty when all is well.
+QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box);
 
 // Types `typed` into `box` and presses `solveButton`: the entry screen stays, `results` does
 // not show, `message` stands in red over the content beside the box (RefusalNoteProblems), the box
@@ -91,10 +76,11 @@ inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& 
   // The student sees the whole message, over whatever lies near the box but clear of it.
   const QStringList problems = RefusalNoteProblems(entry, box);
   QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-  QVERIFY(said->mapTo(entry->content(), QPoint(0, 0)).x() >= 0);
-  // An edit of the box (a blank box takes a digit) takes the message away.
+  QVERIFY(said->mapTo(entry, QPoint(0, 0)).x() >= 0);
+  // An edit of the box (a blank box takes a digit) takes the message and the frame away.
   QTest::keyClick(box, typed.isEmpty() ? Qt::Key_1 : Qt::Key_Backspace);
   QVERIFY(!said->isVisible());
+  QVERIFY(!MarkedAsRefused(box));
   shelltest::Type(box, typed);
 }
 

@@ -63,9 +63,18 @@ inline QStringList WindowProblems(platform::Form* form) {
   QStringList problems;
   QWidget* content = form->content();
   for (const layouttest::ControlText& t : layouttest::ControlTexts(form)) {
+    // Half a pixel of anti-aliasing is allowed at each edge.
+    if (!content->isAncestorOf(t.owner)) {
+      // The form's message line, below the content: inside the window.
+      const QRectF ink = t.ink.translated(t.owner->mapTo(form, QPoint(0, 0)));
+      if (!QRectF(form->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink)) {
+        problems << QStringLiteral("%1: \"%2\" is cut off at the edge of the window")
+                        .arg(layouttest::Name(t.owner), t.text);
+      }
+      continue;
+    }
     const std::optional<QRectF> shown = ShownPart(t.owner, content);
     if (!shown) continue;
-    // Half a pixel of anti-aliasing is allowed at each edge.
     if (!shown->adjusted(-0.5, -0.5, 0.5, 0.5).contains(OnContent(t.owner, content, t.ink))) {
       problems << QStringLiteral("%1: \"%2\" is cut off at the edge of the window or its panel")
                       .arg(layouttest::Name(t.owner), t.text);
@@ -347,20 +356,17 @@ inline QStringList ScrollBarProblems(platform::Form* form) {
 }
 
 // Everything a student may meet on `form` as it is shown now: the layout checks (texts inside
-// their controls and apart, nothing that takes a click under another widget: a refusal's note
-// lets clicks through to what it covers), the reading
+// their controls and apart, a refusal's note among them; nothing that takes a click under
+// another widget), the reading
 // checks (contrast, no text under a box), texts inside the window, the scroll bars, and on a
 // results screen its report (no text on text or crossed by a rule, readable, on its canvas,
 // drawings inside their frames).
 inline QStringList StateProblems(platform::Form* form) {
   QStringList problems;
-  // A refusal's note stands over what lies near its box (RefusalNoteProblems checks its place).
-  QList<QWidget*> overlays;
-  if (auto* entry = qobject_cast<shell::EntryScreen*>(form); entry && entry->limitMessage()) {
-    overlays << entry->limitMessage();
-  }
-  problems << layouttest::TextProblems(form, overlays) << layouttest::CoverProblems(form)
-           << readingtest::ColourProblems(form) << readingtest::HiddenTextProblems(form, overlays)
+  // A refusal's note hides nothing: its text is checked as every other text is (where it
+  // stands beside its box is RefusalNoteProblems' to check).
+  problems << layouttest::TextProblems(form) << layouttest::CoverProblems(form)
+           << readingtest::ColourProblems(form) << readingtest::HiddenTextProblems(form)
            << WindowProblems(form) << ScrollBarProblems(form);
   if (auto* results = qobject_cast<shell::ResultsScreen*>(form)) {
     problems << readingtest::ReportProblems(results) << CanvasProblems(results)

@@ -4,10 +4,12 @@
 // file number and "退出"; the overview's picture of a balanced table between its two texts.
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <memory>
 
 #include "core/slot_file.h"
 #include "platform/colors.h"
+#include "platform/screen_fit.h"
 #include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/picture_check.h"
@@ -296,6 +298,41 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
     QLineEdit* where = own.isEmpty() ? e->box(box) : header(e, own);
     limitcheck::ExpectRefusedBesideItsBox(e, button, program_->resultsScreen(ui::kResultsScreen),
                                           slotPath(5), where, typed, message);
+  }
+
+  // A cost refused in row 1, column 1 on the screens the suite runs on: the note hides none
+  // of the boxes under it (rows 2 and 3, columns 1 to 6) nor any other control, and the box
+  // carries a red frame.
+  void aRefusedCostHidesNoBoxAroundIt_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1280x800") << QSize(1280, 800);
+    QTest::newRow("1024x768") << QSize(1024, 768);
+  }
+  void aRefusedCostHidesNoBoxAroundIt() {
+    QFETCH(QSize, screen);
+    platform::SetAvailableScreenSizeForTesting(screen);
+    const auto back = qScopeGuard([] { platform::SetAvailableScreenSizeForTesting(std::nullopt); });
+    storeRecords(5, WorkedExample());
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    QCoreApplication::processEvents();  // the form is drawn at its scale
+    QLineEdit* refused = e->box(transport::CostBox(1, 1));
+    Type(refused, QStringLiteral("1E300"));
+    Click(e, ui::kTransportButton);
+    QCoreApplication::processEvents();
+    QLabel* note = e->limitMessage();
+    QVERIFY(note && note->isVisible());
+    const QRect said(note->mapTo(e, QPoint(0, 0)), note->size());
+    for (int row = 2; row <= 3; ++row) {
+      for (int column = 1; column <= 6; ++column) {
+        QLineEdit* under = e->box(transport::CostBox(row, column));
+        const QRect place(under->mapTo(e, QPoint(0, 0)), under->size());
+        QVERIFY2(!said.intersects(place), qPrintable(under->objectName()));
+      }
+    }
+    const QStringList problems = limitcheck::RefusalNoteProblems(e, refused);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(refused));
   }
 
   // Every row of each solve button's declared limits, at its first and last box: letters,
