@@ -67,7 +67,7 @@ class CoursemenuConfinementTest : public QObject {
           QTest::qWait(150);
           return settled;
         }(),
-        5000);
+        support::kEventWaitMs);
   }
 
   void cleanup() {

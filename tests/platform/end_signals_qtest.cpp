@@ -103,7 +103,7 @@ class EndSignalsTest : public QObject {
     saving.start(QStringLiteral(ORC_SIGNALLED_SAVE),
                  {QString::fromStdString(path), QStringLiteral("128")});
     QVERIFY(saving.waitForStarted(30000));
-    QVERIFY(saving.waitForFinished(30000));
+    QVERIFY(saving.waitForFinished(support::kEventWaitMs));
     // Ended by the second signal, part-way: not by its event loop, not at the save's end.
     QCOMPARE(saving.exitStatus(), QProcess::CrashExit);
     QCOMPARE(saving.exitCode(), int(SIGTERM));
