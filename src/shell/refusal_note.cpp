@@ -1,10 +1,5 @@
 #include "shell/refusal_note.h"
 
-#include <QAbstractButton>
-#include <QAbstractScrollArea>
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QPainter>
 #include <algorithm>
@@ -13,10 +8,16 @@
 
 #include "platform/colors.h"
 #include "platform/form_scale.h"
+#include "platform/seen_controls.h"
 #include "platform/text_label.h"
 
 namespace shell {
 namespace {
+
+using platform::HasShownChild;
+using platform::InsideControl;
+using platform::IsWholeControl;
+using platform::SeenPart;
 
 constexpr int kGap = 4;  // between the note and its box
 // Between the note and anything else: more across, where words side by side would read as one
@@ -24,37 +25,6 @@ constexpr int kGap = 4;  // between the note and its box
 constexpr int kClearAcross = 6;
 constexpr int kClearDown = 4;
 constexpr int kFrame = 2;  // the red frame's width
-
-// A control a student uses as one thing, whatever widgets it is made of.
-bool IsWholeControl(const QWidget* w) {
-  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-         qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
-         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w);
-}
-
-bool InsideControl(const QWidget* w, const QWidget* content) {
-  for (const QWidget* p = w->parentWidget(); p && p != content; p = p->parentWidget()) {
-    if (IsWholeControl(p)) return true;
-  }
-  return false;
-}
-
-bool HasShownChild(const QWidget* w) {
-  for (const QObject* child : w->children()) {
-    const auto* widget = qobject_cast<const QWidget*>(child);
-    if (widget && !widget->isWindow() && widget->isVisible()) return true;
-  }
-  return false;
-}
-
-// `r`, a rectangle of `w`, on `content`, cut to the widgets that hold `w` and to the content.
-QRect OnContent(const QWidget* w, const QRect& r, const QWidget* content) {
-  QRect seen = r.translated(w->mapTo(content, QPoint(0, 0)));
-  for (const QWidget* p = w->parentWidget(); p && p != content; p = p->parentWidget()) {
-    seen &= QRect(p->mapTo(content, QPoint(0, 0)), p->size());
-  }
-  return seen & content->rect();
-}
 
 // The room a label's words (or its picture, or its filled background) take, in its own
 // coordinates; empty for a label that shows nothing.
@@ -168,7 +138,7 @@ std::vector<QRect> TakenPlaces(const QWidget* content,
                                std::initializer_list<const QWidget*> except) {
   std::vector<QRect> taken;
   const auto add = [&](const QWidget* w, const QRect& r) {
-    const QRect place = OnContent(w, r, content);
+    const QRect place = SeenPart(w, r, content);
     if (!place.isEmpty()) taken.push_back(place);
   };
   const auto excepted = [&except](const QWidget* w) {

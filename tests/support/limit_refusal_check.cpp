@@ -1,50 +1,19 @@
 #include "support/limit_refusal_check.h"
 
-#include <QAbstractScrollArea>
-#include <QAbstractSlider>
-#include <QAbstractSpinBox>
-#include <QComboBox>
 #include <QImage>
 #include <QScrollArea>
 #include <algorithm>
 
+#include "platform/seen_controls.h"
 #include "support/form_layout_check.h"
 
 namespace limitcheck {
 namespace {
 
-// `r`, a rectangle of `w`, in the coordinates of `window`, cut to the widgets that hold `w`.
-QRect SeenPart(const QWidget* w, const QRect& r, const QWidget* window) {
-  QRect seen = r.translated(w->mapTo(window, QPoint(0, 0)));
-  for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
-    seen &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
-  }
-  return seen & window->rect();
-}
-
-// A control a student uses as one thing, whatever widgets it is made of.
-bool IsWholeControl(const QWidget* w) {
-  return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w) ||
-         qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
-         qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w);
-}
-
-// Whether `w` is part of a control that stands on `content` (the form's own scroll area, which
-// holds the content, is none).
-bool InsideControl(const QWidget* w, const QWidget* content) {
-  for (const QWidget* p = w->parentWidget(); p && p != content; p = p->parentWidget()) {
-    if (IsWholeControl(p)) return true;
-  }
-  return false;
-}
-
-bool HasShownChild(const QWidget* w) {
-  for (const QObject* child : w->children()) {
-    const auto* widget = qobject_cast<const QWidget*>(child);
-    if (widget && !widget->isWindow() && widget->isVisible()) return true;
-  }
-  return false;
-}
+using platform::HasShownChild;
+using platform::InsideControl;
+using platform::IsWholeControl;
+using platform::SeenPart;
 
 // The places of the note's size beside `box`, a few pixels off it: under it, over it, to its
 // right and to its left.
