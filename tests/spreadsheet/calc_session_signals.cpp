@@ -41,8 +41,9 @@ struct Folder {
 };
 
 // Starts ASSIGN1 on the folder, which presses "数据输入" at once: its office starts and shows
-// the workbook, with its lock file beside it.
-void StartShowing(QProcess& edition, const Folder& folder) {
+// the workbook, with its lock file `lock` beside it. The office's process, once the workbook is
+// shown; 0 where the edition did not show it with an office of its own.
+int StartShowing(QProcess& edition, const Folder& folder, const fs::path& lock) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   // The office shows its documents (and locks them) on its own null display.
@@ -55,6 +56,11 @@ void StartShowing(QProcess& edition, const Folder& folder) {
   edition.start(
       QStringLiteral(ORC_EDITION_PROCESS),
       {QStringLiteral("ASSIGN1"), QString::fromStdString((folder.path / "bin").string())});
+  if (!edition.waitForStarted(support::kEventWaitMs)) return 0;
+  // The office's first start on a new profile takes a while longer.
+  QTest::qWaitFor([&] { return fs::exists(lock) || edition.state() == QProcess::NotRunning; },
+                  2 * support::kEventWaitMs);
+  return fs::exists(lock) ? calctest::OfficeOf(edition.processId()) : 0;
 }
 
 }  // namespace
@@ -75,12 +81,8 @@ class EditionSessionSignalsTest : public QObject {
     const fs::path lock = calctest::LockFile(folder.workbook().string());
 
     QProcess edition;
-    StartShowing(edition, folder);
-    QVERIFY(edition.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(lock) || edition.state() == QProcess::NotRunning, 120000);
-    QVERIFY2(fs::exists(lock), "the edition did not show its workbook");
-    const int office = calctest::OfficeOf(edition.processId());
-    QVERIFY2(office > 0, "no soffice of the edition's own");
+    const int office = StartShowing(edition, folder, lock);
+    QVERIFY2(office > 0, "the edition did not show its workbook with an office of its own");
 
     QCOMPARE(kill(pid_t(edition.processId()), signal), 0);
     const bool ended = edition.waitForFinished(support::kEventWaitMs);
@@ -119,12 +121,8 @@ class KilledEditionTest : public QObject {
         calctest::ShownOptions(folder.profile().string(), (folder.path / "bin").string());
 
     QProcess edition;
-    StartShowing(edition, folder);
-    QVERIFY(edition.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(lock) || edition.state() == QProcess::NotRunning, 120000);
-    QVERIFY2(fs::exists(lock), "the edition did not show its workbook");
-    const int office = calctest::OfficeOf(edition.processId());
-    QVERIFY2(office > 0, "no soffice of the edition's own");
+    const int office = StartShowing(edition, folder, lock);
+    QVERIFY2(office > 0, "the edition did not show its workbook with an office of its own");
 
     // Each program's office answers once it has started on its profile.
     std::unique_ptr<sheet::CalcWorkbookApp> again;
