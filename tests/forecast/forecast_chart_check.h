@@ -37,12 +37,37 @@ using forecast::ChartPoint;
 inline const char* const kCurveNames[forecast::kTrendModels] = {"一次曲线", "二次曲线", "三次曲线",
                                                                 "指数曲线"};
 
-// A text the report moved to before printing it (a name or an axis's name), with the box it
-// covers on the screen's 12-point cell model.
+// A text of the report with the box it covers on the screen's 12-point cell model: top left
+// where the report last moved to, one line high, kChartColumnWidth a column (CJK characters
+// two columns).
 struct PlacedText {
   std::string text;
   ChartFrame box;
+  bool placed = false;  // an explicit move stands right before it (a name, an axis's name)
 };
+
+inline std::vector<PlacedText> PlacedTexts(const core::Report& report) {
+  std::vector<PlacedText> texts;
+  double x = 0, y = 0;
+  bool moved = false;
+  for (const core::ReportOp& op : report.ops()) {
+    if (const auto* m = std::get_if<core::op::SetX>(&op)) {
+      x = m->twips;
+      moved = true;
+    } else if (const auto* m = std::get_if<core::op::SetY>(&op)) {
+      y = m->twips;
+      moved = true;
+    } else if (const auto* t = std::get_if<core::op::Text>(&op)) {
+      const double width = core::CellWidth(t->text) * forecast::kChartColumnWidth;
+      texts.push_back(
+          {std::string(t->text), {x, y, x + width, y + forecast::kChartLabelHeight}, moved});
+      moved = false;
+    } else if (std::holds_alternative<core::op::EndLine>(op)) {
+      moved = false;
+    }
+  }
+  return texts;
+}
 
 struct DrawnChart {
   std::optional<core::op::Line> yAxis, tAxis;
@@ -76,29 +101,15 @@ inline DrawnChart ReadChart(const core::Report& report,
                             const forecast::ForecastReportLayout& layout) {
   DrawnChart c;
   std::vector<core::op::Line> lines;
-  double x = 0, y = 0;
-  bool moved = false;
   for (const core::ReportOp& op : report.ops()) {
     if (const auto* l = std::get_if<core::op::Line>(&op)) {
       lines.push_back(*l);
     } else if (const auto* k = std::get_if<core::op::Circle>(&op)) {
       c.circles.push_back(*k);
-    } else if (const auto* m = std::get_if<core::op::SetX>(&op)) {
-      x = m->twips;
-      moved = true;
-    } else if (const auto* m = std::get_if<core::op::SetY>(&op)) {
-      y = m->twips;
-      moved = true;
-    } else if (const auto* t = std::get_if<core::op::Text>(&op)) {
-      if (moved) {
-        const double width = core::CellWidth(t->text) * forecast::kChartColumnWidth;
-        c.texts.push_back(
-            {std::string(t->text), {x, y, x + width, y + forecast::kChartLabelHeight}});
-      }
-      moved = false;
-    } else if (std::holds_alternative<core::op::EndLine>(op)) {
-      moved = false;
     }
+  }
+  for (const PlacedText& t : PlacedTexts(report)) {
+    if (t.placed) c.texts.push_back(t);
   }
   c.allLines = lines;
   // The Y axis: the upright line farthest left; the t axis: the level line starting on it.

@@ -13,6 +13,7 @@
 
 #include "core/report.h"
 #include "core/slot_file.h"
+#include "forecast/forecast_chart_check.h"
 #include "forecast/forecast_examples.h"
 #include "forecast/forecast_method.h"
 #include "forecast/forecast_report.h"
@@ -218,41 +219,8 @@ TEST(ForecastChart, ASteepCurveIsCutAtTheFrame) {
   EXPECT_GE(onTopEdge, 1);
 }
 
-// A text of the chart with the box it covers: top left where the report last moved to, one
-// 12-point line high, kChartColumnWidth a column (CJK characters two columns).
-struct PlacedText {
-  std::string text;
-  ChartFrame box;
-  bool placed;  // an explicit move stands right before it
-};
-
-std::vector<PlacedText> PlacedTexts(const core::Report& report) {
-  std::vector<PlacedText> texts;
-  double x = 0, y = 0;
-  bool moved = false;
-  for (const core::ReportOp& op : report.ops()) {
-    if (const auto* m = std::get_if<core::op::SetX>(&op)) {
-      x = m->twips;
-      moved = true;
-    } else if (const auto* m = std::get_if<core::op::SetY>(&op)) {
-      y = m->twips;
-      moved = true;
-    } else if (const auto* t = std::get_if<core::op::Text>(&op)) {
-      const std::string text(t->text);
-      int columns = 0;
-      for (unsigned char c : text) {
-        if (c < 0x80) columns += 1;
-        if (c >= 0xE0) columns += 2;  // the first byte of a three-byte CJK character
-      }
-      texts.push_back(
-          {text, {x, y, x + columns * kChartColumnWidth, y + kChartLabelHeight}, moved});
-      moved = false;
-    } else if (std::holds_alternative<core::op::EndLine>(op)) {
-      moved = false;
-    }
-  }
-  return texts;
-}
+using forecast_check::PlacedText;
+using forecast_check::PlacedTexts;
 
 struct LabelCase {
   const char* name;
