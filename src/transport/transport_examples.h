@@ -74,6 +74,10 @@ inline const std::vector<TransportExample>& TransportExamples() {
       {"transport_assignment", K::kAssignment, "指派问题", "0",
        {{"4", "8", "7", "9"}, {"3", "6", "7", "8"}, {"2", "0", "3", "7"}, {"3", "3", "5", "6"}},
        {}, {}, O::kOptimal, 16, {}},
+      // The worked example's 3 × 4 table solved as an assignment: refused, naming the counts.
+      {"transport_assignment_not_square", K::kAssignment, "运输问题例题", "1",
+       {{"3", "11", "3", "10"}, {"1", "9", "2", "8"}, {"7", "4", "10", "5"}},
+       {}, {}, O::kNotSquare, 0, {}},
   };
   // clang-format on
   return examples;

@@ -57,6 +57,14 @@ const std::vector<core::BoxLimit>& TransportLimits(ProblemKind kind) {
   return kind == ProblemKind::kAssignment ? assignment : transportation;
 }
 
+const std::vector<core::BoxLimit>& TransportCountLimits() {
+  static const std::vector<core::BoxLimit> counts = [] {
+    const std::vector<core::BoxLimit>& limits = TransportLimits(ProblemKind::kTransport);
+    return std::vector<core::BoxLimit>{limits[kRowsRow], limits[kColumnsRow]};
+  }();
+  return counts;
+}
+
 std::vector<std::string> TransportCells(const TransportInput& input) {
   return core::BoxCells(input.boxes,
                         {{kRowsCountBox, input.rows}, {kColumnsCountBox, input.columns}});
@@ -71,10 +79,10 @@ std::optional<std::pair<int, int>> TableSize(const std::string& rows, const std:
   counts.rows = rows;
   counts.columns = columns;
   const std::vector<std::string> cells = TransportCells(counts);
-  const std::vector<core::BoxLimit>& limits = TransportLimits(ProblemKind::kTransport);
-  if (core::CheckBoxes({limits[kRowsRow], limits[kColumnsRow]}, cells)) return std::nullopt;
-  return std::make_pair(static_cast<int>(core::BoxValue(limits[kRowsRow], cells)),
-                        static_cast<int>(core::BoxValue(limits[kColumnsRow], cells)));
+  const std::vector<core::BoxLimit>& limits = TransportCountLimits();
+  if (core::CheckBoxes(limits, cells)) return std::nullopt;
+  return std::make_pair(static_cast<int>(core::BoxValue(limits[0], cells)),
+                        static_cast<int>(core::BoxValue(limits[1], cells)));
 }
 
 core::LinearModel BuildProgramme(int m, int n, const std::vector<std::vector<double>>& cost,
@@ -191,6 +199,12 @@ TransportResult SolveTransport(const TransportInput& input, int cap) {
   const auto [m, n] = *TableSize(input.rows, input.columns);
   r.m = m;
   r.n = n;
+  // An assignment pairs each row with one column: a table that is not square has no such
+  // pairing, whatever its costs (its supplies and demands, all 1, could never balance).
+  if (input.kind == ProblemKind::kAssignment && m != n) {
+    r.outcome = Outcome::kNotSquare;
+    return r;
+  }
   r.waitLine = m * n > kWaitProduct;
   if (input.kind == ProblemKind::kAssignment) {
     for (int i = 1; i <= m; ++i) r.input.boxes[SupplyBox(i, n)] = "1";

@@ -54,6 +54,10 @@ int StepCapFor(const core::LinearModel& programme);
 // assignment takes them as 1). A blank table box reads 0; |value| at most kMaxDataMagnitude.
 const std::vector<core::BoxLimit>& TransportLimits(ProblemKind kind);
 
+// The rows of TransportLimits that M and N alone hold (the same for either kind): what the
+// colouring checks, and what TableSize reads.
+const std::vector<core::BoxLimit>& TransportCountLimits();
+
 // The boxes the limits read, by number: the table's 690, then M and N.
 std::vector<std::string> TransportCells(const TransportInput& input);
 
@@ -79,7 +83,8 @@ bool Balanced(const TransportTable& table, float* demandTotal, double* supplyTot
 // kStepCap) and what goes with it (routes, artificialRow, unboundedColumn).
 void SolveTable(const TransportTable& table, const TransportSolveRules& rules, TransportResult& r);
 
-// Checks the limits and the balance, then solves. `cap` replaces the pivot cap when above 0
+// Checks the limits, that an assignment's table is square (kNotSquare otherwise) and the
+// balance, then solves. `cap` replaces the pivot cap when above 0
 // (tests).
 TransportResult SolveTransport(const TransportInput& input, int cap = 0);
 

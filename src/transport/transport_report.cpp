@@ -1,5 +1,7 @@
 #include "transport/transport_report.h"
 
+#include <string>
+
 #include "core/box_limits.h"
 #include "core/cell_text.h"
 #include "core/number_text.h"
@@ -97,9 +99,18 @@ std::string InfeasibleText() {
 
 std::string AssignmentNotSquareText() { return "指派问题的行数必须等于列数"; }
 
+std::string AssignmentNotSquareText(int m, int n) {
+  return AssignmentNotSquareText() + "（行数为 " + std::to_string(m) + "，列数为 " +
+         std::to_string(n) + "）";
+}
+
 void WriteTransportReport(const TransportResult& r, Report& out) {
   if (r.outcome == Outcome::kRefused) {
     out.error(r.fault ? core::BoxFaultMessage(*r.fault) : "数据超出程序的范围，无法求解。");
+    return;
+  }
+  if (r.outcome == Outcome::kNotSquare) {
+    out.error(AssignmentNotSquareText(r.m, r.n));
     return;
   }
   out.setY(600).color(core::kBlack);
@@ -122,7 +133,8 @@ void WriteTransportReport(const TransportResult& r, Report& out) {
 }
 
 bool TransportWantsPrinterCopy(const TransportResult& r) {
-  return r.printCopy && r.outcome != Outcome::kRefused && r.outcome != Outcome::kUnbalanced;
+  return r.printCopy && r.outcome != Outcome::kRefused && r.outcome != Outcome::kNotSquare &&
+         r.outcome != Outcome::kUnbalanced;
 }
 
 void WriteTransportPrinterReport(const TransportResult& r, Report& out) {

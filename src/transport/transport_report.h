@@ -18,10 +18,14 @@ std::string InfeasibleText();
 
 // The entry screen's refusal of an assignment whose row and column counts differ.
 std::string AssignmentNotSquareText();
+// The results page's refusal of the same, naming the counts the slot file holds: "指派问题的
+// 行数必须等于列数（行数为 3，列数为 4）".
+std::string AssignmentNotSquareText(int m, int n);
 
 void WriteTransportReport(const TransportResult& result, core::Report& screen);
 
-// The printer copy, due when the print flag reads 1 and the problem passed the balance test.
+// The printer copy, due when the print flag reads 1 and the problem passed the limits, the
+// assignment's square table and the balance test.
 bool TransportWantsPrinterCopy(const TransportResult& result);
 void WriteTransportPrinterReport(const TransportResult& result, core::Report& printer);
 

@@ -60,6 +60,7 @@ enum class Outcome {
   kUnbounded,   // no leaving row (a sound model never ends here)
   kStepCap,     // the pivot cap was reached without an optimum
   kRefused,     // a declared limit of a box: see TransportResult::fault
+  kNotSquare,   // an assignment whose row and column counts differ: nothing is solved
 };
 
 struct Route {

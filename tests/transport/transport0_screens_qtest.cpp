@@ -222,30 +222,101 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(note->text(), QString());
   }
 
-  // "文本框标色" refuses counts outside the table with "错误" in both count boxes; a solve
-  // button refuses them beside their box, the text as typed.
+  // "文本框标色" refuses a count outside the table as the solve buttons do: in their words
+  // beside the count it names, which is framed in red and keeps the cursor; both counts keep
+  // what was typed and no box is coloured. Mended, the counts colour the table.
+  void countsOutsideTheTableAreRefusedBeforeColouringOrSolving_data() {
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("columns");
+    QTest::addColumn<QString>("named");  // the count box the refusal names
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no rows") << QStringLiteral("0") << QStringLiteral("4") << ui::kRowsBox
+                             << QStringLiteral("行数必须是 1 到 22 的整数（输入的是“0”）");
+    QTest::newRow("rows beyond") << QStringLiteral("23") << QStringLiteral("4") << ui::kRowsBox
+                                 << QStringLiteral("行数必须是 1 到 22 的整数（输入的是“23”）");
+    QTest::newRow("columns beyond")
+        << QStringLiteral("3") << QStringLiteral("30") << ui::kColumnsBox
+        << QStringLiteral("列数必须是 1 到 29 的整数（输入的是“30”）");
+    QTest::newRow("rows in letters")
+        << QStringLiteral("abc") << QStringLiteral("4") << ui::kRowsBox
+        << QStringLiteral("行数必须是 1 到 22 的整数（输入的是“abc”）");
+    QTest::newRow("columns blank")
+        << QStringLiteral("3") << QString() << ui::kColumnsBox << QStringLiteral("列数未填写");
+  }
   void countsOutsideTheTableAreRefusedBeforeColouringOrSolving() {
-    for (const auto& [rows, columns] :
-         std::vector<std::pair<QString, QString>>{{QStringLiteral("0"), QStringLiteral("4")},
-                                                  {QStringLiteral("23"), QStringLiteral("4")},
-                                                  {QStringLiteral("3"), QStringLiteral("30")},
-                                                  {QStringLiteral("abc"), QStringLiteral("4")}}) {
-      shell::EntryScreen* e = openEntry({1});
-      QVERIFY(e);
-      Type(header(e, ui::kRowsBox), rows);
-      Type(header(e, ui::kColumnsBox), columns);
-      Click(e, ui::kColourButton);
-      QCOMPARE(header(e, ui::kRowsBox)->text(), ui::kCountError);
-      QCOMPARE(header(e, ui::kColumnsBox)->text(), ui::kCountError);
-      QVERIFY(!coloured(e, transport::SupplyBox(1, 4)));
-      Type(header(e, ui::kRowsBox), rows);
-      Type(header(e, ui::kColumnsBox), columns);
-      QCOMPARE(solve(e, ui::kTransportButton), QStringLiteral("<not shown>"));
-      QCOMPARE(header(e, ui::kRowsBox)->text(), rows);
-      QCOMPARE(header(e, ui::kColumnsBox)->text(), columns);
-      QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
-      program_->show(ui::kMainScreen);
-    }
+    QFETCH(QString, rows);
+    QFETCH(QString, columns);
+    QFETCH(QString, named);
+    QFETCH(QString, message);
+    shell::EntryScreen* e = openEntry({1});
+    QVERIFY(e);
+    Type(header(e, ui::kRowsBox), rows);
+    Type(header(e, ui::kColumnsBox), columns);
+    Click(e, ui::kColourButton);
+    QCOMPARE(header(e, ui::kRowsBox)->text(), rows);
+    QCOMPARE(header(e, ui::kColumnsBox)->text(), columns);
+    QLabel* said = e->limitMessage();
+    QVERIFY(said && said->isVisible());
+    QCOMPARE(said->text(), message);
+    QLineEdit* box = header(e, named);
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(box));
+    const QStringList problems = limitcheck::RefusalNoteProblems(e, box);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    for (int k = 1; k <= transport::kBoxes; ++k)
+      QVERIFY2(!coloured(e, k), qPrintable(QString::number(k)));
+    // A solve button refuses the same counts in the same words.
+    QCOMPARE(solve(e, ui::kTransportButton), QStringLiteral("<not shown>"));
+    QCOMPARE(header(e, ui::kRowsBox)->text(), rows);
+    QCOMPARE(header(e, ui::kColumnsBox)->text(), columns);
+    QVERIFY(e->limitMessage()->isVisible());
+    QCOMPARE(e->limitMessage()->text(), message);
+    // Mended, the note goes with the edit and the counts colour their table.
+    Type(header(e, ui::kRowsBox), QStringLiteral("3"));
+    Type(header(e, ui::kColumnsBox), QStringLiteral("4"));
+    QVERIFY(!said->isVisible());
+    Click(e, ui::kColourButton);
+    QVERIFY(!said->isVisible());
+    QVERIFY(coloured(e, transport::SupplyBox(3, 4)));
+    QVERIFY(coloured(e, transport::DemandBox(4, 3)));
+  }
+
+  // Counts stored outside the table load as they are, for the student to mend: nothing is
+  // coloured and nothing written over them, until "文本框标色" says why it refuses them.
+  void countsLoadedOutsideTheTableStayAsStored() {
+    std::vector<std::pair<int, core::Record>> records = WorkedExample();
+    records.front().second[0] = "3行";
+    storeRecords(5, records);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    QCOMPARE(header(e, ui::kRowsBox)->text(), QStringLiteral("3行"));
+    QCOMPARE(header(e, ui::kColumnsBox)->text(), QStringLiteral("4"));
+    for (int k = 1; k <= transport::kBoxes; ++k)
+      QVERIFY2(!coloured(e, k), qPrintable(QString::number(k)));
+    Click(e, ui::kColourButton);
+    QCOMPARE(header(e, ui::kRowsBox)->text(), QStringLiteral("3行"));
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("行数必须是 1 到 22 的整数（输入的是“3行”）"));
+    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(header(e, ui::kRowsBox)));
+  }
+
+  // A stored table that is not square, solved as an assignment from data mode 2 (the file as
+  // it is, whatever the counts typed over it): the results page says why in red, naming the
+  // counts the file holds, and "返回" leads back to the table as typed.
+  void aStoredTableThatIsNotSquareIsNoAssignment() {
+    storeRecords(5, WorkedExample("1"));  // 3 x 4, a printer copy asked for
+    shell::EntryScreen* e = openEntry({2});
+    QVERIFY(e);
+    Type(header(e, ui::kColumnsBox), QStringLiteral("3"));  // square on the screen only
+    QVERIFY(solve(e, ui::kAssignmentButton) != QStringLiteral("<not shown>"));
+    shell::ResultsScreen* r = program_->resultsScreen(ui::kResultsScreen);
+    QCOMPARE(redLines(r),
+             QStringList{QStringLiteral("指派问题的行数必须等于列数（行数为 3，列数为 4）")});
+    QVERIFY(!r->reportText().contains(QStringLiteral("不平衡")));
+    QVERIFY(recorded_.printed.empty());
+    Click(r, shell::kResultsBackButton);
+    QVERIFY(e->isVisible());
+    QCOMPARE(header(e, ui::kColumnsBox)->text(), QStringLiteral("3"));
   }
 
   // A box beyond the table's declared limits, typed over the worked example: refused beside

@@ -230,11 +230,52 @@ TEST(TransportReport, AssignmentPrintsOnesForSuppliesAndDemands) {
   EXPECT_EQ(r.shown[1][3], "1");
   EXPECT_EQ(r.shown[3][2], "1");
   EXPECT_DOUBLE_EQ(r.total, 10);
-  // Rows and columns that differ are unbalanced.
-  EXPECT_EQ(
-      transport::SolveTransport(Problem({{"4", "8"}}, {}, {}, ProblemKind::kAssignment)).outcome,
-      Outcome::kUnbalanced);
 }
+
+// An assignment needs as many rows as columns: counts that differ (as the limits read them)
+// are refused in one red line that names them, with no data print, no balance message and no
+// printer copy; the same counts solve as a transportation problem.
+struct NotSquareCase {
+  const char* name;
+  std::string rows;
+  std::string columns;
+  std::string said;
+};
+
+class AssignmentCounts : public testing::TestWithParam<NotSquareCase> {};
+
+TEST_P(AssignmentCounts, ThatDifferAreRefusedNamingThem) {
+  const NotSquareCase& c = GetParam();
+  const int m = static_cast<int>(core::ParseNumber(c.rows));
+  const int n = static_cast<int>(core::ParseNumber(c.columns));
+  TransportInput input = Problem(transport::PatternCosts(m, n), {}, {}, ProblemKind::kAssignment);
+  input.rows = c.rows;
+  input.columns = c.columns;
+  input.printFlag = "1";
+  ASSERT_EQ(transport::SolveTransport(input).outcome, Outcome::kNotSquare);
+  const core::ResultsOutput out = transport::TransportResultsFor(input);
+  EXPECT_EQ(slot_test::RedLines(out.screen), std::vector<std::string>{c.said});
+  EXPECT_EQ(core::ReportToText(out.screen).find("原始数据"), std::string::npos);
+  EXPECT_FALSE(out.printer.has_value());
+  // As a transportation problem (amounts that balance) the table is no fault.
+  input.kind = ProblemKind::kTransport;
+  for (int i = 1; i <= m; ++i) input.boxes[transport::SupplyBox(i, n)] = std::to_string(n);
+  for (int j = 1; j <= n; ++j) input.boxes[transport::DemandBox(j, m)] = std::to_string(m);
+  EXPECT_EQ(transport::SolveTransport(input).outcome, Outcome::kOptimal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RowsAndColumns, AssignmentCounts,
+    testing::Values(NotSquareCase{"one_by_two", "1", "2",
+                                  "指派问题的行数必须等于列数（行数为 1，列数为 2）"},
+                    NotSquareCase{"four_by_three", "4", "3",
+                                  "指派问题的行数必须等于列数（行数为 4，列数为 3）"},
+                    // The counts as the limits read them, not as typed.
+                    NotSquareCase{"typed_with_blank_and_point", " 3", "4.0",
+                                  "指派问题的行数必须等于列数（行数为 3，列数为 4）"},
+                    NotSquareCase{"largest_table", "22", "29",
+                                  "指派问题的行数必须等于列数（行数为 22，列数为 29）"}),
+    [](const testing::TestParamInfo<NotSquareCase>& info) { return info.param.name; });
 
 // ---- Limits --------------------------------------------------------------------------------
 

@@ -148,6 +148,12 @@ shell::MainScreenSpec MainScreen() {
 double BoxLeft(int j) { return 360 + 600.0 * (j - 1); }
 double BoxTop(int i) { return 1680 + 360.0 * (i - 1); }
 
+// The supply column and the demand row of an m x n table; no colour is ever taken back.
+void ColourAmounts(shell::EntryScreen& entry, int m, int n) {
+  for (int i = 1; i <= m; ++i) entry.setBoxBackBgr(SupplyBox(i, n), kAmountBgr);
+  for (int j = 1; j <= n; ++j) entry.setBoxBackBgr(DemandBox(j, m), kAmountBgr);
+}
+
 QLineEdit* Header(shell::EntryScreen& entry, const QString& name) {
   return entry.findChild<QLineEdit*>(name);
 }
@@ -155,17 +161,6 @@ QLineEdit* Header(shell::EntryScreen& entry, const QString& name) {
 std::string HeaderText(shell::EntryScreen& entry, const QString& name) {
   QLineEdit* box = Header(entry, name);
   return box ? box->text().toStdString() : std::string();
-}
-
-// M and N when both lie within the table; otherwise "错误" in both count boxes.
-std::optional<std::pair<int, int>> CheckedCounts(shell::EntryScreen& entry) {
-  if (auto size = TableSize(HeaderText(entry, kRowsBox), HeaderText(entry, kColumnsBox))) {
-    return size;
-  }
-  for (const QString& name : {kRowsBox, kColumnsBox}) {
-    if (QLineEdit* box = Header(entry, name)) box->setText(kCountError);
-  }
-  return std::nullopt;
 }
 
 // A solve button: the table's declared limits for `kind` are checked before anything is
@@ -264,7 +259,14 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
     shell::ClearMessageOnEdit(entry.findChild<QLabel*>(kAssignmentNote),
                               {Header(entry, kRowsBox), Header(entry, kColumnsBox)});
   };
-  spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) { ColourTable(entry); };
+  // Counts loaded outside the table stay as stored, uncoloured, for the student to mend: the
+  // colour and solve buttons say why they refuse them.
+  spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) {
+    if (const auto counts =
+            TableSize(HeaderText(entry, kRowsBox), HeaderText(entry, kColumnsBox))) {
+      ColourAmounts(entry, counts->first, counts->second);
+    }
+  };
   spec.buttons = {
       SolveButton(kTransportButton, QStringLiteral("运输问题求解"), ProblemKind::kTransport, 6960,
                   state),
@@ -307,11 +309,13 @@ shell::ResultsScreenSpec ResultsScreen(std::shared_ptr<ProgramState> state) {
 }  // namespace
 
 bool ColourTable(shell::EntryScreen& entry) {
-  const std::optional<std::pair<int, int>> counts = CheckedCounts(entry);
-  if (!counts) return false;
-  const auto [m, n] = *counts;
-  for (int i = 1; i <= m; ++i) entry.setBoxBackBgr(SupplyBox(i, n), kAmountBgr);
-  for (int j = 1; j <= n; ++j) entry.setBoxBackBgr(DemandBox(j, m), kAmountBgr);
+  const auto counts = TableSize(HeaderText(entry, kRowsBox), HeaderText(entry, kColumnsBox));
+  if (!counts) {
+    // Said in the solve buttons' words, beside the count it names, which keeps the cursor.
+    entry.checkLimits(TransportCountLimits());
+    return false;
+  }
+  ColourAmounts(entry, counts->first, counts->second);
   return true;
 }
 

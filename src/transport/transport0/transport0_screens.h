@@ -38,18 +38,18 @@ inline const QString kColourButton = QStringLiteral("Command3");      // "文本
 inline const QString kAssignmentButton = QStringLiteral("Command4");  // "指派问题求解"
 inline constexpr int kPrintFlagBox = 0;
 
-// What the colouring writes into both count boxes when M or N is refused, and what it colours
-// the supply column and demand row with (&HBBGGRR). The solve buttons refuse a box beyond its
-// declared limits beside it; "指派问题求解" refuses counts that differ (as numbers) in the red
-// note kAssignmentNote beside the count boxes, which keep what was typed.
-inline const QString kCountError = QStringLiteral("错误");
+// The solve buttons refuse a box beyond its declared limits beside it, and "文本框标色" a count
+// outside the table, in the same words; "指派问题求解" refuses counts that differ (as numbers)
+// in the red note kAssignmentNote beside the count boxes. Refused boxes keep what was typed.
 inline const QString kAssignmentNote = QStringLiteral("LabelAssignment");
+// The colouring's light red for the supply column and the demand row (&HBBGGRR).
 inline constexpr uint32_t kAmountBgr = 0xC0C0FF;
 
 void AddTransport0Screens(shell::ShellProgram& program);
 
 // "文本框标色": M in 1..22 and N in 1..29 colour the supply column and the demand row (no
-// colour is taken back); otherwise both count boxes show "错误" and nothing is coloured.
+// colour is taken back); otherwise the first count outside the table is refused beside it, as
+// the solve buttons refuse it, both counts keep what was typed and nothing is coloured.
 bool ColourTable(shell::EntryScreen& entry);
 
 }  // namespace transport::transport0_ui
