@@ -224,13 +224,14 @@ const BlankCell kBlankCases[] = {
     {"Netplan1Place",           "NETPLAN1",   "C6", "图位未填写（单元格C6“”）"},
     {"Tourplan1Distance",       "TOURPLAN1",  "B5", "距离未填写（单元格B5“”）"},
     {"Forecast1Observation",    "FORECAST1",  "B4", "观测数据未填写（单元格B4“”）"},
-    {"Nlprog1Power",            "NLPROG1",    "F5", "POWER"},
-    {"Nlprog1Capacity",         "NLPROG1",    "D9", "CAPACITY"},
-    // A linear programme's zero coefficients and right-hand sides may be left blank, as in
-    // LINPROG0's and INTPROG0's grids: the example solves as with the 0 typed there.
-    {"Linprog1Coefficient",     "LINPROG1",   "C4", nullptr, "SOLVED"},
-    {"Intprog1Objective",       "INTPROG1",   "C3", nullptr, "SOLVED"},
-    {"Intprog1Equation",        "INTPROG1",   "D4", nullptr, "SOLVED"},
+    {"Nlprog1Power",            "NLPROG1",    "F5", "目标函数中X3的幂指数未填写（单元格F5“”）"},
+    {"Nlprog1Weight",           "NLPROG1",    "B9", "约束不等式中X2的系数未填写（单元格B9“”）"},
+    // A linear programme's zero coefficients may be left blank, as in LINPROG0's and INTPROG0's
+    // grids, and NLPROG1's right-hand side B as DYNPROG's: the example solves with 0 there.
+    {"Linprog1Coefficient",     "LINPROG1",   "C4", nullptr, "目标函数值：-17"},
+    {"Intprog1Objective",       "INTPROG1",   "C3", nullptr, "B16   14"},
+    {"Intprog1Equation",        "INTPROG1",   "D4", nullptr, "B16   14"},
+    {"Nlprog1Capacity",         "NLPROG1",    "D9", nullptr, "每阶段有 1 种状态。目标函数最大值： 0"},
 };
 // clang-format on
 
@@ -276,7 +277,8 @@ TEST_P(BlankCells, AreRefusedNamingTheCellUnlessTheyMeanZero) {
     EXPECT_EQ(slot_test::RedMessage(out.screen), c.refusal) << dump;
     EXPECT_FALSE(out.printer);
   } else {
-    EXPECT_EQ(slot_test::RedLines(out.screen), std::vector<std::string>{}) << dump;
+    // Every refusal names its cell; a red line of the report itself (a check row) may stand.
+    EXPECT_EQ(slot_test::RedMessage(out.screen).find("单元格"), std::string::npos) << dump;
     EXPECT_NE(dump.find(c.solved), std::string::npos) << dump;
   }
 }
