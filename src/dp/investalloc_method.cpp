@@ -39,7 +39,6 @@ std::vector<core::BoxLimit> InvestAllocBoxLimits(const InvestAllocLimits& limits
        .rounding = WholeRounding::kExact},
       {.box = 1,
        .name = "项目{r}的第{c}个利润",
-       .blank = limits.blankProfit,
        .runCountBox = limits.countBox,
        .columnCountBox = limits.unitsBox,
        .columnsBeyondCount = 1,

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "core/box_limits.h"
-#include "core/number_box.h"
 #include "core/stage_table.h"
 
 namespace dp {
@@ -42,8 +41,6 @@ struct InvestAllocLimits {
   int maxProjects = kInvestAllocMaxProjects;
   int maxUnits = kInvestAllocMaxUnits;
   int maxCells = kInvestAllocCells;  // N(M+1), the profits that the source can hold
-  // An entry box starts as a blank and must be filled; an empty worksheet cell is a 0.
-  core::BlankBox blankProfit = core::BlankBox::kRefused;
   // The boxes that hold N and M: the entry screen's header boxes, or for a larger table
   // boxes past its last profit.
   int countBox = kInvestAllocCountBox;

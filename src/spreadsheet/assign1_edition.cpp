@@ -91,7 +91,6 @@ const std::vector<core::BoxLimit>& Assign1Limits() {
        .name = "第{r}个人员做第{c}项任务的成本",
        .lo = -most,
        .hi = most,
-       .blank = core::BlankBox::kZero,
        .runCountBox = kCountBox,
        .columnCountBox = kCountBox,
        .rowStride = kAssign1MaxPersons},

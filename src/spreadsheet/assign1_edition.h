@@ -54,8 +54,8 @@ struct Assign1Result {
 Assign1Input ReadAssign1Sheet(sheet::Workbook& workbook);
 
 // The cells' declared limits: A2 N ("人员数") 1..11, rounded to a 16-bit whole number, halves
-// to the even neighbour; then the N × N costs row by row, an empty cell read as 0, |cost| at
-// most 1E9.
+// to the even neighbour; then the N × N costs row by row, each typed (a blank is refused, as
+// ASSIGN refuses a blank box), |cost| at most 1E9.
 const std::vector<core::BoxLimit>& Assign1Limits();
 
 // The red line for the first cell beyond its limit; nullopt when every limit holds.

@@ -74,7 +74,8 @@ IntprogInput ReadIntprogSheet(sheet::Workbook& workbook);
 
 // The cells' declared limits: n (1..228) and m (1..79) as exact whole numbers, N0 an exact
 // whole number 1..n, the n objective coefficients and each equation's n coefficients and
-// right-hand side; an empty data cell reads 0.
+// right-hand side; an empty data cell reads 0, as in INTPROG0's grid: a programme's zero
+// coefficients are left blank as often as typed.
 const std::vector<core::BoxLimit>& IntprogLimits();
 
 // The cells as read, indexed by IntprogCellBox.

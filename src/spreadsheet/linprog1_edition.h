@@ -69,7 +69,8 @@ struct LinprogSheetFault {
 
 // The cells' declared limits, numbered as the buffer numbers them (A2 and B2 past it): n
 // (1..48) and m (1..35) as whole numbers, the objective's n costs, the constraints'
-// coefficients and right-hand sides; a blank number cell reads 0.
+// coefficients and right-hand sides; a blank number cell reads 0, as in LINPROG0's grid: a
+// programme's zero coefficients are left blank as often as typed.
 const std::vector<core::BoxLimit>& Linprog1Limits();
 
 // The sheet's cells indexed as Linprog1Limits numbers them.

@@ -70,7 +70,8 @@ const std::vector<core::BoxLimit>& NetplanLimits() {
   using routes::NetBox;
   constexpr int kCount = routes::kNetCountBox;
   // Whole numbers rounded to the nearest (halves to the even), held in 16 bits as the
-  // network's tables hold them; an empty successor count is 0, any other empty cell is refused.
+  // network's tables hold them; none is blank, as in NETPLAN0 (the end node's successor count
+  // is typed 0).
   static const std::vector<core::BoxLimit> limits = {
       {.box = kCount, .name = "结点数", .holds = BoxHolds::kWhole, .lo = 2, .hi = kNetplanMaxRows},
       {.box = NetBox(1, 1),
@@ -85,7 +86,6 @@ const std::vector<core::BoxLimit>& NetplanLimits() {
        .holds = BoxHolds::kWhole,
        .lo = 0,
        .hi = routes::kNetMaxSuccessors,
-       .blank = core::BlankBox::kZero,
        .runCountBox = kCount,
        .rowStride = 4},
       {.box = NetBox(1, 4),

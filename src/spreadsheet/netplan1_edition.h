@@ -30,7 +30,7 @@ inline constexpr double kNetplanButtonsLeft = 12480;
 
 // The workbook's declared limits, on the cells as NETPLAN0's boxes hold them (routes::NetCells):
 // N (A2) a whole number 2..32, then of each node row its node number (1..N), successor count
-// (0..64, an empty cell 0) and drawing place (1..30). The successor texts are read with the
+// (0..64) and drawing place (1..30), none of them blank. The successor texts are read with the
 // whole network.
 const std::vector<core::BoxLimit>& NetplanLimits();
 

@@ -1,7 +1,6 @@
 #include "spreadsheet/resalloc1_edition.h"
 
 #include "core/box_limits.h"
-#include "core/number_box.h"
 #include "dp/investalloc_method.h"
 #include "dp/investalloc_report.h"
 
@@ -12,7 +11,6 @@ dp::InvestAllocLimits ResallocLimits() {
   limits.maxProjects = kResallocMaxProjects;
   limits.maxUnits = kResallocMaxUnits;
   limits.maxCells = kResallocMaxProjects * (kResallocMaxUnits + 1);
-  limits.blankProfit = core::BlankBox::kZero;
   // N and M in the boxes after the largest table.
   limits.countBox = limits.maxCells + 1;
   limits.unitsBox = limits.maxCells + 2;

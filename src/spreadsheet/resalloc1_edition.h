@@ -20,7 +20,8 @@ inline constexpr int kResallocMaxProjects = 52;
 inline constexpr int kResallocMaxUnits = 64;
 inline constexpr int kResallocFirstProfitRow = 4;
 
-// The limits of the edition's working tables; an empty profit cell is a 0.
+// The limits of the edition's working tables. Every profit of the N × (M+1) table is typed, as
+// in INVESTALLOC's boxes: a blank profit cell is a miscounted table, refused naming its cell.
 dp::InvestAllocLimits ResallocLimits();
 
 // Reads the cells in the edition's order: A2 to D2, then (when N and M are within the

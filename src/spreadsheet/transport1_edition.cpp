@@ -138,8 +138,9 @@ Transport1Input ReadTransport1Sheet(sheet::Workbook& workbook) {
 }
 
 const std::vector<core::BoxLimit>& Transport1Limits() {
-  using core::BlankBox;
   using core::BoxHolds;
+  // Every amount and cost the counts announce is typed, as in TRANSPORT0's table: a blank
+  // is refused (a zero cost or amount is written 0).
   const double most = transport::kMaxDataMagnitude;
   static const std::vector<core::BoxLimit> rows = {
       {.box = kSourcesBox, .name = "供应点数", .holds = BoxHolds::kWhole, .lo = 1, .hi = kMaxCount},
@@ -152,21 +153,18 @@ const std::vector<core::BoxLimit>& Transport1Limits() {
        .name = "第{k}个供应点的供应量",
        .lo = 0,
        .hi = most,
-       .blank = BlankBox::kZero,
        .runCountBox = kSourcesBox},
       // The demands follow the m supplies in row 3.
       {.box = Transport1CellBox(kAmountRow, 1),
        .name = "第{k}个需求点的需求量",
        .lo = 0,
        .hi = most,
-       .blank = BlankBox::kZero,
        .runCountBox = kDestinationsBox,
        .afterCountBox = kSourcesBox},
       {.box = Transport1CellBox(kFirstCostRow, 1),
        .name = "第{r}个供应点到第{c}个需求点的单位运费",
        .lo = -most,
        .hi = most,
-       .blank = BlankBox::kZero,
        .runCountBox = kSourcesBox,
        .columnCountBox = kDestinationsBox,
        .rowStride = kTransport1AmountCells},

@@ -63,7 +63,7 @@ Transport1Input ReadTransport1Sheet(sheet::Workbook& workbook);
 
 // The cells' declared limits: A2 m ("供应点数") and B2 n ("需求点数") 1..28, each rounded to a
 // 16-bit whole number, halves to the even neighbour; the m supplies and n demands of row 3,
-// not below 0; the m × n unit costs. An empty cell reads 0; |value| at most 1E9.
+// not below 0; the m × n unit costs. A blank among them is refused; |value| at most 1E9.
 const std::vector<core::BoxLimit>& Transport1Limits();
 
 // The red line for the first limit the cells break: A2, B2, then the size of the working

@@ -3,10 +3,13 @@
 // value in one data cell gives the same report as with "12abc" there, the error's or logical
 // value's text in place of "12abc", and the red line names the cell and that text. One table of
 // cases, run on the in-memory workbook and, where the Calc layer is built, on workbooks written
-// and read by LibreOffice Calc.
+// and read by LibreOffice Calc. A second table leaves one data cell of an example blank: a
+// value its typed count announces is refused naming the cell, where an empty cell means no 0 of
+// its own.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <iterator>
@@ -74,7 +77,7 @@ const ErrorCell kCases[] = {
     {"Tourplan1Distance",       "TOURPLAN1",  "A3", "#DIV/0!"},
     {"Tourplan1LastDistance",   "TOURPLAN1",  "D6", "#N/A"},
     {"Netplan1Count",           "NETPLAN1",   "A2", "#VALUE!"},
-    // An empty successor count reads 0: an error value must not pass for one.
+    // An error value in a successor count must not read as 0.
     {"Netplan1SuccessorCount",  "NETPLAN1",   "B5", "#DIV/0!"},
     {"Netplan1Place",           "NETPLAN1",   "C4", "#N/A"},
     {"Netplan1Successors",      "NETPLAN1",   "D6", "#REF!"},
@@ -84,36 +87,46 @@ const ErrorCell kCases[] = {
 // What every edition refuses as a text that is not a number.
 constexpr const char* kNotNumber = "12abc";
 
-// The example with `value` written over the cell, as one more line of its description.
-std::vector<sheet::CellValue> ExampleWith(const ErrorCell& c, const std::string& value) {
-  // The edition's example workbook, as programs.manifest lists it.
+// The cells of the edition's example workbook (as programs.manifest lists it), with the lines
+// `more` added to its description.
+std::vector<sheet::CellValue> Example(const char* program, const std::string& more) {
   std::string_view example;
-  if (const core::manifest::Program* program = core::manifest::FindProgram(c.program)) {
-    for (const core::manifest::Example& e : program->examples) {
+  if (const core::manifest::Program* listed = core::manifest::FindProgram(program)) {
+    for (const core::manifest::Example& e : listed->examples) {
       if (e.kind == core::manifest::ExampleKind::kWorkbook && example.empty())
         example = e.description;
     }
   }
-  EXPECT_FALSE(example.empty()) << c.program << " lists no example workbook";
+  EXPECT_FALSE(example.empty()) << program << " lists no example workbook";
   if (example.empty()) return {};
   const std::string text = slot_test::ReadText(fs::path(ORC_TEST_DATA_DIR) / "../.." / example);
-  const sheet::SheetDescription d =
-      sheet::ParseSheetDescription(text + "\n" + c.cell + ": " + value + "\n");
+  const sheet::SheetDescription d = sheet::ParseSheetDescription(text + "\n" + more);
   EXPECT_EQ(d.fault, "");
   return d.cells;
 }
 
+// The example with `value` written over the cell, as one more line of its description.
+std::vector<sheet::CellValue> ExampleWith(const ErrorCell& c, const std::string& value) {
+  return Example(c.program, std::string(c.cell) + ": " + value + "\n");
+}
+
 // The edition's first page (its results screen's load, or its solve press) on the cells,
 // stored and read by `app`.
-core::ResultsOutput Results(sheet::WorkbookApp& app, const std::string& path, const ErrorCell& c,
-                            const std::vector<sheet::CellValue>& cells) {
+std::unique_ptr<sheet::Workbook> Stored(sheet::WorkbookApp& app, const std::string& path,
+                                        const std::vector<sheet::CellValue>& cells) {
   EXPECT_EQ(app.create(path, cells), "");
   sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
   EXPECT_TRUE(opened.workbook) << opened.message;
-  if (!opened.workbook) return {};
+  return std::move(opened.workbook);
+}
+
+core::ResultsOutput Results(sheet::WorkbookApp& app, const std::string& path, const ErrorCell& c,
+                            const std::vector<sheet::CellValue>& cells) {
+  const std::unique_ptr<sheet::Workbook> workbook = Stored(app, path, cells);
+  if (!workbook) return {};
   const std::optional<spreadsheet::WorkbookResultsPage> page = sheet_test::PageOf(c.program);
   if (!page) return {};
-  return page->compute(*opened.workbook);
+  return page->compute(*workbook);
 }
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
@@ -183,6 +196,93 @@ TEST_P(ErrorCells, LogicalValuesAreRefusedAsTheirTextIs) {
   }
 }
 
+// A data cell of an example, one a typed count announces, left blank.
+struct BlankCell {
+  const char* name;
+  const char* program;
+  const char* cell;     // a cell the example fills
+  const char* refusal;  // the red line; nullptr where an empty cell means 0
+  // With no refusal: a text of the solved report (written cells: "B7   1.5").
+  const char* solved = nullptr;
+};
+
+// clang-format off
+const BlankCell kBlankCases[] = {
+    // Every profit, amount, cost and node count is typed, as in the method programs' boxes
+    // (INVESTALLOC, TRANSPORT0, ASSIGN, NETPLAN0): a blank is a miscounted table.
+    {"Resalloc1ProfitOfNone",   "RESALLOC1",  "B4", "项目1的第1个利润未填写（单元格B4“”）"},
+    {"Resalloc1LastProfit",     "RESALLOC1",  "F7", "项目4的第5个利润未填写（单元格F7“”）"},
+    {"Transport1Supply",        "TRANSPORT1", "B3", "第2个供应点的供应量未填写（单元格B3“”）"},
+    {"Transport1LastDemand",    "TRANSPORT1", "G3", "第4个需求点的需求量未填写（单元格G3“”）"},
+    {"Transport1Cost",          "TRANSPORT1", "C5",
+     "第2个供应点到第3个需求点的单位运费未填写（单元格C5“”）"},
+    {"Assign1FirstCost",        "ASSIGN1",    "A3", "第1个人员做第1项任务的成本未填写（单元格A3“”）"},
+    {"Assign1LastCost",         "ASSIGN1",    "D6", "第4个人员做第4项任务的成本未填写（单元格D6“”）"},
+    {"Netplan1StartCount",      "NETPLAN1",   "B4", "链数未填写（单元格B4“”）"},
+    // The end node's count is typed 0: a blank there is no count either.
+    {"Netplan1EndCount",        "NETPLAN1",   "B9", "链数未填写（单元格B9“”）"},
+    {"Netplan1Place",           "NETPLAN1",   "C6", "图位未填写（单元格C6“”）"},
+    {"Tourplan1Distance",       "TOURPLAN1",  "B5", "距离未填写（单元格B5“”）"},
+    {"Forecast1Observation",    "FORECAST1",  "B4", "观测数据未填写（单元格B4“”）"},
+    {"Nlprog1Power",            "NLPROG1",    "F5", "目标函数中X3的幂指数未填写（单元格F5“”）"},
+    {"Nlprog1Weight",           "NLPROG1",    "B9", "约束不等式中X2的系数未填写（单元格B9“”）"},
+    // A linear programme's zero coefficients may be left blank, as in LINPROG0's and INTPROG0's
+    // grids, and NLPROG1's right-hand side B as DYNPROG's: the example solves with 0 there.
+    {"Linprog1Coefficient",     "LINPROG1",   "C4", nullptr, "目标函数值：-17"},
+    {"Intprog1Objective",       "INTPROG1",   "C3", nullptr, "B16   14"},
+    {"Intprog1Equation",        "INTPROG1",   "D4", nullptr, "B16   14"},
+    {"Nlprog1Capacity",         "NLPROG1",    "D9", nullptr, "每阶段有 1 种状态。目标函数最大值： 0"},
+};
+// clang-format on
+
+void PrintTo(const BlankCell& c, std::ostream* os) { *os << c.name; }
+
+// The example's cells without the one at `cell`, which it must fill.
+std::vector<sheet::CellValue> ExampleWithout(const BlankCell& c) {
+  std::vector<sheet::CellValue> cells = Example(c.program, "");
+  int row = 0, column = 0;
+  EXPECT_TRUE(sheet::ParseCellReference(c.cell, row, column)) << c.cell;
+  const auto filled = std::find_if(cells.begin(), cells.end(), [&](const sheet::CellValue& v) {
+    return v.row == row && v.column == column;
+  });
+  EXPECT_NE(filled, cells.end()) << c.program << "'s example leaves " << c.cell << " empty";
+  if (filled != cells.end()) cells.erase(filled);
+  return cells;
+}
+
+using BlankCellParam = std::tuple<Backend, BlankCell>;
+
+class BlankCells : public testing::TestWithParam<BlankCellParam> {};
+
+// The results page names the blank cell in one red line and solves nothing; an edition that
+// writes back writes nothing, and its start screen's check before the office comes forward
+// gives the same words. Where an empty cell means 0, the example solves.
+TEST_P(BlankCells, AreRefusedNamingTheCellUnlessTheyMeanZero) {
+  const auto& [backend, c] = GetParam();
+  const std::optional<spreadsheet::WorkbookResultsPage> page = sheet_test::PageOf(c.program);
+  ASSERT_TRUE(page);
+  const std::string path = backend.path(std::string(c.name) + "_blank.XLS");
+  const std::unique_ptr<sheet::Workbook> workbook = Stored(backend.app(), path, ExampleWithout(c));
+  ASSERT_TRUE(workbook);
+  if (page->writeBack) {
+    const std::string said = c.refusal ? c.refusal : "";
+    EXPECT_EQ(page->refusal(*workbook), said);
+    const WriteBackRun run = RunWriteBack(page->writeBack, *workbook);
+    EXPECT_EQ(run.message, said);
+    EXPECT_EQ(run.written.empty(), c.refusal != nullptr) << run.written.size() << " texts written";
+  }
+  const core::ResultsOutput out = page->compute(*workbook);
+  const std::string dump = slot_test::DumpText(out);
+  if (c.refusal) {
+    EXPECT_EQ(slot_test::RedMessage(out.screen), c.refusal) << dump;
+    EXPECT_FALSE(out.printer);
+  } else {
+    // Every refusal names its cell; a red line of the report itself (a check row) may stand.
+    EXPECT_EQ(slot_test::RedMessage(out.screen).find("单元格"), std::string::npos) << dump;
+    EXPECT_NE(dump.find(c.solved), std::string::npos) << dump;
+  }
+}
+
 sheet::WorkbookApp& MemoryApp() {
   static sheet::MemoryWorkbookApp app;
   return app;
@@ -197,6 +297,14 @@ std::string ParamName(const testing::TestParamInfo<ErrorCellParam>& info) {
 INSTANTIATE_TEST_SUITE_P(Memory, ErrorCells,
                          testing::Combine(testing::Values(kMemory), testing::ValuesIn(kCases)),
                          ParamName);
+
+std::string BlankName(const testing::TestParamInfo<BlankCellParam>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Memory, BlankCells,
+                         testing::Combine(testing::Values(kMemory), testing::ValuesIn(kBlankCases)),
+                         BlankName);
 
 #ifdef ORC_CALC_BACKEND
 // One headless office for every case, on a profile of this run's own, ended with the run.
@@ -231,6 +339,10 @@ const Backend kCalc{"Calc", &CalcOffice::App,
 INSTANTIATE_TEST_SUITE_P(Calc, ErrorCells,
                          testing::Combine(testing::Values(kCalc), testing::ValuesIn(kCases)),
                          ParamName);
+
+INSTANTIATE_TEST_SUITE_P(Calc, BlankCells,
+                         testing::Combine(testing::Values(kCalc), testing::ValuesIn(kBlankCases)),
+                         BlankName);
 
 // A formula whose value is logical, and that value.
 struct LogicalFormula {

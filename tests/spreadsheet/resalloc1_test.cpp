@@ -1,5 +1,5 @@
 // RESALLOC1: the example workbook solved through the in-memory workbook (numbers and the
-// golden report), the cells read in the edition's layout, the limits named by cell, empty
+// golden report), the cells read in the edition's layout, the limits named by cell, blank
 // cells, and the printer copy.
 #include <gtest/gtest.h>
 
@@ -61,17 +61,34 @@ TEST(Resalloc1, PrintFlagOneGivesThePrinterCopy) {
   }
 }
 
-TEST(Resalloc1, EmptyProfitCellsReadAsZero) {
-  auto workbook = SheetFrom("A2: 2 | 2\nB4: | 7\nB5: 0 | | 9\n");
-  const dp::InvestAllocResult r = SolveResalloc(ReadResallocSheet(*workbook));
+// The profit rows of n projects from row 4: `none` for 0 units, `some` for each of 1..m.
+std::string ProfitRows(int n, int m, const std::string& none = "0", const std::string& some = "1") {
+  std::string rows;
+  for (int j = 0; j < n; ++j) {
+    rows += "B" + std::to_string(4 + j) + ": " + none;
+    for (int x = 1; x <= m; ++x) rows += " | " + some;
+    rows += "\n";
+  }
+  return rows;
+}
+
+// A blank profit inside the N × (M+1) table is a miscount, refused naming the first one; the
+// table filled in solves, and blank cells beyond it are not read.
+TEST(Resalloc1, BlankProfitCellsAreRefusedNamingTheCell) {
+  auto blanks = SheetFrom("A2: 2 | 2\nB4: | 7\nB5: 0 | | 9\n");
+  const dp::InvestAllocResult refused = SolveResalloc(ReadResallocSheet(*blanks));
+  EXPECT_NE(refused.outcome, dp::InvestAllocOutcome::kOptimal);
+  EXPECT_EQ(ResallocRefusal(refused), "项目1的第1个利润未填写（单元格B4“”）");
+
+  auto filled = SheetFrom("A2: 2 | 2\nB4: 0 | 7 | 0\nB5: 0 | 0 | 9\n");
+  const dp::InvestAllocResult r = SolveResalloc(ReadResallocSheet(*filled));
   ASSERT_EQ(r.outcome, dp::InvestAllocOutcome::kOptimal);
   EXPECT_EQ(r.engine.maximum, 9.0f);
   EXPECT_EQ(Decisions(r), (std::vector<long long>{0, 2}));
 }
 
 TEST(Resalloc1, TheLargestTablesFitAndOneMoreIsRefused) {
-  std::string big = "A2: 52 | 64\n";
-  for (int j = 0; j < 52; ++j) big += "B" + std::to_string(4 + j) + ": 0 | 1\n";
+  const std::string big = "A2: 52 | 64\n" + ProfitRows(52, 64);
   const dp::InvestAllocResult r = SolveResalloc(ReadResallocSheet(*SheetFrom(big)));
   ASSERT_EQ(r.outcome, dp::InvestAllocOutcome::kOptimal);
   EXPECT_EQ(r.engine.maximum, 52.0f);  // one unit to each project
@@ -80,7 +97,7 @@ TEST(Resalloc1, TheLargestTablesFitAndOneMoreIsRefused) {
 // Every limit is a red line naming the cell and what it holds; nothing is computed.
 TEST(Resalloc1, LimitsNameTheCell) {
   struct Case {
-    const char* sheet;
+    std::string sheet;
     const char* red;  // nullptr: solved
   };
   // clang-format off
@@ -88,11 +105,12 @@ TEST(Resalloc1, LimitsNameTheCell) {
       {"A2: 53 | 4",             "项目个数必须是 0 到 52 的整数（单元格A2“53”）"},
       {"A2: | 4",                "项目个数未填写（单元格A2“”）"},
       {"A2: 2.5 | 4",            "项目个数必须是 0 到 52 的整数（单元格A2“2.5”）"},
-      {"A2: 52 | 0",             nullptr},  // the edges; empty profit cells read 0
+      {"A2: 52 | 0\n" + ProfitRows(52, 0), nullptr},  // the edges
       {"A2: 4 | 65",             "投资总额必须是 0 到 64 的整数（单元格B2“65”）"},
       {"A2: 4 | abc",            "投资总额必须是 0 到 64 的整数（单元格B2“abc”）"},
-      {"A2: 1 | 64",             nullptr},
-      {"A2: 2 | 1\nB5: 0 | 5x",  "项目2的第2个利润必须是 -1E15 到 1E15 之间的数（单元格C5“5x”）"},
+      {"A2: 1 | 64\n" + ProfitRows(1, 64), nullptr},
+      {"A2: 1 | 64\n" + ProfitRows(1, 63), "项目1的第65个利润未填写（单元格BN4“”）"},
+      {"A2: 2 | 1\nB4: 0 | 1\nB5: 0 | 5x", "项目2的第2个利润必须是 -1E15 到 1E15 之间的数（单元格C5“5x”）"},
       {"A2: 1 | 0\nB4: 1E16",    "项目1的第1个利润必须是 -1E15 到 1E15 之间的数（单元格B4“1E+16”）"},
       {"A2: 1 | 0\nB4: -1E15",   nullptr},
   };

@@ -150,13 +150,20 @@ TEST(Transport1, BalanceIsCheckedAsTransport0ChecksIt) {
             " 这是不平衡运输问题，请化为平衡运输问题后再求解！ 10 ≠ 10.3 退出!");
 }
 
+// `count` cells holding `value` from `cell` rightwards, as a line of a sheet description.
+std::string RowOf(const std::string& cell, int count, const std::string& value) {
+  std::string row = cell + ": " + value;
+  for (int k = 1; k < count; ++k) row += " | " + value;
+  return row + "\n";
+}
+
 // The declared limits are checked before anything is solved: the red line says what the cell
 // holds, what is wrong, and the cell with its text; nothing is written (an earlier result
 // below the data is still cleared when the counts hold). Cells within their limits pass.
 TEST(Transport1, DeclaredLimitsOfTheCells) {
   const std::string table = "A3: 5 | 5 | 5 | 5\nA4: 1 | 2\nA5: 3 | 4\nA9: 最优解:\n";
   // clang-format off
-  const struct { const char* counts; const char* extra; const char* message; bool cleared; } kCases[] = {
+  const struct { const char* counts; std::string extra; const char* message; bool cleared; } kCases[] = {
       {"A2: abc | 2\n", "",           "供应点数必须是 1 到 28 的整数（单元格A2“abc”）", false},
       {"A2: 0 | 2\n",   "",           "供应点数必须是 1 到 28 的整数（单元格A2“0”）", false},
       {"A2: 2 | 29\n",  "",           "需求点数必须是 1 到 28 的整数（单元格B2“29”）", false},
@@ -169,7 +176,9 @@ TEST(Transport1, DeclaredLimitsOfTheCells) {
       {"A2: 2 | 2\n",   "B5: 3x\n",   "第2个供应点到第2个需求点的单位运费必须是 -1000000000 到 1000000000 之间的数（单元格B5“3x”）", true},
       {"A2: 2 | 2\n",   "A4: 1E10\n", "第1个供应点到第1个需求点的单位运费必须是 -1000000000 到 1000000000 之间的数（单元格A4“10000000000”）", true},
       // Within the limits: the largest counts the tables hold, edges, cells that are not read.
-      {"A2: 1 | 28\n",  "",           "", true},
+      {"A2: 1 | 28\n",  "A3: 28\n" + RowOf("B3", 28, "1") + RowOf("A4", 28, "2"), "", true},
+      {"A2: 1 | 28\n",  "A3: 28\n" + RowOf("B3", 27, "1") + RowOf("A4", 28, "2"),
+       "第28个需求点的需求量未填写（单元格AC3“”）", true},
       {"A2: 2 | 2\n",   "D3: 0\nA4: -1E9\n", "", true},
       {"A2: 2 | 2\n",   "E3: x\nC4: y\nA6: z\n", "", true},
       {"A2: 2.5 | 1.5\n", "",         "", true},  // 2 and 2, halves to even

@@ -1,8 +1,8 @@
 // The write-back editions' start screen under the offscreen platform with the in-memory
 // workbook. TRANSPORT1: the solve press writes the routes into the workbook left open in the
 // visible application (as the user sees it there) and the start screen stays; a second solve
-// after the user's saved edit clears the old results; one bad cell gives the red line naming
-// it and leaves the sheet as it is.
+// after the user's saved edit clears the old results; one bad or emptied cell gives the red
+// line naming it and leaves the sheet as it is.
 // TRANSPORT1's example table beside its note.
 // ASSIGN1: its captions and notes, that the screens fit and read cleanly, and its example
 // table with the diagonal of its corner cell. Every write-back edition: the window that shows
@@ -123,6 +123,15 @@ class WriteBackScreensTest : public QObject, public EditionScreensFixture {
     Click(start, ui::kSolveButton);
     QVERIFY2(message().contains(QStringLiteral("单元格B5“3a”")), qPrintable(message()));
     // Refused before anything is written: the sheet stays as the last solve left it.
+    QVERIFY(shown(3, 9).contains(QStringLiteral("不平衡运输问题")));
+
+    // The user empties the last demand instead: the blank is named, not read as 0 (which
+    // would make the table unbalanced), and again nothing is written.
+    edit(5, 2, "3");
+    edit(3, 7, "");
+    saveShown();
+    Click(start, ui::kSolveButton);
+    QCOMPARE(message(), QStringLiteral("第4个需求点的需求量未填写（单元格G3“”）"));
     QVERIFY(shown(3, 9).contains(QStringLiteral("不平衡运输问题")));
     QCOMPARE(exits_, 0);
   }
