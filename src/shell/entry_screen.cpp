@@ -10,6 +10,7 @@
 #include "platform/colors.h"
 #include "platform/fonts.h"
 #include "platform/form_scale.h"
+#include "platform/seen_controls.h"
 #include "platform/twips.h"
 #include "shell/control_names.h"
 #include "shell/refusal_note.h"
@@ -286,14 +287,10 @@ bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
 
 void EntryScreen::placeNote(QLineEdit* box) {
   QLabel* note = limitMessage_;
-  const QRect shown = shownPart(content());
+  const QRect shown = shownPart();
   // The box as the grid's frame shows it; a note about no box starts from the top left.
-  QRect near(shown.topLeft(), QSize(1, 1));
-  if (box) {
-    near = QRect(box->mapTo(content(), QPoint(0, 0)), box->size());
-    for (QWidget* p = box->parentWidget(); p && p != content(); p = p->parentWidget())
-      near &= QRect(p->mapTo(content(), QPoint(0, 0)), p->size());
-  }
+  const QRect near =
+      box ? platform::SeenPart(box, box->rect(), content()) : QRect(shown.topLeft(), QSize(1, 1));
   if (messageLine() == note) setMessageLine(nullptr);
   if (note->parentWidget() != content()) note->setParent(content());
   if (const std::optional<QPoint> at =
@@ -307,17 +304,10 @@ void EntryScreen::placeNote(QLineEdit* box) {
   setMessageLine(note);
 }
 
-QRect EntryScreen::shownPart(const QWidget* area) const {
-  // The grid's frame, or the window's view of the form, shows part of what lies on them; a
-  // grid's frame is itself seen through the window's view (its last columns may stand past
-  // the window's edge on a small screen).
-  const auto seenThrough = [area](const QWidget* window) {
-    return QRect(area->mapFrom(window, QPoint(0, 0)), window->size());
-  };
-  QRect shown = area->rect();
-  if (area == panel_) shown &= seenThrough(frame_);
-  if (area == panel_ || area == content()) shown &= seenThrough(scroller()->viewport());
-  return shown;
+QRect EntryScreen::shownPart() const {
+  // The window's view shows part of the form where the form is larger than the window.
+  const QWidget* view = scroller()->viewport();
+  return content()->rect() & QRect(content()->mapFrom(view, QPoint(0, 0)), view->size());
 }
 
 bool EntryScreen::takesTyping(const QLineEdit* box) const {

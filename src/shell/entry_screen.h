@@ -101,8 +101,8 @@ class EntryScreen : public ShellScreen {
   QLineEdit* nextTypingBox(QLineEdit* from, int index);
   bool takesTyping(const QLineEdit* box) const;
   void limitTitle();
-  // The part of `area` (the form's content, the grid's panel) that is in view.
-  QRect shownPart(const QWidget* area) const;
+  // The part of the form's content that is in the window's view.
+  QRect shownPart() const;
   // Puts the refusal's note where it hides nothing, nearest `box` (nullptr: a fault of no box).
   void placeNote(QLineEdit* box);
 

@@ -54,6 +54,15 @@ int OneLineWidth(const QLabel* note) {
          frame.right() + 2;
 }
 
+// Sizes `note` to its text, wrapped to no wider than `widest` pixels.
+void FitNote(QLabel* note, int widest) {
+  note->setMinimumSize(0, 0);
+  note->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const int width = std::min(OneLineWidth(note), std::max(1, widest));
+  note->setFixedSize(width,
+                     std::max(note->heightForWidth(width), note->minimumSizeHint().height()));
+}
+
 // The sizes the note may take, widest first: one line (or as wide as `widest`), then wrapped
 // into more lines, down to about eight characters across.
 std::vector<QSize> NoteSizes(QLabel* note, int widest) {
@@ -125,14 +134,6 @@ class RefusedFrame : public QWidget {
 };
 
 }  // namespace
-
-void FitNote(QLabel* note, int widest) {
-  note->setMinimumSize(0, 0);
-  note->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  const int width = std::min(OneLineWidth(note), std::max(1, widest));
-  note->setFixedSize(width,
-                     std::max(note->heightForWidth(width), note->minimumSizeHint().height()));
-}
 
 std::vector<QRect> TakenPlaces(const QWidget* content,
                                std::initializer_list<const QWidget*> except) {

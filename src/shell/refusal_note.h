@@ -32,7 +32,4 @@ std::optional<QPoint> FreePlaceNear(QLabel* note, const QRect& box, const QRect&
 // (let go of by deleting it). Clicks and typing reach the box as before.
 QWidget* MarkRefused(QLineEdit* box);
 
-// Sizes `note` to its text, wrapped to no wider than `widest` pixels.
-void FitNote(QLabel* note, int widest);
-
 }  // namespace shell
