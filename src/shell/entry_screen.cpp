@@ -273,8 +273,7 @@ bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
   if (where) {
     if (panel_ && panel_->isAncestorOf(where)) scrollIntoView(where);
     scroller()->ensureWidgetVisible(where, 0, 0);
-    where->setFocus();
-    where->selectAll();
+    PutCursorIn(where);
     refusedMark_ = MarkRefused(where);
     QObject::connect(where, &QLineEdit::textEdited, limitMessage_, &QLabel::hide,
                      Qt::UniqueConnection);
@@ -363,9 +362,7 @@ bool EntryScreen::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       if (std::optional<int> k = boxes_.indexOf(watched)) {
         if (QLineEdit* next = nextTypingBox(static_cast<QLineEdit*>(watched), *k)) {
-          next->setFocus(Qt::OtherFocusReason);
-          // As Tab does: what the box holds is selected, so typing replaces it.
-          next->selectAll();
+          PutCursorIn(next);
           scrollIntoView(next);  // also where the window is not active and gets no FocusIn
         }
       }
@@ -382,6 +379,11 @@ bool TakesTyping(const QLineEdit* box, const QWidget* area) {
   // A box placed beyond the form's edge only holds a value; the student never sees it.
   const QRect place(box->mapTo(area, QPoint(0, 0)), box->size());
   return place.intersects(area->rect());
+}
+
+void PutCursorIn(QLineEdit* box) {
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
 }
 
 void ClearMessageOnEdit(QLabel* message, std::initializer_list<QLineEdit*> boxes) {

@@ -120,6 +120,10 @@ class EntryScreen : public ShellScreen {
 // focus, and not beyond the edge of `area` (the form's content, or the scrolled grid it is on).
 bool TakesTyping(const QLineEdit* box, const QWidget* area);
 
+// Puts the cursor in `box` with what it holds selected, as Tab does, so that what the student
+// types replaces it.
+void PutCursorIn(QLineEdit* box);
+
 // A refusal said in `message` (a red label beside the grid) stays only until the user edits
 // one of `boxes`, the boxes it was about.
 void ClearMessageOnEdit(QLabel* message, std::initializer_list<QLineEdit*> boxes);

@@ -78,10 +78,7 @@ void ShowData(shell::ShellScreen& screen, const ModelWork& work, int firstDispla
 // A refusal that names box `box` of the entry screen: the cursor goes there, its text selected,
 // so the student types the mended figure over it.
 void TakeCursorTo(shell::EntryScreen& entry, int box) {
-  if (QLineEdit* named = entry.box(box)) {
-    named->setFocus(Qt::OtherFocusReason);
-    named->selectAll();
-  }
+  if (QLineEdit* named = entry.box(box)) shell::PutCursorIn(named);
 }
 
 // A model screen's "计算": the model's figures from the handed-over boxes into its own boxes;

@@ -178,9 +178,7 @@ shell::ButtonSpec SolveButton(const QString& name, const QString& caption, Probl
     const auto counts = TableSize(HeaderText(entry, kRowsBox), HeaderText(entry, kColumnsBox));
     if (kind == ProblemKind::kAssignment && counts && counts->first != counts->second) {
       note->setText(QString::fromStdString(AssignmentNotSquareText()));
-      QLineEdit* columns = Header(entry, kColumnsBox);
-      columns->setFocus();
-      columns->selectAll();
+      shell::PutCursorIn(Header(entry, kColumnsBox));
       return false;
     }
     state->kind = kind;
