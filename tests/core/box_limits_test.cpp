@@ -297,6 +297,28 @@ TEST(BoxLimits, AnUpperLimitGivenByAnotherBox) {
   EXPECT_EQ(BoxFaultMessage(*fault), "第2行结点必须是 1 到 2 的整数（输入的是“3”）");
 }
 
+// Box 9 holding a count and box 8 a number that count bounds: what CheckBoxes says of them
+// and where box 8's range ends.
+struct CountedCase {
+  std::string count, typed;
+  double hi;            // the upper end of box 8's range
+  std::string message;  // empty: accepted
+};
+
+// `limits`: box 9's row, then box 8's.
+void ExpectCountedRow(const std::vector<BoxLimit>& limits, const std::vector<CountedCase>& cases) {
+  for (const CountedCase& c : cases) {
+    SCOPED_TRACE(c.count + " " + c.typed);
+    std::vector<std::string> cells(10);
+    cells[9] = c.count;
+    cells[8] = c.typed;
+    const std::optional<BoxFault> fault = CheckBoxes(limits, cells);
+    EXPECT_EQ(fault ? BoxFaultMessage(*fault) : "", c.message);
+    if (fault) EXPECT_EQ(fault->box, 8);
+    EXPECT_EQ(RowRange(limits[1], limits, cells).second, c.hi);
+  }
+}
+
 // Both bounds hold: the whole number in another box and the row's own hi, whichever is less.
 TEST(BoxLimits, AnUpperLimitOfAnotherBoxNeverPassesTheRowsOwn) {
   const std::vector<BoxLimit> counts = {
@@ -308,25 +330,14 @@ TEST(BoxLimits, AnUpperLimitOfAnotherBoxNeverPassesTheRowsOwn) {
        .hi = 14,
        .hiCountBox = 9},
   };
-  struct Case {
-    std::string n, n0, message;  // message empty: accepted
-  };
-  const Case cases[] = {
-      {"4", "4", ""},
-      {"4", "5", "原始变量个数必须是 1 到 4 的整数（输入的是“5”）"},
-      {"19", "14", ""},
-      {"19", "15", "原始变量个数必须是 1 到 14 的整数（输入的是“15”）"},
-      {"19", "0", "原始变量个数必须是 1 到 14 的整数（输入的是“0”）"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.n + " " + c.n0);
-    std::vector<std::string> cells(10);
-    cells[9] = c.n;
-    cells[8] = c.n0;
-    const std::optional<BoxFault> fault = CheckBoxes(counts, cells);
-    EXPECT_EQ(fault ? BoxFaultMessage(*fault) : "", c.message);
-    EXPECT_EQ(RowRange(counts[1], counts, cells).second, c.n == "4" ? 4 : 14);
-  }
+  ExpectCountedRow(counts,
+                   {
+                       {"4", "4", 4, ""},
+                       {"4", "5", 4, "原始变量个数必须是 1 到 4 的整数（输入的是“5”）"},
+                       {"19", "14", 14, ""},
+                       {"19", "15", 14, "原始变量个数必须是 1 到 14 的整数（输入的是“15”）"},
+                       {"19", "0", 14, "原始变量个数必须是 1 到 14 的整数（输入的是“0”）"},
+                   });
 }
 
 // A table of N rows of M + 1 columns kept in 100 boxes: M's range ends where the table fills
@@ -345,36 +356,23 @@ TEST(BoxLimits, AnUpperLimitSharedWithAnotherBoxNamesIt) {
        .hiShareLess = 1,
        .hiShareSaid = "利润表最多 {n} 个数"},
   };
-  struct Case {
-    std::string n, m;
-    double hi;
-    std::string message;  // empty: accepted
-  };
-  const Case cases[] = {
-      {"4", "24", 24, ""},
-      {"4", "25", 24,
-       "投资总额必须是 0 到 24 的整数，项目个数为 4 时利润表最多 100 个数（输入的是“25”）"},
-      {"21", "3", 3, ""},
-      {"21", "4", 3,
-       "投资总额必须是 0 到 3 的整数，项目个数为 21 时利润表最多 100 个数（输入的是“4”）"},
-      {"21", "x", 3,
-       "投资总额必须是 0 到 3 的整数，项目个数为 21 时利润表最多 100 个数（输入的是“x”）"},
-      {"21", "", 3, "投资总额未填写"},
-      {"52", "0", 0, ""},
-      {"1", "64", 64, ""},
-      {"1", "65", 64, "投资总额必须是 0 到 64 的整数（输入的是“65”）"},
-      {"0", "64", 64, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.n + " " + c.m);
-    std::vector<std::string> cells(10);
-    cells[9] = c.n;
-    cells[8] = c.m;
-    const std::optional<BoxFault> fault = CheckBoxes(table, cells);
-    EXPECT_EQ(fault ? BoxFaultMessage(*fault) : "", c.message);
-    if (fault) EXPECT_EQ(fault->box, 8);
-    EXPECT_EQ(RowRange(table[1], table, cells).second, c.hi);
-  }
+  ExpectCountedRow(
+      table,
+      {
+          {"4", "24", 24, ""},
+          {"4", "25", 24,
+           "投资总额必须是 0 到 24 的整数，项目个数为 4 时利润表最多 100 个数（输入的是“25”）"},
+          {"21", "3", 3, ""},
+          {"21", "4", 3,
+           "投资总额必须是 0 到 3 的整数，项目个数为 21 时利润表最多 100 个数（输入的是“4”）"},
+          {"21", "x", 3,
+           "投资总额必须是 0 到 3 的整数，项目个数为 21 时利润表最多 100 个数（输入的是“x”）"},
+          {"21", "", 3, "投资总额未填写"},
+          {"52", "0", 0, ""},
+          {"1", "64", 64, ""},
+          {"1", "65", 64, "投资总额必须是 0 到 64 的整数（输入的是“65”）"},
+          {"0", "64", 64, ""},
+      });
 }
 
 // A table typed row after row: as many boxes as rows times columns, each box numbered along
