@@ -38,16 +38,34 @@ constexpr Place kPlaces[] = {
     {4, 16000, 600, true},
 };
 
-void AddTestScreens(shell::ShellProgram& p) {
+// A profit typed into box `box`: 0 to 100.
+core::BoxLimit ProfitLimit(int box) {
+  core::BoxLimit limit;
+  limit.box = box;
+  limit.name = "第" + std::to_string(box) + "个项目第二年的利润";
+  limit.lo = 0;
+  limit.hi = 100;
+  return limit;
+}
+
+// The test's program around `entry`: a main screen of a program's width that leads to it, the
+// entry screen keeping one record, and a results screen that shows nothing.
+void AddProgram(shell::ShellProgram& p, shell::EntryScreenSpec entry) {
   shell::MainScreenSpec main = shell::StandardMainScreen("测试", {}, kEntryScreen);
   main.width = kFormWidth;
   p.addMainScreen(shell::kFirstScreen, main);
-
-  shell::EntryScreenSpec entry;
   entry.caption = "Form3";
-  entry.width = kFormWidth;
   entry.stem = "N";
   entry.lastRecord = 2;
+  p.addEntryScreen(kEntryScreen, entry);
+  p.addResultsScreen(kResultsScreen, shell::StandardResultsScreen("Form4", [](const auto&) {
+                       return core::ResultsOutput{};
+                     }));
+}
+
+void AddTestScreens(shell::ShellProgram& p) {
+  shell::EntryScreenSpec entry;
+  entry.width = kFormWidth;
   entry.panel = shell::GridPanelSpec{};
   entry.panel->top = 2400;
   entry.panel->width = 12000;
@@ -67,21 +85,14 @@ void AddTestScreens(shell::ShellProgram& p) {
     b.text = QStringLiteral("1");
     b.onPanel = place.onPanel;
     entry.boxes.push_back(b);
-    core::BoxLimit limit;
-    limit.box = place.box;
-    limit.name = "第" + std::to_string(place.box) + "个项目第二年的利润";
-    limit.lo = 0;
-    limit.hi = 100;
+    core::BoxLimit limit = ProfitLimit(place.box);
     limit.blank = core::BlankBox::kZero;  // the other boxes stand empty
     limits.push_back(limit);
   }
   entry.buttons = {shell::SolveButton(kSolveButton, "存盘计算", kResultsScreen, 600, 10200),
                    shell::ExitButton(QStringLiteral("Command2"), 3000, 10200)};
   entry.buttons[0].limits = limits;
-  p.addEntryScreen(kEntryScreen, entry);
-  p.addResultsScreen(kResultsScreen, shell::StandardResultsScreen("Form4", [](const auto&) {
-                       return core::ResultsOutput{};
-                     }));
+  AddProgram(p, entry);
 }
 
 // A screen tiled with boxes from edge to edge, its solve button one of the tiles: no free room
@@ -90,15 +101,9 @@ constexpr double kTileWidth = 1590, kTileHeight = 330;
 constexpr int kTileColumns = 12, kTileRows = 34;
 
 void AddPackedScreens(shell::ShellProgram& p) {
-  shell::MainScreenSpec main = shell::StandardMainScreen("测试", {}, kEntryScreen);
-  main.width = kFormWidth;
-  p.addMainScreen(shell::kFirstScreen, main);
   shell::EntryScreenSpec entry;
-  entry.caption = "Form3";
   entry.width = kTileWidth * kTileColumns;
   entry.height = kTileHeight * kTileRows;
-  entry.stem = "N";
-  entry.lastRecord = 2;
   int k = 0;
   for (int row = 0; row < kTileRows; ++row) {
     for (int column = 0; column < kTileColumns; ++column) {
@@ -113,19 +118,11 @@ void AddPackedScreens(shell::ShellProgram& p) {
       entry.boxes.push_back(b);
     }
   }
-  core::BoxLimit limit;
-  limit.box = 1;
-  limit.name = "第1个项目第二年的利润";
-  limit.lo = 0;
-  limit.hi = 100;
   entry.buttons = {shell::SolveButton(kSolveButton, "存盘计算", kResultsScreen,
                                       kTileWidth * (kTileColumns - 2),
                                       kTileHeight * (kTileRows - 1), 2 * kTileWidth, kTileHeight)};
-  entry.buttons[0].limits = {limit};
-  p.addEntryScreen(kEntryScreen, entry);
-  p.addResultsScreen(kResultsScreen, shell::StandardResultsScreen("Form4", [](const auto&) {
-                       return core::ResultsOutput{};
-                     }));
+  entry.buttons[0].limits = {ProfitLimit(1)};
+  AddProgram(p, entry);
 }
 
 // What of `entry`'s boxes and buttons is out of the window's view as it is scrolled now.
