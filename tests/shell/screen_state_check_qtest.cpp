@@ -111,6 +111,15 @@ class ScreenStateCheckTest : public QObject, public screenstest::ProgramScreensT
     return entry;
   }
 
+  // The results screen of a solve the entry screen takes (nullptr when none shows).
+  shell::ResultsScreen* solvedResults() {
+    program_->show(kEntryScreen);
+    shelltest::Type(program_->entryScreen(kEntryScreen)->box(1), QStringLiteral("3"));
+    shelltest::Click(program_->entryScreen(kEntryScreen), kSolveButton);
+    shell::ResultsScreen* results = program_->resultsScreen(kResultsScreen);
+    return results && results->isVisible() ? results : nullptr;
+  }
+
  private slots:
   void cleanup() { stop(); }
 
@@ -140,32 +149,29 @@ class ScreenStateCheckTest : public QObject, public screenstest::ProgramScreensT
     QLabel* note = entry->limitMessage();
     QVERIFY(note && note->isVisible());
     QLineEdit* box = entry->box(1);
+    // What the note check finds with the note where it stands now, one finding a line.
+    const auto found = [entry, box] {
+      return limitcheck::RefusalNoteProblems(entry, box).join(QLatin1Char('\n'));
+    };
     QCOMPARE(limitcheck::RefusalNoteProblems(entry, box), QStringList());
     // The refused box is framed in red until it is edited.
     QVERIFY(limitcheck::MarkedAsRefused(box));
     QVERIFY(!limitcheck::MarkedAsRefused(entry->box(2)));
     note->move(box->pos() + QPoint(4, 2));
-    QVERIFY2(limitcheck::RefusalNoteProblems(entry, box).join('\n').contains("covers its box"),
-             qPrintable(limitcheck::RefusalNoteProblems(entry, box).join('\n')));
+    QVERIFY2(found().contains("covers its box"), qPrintable(found()));
     // Over the button on the box's row, over the label that names the box.
     QPushButton* solve = entry->findChild<QPushButton*>(kSolveButton);
     note->move(solve->pos());
-    QVERIFY2(
-        limitcheck::RefusalNoteProblems(entry, box).join('\n').contains("covers " + kSolveButton),
-        qPrintable(limitcheck::RefusalNoteProblems(entry, box).join('\n')));
+    QVERIFY2(found().contains("covers " + kSolveButton), qPrintable(found()));
     QLabel* label = entry->findChild<QLabel*>(QStringLiteral("Label1"));
     note->move(label->x() - note->width() + 20, label->y());
-    QVERIFY2(limitcheck::RefusalNoteProblems(entry, box).join('\n').contains("covers Label1"),
-             qPrintable(limitcheck::RefusalNoteProblems(entry, box).join('\n')));
+    QVERIFY2(found().contains("covers Label1"), qPrintable(found()));
     note->move(box->x() + 300, box->y() + 200);
-    QVERIFY2(
-        limitcheck::RefusalNoteProblems(entry, box).join('\n').contains("stands away from its box"),
-        qPrintable(limitcheck::RefusalNoteProblems(entry, box).join('\n')));
+    QVERIFY2(found().contains("stands away from its box"), qPrintable(found()));
     // Under its box the note lies over the box below: it hides that box, and must at least
     // let the clicks through.
     note->move(box->x(), box->y() + box->height() + 2);
-    QVERIFY2(limitcheck::RefusalNoteProblems(entry, box).join('\n').contains("covers Text2_2"),
-             qPrintable(limitcheck::RefusalNoteProblems(entry, box).join('\n')));
+    QVERIFY2(found().contains("covers Text2_2"), qPrintable(found()));
     note->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     QVERIFY2(layouttest::CoverProblems(entry).join('\n').contains("Text2_2 is covered by"),
              qPrintable(layouttest::CoverProblems(entry).join('\n')));
@@ -175,11 +181,8 @@ class ScreenStateCheckTest : public QObject, public screenstest::ProgramScreensT
 
   void canvasCheckFindsACurveOutOfItsChartAndATextOffTheReportOrUnderAButton() {
     startProgram(true);
-    program_->show(kEntryScreen);
-    shelltest::Type(program_->entryScreen(kEntryScreen)->box(1), QStringLiteral("3"));
-    shelltest::Click(program_->entryScreen(kEntryScreen), kSolveButton);
-    shell::ResultsScreen* results = program_->resultsScreen(kResultsScreen);
-    QVERIFY(results && results->isVisible());
+    shell::ResultsScreen* results = solvedResults();
+    QVERIFY(results);
     const QString problems = statecheck::CanvasProblems(results).join(QLatin1Char('\n'));
     QVERIFY2(problems.contains(QStringLiteral("leaves the chart's frame")), qPrintable(problems));
     QVERIFY2(problems.contains(QStringLiteral("\"左边\" reaches past the left edge")),
@@ -191,12 +194,10 @@ class ScreenStateCheckTest : public QObject, public screenstest::ProgramScreensT
 
     cleanup();
     startProgram(false);
-    program_->show(kEntryScreen);
-    shelltest::Type(program_->entryScreen(kEntryScreen)->box(1), QStringLiteral("3"));
-    shelltest::Click(program_->entryScreen(kEntryScreen), kSolveButton);
-    QCOMPARE(statecheck::CanvasProblems(program_->resultsScreen(kResultsScreen)), QStringList());
-    QCOMPARE(statecheck::ReportUnderControlsProblems(program_->resultsScreen(kResultsScreen)),
-             QStringList());
+    results = solvedResults();
+    QVERIFY(results);
+    QCOMPARE(statecheck::CanvasProblems(results), QStringList());
+    QCOMPARE(statecheck::ReportUnderControlsProblems(results), QStringList());
   }
 
   // The reading check measures each text of a report in the colour its canvas draws it in
@@ -204,11 +205,8 @@ class ScreenStateCheckTest : public QObject, public screenstest::ProgramScreensT
   // text the same report does not.
   void readingCheckMeasuresReportTextAgainstItsCanvas() {
     startProgram(false);
-    program_->show(kEntryScreen);
-    shelltest::Type(program_->entryScreen(kEntryScreen)->box(1), QStringLiteral("3"));
-    shelltest::Click(program_->entryScreen(kEntryScreen), kSolveButton);
-    shell::ResultsScreen* results = program_->resultsScreen(kResultsScreen);
-    QVERIFY(results && results->isVisible());
+    shell::ResultsScreen* results = solvedResults();
+    QVERIFY(results);
     core::ResultsOutput output;
     output.screen.line("结果").error("第1个数据必须是 1 到 9 的整数");
     results->showReport(std::move(output));
