@@ -21,6 +21,7 @@
 #include "stochastic/stockan_examples.h"
 #include "stochastic/stockan_results.h"
 #include "support/form_layout_check.h"
+#include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/picture_check.h"
 #include "support/qtest_registry.h"
@@ -502,17 +503,13 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     storeFile(QStringLiteral("STOCKANX5.dat"), stochastic::ModelRecords(stored));
     shell::EntryScreen* e = open(ui::kModelButton, ui::kModelEntry, {});
     QVERIFY(e);
-    Type(e->box(box), typed);
-    e->box(stochastic::kModelTitleBox)->setFocus();  // the refusal must bring the cursor back
-    Click(e, button);
-    QVERIFY(e->isVisible());
+    const QString target = button == ui::kModel1Button ? ui::kModel1 : ui::kModels23;
+    limitcheck::ExpectRefusedBesideItsBox(e, button, program_->screen(target),
+                                          filePath(QStringLiteral("STOCKANX5.dat")), box, typed,
+                                          message);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(!program_->screen(ui::kModels23)->isVisible());
     QVERIFY(!program_->screen(ui::kModel1)->isVisible());
-    QLabel* said = e->limitMessage();
-    QVERIFY(said && said->isVisible());
-    QCOMPARE(said->text(), message);
-    QCOMPARE(e->box(box)->text(), typed);
-    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(e->box(box)));
     QCOMPARE(readFile(QStringLiteral("STOCKANX5.dat"), 2),
              (core::Record{stored[1], stored[2], stored[3], stored[4], stored[5]}));
   }
