@@ -25,6 +25,11 @@ std::vector<QRect> PlacesBeside(const QRect& box, const QSize& size) {
           QRect(QPoint(box.left() - gap - size.width(), box.top()), size)};
 }
 
+// "x, y, width x height", for a problem's text.
+QString PlaceText(const QRect& r) {
+  return QStringLiteral("%1, %2, %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 }  // namespace
 
 std::vector<SeenControl> SeenControls(platform::Form* form, const QWidget* note) {
@@ -103,15 +108,8 @@ QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box) {
   for (const SeenControl& c : controls) {
     if (!c.place.intersects(noteRect) || covered.contains(c.control)) continue;
     covered << c.control;
-    const QString where = QStringLiteral(" (note at %1, %2, %3 x %4; it at %5, %6, %7 x %8)")
-                              .arg(noteRect.x())
-                              .arg(noteRect.y())
-                              .arg(noteRect.width())
-                              .arg(noteRect.height())
-                              .arg(c.place.x())
-                              .arg(c.place.y())
-                              .arg(c.place.width())
-                              .arg(c.place.height());
+    const QString where =
+        QStringLiteral(" (note at %1; it at %2)").arg(PlaceText(noteRect), PlaceText(c.place));
     problems << said +
                     (c.control == box ? QStringLiteral("covers its box")
                                       : QStringLiteral("covers ") + layouttest::Name(c.control)) +
@@ -139,14 +137,9 @@ QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box) {
       });
       if (free) {
         problems << said + QStringLiteral(
-                               "stands away from its box (note at %1, %2; box at %3, %4) "
-                               "though there is room at %5, %6")
-                               .arg(noteRect.left())
-                               .arg(noteRect.top())
-                               .arg(boxRect.left())
-                               .arg(boxRect.top())
-                               .arg(place.left())
-                               .arg(place.top());
+                               "stands away from its box (note at %1; box at %2) though there is "
+                               "room at %3")
+                               .arg(PlaceText(noteRect), PlaceText(boxRect), PlaceText(place));
         break;
       }
     }
