@@ -152,6 +152,13 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
     }
   }
 
+  // Whether a student can type into `box`: a box of the scrolled grid where the grid shows it
+  // once scrolled.
+  static bool Typable(shell::EntryScreen* entry, QLineEdit* box) {
+    QWidget* area = entry->panel()->isAncestorOf(box) ? entry->panel() : entry->content();
+    return shell::TakesTyping(box, area);
+  }
+
   // What a press refused: the box its note is about, or the label of the screen's own that
   // says the refusal (naming no box); or nothing.
   struct Refusal {
@@ -192,8 +199,7 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
       const std::vector<core::RowMember> members =
           core::RowMembers(row, button.limits, entry->limitCells());
       QLineEdit* box = members.empty() ? nullptr : entry->limitBox(members.front().box);
-      QWidget* area = box && entry->panel()->isAncestorOf(box) ? entry->panel() : entry->content();
-      if (!box || !shell::TakesTyping(box, area)) continue;
+      if (!box || !Typable(entry, box)) continue;
       const QString kept = box->text();
       TypeFarOut(box);
       const Refusal refused = press(entry, button.name);
@@ -251,8 +257,7 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
       for (QLineEdit* box : entry->findChildren<QLineEdit*>()) {
         bool number = false;
         box->text().toDouble(&number);
-        QWidget* area = entry->panel()->isAncestorOf(box) ? entry->panel() : entry->content();
-        if (!number || !shell::TakesTyping(box, area)) continue;
+        if (!number || !Typable(entry, box)) continue;
         const QString kept = box->text();
         TypeFarOut(box);
         refused = press(entry, buttons.front()->name);
