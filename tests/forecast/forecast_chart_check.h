@@ -12,7 +12,8 @@
 // - ColumnProblems: in the table of parameters and deviations and in the table of forecasts,
 //   the column of a model without a fit (its word, such as "不可用", on every line) stands at
 //   one place on every line, whatever the widths of the numbers before it.
-// Each returns readable problems, empty when all is well.
+// Each returns readable problems, empty when all is well; Said joins them for a failure's
+// message.
 #pragma once
 
 #include <algorithm>
@@ -33,6 +34,13 @@ namespace forecast_check {
 
 using forecast::ChartFrame;
 using forecast::ChartPoint;
+
+// The problems one to a line.
+inline std::string Said(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const std::string& p : problems) text += p + "\n";
+  return text;
+}
 
 inline const char* const kCurveNames[forecast::kTrendModels] = {"一次曲线", "二次曲线", "三次曲线",
                                                                 "指数曲线"};

@@ -99,25 +99,19 @@ class ForecastChartEdgeTest : public ::testing::TestWithParam<SeriesCase> {
   core::Report screen_;
 };
 
-std::string Joined(const std::vector<std::string>& problems) {
-  std::string text;
-  for (const std::string& p : problems) text += p + "\n";
-  return text;
-}
-
 TEST_P(ForecastChartEdgeTest, EveryPointStandsInsideTheFrame) {
   const auto problems = forecast_check::ChartProblems(screen_, result_, {});
-  EXPECT_TRUE(problems.empty()) << Joined(problems);
+  EXPECT_TRUE(problems.empty()) << forecast_check::Said(problems);
 }
 
 TEST_P(ForecastChartEdgeTest, EachNameStandsBesideItsOwnCurve) {
   const auto problems = forecast_check::NameProblems(screen_, result_, {});
-  EXPECT_TRUE(problems.empty()) << Joined(problems);
+  EXPECT_TRUE(problems.empty()) << forecast_check::Said(problems);
 }
 
 TEST_P(ForecastChartEdgeTest, TheTablesKeepTheirColumns) {
   const auto problems = forecast_check::ColumnProblems(core::ReportToText(screen_));
-  EXPECT_TRUE(problems.empty()) << Joined(problems);
+  EXPECT_TRUE(problems.empty()) << forecast_check::Said(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, ForecastChartEdgeTest, ::testing::ValuesIn(Cases()),

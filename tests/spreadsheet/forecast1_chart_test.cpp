@@ -77,25 +77,19 @@ class Forecast1ChartEdgeTest : public ::testing::TestWithParam<SheetCase> {
   core::Report screen_;
 };
 
-std::string Joined(const std::vector<std::string>& problems) {
-  std::string text;
-  for (const std::string& p : problems) text += p + "\n";
-  return text;
-}
-
 TEST_P(Forecast1ChartEdgeTest, EveryPointStandsInsideTheFrame) {
   const auto problems = forecast_check::ChartProblems(screen_, result_, Forecast1Layout());
-  EXPECT_TRUE(problems.empty()) << Joined(problems);
+  EXPECT_TRUE(problems.empty()) << forecast_check::Said(problems);
 }
 
 TEST_P(Forecast1ChartEdgeTest, EachNameStandsBesideItsOwnCurve) {
   const auto problems = forecast_check::NameProblems(screen_, result_, Forecast1Layout());
-  EXPECT_TRUE(problems.empty()) << Joined(problems);
+  EXPECT_TRUE(problems.empty()) << forecast_check::Said(problems);
 }
 
 TEST_P(Forecast1ChartEdgeTest, TheTablesKeepTheirColumns) {
   const auto problems = forecast_check::ColumnProblems(core::ReportToText(screen_));
-  EXPECT_TRUE(problems.empty()) << Joined(problems);
+  EXPECT_TRUE(problems.empty()) << forecast_check::Said(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, Forecast1ChartEdgeTest, ::testing::ValuesIn(Cases()),
