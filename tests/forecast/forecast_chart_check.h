@@ -173,6 +173,11 @@ inline double LineDistance(const ChartFrame& box, const core::op::Line& l) {
   return forecast::DistanceToBox(box, {l.x1, l.y1}, {l.x2, l.y2});
 }
 
+// Whether `leader` starts at an end of the line `l` (a leader starts at its curve's end).
+inline bool StartsAtAnEndOf(const core::op::Line& leader, const core::op::Line& l) {
+  return (l.x1 == leader.x1 && l.y1 == leader.y1) || (l.x2 == leader.x1 && l.y2 == leader.y1);
+}
+
 // Whether the drawn line lies on model `fit`'s curve through t = 1..n+4 (within `tolerance`
 // twips of the curve's polyline at both ends).
 inline bool OnCurve(const core::op::Line& l, const forecast::TrendFit& fit, int n, const Scale& s,
@@ -229,9 +234,8 @@ inline std::vector<std::string> ChartProblems(const core::Report& report,
     }
   }
   for (const core::op::Line& leader : c.leaders) {
-    const bool fromAnEnd = std::any_of(c.curves.begin(), c.curves.end(), [&](const auto& l) {
-      return (l.x1 == leader.x1 && l.y1 == leader.y1) || (l.x2 == leader.x1 && l.y2 == leader.y1);
-    });
+    const bool fromAnEnd = std::any_of(c.curves.begin(), c.curves.end(),
+                                       [&](const auto& l) { return StartsAtAnEndOf(leader, l); });
     if (!fromAnEnd) problems.push_back("leader " + Where(leader) + " starts on no curve");
   }
   // The axes' names, each once, clear of the curves, the leaders and the observations.
@@ -293,9 +297,8 @@ inline std::vector<std::string> NameProblems(const core::Report& report,
   // A leader belongs to the curves it starts on.
   for (const core::op::Line& leader : c.leaders) {
     for (int m = 0; m < forecast::kTrendModels; ++m) {
-      const bool starts = std::any_of(own[m].begin(), own[m].end(), [&](const auto& l) {
-        return (l.x1 == leader.x1 && l.y1 == leader.y1) || (l.x2 == leader.x1 && l.y2 == leader.y1);
-      });
+      const bool starts = std::any_of(own[m].begin(), own[m].end(),
+                                      [&](const auto& l) { return StartsAtAnEndOf(leader, l); });
       if (starts) own[m].push_back(leader);
     }
   }

@@ -243,7 +243,7 @@ TEST_P(ForecastChartLabelTest, NamesStandApartInsideTheChart) {
   ASSERT_FALSE(r.fault);
   core::Report screen;
   WriteForecastReport(r, screen);
-  const char* const names[kTrendModels] = {"一次曲线", "二次曲线", "三次曲线", "指数曲线"};
+  const auto& names = forecast_check::kCurveNames;
   std::vector<std::string> expected, drawn;
   for (int m = 0; m < kTrendModels; ++m) {
     if (r.fits[m].fitted()) expected.push_back(names[m]);
