@@ -26,6 +26,7 @@
 
 #include "core/report.h"
 #include "forecast/forecast_chart.h"
+#include "forecast/forecast_examples.h"
 #include "forecast/forecast_method.h"
 #include "forecast/forecast_report.h"
 #include "forecast/forecast_types.h"
@@ -44,6 +45,13 @@ inline std::string Said(const std::vector<std::string>& problems) {
 
 inline const char* const kCurveNames[forecast::kTrendModels] = {"一次曲线", "二次曲线", "三次曲线",
                                                                 "指数曲线"};
+
+// FORECAST0's fits of `values` typed as observations at equal intervals (no printer copy).
+inline forecast::ForecastResult SolvedSeries(const std::vector<std::string>& values) {
+  const forecast::ForecastExample typed{"",     "", std::to_string(values.size()), " 1", "0",
+                                        values, {}};
+  return forecast::SolveForecast(forecast::ForecastExampleInput(typed));
+}
 
 // A text of the report with the box it covers on the screen's 12-point cell model: top left
 // where the report last moved to, one line high, kChartColumnWidth a column (CJK characters

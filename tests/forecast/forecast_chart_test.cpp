@@ -89,9 +89,7 @@ TEST(ChartGeometry, DistanceOfALineFromABox) {
 class ForecastChartEdgeTest : public ::testing::TestWithParam<SeriesCase> {
  protected:
   void SetUp() override {
-    const SeriesCase& c = GetParam();
-    ForecastExample e{c.name, "", std::to_string(c.values.size()), " 1", "0", c.values, {}};
-    result_ = SolveForecast(ForecastExampleInput(e));
+    result_ = forecast_check::SolvedSeries(GetParam().values);
     ASSERT_FALSE(result_.fault);
     WriteForecastReport(result_, screen_);
   }

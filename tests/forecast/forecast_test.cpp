@@ -238,8 +238,7 @@ class ForecastChartLabelTest : public ::testing::TestWithParam<LabelCase> {};
 // the chart, clear of it, within the chart's width.
 TEST_P(ForecastChartLabelTest, NamesStandApartInsideTheChart) {
   const LabelCase& c = GetParam();
-  ForecastExample e{c.name, "", std::to_string(c.values.size()), " 1", "0", c.values, {}};
-  const ForecastResult r = SolveForecast(ForecastExampleInput(e));
+  const ForecastResult r = forecast_check::SolvedSeries(c.values);
   ASSERT_FALSE(r.fault);
   core::Report screen;
   WriteForecastReport(r, screen);
