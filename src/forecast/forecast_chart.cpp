@@ -55,18 +55,6 @@ bool Overlap(const ChartFrame& a, const ChartFrame& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-bool Crosses(const ChartFrame& box, ChartPoint from, ChartPoint to) {
-  const auto part = ClipToFrame(box, from, to);
-  if (!part) return false;
-  const double dx = part->second.x - part->first.x, dy = part->second.y - part->first.y;
-  // A part along an edge or through a corner has no inside: its middle lies on the edge.
-  const ChartPoint mid = {(part->first.x + part->second.x) / 2,
-                          (part->first.y + part->second.y) / 2};
-  const bool inside =
-      mid.x > box.left && mid.x < box.right && mid.y > box.top && mid.y < box.bottom;
-  return inside && dx * dx + dy * dy > 1;
-}
-
 namespace {
 
 double PointToBox(const ChartFrame& box, ChartPoint p) {

@@ -52,10 +52,6 @@ ChartPoint HeldInFrame(const ChartFrame& frame, ChartPoint p);
 // True when the two boxes share more than an edge.
 bool Overlap(const ChartFrame& a, const ChartFrame& b);
 
-// True when the line (from, to) runs through the inside of `box` (meeting its edge only, or
-// a corner, does not count).
-bool Crosses(const ChartFrame& box, ChartPoint from, ChartPoint to);
-
 // The shortest distance between the line (from, to) and `box`: 0 when the line meets it.
 double DistanceToBox(const ChartFrame& box, ChartPoint from, ChartPoint to);
 

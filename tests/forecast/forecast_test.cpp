@@ -233,7 +233,7 @@ void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
 class ForecastChartLabelTest : public ::testing::TestWithParam<LabelCase> {};
 
 // Each fitted curve's name stands inside the chart, apart from every other name and both
-// axis names, and no line of the chart runs through it (its own curve may end at its
+// axis names, and no line of the chart meets it (its own curve may end at its
 // corner); a curve without a fit has no name; the note on the exponential curve stands above
 // the chart, clear of it, within the chart's width.
 TEST_P(ForecastChartLabelTest, NamesStandApartInsideTheChart) {
@@ -283,8 +283,8 @@ TEST_P(ForecastChartLabelTest, NamesStandApartInsideTheChart) {
       const bool endsAtCorner =
           (l.x2 == b.left && l.y2 == b.top) || (l.x1 == b.left && l.y1 == b.top);
       if (endsAtCorner) continue;
-      EXPECT_FALSE(Crosses(b, {l.x1, l.y1}, {l.x2, l.y2}))
-          << b.left << "," << b.top << " crossed by " << l.x1 << "," << l.y1 << " " << l.x2 << ","
+      EXPECT_GT(DistanceToBox(b, {l.x1, l.y1}, {l.x2, l.y2}), 0)
+          << b.left << "," << b.top << " met by " << l.x1 << "," << l.y1 << " " << l.x2 << ","
           << l.y2;
     }
     boxes.push_back(b);
