@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -45,6 +46,27 @@ inline std::string Said(const std::vector<std::string>& problems) {
 
 inline const char* const kCurveNames[forecast::kTrendModels] = {"一次曲线", "二次曲线", "三次曲线",
                                                                 "指数曲线"};
+
+// The edge tests' long series: y_i = f(i) for i = 1..n; a small irregular wiggle (0 to 2)
+// that keeps a series off any of the four curves; values as typed into a box or a cell (ten
+// significant digits).
+template <typename F>
+std::vector<double> Series(int n, F f) {
+  std::vector<double> values;
+  for (int i = 1; i <= n; ++i) values.push_back(f(i));
+  return values;
+}
+inline double Wiggle(int i) { return ((i * 37) % 11) / 5.0; }
+inline std::string Typed(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.10g", value);
+  return text;
+}
+inline std::vector<std::string> Typed(const std::vector<double>& values) {
+  std::vector<std::string> texts;
+  for (const double v : values) texts.push_back(Typed(v));
+  return texts;
+}
 
 // FORECAST0's fits of `values` typed as observations at equal intervals (no printer copy).
 inline forecast::ForecastResult SolvedSeries(const std::vector<std::string>& values) {
