@@ -13,7 +13,8 @@
 //   the column of a model without a fit (its word, such as "不可用", on every line) stands at
 //   one place on every line, whatever the widths of the numbers before it.
 // Each returns readable problems, empty when all is well; Said joins them for a failure's
-// message.
+// message. Series, Wiggle, Typed and SolvedSeries make the series the chart tests of both
+// programs feed them.
 #pragma once
 
 #include <algorithm>
