@@ -83,10 +83,11 @@ void PressGoldenStart(GoldenSession& session, const std::string& start, const st
 void PressGoldenDrop(GoldenSession& session, GoldenDrop drop, const std::string& start,
                      const std::string& end) {
   if (!DropGoldenEnd(session.state, drop)) {
-    session.note = GoldenDropRefusal(session.state);
+    // Before a demonstration, the boxes are checked as "开始" checks them (on a state of its
+    // own: a drop never starts one).
     GoldenState unstarted;
     const auto fault = session.state.started ? std::nullopt : StartGolden(start, end, unstarted);
-    if (fault) session.note = core::BoxFaultMessage(*fault);
+    session.note = fault ? core::BoxFaultMessage(*fault) : GoldenDropRefusal(session.state);
     return;
   }
   session.note.clear();

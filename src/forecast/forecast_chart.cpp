@@ -37,32 +37,22 @@ std::optional<std::pair<ChartPoint, ChartPoint>> ClipToFrame(const ChartFrame& f
                    ChartPoint{from.x + t1 * dx, from.y + t1 * dy}};
 }
 
-std::optional<std::pair<ChartPoint, ChartPoint>> DrawClippedLine(core::Report& out,
-                                                                 const ChartFrame& frame,
-                                                                 ChartPoint from, ChartPoint to,
-                                                                 core::Rgb rgb) {
+std::optional<ChartSegment> ClipToScreen(const ChartFrame& frame, ChartPoint from, ChartPoint to) {
   const auto part = ClipToFrame(frame, from, to);
   if (!part) return std::nullopt;
-  const ChartPoint a = {ScreenTwips(part->first.x), ScreenTwips(part->first.y)};
-  const ChartPoint b = {ScreenTwips(part->second.x), ScreenTwips(part->second.y)};
-  out.drawLine(a.x, a.y, b.x, b.y, rgb);
-  return std::pair{a, b};
+  return ChartSegment{{ScreenTwips(part->first.x), ScreenTwips(part->first.y)},
+                      {ScreenTwips(part->second.x), ScreenTwips(part->second.y)}};
+}
+
+void DrawClippedLine(core::Report& out, const ChartFrame& frame, ChartPoint from, ChartPoint to,
+                     core::Rgb rgb) {
+  if (const auto part = ClipToScreen(frame, from, to)) {
+    out.drawLine(part->from.x, part->from.y, part->to.x, part->to.y, rgb);
+  }
 }
 
 bool Overlap(const ChartFrame& a, const ChartFrame& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-bool Crosses(const ChartFrame& box, ChartPoint from, ChartPoint to) {
-  const auto part = ClipToFrame(box, from, to);
-  if (!part) return false;
-  const double dx = part->second.x - part->first.x, dy = part->second.y - part->first.y;
-  // A part along an edge or through a corner has no inside: its middle lies on the edge.
-  const ChartPoint mid = {(part->first.x + part->second.x) / 2,
-                          (part->first.y + part->second.y) / 2};
-  const bool inside =
-      mid.x > box.left && mid.x < box.right && mid.y > box.top && mid.y < box.bottom;
-  return inside && dx * dx + dy * dy > 1;
 }
 
 namespace {

@@ -24,6 +24,11 @@ struct ChartPoint {
   double x = 0, y = 0;
 };
 
+// A line of the chart, in twips.
+struct ChartSegment {
+  ChartPoint from, to;
+};
+
 // A coordinate as whole twips, halves to the even neighbour.
 double ScreenTwips(double value);
 
@@ -32,28 +37,20 @@ double ScreenTwips(double value);
 std::optional<std::pair<ChartPoint, ChartPoint>> ClipToFrame(const ChartFrame& frame,
                                                              ChartPoint from, ChartPoint to);
 
-// Draws the part of the line (x1, y1)-(x2, y2) inside `frame`, its ends in whole twips;
-// nothing for a line wholly outside or with a coordinate that is not finite. The part drawn,
-// when one was.
-std::optional<std::pair<ChartPoint, ChartPoint>> DrawClippedLine(core::Report& out,
-                                                                 const ChartFrame& frame,
-                                                                 ChartPoint from, ChartPoint to,
-                                                                 core::Rgb rgb);
+// The part of the line inside `frame` as the screen draws it: ClipToFrame's, its ends in whole
+// twips.
+std::optional<ChartSegment> ClipToScreen(const ChartFrame& frame, ChartPoint from, ChartPoint to);
+
+// Draws the part of the line inside `frame` (ClipToScreen); nothing for a line wholly outside
+// or with a coordinate that is not finite.
+void DrawClippedLine(core::Report& out, const ChartFrame& frame, ChartPoint from, ChartPoint to,
+                     core::Rgb rgb);
 
 // The point held inside `frame` and rounded to whole twips (a label's place).
 ChartPoint HeldInFrame(const ChartFrame& frame, ChartPoint p);
 
-// A line of the chart, in twips.
-struct ChartSegment {
-  ChartPoint from, to;
-};
-
 // True when the two boxes share more than an edge.
 bool Overlap(const ChartFrame& a, const ChartFrame& b);
-
-// True when the line (from, to) runs through the inside of `box` (meeting its edge only, or
-// a corner, does not count).
-bool Crosses(const ChartFrame& box, ChartPoint from, ChartPoint to);
 
 // The shortest distance between the line (from, to) and `box`: 0 when the line meets it.
 double DistanceToBox(const ChartFrame& box, ChartPoint from, ChartPoint to);

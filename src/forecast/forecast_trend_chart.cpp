@@ -70,11 +70,10 @@ DrawnCurve CurveOf(const TrendFit& fit, const TrendScale& scale, const ChartFram
   auto at = [&](int t) { return scale.at(t, TrendValue(fit, t)); };
   DrawnCurve curve;
   auto segment = [&](int t1, int t2) {
-    const auto part = ClipToFrame(frame, at(t1), at(t2));
+    const auto part = ClipToScreen(frame, at(t1), at(t2));
     if (!part) return;
-    curve.parts.push_back({{ScreenTwips(part->first.x), ScreenTwips(part->first.y)},
-                           {ScreenTwips(part->second.x), ScreenTwips(part->second.y)}});
-    curve.anchor = curve.parts.back().to;
+    curve.parts.push_back(*part);
+    curve.anchor = part->to;
   };
   if (fit.model == TrendModel::kLinear) {
     segment(1, last);
@@ -86,6 +85,43 @@ DrawnCurve CurveOf(const TrendFit& fit, const TrendScale& scale, const ChartFram
   const ChartPoint end = at(last);
   curve.atEnd = frame.contains(end.x, end.y);
   return curve;
+}
+
+struct AxisNames {
+  ChartPoint t, y;  // the top left of "t" and of " Y(t)"
+};
+
+// "t" above the t axis near its end and " Y(t)" at the top of the Y axis, or the nearest place
+// clear of the curves' parts and the observations (and of the t axis for " Y(t)"): "t" along
+// its axis, above it first; " Y(t)" right along the chart's top or down its axis.
+AxisNames PlaceAxisNames(const ForecastReportLayout& layout, const ChartSegment& tAxis,
+                         const std::vector<ChartSegment>& everyPart,
+                         const std::vector<ChartFrame>& circleBoxes) {
+  std::vector<ChartPoint> tPlaces, yPlaces;
+  const double axisY = tAxis.from.y;
+  const double above = axisY - kChartLabelHeight, below = axisY + kLabelGap / 2;
+  for (const double y : {above, below}) {
+    if (y < kChartTop || y + kChartLabelHeight > kForecastNameRoom.bottom) continue;
+    for (double x = 10500; x + kTNameWidth <= layout.timeAxisEnd; x += kChartColumnWidth) {
+      tPlaces.push_back({x, y});
+    }
+    for (double x = 10500 - kChartColumnWidth; x >= 7000; x -= kChartColumnWidth) {
+      tPlaces.push_back({x, y});
+    }
+  }
+  for (double x = kChartLeft; x <= 4000; x += kChartColumnWidth) yPlaces.push_back({x, 4600});
+  for (double y = 4600 + 150; y + kChartLabelHeight <= kChartFoot; y += 150) {
+    yPlaces.push_back({kChartLeft, y});
+  }
+  std::stable_sort(yPlaces.begin(), yPlaces.end(), [](ChartPoint a, ChartPoint b) {
+    return std::hypot(a.x - kChartLeft, a.y - 4600) < std::hypot(b.x - kChartLeft, b.y - 4600);
+  });
+  std::vector<ChartSegment> yLines = everyPart;
+  yLines.push_back(tAxis);
+  return {
+      FirstClearPlace(tPlaces, kTNameWidth, kChartLabelHeight, everyPart, circleBoxes,
+                      kLabelGap / 2),
+      FirstClearPlace(yPlaces, kYNameWidth, kChartLabelHeight, yLines, circleBoxes, kLabelGap / 2)};
 }
 
 }  // namespace
@@ -123,40 +159,14 @@ void WriteTrendChart(const ForecastResult& r, const ForecastReportLayout& layout
     names.push_back(kNames[m]);
   }
 
-  // "t" above the t axis near its end and " Y(t)" at the top of the Y axis, or the nearest
-  // place clear of the curves and the observations (and of the t axis for " Y(t)"): "t" along
-  // its axis, above it first; " Y(t)" right along the chart's top or down its axis.
-  std::vector<ChartPoint> tPlaces, yPlaces;
-  const double above = axisY - kChartLabelHeight, below = axisY + kLabelGap / 2;
-  for (const double y : {above, below}) {
-    if (y < kChartTop || y + kChartLabelHeight > kForecastNameRoom.bottom) continue;
-    for (double x = 10500; x + kTNameWidth <= layout.timeAxisEnd; x += kChartColumnWidth) {
-      tPlaces.push_back({x, y});
-    }
-    for (double x = 10500 - kChartColumnWidth; x >= 7000; x -= kChartColumnWidth) {
-      tPlaces.push_back({x, y});
-    }
-  }
-  for (double x = kChartLeft; x <= 4000; x += kChartColumnWidth) yPlaces.push_back({x, 4600});
-  for (double y = 4600 + 150; y + kChartLabelHeight <= kChartFoot; y += 150) {
-    yPlaces.push_back({kChartLeft, y});
-  }
-  std::stable_sort(yPlaces.begin(), yPlaces.end(), [](ChartPoint a, ChartPoint b) {
-    return std::hypot(a.x - kChartLeft, a.y - 4600) < std::hypot(b.x - kChartLeft, b.y - 4600);
-  });
-  const ChartPoint tName = FirstClearPlace(tPlaces, kTNameWidth, kChartLabelHeight, everyPart,
-                                           circleBoxes, kLabelGap / 2);
-  std::vector<ChartSegment> yLines = everyPart;
-  yLines.push_back(tAxis);
-  const ChartPoint yName =
-      FirstClearPlace(yPlaces, kYNameWidth, kChartLabelHeight, yLines, circleBoxes, kLabelGap / 2);
+  const AxisNames axisNames = PlaceAxisNames(layout, tAxis, everyPart, circleBoxes);
 
   const core::Rgb ink = core::kBlack;
   out.drawLine(tAxis.from.x, tAxis.from.y, tAxis.to.x, tAxis.to.y, ink)
       .drawLine(yAxis.from.x, yAxis.from.y, yAxis.to.x, yAxis.to.y, ink);
-  MoveTo(out, tName);
+  MoveTo(out, axisNames.t);
   out.line("t");
-  MoveTo(out, yName);
+  MoveTo(out, axisNames.y);
   out.line(" Y(t)");
   for (const ChartLine& mark : layout.marks) {
     out.drawLine(mark.x1 + shift, mark.y1, mark.x2 + shift, mark.y2, ink);
@@ -171,7 +181,7 @@ void WriteTrendChart(const ForecastResult& r, const ForecastReportLayout& layout
   placing.frame = frame;
   placing.width = kChartLabelWidth;
   placing.height = kChartLabelHeight;
-  placing.taken = {BoxAt(yName, kYNameWidth), BoxAt(tName, kTNameWidth)};
+  placing.taken = {BoxAt(axisNames.y, kYNameWidth), BoxAt(axisNames.t, kTNameWidth)};
   placing.taken.insert(placing.taken.end(), circleBoxes.begin(), circleBoxes.end());
   placing.fixed = {tAxis, yAxis};
   const std::vector<PlacedName> places = PlaceNames(placing, curves);

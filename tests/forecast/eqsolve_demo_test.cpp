@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/report.h"
 #include "forecast/eqsolve_demo_results.h"
 #include "forecast/eqsolve_golden.h"
+#include "forecast/eqsolve_golden_cases.h"
 #include "forecast/eqsolve_quadratic.h"
 #include "forecast/eqsolve_report.h"
 #include "support/slot_test_support.h"
@@ -111,34 +111,31 @@ TEST(GoldenSection, RefusedIntervalsLeaveTheStateAlone) {
   GoldenState s;
   ASSERT_FALSE(StartGolden("0", "3", s).has_value());
   const GoldenState before = s;
-  for (const auto& [a, b, message] : std::vector<std::tuple<std::string, std::string, std::string>>{
-           {"3", "3", "区间终点必须大于区间起点（输入的是“3”）"},
-           {"3", "0", "区间终点必须大于区间起点（输入的是“0”）"},
-           {"", "-1", "区间终点必须大于区间起点（输入的是“-1”）"},  // a blank start reads 0
-           // Shorter than 1E-30: no single-precision scale would draw it.
-           {"0", "1E-45",
-            "区间终点与区间起点之间必须不小于 1E-30，否则无法按比例画出（输入的是“1E-45”）"},
-           {"0", "1E-31",
-            "区间终点与区间起点之间必须不小于 1E-30，否则无法按比例画出（输入的是“1E-31”）"},
-           {"x", "3", "区间起点必须是 -1E15 到 1E15 之间的数（输入的是“x”）"},
-           {"0", "3q", "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“3q”）"},
-           {"0", "2E15", "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“2E15”）"}}) {
-    const auto fault = StartGolden(a, b, s);
-    ASSERT_TRUE(fault.has_value()) << a << " " << b;
-    EXPECT_EQ(core::BoxFaultMessage(*fault), message);
+  for (const forecast_cases::RefusedInterval& c : forecast_cases::RefusedIntervals()) {
+    SCOPED_TRACE(c.name);
+    const auto fault = StartGolden(c.start, c.end, s);
+    ASSERT_TRUE(fault.has_value());
+    EXPECT_EQ(core::BoxFaultMessage(*fault), c.said);
     EXPECT_EQ(s.k, before.k);
     EXPECT_EQ(s.a, before.a);
   }
 }
 
-// The golden-section page's presses box holds only S, L, R and blanks; anything else is named
-// by what it is, never by its place in the page file.
-TEST(GoldenSection, APressThatIsNoButtonIsRefused) {
+// The golden-section page for the interval's boxes and a row of presses, as a page file
+// holds them.
+core::ResultsOutput GoldenPageOf(const std::string& start, const std::string& end,
+                                 const std::string& presses) {
   slot_test::SlotFolder folder;
   const core::SlotFile file = folder.Write(
       "boxes.dat",
-      {{1, core::Record{" ", " ", " ", " ", " "}}, {2, core::Record{"0", "3", "LX", "", ""}}});
-  const core::ResultsOutput output = EqsolveDemoPages()[1].compute(file);
+      {{1, core::Record{" ", " ", " ", " ", " "}}, {2, core::Record{start, end, presses, "", ""}}});
+  return EqsolveDemoPages()[1].compute(file);
+}
+
+// The golden-section page's presses box holds only S, L, R and blanks; anything else is named
+// by what it is, never by its place in the page file.
+TEST(GoldenSection, APressThatIsNoButtonIsRefused) {
+  const core::ResultsOutput output = GoldenPageOf("0", "3", "LX");
   EXPECT_EQ(
       slot_test::RedLines(output.screen),
       std::vector<std::string>{"按键只能是 S(开始)、L(去掉左端点)、R(去掉右端点)（输入的是“LX”）"});
@@ -193,19 +190,15 @@ TEST(GoldenSection, StartingAgainDrawsAfresh) {
 // refused box with its range, as "开始" says it, or, on a good interval, that "开始" comes first;
 // on the page's presses as on the screen.
 TEST(GoldenSection, ADropBeforeAStartSaysWhy) {
-  for (const auto& [a, b, said] : std::vector<std::tuple<std::string, std::string, std::string>>{
-           {"12abc", "3", "区间起点必须是 -1E15 到 1E15 之间的数（输入的是“12abc”）"},
-           {"1E300", "3", "区间起点必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）"},
-           {"1.5E15", "3", "区间起点必须是 -1E15 到 1E15 之间的数（输入的是“1.5E15”）"},
-           {"0", "12abc", "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“12abc”）"},
-           {"0", "1E300", "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）"},
-           {"0", "1.5E15", "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“1.5E15”）"},
-           {"3", "3", "区间终点必须大于区间起点（输入的是“3”）"},
-           {"0", "3", "请先输入区间，点击“开始”。"}}) {
+  std::vector<forecast_cases::RefusedInterval> cases = forecast_cases::RefusedIntervals();
+  cases.push_back({"a good interval", "0", "3", "请先输入区间，点击“开始”。"});
+  for (const auto& [name, a, b, saidText] : cases) {
+    SCOPED_TRACE(name);
+    const std::string said = saidText;
     GoldenSession pressed;
     for (const GoldenDrop drop : {GoldenDrop::kLeft, GoldenDrop::kRight}) {
       PressGoldenDrop(pressed, drop, a, b);
-      EXPECT_EQ(pressed.note, said) << a << " " << b;
+      EXPECT_EQ(pressed.note, said);
     }
     EXPECT_FALSE(pressed.state.started);
     EXPECT_TRUE(core::ReportToText(pressed.drawing).empty());
@@ -215,13 +208,9 @@ TEST(GoldenSection, ADropBeforeAStartSaysWhy) {
     GoldenSession started;
     PressGoldenStart(started, a, b);
     PressGoldenDrop(started, GoldenDrop::kLeft, a, b);
-    EXPECT_EQ(started.note, refused ? said : "") << a << " " << b;
+    EXPECT_EQ(started.note, refused ? said : "");
     EXPECT_EQ(started.state.k, refused ? 0 : 2);
-    slot_test::SlotFolder folder;
-    const core::SlotFile file = folder.Write(
-        "boxes.dat",
-        {{1, core::Record{" ", " ", " ", " ", " "}}, {2, core::Record{a, b, "R", "", ""}}});
-    const core::ResultsOutput page = EqsolveDemoPages()[1].compute(file);
+    const core::ResultsOutput page = GoldenPageOf(a, b, "R");
     ASSERT_FALSE(page.boxes.empty());
     EXPECT_EQ(page.boxes.back(),
               (std::pair<std::string, std::string>{kNoteName, refused ? said : ""}));

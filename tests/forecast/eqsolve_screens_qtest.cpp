@@ -15,6 +15,7 @@
 #include "core/slot_file.h"
 #include "forecast/eqsolve/eqsolve_screens.h"
 #include "forecast/eqsolve_examples.h"
+#include "forecast/eqsolve_golden_cases.h"
 #include "forecast/eqsolve_results.h"
 #include "platform/form_scale.h"
 #include "platform/report_canvas.h"
@@ -37,6 +38,16 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
   }
   static QString Note(QWidget* screen, const QString& name) {
     return screen->findChild<QLabel*>(name)->text();
+  }
+  // The golden-section screen's drawing of its rows.
+  static platform::ReportCanvas* GoldenCanvas(QWidget* golden) {
+    return golden->findChild<platform::ReportView*>(ui::kGoldenDrawing)->canvas();
+  }
+  // The interval typed into the golden-section screen's boxes, then "开始".
+  static void TypeIntervalAndStart(QWidget* golden, const QString& start, const QString& end) {
+    Type(Box(golden, ui::kStartBox), start);
+    Type(Box(golden, ui::kEndBox), end);
+    Click(golden, ui::kStartButton);
   }
 
   inline static const QString kBoxesFile = QStringLiteral("boxes.dat");
@@ -251,8 +262,7 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(Box(g, ui::kT2Box)->text(), QStringLiteral(" 1.854"));
     QVERIFY(dropLeft->isEnabled());
     Click(g, ui::kDropLeftButton);
-    const QString drawing =
-        g->findChild<platform::ReportView*>(ui::kGoldenDrawing)->canvas()->text();
+    const QString drawing = GoldenCanvas(g)->text();
     QVERIFY2(drawing.contains(QStringLiteral("操作提示")), qPrintable(drawing));
     QVERIFY(drawing.contains(QStringLiteral("@line 3919.6181640625 3900 10099 3900")));
     QCOMPARE(Box(g, ui::kT1Box)->text(), QStringLiteral(" 1.854228"));  // 1.146 + 1.854 x 0.382
@@ -263,8 +273,7 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     storeBoxes({"0", "3", "L" + std::string(9, 'R'), "", ""});
     core::ResultsOutput page;
     expectScreenShowsPage(g, forecast::EqsolvePages(), "Form2", kBoxesFile, &page);
-    QCOMPARE(g->findChild<platform::ReportView*>(ui::kGoldenDrawing)->canvas()->text(),
-             QString::fromStdString(core::ReportToText(page.screen)));
+    QCOMPARE(GoldenCanvas(g)->text(), QString::fromStdString(core::ReportToText(page.screen)));
     Click(g, ui::kGoldenBackButton);
     QVERIFY(program_->screen(ui::kMainScreen)->isVisible());
   }
@@ -294,9 +303,7 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QFETCH(QString, presses);
     shell::ShellScreen* g = fromMain(ui::kGoldenButton, ui::kGoldenScreen);
     QVERIFY(g && g->isVisible());
-    Type(Box(g, ui::kStartBox), start);
-    Type(Box(g, ui::kEndBox), end);
-    Click(g, ui::kStartButton);
+    TypeIntervalAndStart(g, start, end);
     QCOMPARE(Note(g, ui::kGoldenNote), QString());
     for (const QChar press : presses) {
       const bool left = press == QLatin1Char('L') ||
@@ -305,8 +312,7 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
       Click(g, left ? ui::kDropLeftButton : ui::kDropRightButton);
     }
     QCOMPARE(Note(g, ui::kGoldenNote), QString());  // every press drew its row
-    platform::ReportCanvas* canvas =
-        g->findChild<platform::ReportView*>(ui::kGoldenDrawing)->canvas();
+    platform::ReportCanvas* canvas = GoldenCanvas(g);
     for (const std::optional<QSize> screen :
          {std::optional<QSize>(), std::optional<QSize>(QSize(1280, 800)),
           std::optional<QSize>(QSize(1024, 768))}) {
@@ -359,31 +365,10 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<QString>("said");
-    QTest::newRow("start letters") << "12abc"
-                                   << "3"
-                                   << "区间起点必须是 -1E15 到 1E15 之间的数（输入的是“12abc”）";
-    QTest::newRow("start beyond any box")
-        << "1E300"
-        << "3"
-        << "区间起点必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）";
-    QTest::newRow("start beyond its range")
-        << "1.5E15"
-        << "3"
-        << "区间起点必须是 -1E15 到 1E15 之间的数（输入的是“1.5E15”）";
-    QTest::newRow("end letters") << "0"
-                                 << "12abc"
-                                 << "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“12abc”）";
-    QTest::newRow("end beyond any box")
-        << "0"
-        << "1E300"
-        << "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）";
-    QTest::newRow("end beyond its range")
-        << "0"
-        << "1.5E15"
-        << "区间终点必须是 -1E15 到 1E15 之间的数（输入的是“1.5E15”）";
-    QTest::newRow("end below start") << "3"
-                                     << "1"
-                                     << "区间终点必须大于区间起点（输入的是“1”）";
+    for (const forecast_cases::RefusedInterval& c : forecast_cases::RefusedIntervals()) {
+      QTest::newRow(c.name) << QString::fromUtf8(c.start) << QString::fromUtf8(c.end)
+                            << QString::fromUtf8(c.said);
+    }
   }
   void goldenDropsSayWhyTheyCannotAct() {
     QFETCH(QString, start);
@@ -397,9 +382,7 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     // Nothing started yet: the boxes hold a good interval.
     Click(g, ui::kDropLeftButton);
     QCOMPARE(Note(g, ui::kGoldenNote), QStringLiteral("请先输入区间，点击“开始”。"));
-    Type(Box(g, ui::kStartBox), start);
-    Type(Box(g, ui::kEndBox), end);
-    Click(g, ui::kStartButton);
+    TypeIntervalAndStart(g, start, end);
     QCOMPARE(Note(g, ui::kGoldenNote), said);
     for (const QString& drop : {ui::kDropLeftButton, ui::kDropRightButton}) {
       Click(g, drop);
@@ -420,12 +403,12 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     Click(g, ui::kStartButton);
     for (int row = 2; row <= forecast::kGoldenVisibleRows; ++row) Click(g, ui::kDropLeftButton);
     QCOMPARE(Note(g, ui::kGoldenNote), QString());
-    const QString drawn = g->findChild<platform::ReportView*>(ui::kGoldenDrawing)->canvas()->text();
+    const QString drawn = GoldenCanvas(g)->text();
     Click(g, ui::kDropRightButton);
     QVERIFY(g->findChild<QPushButton*>(ui::kDropRightButton)->isEnabled());
     QCOMPARE(Note(g, ui::kGoldenNote),
              QStringLiteral("已画到第11行，屏幕上没有地方了；请点击“开始”重新演示。"));
-    QCOMPARE(g->findChild<platform::ReportView*>(ui::kGoldenDrawing)->canvas()->text(), drawn);
+    QCOMPARE(GoldenCanvas(g)->text(), drawn);
     Click(g, ui::kStartButton);
     QCOMPARE(Note(g, ui::kGoldenNote), QString());
   }

@@ -12,11 +12,14 @@
 // - ColumnProblems: in the table of parameters and deviations and in the table of forecasts,
 //   the column of a model without a fit (its word, such as "不可用", on every line) stands at
 //   one place on every line, whatever the widths of the numbers before it.
-// Each returns readable problems, empty when all is well.
+// Each returns readable problems, empty when all is well; Said joins them for a failure's
+// message. Series, Wiggle, Typed and SolvedSeries make the series the chart tests of both
+// programs feed them.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -25,6 +28,7 @@
 
 #include "core/report.h"
 #include "forecast/forecast_chart.h"
+#include "forecast/forecast_examples.h"
 #include "forecast/forecast_method.h"
 #include "forecast/forecast_report.h"
 #include "forecast/forecast_types.h"
@@ -34,8 +38,43 @@ namespace forecast_check {
 using forecast::ChartFrame;
 using forecast::ChartPoint;
 
+// The problems one to a line.
+inline std::string Said(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const std::string& p : problems) text += p + "\n";
+  return text;
+}
+
 inline const char* const kCurveNames[forecast::kTrendModels] = {"一次曲线", "二次曲线", "三次曲线",
                                                                 "指数曲线"};
+
+// The edge tests' long series: y_i = f(i) for i = 1..n; a small irregular wiggle (0 to 2)
+// that keeps a series off any of the four curves; values as typed into a box or a cell (ten
+// significant digits).
+template <typename F>
+std::vector<double> Series(int n, F f) {
+  std::vector<double> values;
+  for (int i = 1; i <= n; ++i) values.push_back(f(i));
+  return values;
+}
+inline double Wiggle(int i) { return ((i * 37) % 11) / 5.0; }
+inline std::string Typed(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.10g", value);
+  return text;
+}
+inline std::vector<std::string> Typed(const std::vector<double>& values) {
+  std::vector<std::string> texts;
+  for (const double v : values) texts.push_back(Typed(v));
+  return texts;
+}
+
+// FORECAST0's fits of `values` typed as observations at equal intervals (no printer copy).
+inline forecast::ForecastResult SolvedSeries(const std::vector<std::string>& values) {
+  const forecast::ForecastExample typed{"",     "", std::to_string(values.size()), " 1", "0",
+                                        values, {}};
+  return forecast::SolveForecast(forecast::ForecastExampleInput(typed));
+}
 
 // A text of the report with the box it covers on the screen's 12-point cell model: top left
 // where the report last moved to, one line high, kChartColumnWidth a column (CJK characters
@@ -165,6 +204,11 @@ inline double LineDistance(const ChartFrame& box, const core::op::Line& l) {
   return forecast::DistanceToBox(box, {l.x1, l.y1}, {l.x2, l.y2});
 }
 
+// Whether `leader` starts at an end of the line `l` (a leader starts at its curve's end).
+inline bool StartsAtAnEndOf(const core::op::Line& leader, const core::op::Line& l) {
+  return (l.x1 == leader.x1 && l.y1 == leader.y1) || (l.x2 == leader.x1 && l.y2 == leader.y1);
+}
+
 // Whether the drawn line lies on model `fit`'s curve through t = 1..n+4 (within `tolerance`
 // twips of the curve's polyline at both ends).
 inline bool OnCurve(const core::op::Line& l, const forecast::TrendFit& fit, int n, const Scale& s,
@@ -221,9 +265,8 @@ inline std::vector<std::string> ChartProblems(const core::Report& report,
     }
   }
   for (const core::op::Line& leader : c.leaders) {
-    const bool fromAnEnd = std::any_of(c.curves.begin(), c.curves.end(), [&](const auto& l) {
-      return (l.x1 == leader.x1 && l.y1 == leader.y1) || (l.x2 == leader.x1 && l.y2 == leader.y1);
-    });
+    const bool fromAnEnd = std::any_of(c.curves.begin(), c.curves.end(),
+                                       [&](const auto& l) { return StartsAtAnEndOf(leader, l); });
     if (!fromAnEnd) problems.push_back("leader " + Where(leader) + " starts on no curve");
   }
   // The axes' names, each once, clear of the curves, the leaders and the observations.
@@ -285,9 +328,8 @@ inline std::vector<std::string> NameProblems(const core::Report& report,
   // A leader belongs to the curves it starts on.
   for (const core::op::Line& leader : c.leaders) {
     for (int m = 0; m < forecast::kTrendModels; ++m) {
-      const bool starts = std::any_of(own[m].begin(), own[m].end(), [&](const auto& l) {
-        return (l.x1 == leader.x1 && l.y1 == leader.y1) || (l.x2 == leader.x1 && l.y2 == leader.y1);
-      });
+      const bool starts = std::any_of(own[m].begin(), own[m].end(),
+                                      [&](const auto& l) { return StartsAtAnEndOf(leader, l); });
       if (starts) own[m].push_back(leader);
     }
   }

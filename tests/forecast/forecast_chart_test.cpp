@@ -25,20 +25,10 @@ struct SeriesCase {
 
 void PrintTo(const SeriesCase& c, std::ostream* os) { *os << c.name; }
 
-// y_i = f(i) for i = 1..n, as typed.
-template <typename F>
-std::vector<std::string> Series(int n, F f) {
-  std::vector<std::string> values;
-  for (int i = 1; i <= n; ++i) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.10g", f(i));
-    values.push_back(text);
-  }
-  return values;
-}
-
 std::vector<SeriesCase> Cases() {
-  const auto wiggle = [](int i) { return ((i * 37) % 11) / 5.0; };
+  using forecast_check::Series;
+  using forecast_check::Typed;
+  using forecast_check::Wiggle;
   return {
       {"two_below_one_above", {"-5", "-3", "15.8"}},
       {"two_below_zero", {"-5", "-3"}},
@@ -47,13 +37,14 @@ std::vector<SeriesCase> Cases() {
       {"about_zero", {"-4", "-1", "2", "-3", "1", "5", "-2"}},
       {"steep_cubic", ForecastExampleNamed("steep_cubic").values},
       {"fifty_falling_through_zero",
-       Series(50, [&](int i) { return 60 - 2.5 * i + 0.01 * i * i + wiggle(i); })},
-      {"fifty_below_zero", Series(50, [&](int i) { return -1000 - 20.0 * i + wiggle(i); })},
+       Typed(Series(50, [](int i) { return 60 - 2.5 * i + 0.01 * i * i + Wiggle(i); }))},
+      {"fifty_below_zero", Typed(Series(50, [](int i) { return -1000 - 20.0 * i + Wiggle(i); }))},
       {"fifty_rising_then_falling",
-       Series(50, [&](int i) { return 0.04 * i * i * i - 3.0 * i * i + 40 * i + wiggle(i); })},
-      {"fifty_at_the_limits", Series(50, [](int i) { return i % 2 ? 1e15 : -1e15; })},
-      {"fifty_up_to_the_limit", Series(50, [](int i) { return 2e13 * i; })},
-      {"fifty_down_to_the_limit", Series(50, [](int i) { return -2e13 * i; })},
+       Typed(
+           Series(50, [](int i) { return 0.04 * i * i * i - 3.0 * i * i + 40 * i + Wiggle(i); }))},
+      {"fifty_at_the_limits", Typed(Series(50, [](int i) { return i % 2 ? 1e15 : -1e15; }))},
+      {"fifty_up_to_the_limit", Typed(Series(50, [](int i) { return 2e13 * i; }))},
+      {"fifty_down_to_the_limit", Typed(Series(50, [](int i) { return -2e13 * i; }))},
   };
 }
 
@@ -89,9 +80,7 @@ TEST(ChartGeometry, DistanceOfALineFromABox) {
 class ForecastChartEdgeTest : public ::testing::TestWithParam<SeriesCase> {
  protected:
   void SetUp() override {
-    const SeriesCase& c = GetParam();
-    ForecastExample e{c.name, "", std::to_string(c.values.size()), " 1", "0", c.values, {}};
-    result_ = SolveForecast(ForecastExampleInput(e));
+    result_ = forecast_check::SolvedSeries(GetParam().values);
     ASSERT_FALSE(result_.fault);
     WriteForecastReport(result_, screen_);
   }
@@ -99,25 +88,19 @@ class ForecastChartEdgeTest : public ::testing::TestWithParam<SeriesCase> {
   core::Report screen_;
 };
 
-std::string Joined(const std::vector<std::string>& problems) {
-  std::string text;
-  for (const std::string& p : problems) text += p + "\n";
-  return text;
-}
-
 TEST_P(ForecastChartEdgeTest, EveryPointStandsInsideTheFrame) {
   const auto problems = forecast_check::ChartProblems(screen_, result_, {});
-  EXPECT_TRUE(problems.empty()) << Joined(problems);
+  EXPECT_TRUE(problems.empty()) << forecast_check::Said(problems);
 }
 
 TEST_P(ForecastChartEdgeTest, EachNameStandsBesideItsOwnCurve) {
   const auto problems = forecast_check::NameProblems(screen_, result_, {});
-  EXPECT_TRUE(problems.empty()) << Joined(problems);
+  EXPECT_TRUE(problems.empty()) << forecast_check::Said(problems);
 }
 
 TEST_P(ForecastChartEdgeTest, TheTablesKeepTheirColumns) {
   const auto problems = forecast_check::ColumnProblems(core::ReportToText(screen_));
-  EXPECT_TRUE(problems.empty()) << Joined(problems);
+  EXPECT_TRUE(problems.empty()) << forecast_check::Said(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, ForecastChartEdgeTest, ::testing::ValuesIn(Cases()),

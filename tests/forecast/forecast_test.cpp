@@ -233,17 +233,16 @@ void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
 class ForecastChartLabelTest : public ::testing::TestWithParam<LabelCase> {};
 
 // Each fitted curve's name stands inside the chart, apart from every other name and both
-// axis names, and no line of the chart runs through it (its own curve may end at its
+// axis names, and no line of the chart meets it (its own curve may end at its
 // corner); a curve without a fit has no name; the note on the exponential curve stands above
 // the chart, clear of it, within the chart's width.
 TEST_P(ForecastChartLabelTest, NamesStandApartInsideTheChart) {
   const LabelCase& c = GetParam();
-  ForecastExample e{c.name, "", std::to_string(c.values.size()), " 1", "0", c.values, {}};
-  const ForecastResult r = SolveForecast(ForecastExampleInput(e));
+  const ForecastResult r = forecast_check::SolvedSeries(c.values);
   ASSERT_FALSE(r.fault);
   core::Report screen;
   WriteForecastReport(r, screen);
-  const char* const names[kTrendModels] = {"一次曲线", "二次曲线", "三次曲线", "指数曲线"};
+  const auto& names = forecast_check::kCurveNames;
   std::vector<std::string> expected, drawn;
   for (int m = 0; m < kTrendModels; ++m) {
     if (r.fits[m].fitted()) expected.push_back(names[m]);
@@ -284,8 +283,8 @@ TEST_P(ForecastChartLabelTest, NamesStandApartInsideTheChart) {
       const bool endsAtCorner =
           (l.x2 == b.left && l.y2 == b.top) || (l.x1 == b.left && l.y1 == b.top);
       if (endsAtCorner) continue;
-      EXPECT_FALSE(Crosses(b, {l.x1, l.y1}, {l.x2, l.y2}))
-          << b.left << "," << b.top << " crossed by " << l.x1 << "," << l.y1 << " " << l.x2 << ","
+      EXPECT_GT(DistanceToBox(b, {l.x1, l.y1}, {l.x2, l.y2}), 0)
+          << b.left << "," << b.top << " met by " << l.x1 << "," << l.y1 << " " << l.x2 << ","
           << l.y2;
     }
     boxes.push_back(b);

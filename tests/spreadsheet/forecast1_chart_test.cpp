@@ -4,7 +4,6 @@
 // own curve, and the columns of the tables keep their places (forecast_chart_check.h).
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,36 +27,28 @@ void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
 std::string SheetOf(const std::vector<double>& values) {
   std::string text = "A2: " + std::to_string(values.size()) + "\n";
   for (size_t i = 0; i < values.size(); ++i) {
-    char value[40];
-    std::snprintf(value, sizeof value, "%.10g", values[i]);
     if (i % 10 == 0) {
       text += (i ? "\n" : "") + std::string("A") + std::to_string(3 + i / 10) + ": ";
     } else {
       text += " | ";
     }
-    text += value;
+    text += forecast_check::Typed(values[i]);
   }
   return text + "\n";
 }
 
-template <typename F>
-std::vector<double> Series(int n, F f) {
-  std::vector<double> values;
-  for (int i = 1; i <= n; ++i) values.push_back(f(i));
-  return values;
-}
-
 std::vector<SheetCase> Cases() {
-  const auto wiggle = [](int i) { return ((i * 37) % 11) / 5.0; };
+  using forecast_check::Series;
+  using forecast_check::Wiggle;
   return {
       {"two_below_one_above", {-5, -3, 15.8}},
       {"falling", {40, 31, 25, 20, 18, 17, 9}},
       {"ninety_falling_quadratic", Series(90, [](int i) { return 300 - 3.4 * i - 0.02 * i * i; })},
       {"ninety_falling_through_zero",
-       Series(90, [&](int i) { return 100 - 2.5 * i + 0.004 * i * i + wiggle(i); })},
-      {"ninety_below_zero", Series(90, [&](int i) { return -5 - 0.3 * i + wiggle(i); })},
+       Series(90, [](int i) { return 100 - 2.5 * i + 0.004 * i * i + Wiggle(i); })},
+      {"ninety_below_zero", Series(90, [](int i) { return -5 - 0.3 * i + Wiggle(i); })},
       {"ninety_rising_then_falling",
-       Series(90, [&](int i) { return 0.004 * i * i * i - 0.6 * i * i + 20 * i + wiggle(i); })},
+       Series(90, [](int i) { return 0.004 * i * i * i - 0.6 * i * i + 20 * i + Wiggle(i); })},
       {"ninety_at_the_limits", Series(90, [](int i) { return i % 3 ? 1e15 : -1e15; })},
       {"ninety_up_to_the_limit", Series(90, [](int i) { return 1e13 * i; })},
   };
@@ -77,25 +68,19 @@ class Forecast1ChartEdgeTest : public ::testing::TestWithParam<SheetCase> {
   core::Report screen_;
 };
 
-std::string Joined(const std::vector<std::string>& problems) {
-  std::string text;
-  for (const std::string& p : problems) text += p + "\n";
-  return text;
-}
-
 TEST_P(Forecast1ChartEdgeTest, EveryPointStandsInsideTheFrame) {
   const auto problems = forecast_check::ChartProblems(screen_, result_, Forecast1Layout());
-  EXPECT_TRUE(problems.empty()) << Joined(problems);
+  EXPECT_TRUE(problems.empty()) << forecast_check::Said(problems);
 }
 
 TEST_P(Forecast1ChartEdgeTest, EachNameStandsBesideItsOwnCurve) {
   const auto problems = forecast_check::NameProblems(screen_, result_, Forecast1Layout());
-  EXPECT_TRUE(problems.empty()) << Joined(problems);
+  EXPECT_TRUE(problems.empty()) << forecast_check::Said(problems);
 }
 
 TEST_P(Forecast1ChartEdgeTest, TheTablesKeepTheirColumns) {
   const auto problems = forecast_check::ColumnProblems(core::ReportToText(screen_));
-  EXPECT_TRUE(problems.empty()) << Joined(problems);
+  EXPECT_TRUE(problems.empty()) << forecast_check::Said(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, Forecast1ChartEdgeTest, ::testing::ValuesIn(Cases()),
