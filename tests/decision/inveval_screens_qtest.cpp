@@ -17,6 +17,7 @@
 #include "decision/inveval/inveval_screens.h"
 #include "decision/inveval_examples.h"
 #include "decision/inveval_results.h"
+#include "platform/colors.h"
 #include "platform/drawn_picture.h"
 #include "platform/fonts.h"
 #include "platform/report_canvas.h"
@@ -25,7 +26,6 @@
 #include "support/limit_walk.h"
 #include "support/picture_check.h"
 #include "support/qtest_registry.h"
-#include "support/screen_reading_check.h"
 #include "support/screens_test_support.h"
 
 using namespace screenstest;
@@ -290,8 +290,8 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
                  qPrintable(at + QStringLiteral(" runs into the bar or figure %1").arg(j)));
       }
     }
-    QVERIFY(readingtest::Contrast(ui::kRatioFigureInk, platform::kPicturePaper) >=
-            readingtest::kMinContrast);
+    QVERIFY(platform::ContrastRatio(ui::kRatioFigureInk, platform::kPicturePaper) >=
+            platform::kTextContrast);
     const QStringList problems = picturetest::ProblemsOnScreens(
         *program_, ui::kMainScreen, [](platform::Form* main) -> QStringList {
           const auto* label = main->findChild<QLabel*>(ui::kRatioProgramPicture);
