@@ -27,6 +27,11 @@ QColor FromLinearRgb(const std::array<double, 3>& rgb) {
                           static_cast<float>(channel(rgb[2])));
 }
 
+QColor ScaledInLinearLight(const QColor& colour, double k) {
+  const std::array<double, 3> rgb = LinearRgb(colour);
+  return FromLinearRgb({rgb[0] * k, rgb[1] * k, rgb[2] * k});
+}
+
 double RelativeLuminance(const QColor& colour) {
   const std::array<double, 3> rgb = LinearRgb(colour);
   return 0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2];
@@ -51,13 +56,12 @@ QColor ReadableInk(const QColor& ink, const QColor& back, double least) {
   static const double kReadableShade =
       RelativeLuminance(ReadableRed()) / RelativeLuminance(QColor(Qt::red));
   double k = std::min(kReadableShade, most / inkLight);
-  const std::array<double, 3> rgb = LinearRgb(ink);
-  QColor shade = FromLinearRgb({rgb[0] * k, rgb[1] * k, rgb[2] * k});
+  QColor shade = ScaledInLinearLight(ink, k);
   // Channels are rounded to whole steps: a shade that rounds up past the contrast goes on
   // down a little.
   while (ContrastRatio(shade, back) < least && k > 1e-3) {
     k *= 0.97;
-    shade = FromLinearRgb({rgb[0] * k, rgb[1] * k, rgb[2] * k});
+    shade = ScaledInLinearLight(ink, k);
   }
   return ContrastRatio(shade, back) >= least ? shade : QColor(Qt::black);
 }

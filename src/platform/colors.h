@@ -33,6 +33,8 @@ inline constexpr uint32_t kReadableMagentaBgr = 0xA000A0;
 // A colour's channels in linear light (0 .. 1), and a colour from such channels (clamped).
 std::array<double, 3> LinearRgb(const QColor& colour);
 QColor FromLinearRgb(const std::array<double, 3>& rgb);
+// `colour` in its own hue with every channel scaled by `k` in linear light (k < 1: darker).
+QColor ScaledInLinearLight(const QColor& colour, double k);
 
 // Relative luminance of a colour (0 black .. 1 white), as the Web Content Accessibility
 // Guidelines measure it.

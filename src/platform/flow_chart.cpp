@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/drawn_picture.h"
 #include "platform/fonts.h"
@@ -242,14 +243,8 @@ void Shape(QPainter& p, NodeShape shape, const QRectF& r) {
   }
 }
 
-// Where an arrow's label was drawn: its line box, and the ink its glyphs cover.
-struct LabelPlace {
-  QRectF box;
-  QRectF ink;
-};
-
 // An arrow's label placed at `at` by `align`; where it was drawn (empty for no label).
-LabelPlace Label(QPainter& p, const QString& text, QPointF at, double points, Qt::Alignment align) {
+FlowLabel Label(QPainter& p, const QString& text, QPointF at, double points, Qt::Alignment align) {
   if (text.isEmpty()) return {};
   p.save();
   const QFont font = platform::FontFor(platform::kHei, points - 0.5);
@@ -268,7 +263,7 @@ LabelPlace Label(QPainter& p, const QString& text, QPointF at, double points, Qt
   const QPointF baseline(place.left(), place.top() + fm.ascent());
   p.drawText(baseline, text);
   p.restore();
-  return {place, glyphs.translated(baseline)};
+  return {text, place, glyphs.translated(baseline)};
 }
 
 // An arrow's label, drawn once the shapes are down so that nothing covers it.
@@ -390,21 +385,15 @@ QPixmap DrawFlowChart(const FlowChart& chart, QSize size, FlowChartLayout* layou
       p.drawText(s.adjusted(4, 0, -4, 0), kTextFlags, g.sideTexts[i]);
     }
   }
-  std::vector<QRectF> labelPlaces, labelInks;
-  std::vector<QString> labelTexts;
+  std::vector<FlowLabel> drawnLabels;
   for (const PendingLabel& l : labels) {
-    const LabelPlace place = Label(p, l.text, l.at, g.points, l.align);
-    labelPlaces.push_back(place.box);
-    labelInks.push_back(place.ink);
-    labelTexts.push_back(l.text);
+    drawnLabels.push_back(Label(p, l.text, l.at, g.points, l.align));
   }
   p.end();
   if (layout) {
     layout->nodes = rects;
     layout->sides = sides;
-    layout->labels = labelPlaces;
-    layout->labelTexts = labelTexts;
-    layout->labelInks = labelInks;
+    layout->labels = std::move(drawnLabels);
     layout->arrows = arrows;
     layout->texts = g.texts;
     layout->points = g.points;

@@ -45,15 +45,19 @@ struct FlowChart {
   std::vector<FlowNode> nodes;
 };
 
+// An arrow's label ("是", "有", "无") as drawn: its text, its line box and the ink its glyphs
+// cover (both empty for an arrow without a label).
+struct FlowLabel {
+  QString text;
+  QRectF box;
+  QRectF ink;
+};
+
 // Where the chart's parts were drawn, for tests: node and side-box rectangles in pixels.
 struct FlowChartLayout {
   std::vector<QRectF> nodes;
-  std::vector<QRectF> sides;   // empty rectangle for a node without a branch
-  std::vector<QRectF> labels;  // the arrows' labels ("是", "有", "无"), as drawn
-  // Each label's text and the ink its glyphs cover (empty for an arrow without a label), in
-  // the order of `labels`.
-  std::vector<QString> labelTexts;
-  std::vector<QRectF> labelInks;
+  std::vector<QRectF> sides;  // empty rectangle for a node without a branch
+  std::vector<FlowLabel> labels;
   // Every line and arrow as drawn, each with its pen's width and its head.
   std::vector<QPainterPath> arrows;
   // Each node's and side box's text with the line breaks it was drawn with (node texts

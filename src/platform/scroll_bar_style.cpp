@@ -53,18 +53,15 @@ class ClearThumbStyle : public QProxyStyle {
 }  // namespace
 
 QColor ThumbColour(const QColor& track) {
-  const std::array<double, 3> rgb = LinearRgb(track);
   const double light = RelativeLuminance(track);
   // A pale track takes a darker thumb of its own hue: its channels scaled down in linear light
   // to the luminance that stands kThumbContrast apart.
   const double darker = (light + 0.05) / kThumbContrast - 0.05;
-  if (darker > 0 && light > 0) {
-    const double k = darker / light;
-    return FromLinearRgb({rgb[0] * k, rgb[1] * k, rgb[2] * k});
-  }
+  if (darker > 0 && light > 0) return ScaledInLinearLight(track, darker / light);
   // A dark track takes a lighter thumb: its channels drawn towards white.
   const double lighter = std::min(1.0, (light + 0.05) * kThumbContrast - 0.05);
   const double t = light < 1 ? (lighter - light) / (1 - light) : 0;
+  const std::array<double, 3> rgb = LinearRgb(track);
   return FromLinearRgb(
       {rgb[0] + (1 - rgb[0]) * t, rgb[1] + (1 - rgb[1]) * t, rgb[2] + (1 - rgb[2]) * t});
 }

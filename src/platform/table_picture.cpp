@@ -91,6 +91,28 @@ QPixmap DrawTablePicture(const TablePicture& t, QSize size) {
   return picture;
 }
 
+std::vector<std::vector<TableCell>> NumberedTableCells(
+    const std::vector<std::vector<TableCell>>& body, const QString& rowAmountsHeading,
+    const std::vector<TableCell>& rowAmounts, const QString& columnAmountsHeading,
+    const std::vector<TableCell>& columnAmounts, const TableCell& total) {
+  std::vector<std::vector<TableCell>> cells;
+  std::vector<TableCell> header(1);
+  for (size_t j = 1; j <= columnAmounts.size(); ++j) header.push_back({QString::number(j)});
+  header.push_back({rowAmountsHeading});
+  cells.push_back(std::move(header));
+  for (size_t i = 0; i < body.size(); ++i) {
+    std::vector<TableCell> row{{QString::number(i + 1)}};
+    row.insert(row.end(), body[i].begin(), body[i].end());
+    if (i < rowAmounts.size()) row.push_back(rowAmounts[i]);
+    cells.push_back(std::move(row));
+  }
+  std::vector<TableCell> last{{columnAmountsHeading}};
+  last.insert(last.end(), columnAmounts.begin(), columnAmounts.end());
+  last.push_back(total);
+  cells.push_back(std::move(last));
+  return cells;
+}
+
 std::function<QPixmap(QSize)> TablePictureDrawing(TablePicture table) {
   return [table = std::move(table)](QSize size) { return DrawTablePicture(table, size); };
 }

@@ -44,6 +44,16 @@ struct TablePicture {
   bool cornerEdges = true;
 };
 
+// The cells of a table between points numbered from 1 down and across, with an amount at the
+// end of each row and a row of amounts under it (a transportation table's supplies and
+// demands): the header row (an empty corner, the column numbers, `rowAmountsHeading`); each
+// row of `body` led by its number and ended by its amount of `rowAmounts`; the last row led by
+// `columnAmountsHeading`, each column's amount of `columnAmounts`, and `total` in the corner.
+std::vector<std::vector<TableCell>> NumberedTableCells(
+    const std::vector<std::vector<TableCell>>& body, const QString& rowAmountsHeading,
+    const std::vector<TableCell>& rowAmounts, const QString& columnAmountsHeading,
+    const std::vector<TableCell>& columnAmounts, const TableCell& total);
+
 // `table` drawn on a picture of `size` pixels.
 QPixmap DrawTablePicture(const TablePicture& table, QSize size);
 

@@ -17,6 +17,7 @@
 #include "decision/inveval/inveval_screens.h"
 #include "decision/inveval_examples.h"
 #include "decision/inveval_results.h"
+#include "platform/colors.h"
 #include "platform/drawn_picture.h"
 #include "platform/fonts.h"
 #include "platform/report_canvas.h"
@@ -25,7 +26,6 @@
 #include "support/limit_walk.h"
 #include "support/picture_check.h"
 #include "support/qtest_registry.h"
-#include "support/screen_reading_check.h"
 #include "support/screens_test_support.h"
 
 using namespace screenstest;
@@ -290,25 +290,19 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
                  qPrintable(at + QStringLiteral(" runs into the bar or figure %1").arg(j)));
       }
     }
-    QVERIFY(readingtest::Contrast(ui::kRatioFigureInk, platform::kPicturePaper) >=
-            readingtest::kMinContrast);
-    for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
-      platform::SetAvailableScreenSizeForTesting(screen);
-      platform::Form* main = program_->form(ui::kMainScreen);
-      main->hide();
-      program_->show(ui::kMainScreen);
-      QCoreApplication::processEvents();
-      const auto* label = main->findChild<QLabel*>(ui::kRatioProgramPicture);
-      QVERIFY(label);
-      const double factor = std::min(label->width() / ui::kRatioPictureSize.width(),
-                                     label->height() / ui::kRatioPictureSize.height());
-      const double pixels = ui::kRatioFigurePoints * 96 / 72 * factor;
-      QVERIFY2(pixels >= 11, qPrintable(QStringLiteral("%1 x %2: figures %3 pixels high")
-                                            .arg(screen.width())
-                                            .arg(screen.height())
-                                            .arg(pixels)));
-    }
-    platform::SetAvailableScreenSizeForTesting(std::nullopt);
+    QVERIFY(platform::ContrastRatio(ui::kRatioFigureInk, platform::kPicturePaper) >=
+            platform::kTextContrast);
+    const QStringList problems = picturetest::ProblemsOnScreens(
+        *program_, ui::kMainScreen, [](platform::Form* main) -> QStringList {
+          const auto* label = main->findChild<QLabel*>(ui::kRatioProgramPicture);
+          if (!label) return {QStringLiteral("no ratio picture")};
+          const double factor = std::min(label->width() / ui::kRatioPictureSize.width(),
+                                         label->height() / ui::kRatioPictureSize.height());
+          const double pixels = ui::kRatioFigurePoints * 96 / 72 * factor;
+          if (pixels < 11) return {QStringLiteral("figures %1 pixels high").arg(pixels)};
+          return {};
+        });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
   // The panel "计算公式摘录": equity, then the six ratios as fractions with their lines, as

@@ -128,6 +128,30 @@ class DrawnPicturesTest : public QObject {
     QVERIFY(Dark(platform::DrawTablePicture(split, QSize(121, 41)).toImage(), QPointF(20, 10)));
   }
 
+  // A table of amounts between numbered points: the numbers across the header row and down
+  // the first column, each row's amount at its end, the column amounts and the total below.
+  void numberedTableCellsFrameTheBodyWithItsAmounts() {
+    using Cells = std::vector<platform::TableCell>;
+    const std::vector<Cells> body = {{{"3"}, {"1"}, {"4"}}, {{"7"}, {"3"}, {"8"}}};
+    const Cells supplies = {{"50", Qt::blue}, {"60", Qt::blue}};
+    const Cells demands = {{"40"}, {"45"}, {"25"}};
+    const auto cells = platform::NumberedTableCells(body, QStringLiteral("供应量"), supplies,
+                                                    QStringLiteral("需求量"), demands,
+                                                    {QStringLiteral("110"), Qt::red});
+    QStringList rows;
+    for (const Cells& row : cells) {
+      QStringList texts;
+      for (const platform::TableCell& c : row) texts << c.text;
+      rows << texts.join(QLatin1Char(' '));
+    }
+    QCOMPARE(rows,
+             QStringList({QStringLiteral(" 1 2 3 供应量"), QStringLiteral("1 3 1 4 50"),
+                          QStringLiteral("2 7 3 8 60"), QStringLiteral("需求量 40 45 25 110")}));
+    QCOMPARE(cells[1][4].ink, QColor(Qt::blue));  // the amounts keep their ink
+    QCOMPARE(cells[3][4].ink, QColor(Qt::red));
+    QCOMPARE(cells[1][1].ink, QColor(Qt::black));
+  }
+
   void aScaledDrawingPutsAFormulaAtThePicturesOwnPixels() {
     // Drawn for 100 by 50, shown at 200 by 100: the box (10, 5, 60, 30) is (20, 10, 120, 60).
     platform::ScaledDrawing drawing(QSize(200, 100), QSizeF(100, 50), Qt::white);

@@ -40,7 +40,8 @@ inline QStringList ChartProblems(const platform::FlowChart& chart, QSize size) {
   }
   // The arrows' labels lie in the picture, clear of every box, so none is half covered.
   bool labelled = false;
-  for (const QRectF& label : layout.labels) {
+  for (const platform::FlowLabel& drawn : layout.labels) {
+    const QRectF& label = drawn.box;
     if (label.isEmpty()) continue;
     labelled = true;
     if (!whole.contains(label)) problems << QStringLiteral("a label leaves the picture");
@@ -49,19 +50,13 @@ inline QStringList ChartProblems(const platform::FlowChart& chart, QSize size) {
     }
   }
   if (!labelled) problems << QStringLiteral("no arrow is labelled");
-  if (layout.labelInks.size() != layout.labels.size() ||
-      layout.labelTexts.size() != layout.labels.size()) {
-    problems << QStringLiteral("the labels' ink is not measured");
-    return problems;
-  }
   // A label's ink stands a pixel clear of every line and arrow head, so a sign or a stroke of
   // it never reads as part of an arrow.
-  for (size_t i = 0; i < layout.labelInks.size(); ++i) {
-    const QRectF& ink = layout.labelInks[i];
-    if (ink.isEmpty()) continue;
+  for (const platform::FlowLabel& label : layout.labels) {
+    if (label.ink.isEmpty()) continue;
     for (const QPainterPath& arrow : layout.arrows) {
-      if (arrow.intersects(ink.adjusted(-1, -1, 1, 1))) {
-        problems << QStringLiteral("the label \"%1\" touches a line").arg(layout.labelTexts[i]);
+      if (arrow.intersects(label.ink.adjusted(-1, -1, 1, 1))) {
+        problems << QStringLiteral("the label \"%1\" touches a line").arg(label.text);
         break;
       }
     }

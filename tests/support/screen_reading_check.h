@@ -54,15 +54,6 @@
 
 namespace readingtest {
 
-inline constexpr double kMinContrast = platform::kTextContrast;
-inline constexpr double kMinLargeContrast = platform::kLargeTextContrast;
-
-// Relative luminance of a colour (0 black .. 1 white).
-inline double Luminance(const QColor& colour) { return platform::RelativeLuminance(colour); }
-
-// How much the lighter of two colours outshines the darker: 1 (the same) to 21.
-inline double Contrast(const QColor& a, const QColor& b) { return platform::ContrastRatio(a, b); }
-
 // The colour behind `w`: the background of the first of it and its parents that fills one.
 inline QColor ColourBehind(const QWidget* w) {
   for (const QWidget* p = w; p; p = p->parentWidget()) {
@@ -70,8 +61,6 @@ inline QColor ColourBehind(const QWidget* w) {
   }
   return Qt::white;
 }
-
-inline bool LargeText(const QFont& font) { return platform::IsLargeText(font); }
 
 inline QString ColourName(const QColor& c) { return c.name(QColor::HexRgb).toUpper(); }
 
@@ -122,8 +111,8 @@ inline QStringList ColourProblems(platform::Form* form) {
     QString text;
     QColor fore, back;
     if (!ShownText(w, &text, &fore, &back) && !MessageLine(w, &text, &fore, &back)) continue;
-    const double ratio = Contrast(fore, back);
-    const double least = LargeText(w->font()) ? kMinLargeContrast : kMinContrast;
+    const double ratio = platform::ContrastRatio(fore, back);
+    const double least = platform::LeastContrast(w->font());
     if (ratio < least) {
       problems << QStringLiteral("%1: \"%2\" in %3 on %4 (contrast %5, needs %6)")
                       .arg(layouttest::Name(w), text, ColourName(fore), ColourName(back))
@@ -459,7 +448,7 @@ inline QStringList ReportProblems(shell::ResultsScreen* results) {
     const QString text = TextOf(item);
     if (text.trimmed().isEmpty()) return;
     const double least = platform::LeastContrast(item.face->font());
-    if (const double ratio = Contrast(item.color, back); ratio < least) {
+    if (const double ratio = platform::ContrastRatio(item.color, back); ratio < least) {
       problems << QStringLiteral("\"%1\" in %2 on %3 (contrast %4, needs %5)")
                       .arg(text, ColourName(item.color), ColourName(back))
                       .arg(ratio, 0, 'f', 2)

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/colors.h"
 #include "platform/form.h"
 #include "platform/report_layout.h"
 #include "shell/entry_screen.h"
@@ -257,7 +258,7 @@ inline double ThumbStandOut(QScrollBar* bar) {
     const int depth = across ? drawn.height() : drawn.width();
     for (int t = a + 2; t <= b - 2; ++t) {
       for (int d = 3; d < depth - 3; ++d) {
-        sum += readingtest::Luminance(QColor(across ? drawn.pixel(t, d) : drawn.pixel(d, t)));
+        sum += platform::RelativeLuminance(QColor(across ? drawn.pixel(t, d) : drawn.pixel(d, t)));
         ++count;
       }
     }

@@ -169,16 +169,13 @@ int AppendixMatrixCount() { return Supplier().nc; }
 
 platform::TablePicture AppendixMatrix(int k, QSizeF design) {
   const AhpExample& x = Supplier();
+  const AhpInput input = AhpExampleInput(x);
   const int n = x.na;
-  // The judgements of Bk: the lower triangle as typed, the diagonal, the reciprocals above.
-  std::vector<std::vector<QString>> b(n, std::vector<QString>(n, QStringLiteral("1")));
-  size_t next = 0;
-  for (int i = 1; i < n; ++i) {
-    for (int j = 0; j < i; ++j) {
-      b[i][j] = QString::fromStdString(x.alternatives[static_cast<size_t>(k - 1)][next++]);
-      b[j][i] = Reciprocal(b[i][j]);
-    }
-  }
+  // The judgements of Bk: the lower triangle and the diagonal as typed, the reciprocals above.
+  const auto judgement = [&](int i, int j) {
+    return i >= j ? QString::fromStdString(input.boxes[AlternativesBox(k, i, j)])
+                  : Reciprocal(QString::fromStdString(input.boxes[AlternativesBox(k, j, i)]));
+  };
   platform::TablePicture t;
   t.design = design;
   t.paper = platform::kPicturePaper;
@@ -198,7 +195,7 @@ platform::TablePicture AppendixMatrix(int k, QSizeF design) {
   t.cells.push_back(head);
   for (int i = 0; i < n; ++i) {
     std::vector<platform::TableCell> row{{QStringLiteral("C%1").arg(i + 1), platform::kPictureInk}};
-    for (int j = 0; j < n; ++j) row.push_back({b[i][j]});
+    for (int j = 1; j <= n; ++j) row.push_back({judgement(i + 1, j)});
     t.cells.push_back(row);
   }
   return t;

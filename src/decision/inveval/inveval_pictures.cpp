@@ -108,6 +108,11 @@ const QStringList& RatioNames() {
 const QColor kYearColours[] = {QColor(0x5B, 0x8F, 0xD6), QColor(0xE8, 0x8B, 0x3C),
                                QColor(0x6A, 0xB0, 0x5A)};
 
+// How many of the example's years the picture shows: one colour each.
+size_t YearsShown(const RatioResult& ratios) {
+  return std::min<size_t>(ratios.rows.size(), std::size(kYearColours));
+}
+
 }  // namespace
 
 std::vector<RatioBar> RatioBars() {
@@ -119,7 +124,7 @@ std::vector<RatioBar> RatioBars() {
   }
   const int groups = static_cast<int>(RatioNames().size());
   const double group = (kRatioRight - kRatioLeft) / groups;
-  const size_t count = std::min<size_t>(ratios.rows.size(), std::size(kYearColours));
+  const size_t count = YearsShown(ratios);
   const double bar = std::min(28.0, (group - 10 - kBarGap * (static_cast<double>(count) - 1)) /
                                         static_cast<double>(std::max<size_t>(count, 1)));
   const double figureHeight = kRatioFigurePoints * 96 / 72 + 2;
@@ -135,7 +140,7 @@ std::vector<RatioBar> RatioBars() {
                           height);
       const QRectF figure(column.left() - kBarGap / 2, column.top() - 1 - figureHeight,
                           bar + kBarGap, figureHeight);
-      bars.push_back({column, figure, QString::number(v, 'f', 2)});
+      bars.push_back({column, figure, QString::number(v, 'f', 2), y});
     }
   }
   return bars;
@@ -145,16 +150,15 @@ QPixmap RatioProgramPicture(QSize size) {
   const RatioResult ratios = ComputeRatios(RatioExampleCells());
   platform::ScaledDrawing drawing(size, kRatioPictureSize);
   QPainter& p = drawing.painter();
-  const std::vector<RatioBar> bars = RatioBars();
-  const size_t count = std::min<size_t>(ratios.rows.size(), std::size(kYearColours));
-  for (size_t b = 0; b < bars.size(); ++b) {
+  const size_t count = YearsShown(ratios);
+  for (const RatioBar& bar : RatioBars()) {
     p.setPen(Qt::NoPen);
-    p.setBrush(kYearColours[b % count]);
-    p.drawRect(bars[b].bar);
+    p.setBrush(kYearColours[bar.year]);
+    p.drawRect(bar.bar);
     // The figure just above its own bar, in black at the size of the ratios' names.
     p.setPen(kRatioFigureInk);
     p.setFont(Song(kRatioFigurePoints));
-    p.drawText(bars[b].figure, Qt::AlignHCenter | Qt::AlignBottom, bars[b].text);
+    p.drawText(bar.figure, Qt::AlignHCenter | Qt::AlignBottom, bar.text);
   }
   const double group = (kRatioRight - kRatioLeft) / RatioNames().size();
   p.setPen(Qt::black);

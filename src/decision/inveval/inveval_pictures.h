@@ -39,6 +39,7 @@ struct RatioBar {
   QRectF bar;
   QRectF figure;
   QString text;
+  size_t year;  // which of the example's years (its colour)
 };
 inline constexpr QSizeF kRatioPictureSize(440, 116);
 inline constexpr double kRatioFigurePoints = 9;  // in designed pixels at 96 dots an inch

@@ -77,20 +77,15 @@ platform::TablePicture ExampleTable() {
   // The corner's diagonal is the screen's line Line2.
   t.aboveDiagonal = QStringLiteral("任务");
   t.belowDiagonal = QStringLiteral("人员");
-  std::vector<platform::TableCell> header(1);
-  for (int j = 1; j <= kSize; ++j) header.push_back({QString::number(j)});
-  header.push_back({QStringLiteral("人员数")});
-  t.cells.push_back(header);
-  for (int i = 0; i < kSize; ++i) {
-    std::vector<platform::TableCell> row{{QString::number(i + 1)}};
-    for (const char* cost : kCosts[i]) row.push_back({QString::fromUtf8(cost), kCostInk});
-    row.push_back({QStringLiteral("1")});
-    t.cells.push_back(row);
+  std::vector<std::vector<platform::TableCell>> costs;
+  for (const auto& row : kCosts) {
+    costs.emplace_back();
+    for (const char* cost : row) costs.back().push_back({QString::fromUtf8(cost), kCostInk});
   }
-  std::vector<platform::TableCell> tasks{{QStringLiteral("任务数")}};
-  tasks.insert(tasks.end(), kSize, {QStringLiteral("1")});
-  tasks.push_back({QString::number(kSize)});
-  t.cells.push_back(tasks);
+  // Each person takes one task, and each task one person.
+  const std::vector<platform::TableCell> ones(kSize, {QStringLiteral("1")});
+  t.cells = platform::NumberedTableCells(costs, QStringLiteral("人员数"), ones,
+                                         QStringLiteral("任务数"), ones, {QString::number(kSize)});
   return t;
 }
 

@@ -90,22 +90,19 @@ platform::TablePicture ExampleTable() {
   t.cornerDiagonal = true;
   t.aboveDiagonal = QStringLiteral("终点站");
   t.belowDiagonal = QStringLiteral("起点站");
-  std::vector<platform::TableCell> header(1);
-  for (int j = 1; j <= kDemandPoints; ++j) header.push_back({QString::number(j)});
-  header.push_back({QStringLiteral("供应量")});
-  t.cells.push_back(header);
-  for (int i = 0; i < kSupplyPoints; ++i) {
-    std::vector<platform::TableCell> row{{QString::number(i + 1)}};
-    for (const int cost : kCosts[i]) row.push_back({QString::number(cost)});
-    row.push_back({QString::number(kSupplies[i]), kAmountInk});
-    t.cells.push_back(row);
+  std::vector<std::vector<platform::TableCell>> costs;
+  for (const auto& row : kCosts) {
+    costs.emplace_back();
+    for (const int cost : row) costs.back().push_back({QString::number(cost)});
   }
-  std::vector<platform::TableCell> demands{{QStringLiteral("需求量")}};
+  std::vector<platform::TableCell> supplies, demands;
+  for (const int supply : kSupplies) supplies.push_back({QString::number(supply), kAmountInk});
   for (const int demand : kDemands) demands.push_back({QString::number(demand), kAmountInk});
   // The balanced total: supply and demand alike.
   const int total = std::accumulate(std::begin(kSupplies), std::end(kSupplies), 0);
-  demands.push_back({QString::number(total), Qt::red});
-  t.cells.push_back(demands);
+  t.cells = platform::NumberedTableCells(costs, QStringLiteral("供应量"), supplies,
+                                         QStringLiteral("需求量"), demands,
+                                         {QString::number(total), Qt::red});
   return t;
 }
 
