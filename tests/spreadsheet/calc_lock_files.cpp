@@ -2,15 +2,18 @@
 // offices (each program runs one on a profile of its own: base, base-2, base-3 ...):
 // - a lock taken on one of our profiles where no office of ours could hold it now (no program of
 //   ours uses that profile, or the office its program runs there started after the lock was
-//   taken) is what an office of ours left when it ended without letting go: it goes, and the
+//   taken, or the office its program noted there has ended and its pid is another's now) is
+//   what an office of ours left when it ended without letting go: it goes, and the
 //   workbook opens for editing;
 // - a lock of a running office, ours on another profile or anyone else's, is honoured: the
 //   workbook opens read-only with a note, and the lock stays as it was;
 // - an office of ours that ends without letting go of a workbook (ended by force because it
 //   does not answer, or lost and started again) leaves no lock beside it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,11 +25,11 @@
 #include <future>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "calc_test_support.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
-#include "support/event_wait.h"
 
 namespace spreadsheet {
 namespace {
@@ -79,13 +82,15 @@ struct LockCase {
 };
 
 // profile-2 is another program's of ours, which runs an office there; profile-3 was a program's
-// that has ended.
+// that has ended; profile-4's program runs still, but the office it noted there has ended and
+// another office has its pid now.
 // clang-format off
 const LockCase kLocks[] = {
     {"OurProfileNoProgramUsesIt",      "profile-3",   false, false, false, true},
     {"OurProfileFolderGone",           "profile-7",   false, false, false, true},
     {"OurProfileItsOfficeStartedLater", "profile-2",  false, false, false, true},
     {"OurProfileItsOfficeTookIt",      "profile-2",   false, false, true,  false},
+    {"OurProfileItsOfficesPidReused",  "profile-4",   false, false, true,  true},
     {"OurProfileAnotherMachine",       "profile-3",   true,  false, false, false},
     {"OurProfileAnotherLogin",         "profile-3",   false, true,  false, false},
     {"NotOneOfOurProfiles",            "profile-old", false, false, false, false},
@@ -103,6 +108,42 @@ std::string LockTime(std::chrono::system_clock::time_point when) {
   return text;
 }
 
+// When process `pid` started, in clock ticks after boot (the 22nd field of its stat line).
+unsigned long long StartTicks(int pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  for (int n = 3; n < 22; ++n) fields >> field;
+  unsigned long long start = 0;
+  fields >> start;
+  return start;
+}
+
+// A program of ours that holds profile folder `profile` (its orc.lock locked, as a program
+// does while it runs) and noted there an office that has ended: `pid`, as it started a tick
+// before the process that has that pid now, an hour ago.
+class HeldProfile {
+ public:
+  HeldProfile(const fs::path& profile, int pid) {
+    fs::create_directories(profile);
+    lock_ = open((profile / "orc.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    EXPECT_EQ(flock(lock_, LOCK_EX | LOCK_NB), 0);
+    const auto hourAgo = std::chrono::system_clock::now() - std::chrono::hours(1);
+    const std::string note = std::to_string(pid) + " " +
+                             std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                hourAgo.time_since_epoch())
+                                                .count()) +
+                             " " + std::to_string(StartTicks(pid) - 1) + "\n";
+    EXPECT_EQ(write(lock_, note.data(), note.size()), static_cast<ssize_t>(note.size()));
+  }
+  ~HeldProfile() { close(lock_); }
+
+ private:
+  int lock_ = -1;
+};
+
 TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
   const LockFolder folder("orc_calc_stale_locks");
   {
@@ -116,6 +157,8 @@ TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
   sheet::CalcWorkbookApp running(calctest::ShownOptions(folder.base(), folder.path().string()));
   ASSERT_EQ(running.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
   ASSERT_TRUE(fs::exists(folder.base() + "-2"));  // the next profile: app holds the first
+  ASSERT_GT(running.processId(), 0);
+  const HeldProfile reused(folder.base() + "-4", running.processId());
   const auto hourAgo = std::chrono::system_clock::now() - std::chrono::hours(1);
   for (const LockCase& c : kLocks) {
     SCOPED_TRACE(c.name);
@@ -230,7 +273,7 @@ TEST_P(OfficeEndingWithAWorkbook, LeavesNoLockBesideIt) {
     }
     case Ending::kLostAndStartedAgain: {
       kill(office, SIGKILL);
-      ASSERT_TRUE(calctest::WaitEnded(office, support::kEventWaitMs / 1000));
+      ASSERT_TRUE(calctest::WaitEnded(office));
       ASSERT_TRUE(fs::exists(LockFile(path)));  // what the office left
       sheet::OpenedWorkbook read = app->open(other, sheet::Visibility::kHidden);
       ASSERT_TRUE(read.workbook) << read.message;
