@@ -80,24 +80,19 @@ class Linprog1ScreensTest : public QObject, public EditionScreensFixture {
     const std::pair<QString, platform::FlowChart> charts[] = {
         {lp1::kSolveChartPicture, lp1::SolvePressChart()},
         {lp1::kPivotChartPicture, lp1::PivotChart()}};
-    QStringList problems;
-    for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
-      platform::SetAvailableScreenSizeForTesting(screen);
-      mainScreen()->hide();
-      program_->show(lp1::kMainScreen);
-      QCoreApplication::processEvents();
-      if (screen.width() == 1024) QVERIFY(mainScreen()->scale() < 0.8);
-      for (const auto& [name, chart] : charts) {
-        const QSize size = mainScreen()->findChild<QLabel*>(name)->size();
-        for (const QString& p : flowtest::ChartProblems(chart, size)) {
-          problems << QStringLiteral("%1 x %2: %3: %4")
-                          .arg(screen.width())
-                          .arg(screen.height())
-                          .arg(name, p);
-        }
-      }
-    }
-    platform::SetAvailableScreenSizeForTesting(std::nullopt);
+    std::vector<double> scales;  // at 1280 x 800, then at 1024 x 768
+    const QStringList problems =
+        picturetest::ProblemsOnScreens(*program_, lp1::kMainScreen, [&](platform::Form* form) {
+          scales.push_back(form->scale());
+          QStringList found;
+          for (const auto& [name, chart] : charts) {
+            const QSize size = form->findChild<QLabel*>(name)->size();
+            for (const QString& p : flowtest::ChartProblems(chart, size)) found << name + ": " + p;
+          }
+          return found;
+        });
+    QCOMPARE(scales.size(), size_t{2});
+    QVERIFY(scales.back() < 0.8);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 
