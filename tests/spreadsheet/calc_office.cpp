@@ -19,7 +19,6 @@
 
 #include "calc_test_support.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
-#include "support/event_wait.h"
 
 namespace spreadsheet {
 namespace {
@@ -86,7 +85,7 @@ TEST_P(LostOffice, TheNextOpenStartsItAgainSilently) {
       kill(first, SIGKILL);
       break;
   }
-  ASSERT_TRUE(WaitEnded(first, support::kEventWaitMs / 1000)) << "the office did not end";
+  ASSERT_TRUE(WaitEnded(first)) << "the office did not end";
   for (int press = 1; press <= 2; ++press) {
     sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
     ASSERT_TRUE(opened.workbook) << "press " << press << ": " << opened.message;
@@ -309,7 +308,7 @@ TEST(CalcOfficeShown, AStaleLockOfOurOwnOfficeIsNoObstacle) {
   ASSERT_TRUE(fs::exists(LockFile(path)));
   const int office = app.processId();
   kill(office, SIGKILL);
-  ASSERT_TRUE(WaitEnded(office, support::kEventWaitMs / 1000));
+  ASSERT_TRUE(WaitEnded(office));
   ASSERT_TRUE(fs::exists(LockFile(path)));  // left behind
   sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
   ASSERT_TRUE(opened.workbook) << opened.message;

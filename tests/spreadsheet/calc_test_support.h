@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "spreadsheet/workbook/calc_app.h"
+#include "support/event_wait.h"
 
 namespace calctest {
 
@@ -32,9 +33,9 @@ inline bool Ended(int pid) {
   return close != std::string::npos && line.size() > close + 2 && line[close + 2] == 'Z';
 }
 
-// Waits up to `seconds` for process pid to end; whether it did.
-inline bool WaitEnded(int pid, int seconds) {
-  for (int i = 0; i < seconds * 20; ++i) {
+// Waits for process pid to end, as long as a loaded machine needs; whether it did.
+inline bool WaitEnded(int pid) {
+  for (int i = 0; i < support::kEventWaitMs / 50; ++i) {
     if (Ended(pid)) return true;
     usleep(50000);
   }
