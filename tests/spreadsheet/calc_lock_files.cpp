@@ -25,11 +25,11 @@
 #include <future>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "calc_test_support.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
+#include "support/process_state.h"
 
 namespace spreadsheet {
 namespace {
@@ -108,19 +108,6 @@ std::string LockTime(std::chrono::system_clock::time_point when) {
   return text;
 }
 
-// When process `pid` started, in clock ticks after boot (the 22nd field of its stat line).
-unsigned long long StartTicks(int pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  std::getline(stat, line);
-  std::istringstream fields(line.substr(line.rfind(')') + 2));
-  std::string field;
-  for (int n = 3; n < 22; ++n) fields >> field;
-  unsigned long long start = 0;
-  fields >> start;
-  return start;
-}
-
 // A program of ours that holds profile folder `profile` (its orc.lock locked, as a program
 // does while it runs) and noted there an office that has ended: `pid`, as it started a tick
 // before the process that has that pid now, an hour ago.
@@ -135,7 +122,7 @@ class HeldProfile {
                              std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(
                                                 hourAgo.time_since_epoch())
                                                 .count()) +
-                             " " + std::to_string(StartTicks(pid) - 1) + "\n";
+                             " " + std::to_string(support::ProcessStartTicks(pid) - 1) + "\n";
     EXPECT_EQ(write(lock_, note.data(), note.size()), static_cast<ssize_t>(note.size()));
   }
   ~HeldProfile() { close(lock_); }
@@ -268,7 +255,7 @@ TEST_P(OfficeEndingWithAWorkbook, LeavesNoLockBesideIt) {
         std::fflush(nullptr);
         std::_Exit(1);
       }
-      EXPECT_TRUE(calctest::Ended(office));
+      EXPECT_TRUE(support::ProcessEnded(office));
       break;
     }
     case Ending::kLostAndStartedAgain: {

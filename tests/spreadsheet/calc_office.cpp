@@ -19,6 +19,7 @@
 
 #include "calc_test_support.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
+#include "support/process_state.h"
 
 namespace spreadsheet {
 namespace {
@@ -168,7 +169,7 @@ TEST(CalcOfficeShown, ClosedAtTheEndTheDocumentsLeaveNoLockFile) {
   // changes?": an office that does not answer is ended by force only after 10 s, and the
   // close itself takes about a second, so this bound holds on a machine loaded many times over.
   EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(9));
-  EXPECT_TRUE(calctest::Ended(pid));
+  EXPECT_TRUE(support::ProcessEnded(pid));
   EXPECT_FALSE(fs::exists(LockFile(path))) << "a lock file stayed beside the workbook";
 }
 

@@ -1,7 +1,7 @@
-// What the tests against the real office share: a temporary folder of the run's own, whether
-// a process has ended, the office a process started, what this process has mapped of the
-// office, an office that shows its
-// documents without a display, and the lock file it keeps beside a shown workbook.
+// What the tests against the real office share: a temporary folder of the run's own, waiting
+// for a process to end, the office a process started, what this process has mapped of the
+// office, an office that shows its documents without a display, and the lock file it keeps
+// beside a shown workbook.
 #pragma once
 
 #include <stdlib.h>
@@ -15,6 +15,7 @@
 
 #include "spreadsheet/workbook/calc_app.h"
 #include "support/event_wait.h"
+#include "support/process_state.h"
 
 namespace calctest {
 
@@ -24,22 +25,13 @@ inline std::filesystem::path TestFolder(const std::string& name) {
   return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
 }
 
-// Whether process pid has ended (gone, or a zombie not yet reaped).
-inline bool Ended(int pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return true;
-  const size_t close = line.rfind(')');
-  return close != std::string::npos && line.size() > close + 2 && line[close + 2] == 'Z';
-}
-
 // Waits for process pid to end, as long as a loaded machine needs; whether it did.
 inline bool WaitEnded(int pid) {
   for (int i = 0; i < support::kEventWaitMs / 50; ++i) {
-    if (Ended(pid)) return true;
+    if (support::ProcessEnded(pid)) return true;
     usleep(50000);
   }
-  return Ended(pid);
+  return support::ProcessEnded(pid);
 }
 
 // The soffice that process `parent` started (a child of it), or 0.

@@ -21,6 +21,7 @@
 #include "spreadsheet/transport1/transport1_screens.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
 #include "spreadsheet/workbook/sheet_description.h"
+#include "support/process_state.h"
 #include "support/program_screens.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -111,7 +112,7 @@ class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
     const int pids[] = {ours_->processId(), other_->processId()};
     ours_.reset();
     other_.reset();
-    for (const int pid : pids) QVERIFY2(pid == 0 || calctest::Ended(pid), "an office stayed");
+    for (const int pid : pids) QVERIFY2(pid == 0 || support::ProcessEnded(pid), "an office stayed");
     fs::remove_all(folder_);
   }
 
