@@ -35,6 +35,7 @@ namespace spreadsheet {
 namespace {
 
 namespace fs = std::filesystem;
+using calctest::CalcFolder;
 using calctest::LockFile;
 
 std::string ThisHost() {
@@ -52,23 +53,6 @@ std::string Text(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
-
-// A fresh folder of the test's own with the profiles of its offices, removed afterwards.
-class LockFolder {
- public:
-  explicit LockFolder(const std::string& name) : path_(calctest::TestFolder(name)) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~LockFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-  // The first of the suite's profiles here; its siblings are base() + "-2" ...
-  std::string base() const { return (path_ / "profile").string(); }
-  std::string workbook(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
 
 // ---- Before opening: a lock no running office stands behind ----------------------------------
 
@@ -132,20 +116,20 @@ class HeldProfile {
 };
 
 TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
-  const LockFolder folder("orc_calc_stale_locks");
+  const CalcFolder folder("orc_calc_stale_locks");
   {
     // A program of ours ran on profile-3 and has ended: its profile folder stays.
     sheet::CalcWorkbookApp ended(
-        calctest::ShownOptions(folder.base() + "-3", folder.path().string()));
+        calctest::ShownOptions(folder.profile() + "-3", folder.path().string()));
     ASSERT_EQ(ended.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
   }
-  sheet::CalcWorkbookApp app(calctest::ShownOptions(folder.base(), folder.path().string()));
+  sheet::CalcWorkbookApp app(calctest::ShownOptions(folder.profile(), folder.path().string()));
   ASSERT_EQ(app.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
-  sheet::CalcWorkbookApp running(calctest::ShownOptions(folder.base(), folder.path().string()));
+  sheet::CalcWorkbookApp running(calctest::ShownOptions(folder.profile(), folder.path().string()));
   ASSERT_EQ(running.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
-  ASSERT_TRUE(fs::exists(folder.base() + "-2"));  // the next profile: app holds the first
+  ASSERT_TRUE(fs::exists(folder.profile() + "-2"));  // the next profile: app holds the first
   ASSERT_GT(running.processId(), 0);
-  const HeldProfile reused(folder.base() + "-4", running.processId());
+  const HeldProfile reused(folder.profile() + "-4", running.processId());
   const auto hourAgo = std::chrono::system_clock::now() - std::chrono::hours(1);
   for (const LockCase& c : kLocks) {
     SCOPED_TRACE(c.name);
@@ -165,7 +149,7 @@ TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
       EXPECT_FALSE(opened.readOnly);
       EXPECT_EQ(opened.note, "");
       // Our office holds it now, and a save reaches the file.
-      EXPECT_NE(Text(LockFile(path)).find(folder.base() + ";"), std::string::npos)
+      EXPECT_NE(Text(LockFile(path)).find(folder.profile() + ";"), std::string::npos)
           << Text(LockFile(path));
       opened.workbook->write(2, 1, "9");
       EXPECT_EQ(opened.workbook->save(), "");
@@ -180,19 +164,19 @@ TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
 // Another program of ours (its office on the next profile) holds the workbook: honoured, and
 // once that program has ended, the workbook is ours to edit.
 TEST(CalcLockFiles, ALockOfARunningOfficeOfOursIsHonoured) {
-  const LockFolder folder("orc_calc_running_lock");
+  const CalcFolder folder("orc_calc_running_lock");
   const std::string path = folder.workbook("ASSIGN9.XLS");
-  sheet::CalcWorkbookApp ours(calctest::ShownOptions(folder.base(), folder.path().string()));
+  sheet::CalcWorkbookApp ours(calctest::ShownOptions(folder.profile(), folder.path().string()));
   ASSERT_EQ(ours.create(path, {{1, 1, true, 7, ""}}), "");  // ours takes the first profile
   auto other = std::make_unique<sheet::CalcWorkbookApp>(
-      calctest::ShownOptions(folder.base(), folder.path().string()));
+      calctest::ShownOptions(folder.profile(), folder.path().string()));
   {
     sheet::OpenedWorkbook held = other->open(path, sheet::Visibility::kVisible);
     ASSERT_TRUE(held.workbook) << held.message;
     ASSERT_FALSE(held.readOnly);
   }
   const std::string lock = Text(LockFile(path));
-  ASSERT_NE(lock.find(folder.base() + "-2;"), std::string::npos) << lock;
+  ASSERT_NE(lock.find(folder.profile() + "-2;"), std::string::npos) << lock;
 
   {
     sheet::OpenedWorkbook opened = ours.open(path, sheet::Visibility::kVisible);
@@ -205,7 +189,7 @@ TEST(CalcLockFiles, ALockOfARunningOfficeOfOursIsHonoured) {
   sheet::OpenedWorkbook opened = ours.open(path, sheet::Visibility::kVisible);
   ASSERT_TRUE(opened.workbook) << opened.message;
   EXPECT_FALSE(opened.readOnly);
-  EXPECT_NE(Text(LockFile(path)).find(folder.base() + ";"), std::string::npos);
+  EXPECT_NE(Text(LockFile(path)).find(folder.profile() + ";"), std::string::npos);
 }
 
 // ---- An office of ours that ends without letting go -------------------------------------------
@@ -230,11 +214,11 @@ const EndingCase kEndings[] = {
 class OfficeEndingWithAWorkbook : public testing::TestWithParam<EndingCase> {};
 
 TEST_P(OfficeEndingWithAWorkbook, LeavesNoLockBesideIt) {
-  const LockFolder folder(std::string("orc_calc_ending_") + GetParam().name);
+  const CalcFolder folder(std::string("orc_calc_ending_") + GetParam().name);
   const std::string path = folder.workbook("ASSIGN9.XLS");
   const std::string other = folder.workbook("ASSIGN8.XLS");
   auto app = std::make_unique<sheet::CalcWorkbookApp>(
-      calctest::ShownOptions(folder.base(), folder.path().string()));
+      calctest::ShownOptions(folder.profile(), folder.path().string()));
   ASSERT_EQ(app->create(path, {{1, 1, true, 7, ""}}), "");
   ASSERT_EQ(app->create(other, {{1, 1, true, 8, ""}}), "");
   {

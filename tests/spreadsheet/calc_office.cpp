@@ -25,25 +25,9 @@ namespace spreadsheet {
 namespace {
 
 namespace fs = std::filesystem;
+using calctest::CalcFolder;
 using calctest::LockFile;
-using calctest::TestFolder;
 using calctest::WaitEnded;
-
-// A fresh folder of the test's own, removed afterwards.
-class CalcFolder {
- public:
-  explicit CalcFolder(const std::string& name) : path_(TestFolder(name)) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~CalcFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-  std::string profile() const { return (path_ / "profile").string(); }
-  std::string workbook(const char* name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
 
 // ---- A lost office ---------------------------------------------------------------------
 

@@ -1,7 +1,7 @@
-// What the tests against the real office share: a temporary folder of the run's own, waiting
-// for a process to end, the office a process started, what this process has mapped of the
-// office, an office that shows its documents without a display, and the lock file it keeps
-// beside a shown workbook.
+// What the tests against the real office share: a temporary folder of the run's own (and a
+// fresh one, removed afterwards), waiting for a process to end, the office a process started,
+// what this process has mapped of the office, an office that shows its documents without a
+// display, and the lock file it keeps beside a shown workbook.
 #pragma once
 
 #include <stdlib.h>
@@ -24,6 +24,26 @@ namespace calctest {
 inline std::filesystem::path TestFolder(const std::string& name) {
   return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
 }
+
+// A fresh folder of the test's own (TestFolder), removed afterwards: its workbooks, and the
+// profiles of its offices.
+class CalcFolder {
+ public:
+  explicit CalcFolder(const std::string& name) : path_(TestFolder(name)) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~CalcFolder() { std::filesystem::remove_all(path_); }
+  CalcFolder(const CalcFolder&) = delete;
+  CalcFolder& operator=(const CalcFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  // The first of the suite's profiles here; its siblings are profile() + "-2" ...
+  std::string profile() const { return (path_ / "profile").string(); }
+  std::string workbook(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
 
 // Waits for process pid to end, as long as a loaded machine needs; whether it did.
 inline bool WaitEnded(int pid) {
