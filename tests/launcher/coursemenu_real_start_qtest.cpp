@@ -22,6 +22,7 @@
 #include "platform/program.h"
 #include "platform/program_starter.h"
 #include "support/event_wait.h"
+#include "support/process_state.h"
 #include "support/qtest_registry.h"
 
 namespace {
@@ -50,13 +51,7 @@ std::set<qint64> ProcessesRunning(const QString& path) {
 }
 
 // Running or sleeping, not ended and not a zombie.
-bool Alive(qint64 pid) {
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return false;
-  const QByteArray text = stat.readAll();
-  const qsizetype close = text.lastIndexOf(')');
-  return close > 0 && close + 2 < text.size() && text[close + 2] != 'Z' && text[close + 2] != 'X';
-}
+bool Alive(qint64 pid) { return !support::ProcessEnded(pid); }
 
 // Under an X server: whether a top-level window of the program `windowClass` is on screen.
 bool WindowShown(const QString& xwininfo, const QString& windowClass) {

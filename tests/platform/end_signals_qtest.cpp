@@ -102,7 +102,7 @@ class EndSignalsTest : public QObject {
     saving.setProcessChannelMode(QProcess::ForwardedChannels);
     saving.start(QStringLiteral(ORC_SIGNALLED_SAVE),
                  {QString::fromStdString(path), QStringLiteral("128")});
-    QVERIFY(saving.waitForStarted(30000));
+    QVERIFY(saving.waitForStarted(support::kEventWaitMs));
     QVERIFY(saving.waitForFinished(support::kEventWaitMs));
     // Ended by the second signal, part-way: not by its event loop, not at the save's end.
     QCOMPARE(saving.exitStatus(), QProcess::CrashExit);

@@ -38,7 +38,6 @@ namespace spreadsheet {
 namespace {
 
 namespace fs = std::filesystem;
-using calctest::Ended;
 using calctest::TestFolder;
 
 // The example workbook the build shipped into the program folder for this description.
@@ -223,8 +222,7 @@ TEST(CalcEditions, SofficeStartedInTheBackgroundEndsWhenTheProgramDies) {
   waitpid(program, &status, 0);
   ASSERT_TRUE(read);
   ASSERT_GT(office, 0) << "prepare() started no soffice";
-  bool ended = false;
-  for (int i = 0; i < support::kEventWaitMs / 50 && !(ended = Ended(office)); ++i) usleep(50000);
+  const bool ended = calctest::WaitEnded(office);
   EXPECT_TRUE(ended) << "soffice " << office << " outlived the program";
   if (!ended) kill(office, SIGKILL);
   fs::remove_all(folder);

@@ -2,15 +2,18 @@
 // offices (each program runs one on a profile of its own: base, base-2, base-3 ...):
 // - a lock taken on one of our profiles where no office of ours could hold it now (no program of
 //   ours uses that profile, or the office its program runs there started after the lock was
-//   taken) is what an office of ours left when it ended without letting go: it goes, and the
+//   taken, or the office its program noted there has ended and its pid is another's now) is
+//   what an office of ours left when it ended without letting go: it goes, and the
 //   workbook opens for editing;
 // - a lock of a running office, ours on another profile or anyone else's, is honoured: the
 //   workbook opens read-only with a note, and the lock stays as it was;
 // - an office of ours that ends without letting go of a workbook (ended by force because it
 //   does not answer, or lost and started again) leaves no lock beside it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -26,12 +29,13 @@
 
 #include "calc_test_support.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
-#include "support/event_wait.h"
+#include "support/process_state.h"
 
 namespace spreadsheet {
 namespace {
 
 namespace fs = std::filesystem;
+using calctest::CalcFolder;
 using calctest::LockFile;
 
 std::string ThisHost() {
@@ -50,23 +54,6 @@ std::string Text(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A fresh folder of the test's own with the profiles of its offices, removed afterwards.
-class LockFolder {
- public:
-  explicit LockFolder(const std::string& name) : path_(calctest::TestFolder(name)) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~LockFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-  // The first of the suite's profiles here; its siblings are base() + "-2" ...
-  std::string base() const { return (path_ / "profile").string(); }
-  std::string workbook(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
-
 // ---- Before opening: a lock no running office stands behind ----------------------------------
 
 struct LockCase {
@@ -79,13 +66,15 @@ struct LockCase {
 };
 
 // profile-2 is another program's of ours, which runs an office there; profile-3 was a program's
-// that has ended.
+// that has ended; profile-4's program runs still, but the office it noted there has ended and
+// another office has its pid now.
 // clang-format off
 const LockCase kLocks[] = {
     {"OurProfileNoProgramUsesIt",      "profile-3",   false, false, false, true},
     {"OurProfileFolderGone",           "profile-7",   false, false, false, true},
     {"OurProfileItsOfficeStartedLater", "profile-2",  false, false, false, true},
     {"OurProfileItsOfficeTookIt",      "profile-2",   false, false, true,  false},
+    {"OurProfileItsOfficesPidReused",  "profile-4",   false, false, true,  true},
     {"OurProfileAnotherMachine",       "profile-3",   true,  false, false, false},
     {"OurProfileAnotherLogin",         "profile-3",   false, true,  false, false},
     {"NotOneOfOurProfiles",            "profile-old", false, false, false, false},
@@ -103,19 +92,44 @@ std::string LockTime(std::chrono::system_clock::time_point when) {
   return text;
 }
 
+// A program of ours that holds profile folder `profile` (its orc.lock locked, as a program
+// does while it runs) and noted there an office that has ended: `pid`, as it started a tick
+// before the process that has that pid now, an hour ago.
+class HeldProfile {
+ public:
+  HeldProfile(const fs::path& profile, int pid) {
+    fs::create_directories(profile);
+    lock_ = open((profile / "orc.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    EXPECT_EQ(flock(lock_, LOCK_EX | LOCK_NB), 0);
+    const auto hourAgo = std::chrono::system_clock::now() - std::chrono::hours(1);
+    const std::string note = std::to_string(pid) + " " +
+                             std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                hourAgo.time_since_epoch())
+                                                .count()) +
+                             " " + std::to_string(support::ProcessStartTicks(pid) - 1) + "\n";
+    EXPECT_EQ(write(lock_, note.data(), note.size()), static_cast<ssize_t>(note.size()));
+  }
+  ~HeldProfile() { close(lock_); }
+
+ private:
+  int lock_ = -1;
+};
+
 TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
-  const LockFolder folder("orc_calc_stale_locks");
+  const CalcFolder folder("orc_calc_stale_locks");
   {
     // A program of ours ran on profile-3 and has ended: its profile folder stays.
     sheet::CalcWorkbookApp ended(
-        calctest::ShownOptions(folder.base() + "-3", folder.path().string()));
+        calctest::ShownOptions(folder.profile() + "-3", folder.path().string()));
     ASSERT_EQ(ended.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
   }
-  sheet::CalcWorkbookApp app(calctest::ShownOptions(folder.base(), folder.path().string()));
+  sheet::CalcWorkbookApp app(calctest::ShownOptions(folder.profile(), folder.path().string()));
   ASSERT_EQ(app.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
-  sheet::CalcWorkbookApp running(calctest::ShownOptions(folder.base(), folder.path().string()));
+  sheet::CalcWorkbookApp running(calctest::ShownOptions(folder.profile(), folder.path().string()));
   ASSERT_EQ(running.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
-  ASSERT_TRUE(fs::exists(folder.base() + "-2"));  // the next profile: app holds the first
+  ASSERT_TRUE(fs::exists(folder.profile() + "-2"));  // the next profile: app holds the first
+  ASSERT_GT(running.processId(), 0);
+  const HeldProfile reused(folder.profile() + "-4", running.processId());
   const auto hourAgo = std::chrono::system_clock::now() - std::chrono::hours(1);
   for (const LockCase& c : kLocks) {
     SCOPED_TRACE(c.name);
@@ -135,7 +149,7 @@ TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
       EXPECT_FALSE(opened.readOnly);
       EXPECT_EQ(opened.note, "");
       // Our office holds it now, and a save reaches the file.
-      EXPECT_NE(Text(LockFile(path)).find(folder.base() + ";"), std::string::npos)
+      EXPECT_NE(Text(LockFile(path)).find(folder.profile() + ";"), std::string::npos)
           << Text(LockFile(path));
       opened.workbook->write(2, 1, "9");
       EXPECT_EQ(opened.workbook->save(), "");
@@ -150,19 +164,19 @@ TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
 // Another program of ours (its office on the next profile) holds the workbook: honoured, and
 // once that program has ended, the workbook is ours to edit.
 TEST(CalcLockFiles, ALockOfARunningOfficeOfOursIsHonoured) {
-  const LockFolder folder("orc_calc_running_lock");
+  const CalcFolder folder("orc_calc_running_lock");
   const std::string path = folder.workbook("ASSIGN9.XLS");
-  sheet::CalcWorkbookApp ours(calctest::ShownOptions(folder.base(), folder.path().string()));
+  sheet::CalcWorkbookApp ours(calctest::ShownOptions(folder.profile(), folder.path().string()));
   ASSERT_EQ(ours.create(path, {{1, 1, true, 7, ""}}), "");  // ours takes the first profile
   auto other = std::make_unique<sheet::CalcWorkbookApp>(
-      calctest::ShownOptions(folder.base(), folder.path().string()));
+      calctest::ShownOptions(folder.profile(), folder.path().string()));
   {
     sheet::OpenedWorkbook held = other->open(path, sheet::Visibility::kVisible);
     ASSERT_TRUE(held.workbook) << held.message;
     ASSERT_FALSE(held.readOnly);
   }
   const std::string lock = Text(LockFile(path));
-  ASSERT_NE(lock.find(folder.base() + "-2;"), std::string::npos) << lock;
+  ASSERT_NE(lock.find(folder.profile() + "-2;"), std::string::npos) << lock;
 
   {
     sheet::OpenedWorkbook opened = ours.open(path, sheet::Visibility::kVisible);
@@ -175,7 +189,7 @@ TEST(CalcLockFiles, ALockOfARunningOfficeOfOursIsHonoured) {
   sheet::OpenedWorkbook opened = ours.open(path, sheet::Visibility::kVisible);
   ASSERT_TRUE(opened.workbook) << opened.message;
   EXPECT_FALSE(opened.readOnly);
-  EXPECT_NE(Text(LockFile(path)).find(folder.base() + ";"), std::string::npos);
+  EXPECT_NE(Text(LockFile(path)).find(folder.profile() + ";"), std::string::npos);
 }
 
 // ---- An office of ours that ends without letting go -------------------------------------------
@@ -200,11 +214,11 @@ const EndingCase kEndings[] = {
 class OfficeEndingWithAWorkbook : public testing::TestWithParam<EndingCase> {};
 
 TEST_P(OfficeEndingWithAWorkbook, LeavesNoLockBesideIt) {
-  const LockFolder folder(std::string("orc_calc_ending_") + GetParam().name);
+  const CalcFolder folder(std::string("orc_calc_ending_") + GetParam().name);
   const std::string path = folder.workbook("ASSIGN9.XLS");
   const std::string other = folder.workbook("ASSIGN8.XLS");
   auto app = std::make_unique<sheet::CalcWorkbookApp>(
-      calctest::ShownOptions(folder.base(), folder.path().string()));
+      calctest::ShownOptions(folder.profile(), folder.path().string()));
   ASSERT_EQ(app->create(path, {{1, 1, true, 7, ""}}), "");
   ASSERT_EQ(app->create(other, {{1, 1, true, 8, ""}}), "");
   {
@@ -225,12 +239,12 @@ TEST_P(OfficeEndingWithAWorkbook, LeavesNoLockBesideIt) {
         std::fflush(nullptr);
         std::_Exit(1);
       }
-      EXPECT_TRUE(calctest::Ended(office));
+      EXPECT_TRUE(support::ProcessEnded(office));
       break;
     }
     case Ending::kLostAndStartedAgain: {
       kill(office, SIGKILL);
-      ASSERT_TRUE(calctest::WaitEnded(office, support::kEventWaitMs / 1000));
+      ASSERT_TRUE(calctest::WaitEnded(office));
       ASSERT_TRUE(fs::exists(LockFile(path)));  // what the office left
       sheet::OpenedWorkbook read = app->open(other, sheet::Visibility::kHidden);
       ASSERT_TRUE(read.workbook) << read.message;

@@ -19,31 +19,15 @@
 
 #include "calc_test_support.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
-#include "support/event_wait.h"
+#include "support/process_state.h"
 
 namespace spreadsheet {
 namespace {
 
 namespace fs = std::filesystem;
+using calctest::CalcFolder;
 using calctest::LockFile;
-using calctest::TestFolder;
 using calctest::WaitEnded;
-
-// A fresh folder of the test's own, removed afterwards.
-class CalcFolder {
- public:
-  explicit CalcFolder(const std::string& name) : path_(TestFolder(name)) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~CalcFolder() { fs::remove_all(path_); }
-  const fs::path& path() const { return path_; }
-  std::string profile() const { return (path_ / "profile").string(); }
-  std::string workbook(const char* name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
 
 // ---- A lost office ---------------------------------------------------------------------
 
@@ -86,7 +70,7 @@ TEST_P(LostOffice, TheNextOpenStartsItAgainSilently) {
       kill(first, SIGKILL);
       break;
   }
-  ASSERT_TRUE(WaitEnded(first, support::kEventWaitMs / 1000)) << "the office did not end";
+  ASSERT_TRUE(WaitEnded(first)) << "the office did not end";
   for (int press = 1; press <= 2; ++press) {
     sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
     ASSERT_TRUE(opened.workbook) << "press " << press << ": " << opened.message;
@@ -169,7 +153,7 @@ TEST(CalcOfficeShown, ClosedAtTheEndTheDocumentsLeaveNoLockFile) {
   // changes?": an office that does not answer is ended by force only after 10 s, and the
   // close itself takes about a second, so this bound holds on a machine loaded many times over.
   EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(9));
-  EXPECT_TRUE(calctest::Ended(pid));
+  EXPECT_TRUE(support::ProcessEnded(pid));
   EXPECT_FALSE(fs::exists(LockFile(path))) << "a lock file stayed beside the workbook";
 }
 
@@ -309,7 +293,7 @@ TEST(CalcOfficeShown, AStaleLockOfOurOwnOfficeIsNoObstacle) {
   ASSERT_TRUE(fs::exists(LockFile(path)));
   const int office = app.processId();
   kill(office, SIGKILL);
-  ASSERT_TRUE(WaitEnded(office, support::kEventWaitMs / 1000));
+  ASSERT_TRUE(WaitEnded(office));
   ASSERT_TRUE(fs::exists(LockFile(path)));  // left behind
   sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
   ASSERT_TRUE(opened.workbook) << opened.message;

@@ -93,7 +93,7 @@ class EditionSessionSignalsTest : public QObject {
     QVERIFY2(ended, "the edition did not end");
     QCOMPARE(edition.exitStatus(), QProcess::NormalExit);
     QCOMPARE(edition.exitCode(), 0);
-    const bool officeEnded = calctest::WaitEnded(office, support::kEventWaitMs / 1000);
+    const bool officeEnded = calctest::WaitEnded(office);
     if (!officeEnded) kill(office, SIGKILL);
     QVERIFY2(officeEnded, "its office outlived it");
     QVERIFY2(!fs::exists(lock), "a lock file stayed beside the workbook");
@@ -133,7 +133,7 @@ class KilledEditionTest : public QObject {
     }
     edition.kill();
     QVERIFY(edition.waitForFinished(support::kEventWaitMs));
-    QVERIFY2(calctest::WaitEnded(office, support::kEventWaitMs / 1000), "its office outlived it");
+    QVERIFY2(calctest::WaitEnded(office), "its office outlived it");
     QVERIFY2(fs::exists(lock), "the killed edition's office let go of its workbook");
     if (profileTakenAgain) {
       again = std::make_unique<sheet::CalcWorkbookApp>(options);

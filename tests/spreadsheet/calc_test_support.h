@@ -1,7 +1,7 @@
-// What the tests against the real office share: a temporary folder of the run's own, whether
-// a process has ended, the office a process started, what this process has mapped of the
-// office, an office that shows its
-// documents without a display, and the lock file it keeps beside a shown workbook.
+// What the tests against the real office share: a temporary folder of the run's own (and a
+// fresh one, removed afterwards), waiting for a process to end, the office a process started,
+// what this process has mapped of the office, an office that shows its documents without a
+// display, and the lock file it keeps beside a shown workbook.
 #pragma once
 
 #include <stdlib.h>
@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "spreadsheet/workbook/calc_app.h"
+#include "support/event_wait.h"
+#include "support/process_state.h"
 
 namespace calctest {
 
@@ -23,22 +25,33 @@ inline std::filesystem::path TestFolder(const std::string& name) {
   return std::filesystem::temp_directory_path() / (name + "_" + std::to_string(getpid()));
 }
 
-// Whether process pid has ended (gone, or a zombie not yet reaped).
-inline bool Ended(int pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string line;
-  if (!std::getline(stat, line)) return true;
-  const size_t close = line.rfind(')');
-  return close != std::string::npos && line.size() > close + 2 && line[close + 2] == 'Z';
-}
+// A fresh folder of the test's own (TestFolder), removed afterwards: its workbooks, and the
+// profiles of its offices.
+class CalcFolder {
+ public:
+  explicit CalcFolder(const std::string& name) : path_(TestFolder(name)) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~CalcFolder() { std::filesystem::remove_all(path_); }
+  CalcFolder(const CalcFolder&) = delete;
+  CalcFolder& operator=(const CalcFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  // The first of the suite's profiles here; its siblings are profile() + "-2" ...
+  std::string profile() const { return (path_ / "profile").string(); }
+  std::string workbook(const std::string& name) const { return (path_ / name).string(); }
 
-// Waits up to `seconds` for process pid to end; whether it did.
-inline bool WaitEnded(int pid, int seconds) {
-  for (int i = 0; i < seconds * 20; ++i) {
-    if (Ended(pid)) return true;
+ private:
+  std::filesystem::path path_;
+};
+
+// Waits for process pid to end, as long as a loaded machine needs; whether it did.
+inline bool WaitEnded(int pid) {
+  for (int i = 0; i < support::kEventWaitMs / 50; ++i) {
+    if (support::ProcessEnded(pid)) return true;
     usleep(50000);
   }
-  return Ended(pid);
+  return support::ProcessEnded(pid);
 }
 
 // The soffice that process `parent` started (a child of it), or 0.

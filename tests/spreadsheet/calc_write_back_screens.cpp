@@ -21,6 +21,7 @@
 #include "spreadsheet/transport1/transport1_screens.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
 #include "spreadsheet/workbook/sheet_description.h"
+#include "support/process_state.h"
 #include "support/program_screens.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -111,7 +112,7 @@ class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
     const int pids[] = {ours_->processId(), other_->processId()};
     ours_.reset();
     other_.reset();
-    for (const int pid : pids) QVERIFY2(pid == 0 || calctest::Ended(pid), "an office stayed");
+    for (const int pid : pids) QVERIFY2(pid == 0 || support::ProcessEnded(pid), "an office stayed");
     fs::remove_all(folder_);
   }
 
@@ -200,16 +201,16 @@ class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
   void aWriteBackShowsItsFirstResult() {
     std::vector<WriteBackEdition> cases = WriteBackEditions();
     QCOMPARE(cases.size(), size_t(3));
-    for (const WriteBackEdition& e : WriteBackEditions()) {
-      if (e.program != "ASSIGN1") continue;
-      WriteBackEdition largest = e;
-      largest.row = 24;  // "最优解:" in row 2N + 2
-      largest.column = 1;
-      largest.lastRow = 37;  // "总成本: " in row 3N + 4
-      largest.text.clear();  // a table of its own, not the example
-      cases.push_back(largest);
-    }
-    QCOMPARE(cases.size(), size_t(4));
+    const auto assign1 = std::find_if(cases.begin(), cases.end(), [](const WriteBackEdition& e) {
+      return e.program == "ASSIGN1";
+    });
+    QVERIFY(assign1 != cases.end());
+    WriteBackEdition largest = *assign1;
+    largest.row = 24;  // "最优解:" in row 2N + 2
+    largest.column = 1;
+    largest.lastRow = 37;  // "总成本: " in row 3N + 4
+    largest.text.clear();  // a table of its own, not the example
+    cases.push_back(largest);
     for (const WriteBackEdition& e : cases) {
       const QString program = QString::fromStdString(e.program);
       auto add = e.screens.addScreens;

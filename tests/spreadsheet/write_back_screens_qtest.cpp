@@ -160,24 +160,17 @@ class WriteBackScreensTest : public QObject, public EditionScreensFixture {
     namespace t1 = spreadsheet::transport1_ui;
     start(edition(QStringLiteral("TRANSPORT1"), QStringLiteral("TRANSPORT"),
                   t1::AddTransport1Screens));
-    QStringList problems =
-        picturetest::PictureProblemsOnScreens(*program_, ui::kStartScreen, {t1::kExampleTable});
     const platform::TablePicture table = t1::ExampleTable();
-    for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
-      platform::SetAvailableScreenSizeForTesting(screen);
-      startScreen()->hide();
-      program_->show(ui::kStartScreen);
-      QCoreApplication::processEvents();
-      for (const QString& p :
-           picturetest::TableTextProblems(startScreen(), t1::kExampleTable, table)) {
-        problems << QStringLiteral("%1 x %2: %3").arg(screen.width()).arg(screen.height()).arg(p);
-      }
-      // Beside the note, not under it.
-      const QRect note = startScreen()->findChild<QWidget*>(QStringLiteral("Label10"))->geometry();
-      const QRect picture = startScreen()->findChild<QLabel*>(t1::kExampleTable)->geometry();
-      if (note.intersects(picture)) problems << QStringLiteral("the table lies over its note");
-    }
-    platform::SetAvailableScreenSizeForTesting(std::nullopt);
+    const QStringList problems =
+        picturetest::ProblemsOnScreens(*program_, ui::kStartScreen, [&](platform::Form* form) {
+          QStringList found = picturetest::PictureProblems(form, {t1::kExampleTable});
+          found << picturetest::TableTextProblems(form, t1::kExampleTable, table);
+          // Beside the note, not under it.
+          const QRect note = form->findChild<QWidget*>(QStringLiteral("Label10"))->geometry();
+          const QRect picture = form->findChild<QLabel*>(t1::kExampleTable)->geometry();
+          if (note.intersects(picture)) found << QStringLiteral("the table lies over its note");
+          return found;
+        });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 
     // The numbers are the example workbook's: row 3 the supplies and demands, rows 4.. costs.
@@ -228,25 +221,19 @@ class WriteBackScreensTest : public QObject, public EditionScreensFixture {
     namespace a1 = spreadsheet::assign1_ui;
     start(edition(QStringLiteral("ASSIGN1"), QStringLiteral("ASSIGN"),
                   spreadsheet::assign1_ui::AddAssign1Screens));
-    QStringList problems =
-        picturetest::PictureProblemsOnScreens(*program_, ui::kStartScreen, {a1::kExampleTable});
-    for (const QSize screen : {QSize(1280, 800), QSize(1024, 768)}) {
-      platform::SetAvailableScreenSizeForTesting(screen);
-      platform::Form* form = program_->screen(ui::kStartScreen);
-      form->hide();
-      program_->show(ui::kStartScreen);
-      QCoreApplication::processEvents();
-      problems << picturetest::LineProblem(form, a1::kCornerDiagonal, {4680, 8280}, {6120, 8880});
-      const QRectF corner =
-          picturetest::TableCellOnForm(form, a1::kExampleTable, a1::ExampleTable(), 0, 0);
-      if (!picturetest::SameLine(
-              picturetest::LineOnForm(form, a1::kCornerDiagonal).value_or(QLineF()),
-              QLineF(corner.topLeft(), corner.bottomRight()))) {
-        problems << QStringLiteral("the diagonal misses the table's corner cell");
-      }
-    }
-    platform::SetAvailableScreenSizeForTesting(std::nullopt);
-    problems.removeAll(QString());
+    const QStringList problems =
+        picturetest::ProblemsOnScreens(*program_, ui::kStartScreen, [](platform::Form* form) {
+          QStringList found = picturetest::PictureProblems(form, {a1::kExampleTable});
+          found << picturetest::LineProblem(form, a1::kCornerDiagonal, {4680, 8280}, {6120, 8880});
+          const QRectF corner =
+              picturetest::TableCellOnForm(form, a1::kExampleTable, a1::ExampleTable(), 0, 0);
+          if (!picturetest::SameLine(
+                  picturetest::LineOnForm(form, a1::kCornerDiagonal).value_or(QLineF()),
+                  QLineF(corner.topLeft(), corner.bottomRight()))) {
+            found << QStringLiteral("the diagonal misses the table's corner cell");
+          }
+          return found;
+        });
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
   }
 };

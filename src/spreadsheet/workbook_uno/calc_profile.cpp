@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <sstream>
 #include <system_error>
 
 namespace sheet::calc {
@@ -62,15 +64,25 @@ constexpr const char* kSettingsEnd = "</oor:items>";
 // the program runs there (NoteProfileOffice).
 std::string ProfileLockFile(const std::string& folder) { return folder + "/orc.lock"; }
 
-// Whether process `pid` is an office that runs (not one ended and not yet reaped).
-bool IsRunningOffice(pid_t pid) {
+// When process `pid` started (clock ticks after boot), while it is an office that runs (not one
+// ended and not yet reaped); none otherwise. With its pid it names one process: a pid that an
+// ended office left and another process took since has another start.
+std::optional<unsigned long long> RunningOfficeStart(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
   std::string line;
-  if (!std::getline(in, line)) return false;
+  if (!std::getline(in, line)) return std::nullopt;
   const size_t open = line.find('('), close = line.rfind(')');
-  if (open == std::string::npos || close == std::string::npos || close + 2 >= line.size())
-    return false;
-  return line.substr(open + 1, close - open - 1) == "soffice.bin" && line[close + 2] != 'Z';
+  if (open == std::string::npos || close == std::string::npos || close + 2 >= line.size() ||
+      line.substr(open + 1, close - open - 1) != "soffice.bin" || line[close + 2] == 'Z') {
+    return std::nullopt;
+  }
+  // The fields after the name, from the state (the 3rd) on; the start is the 22nd.
+  std::istringstream fields(line.substr(close + 2));
+  std::string field;
+  for (int n = 3; n < 22; ++n) fields >> field;
+  unsigned long long start = 0;
+  if (!(fields >> start)) return std::nullopt;
+  return start;
 }
 
 }  // namespace
@@ -95,9 +107,11 @@ std::string LockProfile(const std::string& base, int& lock) {
 
 void NoteProfileOffice(int lock, const ProfileOffice& office) {
   const auto since = office.started.time_since_epoch();
+  // An office that has ended already is noted with no start of its own: it runs no more.
   const std::string text =
       std::to_string(office.pid) + " " +
-      std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()) + "\n";
+      std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()) + " " +
+      std::to_string(RunningOfficeStart(office.pid).value_or(0)) + "\n";
   if (lock < 0 || ftruncate(lock, 0) != 0) return;
   [[maybe_unused]] const ssize_t written = pwrite(lock, text.data(), text.size(), 0);
 }
@@ -118,8 +132,13 @@ ProfileUse ProbeProfile(const std::string& folder, int& lock) {
   close(lock);
   lock = -1;
   long long pid = 0, nanoseconds = 0;
-  if (got <= 0 || std::sscanf(text, "%lld %lld", &pid, &nanoseconds) != 2 || pid <= 0) return use;
-  if (!IsRunningOffice(static_cast<pid_t>(pid))) return use;
+  unsigned long long start = 0;
+  if (got <= 0 || std::sscanf(text, "%lld %lld %llu", &pid, &nanoseconds, &start) != 3 ||
+      pid <= 0) {
+    return use;
+  }
+  // The noted office runs still: its pid names the process that started then, no other.
+  if (RunningOfficeStart(static_cast<pid_t>(pid)) != start) return use;
   use.office = ProfileOffice{static_cast<pid_t>(pid),
                              std::chrono::system_clock::time_point(
                                  std::chrono::duration_cast<std::chrono::system_clock::duration>(

@@ -39,12 +39,15 @@ struct ProfileOffice {
   std::chrono::system_clock::time_point started;
 };
 
-// Notes in the profile's lock file, held as `lock` (LockProfile), the office now started there.
+// Notes in the profile's lock file, held as `lock` (LockProfile), the office now started there:
+// its pid, that moment, and when its process started (which tells it from a later process that
+// took the pid after it ended).
 void NoteProfileOffice(int lock, const ProfileOffice& office);
 
 // What uses a profile folder now: no program of ours (idle: `lock` then holds the folder as
 // LockProfile does, so that no office of ours starts on it meanwhile; -1 when the folder or its
-// lock file is missing), or a program of ours with the office it runs there, if one runs.
+// lock file is missing), or a program of ours with the office it runs there, if the process
+// noted there still runs (the same process, not another one under its pid).
 struct ProfileUse {
   bool idle = false;
   std::optional<ProfileOffice> office;
