@@ -9,7 +9,7 @@
 namespace decision {
 
 // The entry boxes' declared limits: C, the rate (above -100 per cent), N0 (1..14), then the
-// three boxes of each year 1..N0. Blank boxes read 0 except N0's.
+// three boxes of each year 1..N0. A blank C or rate reads 0; N0 and the year table are typed.
 const std::vector<core::BoxLimit>& RenewalLimits();
 
 // Checks the limits, then A(n) = (C - S_n/d + P(n)) * alpha d / (d - 1) with d = (1+alpha)^n

@@ -63,18 +63,24 @@ const std::vector<core::BoxLimit>& GameanLimits() {
 
 namespace {
 
+// Whether any probability of states 1..n is typed (a decision under risk is asked for); only
+// the 22 probability boxes can hold one.
+bool ProbabilitiesGiven(const std::vector<std::string>& cells, int n) {
+  for (int j = 1; j <= n && j <= kGameanMaxProbabilities; ++j) {
+    if (!core::IsBlankBox(core::BoxText(cells, ProbabilityBox(j)))) return true;
+  }
+  return false;
+}
+
 // The boxes, then what needs the states and the probabilities together: no probability where
 // a state beyond the 22 probability boxes would need one.
 std::optional<core::BoxFault> CheckGamean(const std::vector<std::string>& cells) {
   const std::vector<core::BoxLimit>& rows = GameanLimits();
   if (auto fault = core::CheckBoxes(rows, cells)) return fault;
   const int n = static_cast<int>(core::BoxValue(rows[kStatesRow], cells));
-  if (n <= kGameanMaxProbabilities) return std::nullopt;
-  for (int j = 1; j <= kGameanMaxProbabilities; ++j) {
-    if (!core::IsBlankBox(core::BoxText(cells, ProbabilityBox(j)))) {
-      return core::BoxFault{2, rows[kStatesRow].name, core::BoxText(cells, 2),
-                            "给出概率时不能超过 22（概率文本框的个数）"};
-    }
+  if (n > kGameanMaxProbabilities && ProbabilitiesGiven(cells, n)) {
+    return core::BoxFault{2, rows[kStatesRow].name, core::BoxText(cells, 2),
+                          "给出概率时不能超过 22（概率文本框的个数）"};
   }
   return std::nullopt;
 }
@@ -96,9 +102,7 @@ GameanResult SolveGamean(const GameanInput& input) {
       r.payoffs[i - 1][j - 1] = core::BoxValue(rows[kPayoffRow], cells, (i - 1) * r.n + j);
   }
 
-  for (int j = 1; j <= r.n && j <= kGameanMaxProbabilities; ++j) {
-    r.risk = r.risk || !core::IsBlankBox(core::BoxText(cells, ProbabilityBox(j)));
-  }
+  r.risk = ProbabilitiesGiven(cells, r.n);
   if (r.risk) {
     std::vector<float> p;
     for (int j = 1; j <= r.n; ++j) {

@@ -16,7 +16,8 @@ inline constexpr double kDynprogEpsilon = 0.00001;
 // The entry boxes' declared limits, in the order of the boxes on the screen: n, a_1..a_n,
 // b (in the box after a_n), then every c_j and every p_j. Weights must be whole numbers 1 or
 // more: the states are whole capacities, and with a weight such as 2.5 the rounded remainder
-// would hand earlier stages capacity that is not there. Blank boxes read 0 except a weight's.
+// would hand earlier stages capacity that is not there. A blank b reads 0; the weights and the
+// objective's coefficients and powers are typed.
 const std::vector<core::BoxLimit>& DynprogLimits();
 
 // Every box the limits name, indexed by box number: the grid as stored, n from record 1.

@@ -14,9 +14,9 @@ namespace dp {
 // capacity s is s itself.
 inline constexpr double kInvestAllocEpsilon = 0.1;
 
-// The boxes' declared limits under `limits`: N, M, then the profit table, N rows of M+1
-// typed row after row (project j's profit with x units in box (j-1)(M+1)+x+1), read up to
-// the last box the source keeps.
+// The boxes' declared limits under `limits`: N, M (N rows of M+1 within the maxCells boxes
+// the source keeps), then the profit table typed row after row, each profit typed (project
+// j's profit with x units in box (j-1)(M+1)+x+1).
 std::vector<core::BoxLimit> InvestAllocBoxLimits(const InvestAllocLimits& limits);
 
 // Every box the limits name, indexed by box number: the profits as stored, N and M in the

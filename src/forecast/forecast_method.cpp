@@ -41,6 +41,25 @@ std::vector<std::string> ForecastCells(const ForecastInput& input, const Forecas
                         {{limits.countBox, input.count}, {kForecastFlagBox, input.flag}});
 }
 
+// At unequal intervals, x_1..x_N: one row of as many boxes as N gives, each typed.
+core::BoxLimit ObservedXRow(const ForecastLimits& limits) {
+  return {.box = limits.xBase + 1,
+          .name = (limits.numbered ? "第{c}个" : "") + std::string("自变量数据"),
+          .runLength = 1,
+          .columnCountBox = limits.countBox,
+          .rowStride = 1};
+}
+
+// At unequal intervals, the points of up to ten forecasts straight after x_N, where an empty
+// box is a forecast at 0 (fewer than ten may be wanted). BoxValue reads x_(N+k) as member N+k.
+core::BoxLimit ForecastXRow(const ForecastLimits& limits) {
+  return {.box = limits.xBase + 1,
+          .name = (limits.numbered ? "第{k}个" : "") + std::string("预测点的自变量数据"),
+          .blank = core::BlankBox::kZero,
+          .runLength = kForecastAhead,
+          .afterCountBox = limits.countBox};
+}
+
 double Binomial(int k, int j) {
   double b = 1;
   for (int i = 1; i <= j; ++i) b = b * (k - j + i) / i;
@@ -89,18 +108,8 @@ std::vector<core::BoxLimit> ForecastBoxLimits(const ForecastLimits& limits, bool
   // y_1..y_N: every observation the count announces is typed.
   rows.push_back({.box = 1, .name = numbered + "观测数据", .runCountBox = limits.countBox});
   if (!equalIntervals) {
-    // x_1..x_N: one row of as many boxes as N gives, each typed; then the points of up to ten
-    // forecasts, where an empty box is a forecast at 0 (fewer than ten may be wanted).
-    rows.push_back({.box = limits.xBase + 1,
-                    .name = (limits.numbered ? "第{c}个" : "") + std::string("自变量数据"),
-                    .runLength = 1,
-                    .columnCountBox = limits.countBox,
-                    .rowStride = 1});
-    rows.push_back({.box = limits.xBase + 1,
-                    .name = (limits.numbered ? "第{k}个" : "") + std::string("预测点的自变量数据"),
-                    .blank = core::BlankBox::kZero,
-                    .runLength = kForecastAhead,
-                    .afterCountBox = limits.countBox});
+    rows.push_back(ObservedXRow(limits));
+    rows.push_back(ForecastXRow(limits));
   } else if (limits.intervals == IntervalRule::kFirstTwoXEmpty) {
     // The two x values that tell the spacing are read whatever they tell.
     rows.push_back({.box = limits.xBase + 1,
@@ -143,14 +152,19 @@ ForecastProblem ForecastProblemOf(const ForecastInput& input, const ForecastLimi
   p.equalIntervals = ForecastEqualIntervals(input, limits);
   const std::vector<core::BoxLimit> rows = ForecastBoxLimits(limits, p.equalIntervals);
   const std::vector<std::string> cells = ForecastCells(input, limits);
-  // The rows by their first boxes: the count, the observations from box 1, the x values.
+  // The count and the observations by their rows' first boxes; the x values, which share
+  // their first box, by their own rows.
   p.n = static_cast<int>(core::BoxValue(core::RowAt(rows, limits.countBox), cells));
   p.x.assign(static_cast<size_t>(p.n + kForecastAhead) + 1, 0.0);
   p.y.assign(static_cast<size_t>(p.n) + 1, 0.0);
   for (int i = 1; i <= p.n; ++i) p.y[i] = core::BoxValue(core::RowAt(rows, 1), cells, i);
+  const core::BoxLimit observed = ObservedXRow(limits), ahead = ForecastXRow(limits);
   for (int i = 1; i <= p.n + kForecastAhead; ++i) {
-    p.x[i] =
-        p.equalIntervals ? i : core::BoxValue(core::RowAt(rows, limits.xBase + 1), cells, 1, i);
+    if (p.equalIntervals) {
+      p.x[i] = i;
+    } else {
+      p.x[i] = i <= p.n ? core::BoxValue(observed, cells, 1, i) : core::BoxValue(ahead, cells, i);
+    }
   }
   return p;
 }

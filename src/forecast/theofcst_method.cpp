@@ -155,7 +155,8 @@ double LogisticValue(double a, double b, double c, double t) {
 const std::vector<core::BoxLimit>& TheoLimits(TheoForm form) {
   using core::BlankBox;
   using core::BoxHolds;
-  // Values and the panel's boxes: a blank box is 0, as the fit reads it.
+  // Every value the count announces is typed; Form5's prior stock and inflection period read
+  // a blank as 0, as the fit reads them (none given).
   static const std::vector<core::BoxLimit> estimated = {
       {.box = kTheoCountBox,
        .name = "数据个数",

@@ -11,7 +11,8 @@
 namespace forecast {
 
 // The first limit the input breaks: the count (box 139), the iteration coefficient (box
-// 140), the values of boxes 1..N, then for Form5 boxes 129 and 130. Empty boxes read 0.
+// 140), the values of boxes 1..N, then for Form5 boxes 129 and 130. Boxes 129 and 130 read a
+// blank as 0; the count, the coefficient and every value are typed.
 // The entry boxes' declared limits of each form: the count N, the iteration coefficient, the
 // N values and, for Form5, the prior stock and the inflection period.
 const std::vector<core::BoxLimit>& TheoLimits(TheoForm form);

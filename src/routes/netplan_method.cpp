@@ -135,7 +135,8 @@ NetResult ReadNetwork(const NetInput& input, int maxRows) {
       return Fault(std::move(result), NetFault::kDuplicateNode, k, text(k, 1), row.node);
     }
     seen[row.node] = true;
-    const std::optional<int> successors = Whole(text(k, 2), core::BlankBox::kZero);
+    // As NetLimits declares it: the end node's 0 is typed, a blank is no count.
+    const std::optional<int> successors = Whole(text(k, 2), core::BlankBox::kRefused);
     if (!InRange(successors, 0, kNetMaxSuccessors)) {
       return Fault(std::move(result), NetFault::kSuccessorCount, k, text(k, 2), row.node);
     }

@@ -25,8 +25,9 @@ int32_t PickRow(const DistTable& table, double number);
 
 // The boxes' declared limits, in the order they are checked: N (模拟次数), then each
 // table's row count, its values (whole numbers 0..kMaxTableValue) and its percentages
-// (0..100), then the layout's parameters (0..kMaxTableValue). Values, percentages and
-// parameters read a blank box as 0; N and the row counts are rounded, halves to even.
+// (0..100), then the layout's parameters (0..kMaxTableValue). The values and percentages a
+// row count announces are typed; the parameters read a blank box as 0; N and the row counts
+// are rounded, halves to even.
 std::vector<core::BoxLimit> SimulationLimits(const SimulationLayout& layout);
 
 // The first box that breaks layout.limits. Empty when all hold.

@@ -14,8 +14,8 @@
 namespace transport {
 
 // The entry boxes' declared limits: N ("任务数目", box 139) 1..10, rounded to a 16-bit whole
-// number, halves to the even neighbour; then the N² costs of boxes 31.. in index order, a blank
-// box read as 0, |cost| at most kMaxDataMagnitude (transport_method.h).
+// number, halves to the even neighbour; then the N² costs of boxes 31.. in index order, each
+// typed, |cost| at most kMaxDataMagnitude (transport_method.h).
 const std::vector<core::BoxLimit>& AssignLimits();
 
 // The first box of `input` that breaks AssignLimits(); nullopt when all hold.

@@ -56,7 +56,8 @@ GravityStep Centre(const std::vector<GravityNode>& nodes, const std::vector<doub
 }  // namespace
 
 const std::vector<core::BoxLimit>& GravityLimits() {
-  // A blank box of the grid reads 0, as "清屏幕" leaves it; flows and rates are not negative.
+  // Every box of the N rows is typed (a node without weight has flow or rate 0); flows and
+  // rates are not negative.
   static const std::vector<core::BoxLimit> limits = {
       {.box = kGravityCountBox,
        .name = "结点个数",

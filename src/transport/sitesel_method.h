@@ -13,7 +13,7 @@
 namespace transport {
 
 // The centre-of-gravity entry boxes' declared limits: N, then of nodes 1..N the x and y
-// coordinates, the flows and the rates (not negative). Blank boxes read 0.
+// coordinates, the flows and the rates (not negative), each typed.
 const std::vector<core::BoxLimit>& GravityLimits();
 
 // The first box beyond GravityLimits, else a fault without a box when every flow x rate is 0;

@@ -51,7 +51,7 @@ int StepCapFor(const core::LinearModel& programme);
 // The entry table's declared limits for each solve button: M ("行数") 1..22 and N ("列数")
 // 1..29, each rounded to a 16-bit whole number, halves to the even neighbour; the costs; for a
 // transportation problem the supplies (column N+1) and demands (row M+1), not below 0 (an
-// assignment takes them as 1). A blank table box reads 0; |value| at most kMaxDataMagnitude.
+// assignment takes them as 1). Every box read is typed; |value| at most kMaxDataMagnitude.
 const std::vector<core::BoxLimit>& TransportLimits(ProblemKind kind);
 
 // The rows of TransportLimits that M and N alone hold (the same for either kind): what the

@@ -116,7 +116,7 @@ TEST_P(GameanLimitsTest, RefusedByItsLabelOrAccepted) {
   const GameanCase& c = GetParam();
   GameanInput input = GameanExampleInput(GameanExamples().front());
   // Every payoff box past the example's six typed, so a larger table is filled too.
-  for (int box = 9; box <= 2 + kGameanPayoffBoxes; ++box) input.cells[box] = "1";
+  slot_test::FillBlankBoxes(input.cells, 3, 2 + kGameanPayoffBoxes, "1");
   for (const auto& [box, text] : c.boxes) input.cells[box] = text;
   const GameanResult r = SolveGamean(input);
   ASSERT_EQ(r.fault.has_value(), !c.message.empty());

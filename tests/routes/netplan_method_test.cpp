@@ -234,6 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"NodeTwice",          Help(4, 1, "2"),             NetFault::kDuplicateNode, 4, 2, 0},
         FaultCase{"CountNegative",      Help(2, 2, "-1"),            NetFault::kSuccessorCount, 2, 2, 0},
         FaultCase{"CountAbove64",       Help(2, 2, "65"),            NetFault::kSuccessorCount, 2, 2, 0},
+        FaultCase{"CountBlankAtTheEnd", Help(6, 2, " "),             NetFault::kSuccessorCount, 6, 6, 0},
         FaultCase{"ListWithoutComma",   Help(3, 3, "4-8,5-6"),       NetFault::kSuccessorText, 3, 3, 0},
         FaultCase{"ListTooShort",       Help(2, 2, "2"),             NetFault::kSuccessorText, 2, 2, 0},
         FaultCase{"SuccessorAboveN",    Help(4, 3, "9-5,"),          NetFault::kSuccessorNode, 4, 4, 9},

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/box_limits.h"
+#include "core/number_box.h"
 #include "core/report.h"
 #include "core/results_page.h"
 #include "core/slot_file.h"
@@ -73,6 +74,16 @@ inline std::string RedMessage(const core::Report& report) {
   std::string joined;
   for (const std::string& line : RedLines(report)) joined += line;
   return joined;
+}
+
+// Types `value` into every blank box from..to of `boxes` (indexed by box number), so a count
+// larger than a fixture's finds each datum it announces typed: a blank inside it is refused.
+inline void FillBlankBoxes(std::vector<std::string>& boxes, int from, int to,
+                           const std::string& value) {
+  for (int box = from; box <= to; ++box) {
+    if (core::IsBlankBox(boxes.at(static_cast<size_t>(box))))
+      boxes[static_cast<size_t>(box)] = value;
+  }
 }
 
 // A table of limit cases' verdict: no fault where `box` is 0, else the fault at `box` in the

@@ -80,7 +80,8 @@ TEST_P(AssignLimits, DeclaredForEachBoxBeforeTheSolve) {
   const AssignLimitCase& c = GetParam();
   transport::AssignInput input = transport::AssignExampleInput(transport::AssignExamples().front());
   // Every cost box past the example's 16 typed, so a larger N finds its costs.
-  for (int box = 47; box <= 130; ++box) input.boxes[box] = "7";
+  slot_test::FillBlankBoxes(input.boxes, transport::kAssignCostBase + 1, transport::kAssignBoxes,
+                            "7");
   if (c.box == transport::kAssignCountBox) {
     input.count = c.text;
   } else {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/number_box.h"
 #include "core/report.h"
 #include "support/slot_test_support.h"
 #include "transport/sitesel_examples.h"
@@ -338,9 +337,7 @@ TEST(CostComparison, DeclaredLimitsOfEachFormAreRefusedWithAMessage) {
   for (const CostLimitCase& c : cases) {
     CostInput input = CostExampleInput(CostExamples()[c.form == first ? 0 : 1]);
     // Every flow and datum box the example leaves blank typed, so larger tables are filled.
-    for (int box = CostFlowBox(1); box <= kCostStoredCells; ++box) {
-      if (core::IsBlankBox(input.cells[box])) input.cells[box] = "1";
-    }
+    slot_test::FillBlankBoxes(input.cells, CostFlowBox(1), kCostStoredCells, "1");
     input.cells[1] = c.m;
     input.cells[2] = c.n;
     if (c.box) input.cells[c.box] = c.text;
@@ -359,9 +356,7 @@ TEST(CostComparison, DeclaredLimitsOfEachFormAreRefusedWithAMessage) {
   CostInput wide = CostExampleInput(CostExamples()[0]);
   wide.cells[1] = "4";
   wide.cells[2] = "19";
-  for (int box = CostFlowBox(1); box <= kCostStoredCells; ++box) {
-    if (core::IsBlankBox(wide.cells[box])) wide.cells[box] = "1";
-  }
+  slot_test::FillBlankBoxes(wide.cells, CostFlowBox(1), kCostStoredCells, "1");
   EXPECT_FALSE(SolveCostComparison(wide, CostForm::kFirst).fault.has_value());
   EXPECT_EQ(SolveCostComparison(wide, CostForm::kSecond).fault.value_or(core::BoxFault{}).box, 2);
 }

@@ -8,7 +8,6 @@
 #include <variant>
 #include <vector>
 
-#include "core/number_box.h"
 #include "core/number_text.h"
 #include "core/report.h"
 #include "support/slot_test_support.h"
@@ -296,9 +295,7 @@ TEST_P(Limits, DeclaredForEachBoxBeforeTheSolve) {
   const LimitCase& c = GetParam();
   TransportInput input = Problem({{"1", "2"}, {"3", "4"}}, {"5", "5"}, {"4", "6"}, c.kind);
   // Every box of the grid the problem leaves blank typed, so larger counts find their data.
-  for (size_t box = 1; box < input.boxes.size(); ++box) {
-    if (core::IsBlankBox(input.boxes[box])) input.boxes[box] = "1";
-  }
+  slot_test::FillBlankBoxes(input.boxes, 1, static_cast<int>(input.boxes.size()) - 1, "1");
   if (c.box == transport::kRowsCountBox) {
     input.rows = c.text;
   } else if (c.box == transport::kColumnsCountBox) {
