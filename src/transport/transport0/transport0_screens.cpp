@@ -55,25 +55,23 @@ platform::TablePicture OverviewTable() {
   t.cornerDiagonal = true;
   t.aboveDiagonal = QStringLiteral("目的地");
   t.belowDiagonal = QStringLiteral("起运站");
-  std::vector<platform::TableCell> header(1);
-  for (int j = 1; j <= n; ++j) header.push_back({QString::number(j)});
-  header.push_back({QStringLiteral("供应量ai")});
-  t.cells.push_back(header);
+  std::vector<std::vector<platform::TableCell>> costs;
+  std::vector<platform::TableCell> supplies, demands;
   double total = 0;
   for (int i = 0; i < m; ++i) {
-    std::vector<platform::TableCell> row{{QString::number(i + 1)}};
-    for (const std::string& cost : example.costs[i]) row.push_back({QString::fromStdString(cost)});
-    row.push_back({QString::fromStdString(example.supplies[i]), kSupplyInk});
+    costs.emplace_back();
+    for (const std::string& cost : example.costs[i]) {
+      costs.back().push_back({QString::fromStdString(cost)});
+    }
+    supplies.push_back({QString::fromStdString(example.supplies[i]), kSupplyInk});
     total += core::ParseNumber(example.supplies[i]);
-    t.cells.push_back(row);
   }
-  std::vector<platform::TableCell> demands{{QStringLiteral("需求量bj")}};
   for (const std::string& demand : example.demands) {
     demands.push_back({QString::fromStdString(demand), kSupplyInk});
   }
   const QString sum = QString::fromStdString(core::NumberText(total)).trimmed();
-  demands.push_back({sum, Qt::red});
-  t.cells.push_back(demands);
+  t.cells = platform::NumberedTableCells(costs, QStringLiteral("供应量ai"), supplies,
+                                         QStringLiteral("需求量bj"), demands, {sum, Qt::red});
   t.title = QStringLiteral("平衡运输问题举例：%1个起运站，%2个目的地").arg(m).arg(n);
   t.caption = QStringLiteral("表中数字为单位运费Cij；∑ai = ∑bj = %1").arg(sum);
   return t;
