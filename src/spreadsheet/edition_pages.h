@@ -41,6 +41,10 @@ struct WriteBackRun {
 };
 WriteBackRun RunWriteBack(WorkbookWriteBackFn writeBack, sheet::Workbook& workbook);
 
+// Brings the cells `run` wrote into the workbook's window, the first of them active: with a
+// large table they stand below the rows in view.
+void ShowWrittenCells(const WriteBackRun& run, sheet::Workbook& workbook);
+
 // The report of a write-back, for report-dump and the tests: runs it on the workbook and
 // prints each text written as "A8  最优解:" (RunWriteBack), then the red line when there is
 // one.

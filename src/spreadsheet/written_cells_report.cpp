@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,13 @@ WriteBackRun RunWriteBack(WorkbookWriteBackFn writeBack, sheet::Workbook& workbo
   run.message = writeBack(recording);
   run.written = recording.takeWritten();
   return run;
+}
+
+void ShowWrittenCells(const WriteBackRun& run, sheet::Workbook& workbook) {
+  if (run.written.empty()) return;
+  int lastRow = 0;
+  for (const SheetText& t : run.written) lastRow = std::max(lastRow, t.row);
+  workbook.showCells(run.written.front().row, run.written.front().column, lastRow);
 }
 
 core::ResultsOutput WrittenCellsReport(WorkbookWriteBackFn writeBack, sheet::Workbook& workbook) {

@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <algorithm>
 
 #include "platform/colors.h"
 #include "platform/first_paint.h"
@@ -196,14 +195,8 @@ void WriteBackPress(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::st
     Tell(screen, QString::fromStdString(sheet::WorkbookInUseMessage(shown.path)));
     return;
   }
-  // The window the results were written into shows them, from the first: with a large table
-  // they stand below the rows in view.
   const WriteBackRun run = RunWriteBack(writeBack, *shown.workbook);
-  if (!run.written.empty()) {
-    int lastRow = 0;
-    for (const SheetText& t : run.written) lastRow = std::max(lastRow, t.row);
-    shown.workbook->showCells(run.written.front().row, run.written.front().column, lastRow);
-  }
+  ShowWrittenCells(run, *shown.workbook);
   Say(screen, QString::fromStdString(run.message));
 }
 
