@@ -232,6 +232,30 @@ std::string ShareSaid(const BoxLimit& row, const std::vector<BoxLimit>& limits,
          std::to_string(CountIn(row.hiShareBox, limits, cells)) + " 时" + said;
 }
 
+// A value the row holds but for the room the count leaves, where that room is less than the
+// row's least useful value (hiShareLeast): the count is what is wrong, so the fault names the
+// count's box and the count that leaves room for that least value. None for a text that is
+// wrong whatever the count (letters, a blank, a fraction, a number beyond the row's own
+// range), which stays the row's own fault.
+std::optional<BoxFault> CountFault(const BoxLimit& row, const std::vector<BoxLimit>& limits,
+                                   const std::vector<std::string>& cells, std::string_view text) {
+  if (row.hiShareLeast <= 0) return std::nullopt;
+  const std::optional<double> share = ShareHi(row, limits, cells);
+  if (!share || *share >= row.hiShareLeast) return std::nullopt;
+  BoxLimit own = row;
+  own.hi = OwnHi(row, limits, cells);
+  if (FaultOf(own, text)) return std::nullopt;
+  const BoxLimit& count = RowAt(limits, row.hiShareBox);
+  BoxLimit room = count;
+  room.hi = std::min(count.hi, std::floor(static_cast<double>(row.hiShare) /
+                                          (row.hiShareLeast + row.hiShareLess)));
+  std::string said = row.hiShareSaid;
+  Fill(said, "{n}", row.hiShare);
+  return BoxFault{
+      count.box, count.name, BoxText(cells, count.box),
+      Wanted(room) + "，" + row.name + "至少为 " + std::to_string(row.hiShareLeast) + " 时" + said};
+}
+
 }  // namespace
 
 std::pair<double, double> RowRange(const BoxLimit& row, const std::vector<BoxLimit>& limits,
@@ -259,6 +283,9 @@ std::optional<BoxFault> CheckBoxes(const std::vector<BoxLimit>& limits,
     for (const RowMember& member : RowMembers(declared, limits, cells)) {
       const std::string& text = BoxText(cells, member.box);
       if (std::optional<std::string> what = FaultOf(row, text)) {
+        if (std::optional<BoxFault> count = CountFault(declared, limits, cells, text)) {
+          return count;
+        }
         if (*what != kUnfilled) *what += ShareSaid(declared, limits, cells);
         return BoxFault{member.box, member.name, text, std::move(*what)};
       }

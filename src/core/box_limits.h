@@ -64,6 +64,12 @@ struct BoxLimit {
   // The table and its room as the student knows them, "{n}" standing for hiShare:
   // "利润表最多 {n} 个数".
   std::string hiShareSaid = {};
+  // With hiShareBox: the least value that makes the table of use (1 unit of investment).
+  // Where the count leaves room for less, a number above that room is the count's fault: it
+  // is refused in the count's box, with the count that leaves room for this least value:
+  // "项目个数必须是 0 到 50 的整数，投资总额至少为 1 时利润表最多 100 个数". 0: the row
+  // takes every fault of its own.
+  int hiShareLeast = 0;
   BlankBox blank = BlankBox::kRefused;
   WholeWidth width = WholeWidth::k16;  // kWhole: the width the program holds it in
   WholeRounding rounding = WholeRounding::kHalfEven;

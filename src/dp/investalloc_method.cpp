@@ -36,6 +36,8 @@ std::vector<core::BoxLimit> InvestAllocBoxLimits(const InvestAllocLimits& limits
        .hiShare = limits.maxCells,
        .hiShareLess = 1,
        .hiShareSaid = "利润表最多 {n} 个数",
+       // A count that leaves room for no unit at all is what is wrong: 52 projects, 1 unit.
+       .hiShareLeast = 1,
        .rounding = WholeRounding::kExact},
       {.box = 1,
        .name = "项目{r}的第{c}个利润",

@@ -1,5 +1,7 @@
 #include "spreadsheet/resalloc1_edition.h"
 
+#include <string>
+
 #include "core/box_limits.h"
 #include "dp/investalloc_method.h"
 #include "dp/investalloc_report.h"
@@ -59,7 +61,10 @@ std::string ResallocRefusal(const dp::InvestAllocResult& r) {
       core::BoxValue(dp::InvestAllocBoxLimits(limits)[1], dp::InvestAllocCells(r.input, limits)));
   const int j = (box - 1) / (m + 1) + 1;
   const int x = (box - 1) % (m + 1);
-  return sheet::CellFaultMessage(*r.fault, kResallocFirstProfitRow + j - 1, x + 2);
+  // Named by its units, as the sheet heads its columns 0, 1, 2 …: "项目1投资0单位的利润".
+  core::BoxFault fault = *r.fault;
+  fault.where = "项目" + std::to_string(j) + "投资" + std::to_string(x) + "单位的利润";
+  return sheet::CellFaultMessage(fault, kResallocFirstProfitRow + j - 1, x + 2);
 }
 
 dp::InvestAllocLayout ResallocLayout() {

@@ -303,6 +303,7 @@ struct CountedCase {
   std::string count, typed;
   double hi;            // the upper end of box 8's range
   std::string message;  // empty: accepted
+  int faultBox = 8;     // the box the fault names
 };
 
 // `limits`: box 9's row, then box 8's.
@@ -314,7 +315,7 @@ void ExpectCountedRow(const std::vector<BoxLimit>& limits, const std::vector<Cou
     cells[8] = c.typed;
     const std::optional<BoxFault> fault = CheckBoxes(limits, cells);
     EXPECT_EQ(fault ? BoxFaultMessage(*fault) : "", c.message);
-    if (fault) EXPECT_EQ(fault->box, 8);
+    if (fault) EXPECT_EQ(fault->box, c.faultBox);
     EXPECT_EQ(RowRange(limits[1], limits, cells).second, c.hi);
   }
 }
@@ -372,6 +373,42 @@ TEST(BoxLimits, AnUpperLimitSharedWithAnotherBoxNamesIt) {
           {"1", "64", 64, ""},
           {"1", "65", 64, "投资总额必须是 0 到 64 的整数（输入的是“65”）"},
           {"0", "64", 64, ""},
+      });
+}
+
+// Where the count leaves M no room for one unit (N = 51 or 52 of 100 boxes), a positive M is
+// the count's fault: the count's box is named, with the count that leaves room for one unit.
+// What is wrong with M whatever the count (letters, beyond its own range) stays M's own.
+TEST(BoxLimits, ACountThatLeavesNoRoomForTheLeastValueIsRefusedInItsOwnBox) {
+  const std::vector<BoxLimit> table = {
+      {.box = 9, .name = "项目个数", .holds = BoxHolds::kWhole, .lo = 0, .hi = 52},
+      {.box = 8,
+       .name = "投资总额",
+       .holds = BoxHolds::kWhole,
+       .lo = 0,
+       .hi = 64,
+       .hiShareBox = 9,
+       .hiShare = 100,
+       .hiShareLess = 1,
+       .hiShareSaid = "利润表最多 {n} 个数",
+       .hiShareLeast = 1},
+  };
+  const std::string countSaid =
+      "项目个数必须是 0 到 50 的整数，投资总额至少为 1 时利润表最多 100 个数";
+  ExpectCountedRow(
+      table,
+      {
+          {"52", "1", 0, countSaid + "（输入的是“52”）", 9},
+          {"51", "4", 0, countSaid + "（输入的是“51”）", 9},
+          {"52", "0", 0, ""},
+          {"50", "1", 1, ""},
+          {"50", "2", 1,
+           "投资总额必须是 0 到 1 的整数，项目个数为 50 时利润表最多 100 个数（输入的是“2”）"},
+          {"52", "x", 0,
+           "投资总额必须是 0 到 0 的整数，项目个数为 52 时利润表最多 100 个数（输入的是“x”）"},
+          {"52", "65", 0,
+           "投资总额必须是 0 到 0 的整数，项目个数为 52 时利润表最多 100 个数（输入的是“65”）"},
+          {"52", "", 0, "投资总额未填写"},
       });
 }
 

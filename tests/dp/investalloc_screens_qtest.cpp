@@ -119,6 +119,11 @@ class InvestAllocScreensTest : public QObject, public ProgramScreensTest {
         << 140 << QStringLiteral("65")
         << QStringLiteral(
                "投资总额必须是 0 到 24 的整数，项目个数为 4 时利润表最多 100 个数（输入的是“65”）");
+    QTest::newRow("52 projects leave no room for one unit")
+        << 139 << QStringLiteral("52")
+        << QStringLiteral(
+               "项目个数必须是 0 到 50 的整数，投资总额至少为 1 时利润表最多 100 个数"
+               "（输入的是“52”）");
     QTest::newRow("letters in a profit")
         << 7 << QStringLiteral("x")
         << QStringLiteral("项目2的第2个利润必须是 -1E15 到 1E15 之间的数（输入的是“x”）");

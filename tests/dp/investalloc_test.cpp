@@ -167,8 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
         LimitCase{"units_fill_the_file", 140, "24", "", true},
         LimitCase{"projects_fill_more_than_the_file", 139, "21",
                   "投资总额必须是 0 到 3 的整数，项目个数为 21 时利润表最多 100 个数（输入的是“4”）", true, 140},
+        // 52 projects leave no room for one unit: the count is refused, in its own box.
         LimitCase{"projects_beyond_the_file_with_blanks", 139, "52",
-                  "投资总额必须是 0 到 0 的整数，项目个数为 52 时利润表最多 100 个数（输入的是“4”）", false, 140},
+                  "项目个数必须是 0 到 50 的整数，投资总额至少为 1 时利润表最多 100 个数（输入的是“52”）"},
         LimitCase{"projects_fill_the_file", 139, "20", "", true},
         LimitCase{"profit_letters", 7, "abc", "项目2的第2个利润必须是 -1E15 到 1E15 之间的数（输入的是“abc”）"},
         LimitCase{"profit_empty", 20, "", "项目4的第5个利润未填写"},

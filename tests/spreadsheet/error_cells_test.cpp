@@ -210,8 +210,8 @@ struct BlankCell {
 const BlankCell kBlankCases[] = {
     // Every profit, amount, cost and node count is typed, as in the method programs' boxes
     // (INVESTALLOC, TRANSPORT0, ASSIGN, NETPLAN0): a blank is a miscounted table.
-    {"Resalloc1ProfitOfNone",   "RESALLOC1",  "B4", "项目1的第1个利润未填写（单元格B4“”）"},
-    {"Resalloc1LastProfit",     "RESALLOC1",  "F7", "项目4的第5个利润未填写（单元格F7“”）"},
+    {"Resalloc1ProfitOfNone",   "RESALLOC1",  "B4", "项目1投资0单位的利润未填写（单元格B4“”）"},
+    {"Resalloc1LastProfit",     "RESALLOC1",  "F7", "项目4投资4单位的利润未填写（单元格F7“”）"},
     {"Transport1Supply",        "TRANSPORT1", "B3", "第2个供应点的供应量未填写（单元格B3“”）"},
     {"Transport1LastDemand",    "TRANSPORT1", "G3", "第4个需求点的需求量未填写（单元格G3“”）"},
     {"Transport1Cost",          "TRANSPORT1", "C5",

@@ -78,7 +78,7 @@ TEST(Resalloc1, BlankProfitCellsAreRefusedNamingTheCell) {
   auto blanks = SheetFrom("A2: 2 | 2\nB4: | 7\nB5: 0 | | 9\n");
   const dp::InvestAllocResult refused = SolveResalloc(ReadResallocSheet(*blanks));
   EXPECT_NE(refused.outcome, dp::InvestAllocOutcome::kOptimal);
-  EXPECT_EQ(ResallocRefusal(refused), "项目1的第1个利润未填写（单元格B4“”）");
+  EXPECT_EQ(ResallocRefusal(refused), "项目1投资0单位的利润未填写（单元格B4“”）");
 
   auto filled = SheetFrom("A2: 2 | 2\nB4: 0 | 7 | 0\nB5: 0 | 0 | 9\n");
   const dp::InvestAllocResult r = SolveResalloc(ReadResallocSheet(*filled));
@@ -109,9 +109,10 @@ TEST(Resalloc1, LimitsNameTheCell) {
       {"A2: 4 | 65",             "投资总额必须是 0 到 64 的整数（单元格B2“65”）"},
       {"A2: 4 | abc",            "投资总额必须是 0 到 64 的整数（单元格B2“abc”）"},
       {"A2: 1 | 64\n" + ProfitRows(1, 64), nullptr},
-      {"A2: 1 | 64\n" + ProfitRows(1, 63), "项目1的第65个利润未填写（单元格BN4“”）"},
-      {"A2: 2 | 1\nB4: 0 | 1\nB5: 0 | 5x", "项目2的第2个利润必须是 -1E15 到 1E15 之间的数（单元格C5“5x”）"},
-      {"A2: 1 | 0\nB4: 1E16",    "项目1的第1个利润必须是 -1E15 到 1E15 之间的数（单元格B4“1E+16”）"},
+      {"A2: 1 | 64\n" + ProfitRows(1, 63), "项目1投资64单位的利润未填写（单元格BN4“”）"},
+      {"A2: 2 | 1\nB4: 0 | 1\nB5: 0 | 5x", "项目2投资1单位的利润必须是 -1E15 到 1E15 之间的数（单元格C5“5x”）"},
+      {"A2: 2 | 2\nB4: 0 | 1 | 2\nB5: 0 | 1 | 5abc", "项目2投资2单位的利润必须是 -1E15 到 1E15 之间的数（单元格D5“5abc”）"},
+      {"A2: 1 | 0\nB4: 1E16",    "项目1投资0单位的利润必须是 -1E15 到 1E15 之间的数（单元格B4“1E+16”）"},
       {"A2: 1 | 0\nB4: -1E15",   nullptr},
   };
   // clang-format on
