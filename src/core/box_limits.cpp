@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/full_width.h"
+
 namespace core {
 namespace {
 
@@ -113,8 +115,10 @@ std::optional<std::string> FaultOf(const BoxLimit& row, std::string_view text) {
     if (SpellsNoNumber(text)) return std::string("不能是表示非数或无穷大的文字");
     return std::nullopt;
   }
-  // Letters, a number beyond any box and one beyond the row's range are all told the range.
+  // Letters, a number beyond any box and one beyond the row's range are all told the range;
+  // full-width characters, which make a number the student sees no number at all, their cause.
   const std::optional<double> v = RowNumber(row, text);
+  if (!v && HoldsFullWidth(text)) return std::string(kFullWidthSaid);
   if (!v || std::fabs(*v) > kBoxMagnitude) return Wanted(row);
   double value = *v;
   if (row.holds == BoxHolds::kWhole) {
@@ -286,7 +290,10 @@ std::optional<BoxFault> CheckBoxes(const std::vector<BoxLimit>& limits,
         if (std::optional<BoxFault> count = CountFault(declared, limits, cells, text)) {
           return count;
         }
-        if (*what != kUnfilled) *what += ShareSaid(declared, limits, cells);
+        // Why the range ends where it does, where the fault tells the range.
+        if (*what != kUnfilled && *what != kFullWidthSaid) {
+          *what += ShareSaid(declared, limits, cells);
+        }
         return BoxFault{member.box, member.name, text, std::move(*what)};
       }
     }

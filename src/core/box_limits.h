@@ -7,7 +7,9 @@
 //   数据个数 N 必须是 21 到 49 的整数（输入的是“20”）
 // Every fault of one box states the box's one range: letters, a number beyond the range and
 // a number too large for any box ("1E300") alike; a real row with no end of its own is bounded
-// by kBoxMagnitude ("必须是 -1E15 到 1E15 之间的数"). No Qt.
+// by kBoxMagnitude ("必须是 -1E15 到 1E15 之间的数"). A text that holds full-width characters
+// ("１２", typed in a Chinese input method's full-width mode) is told that cause instead
+// (core/full_width.h): "第3个观测数据含有全角字符，请用半角数字输入（输入的是“１２”）". No Qt.
 #pragma once
 
 #include <optional>

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/full_width.h"
 #include "core/number_box.h"
 #include "core/number_text.h"
 
@@ -141,7 +142,12 @@ NetResult ReadNetwork(const NetInput& input, int maxRows) {
       return Fault(std::move(result), NetFault::kSuccessorCount, k, text(k, 2), row.node);
     }
     std::optional<std::vector<NetArc>> arcs = ReadSuccessorList(text(k, 3), *successors);
-    if (!arcs) return Fault(std::move(result), NetFault::kSuccessorText, k, text(k, 3), row.node);
+    if (!arcs) {
+      const NetFault fault = core::HoldsFullWidth(Narrowed(text(k, 3)))
+                                 ? NetFault::kSuccessorFullWidth
+                                 : NetFault::kSuccessorText;
+      return Fault(std::move(result), fault, k, text(k, 3), row.node);
+    }
     for (const NetArc& arc : *arcs) {
       if (arc.to < 1 || arc.to > n) {
         return Fault(std::move(result), NetFault::kSuccessorNode, k, text(k, 3), row.node, arc.to);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/full_width.h"
 #include "core/number_text.h"
 #include "core/report_reach.h"
 #include "core/text_wrap.h"
@@ -109,6 +110,8 @@ std::string NetFaultMessage(const NetResult& result, int rowShift) {
     case NetFault::kSuccessorText:
       return prefix + row + "的连点应写成“结点号-长度,”，减号和逗号不能省略，" +
              "个数不能少于链数.";
+    case NetFault::kSuccessorFullWidth:
+      return prefix + row + "的连点" + std::string(core::kFullWidthSaid) + ".";
     case NetFault::kSuccessorNode:
       return prefix + node + "的连点" + Num(f.other) + "不在1到" + Num(result.count) + "之间.";
     case NetFault::kLength:

@@ -61,6 +61,9 @@ enum class NetFault {
   kNoStart,         // a row a path needs has no successor: the start row, or (NETPLAN0) a
                     // later row that a successor list names and that is not the end row
   kNoPath,          // the start row reaches no end row (guard of the path walk)
+  // A successor list holding full-width characters beyond the "－" and "，" it takes
+  // ("６－５，"): the student sees a list that seems right.
+  kSuccessorFullWidth,
 };
 
 struct NetFaultInfo {

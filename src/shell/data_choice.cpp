@@ -1,5 +1,6 @@
 #include "shell/data_choice.h"
 
+#include "core/full_width.h"
 #include "core/number_text.h"
 #include "core/slot_file.h"
 
@@ -20,6 +21,13 @@ DataChoiceOutcome ChooseData(const std::array<bool, 8>& ticked, TypedNumberRule 
 
   const bool typedCounts = rule == TypedNumberRule::kWins || rule == TypedNumberRule::kCodeWins ||
                            (typedSlotFirst && choice.fileSlot == 0);
+  // "１２" typed in full-width characters reads 0 here, though the student meant a file: its
+  // refusal says why, where a text that reads 0 would be passed over.
+  if (typedCounts && core::HoldsFullWidth(typed)) {
+    const std::string what = rule == TypedNumberRule::kCodeWins ? "文件序号" : "文件编号";
+    return {std::nullopt, what + std::string(core::kFullWidthSaid) + "，“" + std::string(typed) +
+                              "”不能用作" + what + "。"};
+  }
   if (rule == TypedNumberRule::kCodeWins && core::ParseNumber(typed) > 0) {
     std::optional<std::string> code = core::TypedFileCode(typed);
     if (!code) {

@@ -38,7 +38,8 @@ struct DataChoiceOutcome {
 // `ticked[k]` is Check(k+1) fully ticked. `typed` is the typed file number's text.
 // A typed text that reads 0 or less (or nothing) is ignored. One that reads above 0 is used
 // only when it is a whole number 1 to 99 (kCodeWins: one or two letters or digits); anything
-// else is refused with a message and no file is named.
+// else is refused with a message and no file is named, as is a text that holds full-width
+// characters ("１２"), whose message says so.
 DataChoiceOutcome ChooseData(const std::array<bool, 8>& ticked, TypedNumberRule rule,
                              std::string_view typed = {});
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/full_width.h"
 #include "core/number_text.h"
 
 namespace spreadsheet {
@@ -100,8 +101,10 @@ std::optional<IntprogLimitFault> CheckIntprogLimits(const IntprogInput& input) {
                                  sheet::CellNote(2, 1, input.n) + sheet::CellNote(2, 2, input.m)};
   }
   // N0 below 1 (an empty or non-numeric C2 reads 0) is answered in the sheet's own message
-  // cells; an error value is no count at all, and its limit refuses it.
-  if (!sheet::IsErrorText(input.n0) && core::ParseNumber(input.n0) < 1) {
+  // cells; an error value is no count at all, and neither is a count typed in full-width
+  // characters ("２", which the student reads as 2): their limit refuses them, saying why.
+  if (!sheet::IsErrorText(input.n0) && !core::HoldsFullWidth(input.n0) &&
+      core::ParseNumber(input.n0) < 1) {
     return IntprogLimitFault{IntprogFault::kN0BelowOne, 2, 3,
                              "原始变量个数不能小于1" + sheet::CellNote(2, 3, input.n0)};
   }

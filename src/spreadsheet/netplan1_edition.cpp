@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/full_width.h"
 #include "routes/netplan_method.h"
 #include "routes/netplan_report.h"
 #include "routes/netplan_results.h"
@@ -28,6 +29,7 @@ int FaultColumn(NetFault fault) {
     case NetFault::kPlace:
       return 3;
     case NetFault::kSuccessorText:
+    case NetFault::kSuccessorFullWidth:
     case NetFault::kSuccessorNode:
     case NetFault::kLength:
       return 4;
@@ -58,6 +60,8 @@ std::string FaultLine(const routes::NetResult& result) {
       return prefix + node + "重复出现.";
     case NetFault::kSuccessorText:
       return prefix + node + "的连点应写成“结点号-长度,”，减号和逗号不能省略，个数不能少于链数.";
+    case NetFault::kSuccessorFullWidth:
+      return prefix + node + "的连点" + std::string(core::kFullWidthSaid) + ".";
     default:
       return routes::NetFaultMessage(result);
   }

@@ -1,5 +1,6 @@
 #include "stochastic/srvconf_report.h"
 
+#include "core/full_width.h"
 #include "core/number_text.h"
 
 namespace stochastic {
@@ -81,13 +82,18 @@ void WriteConfigReport(const ConfigResult& r, core::Report& out) {
 std::string TooFewChannelsText() { return "通道太少!"; }
 
 std::string CalculatorFaultText(std::string_view name, const std::string& text) {
-  if (name == "M")
-    return "通道数M必须是 1 到 " + std::to_string(kCalculatorMaxChannels) + " 的整数（“" + text +
-           "”）";
-  if (name == "N")
-    return "顾客数N必须是 0 到 " + std::to_string(kCalculatorMaxCustomers) + " 的整数（“" + text +
-           "”）";
-  return std::string(name) + "必须是 1E-6 到 1E9 之间的数（“" + text + "”）";
+  const std::string said = name == "M" ? "通道数M" : name == "N" ? "顾客数N" : std::string(name);
+  std::string what;
+  if (core::HoldsFullWidth(text)) {
+    what = core::kFullWidthSaid;  // "１２" is told why, not a range that seems to hold it
+  } else if (name == "M") {
+    what = "必须是 1 到 " + std::to_string(kCalculatorMaxChannels) + " 的整数";
+  } else if (name == "N") {
+    what = "必须是 0 到 " + std::to_string(kCalculatorMaxCustomers) + " 的整数";
+  } else {
+    what = "必须是 1E-6 到 1E9 之间的数";
+  }
+  return said + what + "（“" + text + "”）";
 }
 
 std::string CalculatorLoadText() { return "λ/μ不能超过 500"; }

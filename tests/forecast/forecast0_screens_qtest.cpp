@@ -12,6 +12,7 @@
 #include "forecast/forecast_method.h"
 #include "forecast/forecast_results.h"
 #include "forecast/forecast_types.h"
+#include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screen_reading_check.h"
@@ -228,6 +229,33 @@ class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(entry->box(box)->text(), typed);
     QCOMPARE(entry->focusWidget(), static_cast<QWidget*>(entry->box(box)));
     QVERIFY(records() == before);  // nothing saved, not even the new title
+  }
+
+  // A number typed in a Chinese input method's full-width mode: the student sees 12 in a box
+  // whose range holds it, and the refusal beside the box says why it is refused.
+  void fullWidthDigitsAreRefusedWithTheirCause_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("observation")
+        << 4 << QStringLiteral("１２")
+        << QStringLiteral("第4个观测数据含有全角字符，请用半角数字输入（输入的是“１２”）");
+    QTest::newRow("observation with a point")
+        << 9 << QStringLiteral("１２．")
+        << QStringLiteral("第9个观测数据含有全角字符，请用半角数字输入（输入的是“１２．”）");
+    QTest::newRow("count") << forecast::kForecastCountBox << QStringLiteral("１２")
+                           << QStringLiteral(
+                                  "数据个数含有全角字符，请用半角数字输入（输入的是“１２”）");
+  }
+  void fullWidthDigitsAreRefusedWithTheirCause() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    storeRecords(5, Stored("straight_line"));
+    shell::EntryScreen* entry = openEntry({});
+    limitcheck::ExpectRefusedBesideItsBox(entry, ui::kSolveButton,
+                                          program_->resultsScreen(ui::kResultsScreen), slotPath(5),
+                                          box, typed, message);
   }
 
   // x values the flag as typed leaves unread are no fault.

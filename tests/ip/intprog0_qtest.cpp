@@ -324,6 +324,31 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY2(report.contains(QStringLiteral("X(1)= 3")), qPrintable(report));
   }
 
+  // N0 typed in full-width characters ("２", which reads 0) keeps its text on red at the load's
+  // check, where "???" would hide what was typed; a solve refuses it saying why.
+  void n0InFullWidthKeepsItsTextAndIsRefusedWithItsCause() {
+    storeFile(QStringLiteral("Zghs5.dat"), GridExample("２"));
+    shell::EntryScreen* e = open(ui::kGridProgramButton, ui::kGridEntryScreen, {});
+    QVERIFY(e);
+    QCOMPARE(e->box(ui::kGridN0Box)->text(), QStringLiteral("２"));
+    QCOMPARE(Back(e->box(ui::kGridN0Box)), platform::ColorFromBgr(0xFF));
+    Click(e, ui::kCuttingPlaneButton);
+    QVERIFY(e->isVisible());
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("原始变量个数含有全角字符，请用半角数字输入（输入的是“２”）"));
+  }
+
+  // A count typed in full-width characters is refused by the colouring saying why.
+  void colourRefusesAFullWidthCountSayingWhy() {
+    storeFile(QStringLiteral("Zghs5.dat"), GridExample());
+    shell::EntryScreen* e = open(ui::kGridProgramButton, ui::kGridEntryScreen, {});
+    QVERIFY(e);
+    Type(e->box(ui::kGridRowsBox), QStringLiteral("１"));
+    Click(e, ui::kGridColourButton);
+    QCOMPARE(e->findChild<QLabel*>(ui::kGridMessage)->text(),
+             QStringLiteral("约束条件个数含有全角字符，请用半角数字输入，无法标色。"));
+  }
+
   // Every declared limit of each solve button of each road, walked on a stored example.
   void everyDeclaredLimitGivesOneVerdict_data() {
     QTest::addColumn<QString>("opener");

@@ -310,6 +310,31 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(message->text(), QString());
   }
 
+  // A count typed in full-width characters ("２", which the student reads as 2) is refused by
+  // the colouring saying why, not told a range that holds it.
+  void colourRefusesAFullWidthCountSayingWhy_data() {
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<QString>("constraints");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("variables") << QStringLiteral("２") << QStringLiteral("2")
+                               << QStringLiteral(
+                                      "变量个数含有全角字符，请用半角数字输入，无法标色。");
+    QTest::newRow("constraints") << QStringLiteral("2") << QStringLiteral("2　")
+                                 << QStringLiteral(
+                                        "约束条件个数含有全角字符，请用半角数字输入，无法标色。");
+  }
+  void colourRefusesAFullWidthCountSayingWhy() {
+    QFETCH(QString, variables);
+    QFETCH(QString, constraints);
+    QFETCH(QString, message);
+    shell::EntryScreen* e = openEntry({1});
+    QVERIFY(e);
+    Type(header(e, ui::kVariablesBox), variables);
+    Type(header(e, ui::kConstraintsBox), constraints);
+    Click(e, ui::kColourButton);
+    QCOMPARE(e->findChild<QLabel*>(ui::kGridMessage)->text(), message);
+  }
+
   // The title takes only what record 1 has room for; a longer one is said in words and
   // nothing is saved.
   void titleTooLongForRecordOneIsSaidInWords() {

@@ -237,6 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"CountBlankAtTheEnd", Help(6, 2, " "),             NetFault::kSuccessorCount, 6, 6, 0},
         FaultCase{"ListWithoutComma",   Help(3, 3, "4-8,5-6"),       NetFault::kSuccessorText, 3, 3, 0},
         FaultCase{"ListTooShort",       Help(2, 2, "2"),             NetFault::kSuccessorText, 2, 2, 0},
+        FaultCase{"ListInFullWidthDigits", Help(4, 3, "６－５，"),   NetFault::kSuccessorFullWidth, 4, 4, 0},
+        FaultCase{"ListWideSpaceForComma", Help(4, 3, "6-5　"),       NetFault::kSuccessorFullWidth, 4, 4, 0},
         FaultCase{"SuccessorAboveN",    Help(4, 3, "9-5,"),          NetFault::kSuccessorNode, 4, 4, 9},
         FaultCase{"SuccessorZero",      Help(4, 3, "0-5,"),          NetFault::kSuccessorNode, 4, 4, 0},
         FaultCase{"LengthBeyond16Bits", Help(4, 3, "6-40000,"),      NetFault::kLength, 4, 4, 6},

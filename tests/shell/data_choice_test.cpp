@@ -86,4 +86,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// A file number typed in full-width characters reads 0, as letters do, but the student meant
+// a file: where the typed number counts, it is refused saying why; where it does not, it is
+// passed over as before.
+struct WideCase {
+  const char* name;
+  std::string ticked;
+  TypedNumberRule rule;
+  std::string typed;
+  std::string refusal;  // empty: the ticked choice stands
+};
+
+class FullWidthFileNumber : public ::testing::TestWithParam<WideCase> {};
+
+TEST_P(FullWidthFileNumber, IsRefusedWithItsCauseWhereItCounts) {
+  const WideCase& c = GetParam();
+  const shell::DataChoiceOutcome out = ChooseData(Ticks(c.ticked), c.rule, c.typed);
+  EXPECT_EQ(out.refusal, c.refusal);
+  EXPECT_EQ(out.choice.has_value(), c.refusal.empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Table, FullWidthFileNumber,
+    ::testing::Values(
+        WideCase{"TypedWithNoSlot", "", kTyped, "１２",
+                 "文件编号含有全角字符，请用半角数字输入，“１２”不能用作文件编号。"},
+        WideCase{"TypedIdeographicFullStop", "", kTyped, "1。",
+                 "文件编号含有全角字符，请用半角数字输入，“1。”不能用作文件编号。"},
+        WideCase{"WinningTyped", "5", kWins, "７",
+                 "文件编号含有全角字符，请用半角数字输入，“７”不能用作文件编号。"},
+        WideCase{"Code", "6", kCode, "７ａ",
+                 "文件序号含有全角字符，请用半角数字输入，“７ａ”不能用作文件序号。"},
+        WideCase{"TickedSlotBeatsTyped", "5", kTyped, "１２", ""},
+        WideCase{"PlainIgnoresTyped", "", kPlain, "１２", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 }  // namespace

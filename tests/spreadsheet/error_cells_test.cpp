@@ -5,7 +5,8 @@
 // cases, run on the in-memory workbook and, where the Calc layer is built, on workbooks written
 // and read by LibreOffice Calc. A second table leaves one data cell of an example blank: a
 // value its typed count announces is refused naming the cell, where an empty cell means no 0 of
-// its own.
+// its own. A third table types a number in full-width characters ("１２") into each data cell
+// of the first: refused with that cause, naming the cell and what it shows.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/full_width.h"
 #include "core/program_manifest.h"
 #include "core/results_page.h"
 #include "edition_test_support.h"
@@ -282,6 +284,55 @@ TEST_P(BlankCells, AreRefusedNamingTheCellUnlessTheyMeanZero) {
     EXPECT_NE(dump.find(c.solved), std::string::npos) << dump;
   }
 }
+
+// A number typed in a Chinese input method's full-width mode, which the student reads as 12.
+constexpr const char* kFullWidth = "１２";
+
+// The data cells of kCases that hold a number: a relation is a code, and the office's own
+// error code repeats a cell.
+std::vector<ErrorCell> NumberCells() {
+  std::vector<ErrorCell> cells;
+  std::copy_if(std::begin(kCases), std::end(kCases), std::back_inserter(cells),
+               [](const ErrorCell& c) {
+                 return std::string_view(c.name) != "Linprog1Relation" &&
+                        !std::string_view(c.error).starts_with("Err:");
+               });
+  return cells;
+}
+
+class FullWidthCells : public testing::TestWithParam<ErrorCell> {};
+
+// The results page says the cause in its red line, ending in the cell and what it shows, and
+// solves nothing; an edition that writes back refuses the same before it writes.
+TEST_P(FullWidthCells, AreRefusedWithTheCauseNamingTheCell) {
+  const ErrorCell& c = GetParam();
+  const std::optional<spreadsheet::WorkbookResultsPage> page = sheet_test::PageOf(c.program);
+  ASSERT_TRUE(page);
+  sheet::MemoryWorkbookApp memory;
+  const std::unique_ptr<sheet::Workbook> workbook =
+      Stored(memory, "WIDE.XLS", ExampleWith(c, "\"" + std::string(kFullWidth) + "\""));
+  ASSERT_TRUE(workbook);
+  int row = 0, column = 0;
+  ASSERT_TRUE(sheet::ParseCellReference(c.cell, row, column));
+  const std::string note = sheet::CellNote(row, column, kFullWidth);
+  const auto saysTheCause = [&](const std::string& red) {
+    return red.find(core::kFullWidthSaid) != std::string::npos && red.ends_with(note);
+  };
+  if (page->writeBack) {
+    const std::string refusal = page->refusal(*workbook);
+    EXPECT_TRUE(saysTheCause(refusal)) << refusal;
+    EXPECT_TRUE(RunWriteBack(page->writeBack, *workbook).written.empty());
+  }
+  const core::ResultsOutput out = page->compute(*workbook);
+  const std::string red = slot_test::RedMessage(out.screen);
+  EXPECT_TRUE(saysTheCause(red)) << slot_test::DumpText(out);
+  EXPECT_FALSE(out.printer);
+}
+
+INSTANTIATE_TEST_SUITE_P(Memory, FullWidthCells, testing::ValuesIn(NumberCells()),
+                         [](const testing::TestParamInfo<ErrorCell>& info) {
+                           return std::string(info.param.name);
+                         });
 
 sheet::WorkbookApp& MemoryApp() {
   static sheet::MemoryWorkbookApp app;

@@ -38,6 +38,14 @@ TEST(WorkbookNumber, OneOrTwoLettersOrDigitsOnly) {
   }
 }
 
+// A number typed in full-width characters looks like one or two digits: its refusal says why.
+TEST(WorkbookNumber, FullWidthIsRefusedWithItsCause) {
+  for (const std::string number : {"１２", "７", "1。"}) {
+    EXPECT_EQ(WorkbookNumberFault(number).value_or(""),
+              "EXCEL工作表编号含有全角字符，请用半角数字输入（现为\"" + number + "\"）");
+  }
+}
+
 TEST(WorkbookFile, ExcelExtensionInAnyCase) {
   for (const char* path : {"a/B.xls", "B.XLS", "/d/B.Xls", ".x/B.xlS"}) {
     EXPECT_TRUE(HasExcelExtension(path)) << path;

@@ -347,5 +347,23 @@ TEST(Calculator, RefusalsClearEveryOutput) {
   EXPECT_TRUE(SingleChannelCalculation("2", "", "1").fault);
 }
 
+// A figure typed in full-width characters ("２", as a Chinese input method in full-width mode
+// types it) is refused saying so, naming the box and the text, not told a range that holds it.
+TEST(Calculator, FullWidthFiguresAreRefusedWithTheirCause) {
+  struct Case {
+    std::string lambda, mu, m, n, fault;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"２", "3", "2", "1", "λ含有全角字符，请用半角数字输入（“２”）"},
+           {"2", "3．5", "2", "1", "μ含有全角字符，请用半角数字输入（“3．5”）"},
+           {"2", "3", "２", "1", "通道数M含有全角字符，请用半角数字输入（“２”）"},
+           {"2", "3", "2", "１　", "顾客数N含有全角字符，请用半角数字输入（“１　”）"}}) {
+    const CalculatorOutcome o = MultiChannelCalculation(c.lambda, c.mu, c.m, c.n);
+    EXPECT_EQ(o.fault.value_or(""), c.fault);
+  }
+  EXPECT_EQ(SingleChannelCalculation("2", "3", "１").fault.value_or(""),
+            "顾客数N含有全角字符，请用半角数字输入（“１”）");
+}
+
 }  // namespace
 }  // namespace stochastic

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/box_limits.h"
+#include "core/full_width.h"
 #include "core/report.h"
 #include "core/slot_file.h"
 #include "support/limit_refusal_check.h"
@@ -23,11 +24,22 @@ struct WalkCase {
   QString typed;
   bool mustFaultHere = false;  // the text itself is wrong: the fault is this box's
   std::string name;            // the box as its row names it
+  bool fullWidth = false;      // typed in full-width characters: the fault says that cause
 };
 
 QString NumberText(double v) {
   if (v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(static_cast<qlonglong>(v));
   return QString::number(v, 'G', 17);
+}
+
+// `text` as a Chinese input method in full-width mode types it: "12.5" -> "１２．５".
+QString FullWidth(const QString& text) {
+  QString wide;
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    wide += u > 0x20 && u < 0x7F ? QChar(char16_t(u + 0xFEE0)) : c;
+  }
+  return wide;
 }
 
 std::vector<WalkCase> CasesOf(const core::BoxLimit& row, const std::vector<core::BoxLimit>& limits,
@@ -43,6 +55,7 @@ std::vector<WalkCase> CasesOf(const core::BoxLimit& row, const std::vector<core:
       cases.push_back({box, QStringLiteral("abc"), false, name});
       cases.push_back({box, QStringLiteral("NaN"), true, name});
       cases.push_back({box, QString(), row.blank == core::BlankBox::kRefused, name});
+      cases.push_back({box, FullWidth(QStringLiteral("2020")), false, name});
       continue;
     }
     cases.push_back({box, QStringLiteral("abc"), true, name});
@@ -58,6 +71,9 @@ std::vector<WalkCase> CasesOf(const core::BoxLimit& row, const std::vector<core:
     if (lo <= -core::kBoxMagnitude || hi >= core::kBoxMagnitude) {
       cases.push_back({box, QStringLiteral("2E15"), true, name});
     }
+    // An end of the range typed in full width: refused with that cause, whatever it reads as.
+    const double held = hi < core::kBoxMagnitude ? hi : lo > -core::kBoxMagnitude ? lo : 12;
+    cases.push_back({box, FullWidth(NumberText(held)), true, name, true});
   }
   return cases;
 }
@@ -96,6 +112,7 @@ void WalkOne(shell::EntryScreen* entry, const QString& solveButton, const QStrin
     const QString message = QString::fromStdString(core::BoxFaultMessage(*fault));
     QVERIFY2(!NamesAControl(fault->where), qPrintable(message));
     if (c.mustFaultHere) QVERIFY2(fault->box == c.box, qPrintable(message));
+    if (c.fullWidth) QVERIFY2(fault->what == core::kFullWidthSaid, qPrintable(message));
     QLineEdit* faultBox = entry->limitBox(fault->box);
     ExpectRefusedBesideItsBox(entry, solveButton, nullptr, slotPath, faultBox, faultBox->text(),
                               message);

@@ -1,7 +1,10 @@
 // Form3 and Form6: the equality grid for a problem in standard form (maximisation, equality
 // rows), on the Zghs file and on Zs.dat.
 #include <QLabel>
+#include <string>
+#include <utility>
 
+#include "core/full_width.h"
 #include "core/number_text.h"
 #include "ip/equality_grid_input.h"
 #include "ip/intprog0/intprog0_screens.h"
@@ -47,6 +50,15 @@ void SetMessage(shell::EntryScreen& entry, const QString& text) {
 // Boxes 1..N and each row's coefficients and right-hand side; N and M as the entry screen
 // reads them.
 void ColourCells(shell::EntryScreen& entry) {
+  // A count typed in full-width characters ("１２") reads no number: say why.
+  for (const auto& [box, name] :
+       {std::pair{kGridVariablesBox, "变量个数"}, std::pair{kGridRowsBox, "约束条件个数"}}) {
+    if (core::HoldsFullWidth(entry.boxText(box))) {
+      SetMessage(entry, QString::fromUtf8(name) + QString::fromUtf8(core::kFullWidthSaid) +
+                            QStringLiteral("，无法标色。"));
+      return;
+    }
+  }
   const std::optional<int> n = Count(entry, kGridVariablesBox);
   const std::optional<int> m = Count(entry, kGridRowsBox);
   // Beyond these the right-hand side of a row would stand in the next row, or past box 400.
@@ -178,10 +190,12 @@ ButtonSpec Branching(const QString& name, const QString& caption, double left, d
   return b;
 }
 
-// N0 reading below 1 becomes "???" on red.
+// N0 reading below 1 becomes "???" on red; one typed in full-width characters ("２", which
+// reads 0) keeps its text on red, for the solve's check to say why it is refused.
 void MarkN0BelowOne(shell::EntryScreen& entry) {
-  if (core::ParseNumber(entry.boxText(kGridN0Box)) >= 1) return;
-  entry.setBoxText(kGridN0Box, QStringLiteral("???"));
+  const std::string n0 = entry.boxText(kGridN0Box);
+  if (core::ParseNumber(n0) >= 1) return;
+  if (!core::HoldsFullWidth(n0)) entry.setBoxText(kGridN0Box, QStringLiteral("???"));
   entry.setBoxBackBgr(kGridN0Box, kRedBgr);
 }
 

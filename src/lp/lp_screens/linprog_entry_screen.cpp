@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <memory>
+#include <utility>
 
+#include "core/full_width.h"
 #include "core/number_text.h"
 #include "lp/linprog_method.h"
 #include "lp/linprog_types.h"
@@ -163,6 +165,16 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state) {
 }
 
 bool ColourGrid(shell::EntryScreen& entry) {
+  // A count typed in full-width characters ("１２") reads no number: say why.
+  for (const auto& [box, name] :
+       {std::pair{kVariablesBox, "变量个数"}, std::pair{kConstraintsBox, "约束条件个数"}}) {
+    const QLineEdit* typed = Header(entry, box);
+    if (typed && core::HoldsFullWidth(typed->text().toStdString())) {
+      SetMessage(entry, QString::fromUtf8(name) + QString::fromUtf8(core::kFullWidthSaid) +
+                            QStringLiteral("，无法标色。"));
+      return false;
+    }
+  }
   const std::optional<int> n = Count(entry, kVariablesBox);
   const std::optional<int> m = Count(entry, kConstraintsBox);
   // Beyond these the colouring would name boxes past 690 or in the next grid row.

@@ -1,5 +1,6 @@
 #include "spreadsheet/workbook/workbook_name.h"
 
+#include "core/full_width.h"
 #include "spreadsheet/workbook/workbook.h"
 
 #include <fcntl.h>
@@ -31,7 +32,10 @@ std::optional<std::string> WorkbookNumberFault(const std::string& number) {
   bool good = !number.empty() && number.size() <= 2;
   for (char c : number) good = good && IsLetterOrDigit(c);
   if (good) return std::nullopt;
-  return "EXCEL工作表编号必须是1到2个字母或数字（现为\"" + number + "\"）";
+  // "１２" is told why it is refused, not a rule it seems to keep.
+  const std::string what =
+      core::HoldsFullWidth(number) ? std::string(core::kFullWidthSaid) : "必须是1到2个字母或数字";
+  return "EXCEL工作表编号" + what + "（现为\"" + number + "\"）";
 }
 
 bool HasExcelExtension(const std::string& path) {
