@@ -11,18 +11,11 @@
 #include "core/report.h"
 #include "forecast/statdist_method.h"
 #include "forecast/statdist_report.h"
+#include "forecast/statdist_sample.h"
 #include "support/exact_decimal.h"
 
 namespace forecast {
 namespace {
-
-StatResult Sample(const std::vector<std::string>& values) {
-  StatInput input;
-  input.cells[kStatSizeBox] = std::to_string(values.size());
-  for (size_t j = 1; j <= values.size(); ++j)
-    input.cells[StatValueBox(static_cast<int>(j))] = values[j - 1];
-  return SummariseSample(input);
-}
 
 // The report line that begins with `head`, without the head.
 std::string LineAfter(const std::string& text, const std::string& head) {
