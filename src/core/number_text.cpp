@@ -303,6 +303,35 @@ std::string PlainNumberText(double value) {
   return text;
 }
 
+double PrintedValue(double value) {
+  if (!std::isfinite(value)) return value;
+  return ParseNumber(NumberChars::Of(value).view());
+}
+
+double PrintedSingleValue(float value) {
+  if (!std::isfinite(value)) return value;
+  return ParseNumber(NumberChars::Single(value).view());
+}
+
+double SteppedValue(double start, double step, int i) {
+  const double offset = i * step;
+  const double value = start + offset;
+  const double scale = std::max(std::fabs(start), std::fabs(offset));
+  const double magnitude = std::fabs(value);
+  if (!std::isfinite(value) || magnitude == 0 || !(scale > magnitude)) return PrintedValue(value);
+  // Terms that cancel leave binary noise at the place of the larger term's 17th digit: keep
+  // the digits down to its 15th, which is all the printed terms hold.
+  const int digits = 15 - (ToDecimal(scale, 15).exponent - ToDecimal(magnitude, 15).exponent);
+  if (digits >= 15) return PrintedValue(value);
+  if (digits < 1) {
+    const double unit = ParseNumber("1E" + std::to_string(ToDecimal(scale, 15).exponent - 14));
+    return magnitude * 2 >= unit ? std::copysign(unit, value) : 0.0;
+  }
+  const Decimal d = ToDecimal(magnitude, digits);
+  const std::string text = std::string(d.view()) + "E" + std::to_string(d.exponent - (d.count - 1));
+  return std::copysign(ParseNumber(text), value);
+}
+
 namespace {
 
 // FormatNumber of a finite value through a pattern that is not empty.

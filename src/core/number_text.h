@@ -61,6 +61,21 @@ class NumberChars {
 // The same digits without the leading blank, for joining a number to other text.
 std::string PlainNumberText(double value);
 
+// The value NumberText(value) reads back as: `value` rounded to the 15 significant digits a
+// report prints. A comparison made on printed values agrees with the texts a student reads
+// (0.1 + 0.2 gives 0.3, not 0.30000000000000004); a value that is not finite stays as it is.
+double PrintedValue(double value);
+// The same for a single: the decimal of its 7 printed digits, as a double (12.7f, which is
+// 12.6999998..., gives 12.7), so sums of typed singles come out as the typed decimals add up.
+double PrintedSingleValue(float value);
+
+// Point i of a row that starts at `start` and moves by `step`: start + i·step, never a running
+// sum, rounded to the 15 digits a report prints and no finer than the 15th digit of its larger
+// term, so a row of printed decimals lands on the decimals they make: -1.2 + 11 × 0.1 gives
+// -0.1 (the binary sum is -0.09999999999999987) and 5 + 2 × 0.4 gives 5.8 (5 + 0.4 + 0.4 is
+// 5.800000000000001).
+double SteppedValue(double start, double step, int i);
+
 // Picture patterns of "0", "#", "." and literal characters, e.g. "##0.00", "#.00 ", "00000".
 // The value's 15-digit decimal form is rounded to the pattern's decimals, halves away from
 // zero (0.125 with "##0.00" gives 0.13). Left of the point every integer digit shows, and

@@ -42,9 +42,10 @@ inline const std::vector<InvestExample>& InvestExamples() {
       // and halving that step finds the rate.
       {"inveval_halved_step", "3", "1000", "0.05", "0.0001", {{2, "600"}, {3, "600"}},
        {{1, "1000"}}, RateOutcome::kFound, 85, 0.130625, 3, 200.0 / 3 / 10},
-      // -1000, 300, 300: negative at every rate from 0; the rate reaches 0 after pass 51.
+      // -1000, 300, 300: negative at every rate from 0; the rate reaches 0 after pass 50,
+      // at 0.001, fifty steps below 0.05.
       {"inveval_rate_at_zero", "3", "1000", "0.05", "0.001", {{2, "300"}, {3, "300"}},
-       {{1, "1000"}}, RateOutcome::kRateAtZero, 51, 0.000, std::nullopt, -400.0 / 3 / 10},
+       {{1, "1000"}}, RateOutcome::kRateAtZero, 50, 0.000, std::nullopt, -400.0 / 3 / 10},
       // Within the tolerance at the first rate: -1050 / 1.05 + 1102.5 / 1.05^2 = 0.
       {"inveval_first_pass", "2", "1000", "0.05", "0.001", {{2, "1102.5"}}, {{1, "1050"}},
        RateOutcome::kFound, 1, 0.05, 2, 2.625},

@@ -110,7 +110,15 @@ void SearchRate(InvestResult& r) {
     r.outcome = RateOutcome::kNoSignChange;
     return;
   }
+  // The rate after k steps: the typed first rate plus k steps, as printed, never a running
+  // sum: from 1.5, 1500 steps of -0.001 leave 5.4E-14, a rate that prints as 0 yet is tried,
+  // and the single 0.05 lies 7.5E-10 above the 0.05 typed. A rate that reaches 0 is 0.
+  const double typedRate = core::PrintedSingleValue(r.firstRate);
+  const auto rateAfter = [typedRate](int k) {
+    return core::SteppedValue(typedRate, kInvestStep, k);
+  };
   int direction = 0;
+  int steps = 0;
   double rate = r.firstRate;
   for (;;) {
     const double value = r.last.npv;
@@ -119,14 +127,15 @@ void SearchRate(InvestResult& r) {
       return;
     }
     if (value < 0) {
-      if (direction > 0) return HalveIn(r, rate - kInvestStep, rate);
+      if (direction > 0) return HalveIn(r, rateAfter(steps - 1), rate);
       direction = -1;
-      rate -= kInvestStep;
+      --steps;
     } else {
-      if (direction < 0) return HalveIn(r, rate + kInvestStep, rate);
+      if (direction < 0) return HalveIn(r, rateAfter(steps + 1), rate);
       direction = 1;
-      rate += kInvestStep;
+      ++steps;
     }
+    rate = rateAfter(steps);
     if (rate <= 0) {
       r.outcome = RateOutcome::kRateAtZero;
       return;

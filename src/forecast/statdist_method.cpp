@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/number_text.h"
+
 namespace forecast {
 
 namespace {
@@ -12,13 +14,21 @@ std::vector<std::string> ClassCells(const ClassSettings& s) {
   return {"", s.firstRight, s.lastLeft, s.width};
 }
 
+// The bound a + i·c as the report prints it and the counts use it.
+double Bound(double a, double c, int i) { return core::SteppedValue(a, c, i); }
+
 // The count of inner bounds: the whole part of (b - a) / c, one more when the rest is above
-// 0.001. Empty when it would exceed the 64 classes.
+// 0.001; k when b prints as the bound a + k·c, whatever binary rounding did to the quotient
+// (123456789012.001 - 123456789012 is 0.00100708 in binary, a rest of 0.007 widths). Empty
+// when it would exceed the 64 classes.
 std::optional<int> InnerBounds(double a, double b, double c) {
   const double q = (b - a) / c;
   if (!(q <= kStatMaxInnerBounds + 1)) return std::nullopt;
   const double e = std::floor(q);
-  const int n = static_cast<int>(e) + (q - e > 0.001 ? 1 : 0);
+  const double k = std::nearbyint(q);
+  const int n = k >= 0 && Bound(a, c, static_cast<int>(k)) == core::PrintedValue(b)
+                    ? static_cast<int>(k)
+                    : static_cast<int>(e) + (q - e > 0.001 ? 1 : 0);
   if (n > kStatMaxInnerBounds) return std::nullopt;
   return n;
 }
@@ -103,12 +113,14 @@ ClassTable CountClasses(const StatResult& sample, const ClassSettings& s) {
   const double b = core::BoxValue(rows[1], cells);
   const double c = core::BoxValue(rows[2], cells);
   t.n = *InnerBounds(a, b, c);
-  t.bounds.push_back(a);
-  for (int i = 1; i <= t.n; ++i) t.bounds.push_back(t.bounds.back() + c);
+  // Each bound from a and its own multiple of c, never a running sum (5 + 0.4 + 0.4 gives
+  // 5.800000000000001), and held as it is printed: a value is placed by the bounds and the
+  // value the report shows, so a value equal to a printed bound opens that bound's class.
+  for (int i = 0; i <= t.n; ++i) t.bounds.push_back(Bound(a, c, i));
   t.counts.assign(static_cast<size_t>(t.n) + 2, 0);
   for (const double v : sample.sorted) {
     // The class of v: the number of bounds at or below it.
-    const auto above = std::upper_bound(t.bounds.begin(), t.bounds.end(), v);
+    const auto above = std::upper_bound(t.bounds.begin(), t.bounds.end(), core::PrintedValue(v));
     ++t.counts[static_cast<size_t>(above - t.bounds.begin())];
   }
   return t;

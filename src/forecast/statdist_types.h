@@ -6,8 +6,9 @@
 // Box texts are kept as typed, box k in cells[k] (cells[0] unused). The raw and the sorted
 // values are doubles; the mean, the standard deviation (divided by M) and the outliers are
 // single-precision numbers. Classes: the right end of the first class a, the left end of the
-// last class b and the width c are doubles; bounds B(1) = a, B(i+1) = B(i) + c for i = 1..n,
-// and n + 2 classes: below B(1), [B(i-1), B(i)) for i = 2..n+1, from B(n+1) on.
+// last class b and the width c are doubles; bounds B(i+1) = a + i·c for i = 0..n, each held
+// as printed (15 significant digits), and n + 2 classes: below B(1), [B(i-1), B(i)) for
+// i = 2..n+1, from B(n+1) on, a value placed as printed too.
 #pragma once
 
 #include <optional>

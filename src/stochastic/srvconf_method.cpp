@@ -206,16 +206,19 @@ EquipmentPart SolveEquipment(const ConfigInput& input) {
     part.fault = PartFault(limits, input, 2, "与租用设备费用之和必须大于使用费,临界值无从计算");
   if (part.fault) return part;
   part.state = PartState::kSolved;
-  const double h = part.h, d = part.d, u = part.u;
+  // The figures as typed and printed, not their binary singles: 12.7 % and 57.3 % reach the
+  // 70 % they print, where the singles add up to 69.999999 and would miss a fractile of 70.
+  const auto typed = [](float v) { return core::PrintedSingleValue(v); };
+  const double h = typed(part.h), d = typed(part.d), u = typed(part.u);
   part.r = (h - u) * 100 / (h + d - u);
-  constexpr double kSlack = 1e-9;  // percentages typed as decimals add up with rounding noise
+  constexpr double kSlack = 1e-9;  // decimals add up with rounding noise in their last bits
   double f = 0;
   for (const Segment& s : part.segments) {
-    const double before = f;
-    f += s.p;
+    const double before = f, p = typed(s.p);
+    f += p;
     // A segment of probability 0 moves nothing: the count lies in a segment that holds some.
-    if (!part.count && s.p > 0 && f >= part.r - kSlack) {
-      part.count = (s.n1 * (part.r - before) + s.n0 * (f - part.r)) / s.p;
+    if (!part.count && p > 0 && f >= part.r - kSlack) {
+      part.count = (typed(s.n1) * (part.r - before) + typed(s.n0) * (f - part.r)) / p;
     }
   }
   part.reached = f;

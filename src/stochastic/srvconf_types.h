@@ -7,7 +7,8 @@
 // 4, a free note in box 5; segment k (k = 1..20) runs from N0 in box 3k+3 to N1 in box
 // 3k+4 with probability P (percent) in box 3k+5. Channels: arrival rate λ in box 66, service
 // rate μ of one channel in box 67, waiting cost Cw in box 68, channel cost Cs in box 69.
-// Inputs are single precision; the queue figures are computed in double.
+// Inputs are single precision; the queue figures are computed in double, and the equipment
+// part's fractile, running sums and count from the inputs' printed decimals.
 #pragma once
 
 #include <optional>

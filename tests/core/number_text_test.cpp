@@ -257,6 +257,77 @@ TEST(NumberTextTest, PrintedTextReadsBack) {
   }
 }
 
+// The printed value is the value a printed text stands for: sums that drift below or above
+// a decimal come back to it, and printing it again gives the same text.
+TEST(PrintedValueTest, IsTheValueThePrintedTextStandsFor) {
+  EXPECT_EQ(PrintedValue(0.1 + 0.2), 0.3);
+  EXPECT_EQ(PrintedValue(5.0 + 0.4 + 0.4), 5.8);
+  EXPECT_EQ(PrintedValue(0.7 * 3), 2.1);
+  EXPECT_EQ(PrintedValue(-1 + 0.1 * 6), -0.4);
+  EXPECT_EQ(PrintedValue(-2 + 0.3 * 6), -0.2);
+  EXPECT_EQ(PrintedValue(123456789012.3456), 123456789012.346);
+  EXPECT_EQ(PrintedValue(std::nextafter(1e15, 2e15)), 1e15);
+  EXPECT_TRUE(std::isinf(PrintedValue(-HUGE_VAL)));
+  EXPECT_EQ(PrintedSingleValue(12.7f), 12.7);
+  EXPECT_EQ(PrintedSingleValue(12.7f) + PrintedSingleValue(57.3f), 70.0);
+  EXPECT_EQ(PrintedSingleValue(0.05f), 0.05);
+  EXPECT_EQ(PrintedSingleValue(123456789.0f), 123456800.0);
+  std::mt19937_64 random(57);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  std::uniform_int_distribution<int> exponent(-20, 20);
+  for (int i = 0; i < 2000; ++i) {
+    const double value = mantissa(random) * std::pow(10.0, exponent(random));
+    ASSERT_EQ(NumberText(PrintedValue(value)), NumberText(value));
+    ASSERT_EQ(PrintedValue(PrintedValue(value)), PrintedValue(value));
+  }
+}
+
+// Rows of points from a start and a step, as the report prints them: each point the decimal
+// start + i·step, including across zero and after many steps.
+TEST(SteppedValueTest, PointsAreTheDecimalsOfStartPlusSteps) {
+  struct Case {
+    double start, step;
+    int i;
+    double expected;
+  };
+  const Case cases[] = {
+      {5, 0.4, 2, 5.8},
+      {5, 0.4, 5, 7},
+      {0, 0.1, 3, 0.3},
+      {0, 0.7, 3, 2.1},
+      {-1.2, 0.1, 11, -0.1},
+      {-1.2, 0.1, 12, 0},
+      {-2, 0.3, 7, 0.1},
+      {1.5, -0.001, 1499, 0.001},
+      {1.5, -0.001, 1500, 0},
+      {0.05, -0.001, 49, 0.001},
+      {123456789012, 0.001, 3, 123456789012.003},
+      {0, 1e-7, 3, 3e-7},
+      {-1e15, 1e15, 1, 0},
+      {1e15, -1e-7, 1, 1e15},
+      {0.3, -0.1, 3, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SteppedValue(c.start, c.step, c.i), c.expected)
+        << c.start << " + " << c.i << " x " << c.step;
+  }
+  // Starts and steps of up to seven digits at one scale: the exact decimal every time.
+  std::mt19937_64 random(57);
+  std::uniform_int_distribution<int64_t> start(-10000000, 10000000), step(-99999, 99999);
+  std::uniform_int_distribution<int> scale(-12, 6);
+  for (int round = 0; round < 3000; ++round) {
+    const int64_t a = start(random), c = step(random);
+    const int e = scale(random);
+    const double a10 = ParseNumber(std::to_string(a) + "E" + std::to_string(e));
+    const double c10 = ParseNumber(std::to_string(c) + "E" + std::to_string(e));
+    for (int i = 0; i <= 200; i += 7) {
+      ASSERT_EQ(SteppedValue(a10, c10, i),
+                ParseNumber(std::to_string(a + i * c) + "E" + std::to_string(e)))
+          << a << "E" << e << " + " << i << " x " << c << "E" << e;
+    }
+  }
+}
+
 // ---- FormatNumber ------------------------------------------------------------------
 
 struct FormatCase {

@@ -81,6 +81,35 @@ TEST(Invest, RateAtZeroLeavesTheRateBoxEmptyAndStillAppraises) {
   EXPECT_EQ(Box(output, "Text6"), "   -13.33 %");
 }
 
+// Net flows -1000 and +1000 have their rate of return at 0, so the search falls from any
+// first rate in steps of 0.001 and must stop when the rate reaches 0: the last rate tried is
+// 0.001, after as many passes as the first rate holds steps, whatever that start does in
+// binary (1.5 less 1500 steps is 5.4E-14 when summed; the single 0.05 lies above 0.05).
+class RateToZeroTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(RateToZeroTest, TheRateReachesZeroAfterItsOwnStepsAndNoFurther) {
+  InvestInput input;
+  input.cells[kInvestYearsBox] = "2";
+  input.cells[kInvestAmountBox] = "1000";
+  input.cells[OutflowBox(1)] = "1000";
+  input.cells[InflowBox(2)] = "1000";
+  input.cells[kInvestRateBox] = GetParam();
+  input.cells[kInvestToleranceBox] = "1E-9";  // T = 1E-6: 0.001 gives -0.998, no root there
+  const InvestResult r = SolveInvestment(input);
+  ASSERT_FALSE(r.fault);
+  EXPECT_EQ(r.outcome, RateOutcome::kRateAtZero) << "last rate " << r.last.rate;
+  EXPECT_EQ(r.last.k, std::lround(std::stod(GetParam()) * 1000));
+  EXPECT_EQ(r.last.rate, 0.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstRates, RateToZeroTest,
+                         testing::Values("0.05", "0.3", "0.5", "1", "1.5", "2", "0.125"),
+                         [](const auto& info) {
+                           std::string name = "from_" + info.param;
+                           for (char& c : name) c = c == '.' ? '_' : c;
+                           return name;
+                         });
+
 TEST(Invest, InvestmentOnlyInBoxTwoIsSaidToBeLeftOut) {
   const InvestResult r = SolveInvestment(InvestExampleInput(InvestExamples().at(5)));
   EXPECT_TRUE(r.amountNotAFlow);

@@ -16,6 +16,7 @@
 #include "forecast/statdist_method.h"
 #include "forecast/statdist_report.h"
 #include "forecast/statdist_results.h"
+#include "forecast/statdist_sample.h"
 #include "support/slot_test_support.h"
 
 namespace forecast {
@@ -32,14 +33,6 @@ std::vector<core::op::Line> Lines(const core::Report& report) {
     if (const auto* l = std::get_if<core::op::Line>(&op)) lines.push_back(*l);
   }
   return lines;
-}
-
-StatResult Sample(const std::vector<std::string>& values) {
-  StatInput input;
-  input.cells[kStatSizeBox] = std::to_string(values.size());
-  for (size_t j = 1; j <= values.size(); ++j)
-    input.cells[StatValueBox(static_cast<int>(j))] = values[j - 1];
-  return SummariseSample(input);
 }
 
 class StatExampleTest : public ::testing::TestWithParam<StatExample> {};

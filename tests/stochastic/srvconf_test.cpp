@@ -4,6 +4,7 @@
 // never reached), the configuration goldens, limits, and the calculator's two buttons.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <random>
 #include <string>
@@ -200,6 +201,51 @@ TEST(Equipment, AllTwentySegmentsAreRead) {
   EXPECT_NEAR(*p.count, 19 + (50.0 - 38) / 52, 1e-5);
   EXPECT_NEAR(p.reached, 90, 1e-9);
 }
+
+// A fractile on the end of a segment, typed as decimals whose singles miss it by 1E-6: the
+// count is that segment's end, as the printed percentages and fractile say.
+struct FractileCase {
+  std::string name;
+  std::string u, d, h;                               // r = (h - u) x 100 / (h + d - u)
+  std::vector<std::array<std::string, 3>> segments;  // N0, N1, P
+  double count;
+};
+void PrintTo(const FractileCase& c, std::ostream* os) { *os << c.name; }
+
+class FractileOnASegmentEndTest : public testing::TestWithParam<FractileCase> {};
+
+TEST_P(FractileOnASegmentEndTest, CountIsTheSegmentEnd) {
+  const FractileCase& c = GetParam();
+  ConfigInput input;
+  input.cells[1] = c.u;
+  input.cells[2] = c.d;
+  input.cells[3] = c.h;
+  input.cells[kSegmentCountBox] = std::to_string(c.segments.size());
+  for (size_t k = 1; k <= c.segments.size(); ++k) {
+    input.cells[SegmentStartBox(static_cast<int>(k))] = c.segments[k - 1][0];
+    input.cells[SegmentEndBox(static_cast<int>(k))] = c.segments[k - 1][1];
+    input.cells[SegmentPercentBox(static_cast<int>(k))] = c.segments[k - 1][2];
+  }
+  const EquipmentPart p = SolveEquipment(input);
+  ASSERT_EQ(p.state, PartState::kSolved);
+  core::Report out;
+  WriteConfigReport({{}, p}, out);
+  ASSERT_TRUE(p.count) << core::ReportToText(out);
+  EXPECT_NEAR(*p.count, c.count, 1e-9);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Decimals, FractileOnASegmentEndTest, testing::Values(
+    // 12.7 and 57.3 as singles add up to 69.999999.
+    FractileCase{"percentages_below_as_singles", "0", "30", "70",
+                 {{"0", "10", "12.7"}, {"10", "20", "57.3"}}, 20},
+    // 70.3 - 0.3 as singles is 70.000003, above the 70 % of the segments.
+    FractileCase{"fractile_above_as_singles", "0.3", "30", "70.3",
+                 {{"0", "10", "35"}, {"10", "20", "35"}}, 20},
+    FractileCase{"third_segment", "0", "10", "90",
+                 {{"0", "5", "12.7"}, {"5", "8", "47.3"}, {"8", "12", "30"}, {"12", "20", "10"}}, 12}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(Equipment, FractileNeverReachedSaysSo) {
   const EquipmentPart p = SolveEquipment(ConfigExampleInput(ConfigExamples().at(4)));
