@@ -129,6 +129,7 @@ void EntryScreen::load() {
   limitTitle();
   fill();
   showLeadingText();
+  loadedCells_ = limitCells();
 }
 
 void EntryScreen::showLeadingText() {
@@ -269,7 +270,7 @@ bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
     limitMessage_->setWordWrap(true);
   }
   limitMessage_->setFont(platform::FormScale::DrawnFont(font(), content()));
-  limitMessage_->setText(QString::fromStdString(core::BoxFaultMessage(*fault)));
+  limitMessage_->setText(QString::fromStdString(core::BoxFaultMessage(*fault, textOf(*fault))));
   if (where) {
     if (panel_ && panel_->isAncestorOf(where)) scrollIntoView(where);
     scroller()->ensureWidgetVisible(where, 0, 0);
@@ -282,6 +283,15 @@ bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
   limitMessage_->show();
   limitMessage_->raise();
   return false;
+}
+
+core::FaultText EntryScreen::textOf(const core::BoxFault& fault) const {
+  if (shell().dataMode() != kModeLoad) return core::FaultText::kTyped;
+  // Data mode 2 saves no edit: a box as it was loaded holds what the file holds, and an
+  // edited one will not reach the file.
+  const auto box = static_cast<size_t>(std::max(fault.box, 0));
+  const std::string loaded = box < loadedCells_.size() ? loadedCells_[box] : std::string();
+  return loaded == fault.typed ? core::FaultText::kStoredUnsaved : core::FaultText::kTypedUnsaved;
 }
 
 void EntryScreen::placeNote(QLineEdit* box) {

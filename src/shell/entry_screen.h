@@ -76,7 +76,8 @@ class EntryScreen : public ShellScreen {
 
   // Checks the boxes against `limits`; on a fault frames the box in red, puts the cursor in it,
   // says the fault in a note where it hides no control (shell/refusal_note.h) and returns
-  // false. The note and the frame go when the box is edited.
+  // false. The note and the frame go when the box is edited. In data mode 2, which saves no
+  // edit, the note says so, and says that a box as loaded holds what the data file holds.
   bool checkLimits(const std::vector<core::BoxLimit>& limits);
   // The texts the limits read, by box number: the grid's boxes and the program's own named ones.
   std::vector<std::string> limitCells() const;
@@ -105,6 +106,9 @@ class EntryScreen : public ShellScreen {
   QRect shownPart() const;
   // Puts the refusal's note where it hides nothing, nearest `box` (nullptr: a fault of no box).
   void placeNote(QLineEdit* box);
+  // How the refused text came to its box, as the note says it: typed, or in data mode 2 as
+  // loaded from the file or typed over it.
+  core::FaultText textOf(const core::BoxFault& fault) const;
 
   const EntryScreenSpec& spec_;
   std::optional<core::SlotFile> file_;
@@ -113,7 +117,8 @@ class EntryScreen : public ShellScreen {
   QWidget* panel_ = nullptr;         // Picture2
   QScrollBar* scrollBar_ = nullptr;  // HScroll1
   QLabel* limitMessage_ = nullptr;
-  QPointer<QWidget> refusedMark_;  // the red frame of the refused box
+  QPointer<QWidget> refusedMark_;         // the red frame of the refused box
+  std::vector<std::string> loadedCells_;  // limitCells() as the last load left them
 };
 
 // Whether a student can see `box` and type into it: shown, enabled, not read-only, taking the
