@@ -129,7 +129,7 @@ void EntryScreen::load() {
   limitTitle();
   fill();
   showLeadingText();
-  loadedCells_ = limitCells();
+  rememberStored();
 }
 
 void EntryScreen::showLeadingText() {
@@ -140,6 +140,7 @@ void EntryScreen::showLeadingText() {
 
 void EntryScreen::fill() {
   const bool opened = openFile();
+  unread_.clear();
   if (shell().dataMode() == kModeNew) {
     for (const auto& [first, last] : spec_.clearRanges) {
       for (int k = first; k <= last; ++k) setBoxText(k, QString());
@@ -148,7 +149,10 @@ void EntryScreen::fill() {
     if (spec_.afterClear) spec_.afterClear(*this);
     return;
   }
-  if (!opened) return;
+  if (!opened) {
+    for (const auto& [k, box] : limitControls()) unread_.insert(box);
+    return;
+  }
   const core::SlotFile& file = *file_;
   QStringList problems;
   core::SlotError error;
@@ -160,12 +164,15 @@ void EntryScreen::fill() {
     }
   } else {
     problems << FromUtf8(error.message);
+    for (int f = 0; f < 5; ++f) unread_.insert(headerBox(f));
   }
   for (int n = 2; n <= spec_.lastRecord; ++n) {
     std::optional<core::Record> record = file.Read(n, &error);
     if (!record) {
       problems << FromUtf8(error.message);
-      continue;  // a damaged record leaves its boxes as they were
+      // A damaged record leaves its boxes as they were.
+      for (int f = 0; f < 5; ++f) unread_.insert(box(5 * n - 9 + f));
+      continue;
     }
     for (int f = 0; f < 5; ++f)
       setBoxText(5 * n - 9 + f, FromUtf8((*record)[static_cast<size_t>(f)]));
@@ -210,6 +217,8 @@ bool EntryScreen::save() {
     program().messages().warn(this, FromUtf8(error->message));
     return false;
   }
+  unread_.clear();
+  rememberStored();
   return true;
 }
 
@@ -229,15 +238,32 @@ void EntryScreen::runButton(const ButtonSpec& button) {
   ShellScreen::runButton(button);
 }
 
+std::vector<std::pair<int, QLineEdit*>> EntryScreen::limitControls() const {
+  std::vector<std::pair<int, QLineEdit*>> controls(boxes_.items().begin(), boxes_.items().end());
+  for (const auto& [k, name] : spec_.limitBoxes) {
+    if (auto* own = findChild<QLineEdit*>(name)) controls.emplace_back(k, own);
+  }
+  return controls;
+}
+
 std::vector<std::string> EntryScreen::limitCells() const {
   std::vector<std::pair<int, std::string>> texts;
-  for (const auto& [k, control] : boxes_.items())
+  for (const auto& [k, control] : limitControls())
     texts.emplace_back(k, control->text().toStdString());
-  for (const auto& [k, name] : spec_.limitBoxes) {
-    if (const auto* own = findChild<QLineEdit*>(name))
-      texts.emplace_back(k, own->text().toStdString());
-  }
   return core::BoxCells({}, texts);
+}
+
+void EntryScreen::rememberStored() {
+  stored_.clear();
+  for (const auto& [k, control] : limitControls()) {
+    if (k < 0) continue;
+    if (static_cast<size_t>(k) >= stored_.size()) stored_.resize(static_cast<size_t>(k) + 1);
+    if (unread_.contains(control)) {
+      stored_[static_cast<size_t>(k)].reset();
+    } else {
+      stored_[static_cast<size_t>(k)] = control->text().toStdString();
+    }
+  }
 }
 
 QLineEdit* EntryScreen::limitBox(int k) const {
@@ -287,11 +313,11 @@ bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
 
 core::FaultText EntryScreen::textOf(const core::BoxFault& fault) const {
   if (shell().dataMode() != kModeLoad) return core::FaultText::kTyped;
-  // Data mode 2 saves no edit: a box as it was loaded holds what the file holds, and an
-  // edited one will not reach the file.
-  const auto box = static_cast<size_t>(std::max(fault.box, 0));
-  const std::string loaded = box < loadedCells_.size() ? loadedCells_[box] : std::string();
-  return loaded == fault.typed ? core::FaultText::kStoredUnsaved : core::FaultText::kTypedUnsaved;
+  // Data mode 2 saves no edit: a box as the file fills it holds what the file holds; an
+  // edited one (or one the file could not fill) will not reach the file.
+  const auto k = static_cast<size_t>(std::max(fault.box, 0));
+  const bool asStored = k < stored_.size() && stored_[k] == fault.typed;
+  return asStored ? core::FaultText::kStoredUnsaved : core::FaultText::kTypedUnsaved;
 }
 
 void EntryScreen::placeNote(QLineEdit* box) {
