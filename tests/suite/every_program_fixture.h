@@ -76,6 +76,15 @@ inline std::vector<const core::manifest::Example*> DataOf(const core::manifest::
   return data;
 }
 
+// The form of the program shown now, of type T; nullptr when none is.
+template <class T>
+T* ShownForm(shell::ShellProgram& program) {
+  for (const QString& name : program.formNames()) {
+    if (auto* form = qobject_cast<T*>(program.form(name)); form && form->isVisible()) return form;
+  }
+  return nullptr;
+}
+
 // Types far beyond any limit into `box` ("x1" where the box takes no such number).
 inline void TypeFarOut(QLineEdit* box) {
   for (const QString& typed : {QStringLiteral("1E300"), QStringLiteral("x1")}) {

@@ -23,15 +23,6 @@ namespace {
 
 using namespace everyprogram;
 
-// The form of the program shown now, of type T; nullptr when none is.
-template <class T>
-T* ShownForm(shell::ShellProgram& program) {
-  for (const QString& name : program.formNames()) {
-    if (auto* form = qobject_cast<T*>(program.form(name)); form && form->isVisible()) return form;
-  }
-  return nullptr;
-}
-
 // The words of a refusal of `stored`, a text the data file holds, in data mode 2.
 QString StoredSaid(const QString& stored) {
   return QStringLiteral("（数据文件中存的是“%1”；“调用磁盘数据”方式不保存修改）").arg(stored);

@@ -40,15 +40,6 @@ QStringList At(const QString& where, const QStringList& problems) {
   return said;
 }
 
-// The form of the program shown now, of type T; nullptr when none is.
-template <class T>
-T* ShownForm(shell::ShellProgram& program) {
-  for (const QString& name : program.formNames()) {
-    if (auto* form = qobject_cast<T*>(program.form(name)); form && form->isVisible()) return form;
-  }
-  return nullptr;
-}
-
 // The description's text with its last number (outside comments) made letters: a workbook the
 // edition refuses, naming that cell.
 QByteArray WithLastNumberAsLetters(const QByteArray& description) {
