@@ -319,10 +319,27 @@ std::string BoxFaultSaid(const BoxFault& fault) {
   return fault.where + (ascii ? " " : "") + fault.what;
 }
 
-std::string BoxFaultMessage(const BoxFault& fault) {
+std::string BoxFaultMessage(const BoxFault& fault, FaultText text) {
   const std::string said = BoxFaultSaid(fault);
-  if (fault.what == kUnfilled) return said;
-  return said + "（输入的是“" + fault.typed + "”）";
+  const bool blank = fault.what == kUnfilled;  // "未填写" says what the box holds
+  const std::string typed = blank ? "" : "输入的是“" + fault.typed + "”";
+  constexpr std::string_view kUnsaved = "“调用磁盘数据”方式不保存修改";
+  switch (text) {
+    case FaultText::kTyped:
+      return blank ? said : said + "（" + typed + "）";
+    case FaultText::kStoredUnsaved:
+      return said + "（" +
+             (blank ? std::string("数据文件中这一项是空的")
+                    : "数据文件中存的是“" + fault.typed + "”") +
+             "；" + std::string(kUnsaved) + "）";
+    case FaultText::kTypedUnsaved:
+      return said + "（" + (blank ? "" : typed + "；") + std::string(kUnsaved) + "）";
+  }
+  return said;
+}
+
+std::string BoxFaultMessage(const BoxFault& fault) {
+  return BoxFaultMessage(fault, StoredDataScope::TextOf(fault.box));
 }
 
 }  // namespace core

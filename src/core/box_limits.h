@@ -20,6 +20,7 @@
 
 #include "core/number_box.h"
 #include "core/number_text.h"
+#include "core/stored_data_scope.h"
 
 namespace core {
 
@@ -168,7 +169,11 @@ std::vector<RowMember> RowMembers(const BoxLimit& row, const std::vector<BoxLimi
 std::pair<double, double> RowRange(const BoxLimit& row, const std::vector<BoxLimit>& limits,
                                    const std::vector<std::string>& cells);
 
-// The message a student reads: where, what, and the text as typed.
+// The message a student reads: where, what, and the text as `text` says it came: typed
+// "（输入的是“26”）", or read from the file in the mode that saves nothing
+// "（数据文件中存的是“26”；“调用磁盘数据”方式不保存修改）".
+std::string BoxFaultMessage(const BoxFault& fault, FaultText text);
+// The same, the text said as the computing screen's StoredDataScope has it (typed where none).
 std::string BoxFaultMessage(const BoxFault& fault);
 // Where and what alone ("数据个数 N 必须是 21 到 49 的整数"), for a message that shows the
 // text its own way (a workbook cell's address beside it).

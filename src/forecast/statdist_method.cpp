@@ -9,9 +9,11 @@ namespace forecast {
 
 namespace {
 
-// The class settings as boxes 1..3, as ClassLimits names them.
+// The class settings at their boxes, as ClassLimits names them.
 std::vector<std::string> ClassCells(const ClassSettings& s) {
-  return {"", s.firstRight, s.lastLeft, s.width};
+  return core::BoxCells({}, {{kClassFirstRightBox, s.firstRight},
+                             {kClassLastLeftBox, s.lastLeft},
+                             {kClassWidthBox, s.width}});
 }
 
 // The bound a + i·c as the report prints it and the counts use it.

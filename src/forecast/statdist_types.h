@@ -43,11 +43,11 @@ struct StatResult {
   std::vector<float> outliers;  // in ascending order
 };
 
-// The three boxes of the results screen: "首段右值", "末段左值", "间隔值"; their limits name
-// them as boxes 1, 2 and 3.
-inline constexpr int kClassFirstRightBox = 1;
-inline constexpr int kClassLastLeftBox = 2;
-inline constexpr int kClassWidthBox = 3;
+// The three boxes of the results screen: "首段右值", "末段左值", "间隔值"; their limits number
+// them after the stored boxes, so a refusal tells them from the file's.
+inline constexpr int kClassFirstRightBox = kStatCells + 1;
+inline constexpr int kClassLastLeftBox = kStatCells + 2;
+inline constexpr int kClassWidthBox = kStatCells + 3;
 struct ClassSettings {
   std::string firstRight = "10";
   std::string lastLeft = "110";

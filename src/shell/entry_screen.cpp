@@ -129,6 +129,7 @@ void EntryScreen::load() {
   limitTitle();
   fill();
   showLeadingText();
+  rememberStored();
 }
 
 void EntryScreen::showLeadingText() {
@@ -139,6 +140,7 @@ void EntryScreen::showLeadingText() {
 
 void EntryScreen::fill() {
   const bool opened = openFile();
+  unread_.clear();
   if (shell().dataMode() == kModeNew) {
     for (const auto& [first, last] : spec_.clearRanges) {
       for (int k = first; k <= last; ++k) setBoxText(k, QString());
@@ -147,7 +149,10 @@ void EntryScreen::fill() {
     if (spec_.afterClear) spec_.afterClear(*this);
     return;
   }
-  if (!opened) return;
+  if (!opened) {
+    for (const auto& [k, box] : limitControls()) unread_.insert(box);
+    return;
+  }
   const core::SlotFile& file = *file_;
   QStringList problems;
   core::SlotError error;
@@ -159,12 +164,15 @@ void EntryScreen::fill() {
     }
   } else {
     problems << FromUtf8(error.message);
+    for (int f = 0; f < 5; ++f) unread_.insert(headerBox(f));
   }
   for (int n = 2; n <= spec_.lastRecord; ++n) {
     std::optional<core::Record> record = file.Read(n, &error);
     if (!record) {
       problems << FromUtf8(error.message);
-      continue;  // a damaged record leaves its boxes as they were
+      // A damaged record leaves its boxes as they were.
+      for (int f = 0; f < 5; ++f) unread_.insert(box(5 * n - 9 + f));
+      continue;
     }
     for (int f = 0; f < 5; ++f)
       setBoxText(5 * n - 9 + f, FromUtf8((*record)[static_cast<size_t>(f)]));
@@ -209,6 +217,8 @@ bool EntryScreen::save() {
     program().messages().warn(this, FromUtf8(error->message));
     return false;
   }
+  unread_.clear();
+  rememberStored();
   return true;
 }
 
@@ -228,15 +238,32 @@ void EntryScreen::runButton(const ButtonSpec& button) {
   ShellScreen::runButton(button);
 }
 
+std::vector<std::pair<int, QLineEdit*>> EntryScreen::limitControls() const {
+  std::vector<std::pair<int, QLineEdit*>> controls(boxes_.items().begin(), boxes_.items().end());
+  for (const auto& [k, name] : spec_.limitBoxes) {
+    if (auto* own = findChild<QLineEdit*>(name)) controls.emplace_back(k, own);
+  }
+  return controls;
+}
+
 std::vector<std::string> EntryScreen::limitCells() const {
   std::vector<std::pair<int, std::string>> texts;
-  for (const auto& [k, control] : boxes_.items())
+  for (const auto& [k, control] : limitControls())
     texts.emplace_back(k, control->text().toStdString());
-  for (const auto& [k, name] : spec_.limitBoxes) {
-    if (const auto* own = findChild<QLineEdit*>(name))
-      texts.emplace_back(k, own->text().toStdString());
-  }
   return core::BoxCells({}, texts);
+}
+
+void EntryScreen::rememberStored() {
+  stored_.clear();
+  for (const auto& [k, control] : limitControls()) {
+    if (k < 0) continue;
+    if (static_cast<size_t>(k) >= stored_.size()) stored_.resize(static_cast<size_t>(k) + 1);
+    if (unread_.contains(control)) {
+      stored_[static_cast<size_t>(k)].reset();
+    } else {
+      stored_[static_cast<size_t>(k)] = control->text().toStdString();
+    }
+  }
 }
 
 QLineEdit* EntryScreen::limitBox(int k) const {
@@ -269,7 +296,7 @@ bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
     limitMessage_->setWordWrap(true);
   }
   limitMessage_->setFont(platform::FormScale::DrawnFont(font(), content()));
-  limitMessage_->setText(QString::fromStdString(core::BoxFaultMessage(*fault)));
+  limitMessage_->setText(QString::fromStdString(core::BoxFaultMessage(*fault, textOf(*fault))));
   if (where) {
     if (panel_ && panel_->isAncestorOf(where)) scrollIntoView(where);
     scroller()->ensureWidgetVisible(where, 0, 0);
@@ -282,6 +309,15 @@ bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
   limitMessage_->show();
   limitMessage_->raise();
   return false;
+}
+
+core::FaultText EntryScreen::textOf(const core::BoxFault& fault) const {
+  if (shell().dataMode() != kModeLoad) return core::FaultText::kTyped;
+  // Data mode 2 saves no edit: a box as the file fills it holds what the file holds; an
+  // edited one (or one the file could not fill) will not reach the file.
+  const auto k = static_cast<size_t>(std::max(fault.box, 0));
+  const bool asStored = k < stored_.size() && stored_[k] == fault.typed;
+  return asStored ? core::FaultText::kStoredUnsaved : core::FaultText::kTypedUnsaved;
 }
 
 void EntryScreen::placeNote(QLineEdit* box) {

@@ -20,8 +20,13 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSet>
 #include <QWidget>
 #include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/control_array.h"
 #include "shell/shell_screen.h"
@@ -76,10 +81,13 @@ class EntryScreen : public ShellScreen {
 
   // Checks the boxes against `limits`; on a fault frames the box in red, puts the cursor in it,
   // says the fault in a note where it hides no control (shell/refusal_note.h) and returns
-  // false. The note and the frame go when the box is edited.
+  // false. The note and the frame go when the box is edited. In data mode 2, which saves no
+  // edit, the note says so, and says that a box as loaded holds what the data file holds.
   bool checkLimits(const std::vector<core::BoxLimit>& limits);
   // The texts the limits read, by box number: the grid's boxes and the program's own named ones.
   std::vector<std::string> limitCells() const;
+  // The boxes the limits read, by number, in the order limitCells() takes them.
+  std::vector<std::pair<int, QLineEdit*>> limitControls() const;
   // The box a limit numbers `k`: the grid's, or the program's own named one.
   QLineEdit* limitBox(int k) const;
   // The red message of the last refused check; nullptr before any.
@@ -105,6 +113,11 @@ class EntryScreen : public ShellScreen {
   QRect shownPart() const;
   // Puts the refusal's note where it hides nothing, nearest `box` (nullptr: a fault of no box).
   void placeNote(QLineEdit* box);
+  // How the refused text came to its box, as the note says it: typed, or in data mode 2 as
+  // the file holds it or typed over it.
+  core::FaultText textOf(const core::BoxFault& fault) const;
+  // Takes what the limits read as what the file holds (after a load or a save).
+  void rememberStored();
 
   const EntryScreenSpec& spec_;
   std::optional<core::SlotFile> file_;
@@ -114,6 +127,10 @@ class EntryScreen : public ShellScreen {
   QScrollBar* scrollBar_ = nullptr;  // HScroll1
   QLabel* limitMessage_ = nullptr;
   QPointer<QWidget> refusedMark_;  // the red frame of the refused box
+  // What the file holds as the limits read it, by box number, as the last load or save left
+  // the boxes; nothing for a box the file did not fill (a damaged record).
+  std::vector<std::optional<std::string>> stored_;
+  QSet<const QLineEdit*> unread_;  // the boxes the last load could not fill from the file
 };
 
 // Whether a student can see `box` and type into it: shown, enabled, not read-only, taking the

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QScrollBar>
 #include <algorithm>
+#include <optional>
 #include <variant>
 
+#include "core/stored_data_scope.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "shell/control_names.h"
@@ -63,6 +65,10 @@ void ResultsScreen::showAndCompute() {
   if (!file) {
     output.screen.error("数据文件没有打开，无法计算。请退出后重新运行本程序。");
   } else if (spec_.compute) {
+    // Data mode 2 computes from the file whatever the entry screen shows: a value the page
+    // refuses is said to be the file's, and edits to be unsaved in this mode.
+    std::optional<core::StoredDataScope> stored;
+    if (shell().dataMode() == kModeLoad) stored.emplace(spec_.typedBoxes);
     output = spec_.compute(*file);
   }
   paint(std::move(output));

@@ -2,9 +2,10 @@
 // then reads the open slot file through the program's results function, paints the report
 // on a scrolled canvas, and sends the printer copy when the data ask for one (ended as a
 // document). It computes afresh every time it is shown from a solve button, so a report
-// never belongs to older data. A line at the foot says where the printer copy went: below
-// the report, and always inside the screen (a report that fills the screen to its foot gives
-// up the room for it while the line is said, and scrolls).
+// never belongs to older data. In data mode 2 the report is the file's whatever the entry
+// screen shows, and a refused value says so (core::StoredDataScope). A line at the foot says
+// where the printer copy went: below the report, and always inside the screen (a report that
+// fills the screen to its foot gives up the room for it while the line is said, and scrolls).
 #pragma once
 
 #include <QLabel>

@@ -145,6 +145,10 @@ struct ResultsScreenSpec : ScreenSpec {
   double points = 12;
   // The canvas's place; by default the screen above the button row.
   double canvasLeft = 0, canvasTop = 0, canvasWidth = kScreenWidth, canvasHeight = 9900;
+  // The boxes of the screen's own that the page reads beside the file (by the numbers the
+  // page's limits give them): in data mode 2 their refusal says what was typed, not what the
+  // file holds (core::StoredDataScope).
+  std::vector<int> typedBoxes = {};
 };
 
 }  // namespace shell

@@ -494,7 +494,8 @@ class AhpevalScreensTest : public QObject, public ProgramScreensTest {
     shell::ResultsScreen* r = program_->resultsScreen(ui::kMixedScreen);
     QVERIFY(r && r->isVisible());
     QCOMPARE(redLines(r),
-             QStringList{QStringLiteral("方案层项数必须是 2 到 5 的整数（输入的是“6”）")});
+             QStringList{QStringLiteral("方案层项数必须是 2 到 5 的整数（数据文件中存的"
+                                        "是“6”；“调用磁盘数据”方式不保存修改）")});
     Click(r, ui::kBackButton);
     QVERIFY(e->isVisible() && !r->isVisible());
     QCOMPARE(own(e, ui::kAlternativesCountBox)->text(), QStringLiteral("3"));

@@ -202,10 +202,13 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(recorded_.messages[0].contains(QStringLiteral("记录")));
     QCOMPARE(e->box(1)->text(), QStringLiteral(" "));   // kept its start text
     QCOMPARE(e->box(21)->text(), QStringLiteral("4"));  // later records still read
-    // The unread a_1 is refused before saving; the results page on the damaged file says so.
+    // The unread a_1 is refused before saving, as no value of the file (its record was not
+    // read) and with the word that this mode saves no edit; the results page on the damaged
+    // file says so.
     Click(e, ui::kSolveButton);
     QVERIFY(e->isVisible() && e->limitMessage());
-    QCOMPARE(e->limitMessage()->text(), QStringLiteral("约束不等式中X1的系数未填写"));
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("约束不等式中X1的系数未填写（“调用磁盘数据”方式不保存修改）"));
     core::SlotError error;
     auto file = core::SlotFile::Open(slotPath(5).toStdString(), &error, core::SlotAccess::kRead);
     QVERIFY(file);

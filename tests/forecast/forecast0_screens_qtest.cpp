@@ -296,7 +296,8 @@ class Forecast0ScreensTest : public QObject, public ProgramScreensTest {
     for (int k = 2; k <= 5; ++k) Type(entry->box(k), QString::number(k));  // y_2..y_5
     shell::ResultsScreen* results = solve(entry);
     QVERIFY(results && results->isVisible());
-    expectOneRedLineNaming(results, QStringLiteral("（输入的是“51”）"));
+    expectOneRedLineNaming(
+        results, QStringLiteral("（数据文件中存的是“51”；“调用磁盘数据”方式不保存修改）"));
     Click(results, ui::kBackButton);
     QVERIFY(entry->isVisible() && !results->isVisible());
     QCOMPARE(entry->box(forecast::kForecastCountBox)->text(), QStringLiteral("5"));

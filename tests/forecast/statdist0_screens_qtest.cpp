@@ -2,7 +2,8 @@
 // back, the entry grid of 120 values and its records, a box beyond its limit refused beside
 // it (and in the same words on the results pages), the summary, "划分区间" pressed twice (two
 // tables, one chart), the chart under the report's lines at every count up to the limits, a
-// refused class width, and the load mode computing from the file.
+// refused class width, and the load mode computing from the file and saying where a refused
+// text came from.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -243,6 +244,24 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
     // Saved as typed (by an earlier run, say), the results pages name it in the same words.
     QVERIFY(e->save());
     limitcheck::ExpectPagesSay(forecast::StatdistPages(), slotPath(5), message);
+  }
+
+  // "调用磁盘数据" computes from the file and saves nothing: a sample size the file holds
+  // beyond its limit is refused as the file's, though a good one was typed over it; the class
+  // boxes are the results screen's own, refused as typed.
+  void loadModeSaysWhereEachRefusedTextCameFrom() {
+    forecast::StatInput input = forecast::StatExampleInput(forecast::StatExamples()[1]);
+    input.cells[forecast::kStatSizeBox] = "121";
+    storeRecords(5, forecast::StatRecords(input));
+    shell::EntryScreen* e = openEntry({2});
+    QVERIFY(e);
+    Type(e->box(forecast::kStatSizeBox), QStringLiteral("16"));
+    shell::ResultsScreen* r = solve(e);
+    QVERIFY(r && r->isVisible());
+    QCOMPARE(redLines(r),
+             QStringList{QStringLiteral("数据个数必须是 1 到 120 的整数（数据文件中存的是“121”；"
+                                        "“调用磁盘数据”方式不保存修改）")});
+    QCOMPARE(read(5, 2)[0], std::string("121"));
   }
 
   void loadModeComputesFromTheFile() {

@@ -256,6 +256,55 @@ class NetPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(read(5, 2)[2], std::string("2-9,"));
   }
 
+  // "调用磁盘数据" draws what the file holds and saves no edit: a node count the file holds
+  // beyond the limit is refused as the file's, whatever the box shows when "存盘绘图" is
+  // pressed: on the entry screen when the box still holds it, on the drawing (its load and
+  // both path buttons) when the student typed a count the limit takes; a count typed beyond
+  // the limit is refused as typed, with the word that this mode saves no edit.
+  void loadModeNamesTheFileForAStoredFault_data() {
+    QTest::addColumn<QString>("typed");  // into the count box; empty: left as loaded
+    QTest::addColumn<bool>("drawn");     // the results screen shows the refusal
+    QTest::addColumn<QString>("message");
+    const QString stored = QStringLiteral(
+        "结点总数必须是 2 到 25 的整数（数据文件中存的是“26”；“调用磁盘数据”方式不保存修改）");
+    QTest::newRow("typed over with 6") << QStringLiteral("6") << true << stored;
+    QTest::newRow("left as loaded") << QString() << false << stored;
+    QTest::newRow("typed over with 27")
+        << QStringLiteral("27") << false
+        << QStringLiteral(
+               "结点总数必须是 2 到 25 的整数（输入的是“27”；“调用磁盘数据”方式不保存修改）");
+  }
+  void loadModeNamesTheFileForAStoredFault() {
+    QFETCH(QString, typed);
+    QFETCH(bool, drawn);
+    QFETCH(QString, message);
+    routes::NetInput input = routes::HelpNetwork();
+    input.count = "26";
+    storeRecords(5, routes::NetRecords(input));
+    const core::Record header = read(5, 1);
+    shell::EntryScreen* entry = openEntry({2});
+    QVERIFY(entry);
+    QCOMPARE(entry->box(routes::kNetCountBox)->text(), QStringLiteral("26"));
+    if (!typed.isEmpty()) Type(entry->box(routes::kNetCountBox), typed);
+    Click(entry, ui::kSaveDrawButton);
+    shell::ResultsScreen* results = program_->resultsScreen(ui::kResultsScreen);
+    QCOMPARE(results->isVisible(), drawn);
+    QCOMPARE(read(5, 1), header);  // nothing saved
+    if (!drawn) {
+      QVERIFY(entry->isVisible());
+      QVERIFY(entry->limitMessage() && entry->limitMessage()->isVisible());
+      QCOMPARE(entry->limitMessage()->text(), message);
+      return;
+    }
+    QCOMPARE(redLines(results), QStringList{message});
+    for (const QString& button : {ui::kCriticalButton, ui::kShortestButton}) {
+      Click(results, button);
+      QCOMPARE(redLines(results), QStringList{message});
+    }
+    Click(results, ui::kBackButton);
+    QCOMPARE(entry->box(routes::kNetCountBox)->text(), typed);
+  }
+
   // Set ORC_SCREENSHOT_DIR to save a picture of each screen (NETPLAN0_Form1.png ...).
   void screenshots() {
     const QByteArray dirName = qgetenv("ORC_SCREENSHOT_DIR");

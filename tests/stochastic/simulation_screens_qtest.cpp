@@ -3,12 +3,14 @@
 // (the second shorter, so no row of the first may stay) -> "返回" -> "存盘计算" -> Form4 and
 // its printer copy; the print flag kept by a modify-save; a box beyond its limit refused on
 // the entry screen, the same fault in the file refused on both results screens in the same
-// words; every screen fits and reads cleanly. Set ORC_SCREENSHOT_DIR to also save
-// a picture of each screen.
+// words, and in the load mode the file's fault said as the file's on Form5, its own run
+// parameters as typed; every screen fits and reads cleanly. Set ORC_SCREENSHOT_DIR to also
+// save a picture of each screen.
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QStyle>
+#include <algorithm>
 #include <memory>
 
 #include "core/number_text.h"
@@ -97,6 +99,13 @@ void ExpectHeadingOverTheList(shell::ShellScreen* screen, const sim::SimulationP
 QString TotalsText(shell::ShellScreen* list) {
   auto* view = list->findChild<platform::ReportView*>(ui::kListTotals);
   return view ? view->canvas()->text() : QString();
+}
+
+// The red lines of Form5's totals.
+std::vector<std::string> RedTotals(shell::ShellScreen* list) {
+  auto* view = list->findChild<platform::ReportView*>(ui::kListTotals);
+  return view ? core::TextsInColor(view->canvas()->report(), core::kRed)
+              : std::vector<std::string>{"<no totals>"};
 }
 
 QStringList Items(const std::vector<std::string>& items) {
@@ -326,6 +335,36 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(exits_, 0);
   }
 
+  // "调用磁盘数据" runs the list on the file and saves nothing: a stored box beyond its limit is
+  // refused on Form5 as the file's, though the student typed a good value over it on the entry
+  // screen; the run parameters of Form5 are its own boxes, refused as typed.
+  void listRunInLoadModeSaysWhereEachTextCameFrom(const Walked& w, const Refusal& stored) {
+    startWith(w);
+    std::vector<std::string> texts = w.texts;
+    texts[static_cast<size_t>(stored.box)] = stored.typed.toStdString();
+    storeRecords(5, sim::SimulationRecords(w.program->layout(), texts));
+    const std::vector<int> parameters = sim::ListParameterBoxes(*w.program);
+    QVERIFY(std::find(parameters.begin(), parameters.end(), stored.box) == parameters.end());
+    shell::EntryScreen* e = openEntry({2});
+    QVERIFY(e);
+    Type(e->box(stored.box), QString::fromStdString(w.texts[static_cast<size_t>(stored.box)]));
+    Click(e, ui::kSimulateButton);
+    shell::ShellScreen* list = program_->screen(ui::kListRun);
+    QVERIFY(list && list->isVisible());
+    Click(list, w.startButton);
+    QCOMPARE(RedTotals(list), std::vector<std::string>{stored.message.toStdString()});
+    // The file's fault mended, a count typed on Form5 beyond its limit is the student's.
+    storeExample(w, "0");
+    Click(list, ui::kListBack);
+    Click(e, ui::kSimulateButton);
+    auto* steps = list->findChild<QLineEdit*>(QStringLiteral("Text2_%1").arg(sim::kCountBox));
+    QVERIFY(steps);
+    Type(steps, QStringLiteral("0"));
+    Click(list, w.startButton);
+    QCOMPARE(RedTotals(list),
+             std::vector<std::string>{"模拟次数必须是 1 到 200 的整数（输入的是“0”）"});
+  }
+
   void screensFit(const Walked& w) {
     startWith(w);
     storeExample(w, "0");
@@ -378,6 +417,18 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
                    QStringLiteral("交货时间概率分布表的组数必须是 1 到 12 的整数（输入的是“13”）")},
                   {53, QStringLiteral("-5"),
                    QStringLiteral("订货批量必须是 0 到 1000000 之间的数（输入的是“-5”）")}});
+  }
+  void queueListRunInLoadMode() {
+    listRunInLoadModeSaysWhereEachTextCameFrom(
+        Queue(), {2, QStringLiteral("x"),
+                  QStringLiteral("第1组到达间隔必须是 0 到 1000000 的整数（数据文件中存的是“x”；"
+                                 "“调用磁盘数据”方式不保存修改）")});
+  }
+  void stockListRunInLoadMode() {
+    listRunInLoadModeSaysWhereEachTextCameFrom(
+        Stock(), {26, QStringLiteral("13"),
+                  QStringLiteral("交货时间概率分布表的组数必须是 1 到 12 的整数（数据文件中存的是"
+                                 "“13”；“调用磁盘数据”方式不保存修改）")});
   }
   void queueLimitsWalked() { declaredLimitsWalked(Queue()); }
   void stockLimitsWalked() { declaredLimitsWalked(Stock()); }

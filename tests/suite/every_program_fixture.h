@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDir>
+#include <QLineEdit>
 #include <QSize>
 #include <QString>
 #include <QtTest>
@@ -57,6 +58,48 @@ inline QString WalkName(std::string_view given, const QString& otherwise) {
   return given.empty() || given == "-" ? otherwise : QString::fromUtf8(given);
 }
 
+// The program's largest problem of each kind, else its first shipped example of that kind.
+inline std::vector<const core::manifest::Example*> DataOf(const core::manifest::Program& program,
+                                                          core::manifest::ExampleKind kind) {
+  std::vector<const core::manifest::Example*> data;
+  std::vector<std::string_view> files;
+  const auto add = [&](const core::manifest::Example& example) {
+    if (example.kind != kind) return;
+    for (std::string_view file : files) {
+      if (file == example.shippedFile) return;
+    }
+    files.push_back(example.shippedFile);
+    data.push_back(&example);
+  };
+  for (const core::manifest::Example& example : program.largest) add(example);
+  for (const core::manifest::Example& example : program.examples) add(example);
+  return data;
+}
+
+// The form of the program shown now, of type T; nullptr when none is.
+template <class T>
+T* ShownForm(shell::ShellProgram& program) {
+  for (const QString& name : program.formNames()) {
+    if (auto* form = qobject_cast<T*>(program.form(name)); form && form->isVisible()) return form;
+  }
+  return nullptr;
+}
+
+// Types far beyond any limit into `box` ("x1" where the box takes no such number).
+inline void TypeFarOut(QLineEdit* box) {
+  for (const QString& typed : {QStringLiteral("1E300"), QStringLiteral("x1")}) {
+    shelltest::Type(box, typed);
+    if (box->text() == typed) return;
+  }
+}
+
+// Whether a student can type into `box`: a box of the scrolled grid where the grid shows it
+// once scrolled.
+inline bool Typable(shell::EntryScreen* entry, QLineEdit* box) {
+  QWidget* area = entry->panel()->isAncestorOf(box) ? entry->panel() : entry->content();
+  return shell::TakesTyping(box, area);
+}
+
 class EveryProgramFixture : public screenstest::ProgramScreensTest {
  protected:
   std::shared_ptr<sheet::MemoryWorkbookApp> app_;
@@ -104,6 +147,15 @@ class EveryProgramFixture : public screenstest::ProgramScreensTest {
   void stopProgram() {
     stop();
     app_.reset();
+  }
+
+  // Stores the program's slot data: its largest problems, and its shipped examples whose
+  // files these leave free.
+  void storeData(const core::manifest::Program& program) {
+    for (const core::manifest::Example* example :
+         DataOf(program, core::manifest::ExampleKind::kSlot)) {
+      storeFile(QString::fromUtf8(example->shippedFile), RecordsOf(*example));
+    }
   }
 };
 

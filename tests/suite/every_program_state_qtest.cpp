@@ -40,15 +40,6 @@ QStringList At(const QString& where, const QStringList& problems) {
   return said;
 }
 
-// The form of the program shown now, of type T; nullptr when none is.
-template <class T>
-T* ShownForm(shell::ShellProgram& program) {
-  for (const QString& name : program.formNames()) {
-    if (auto* form = qobject_cast<T*>(program.form(name)); form && form->isVisible()) return form;
-  }
-  return nullptr;
-}
-
 // The description's text with its last number (outside comments) made letters: a workbook the
 // edition refuses, naming that cell.
 QByteArray WithLastNumberAsLetters(const QByteArray& description) {
@@ -78,24 +69,6 @@ QByteArray WithLastNumberAsLetters(const QByteArray& description) {
 QByteArray ReadSource(std::string_view path) {
   QFile file(QString::fromStdString((fs::path(ORC_SOURCE_DIR) / path).string()));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The program's largest problem of each kind, else its first shipped example of that kind.
-std::vector<const core::manifest::Example*> DataOf(const core::manifest::Program& program,
-                                                   ExampleKind kind) {
-  std::vector<const core::manifest::Example*> data;
-  std::vector<std::string_view> files;
-  const auto add = [&](const core::manifest::Example& example) {
-    if (example.kind != kind) return;
-    for (std::string_view file : files) {
-      if (file == example.shippedFile) return;
-    }
-    files.push_back(example.shippedFile);
-    data.push_back(&example);
-  };
-  for (const core::manifest::Example& example : program.largest) add(example);
-  for (const core::manifest::Example& example : program.examples) add(example);
-  return data;
 }
 
 // The workbook file of an edition's example: its shipped name, or the description's stem.
@@ -135,29 +108,6 @@ class RefusedEntryScreens : public QObject, EveryProgramFixture {
   Q_OBJECT
 
   QString sizeName_;  // the screen the program is on now
-
-  // Stores the program's data: its largest problems, and its shipped examples whose files
-  // these leave free.
-  void storeData(const core::manifest::Program& program) {
-    for (const core::manifest::Example* example : DataOf(program, ExampleKind::kSlot)) {
-      storeFile(QString::fromUtf8(example->shippedFile), RecordsOf(*example));
-    }
-  }
-
-  // Types far beyond any limit into `box` ("x1" where the box takes no such number).
-  static void TypeFarOut(QLineEdit* box) {
-    for (const QString& typed : {QStringLiteral("1E300"), QStringLiteral("x1")}) {
-      shelltest::Type(box, typed);
-      if (box->text() == typed) return;
-    }
-  }
-
-  // Whether a student can type into `box`: a box of the scrolled grid where the grid shows it
-  // once scrolled.
-  static bool Typable(shell::EntryScreen* entry, QLineEdit* box) {
-    QWidget* area = entry->panel()->isAncestorOf(box) ? entry->panel() : entry->content();
-    return shell::TakesTyping(box, area);
-  }
 
   // What a press refused: the box its note is about, or the label of the screen's own that
   // says the refusal (naming no box); or nothing.

@@ -9,11 +9,13 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/results_page.h"
 #include "core/slot_file.h"
+#include "core/stored_data_scope.h"
 #include "platform/form.h"
 #include "shell/shell.h"
 #include "support/screens_test_support.h"
@@ -116,7 +118,8 @@ inline void ExpectPagesSay(const std::vector<core::ResultsPage>& pages, const QS
 }
 
 // A fault stored in the slot file at `slotPath`: the entry screen's solve refuses it beside
-// its box in `message`, and every page of `pages` computed on the file says the same words.
+// its box in `message`, and every page of `pages` computed on the file, as the screen's data
+// mode computes it (data mode 2: the file's, core::StoredDataScope), says the same words.
 inline void ExpectStoredFaultSaid(shell::EntryScreen* entry, const QString& solveButton,
                                   const std::vector<core::ResultsPage>& pages,
                                   const QString& slotPath, const QString& message) {
@@ -125,6 +128,8 @@ inline void ExpectStoredFaultSaid(shell::EntryScreen* entry, const QString& solv
   QLabel* said = entry->limitMessage();
   QVERIFY(said && said->isVisible());
   QCOMPARE(said->text(), message);
+  std::optional<core::StoredDataScope> stored;
+  if (entry->shell().dataMode() == shell::kModeLoad) stored.emplace();
   ExpectPagesSay(pages, slotPath, message);
 }
 

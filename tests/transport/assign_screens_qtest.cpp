@@ -195,7 +195,8 @@ class AssignScreensTest : public QObject, public ProgramScreensTest {
     storeRecords(5, core::CellRecords({input.count, "", input.title, input.count, input.count},
                                       input.boxes, transport::kAssignLastRecord));
     const QString said = QStringLiteral(
-        "第2个成本或时间必须是 -1000000000 到 1000000000 之间的数（输入的是“1E400”）");
+        "第2个成本或时间必须是 -1000000000 到 1000000000 之间的数（数据文件中存的是“1E400”；"
+        "“调用磁盘数据”方式不保存修改）");
     shell::EntryScreen* e = openEntry({2});  // data mode 2: the file as it is
     limitcheck::ExpectStoredFaultSaid(e, ui::kSolveButton, transport::AssignPages(), slotPath(5),
                                       said);

@@ -126,9 +126,10 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(e->box(17)->text(), QStringLiteral("8"));
     Click(e, ui::kClearButton);
     for (int k : {1, 80, 139, 141}) QCOMPARE(e->box(k)->text(), QStringLiteral(" "));
-    // Cleared, N is refused before computing, even in data mode 2.
+    // Cleared, N is refused before computing, even in data mode 2, which saves no edit.
     Click(e, ui::kGravitySolveButton);
-    QCOMPARE(e->limitMessage()->text(), QStringLiteral("结点个数未填写"));
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("结点个数未填写（“调用磁盘数据”方式不保存修改）"));
     // Data mode 2: the file as stored, whatever the boxes show (each filled, as checked).
     Type(e->box(139), QStringLiteral("3"));
     for (int k = 1; k <= 12; ++k) Type(e->box(k), QStringLiteral("100"));
@@ -303,23 +304,32 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
   }
 
   // A fault of either form is refused beside its box before saving; saved as typed (by an
-  // earlier run, say), the form's results page says the same words.
+  // earlier run, say), the form's results page says the same words. In the load mode the
+  // fault is the file's (`stored`).
   void aCostFaultIsRefusedBesideItsBoxAndNothingIsSaved_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("stored");
     QTest::newRow("no pairs typed")
         << ui::kSecondFormButton << ui::kSecondFormResults << transport::CostDistanceBox(1)
-        << QString() << QStringLiteral("第1个距离未填写");
+        << QString() << QStringLiteral("第1个距离未填写")
+        << QStringLiteral(
+               "第1个距离未填写（数据文件中这一项是空的；“调用磁盘数据”方式不保存修改）");
     QTest::newRow("letters in a cost")
         << ui::kFirstFormButton << ui::kFirstFormResults << 30 << QStringLiteral("x")
-        << QStringLiteral("第5个运输费用必须是 -1E15 到 1E15 之间的数（输入的是“x”）");
+        << QStringLiteral("第5个运输费用必须是 -1E15 到 1E15 之间的数（输入的是“x”）")
+        << QStringLiteral(
+               "第5个运输费用必须是 -1E15 到 1E15 之间的数（数据文件中存的是“x”；"
+               "“调用磁盘数据”方式不保存修改）");
     QTest::newRow("21 nodes") << ui::kFirstFormButton << ui::kFirstFormResults << 2
                               << QStringLiteral("21")
+                              << QStringLiteral("相关结点个数必须是 1 到 20 的整数（输入的是“21”）")
                               << QStringLiteral(
-                                     "相关结点个数必须是 1 到 20 的整数（输入的是“21”）");
+                                     "相关结点个数必须是 1 到 20 的整数（数据文件中存的"
+                                     "是“21”；“调用磁盘数据”方式不保存修改）");
   }
   void aCostFaultIsRefusedBesideItsBoxAndNothingIsSaved() {
     QFETCH(QString, button);
@@ -327,6 +337,7 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     QFETCH(int, box);
     QFETCH(QString, typed);
     QFETCH(QString, message);
+    QFETCH(QString, stored);
     const QString path = filePath(QStringLiteral("LOCATOR5.dat"));
     storeFile(QStringLiteral("LOCATOR5.dat"),
               transport::CostRecords(transport::CostExampleInput(transport::CostExamples()[0])));
@@ -337,13 +348,14 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     if (QTest::currentTestFailed()) return;
     QVERIFY(e->save());
     limitcheck::ExpectPagesSay(PagesOf({page}), path, message);
-    // In the load mode the boxes show the file as stored: refused again before computing.
+    // In the load mode the boxes show the file as stored: refused again before computing,
+    // as the file's.
     e->hide();
     shell::EntryScreen* load = openCostEntry({2});
     QVERIFY(load);
     Click(load, button);
     QVERIFY(load->isVisible() && !results->isVisible());
-    QCOMPARE(load->limitMessage()->text(), message);
+    QCOMPARE(load->limitMessage()->text(), stored);
   }
 
   void screenshots() {

@@ -431,8 +431,9 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
     const int box = transport::SupplyBox(2, 4);  // record 2 + (box - 1) / 5, field (box - 1) % 5
     records[1 + (box - 1) / 5].second[(box - 1) % 5] = "-4";
     storeRecords(5, records);
-    const QString said =
-        QStringLiteral("第2行的供应量必须是 0 到 1000000000 之间的数（输入的是“-4”）");
+    const QString said = QStringLiteral(
+        "第2行的供应量必须是 0 到 1000000000 之间的数（数据文件中存的是“-4”；“调用磁盘数据”方式"
+        "不保存修改）");
     shell::EntryScreen* e = openEntry({2});  // data mode 2: the file as it is
     limitcheck::ExpectStoredFaultSaid(e, ui::kTransportButton, {transport::TransportPages()[0]},
                                       slotPath(5), said);

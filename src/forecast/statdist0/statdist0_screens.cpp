@@ -97,6 +97,8 @@ shell::ResultsScreenSpec ResultsScreen(std::shared_ptr<ClassPresses> presses) {
   shell::ResultsScreenSpec spec = shell::StandardResultsScreen(
       QStringLiteral("Form4"),
       [presses](const core::SlotFile& file) { return StatResults(file, presses->settings); });
+  // The classes are typed here, beside the sample the file holds.
+  spec.typedBoxes = {kClassFirstRightBox, kClassLastLeftBox, kClassWidthBox};
   spec.width = kResultsWidth;
   spec.canvasWidth = kColumnLeft - 120;
   spec.canvasHeight = shell::kScreenHeight;

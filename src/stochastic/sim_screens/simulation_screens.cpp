@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QStyle>
 
+#include "core/stored_data_scope.h"
 #include "platform/report_canvas.h"
 #include "platform/twips.h"
 
@@ -54,7 +55,9 @@ struct ListScreenState {
     totals->setReport(core::Report());
   }
 
-  void run() {
+  // `savesNothing`: data mode 2, where the stored boxes are the file's whatever the entry
+  // screen shows; the parameter boxes are this screen's own.
+  void run(bool savesNothing) {
     core::Report report;
     if (readError) {
       report.setX(7000).setY(7700);
@@ -63,9 +66,13 @@ struct ListScreenState {
       return;
     }
     std::vector<std::pair<int, std::string>> parameters;
+    std::vector<int> typedHere;
     for (size_t b = 0; b < parameterBoxes.size(); ++b) {
       parameters.emplace_back(screens->listBoxes[b].index, parameterBoxes[b]->text().toStdString());
+      typedHere.push_back(screens->listBoxes[b].index);
     }
+    std::optional<core::StoredDataScope> stored;
+    if (savesNothing) stored.emplace(std::move(typedHere));
     ListRun(*screens->program, texts, parameters, *source, *list, report);
     showList();
     totals->setReport(std::move(report));
@@ -171,8 +178,8 @@ shell::ScreenSpec ListRunScreen(const SimulationScreens& s,
   spec.buttons = {
       Placed(shell::CustomButton(
                  s.startName, s.startCaption,
-                 [state](shell::ShellScreen&) {
-                   state->run();
+                 [state](shell::ShellScreen& screen) {
+                   state->run(screen.shell().dataMode() == shell::kModeLoad);
                    return true;
                  },
                  0, 0),

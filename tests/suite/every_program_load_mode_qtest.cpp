@@ -1,0 +1,163 @@
+// "调用磁盘数据" (data mode 2) in every program of programs.manifest: the mode computes from the
+// slot file and saves nothing, so a value the file holds beyond its box's limit is refused as
+// the file's, whatever the entry screen shows. On each entry screen, for each solve button
+// that leads to a results screen: a box the button's table checks (or else a box holding a
+// number) is saved far beyond any limit in data mode 3; then, in data mode 2, the box holds
+// it as loaded, the student types the good value back over it and presses the button. The
+// results page refuses the stored value as the file's ("数据文件中存的是…；“调用磁盘数据”方式不
+// 保存修改"), never as typed, and the file is as it was; where the entry screen refused the box
+// as loaded, it named the file too.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <vector>
+
+#include "core/box_limits.h"
+#include "core/program_manifest.h"
+#include "every_program_fixture.h"
+#include "support/limit_refusal_check.h"
+#include "support/qtest_registry.h"
+
+namespace {
+
+using namespace everyprogram;
+
+// The words of a refusal of `stored`, a text the data file holds, in data mode 2.
+QString StoredSaid(const QString& stored) {
+  return QStringLiteral("（数据文件中存的是“%1”；“调用磁盘数据”方式不保存修改）").arg(stored);
+}
+
+}  // namespace
+
+class LoadModeRefusals : public QObject, EveryProgramFixture {
+  Q_OBJECT
+
+  // The boxes to damage for `button`: the first box of each row of its table, else every box
+  // holding a number, those a student can type into.
+  static std::vector<QLineEdit*> Candidates(shell::EntryScreen* entry,
+                                            const shell::ButtonSpec& button) {
+    std::vector<QLineEdit*> boxes;
+    for (const core::BoxLimit& row : button.limits) {
+      const std::vector<core::RowMember> members =
+          core::RowMembers(row, button.limits, entry->limitCells());
+      QLineEdit* box = members.empty() ? nullptr : entry->limitBox(members.front().box);
+      if (box && Typable(entry, box)) boxes.push_back(box);
+    }
+    if (!button.limits.empty()) return boxes;
+    for (QLineEdit* box : entry->findChildren<QLineEdit*>()) {
+      bool number = false;
+      box->text().toDouble(&number);
+      if (number && Typable(entry, box)) boxes.push_back(box);
+    }
+    return boxes;
+  }
+
+  // Loads the entry screen's file afresh in `mode` (slot 5).
+  void load(shell::EntryScreen* entry, int mode) {
+    program_->setChoice({mode, 5, "5"});
+    program_->show(entry->objectName());
+    entry->reload();
+    QCoreApplication::processEvents();
+  }
+
+  // `box` saved far out in data mode 3, then loaded in data mode 2, typed back and `button`
+  // pressed. The problems seen; `checked` is set when the results page refused the stored
+  // text. The file and the box hold their good values again afterwards.
+  QStringList damageAndSolve(shell::EntryScreen* entry, const shell::ButtonSpec& button,
+                             QLineEdit* box, bool& checked) {
+    QStringList problems;
+    const QString where = entry->objectName() + QLatin1Char(' ') + button.caption +
+                          QLatin1Char(' ') + box->objectName() + QStringLiteral(": ");
+    load(entry, shell::kModeModify);
+    const QString kept = box->text();
+    TypeFarOut(box);
+    const QString damaged = box->text();
+    if (damaged == kept || !entry->save()) return {};
+    const QString path =
+        entry->file() ? QString::fromStdString(entry->file()->path().string()) : QString();
+    const QByteArray stored = limitcheck::FileBytes(path);
+    load(entry, shell::kModeLoad);
+    // A box the file does not keep is no stored value.
+    if (box->text() == damaged) {
+      // As loaded: where the entry screen refuses it, it names the file.
+      shelltest::Click(entry, button.name);
+      QCoreApplication::processEvents();
+      QString noteSaid;
+      if (QLabel* note = entry->limitMessage(); entry->isVisible() && note && note->isVisible()) {
+        noteSaid = note->text();
+      }
+      program_->show(entry->objectName());
+      // The student's edit: the good value typed back over the stored one.
+      shelltest::Type(box, kept);
+      shelltest::Click(entry, button.name);
+      QCoreApplication::processEvents();
+      shell::ResultsScreen* results = ShownForm<shell::ResultsScreen>(*program_);
+      const QStringList red = results ? redLines(results) : QStringList();
+      const QString quoted = QStringLiteral("“%1”").arg(damaged);
+      for (const QString& line : red) {
+        if (!line.contains(quoted)) continue;
+        checked = true;
+        if (!line.contains(StoredSaid(damaged)))
+          problems << where + QStringLiteral("the results page says ") + line;
+      }
+      if (noteSaid.contains(quoted) && !noteSaid.contains(StoredSaid(damaged)))
+        problems << where + QStringLiteral("the entry screen says ") + noteSaid;
+      for (const QString& line : red) {
+        if (line.contains(QStringLiteral("输入的是")))
+          problems << where + QStringLiteral("typed text said: ") + line;
+      }
+      if (limitcheck::FileBytes(path) != stored)
+        problems << where + QStringLiteral("data mode 2 changed the file");
+    }
+    load(entry, shell::kModeModify);
+    shelltest::Type(box, kept);
+    if (!entry->save()) problems << where + QStringLiteral("the good value was not saved again");
+    return problems;
+  }
+
+ private slots:
+  void cleanup() { stopProgram(); }
+
+  void aStoredFaultIsSaidToComeFromTheFile_data() { programRows(); }
+  void aStoredFaultIsSaidToComeFromTheFile() {
+    QFETCH(QString, name);
+    const core::manifest::Program* program = core::manifest::FindProgram(name.toStdString());
+    QVERIFY(program);
+    if (program->kind == core::manifest::ProgramKind::kEdition)
+      QSKIP("an edition reads its workbook: it has no data mode");
+    startProgram(name);
+    storeData(*program);
+    QStringList problems;
+    int solves = 0, checked = 0;
+    for (const QString& formName : program_->formNames()) {
+      shell::EntryScreen* entry = program_->entryScreen(formName);
+      if (!entry) continue;
+      load(entry, shell::kModeModify);
+      if (!entry->isVisible()) continue;
+      for (QPushButton* b : entry->findChildren<QPushButton*>()) {
+        const shell::ButtonSpec* spec = entry->buttonSpec(b->objectName());
+        if (!spec || spec->action != shell::ButtonSpec::Action::kSolve || !b->isVisible() ||
+            !program_->resultsScreen(spec->target))
+          continue;
+        ++solves;
+        bool refused = false;
+        for (QLineEdit* box : Candidates(entry, *spec)) {
+          problems << damageAndSolve(entry, *spec, box, refused);
+          if (QTest::currentTestFailed()) return;
+          if (refused) break;
+        }
+        checked += refused;
+        if (!refused)
+          problems << formName + QLatin1Char(' ') + spec->caption +
+                          QStringLiteral(": no stored value reached a refusal on its results page");
+      }
+    }
+    if (solves == 0) QSKIP("no solve button leads to a results screen");
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QVERIFY(checked == solves);
+  }
+};
+
+ORC_QTEST_REGISTER(LoadModeRefusals)
+#include "every_program_load_mode_qtest.moc"
