@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "profit_table_limits.h"
+
 namespace core {
 namespace {
 
@@ -345,18 +347,7 @@ TEST(BoxLimits, AnUpperLimitOfAnotherBoxNeverPassesTheRowsOwn) {
 // them, and a fault of M says which count and which table set that end; a range the table
 // does not narrow, and a count of 0, say nothing more.
 TEST(BoxLimits, AnUpperLimitSharedWithAnotherBoxNamesIt) {
-  const std::vector<BoxLimit> table = {
-      {.box = 9, .name = "项目个数", .holds = BoxHolds::kWhole, .lo = 0, .hi = 52},
-      {.box = 8,
-       .name = "投资总额",
-       .holds = BoxHolds::kWhole,
-       .lo = 0,
-       .hi = 64,
-       .hiShareBox = 9,
-       .hiShare = 100,
-       .hiShareLess = 1,
-       .hiShareSaid = "利润表最多 {n} 个数"},
-  };
+  const std::vector<BoxLimit> table = ProfitTableLimits(8);
   ExpectCountedRow(
       table,
       {
@@ -380,19 +371,7 @@ TEST(BoxLimits, AnUpperLimitSharedWithAnotherBoxNamesIt) {
 // the count's fault: the count's box is named, with the count that leaves room for one unit.
 // What is wrong with M whatever the count (letters, beyond its own range) stays M's own.
 TEST(BoxLimits, ACountThatLeavesNoRoomForTheLeastValueIsRefusedInItsOwnBox) {
-  const std::vector<BoxLimit> table = {
-      {.box = 9, .name = "项目个数", .holds = BoxHolds::kWhole, .lo = 0, .hi = 52},
-      {.box = 8,
-       .name = "投资总额",
-       .holds = BoxHolds::kWhole,
-       .lo = 0,
-       .hi = 64,
-       .hiShareBox = 9,
-       .hiShare = 100,
-       .hiShareLess = 1,
-       .hiShareSaid = "利润表最多 {n} 个数",
-       .hiShareLeast = 1},
-  };
+  const std::vector<BoxLimit> table = ProfitTableLimits(8, 1);
   const std::string countSaid =
       "项目个数必须是 0 到 50 的整数，投资总额至少为 1 时利润表最多 100 个数";
   ExpectCountedRow(

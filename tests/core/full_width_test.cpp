@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/box_limits.h"
+#include "profit_table_limits.h"
 
 namespace core {
 namespace {
@@ -29,16 +30,7 @@ std::vector<BoxLimit> TableOf(Row row) {
     case Row::kJudgement:
       return {{.box = 1, .name = "B1第2行第1列", .lo = 0.1, .hi = 9, .fraction = true}};
     case Row::kShare:
-      return {{.box = 9, .name = "项目个数", .holds = BoxHolds::kWhole, .lo = 0, .hi = 52},
-              {.box = 1,
-               .name = "投资总额",
-               .holds = BoxHolds::kWhole,
-               .lo = 0,
-               .hi = 64,
-               .hiShareBox = 9,
-               .hiShare = 100,
-               .hiShareLess = 1,
-               .hiShareSaid = "利润表最多 {n} 个数"}};
+      return ProfitTableLimits(1);
     case Row::kYear:
       return {{.box = 1, .name = "年度", .holds = BoxHolds::kLabel, .blank = BlankBox::kZero}};
   }
