@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QtTest>
 #include <span>
 #include <vector>
@@ -55,9 +56,36 @@ class LoadModeRefusals : public QObject, EveryProgramFixture {
     return boxes;
   }
 
+  // The screens a student reaches with a data mode chosen: past a button that reads it (the
+  // main screen's "确定", or one of the program's own), along every button that leads on. A screen
+  // reached only by buttons that read neither mode nor slot (INTPROG0's Form6) always saves: data
+  // mode 2 never reaches it.
+  QSet<QString> screensInAChosenMode(const QString& first) {
+    QSet<QString> chosen, seen;
+    QList<std::pair<QString, bool>> next = {{first, false}};
+    while (!next.isEmpty()) {
+      const auto [name, read] = next.takeLast();
+      const QString key = name + (read ? QStringLiteral("+") : QStringLiteral("-"));
+      if (seen.contains(key)) continue;
+      seen.insert(key);
+      if (read) chosen.insert(name);
+      auto* screen = qobject_cast<shell::ShellScreen*>(program_->form(name));
+      if (!screen) continue;
+      for (QPushButton* b : screen->findChildren<QPushButton*>()) {
+        const shell::ButtonSpec* spec = screen->buttonSpec(b->objectName());
+        if (!spec || spec->target.isEmpty() || !program_->hasForm(spec->target)) continue;
+        // A button of the program's own with a target may read them as "确定" does.
+        const bool reads = spec->action == shell::ButtonSpec::Action::kChoose ||
+                           spec->action == shell::ButtonSpec::Action::kCustom;
+        next.append({spec->target, read || reads});
+      }
+    }
+    return chosen;
+  }
+
   // The program's slot data for `button` of `entry`: its data (storeData), and over it the
   // example whose walk ends at that button, where one does (an assignment needs its square
-  // table, a second entry screen its own file).
+  // table).
   void storeDataFor(const core::manifest::Program& program, const QString& entry,
                     const QString& button) {
     storeData(program);
@@ -167,9 +195,10 @@ class LoadModeRefusals : public QObject, EveryProgramFixture {
     storeData(*program);
     QStringList problems;
     int solves = 0, checked = 0;
+    const QSet<QString> inAChosenMode = screensInAChosenMode(ScreensOf(name)->firstScreen);
     for (const QString& formName : program_->formNames()) {
       shell::EntryScreen* entry = program_->entryScreen(formName);
-      if (!entry) continue;
+      if (!entry || !inAChosenMode.contains(formName)) continue;
       load(entry, shell::kModeModify);
       if (!entry->isVisible()) continue;
       for (QPushButton* b : entry->findChildren<QPushButton*>()) {
