@@ -4,13 +4,16 @@
 // that leads to a results screen: a box the button's table checks (or else a box holding a
 // number) is saved far beyond any limit in data mode 3; then, in data mode 2, the box holds
 // it as loaded, the student types the good value back over it and presses the button. The
-// results page refuses the stored value as the file's ("数据文件中存的是…；“调用磁盘数据”方式不
-// 保存修改"), never as typed, and the file is as it was; where the entry screen refused the box
-// as loaded, it named the file too.
+// button's results page refuses the stored value as the file's ("数据文件中存的是…；“调用磁盘数
+// 据”方式不保存修改"), never as typed, and the file is as it was; where the entry screen refused
+// the box as loaded, it named the file too, in the very words of the results page (one table
+// and one checker serve both).
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QtTest>
+#include <span>
 #include <vector>
 
 #include "core/box_limits.h"
@@ -53,10 +56,66 @@ class LoadModeRefusals : public QObject, EveryProgramFixture {
     return boxes;
   }
 
+  // The screens a student reaches with a data mode chosen: past a button that reads it (the
+  // main screen's "确定", or one of the program's own), along every button that leads on. A screen
+  // reached only by buttons that read neither mode nor slot (INTPROG0's Form6) always saves: data
+  // mode 2 never reaches it.
+  QSet<QString> screensInAChosenMode(const QString& first) {
+    QSet<QString> chosen, seen;
+    QList<std::pair<QString, bool>> next = {{first, false}};
+    while (!next.isEmpty()) {
+      const auto [name, read] = next.takeLast();
+      const QString key = name + (read ? QStringLiteral("+") : QStringLiteral("-"));
+      if (seen.contains(key)) continue;
+      seen.insert(key);
+      if (read) chosen.insert(name);
+      auto* screen = qobject_cast<shell::ShellScreen*>(program_->form(name));
+      if (!screen) continue;
+      for (QPushButton* b : screen->findChildren<QPushButton*>()) {
+        const shell::ButtonSpec* spec = screen->buttonSpec(b->objectName());
+        if (!spec || spec->target.isEmpty() || !program_->hasForm(spec->target)) continue;
+        // A button of the program's own with a target may read them as "确定" does.
+        const bool reads = spec->action == shell::ButtonSpec::Action::kChoose ||
+                           spec->action == shell::ButtonSpec::Action::kCustom;
+        next.append({spec->target, read || reads});
+      }
+    }
+    return chosen;
+  }
+
+  // The program's slot data for `button` of `entry`: its data (storeData), and over it the
+  // example whose walk ends at that button, where one does (an assignment needs its square
+  // table).
+  void storeDataFor(const core::manifest::Program& program, const QString& entry,
+                    const QString& button) {
+    storeData(program);
+    for (const std::span<const core::manifest::Example> list :
+         {program.largest, program.examples}) {
+      for (const core::manifest::Example& example : list) {
+        if (example.kind == core::manifest::ExampleKind::kSlot &&
+            QString::fromUtf8(example.walk.entryScreen) == entry &&
+            QString::fromUtf8(example.walk.solveButton) == button) {
+          storeFile(QString::fromUtf8(example.shippedFile), RecordsOf(example));
+          return;
+        }
+      }
+    }
+  }
+
+  // Back on `entry` alone, as "返回" leaves a student: a results screen seen later is the one a
+  // press showed, never one left open by an earlier press.
+  void backTo(shell::EntryScreen* entry) {
+    for (const QString& name : program_->formNames()) {
+      platform::Form* form = program_->existingForm(name);
+      if (form && form != entry && form->isVisible()) form->hideForm();
+    }
+    program_->show(entry->objectName());
+  }
+
   // Loads the entry screen's file afresh in `mode` (slot 5).
   void load(shell::EntryScreen* entry, int mode) {
     program_->setChoice({mode, 5, "5"});
-    program_->show(entry->objectName());
+    backTo(entry);
     entry->reload();
     QCoreApplication::processEvents();
   }
@@ -87,13 +146,13 @@ class LoadModeRefusals : public QObject, EveryProgramFixture {
       if (QLabel* note = entry->limitMessage(); entry->isVisible() && note && note->isVisible()) {
         noteSaid = note->text();
       }
-      program_->show(entry->objectName());
+      backTo(entry);
       // The student's edit: the good value typed back over the stored one.
       shelltest::Type(box, kept);
       shelltest::Click(entry, button.name);
       QCoreApplication::processEvents();
-      shell::ResultsScreen* results = ShownForm<shell::ResultsScreen>(*program_);
-      const QStringList red = results ? redLines(results) : QStringList();
+      shell::ResultsScreen* results = program_->resultsScreen(button.target);
+      const QStringList red = results && results->isVisible() ? redLines(results) : QStringList();
       const QString quoted = QStringLiteral("“%1”").arg(damaged);
       for (const QString& line : red) {
         if (!line.contains(quoted)) continue;
@@ -103,6 +162,12 @@ class LoadModeRefusals : public QObject, EveryProgramFixture {
       }
       if (noteSaid.contains(quoted) && !noteSaid.contains(StoredSaid(damaged)))
         problems << where + QStringLiteral("the entry screen says ") + noteSaid;
+      // One checker serves both: the entry screen and the results page say the same words.
+      for (const QString& line : red) {
+        if (!noteSaid.isEmpty() && line.contains(quoted) && line != noteSaid)
+          problems << where + QStringLiteral("the entry screen says ") + noteSaid +
+                          QStringLiteral(" but the results page says ") + line;
+      }
       for (const QString& line : red) {
         if (line.contains(QStringLiteral("输入的是")))
           problems << where + QStringLiteral("typed text said: ") + line;
@@ -130,9 +195,10 @@ class LoadModeRefusals : public QObject, EveryProgramFixture {
     storeData(*program);
     QStringList problems;
     int solves = 0, checked = 0;
+    const QSet<QString> inAChosenMode = screensInAChosenMode(ScreensOf(name)->firstScreen);
     for (const QString& formName : program_->formNames()) {
       shell::EntryScreen* entry = program_->entryScreen(formName);
-      if (!entry) continue;
+      if (!entry || !inAChosenMode.contains(formName)) continue;
       load(entry, shell::kModeModify);
       if (!entry->isVisible()) continue;
       for (QPushButton* b : entry->findChildren<QPushButton*>()) {
@@ -141,6 +207,8 @@ class LoadModeRefusals : public QObject, EveryProgramFixture {
             !program_->resultsScreen(spec->target))
           continue;
         ++solves;
+        storeDataFor(*program, formName, b->objectName());
+        load(entry, shell::kModeModify);
         bool refused = false;
         for (QLineEdit* box : Candidates(entry, *spec)) {
           problems << damageAndSolve(entry, *spec, box, refused);

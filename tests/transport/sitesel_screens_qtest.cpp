@@ -170,8 +170,8 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     limitcheck::ExpectPagesSay(GravityPages(), slotPath(5), message);
   }
 
-  // Every declared limit of the centre of gravity and of the first cost form, walked on the
-  // examples.
+  // Every declared limit of the centre of gravity and of both cost forms, walked on the
+  // examples: the two forms share LOCATOR5.dat but not its room (90 unit costs, 75 pairs).
   void everyDeclaredLimitGivesOneVerdict() {
     storeRecords(5, transport::GravityRecords(
                         transport::GravityExampleInput(transport::GravityExamples().front())));
@@ -187,6 +187,13 @@ class SiteselScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(limitcheck::WalkDeclaredLimits(cost, ui::kFirstFormButton,
                                            filePath(QStringLiteral("LOCATOR5.dat")),
                                            PagesOf({QStringLiteral("Form6")})) > 0);
+    if (QTest::currentTestFailed()) return;
+    storeFile(QStringLiteral("LOCATOR5.dat"),
+              transport::CostRecords(transport::CostExampleInput(transport::CostExamples()[1])));
+    cost->reload();
+    QVERIFY(limitcheck::WalkDeclaredLimits(cost, ui::kSecondFormButton,
+                                           filePath(QStringLiteral("LOCATOR5.dat")),
+                                           PagesOf({QStringLiteral("Form7")})) > 0);
   }
 
   // The centre cannot be found when no node carries weight: the results page says so and
