@@ -7,6 +7,9 @@
 //   workbook opens for editing;
 // - a lock of a running office, ours on another profile or anyone else's, is honoured: the
 //   workbook opens read-only with a note, and the lock stays as it was;
+// - a lock file that no office could have written (a folder, a named pipe, a link to a device, a
+//   file of 100 MB under its name) is a lock no one can use: the workbook opens read-only at
+//   once with the note a damaged lock gets, and the "lock" stays as it was;
 // - an office of ours that ends without letting go of a workbook (ended by force because it
 //   does not answer, or lost and started again) leaves no lock beside it.
 #include <fcntl.h>
@@ -29,6 +32,7 @@
 
 #include "calc_test_support.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
+#include "support/bad_files.h"
 #include "support/process_state.h"
 
 namespace spreadsheet {
@@ -191,6 +195,55 @@ TEST(CalcLockFiles, ALockOfARunningOfficeOfOursIsHonoured) {
   EXPECT_FALSE(opened.readOnly);
   EXPECT_NE(Text(LockFile(path)).find(folder.profile() + ";"), std::string::npos);
 }
+
+// ---- A lock no office could have written ------------------------------------------------------
+
+// One office for the table: what an open does with the lock does not depend on the office's
+// history.
+class UnusableLock : public testing::TestWithParam<support::BadFile> {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new CalcFolder("orc_calc_unusable_locks");
+    app_ = new sheet::CalcWorkbookApp(
+        calctest::ShownOptions(folder_->profile(), folder_->path().string()));
+  }
+  static void TearDownTestSuite() {
+    delete app_;
+    delete folder_;
+  }
+  static CalcFolder* folder_;
+  static sheet::CalcWorkbookApp* app_;
+};
+
+CalcFolder* UnusableLock::folder_ = nullptr;
+sheet::CalcWorkbookApp* UnusableLock::app_ = nullptr;
+
+TEST_P(UnusableLock, OpensTheWorkbookReadOnlyAndLeavesTheLock) {
+  const std::string path = folder_->workbook(std::string(GetParam().name) + ".XLS");
+  ASSERT_EQ(app_->create(path, {{1, 1, true, 7, ""}}), "");
+  const fs::path lock = LockFile(path);
+  ASSERT_TRUE(support::MakeBadFile(lock, GetParam().kind));
+  // Opened twice: a second press opens a read-only window afresh.
+  for (int press = 1; press <= 2; ++press) {
+    SCOPED_TRACE(press);
+    sheet::OpenedWorkbook opened;
+    support::ReturnsInTime([&] { opened = app_->open(path, sheet::Visibility::kVisible); },
+                           "opening the workbook");
+    ASSERT_TRUE(opened.workbook) << opened.message;
+    EXPECT_EQ(opened.workbook->text(1, 1), "7");
+    EXPECT_TRUE(opened.readOnly);
+    EXPECT_EQ(opened.note, sheet::UnusableLockNote());
+    EXPECT_TRUE(support::IsBadFile(lock, GetParam().kind));
+  }
+  // A hidden read (a solve) reads the workbook as ever.
+  sheet::OpenedWorkbook read = app_->open(path, sheet::Visibility::kHidden);
+  ASSERT_TRUE(read.workbook) << read.message;
+  EXPECT_EQ(read.workbook->text(1, 1), "7");
+  EXPECT_TRUE(support::IsBadFile(lock, GetParam().kind));
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, UnusableLock, testing::ValuesIn(support::kBadFiles),
+                         support::BadFileName());
 
 // ---- An office of ours that ends without letting go -------------------------------------------
 

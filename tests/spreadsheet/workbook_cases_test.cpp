@@ -14,6 +14,7 @@
 #include "sheet_cells.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/workbook.h"
+#include "support/bad_files.h"
 #ifdef ORC_CALC_BACKEND
 #include "spreadsheet/workbook/calc_workbook_app.h"
 #endif
@@ -214,6 +215,25 @@ TEST_P(WorkbookCases, APipeOrAFolderIsNoRegularFile) {
   }
   std::filesystem::remove_all(pipe);
   std::filesystem::remove_all(folder);
+}
+
+// Nor is a link to a device, nor a file far larger than any workbook: each is refused with its
+// reason before anything reads it, and left as it was.
+TEST_P(WorkbookCases, NoBadFileIsRead) {
+  for (const support::BadFile& bad : support::kBadFiles) {
+    SCOPED_TRACE(bad.name);
+    const std::string path = Scratch(GetParam().name, std::string(bad.name) + "5.XLS");
+    ASSERT_TRUE(support::MakeBadFile(path, bad.kind));
+    const std::string why = bad.kind == support::BadFileKind::kHuge ? "（文件过大，超过 16 MB）"
+                                                                    : "（这不是一个普通文件）";
+    for (Visibility v : {Visibility::kHidden, Visibility::kVisible}) {
+      OpenedWorkbook opened;
+      support::ReturnsInTime([&] { opened = app_->open(path, v); }, "opening the workbook");
+      EXPECT_FALSE(opened.workbook);
+      EXPECT_EQ(opened.message, UnreadableWorkbookMessage(path) + why);
+    }
+    EXPECT_TRUE(support::IsBadFile(path, bad.kind));
+  }
 }
 
 const Backend kMemory{"memory", [] { return std::make_unique<MemoryWorkbookApp>(); }};
