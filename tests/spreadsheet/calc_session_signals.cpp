@@ -4,9 +4,12 @@
 // office closes the workbook and ends, and no lock file stays beside the workbook. Killed
 // (SIGKILL), it takes its office with it and the lock file stays; but no office of ours that runs
 // took that lock, so the next program of ours, on a profile of its own, opens the workbook for
-// editing, also when another program of ours has taken the killed one's profile since. The edition
-// runs in a process of its own (edition_process.cpp) with its office showing documents on no
-// display.
+// editing, also when another program of ours has taken the killed one's profile since. With a
+// "lock" beside its workbook that no office could have written (a folder, a pipe, a link to a
+// device, a file of 100 MB), the press opens the workbook read-only with the note a damaged lock
+// gets, the program stays up and ends on SIGTERM as ever, and the "lock" stays as it was. The
+// edition runs in a process of its own (edition_process.cpp) with its office showing documents on
+// no display.
 #include <signal.h>
 
 #include <QProcess>
@@ -18,6 +21,8 @@
 
 #include "calc_test_support.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
+#include "spreadsheet/workbook/workbook.h"
+#include "support/bad_files.h"
 #include "support/event_wait.h"
 #include "support/qtest_registry.h"
 
@@ -26,24 +31,25 @@ namespace fs = std::filesystem;
 namespace {
 
 // A folder of the test's own, removed at the end whatever happens: the program folder bin/ with
-// ASSIGN1's example workbook, and cache/ for the office profiles.
+// an edition's example workbook (ASSIGN1's unless named), and cache/ for the office profiles.
 struct Folder {
   fs::path path;
-  explicit Folder(const std::string& name) : path(calctest::TestFolder(name)) {
+  std::string name;
+  explicit Folder(const std::string& test, std::string example = "ASSIGN0.XLS")
+      : path(calctest::TestFolder(test)), name(std::move(example)) {
     fs::remove_all(path);
     fs::create_directories(path / "bin");
-    fs::copy_file(fs::path(ORC_PROGRAM_DIR) / "ASSIGN0.XLS", workbook());
+    fs::copy_file(fs::path(ORC_PROGRAM_DIR) / name, workbook());
   }
   ~Folder() { fs::remove_all(path); }
-  fs::path workbook() const { return path / "bin" / "ASSIGN0.XLS"; }
+  fs::path workbook() const { return path / "bin" / name; }
   // The first of the suite's office profiles, as the programs name it under the cache folder.
   fs::path profile() const { return path / "cache" / "orcourse" / "calc-profile"; }
 };
 
-// Starts ASSIGN1 on the folder, which presses "数据输入" at once: its office starts and shows
-// the workbook, with its lock file `lock` beside it. The office's process, once the workbook is
-// shown; 0 where the edition did not show it with an office of its own.
-int StartShowing(QProcess& edition, const Folder& folder, const fs::path& lock) {
+// Starts `program` on the folder, which presses "数据输入" at once: its office starts and shows the
+// numbered workbook; the edition then writes its message line.
+void StartEdition(QProcess& edition, const Folder& folder, const QString& program) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   // The office shows its documents (and locks them) on its own null display.
@@ -52,10 +58,16 @@ int StartShowing(QProcess& edition, const Folder& folder, const fs::path& lock) 
   environment.insert(QStringLiteral("XDG_CACHE_HOME"),
                      QString::fromStdString((folder.path / "cache").string()));
   edition.setProcessEnvironment(environment);
+  edition.start(QStringLiteral(ORC_EDITION_PROCESS),
+                {program, QString::fromStdString((folder.path / "bin").string())});
+}
+
+// Starts ASSIGN1 on the folder (StartEdition): its office shows the workbook, with its lock file
+// `lock` beside it. The office's process, once the workbook is shown; 0 where the edition did not
+// show it with an office of its own.
+int StartShowing(QProcess& edition, const Folder& folder, const fs::path& lock) {
   edition.setProcessChannelMode(QProcess::ForwardedChannels);
-  edition.start(
-      QStringLiteral(ORC_EDITION_PROCESS),
-      {QStringLiteral("ASSIGN1"), QString::fromStdString((folder.path / "bin").string())});
+  StartEdition(edition, folder, QStringLiteral("ASSIGN1"));
   if (!edition.waitForStarted(support::kEventWaitMs)) return 0;
   // The office's first start on a new profile takes a while longer.
   QTest::qWaitFor([&] { return fs::exists(lock) || edition.state() == QProcess::NotRunning; },
@@ -154,6 +166,50 @@ class KilledEditionTest : public QObject {
   }
 };
 
+class UnusableLockEditionTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void opensReadOnlyAndEndsOnSIGTERM_data() {
+    QTest::addColumn<int>("kind");
+    for (const support::BadFile& bad : support::kBadFiles) QTest::newRow(bad.name) << int(bad.kind);
+  }
+
+  void opensReadOnlyAndEndsOnSIGTERM() {
+    QFETCH(int, kind);
+    const Folder folder(std::string("orc_calc_unusable_lock_") + QTest::currentDataTag(),
+                        "TRANSPORT0.XLS");
+    const fs::path lock = calctest::LockFile(folder.workbook().string());
+    QVERIFY(support::MakeBadFile(lock, support::BadFileKind(kind)));
+
+    QProcess edition;
+    edition.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    StartEdition(edition, folder, QStringLiteral("TRANSPORT1"));
+    QVERIFY(edition.waitForStarted(support::kEventWaitMs));
+    // The line comes once the press has opened the workbook; the office's first start on a new
+    // profile takes a while longer.
+    QTest::qWaitFor(
+        [&] { return edition.canReadLine() || edition.state() == QProcess::NotRunning; },
+        2 * support::kEventWaitMs);
+    QVERIFY2(edition.state() == QProcess::Running, "the edition ended at the press");
+    QCOMPARE(QString::fromUtf8(edition.readLine()).trimmed(),
+             QStringLiteral("message: ") + QString::fromStdString(sheet::UnusableLockNote()));
+    const int office = calctest::OfficeOf(edition.processId());
+    QVERIFY2(office > 0, "the edition runs no office");
+
+    QCOMPARE(kill(pid_t(edition.processId()), SIGTERM), 0);
+    const bool ended = edition.waitForFinished(support::kEventWaitMs);
+    QVERIFY2(ended, "the edition did not end on SIGTERM");
+    QCOMPARE(edition.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(edition.exitCode(), 0);
+    const bool officeEnded = calctest::WaitEnded(office);
+    if (!officeEnded) kill(office, SIGKILL);
+    QVERIFY2(officeEnded, "its office outlived it");
+    QVERIFY2(support::IsBadFile(lock, support::BadFileKind(kind)), "the lock was changed");
+  }
+};
+
 ORC_QTEST_REGISTER(EditionSessionSignalsTest)
+ORC_QTEST_REGISTER(UnusableLockEditionTest)
 ORC_QTEST_REGISTER(KilledEditionTest)
 #include "calc_session_signals.moc"

@@ -2,9 +2,11 @@
 // screens on the suite's own office (spreadsheet::ui::ProgramWorkbookApp, the Calc module) in
 // the event loop of ShellProgram::run, on a program folder the test gives. The one difference
 // from the program: once its start screen shows, it presses "数据输入" itself, so the office shows
-// the numbered workbook (and keeps its lock file beside it) with no one at a display.
+// the numbered workbook (and keeps its lock file beside it) with no one at a display, and then
+// writes the start screen's message line (a note in red, or "") as one line on its output.
 //   edition-process PROGRAM FOLDER
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -36,6 +38,9 @@ int main(int argc, char* argv[]) {
   QTimer::singleShot(0, &program, [&program] {
     shell::ShellScreen* start = program.screen(spreadsheet::ui::kStartScreen);
     start->findChild<QPushButton*>(spreadsheet::ui::kInputButton)->click();
+    const QLabel* message = start->findChild<QLabel*>(spreadsheet::ui::kMessageLabel);
+    std::printf("message: %s\n", message ? message->text().toUtf8().constData() : "");
+    std::fflush(stdout);
   });
   return program.run(edition->firstScreen);
 }
