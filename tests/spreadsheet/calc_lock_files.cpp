@@ -119,14 +119,14 @@ class HeldProfile {
   int lock_ = -1;
 };
 
+// Two offices for the whole table (each start costs seconds, many more on a busy machine): the
+// program's own, and another program's on the next profile.
 TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
   const CalcFolder folder("orc_calc_stale_locks");
-  {
-    // A program of ours ran on profile-3 and has ended: its profile folder stays.
-    sheet::CalcWorkbookApp ended(
-        calctest::ShownOptions(folder.profile() + "-3", folder.path().string()));
-    ASSERT_EQ(ended.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
-  }
+  // A program of ours ran on profile-3 and has ended: its profile folder stays, with the lock
+  // file it held while it ran, held by no one now.
+  fs::create_directories(folder.profile() + "-3");
+  std::ofstream(folder.profile() + "-3/orc.lock") << "1 0 0\n";
   sheet::CalcWorkbookApp app(calctest::ShownOptions(folder.profile(), folder.path().string()));
   ASSERT_EQ(app.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
   sheet::CalcWorkbookApp running(calctest::ShownOptions(folder.profile(), folder.path().string()));
@@ -135,10 +135,12 @@ TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
   ASSERT_GT(running.processId(), 0);
   const HeldProfile reused(folder.profile() + "-4", running.processId());
   const auto hourAgo = std::chrono::system_clock::now() - std::chrono::hours(1);
+  const std::string example = folder.workbook("EXAMPLE.XLS");
+  ASSERT_EQ(app.create(example, {{1, 1, true, 7, ""}}), "");
   for (const LockCase& c : kLocks) {
     SCOPED_TRACE(c.name);
     const std::string path = folder.workbook(std::string(c.name) + ".XLS");
-    ASSERT_EQ(app.create(path, {{1, 1, true, 7, ""}}), "");
+    fs::copy_file(example, path);
     const auto taken = c.recent ? std::chrono::system_clock::now() : hourAgo;
     const std::string lock = "," + std::string(c.otherLogin ? "wang" : ThisLogin()) + "," +
                              (c.otherHost ? "labpc-17" : ThisHost()) + "," + LockTime(taken) +
@@ -162,6 +164,7 @@ TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
       EXPECT_NE(opened.note.find("只读"), std::string::npos) << opened.note;
       EXPECT_EQ(Text(LockFile(path)), lock);
     }
+    opened.workbook->close();  // the office does not pile up the table's windows
   }
 }
 
