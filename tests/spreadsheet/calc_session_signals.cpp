@@ -5,9 +5,9 @@
 // (SIGKILL), it takes its office with it and the lock file stays; but no office of ours that runs
 // took that lock, so the next program of ours, on a profile of its own, opens the workbook for
 // editing, also when another program of ours has taken the killed one's profile since. With a
-// "lock" beside its workbook that no office could have written (a folder, a pipe, a link to a
-// device, a file of 100 MB), the press opens the workbook read-only with the note a damaged lock
-// gets, the program stays up and ends on SIGTERM as ever, and the "lock" stays as it was. The
+// "lock" beside a workbook that no office could have written (a folder, a pipe, a link to a
+// device, a file of 100 MB), each press opens its workbook read-only with the note a damaged lock
+// gets, the program stays up and ends on SIGTERM as ever, and every "lock" stays as it was. The
 // edition runs in a process of its own (edition_process.cpp) with its office showing documents on
 // no display.
 #include <signal.h>
@@ -18,6 +18,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc_test_support.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
@@ -47,9 +48,11 @@ struct Folder {
   fs::path profile() const { return path / "cache" / "orcourse" / "calc-profile"; }
 };
 
-// Starts `program` on the folder, which presses "数据输入" at once: its office starts and shows the
-// numbered workbook; the edition then writes its message line.
-void StartEdition(QProcess& edition, const Folder& folder, const QString& program) {
+// Starts `program` on the folder, which presses "数据输入" at once (for each of `numbers`, typed
+// into the number box in turn, if any): its office starts and shows the numbered workbook; the
+// edition writes its message line after each press.
+void StartEdition(QProcess& edition, const Folder& folder, const QString& program,
+                  const QStringList& numbers = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   // The office shows its documents (and locks them) on its own null display.
@@ -58,8 +61,9 @@ void StartEdition(QProcess& edition, const Folder& folder, const QString& progra
   environment.insert(QStringLiteral("XDG_CACHE_HOME"),
                      QString::fromStdString((folder.path / "cache").string()));
   edition.setProcessEnvironment(environment);
-  edition.start(QStringLiteral(ORC_EDITION_PROCESS),
-                {program, QString::fromStdString((folder.path / "bin").string())});
+  edition.start(
+      QStringLiteral(ORC_EDITION_PROCESS),
+      QStringList{program, QString::fromStdString((folder.path / "bin").string())} + numbers);
 }
 
 // Starts ASSIGN1 on the folder (StartEdition): its office shows the workbook, with its lock file
@@ -166,34 +170,39 @@ class KilledEditionTest : public QObject {
   }
 };
 
+// TRANSPORT1 with its workbooks 0 to 3, each beside a "lock" of one kind (kBadFiles, in order),
+// pressed in turn: one program and one office for the table.
 class UnusableLockEditionTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void opensReadOnlyAndEndsOnSIGTERM_data() {
-    QTest::addColumn<int>("kind");
-    for (const support::BadFile& bad : support::kBadFiles) QTest::newRow(bad.name) << int(bad.kind);
-  }
-
-  void opensReadOnlyAndEndsOnSIGTERM() {
-    QFETCH(int, kind);
-    const Folder folder(std::string("orc_calc_unusable_lock_") + QTest::currentDataTag(),
-                        "TRANSPORT0.XLS");
-    const fs::path lock = calctest::LockFile(folder.workbook().string());
-    QVERIFY(support::MakeBadFile(lock, support::BadFileKind(kind)));
+  void opensEachReadOnlyAndEndsOnSIGTERM() {
+    const Folder folder("orc_calc_unusable_locks", "TRANSPORT0.XLS");
+    QStringList numbers;
+    std::vector<fs::path> locks;
+    for (const support::BadFile& bad : support::kBadFiles) {
+      const std::string number = std::to_string(locks.size());
+      const fs::path workbook = folder.path / "bin" / ("TRANSPORT" + number + ".XLS");
+      if (workbook != folder.workbook()) fs::copy_file(folder.workbook(), workbook);
+      locks.push_back(calctest::LockFile(workbook.string()));
+      QVERIFY(support::MakeBadFile(locks.back(), bad.kind));
+      numbers << QString::fromStdString(number);
+    }
 
     QProcess edition;
     edition.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    StartEdition(edition, folder, QStringLiteral("TRANSPORT1"));
+    StartEdition(edition, folder, QStringLiteral("TRANSPORT1"), numbers);
     QVERIFY(edition.waitForStarted(support::kEventWaitMs));
-    // The line comes once the press has opened the workbook; the office's first start on a new
-    // profile takes a while longer.
-    QTest::qWaitFor(
-        [&] { return edition.canReadLine() || edition.state() == QProcess::NotRunning; },
-        2 * support::kEventWaitMs);
-    QVERIFY2(edition.state() == QProcess::Running, "the edition ended at the press");
-    QCOMPARE(QString::fromUtf8(edition.readLine()).trimmed(),
-             QStringLiteral("message: ") + QString::fromStdString(sheet::UnusableLockNote()));
+    for (const support::BadFile& bad : support::kBadFiles) {
+      // A line once the press has opened its workbook; the office's first start on a new
+      // profile takes a while longer.
+      QTest::qWaitFor(
+          [&] { return edition.canReadLine() || edition.state() == QProcess::NotRunning; },
+          2 * support::kEventWaitMs);
+      QVERIFY2(edition.canReadLine(), bad.name);
+      QCOMPARE(QString::fromUtf8(edition.readLine()).trimmed(),
+               QStringLiteral("message: ") + QString::fromStdString(sheet::UnusableLockNote()));
+    }
     const int office = calctest::OfficeOf(edition.processId());
     QVERIFY2(office > 0, "the edition runs no office");
 
@@ -205,7 +214,10 @@ class UnusableLockEditionTest : public QObject {
     const bool officeEnded = calctest::WaitEnded(office);
     if (!officeEnded) kill(office, SIGKILL);
     QVERIFY2(officeEnded, "its office outlived it");
-    QVERIFY2(support::IsBadFile(lock, support::BadFileKind(kind)), "the lock was changed");
+    for (size_t i = 0; i < locks.size(); ++i) {
+      QVERIFY2(support::IsBadFile(locks[i], support::kBadFiles[i].kind),
+               support::kBadFiles[i].name);
+    }
   }
 };
 
