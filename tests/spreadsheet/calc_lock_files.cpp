@@ -97,20 +97,22 @@ std::string LockTime(std::chrono::system_clock::time_point when) {
 }
 
 // A program of ours that holds profile folder `profile` (its orc.lock locked, as a program
-// does while it runs) and noted there an office that has ended: `pid`, as it started a tick
-// before the process that has that pid now, an hour ago.
+// does while it runs) and noted there the office it runs: `pid`, started at `started`. With
+// `reused`, the noted office has ended and another process has its pid now: it started a tick
+// before the process that has that pid.
 class HeldProfile {
  public:
-  HeldProfile(const fs::path& profile, int pid) {
+  HeldProfile(const fs::path& profile, int pid, std::chrono::system_clock::time_point started,
+              bool reused) {
     fs::create_directories(profile);
     lock_ = open((profile / "orc.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     EXPECT_EQ(flock(lock_, LOCK_EX | LOCK_NB), 0);
-    const auto hourAgo = std::chrono::system_clock::now() - std::chrono::hours(1);
-    const std::string note = std::to_string(pid) + " " +
-                             std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                hourAgo.time_since_epoch())
-                                                .count()) +
-                             " " + std::to_string(support::ProcessStartTicks(pid) - 1) + "\n";
+    const std::string note =
+        std::to_string(pid) + " " +
+        std::to_string(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch())
+                .count()) +
+        " " + std::to_string(support::ProcessStartTicks(pid) - (reused ? 1 : 0)) + "\n";
     EXPECT_EQ(write(lock_, note.data(), note.size()), static_cast<ssize_t>(note.size()));
   }
   ~HeldProfile() { close(lock_); }
@@ -119,8 +121,9 @@ class HeldProfile {
   int lock_ = -1;
 };
 
-// Two offices for the whole table (each start costs seconds, many more on a busy machine): the
-// program's own, and another program's on the next profile.
+// One office for the whole table (each start costs seconds, many more on a busy machine): the
+// program's own. Another program of ours runs an office on profile-2, as its profile's lock
+// says: the office noted there is that very office, a process that runs, started just now.
 TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
   const CalcFolder folder("orc_calc_stale_locks");
   // A program of ours ran on profile-3 and has ended: its profile folder stays, with the lock
@@ -129,12 +132,12 @@ TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
   std::ofstream(folder.profile() + "-3/orc.lock") << "1 0 0\n";
   sheet::CalcWorkbookApp app(calctest::ShownOptions(folder.profile(), folder.path().string()));
   ASSERT_EQ(app.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
-  sheet::CalcWorkbookApp running(calctest::ShownOptions(folder.profile(), folder.path().string()));
-  ASSERT_EQ(running.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
-  ASSERT_TRUE(fs::exists(folder.profile() + "-2"));  // the next profile: app holds the first
-  ASSERT_GT(running.processId(), 0);
-  const HeldProfile reused(folder.profile() + "-4", running.processId());
+  const int office = app.processId();
+  ASSERT_GT(office, 0);
   const auto hourAgo = std::chrono::system_clock::now() - std::chrono::hours(1);
+  const HeldProfile running(folder.profile() + "-2", office, std::chrono::system_clock::now(),
+                            false);
+  const HeldProfile reused(folder.profile() + "-4", office, hourAgo, true);
   const std::string example = folder.workbook("EXAMPLE.XLS");
   ASSERT_EQ(app.create(example, {{1, 1, true, 7, ""}}), "");
   for (const LockCase& c : kLocks) {
@@ -201,52 +204,38 @@ TEST(CalcLockFiles, ALockOfARunningOfficeOfOursIsHonoured) {
 
 // ---- A lock no office could have written ------------------------------------------------------
 
-// One office for the table: what an open does with the lock does not depend on the office's
-// history.
-class UnusableLock : public testing::TestWithParam<support::BadFile> {
- protected:
-  static void SetUpTestSuite() {
-    folder_ = new CalcFolder("orc_calc_unusable_locks");
-    app_ = new sheet::CalcWorkbookApp(
-        calctest::ShownOptions(folder_->profile(), folder_->path().string()));
+// One office for the table (each start costs seconds, many more on a busy machine): what an open
+// does with the lock does not depend on the workbooks the office shows already.
+TEST(CalcLockFiles, ALockThatIsNoLockFileOpensTheWorkbookReadOnlyAndStays) {
+  const CalcFolder folder("orc_calc_unusable_locks");
+  sheet::CalcWorkbookApp app(calctest::ShownOptions(folder.profile(), folder.path().string()));
+  const std::string example = folder.workbook("EXAMPLE.XLS");
+  ASSERT_EQ(app.create(example, {{1, 1, true, 7, ""}}), "");
+  for (const support::BadFile& bad : support::kBadFiles) {
+    SCOPED_TRACE(bad.name);
+    const std::string path = folder.workbook(std::string(bad.name) + ".XLS");
+    fs::copy_file(example, path);
+    const fs::path lock = LockFile(path);
+    ASSERT_TRUE(support::MakeBadFile(lock, bad.kind));
+    // Opened twice: a second press opens a read-only window afresh.
+    for (int press = 1; press <= 2; ++press) {
+      SCOPED_TRACE(press);
+      sheet::OpenedWorkbook opened;
+      support::ReturnsInTime([&] { opened = app.open(path, sheet::Visibility::kVisible); },
+                             "opening the workbook");
+      ASSERT_TRUE(opened.workbook) << opened.message;
+      EXPECT_EQ(opened.workbook->text(1, 1), "7");
+      EXPECT_TRUE(opened.readOnly);
+      EXPECT_EQ(opened.note, sheet::UnusableLockNote());
+      EXPECT_TRUE(support::IsBadFile(lock, bad.kind));
+    }
+    // A hidden read (a solve) reads the workbook as ever.
+    sheet::OpenedWorkbook read = app.open(path, sheet::Visibility::kHidden);
+    ASSERT_TRUE(read.workbook) << read.message;
+    EXPECT_EQ(read.workbook->text(1, 1), "7");
+    EXPECT_TRUE(support::IsBadFile(lock, bad.kind));
   }
-  static void TearDownTestSuite() {
-    delete app_;
-    delete folder_;
-  }
-  static CalcFolder* folder_;
-  static sheet::CalcWorkbookApp* app_;
-};
-
-CalcFolder* UnusableLock::folder_ = nullptr;
-sheet::CalcWorkbookApp* UnusableLock::app_ = nullptr;
-
-TEST_P(UnusableLock, OpensTheWorkbookReadOnlyAndLeavesTheLock) {
-  const std::string path = folder_->workbook(std::string(GetParam().name) + ".XLS");
-  ASSERT_EQ(app_->create(path, {{1, 1, true, 7, ""}}), "");
-  const fs::path lock = LockFile(path);
-  ASSERT_TRUE(support::MakeBadFile(lock, GetParam().kind));
-  // Opened twice: a second press opens a read-only window afresh.
-  for (int press = 1; press <= 2; ++press) {
-    SCOPED_TRACE(press);
-    sheet::OpenedWorkbook opened;
-    support::ReturnsInTime([&] { opened = app_->open(path, sheet::Visibility::kVisible); },
-                           "opening the workbook");
-    ASSERT_TRUE(opened.workbook) << opened.message;
-    EXPECT_EQ(opened.workbook->text(1, 1), "7");
-    EXPECT_TRUE(opened.readOnly);
-    EXPECT_EQ(opened.note, sheet::UnusableLockNote());
-    EXPECT_TRUE(support::IsBadFile(lock, GetParam().kind));
-  }
-  // A hidden read (a solve) reads the workbook as ever.
-  sheet::OpenedWorkbook read = app_->open(path, sheet::Visibility::kHidden);
-  ASSERT_TRUE(read.workbook) << read.message;
-  EXPECT_EQ(read.workbook->text(1, 1), "7");
-  EXPECT_TRUE(support::IsBadFile(lock, GetParam().kind));
 }
-
-INSTANTIATE_TEST_SUITE_P(BadFiles, UnusableLock, testing::ValuesIn(support::kBadFiles),
-                         support::BadFileName());
 
 // ---- An office of ours that ends without letting go -------------------------------------------
 

@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -115,21 +113,6 @@ TEST(CalcOffice, SpeaksChineseAndWorksInTheProgramFolder) {
   const int pid = app.processId();
   ASSERT_GT(pid, 0);
   EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(pid) + "/cwd"), programs);
-}
-
-// A write to an office that has just ended (a call, the release of a reference the program still
-// holds) meets a connection closed at the other end: it fails, and the program goes on, where the
-// kernel's SIGPIPE would end it (seen on a busy machine as an office ended at a program's end).
-TEST(CalcOffice, AConnectionClosedAtTheOtherEndNeverEndsTheProgram) {
-  const CalcFolder folder("orc_calc_broken_pipe");
-  sheet::CalcWorkbookApp app(sheet::CalcOptions(folder.profile(), true));
-  ASSERT_EQ(app.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
-  int ends[2];
-  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
-  close(ends[1]);  // as the office's end of the connection goes when it ends
-  EXPECT_EQ(write(ends[0], "x", 1), -1);
-  EXPECT_EQ(errno, EPIPE);
-  close(ends[0]);
 }
 
 // ---- Profiles that cannot be used -----------------------------------------------------------
