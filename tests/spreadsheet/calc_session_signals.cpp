@@ -79,6 +79,27 @@ int StartShowing(QProcess& edition, const Folder& folder, const fs::path& lock) 
   return fs::exists(lock) ? calctest::OfficeOf(edition.processId()) : 0;
 }
 
+// Sends `signal` to the edition: "" once it has ended as a normal exit does (status 0) and its
+// office `office` has ended with it; else what went wrong (an edition or office left running is
+// ended by force).
+std::string EndedAsANormalExit(QProcess& edition, int signal, int office) {
+  if (kill(pid_t(edition.processId()), signal) != 0) return "the edition could not be signalled";
+  if (!edition.waitForFinished(support::kEventWaitMs)) {
+    edition.kill();
+    edition.waitForFinished();
+    return "the edition did not end";
+  }
+  if (edition.exitStatus() != QProcess::NormalExit || edition.exitCode() != 0) {
+    return "the edition ended with status " + std::to_string(edition.exitCode()) +
+           (edition.exitStatus() == QProcess::NormalExit ? "" : " (crashed)");
+  }
+  if (!calctest::WaitEnded(office)) {
+    kill(office, SIGKILL);
+    return "its office outlived it";
+  }
+  return "";
+}
+
 }  // namespace
 
 class EditionSessionSignalsTest : public QObject {
@@ -100,18 +121,8 @@ class EditionSessionSignalsTest : public QObject {
     const int office = StartShowing(edition, folder, lock);
     QVERIFY2(office > 0, "the edition did not show its workbook with an office of its own");
 
-    QCOMPARE(kill(pid_t(edition.processId()), signal), 0);
-    const bool ended = edition.waitForFinished(support::kEventWaitMs);
-    if (!ended) {
-      edition.kill();
-      edition.waitForFinished();
-    }
-    QVERIFY2(ended, "the edition did not end");
-    QCOMPARE(edition.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(edition.exitCode(), 0);
-    const bool officeEnded = calctest::WaitEnded(office);
-    if (!officeEnded) kill(office, SIGKILL);
-    QVERIFY2(officeEnded, "its office outlived it");
+    const std::string ending = EndedAsANormalExit(edition, signal, office);
+    QVERIFY2(ending.empty(), ending.c_str());
     QVERIFY2(!fs::exists(lock), "a lock file stayed beside the workbook");
   }
 };
@@ -206,14 +217,8 @@ class UnusableLockEditionTest : public QObject {
     const int office = calctest::OfficeOf(edition.processId());
     QVERIFY2(office > 0, "the edition runs no office");
 
-    QCOMPARE(kill(pid_t(edition.processId()), SIGTERM), 0);
-    const bool ended = edition.waitForFinished(support::kEventWaitMs);
-    QVERIFY2(ended, "the edition did not end on SIGTERM");
-    QCOMPARE(edition.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(edition.exitCode(), 0);
-    const bool officeEnded = calctest::WaitEnded(office);
-    if (!officeEnded) kill(office, SIGKILL);
-    QVERIFY2(officeEnded, "its office outlived it");
+    const std::string ending = EndedAsANormalExit(edition, SIGTERM, office);
+    QVERIFY2(ending.empty(), ending.c_str());
     for (size_t i = 0; i < locks.size(); ++i) {
       QVERIFY2(support::IsBadFile(locks[i], support::kBadFiles[i].kind),
                support::kBadFiles[i].name);
