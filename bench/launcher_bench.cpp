@@ -29,7 +29,8 @@ void TitlePictureSilver(benchmark::State& state) {
 void TitlePictureStored(benchmark::State& state) {
   const QString folder = platform::StoredPictureFolder(QStringLiteral(ORC_PROGRAM_DIR));
   const platform::PictureRecipe recipe = coursemenu::TitleRecipe(coursemenu::TitleLetters::kSilver);
-  if (platform::ReadStoredPicture(platform::StoredPictureFile(folder, recipe)).isNull()) {
+  if (platform::ReadStoredPicture(platform::StoredPictureFile(folder, recipe), recipe.size)
+          .isNull()) {
     state.SkipWithError("no stored title picture: build COURSEMENU first");
     return;
   }

@@ -8,8 +8,10 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "core/unfinished_files.h"
 
@@ -44,6 +46,154 @@ bool WriteAt(int fd, const uint8_t* data, size_t size, off_t offset) {
     done += static_cast<size_t>(put);
   }
   return true;
+}
+
+std::string FileErrorSaid(int err) {
+  switch (err) {
+    case EACCES:
+    case EPERM:
+      return "没有访问权限";
+    case EROFS:
+      return "文件夹是只读的";
+    case ENOENT:
+      return "文件夹不存在";
+    case ENOTDIR:
+      return "路径中有一项不是文件夹";
+    case EISDIR:
+      return "这是一个文件夹";
+    case ENOSPC:
+      return "磁盘已满";
+    case EFBIG:
+      return "文件超出了允许的大小";
+    case EDQUOT:
+      return "磁盘配额已满";
+    case EBUSY:
+    case ETXTBSY:
+      return "文件正被其他程序使用";
+    default:
+      return std::strerror(err);
+  }
+}
+
+std::string SizeSaid(off_t bytes) {
+  constexpr off_t kKilo = 1024;
+  if (bytes >= kKilo * kKilo && bytes % (kKilo * kKilo) == 0)
+    return std::to_string(bytes / (kKilo * kKilo)) + " MB";
+  if (bytes >= kKilo && bytes % kKilo == 0) return std::to_string(bytes / kKilo) + " KB";
+  return std::to_string(bytes) + " 字节";
+}
+
+ReadableFile::ReadableFile(const std::filesystem::path& path, off_t maxBytes)
+    : maxBytes_(maxBytes) {
+  // Looked at before it is opened: a device or a pipe is never opened at all.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    refuse(errno == ENOENT || errno == ENOTDIR ? FileRefusal::kMissing : FileRefusal::kUnreadable,
+           errno);
+    return;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    refuse(FileRefusal::kNotRegular, 0);
+    return;
+  }
+  do {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) {
+    refuse(errno == ENOENT || errno == ENOTDIR ? FileRefusal::kMissing : FileRefusal::kUnreadable,
+           errno);
+    return;
+  }
+  // The file opened may not be the one looked at: its name may have changed hands meanwhile.
+  if (::fstat(fd_, &st) != 0) {
+    refuse(FileRefusal::kUnreadable, errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    refuse(FileRefusal::kNotRegular, 0);
+  } else if (st.st_size > maxBytes_) {
+    refuse(FileRefusal::kTooLarge, 0);
+  } else {
+    size_ = st.st_size;
+  }
+}
+
+ReadableFile::~ReadableFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+ReadableFile::ReadableFile(ReadableFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      size_(other.size_),
+      maxBytes_(other.maxBytes_),
+      refusal_(other.refusal_),
+      error_(other.error_) {}
+
+ReadableFile& ReadableFile::operator=(ReadableFile&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    size_ = other.size_;
+    maxBytes_ = other.maxBytes_;
+    refusal_ = other.refusal_;
+    error_ = other.error_;
+  }
+  return *this;
+}
+
+void ReadableFile::refuse(FileRefusal refusal, int error) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  refusal_ = refusal;
+  error_ = error;
+}
+
+std::optional<std::string> ReadableFile::readAll() {
+  if (fd_ < 0) return std::nullopt;
+  // One byte more than the limit tells a file that grew past it.
+  std::string bytes(static_cast<size_t>(std::min(size_, maxBytes_)) + 1, '\0');
+  size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) {
+      if (static_cast<off_t>(done) > maxBytes_) {
+        refuse(FileRefusal::kTooLarge, 0);
+        return std::nullopt;
+      }
+      bytes.resize(std::min<size_t>(bytes.size() * 2, static_cast<size_t>(maxBytes_) + 1));
+    }
+    const ssize_t got = ReadAt(fd_, reinterpret_cast<uint8_t*>(bytes.data()) + done,
+                               bytes.size() - done, static_cast<off_t>(done));
+    if (got < 0) {
+      refuse(FileRefusal::kUnreadable, errno);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, off_t maxBytes,
+                                         FileRefusal* why) {
+  ReadableFile file(path, maxBytes);
+  std::optional<std::string> bytes = file.readAll();
+  if (why) *why = file.refusal();
+  return bytes;
+}
+
+std::string RefusalSaid(const ReadableFile& file) {
+  switch (file.refusal()) {
+    case FileRefusal::kNone:
+      return "";
+    case FileRefusal::kMissing:
+      return "文件不存在";
+    case FileRefusal::kNotRegular:
+      return std::string(kNotARegularFile);
+    case FileRefusal::kTooLarge:
+      return "文件过大，超过 " + SizeSaid(file.maxBytes());
+    case FileRefusal::kUnreadable:
+      return FileErrorSaid(file.error());
+  }
+  return "";
 }
 
 int ReserveBytes(int fd, off_t size) {

@@ -1,6 +1,7 @@
 // File input and output that the slot files build on: positioned reads and writes of a whole
 // buffer (retrying on interruption), reserving a file's blocks, and storing a file's new bytes
-// in one step.
+// in one step; and opening a file that a program reads beside itself or in its office profile
+// (a lock file, a picture, a workbook) only when it is a regular file of a bounded size.
 //
 // Storing in one step: the new contents (the old bytes with some ranges
 // overwritten, never shorter) are written into a hidden file beside the file, reach the disk,
@@ -16,6 +17,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +27,62 @@ namespace core {
 // Why a path that is not a regular file (a pipe, a device, a folder) is refused, as every
 // message that names such a file says it.
 inline constexpr std::string_view kNotARegularFile = "这不是一个普通文件";
+
+// Why a file was not opened for reading (ReadableFile).
+enum class FileRefusal {
+  kNone,
+  kMissing,     // no file of that name (nor the folder it would be in)
+  kNotRegular,  // a folder, a named pipe, a device, a socket: kNotARegularFile
+  kTooLarge,    // a regular file larger than its reader takes
+  kUnreadable,  // there, but it cannot be opened or read (permissions, an I/O error)
+};
+
+// A file opened for reading only when it is a regular file of at most `maxBytes`. Nothing else
+// is ever opened (opening a device can act on it), and nothing waits: the file is opened without
+// blocking (a named pipe with no writer) and checked again on the open descriptor, so a name
+// that changed meanwhile is no way around the checks. Closed when it goes.
+class ReadableFile {
+ public:
+  ReadableFile(const std::filesystem::path& path, off_t maxBytes);
+  ~ReadableFile();
+  ReadableFile(ReadableFile&& other) noexcept;
+  ReadableFile& operator=(ReadableFile&& other) noexcept;
+  ReadableFile(const ReadableFile&) = delete;
+  ReadableFile& operator=(const ReadableFile&) = delete;
+
+  bool ok() const { return fd_ >= 0; }
+  int fd() const { return fd_; }
+  off_t size() const { return size_; }  // as it was when opened
+  FileRefusal refusal() const { return refusal_; }
+  int error() const { return error_; }  // the errno of kMissing or kUnreadable
+  off_t maxBytes() const { return maxBytes_; }
+
+  // The whole file: at most maxBytes bytes, read from the open descriptor (a file that has
+  // grown past them meanwhile is refused as too large). Sets refusal() when it fails.
+  std::optional<std::string> readAll();
+
+ private:
+  void refuse(FileRefusal refusal, int error);
+
+  int fd_ = -1;
+  off_t size_ = 0;
+  off_t maxBytes_ = 0;
+  FileRefusal refusal_ = FileRefusal::kNone;
+  int error_ = 0;
+};
+
+// The whole of a regular file of at most `maxBytes` (ReadableFile); nullopt otherwise, with
+// the file's refusal in `why` when given.
+std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, off_t maxBytes,
+                                         FileRefusal* why = nullptr);
+
+// A size as a message says it: "16 KB", "64 MB" (whole units of 1024).
+std::string SizeSaid(off_t bytes);
+// The reason for a failed file call, in words the user can act on: "没有访问权限".
+std::string FileErrorSaid(int err);
+// Why a file was refused, as a message says it in brackets after the file's name:
+// kNotARegularFile, "文件过大，超过 16 KB", or the reason of the error.
+std::string RefusalSaid(const ReadableFile& file);
 
 // Reads up to `size` bytes at `offset`; returns the count read (less at the end of the file)
 // or -1 with errno set.

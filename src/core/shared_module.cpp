@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
+
+#include "core/file_io.h"
 
 namespace core {
 
@@ -60,6 +63,12 @@ void* SharedModule::resolve(const char* symbol) {
     }
     if (path_.empty()) {
       problem_ = "找不到模块 " + fileName_ + "（在 " + Joined(folders_) + " 中）";
+      return nullptr;
+    }
+    // The loader maps a module, whatever its size, but would wait on a pipe under its name.
+    if (const ReadableFile file(path_, std::numeric_limits<off_t>::max());
+        file.refusal() == FileRefusal::kNotRegular) {
+      problem_ = "无法加载模块 " + path_ + "：" + std::string(kNotARegularFile);
       return nullptr;
     }
     // Its own symbols stay its own (RTLD_LOCAL); what it calls is bound as it is called.

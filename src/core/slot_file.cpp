@@ -19,36 +19,12 @@ constexpr int64_t kRecordSize = kRecordBytes;
 
 std::string FieldName(int index) { return "sy" + std::to_string(index + 1); }
 
-// The reason for a failed file call, in words the user can act on.
-std::string Reason(int err) {
-  switch (err) {
-    case EACCES:
-    case EPERM:
-      return "没有访问权限";
-    case EROFS:
-      return "文件夹是只读的";
-    case ENOENT:
-      return "文件夹不存在";
-    case ENOTDIR:
-      return "路径中有一项不是文件夹";
-    case EISDIR:
-      return "这是一个文件夹";
-    case ENOSPC:
-      return "磁盘已满";
-    case EFBIG:
-      return "文件超出了允许的大小";
-    case EDQUOT:
-      return "磁盘配额已满";
-    case EBUSY:
-    case ETXTBSY:
-      return "文件正被其他程序使用";
-    default:
-      return std::strerror(err);
-  }
+std::string OpenFailure(const std::filesystem::path& path, std::string_view why) {
+  return "无法打开数据文件 " + path.string() + "（" + std::string(why) + "）";
 }
 
 std::string OpenFailure(const std::filesystem::path& path, int err) {
-  return "无法打开数据文件 " + path.string() + "（" + Reason(err) + "）";
+  return OpenFailure(path, FileErrorSaid(err));
 }
 
 std::string RecordPrefix(const std::filesystem::path& path, int n) {
@@ -88,13 +64,23 @@ off_t RecordOffset(int n) {
   return static_cast<off_t>((static_cast<int64_t>(n) - 1) * kRecordSize);
 }
 
-bool IsRegularFile(int fd) {
+// A regular file no larger than a slot file can be: anything else is refused before a byte is
+// read or written.
+std::optional<std::string> SlotFileFault(int fd, const std::filesystem::path& path) {
   struct stat st {};
-  return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (::fstat(fd, &st) != 0) return OpenFailure(path, errno);
+  if (!S_ISREG(st.st_mode)) return OpenFailure(path, kNotARegularFile);
+  if (st.st_size > kMaxSlotFileBytes) {
+    return OpenFailure(path, "文件过大，超过 " + SizeSaid(kMaxSlotFileBytes));
+  }
+  return std::nullopt;
 }
 
-std::string NotARegularFile(const std::filesystem::path& path) {
-  return "无法打开数据文件 " + path.string() + "（" + std::string(kNotARegularFile) + "）";
+// Why a slot file opened for reading was refused.
+std::string ReadRefused(const std::filesystem::path& path, const ReadableFile& file) {
+  const bool failed =
+      file.refusal() == FileRefusal::kMissing || file.refusal() == FileRefusal::kUnreadable;
+  return failed ? OpenFailure(path, file.error()) : OpenFailure(path, RefusalSaid(file));
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -103,7 +89,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // typed data were not saved.
 // A save that failed part-way; the file keeps what it held before.
 SlotError Unsaved(const std::filesystem::path& path, int err) {
-  return SlotError{"无法存盘：写入数据文件 " + path.string() + " 失败（" + Reason(err) +
+  return SlotError{"无法存盘：写入数据文件 " + path.string() + " 失败（" + FileErrorSaid(err) +
                    "），文件保持原样，数据没有写入（输入的数据仍在屏幕上）"};
 }
 
@@ -261,18 +247,18 @@ std::optional<SlotError> DecodeRecord(const uint8_t* bytes, size_t size, Record&
 std::optional<SlotFile> SlotFile::Open(const std::filesystem::path& path, SlotError* error,
                                        SlotAccess access) {
   // Without blocking: opening a named pipe for reading would wait for a writer forever.
-  int fd = OpenRetrying(path, O_RDONLY | O_NONBLOCK);
-  if (fd < 0 && errno == ENOENT && access == SlotAccess::kUse) {
+  ReadableFile file(path, kMaxSlotFileBytes);
+  if (file.refusal() == FileRefusal::kMissing && access == SlotAccess::kUse) {
     // A slot never saved yet: created empty, so it reads as empty records.
-    fd = OpenRetrying(path, O_RDWR | O_CREAT | O_NONBLOCK);
+    Fd created(OpenRetrying(path, O_RDWR | O_CREAT | O_NONBLOCK));
+    if (created.get() < 0) {
+      if (error) *error = SlotError{OpenFailure(path, errno)};
+      return std::nullopt;
+    }
+    file = ReadableFile(path, kMaxSlotFileBytes);
   }
-  Fd opened(fd);
-  if (opened.get() < 0) {
-    if (error) *error = SlotError{OpenFailure(path, errno)};
-    return std::nullopt;
-  }
-  if (!IsRegularFile(opened.get())) {
-    if (error) *error = SlotError{NotARegularFile(path)};
+  if (!file.ok()) {
+    if (error) *error = SlotError{ReadRefused(path, file)};
     return std::nullopt;
   }
   return SlotFile(path);
@@ -283,20 +269,16 @@ std::optional<Record> SlotFile::Read(int n, SlotError* error) const {
     if (error) *error = SlotError{RecordPrefix(path_, n) + "不存在（记录号从 1 开始）"};
     return std::nullopt;
   }
-  Fd fd(OpenRetrying(path_, O_RDONLY | O_NONBLOCK));
-  if (fd.get() < 0) {
-    if (error) *error = SlotError{OpenFailure(path_, errno)};
-    return std::nullopt;
-  }
-  if (!IsRegularFile(fd.get())) {
-    if (error) *error = SlotError{NotARegularFile(path_)};
+  const ReadableFile file(path_, kMaxSlotFileBytes);
+  if (!file.ok()) {
+    if (error) *error = SlotError{ReadRefused(path_, file)};
     return std::nullopt;
   }
   std::array<uint8_t, kRecordBytes> buffer{};
-  const ssize_t got = ReadAt(fd.get(), buffer.data(), buffer.size(), RecordOffset(n));
+  const ssize_t got = ReadAt(file.fd(), buffer.data(), buffer.size(), RecordOffset(n));
   if (got < 0) {
     if (error)
-      *error = SlotError{"读取" + RecordPrefix(path_, n) + "失败（" + Reason(errno) + "）"};
+      *error = SlotError{"读取" + RecordPrefix(path_, n) + "失败（" + FileErrorSaid(errno) + "）"};
     return std::nullopt;
   }
   Record record;
@@ -320,6 +302,12 @@ std::optional<SlotError> SlotFile::Write(const std::vector<std::pair<int, Record
   }
   if (records.empty()) return std::nullopt;
 
+  // Anything but a regular file is refused before it is opened (opening a device for writing
+  // can act on it).
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    return SlotError{OpenFailure(path_, kNotARegularFile) + "，未存盘"};
+  }
   // Opening for writing is the permission check, and creates a slot never saved yet.
   Fd fd(OpenRetrying(path_, O_RDWR | O_CREAT | O_NONBLOCK));
   if (fd.get() < 0) {
@@ -327,7 +315,9 @@ std::optional<SlotError> SlotFile::Write(const std::vector<std::pair<int, Record
     if (err == EACCES || err == EPERM || err == EROFS) return SaveRefused(path_, err);
     return SlotError{OpenFailure(path_, err) + "，未存盘"};
   }
-  if (!IsRegularFile(fd.get())) return SlotError{NotARegularFile(path_) + "，未存盘"};
+  if (const std::optional<std::string> fault = SlotFileFault(fd.get(), path_)) {
+    return SlotError{*fault + "，未存盘"};
+  }
 
   // Records past the end extend the file; the bytes between read as zero records (five
   // empty texts). The file is never shortened.

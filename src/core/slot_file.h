@@ -19,6 +19,10 @@
 namespace core {
 
 inline constexpr int kRecordBytes = 128;
+// The largest slot file read or saved: 8192 records, far more than any program's largest
+// problem fills (under 150). A larger file is no slot file of ours, and is refused with a message
+// before a byte of it is read or copied (a save copies the whole file).
+inline constexpr long kMaxSlotFileBytes = 1024L * 1024;
 using Record = std::array<std::string, 5>;  // sy1 .. sy5
 
 struct SlotError {
@@ -69,7 +73,8 @@ enum class SlotAccess {
 
 class SlotFile {
  public:
-  // Checks that the file can be read (kUse: creating it empty when it does not exist).
+  // Checks that the file can be read (kUse: creating it empty when it does not exist): a
+  // regular file of at most kMaxSlotFileBytes; anything else is refused with a message.
   // Nothing is held open: every Read opens the file for reading only, every Write for
   // writing.
   static std::optional<SlotFile> Open(const std::filesystem::path& path, SlotError* error,

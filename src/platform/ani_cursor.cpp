@@ -5,6 +5,9 @@
 #include <QImageReader>
 #include <cstdint>
 #include <optional>
+#include <string>
+
+#include "core/file_io.h"
 
 namespace platform {
 namespace {
@@ -271,10 +274,11 @@ AniCursor ReadAniCursor(QByteArrayView data) {
 }
 
 AniCursor ReadAniCursorFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kAniMaxFileBytes) return {};
-  const QByteArray data = file.read(kAniMaxFileBytes + 1);
-  return ReadAniCursor(data);
+  // Only a regular file is read: opened for reading, a named pipe would wait for a writer.
+  const std::optional<std::string> data =
+      core::ReadSmallFile(QFile::encodeName(path).toStdString(), kAniMaxFileBytes);
+  if (!data) return {};
+  return ReadAniCursor(QByteArrayView(data->data(), qsizetype(data->size())));
 }
 
 }  // namespace platform

@@ -40,7 +40,8 @@ struct AniCursor {
 
 // The cursor in `data`; empty when the data is not a sound ".ani" file.
 AniCursor ReadAniCursor(QByteArrayView data);
-// The cursor in the file at `path`; empty when it is missing, too large or damaged.
+// The cursor in the file at `path`; empty when it is missing, too large, damaged or no regular
+// file (a folder, a pipe, a device).
 AniCursor ReadAniCursorFile(const QString& path);
 
 // The first image of a ".cur" or ".ico" file; a null image when it is damaged.

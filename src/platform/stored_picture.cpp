@@ -1,11 +1,15 @@
 #include "platform/stored_picture.h"
 
+#include <sys/mman.h>
+
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QtEndian>
 #include <array>
 #include <cstring>
+
+#include "core/file_io.h"
 
 namespace platform {
 namespace {
@@ -31,26 +35,32 @@ QString StoredPictureFile(const QString& folder, const PictureRecipe& recipe) {
                                    .arg(recipe.size.height()));
 }
 
-QImage ReadStoredPicture(const QString& file) {
-  QFile in(file);
-  if (!in.open(QIODevice::ReadOnly) || in.size() < kHeaderBytes) return {};
-  const uchar* data = in.map(0, in.size());
-  if (!data || std::memcmp(data, kMagic, sizeof kMagic) != 0) return {};
-  const quint32 width = qFromLittleEndian<quint32>(data + 8);
-  const quint32 height = qFromLittleEndian<quint32>(data + 12);
+QImage ReadStoredPicture(const QString& file, QSize size) {
+  if (size.isEmpty() || size.width() > kLargestSide || size.height() > kLargestSide) return {};
+  const qint64 bytes = kHeaderBytes + qint64(size.width()) * size.height() * 4;
+  // Only a regular file of the picture's size is read: a folder, a pipe or a device under the
+  // name (opened for reading, a pipe would wait for a writer) is a picture to draw.
+  const core::ReadableFile in(QFile::encodeName(file).toStdString(), off_t(bytes));
+  if (!in.ok() || in.size() != bytes) return {};
+  void* mapped = ::mmap(nullptr, size_t(bytes), PROT_READ, MAP_PRIVATE, in.fd(), 0);
+  if (mapped == MAP_FAILED) return {};
+  const auto* data = static_cast<const uchar*>(mapped);
+  QImage picture;
   const auto format = static_cast<QImage::Format>(qFromLittleEndian<quint32>(data + 16));
-  if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide ||
-      !Stored(format) || in.size() != kHeaderBytes + qint64(width) * height * 4) {
-    return {};
+  if (std::memcmp(data, kMagic, sizeof kMagic) == 0 &&
+      qFromLittleEndian<quint32>(data + 8) == quint32(size.width()) &&
+      qFromLittleEndian<quint32>(data + 12) == quint32(size.height()) && Stored(format)) {
+    // A copy: the mapping ends here.
+    picture =
+        QImage(data + kHeaderBytes, size.width(), size.height(), size.width() * 4, format).copy();
   }
-  // A copy: the mapping ends with the file.
-  return QImage(data + kHeaderBytes, int(width), int(height), int(width) * 4, format).copy();
+  ::munmap(mapped, size_t(bytes));
+  return picture;
 }
 
 QPixmap StoredOrDrawn(const PictureRecipe& recipe, const QString& folder) {
-  QImage stored = ReadStoredPicture(StoredPictureFile(folder, recipe));
-  if (!stored.isNull() && stored.size() == recipe.size)
-    return QPixmap::fromImage(std::move(stored));
+  QImage stored = ReadStoredPicture(StoredPictureFile(folder, recipe), recipe.size);
+  if (!stored.isNull()) return QPixmap::fromImage(std::move(stored));
   return recipe.draw(recipe.size);
 }
 

@@ -3,8 +3,8 @@
 // stored picture is mapped and copied in well under a millisecond, where drawing it (large
 // outlined letters, antialiased shapes, widgets) or decoding it from PNG (about 10 ms on a
 // program's first image) costs much more while the program starts. The drawing stays the
-// reference: a missing, damaged or wrongly sized file is drawn instead, so a program never
-// depends on its stored pictures.
+// reference: a missing, damaged or wrongly sized file, or one that is no regular file, is drawn
+// instead, so a program never depends on its stored pictures.
 //
 // A file is a 24-byte header (the 8 bytes "ORCPIX01", then width, height and the QImage
 // format as 32-bit little-endian numbers, then 4 zero bytes) and the rows of the picture as
@@ -32,9 +32,10 @@ QString StoredPictureFolder(const QString& programFolder);
 // The file of a recipe in `folder`: "<name>-<width>x<height>.pix".
 QString StoredPictureFile(const QString& folder, const PictureRecipe& recipe);
 
-// The picture stored in `file`; a null image when the file is missing or not a whole stored
-// picture.
-QImage ReadStoredPicture(const QString& file);
+// The picture stored in `file` when it is a whole stored picture of `size`; a null image when
+// the file is missing, damaged, of another size or no regular file at all (a folder, a pipe, a
+// device).
+QImage ReadStoredPicture(const QString& file, QSize size);
 
 // The stored picture of `recipe` in `folder` when it is a whole picture of the recipe's size;
 // otherwise the recipe drawn.

@@ -31,6 +31,7 @@
 #include "platform/messages.h"
 #include "platform/program.h"
 #include "platform/program_starter.h"
+#include "support/bad_files.h"
 #include "support/event_wait.h"
 #include "support/form_layout_check.h"
 #include "support/qtest_registry.h"
@@ -94,6 +95,8 @@ class CoursemenuExtrasTest : public QObject {
   void bothPlayersPlayAtOnce();
   void withoutAudioMusicButtonsSaySo();
   void withoutTheMediaModuleMusicButtonsNameIt();
+  void aPieceThatIsNoFileIsSaid_data();
+  void aPieceThatIsNoFileIsSaid();
   void withoutABrowserThePagesSaySo();
   void installButtonsWriteNothingOutsideTheProgramFolder();
   void realAnimatedCursorStepsOnEveryScreenAndGoes();
@@ -341,6 +344,32 @@ void CoursemenuExtrasTest::withoutAudioMusicButtonsSaySo() {
   QVERIFY(bar->player() == nullptr);
   QVERIFY(!bar->findChild<QPushButton*>(QStringLiteral("Play"))->isEnabled());
   QVERIFY(bar->findChild<QLabel*>() && !bar->findChild<QLabel*>()->text().isEmpty());
+}
+
+// A folder, a pipe or a link to a device under a piece's name is said, and no player opens it
+// (a pipe would hold the player's start, and the launcher with it). A large file is a piece the
+// player reads as it plays.
+void CoursemenuExtrasTest::aPieceThatIsNoFileIsSaid_data() {
+  QTest::addColumn<int>("kind");
+  for (const support::BadFile& bad : support::kBadFiles) QTest::newRow(bad.name) << int(bad.kind);
+}
+
+void CoursemenuExtrasTest::aPieceThatIsNoFileIsSaid() {
+  QFETCH(int, kind);
+  const QString piece = dir_->filePath(QString::fromUtf8(coursemenu::kMusic1File));
+  QVERIFY(support::MakeBadFile(QFile::encodeName(piece).toStdString(), support::BadFileKind(kind)));
+  start();
+  QTest::mouseClick(control<QPushButton>(coursemenu::kMusic1Button), Qt::LeftButton);
+  if (support::BadFileKind(kind) == support::BadFileKind::kHuge) {
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(media_->players.size(), size_t(1));
+    QCOMPARE(media_->players[0]->url(), QUrl::fromLocalFile(piece));
+  } else {
+    QCOMPARE(messages_,
+             QStringList{QStringLiteral("无法播放音乐：%1（这不是一个普通文件）").arg(piece)});
+    QVERIFY(media_->players.empty());
+  }
+  QVERIFY(support::IsBadFile(QFile::encodeName(piece).toStdString(), support::BadFileKind(kind)));
 }
 
 // The real media service on a program folder without the media module: the music buttons

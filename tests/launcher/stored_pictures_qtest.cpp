@@ -42,7 +42,8 @@ class StoredPicturesTest : public QObject {
     for (const platform::PictureRecipe& recipe : recipes) {
       const QString file = platform::StoredPictureFile(folder, recipe);
       QVERIFY2(QFile::exists(file), qPrintable(file));
-      const QImage stored = platform::ReadStoredPicture(file).convertToFormat(QImage::Format_RGB32);
+      const QImage stored =
+          platform::ReadStoredPicture(file, recipe.size).convertToFormat(QImage::Format_RGB32);
       const QImage drawn = recipe.draw(recipe.size).toImage().convertToFormat(QImage::Format_RGB32);
       QCOMPARE(stored.size(), drawn.size());
       // Letters' edges may be shaded a shade apart in a process that has drawn other text at

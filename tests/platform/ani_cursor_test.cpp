@@ -6,10 +6,12 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <filesystem>
 #include <functional>
 #include <random>
 
 #include "platform/ani_cursor.h"
+#include "support/bad_files.h"
 
 namespace {
 
@@ -402,5 +404,27 @@ TEST(AniCursorFile, MissingAndOversizedFilesReadAsEmpty) {
   big.resize(platform::kAniMaxFileBytes + 1);
   EXPECT_TRUE(ReadAniCursor(big).isEmpty());
 }
+
+// A cursor file that is no file (a folder, a named pipe, a link to a device) or far larger than
+// any cursor reads as no cursor, at once: the pointer keeps its ordinary shape.
+class BadCursorFile : public testing::TestWithParam<support::BadFile> {};
+
+TEST_P(BadCursorFile, ReadsAsNoCursorAtOnce) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("orc_bad_cursor_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path file = folder / "箭头.ani";
+  ASSERT_TRUE(support::MakeBadFile(file, GetParam().kind));
+  support::ReturnsInTime(
+      [&] {
+        EXPECT_TRUE(platform::ReadAniCursorFile(QString::fromStdString(file.string())).isEmpty());
+      },
+      "reading the cursor");
+  EXPECT_TRUE(support::IsBadFile(file, GetParam().kind));
+  std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, BadCursorFile, testing::ValuesIn(support::kBadFiles),
+                         support::BadFileName());
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Pictures stored by the build and read back in place of drawing, under the offscreen
 // platform: a stored file of the recipe's size is read; a missing, damaged or wrongly sized
-// file is drawn instead; storing writes what the drawing draws, and says why it cannot.
+// file, or one that is no file (a folder, a pipe, a link to a device) or a huge one, is drawn
+// instead, at once; storing writes what the drawing draws, and says why it cannot.
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QtTest>
 
 #include "platform/stored_picture.h"
+#include "support/bad_files.h"
 #include "support/qtest_registry.h"
 
 namespace {
@@ -85,6 +87,30 @@ class StoredPictureTest : public QObject {
     QCOMPARE(Corner(shown), QColor(Qt::blue).rgb());
   }
 
+  void aFileThatIsNoPictureIsDrawnAtOnce_data() {
+    QTest::addColumn<int>("kind");
+    for (const support::BadFile& bad : support::kBadFiles) {
+      QTest::newRow(bad.name) << int(bad.kind);
+    }
+  }
+  void aFileThatIsNoPictureIsDrawnAtOnce() {
+    QFETCH(int, kind);
+    QTemporaryDir folder;
+    const std::string file = folder.filePath(QStringLiteral("plain-40x30.pix")).toStdString();
+    QVERIFY(support::MakeBadFile(file, support::BadFileKind(kind)));
+    int drawings = 0;
+    QPixmap shown;
+    support::ReturnsInTime(
+        [&] {
+          shown = platform::StoredOrDrawn(Plain(QSize(40, 30), Qt::blue, &drawings), folder.path());
+        },
+        "reading the stored picture");
+    QCOMPARE(drawings, 1);
+    QCOMPARE(shown.size(), QSize(40, 30));
+    QCOMPARE(Corner(shown), QColor(Qt::blue).rgb());
+    QVERIFY(support::IsBadFile(file, support::BadFileKind(kind)));
+  }
+
   void aStoredDrawingReadsBackPixelForPixel() {
     QTemporaryDir folder;
     const platform::PictureRecipe shapes{QStringLiteral("shapes"), QSize(90, 60), [](QSize at) {
@@ -99,7 +125,8 @@ class StoredPictureTest : public QObject {
                                          }};
     QVERIFY(platform::StorePicture(shapes, folder.path()).isEmpty());
     const QImage drawn = shapes.draw(shapes.size).toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(platform::ReadStoredPicture(platform::StoredPictureFile(folder.path(), shapes)),
+    QCOMPARE(platform::ReadStoredPicture(platform::StoredPictureFile(folder.path(), shapes),
+                                         shapes.size),
              drawn);
     // Read under the same name and size by a recipe that would draw black.
     int drawings = 0;

@@ -293,8 +293,10 @@ TEST(CalcEditions, EveryEditionsDefaultChoiceOpensAShippedExample) {
   fs::remove_all(folder);
 }
 
-// Runs report-dump with these arguments (an argument list, no shell); its standard output.
-std::string RunReportDump(const std::vector<std::string>& args, int& status) {
+// Runs report-dump with these arguments (an argument list, no shell) and `temporary` as its
+// temporary folder (TMPDIR, as any program takes it); its standard output.
+std::string RunReportDump(const std::vector<std::string>& args, const fs::path& temporary,
+                          int& status) {
   const fs::path output = TestFolder("orc_calc_report_dump") += ".txt";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -302,9 +304,17 @@ std::string RunReportDump(const std::vector<std::string>& args, int& status) {
   std::vector<char*> argv = {const_cast<char*>(ORC_REPORT_DUMP)};
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry; ++entry) {
+    if (!std::string_view(*entry).starts_with("TMPDIR=")) environment.emplace_back(*entry);
+  }
+  environment.push_back("TMPDIR=" + temporary.string());
+  std::vector<char*> envp;
+  for (std::string& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
   pid_t pid = 0;
   status = -1;
-  if (posix_spawn(&pid, ORC_REPORT_DUMP, &actions, nullptr, argv.data(), environ) == 0) {
+  if (posix_spawn(&pid, ORC_REPORT_DUMP, &actions, nullptr, argv.data(), envp.data()) == 0) {
     waitpid(pid, &status, 0);
   }
   posix_spawn_file_actions_destroy(&actions);
@@ -314,23 +324,28 @@ std::string RunReportDump(const std::vector<std::string>& args, int& status) {
   return text;
 }
 
-// The office profiles that report-dump makes for its runs.
-int ReportDumpProfiles() {
+// The office profiles that report-dump made for its runs in `temporary`.
+int ReportDumpProfiles(const fs::path& temporary) {
   int count = 0;
-  for (const auto& entry : fs::directory_iterator(fs::temp_directory_path())) {
+  for (const auto& entry : fs::directory_iterator(temporary)) {
     count += entry.path().filename().string().rfind("report-dump-calc-", 0) == 0;
   }
   return count;
 }
 
+// report-dump makes its office's profile in the temporary folder and removes it as it ends. It
+// runs here on a temporary folder of its own: report-dumps through Calc elsewhere on the
+// machine come and go in the shared one meanwhile.
 TEST(CalcEditions, ReportDumpReadsAnExcelWorkbookThroughCalc) {
-  const int profilesBefore = ReportDumpProfiles();
+  const calctest::CalcFolder temporary("orc_calc_report_dump_tmp");
   int status = 0;
-  const std::string text = RunReportDump(
-      {"RESALLOC1", "Form2", std::string(ORC_PROGRAM_DIR) + "/RESALLOC0.XLS"}, status);
+  const std::string text =
+      RunReportDump({"RESALLOC1", "Form2", std::string(ORC_PROGRAM_DIR) + "/RESALLOC0.XLS"},
+                    temporary.path(), status);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   slot_test::ExpectGolden("resalloc1_worked_example", text);
-  EXPECT_EQ(ReportDumpProfiles(), profilesBefore) << "report-dump left its office profile behind";
+  EXPECT_EQ(ReportDumpProfiles(temporary.path()), 0)
+      << "report-dump left its office profile behind";
 }
 
 }  // namespace

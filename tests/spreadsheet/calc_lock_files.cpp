@@ -7,6 +7,9 @@
 //   workbook opens for editing;
 // - a lock of a running office, ours on another profile or anyone else's, is honoured: the
 //   workbook opens read-only with a note, and the lock stays as it was;
+// - a lock file that no office could have written (a folder, a named pipe, a link to a device, a
+//   file of 100 MB under its name) is a lock no one can use: the workbook opens read-only at
+//   once with the note a damaged lock gets, and the "lock" stays as it was;
 // - an office of ours that ends without letting go of a workbook (ended by force because it
 //   does not answer, or lost and started again) leaves no lock beside it.
 #include <fcntl.h>
@@ -29,6 +32,7 @@
 
 #include "calc_test_support.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
+#include "support/bad_files.h"
 #include "support/process_state.h"
 
 namespace spreadsheet {
@@ -93,20 +97,22 @@ std::string LockTime(std::chrono::system_clock::time_point when) {
 }
 
 // A program of ours that holds profile folder `profile` (its orc.lock locked, as a program
-// does while it runs) and noted there an office that has ended: `pid`, as it started a tick
-// before the process that has that pid now, an hour ago.
+// does while it runs) and noted there the office it runs: `pid`, started at `started`. With
+// `reused`, the noted office has ended and another process has its pid now: it started a tick
+// before the process that has that pid.
 class HeldProfile {
  public:
-  HeldProfile(const fs::path& profile, int pid) {
+  HeldProfile(const fs::path& profile, int pid, std::chrono::system_clock::time_point started,
+              bool reused) {
     fs::create_directories(profile);
     lock_ = open((profile / "orc.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     EXPECT_EQ(flock(lock_, LOCK_EX | LOCK_NB), 0);
-    const auto hourAgo = std::chrono::system_clock::now() - std::chrono::hours(1);
-    const std::string note = std::to_string(pid) + " " +
-                             std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                hourAgo.time_since_epoch())
-                                                .count()) +
-                             " " + std::to_string(support::ProcessStartTicks(pid) - 1) + "\n";
+    const std::string note =
+        std::to_string(pid) + " " +
+        std::to_string(
+            std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch())
+                .count()) +
+        " " + std::to_string(support::ProcessStartTicks(pid) - (reused ? 1 : 0)) + "\n";
     EXPECT_EQ(write(lock_, note.data(), note.size()), static_cast<ssize_t>(note.size()));
   }
   ~HeldProfile() { close(lock_); }
@@ -115,26 +121,29 @@ class HeldProfile {
   int lock_ = -1;
 };
 
+// One office for the whole table (each start costs seconds, many more on a busy machine): the
+// program's own. Another program of ours runs an office on profile-2, as its profile's lock
+// says: the office noted there is that very office, a process that runs, started just now.
 TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
   const CalcFolder folder("orc_calc_stale_locks");
-  {
-    // A program of ours ran on profile-3 and has ended: its profile folder stays.
-    sheet::CalcWorkbookApp ended(
-        calctest::ShownOptions(folder.profile() + "-3", folder.path().string()));
-    ASSERT_EQ(ended.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
-  }
+  // A program of ours ran on profile-3 and has ended: its profile folder stays, with the lock
+  // file it held while it ran, held by no one now.
+  fs::create_directories(folder.profile() + "-3");
+  std::ofstream(folder.profile() + "-3/orc.lock") << "1 0 0\n";
   sheet::CalcWorkbookApp app(calctest::ShownOptions(folder.profile(), folder.path().string()));
   ASSERT_EQ(app.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
-  sheet::CalcWorkbookApp running(calctest::ShownOptions(folder.profile(), folder.path().string()));
-  ASSERT_EQ(running.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN");
-  ASSERT_TRUE(fs::exists(folder.profile() + "-2"));  // the next profile: app holds the first
-  ASSERT_GT(running.processId(), 0);
-  const HeldProfile reused(folder.profile() + "-4", running.processId());
+  const int office = app.processId();
+  ASSERT_GT(office, 0);
   const auto hourAgo = std::chrono::system_clock::now() - std::chrono::hours(1);
+  const HeldProfile running(folder.profile() + "-2", office, std::chrono::system_clock::now(),
+                            false);
+  const HeldProfile reused(folder.profile() + "-4", office, hourAgo, true);
+  const std::string example = folder.workbook("EXAMPLE.XLS");
+  ASSERT_EQ(app.create(example, {{1, 1, true, 7, ""}}), "");
   for (const LockCase& c : kLocks) {
     SCOPED_TRACE(c.name);
     const std::string path = folder.workbook(std::string(c.name) + ".XLS");
-    ASSERT_EQ(app.create(path, {{1, 1, true, 7, ""}}), "");
+    fs::copy_file(example, path);
     const auto taken = c.recent ? std::chrono::system_clock::now() : hourAgo;
     const std::string lock = "," + std::string(c.otherLogin ? "wang" : ThisLogin()) + "," +
                              (c.otherHost ? "labpc-17" : ThisHost()) + "," + LockTime(taken) +
@@ -158,6 +167,7 @@ TEST(CalcLockFiles, ALockNoRunningOfficeOfOursHoldsGoesAndAnyOtherIsHonoured) {
       EXPECT_NE(opened.note.find("只读"), std::string::npos) << opened.note;
       EXPECT_EQ(Text(LockFile(path)), lock);
     }
+    opened.workbook->close();  // the office does not pile up the table's windows
   }
 }
 
@@ -190,6 +200,41 @@ TEST(CalcLockFiles, ALockOfARunningOfficeOfOursIsHonoured) {
   ASSERT_TRUE(opened.workbook) << opened.message;
   EXPECT_FALSE(opened.readOnly);
   EXPECT_NE(Text(LockFile(path)).find(folder.profile() + ";"), std::string::npos);
+}
+
+// ---- A lock no office could have written ------------------------------------------------------
+
+// One office for the table (each start costs seconds, many more on a busy machine): what an open
+// does with the lock does not depend on the workbooks the office shows already.
+TEST(CalcLockFiles, ALockThatIsNoLockFileOpensTheWorkbookReadOnlyAndStays) {
+  const CalcFolder folder("orc_calc_unusable_locks");
+  sheet::CalcWorkbookApp app(calctest::ShownOptions(folder.profile(), folder.path().string()));
+  const std::string example = folder.workbook("EXAMPLE.XLS");
+  ASSERT_EQ(app.create(example, {{1, 1, true, 7, ""}}), "");
+  for (const support::BadFile& bad : support::kBadFiles) {
+    SCOPED_TRACE(bad.name);
+    const std::string path = folder.workbook(std::string(bad.name) + ".XLS");
+    fs::copy_file(example, path);
+    const fs::path lock = LockFile(path);
+    ASSERT_TRUE(support::MakeBadFile(lock, bad.kind));
+    // Opened twice: a second press opens a read-only window afresh.
+    for (int press = 1; press <= 2; ++press) {
+      SCOPED_TRACE(press);
+      sheet::OpenedWorkbook opened;
+      support::ReturnsInTime([&] { opened = app.open(path, sheet::Visibility::kVisible); },
+                             "opening the workbook");
+      ASSERT_TRUE(opened.workbook) << opened.message;
+      EXPECT_EQ(opened.workbook->text(1, 1), "7");
+      EXPECT_TRUE(opened.readOnly);
+      EXPECT_EQ(opened.note, sheet::UnusableLockNote());
+      EXPECT_TRUE(support::IsBadFile(lock, bad.kind));
+    }
+    // A hidden read (a solve) reads the workbook as ever.
+    sheet::OpenedWorkbook read = app.open(path, sheet::Visibility::kHidden);
+    ASSERT_TRUE(read.workbook) << read.message;
+    EXPECT_EQ(read.workbook->text(1, 1), "7");
+    EXPECT_TRUE(support::IsBadFile(lock, bad.kind));
+  }
 }
 
 // ---- An office of ours that ends without letting go -------------------------------------------

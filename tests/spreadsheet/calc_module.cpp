@@ -1,8 +1,14 @@
 // The Calc module in the tests against the real office: it is looked for in the build's
 // program folder (this executable is built in build/tests), and the first use of the office
-// loads it, with the office's libraries, into a process that had neither linked.
+// loads it, with the office's libraries, into a process that had neither linked. From then on a
+// write to an office that has just ended (a call, the release of a reference the program still
+// holds) fails as a lost connection, where the kernel's SIGPIPE would end the program (seen on a
+// busy machine as offices ended at a program's end).
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -53,6 +59,13 @@ TEST(CalcModule, TheFirstUseLoadsItAndTheOfficeWorksThroughIt) {
     sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kHidden);
     ASSERT_TRUE(opened.workbook) << opened.message;
     EXPECT_EQ(opened.workbook->number(1, 1), 42);
+
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    close(ends[1]);  // as the office's end of the connection goes when it ends
+    EXPECT_EQ(write(ends[0], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[0]);
   }
   fs::remove_all(folder);
 }

@@ -3,7 +3,9 @@
 // folder; and, with documents shown (on the office's own null display), a workbook has one
 // window, the program's own writes are told from the user's edits, the documents are closed at
 // the end so no lock file stays, a workbook another user holds opens read-only at once (and for
-// editing once let go), and the lock a killed program of ours left is no obstacle.
+// editing once let go), and the lock a killed program of ours left is no obstacle. A profile
+// whose own lock or settings file is no such file (a folder, a pipe, a link to a device, a
+// huge file) is passed over: the office starts on the next profile, and the file stays.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -19,6 +21,7 @@
 
 #include "calc_test_support.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
+#include "support/bad_files.h"
 #include "support/process_state.h"
 
 namespace spreadsheet {
@@ -110,6 +113,51 @@ TEST(CalcOffice, SpeaksChineseAndWorksInTheProgramFolder) {
   const int pid = app.processId();
   ASSERT_GT(pid, 0);
   EXPECT_EQ(fs::read_symlink("/proc/" + std::to_string(pid) + "/cwd"), programs);
+}
+
+// ---- Profiles that cannot be used -----------------------------------------------------------
+
+struct UnusableProfile {
+  const char* file;  // in the profile folder
+  support::BadFileKind kind;
+};
+
+// In the order the profiles are taken: the first, then -2, -3 ... The profile's own lock is
+// the program's to write (a large one is rewritten), so a huge one is no obstacle.
+// clang-format off
+const UnusableProfile kUnusableProfiles[] = {
+    {"orc.lock",                           support::BadFileKind::kFolder},
+    {"orc.lock",                           support::BadFileKind::kPipe},
+    {"orc.lock",                           support::BadFileKind::kLinkToZero},
+    {"user/registrymodifications.xcu",     support::BadFileKind::kFolder},
+    {"user/registrymodifications.xcu",     support::BadFileKind::kPipe},
+    {"user/registrymodifications.xcu",     support::BadFileKind::kLinkToZero},
+    {"user/registrymodifications.xcu",     support::BadFileKind::kHuge},
+};
+// clang-format on
+
+TEST(CalcOffice, AProfileWhoseFilesAreNoFilesIsPassedOver) {
+  const CalcFolder folder("orc_calc_unusable_profiles");
+  const std::vector<std::string> profiles = [&] {
+    std::vector<std::string> names{folder.profile()};
+    for (int n = 2; n <= 8; ++n) names.push_back(folder.profile() + "-" + std::to_string(n));
+    return names;
+  }();
+  for (size_t i = 0; i < std::size(kUnusableProfiles); ++i) {
+    const fs::path file = fs::path(profiles[i]) / kUnusableProfiles[i].file;
+    fs::create_directories(file.parent_path());
+    ASSERT_TRUE(support::MakeBadFile(file, kUnusableProfiles[i].kind)) << file;
+  }
+  sheet::CalcWorkbookApp app(sheet::CalcOptions(folder.profile(), true));
+  support::ReturnsInTime(
+      [&] { EXPECT_EQ(app.setting("/org.openoffice.Setup/L10N", "ooLocale"), "zh-CN"); },
+      "starting the office");
+  // The first profile that can be used: the one after them.
+  EXPECT_EQ(app.pathSetting("UserConfig"), "file://" + profiles.back() + "/user/config");
+  for (size_t i = 0; i < std::size(kUnusableProfiles); ++i) {
+    const fs::path file = fs::path(profiles[i]) / kUnusableProfiles[i].file;
+    EXPECT_TRUE(support::IsBadFile(file, kUnusableProfiles[i].kind)) << file;
+  }
 }
 
 // ---- Documents shown -----------------------------------------------------------------------

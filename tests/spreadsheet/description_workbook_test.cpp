@@ -1,6 +1,8 @@
 // Without a spreadsheet application the editions solve from sheet descriptions: a hidden read
 // of STEM<n>.XLS takes STEM<n>.txt beside it or in the program folder; a visible open, a
-// workbook without a description and create say that no spreadsheet application is there.
+// workbook without a description and create say that no spreadsheet application is there. A
+// description that is no file of the kind (a folder, a pipe, a link to a device, a file of
+// 100 MB) is read by nothing: it is said, at once, and left as it was.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,6 +11,8 @@
 #include <string>
 
 #include "spreadsheet/workbook/description_workbook.h"
+#include "spreadsheet/workbook/sheet_description.h"
+#include "support/bad_files.h"
 
 namespace sheet {
 namespace {
@@ -55,6 +59,34 @@ TEST(DescriptionWorkbookApp, AHiddenReadTakesTheWorkbooksDescription) {
   EXPECT_FALSE(fs::exists(program / "NEW0.XLS"));
   fs::remove_all(root);
 }
+
+class BadDescription : public testing::TestWithParam<support::BadFile> {};
+
+TEST_P(BadDescription, IsSaidAndLeftAsItWas) {
+  const fs::path program =
+      fs::temp_directory_path() / ("orc_bad_description_" + std::to_string(getpid()));
+  fs::create_directories(program);
+  const fs::path description = program / "RESALLOC1.txt";
+  ASSERT_TRUE(support::MakeBadFile(description, GetParam().kind));
+  DescriptionWorkbookApp app(program.string());
+  support::ReturnsInTime(
+      [&] {
+        EXPECT_FALSE(ReadSheetDescription(description.string()));
+        OpenedWorkbook opened = app.open((program / "RESALLOC1.XLS").string(), Visibility::kHidden);
+        EXPECT_FALSE(opened.workbook);
+        // A regular file too large to be a description is named; anything else is none at all.
+        EXPECT_EQ(opened.message,
+                  GetParam().kind == support::BadFileKind::kHuge
+                      ? UnreadableWorkbookMessage(description.string()) + "（文件过大，超过 16 MB）"
+                      : NoSpreadsheetMessage());
+      },
+      "reading the description");
+  EXPECT_TRUE(support::IsBadFile(description, GetParam().kind));
+  fs::remove_all(program);
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, BadDescription, testing::ValuesIn(support::kBadFiles),
+                         support::BadFileName());
 
 }  // namespace
 }  // namespace sheet

@@ -2,10 +2,15 @@
 // screens on the suite's own office (spreadsheet::ui::ProgramWorkbookApp, the Calc module) in
 // the event loop of ShellProgram::run, on a program folder the test gives. The one difference
 // from the program: once its start screen shows, it presses "数据输入" itself, so the office shows
-// the numbered workbook (and keeps its lock file beside it) with no one at a display.
-//   edition-process PROGRAM FOLDER
+// the numbered workbook (and keeps its lock file beside it) with no one at a display, and then
+// writes the start screen's message line (a note in red, or "") as one line on its output. Given
+// workbook numbers, it types each into the number box in turn and presses for it.
+//   edition-process PROGRAM FOLDER [NUMBER...]
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 #include <cstdio>
 #include <string_view>
@@ -16,8 +21,8 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: edition-process PROGRAM FOLDER\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: edition-process PROGRAM FOLDER [NUMBER...]\n");
     return 2;
   }
   // Built in build/tests: the Calc module stands in the program folder.
@@ -33,9 +38,19 @@ int main(int argc, char* argv[]) {
   }
   shell::ShellProgram program(QString::fromUtf8(argv[1]), QString::fromLocal8Bit(argv[2]));
   edition->addScreens(program, spreadsheet::ui::ProgramWorkbookApp());
-  QTimer::singleShot(0, &program, [&program] {
+  QStringList numbers;
+  for (int i = 3; i < argc; ++i) numbers << QString::fromLocal8Bit(argv[i]);
+  if (numbers.isEmpty()) numbers << QString();  // the number the box shows
+  QTimer::singleShot(0, &program, [&program, numbers] {
     shell::ShellScreen* start = program.screen(spreadsheet::ui::kStartScreen);
-    start->findChild<QPushButton*>(spreadsheet::ui::kInputButton)->click();
+    for (const QString& number : numbers) {
+      if (!number.isEmpty())
+        start->findChild<QLineEdit*>(spreadsheet::ui::kNumberBox)->setText(number);
+      start->findChild<QPushButton*>(spreadsheet::ui::kInputButton)->click();
+      const QLabel* message = start->findChild<QLabel*>(spreadsheet::ui::kMessageLabel);
+      std::printf("message: %s\n", message ? message->text().toUtf8().constData() : "");
+      std::fflush(stdout);
+    }
   });
   return program.run(edition->firstScreen);
 }

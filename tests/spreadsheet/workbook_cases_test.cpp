@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "sheet_cells.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook/workbook.h"
+#include "support/bad_files.h"
 #ifdef ORC_CALC_BACKEND
 #include "spreadsheet/workbook/calc_workbook_app.h"
 #endif
@@ -24,6 +26,10 @@ namespace {
 struct Backend {
   std::string name;
   std::function<std::unique_ptr<WorkbookApp>()> make;
+  // One application for the whole run, made at its first case: an office (with no display,
+  // every open a hidden read of a copy, so the cases never meet in it) takes seconds to start,
+  // many more on a busy machine. The in-memory workbook keeps what was shown: one per case.
+  bool onePerRun = false;
 };
 
 using sheettest::Error;
@@ -73,10 +79,17 @@ std::string Scratch(const std::string& backend, const std::string& name) {
   return (ScratchFolder(backend) / name).string();
 }
 
-// The run's scratch folders go with it.
+// The applications kept for the whole run (Backend::onePerRun), by backend.
+std::map<std::string, std::unique_ptr<WorkbookApp>>& KeptApps() {
+  static std::map<std::string, std::unique_ptr<WorkbookApp>> apps;
+  return apps;
+}
+
+// The run's applications end, and its scratch folders go with it.
 class ScratchCleanup : public ::testing::Environment {
  public:
   void TearDown() override {
+    KeptApps().clear();
     std::error_code ignored;
     for (const char* backend : {"memory", "calc"})
       std::filesystem::remove_all(ScratchFolder(backend), ignored);
@@ -88,13 +101,21 @@ class ScratchCleanup : public ::testing::Environment {
 class WorkbookCases : public ::testing::TestWithParam<Backend> {
  protected:
   void SetUp() override {
-    app_ = GetParam().make();
+    if (GetParam().onePerRun) {
+      std::unique_ptr<WorkbookApp>& kept = KeptApps()[GetParam().name];
+      if (!kept) kept = GetParam().make();
+      app_ = kept.get();
+    } else {
+      owned_ = GetParam().make();
+      app_ = owned_.get();
+    }
     path_ = Scratch(GetParam().name, "CASES0.XLS");
     std::vector<CellValue> cells;
     for (const CellCase& c : kCellCases) cells.push_back(c.stored);
     ASSERT_EQ(app_->create(path_, cells), "");
   }
-  std::unique_ptr<WorkbookApp> app_;
+  std::unique_ptr<WorkbookApp> owned_;
+  WorkbookApp* app_ = nullptr;
   std::string path_;
 };
 
@@ -216,6 +237,25 @@ TEST_P(WorkbookCases, APipeOrAFolderIsNoRegularFile) {
   std::filesystem::remove_all(folder);
 }
 
+// Nor is a link to a device, nor a file far larger than any workbook: each is refused with its
+// reason before anything reads it, and left as it was.
+TEST_P(WorkbookCases, NoBadFileIsRead) {
+  for (const support::BadFile& bad : support::kBadFiles) {
+    SCOPED_TRACE(bad.name);
+    const std::string path = Scratch(GetParam().name, std::string(bad.name) + "5.XLS");
+    ASSERT_TRUE(support::MakeBadFile(path, bad.kind));
+    const std::string why = bad.kind == support::BadFileKind::kHuge ? "（文件过大，超过 16 MB）"
+                                                                    : "（这不是一个普通文件）";
+    for (Visibility v : {Visibility::kHidden, Visibility::kVisible}) {
+      OpenedWorkbook opened;
+      support::ReturnsInTime([&] { opened = app_->open(path, v); }, "opening the workbook");
+      EXPECT_FALSE(opened.workbook);
+      EXPECT_EQ(opened.message, UnreadableWorkbookMessage(path) + why);
+    }
+    EXPECT_TRUE(support::IsBadFile(path, bad.kind));
+  }
+}
+
 const Backend kMemory{"memory", [] { return std::make_unique<MemoryWorkbookApp>(); }};
 
 INSTANTIATE_TEST_SUITE_P(Memory, WorkbookCases, ::testing::Values(kMemory),
@@ -224,10 +264,12 @@ INSTANTIATE_TEST_SUITE_P(Memory, WorkbookCases, ::testing::Values(kMemory),
 #ifdef ORC_CALC_BACKEND
 // LibreOffice Calc on a profile of the tests' own, without a display.
 const Backend kCalc{
-    "calc", [] {
+    "calc",
+    [] {
       return std::make_unique<CalcWorkbookApp>(CalcOptions{
           (std::filesystem::temp_directory_path() / "orc_calc_profile").string(), true});
-    }};
+    },
+    true};
 INSTANTIATE_TEST_SUITE_P(Calc, WorkbookCases, ::testing::Values(kCalc),
                          [](const auto& info) { return info.param.name; });
 

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/random_source.h"
 #include "core/report.h"
@@ -77,9 +78,12 @@ int DumpWorkbook(sheet::WorkbookApp& app, const report_dump::ListedWorkbookPage&
 int DumpExcelWorkbook(const report_dump::ListedWorkbookPage& listed,
                       const std::filesystem::path& path) {
 #ifdef ORC_HAVE_CALC
-  std::string profile =
-      (std::filesystem::temp_directory_path() / "report-dump-calc-XXXXXX").string();
-  if (!mkdtemp(profile.data())) return Refuse("cannot make a folder for the office's profile");
+  std::error_code missing;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path(missing);
+  std::string profile = (temporary / "report-dump-calc-XXXXXX").string();
+  if (missing || !mkdtemp(profile.data())) {
+    return Refuse("cannot make a folder for the office's profile in the temporary folder (TMPDIR)");
+  }
   int status = 0;
   {
     // Built in build/tools: the Calc module stands in the build's program folder.

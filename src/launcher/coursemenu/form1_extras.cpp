@@ -1,9 +1,12 @@
 #include "launcher/coursemenu/form1_extras.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QPushButton>
 #include <QTimer>
+#include <limits>
 
+#include "core/file_io.h"
 #include "launcher/coursemenu/coursemenu_names.h"
 #include "launcher/coursemenu/player_bar.h"
 #include "launcher/coursemenu/start_pictures.h"
@@ -115,7 +118,20 @@ void Form1Extras::wireButtons() {
 }
 
 void Form1Extras::playMusic(PlayerBar* bar, const char* file) {
-  if (!bar->setUrl(QUrl::fromLocalFile(programFile(file)))) {
+  const QString path = programFile(file);
+  // The player reads a piece as it plays it, however long; but a folder, a pipe or a device
+  // under the piece's name is none, and the player would wait on a pipe as it opens it, the
+  // launcher with it. A missing piece is the player's to say ("无法播放" on its bar).
+  const core::ReadableFile piece(QFile::encodeName(path).toStdString(),
+                                 std::numeric_limits<off_t>::max());
+  if (piece.refusal() == core::FileRefusal::kNotRegular) {
+    form_.program().messages().warn(
+        &form_, QStringLiteral("无法播放音乐：%1（%2）")
+                    .arg(path, QString::fromUtf8(core::kNotARegularFile.data(),
+                                                 qsizetype(core::kNotARegularFile.size()))));
+    return;
+  }
+  if (!bar->setUrl(QUrl::fromLocalFile(path))) {
     form_.program().messages().warn(&form_, services_.media.noAudioText());
   }
 }

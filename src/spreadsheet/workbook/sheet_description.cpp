@@ -1,9 +1,9 @@
 #include "spreadsheet/workbook/sheet_description.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
+#include "core/file_io.h"
 #include "core/number_text.h"
 
 namespace sheet {
@@ -104,11 +104,9 @@ SheetDescription ParseSheetDescription(const std::string& text) {
 }
 
 std::optional<SheetDescription> ReadSheetDescription(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseSheetDescription(text.str());
+  const std::optional<std::string> text = core::ReadSmallFile(path, kMaxWorkbookBytes);
+  if (!text) return std::nullopt;
+  return ParseSheetDescription(*text);
 }
 
 }  // namespace sheet

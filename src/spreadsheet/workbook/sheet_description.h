@@ -27,7 +27,8 @@ struct SheetDescription {
 
 SheetDescription ParseSheetDescription(const std::string& text);
 
-// Reads a description file; a missing file gives nullopt.
+// Reads a description file; a missing file, or one that is no regular file of at most
+// kMaxWorkbookBytes, gives nullopt.
 std::optional<SheetDescription> ReadSheetDescription(const std::string& path);
 
 }  // namespace sheet

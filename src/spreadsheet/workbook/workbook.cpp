@@ -1,8 +1,6 @@
 #include "spreadsheet/workbook/workbook.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "core/file_io.h"
 #include "core/number_text.h"
@@ -74,11 +72,10 @@ std::string UnreadableWorkbookMessage(const std::string& path) {
 }
 
 std::optional<std::string> WorkbookFileFault(const std::string& path) {
-  std::error_code error;
-  const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (std::filesystem::is_regular_file(status)) return std::nullopt;
-  if (!std::filesystem::exists(status)) return MissingWorkbookMessage(path);
-  return UnreadableWorkbookMessage(path) + "（" + std::string(core::kNotARegularFile) + "）";
+  const core::ReadableFile file(path, kMaxWorkbookBytes);
+  if (file.ok()) return std::nullopt;
+  if (file.refusal() == core::FileRefusal::kMissing) return MissingWorkbookMessage(path);
+  return UnreadableWorkbookMessage(path) + "（" + core::RefusalSaid(file) + "）";
 }
 
 std::string NoSpreadsheetMessage() {
@@ -91,6 +88,10 @@ std::string UnsavedWorkbookMessage(const std::string& path, const std::string& r
 
 std::string SaveFirstMessage(const std::string& path) {
   return "EXCEL工作表有未保存的修改，请先在电子表格中保存（文件—保存），再求解：" + path;
+}
+
+std::string UnusableLockNote() {
+  return "该EXCEL工作表的锁定文件无法使用，已以只读方式打开：要保存修改，请另存为新的编号";
 }
 
 std::string WorkbookInUseMessage(const std::string& path) {

@@ -183,8 +183,13 @@ std::string CellFaultMessage(const core::BoxFault& fault, const CellNumbering& c
 // The messages of the layer, one text each.
 std::string MissingWorkbookMessage(const std::string& path);
 std::string UnreadableWorkbookMessage(const std::string& path);
+// The largest workbook file opened (an Excel workbook or a sheet description): hundreds of
+// times an edition's largest problem (under 100 KB), so a larger file is no workbook of the
+// editions, and the office would take minutes and much memory to load it.
+inline constexpr long kMaxWorkbookBytes = 16L * 1024 * 1024;
 // Why the file at `path` cannot be a workbook before anything opens it: missing, or there but
-// not a regular file (a pipe, a device, a folder); nullopt for a regular file.
+// not a regular file (a pipe, a device, a folder), larger than kMaxWorkbookBytes or not
+// readable; nullopt for a regular file that can be read.
 std::optional<std::string> WorkbookFileFault(const std::string& path);
 std::string NoSpreadsheetMessage();
 std::string UnsavedWorkbookMessage(const std::string& path, const std::string& reason);
@@ -194,5 +199,8 @@ std::string SaveFirstMessage(const std::string& path);
 // Another program holds the workbook, so the application could open it read-only only: results
 // written there could never be saved.
 std::string WorkbookInUseMessage(const std::string& path);
+// The note of a workbook opened read-only because its lock file cannot be used (damaged, or no
+// lock file at all: a folder, a pipe, a device, a huge file under its name).
+std::string UnusableLockNote();
 
 }  // namespace sheet

@@ -27,6 +27,8 @@
 #include <com/sun/star/util/XModifiable.hpp>
 #include <osl/file.hxx>
 
+#include "spreadsheet/workbook/workbook.h"
+
 namespace sheet::calc {
 
 using css::uno::Reference;
@@ -145,7 +147,7 @@ void AnsweringHandler::handle(const Reference<css::task::XInteractionRequest>& r
   } else if (question.isExtractableTo(cppu::UnoType<css::document::LockFileIgnoreRequest>::get()) ||
              question.isExtractableTo(
                  cppu::UnoType<css::document::LockFileCorruptRequest>::get())) {
-    note = "该EXCEL工作表的锁定文件无法使用，已以只读方式打开：要保存修改，请另存为新的编号";
+    note = UnusableLockNote();
   }
   const auto continuations = request->getContinuations();
   Reference<css::task::XInteractionContinuation> chosen;

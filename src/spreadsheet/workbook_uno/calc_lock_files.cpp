@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <system_error>
+
+#include "core/file_io.h"
 
 #include "spreadsheet/workbook_uno/calc_documents.h"
 #include "spreadsheet/workbook_uno/calc_profile.h"
@@ -20,6 +20,9 @@ namespace sheet::calc {
 namespace fs = std::filesystem;
 
 namespace {
+
+// A lock file holds one line of a few names (under 1 KB): a larger one is no office's.
+constexpr off_t kMaxLockFileBytes = 16 * 1024;
 
 // What a lock file says: one line "name,login,host,time,profile URL;" (a field's ",", ";" or
 // "\" written with a "\" before it).
@@ -130,12 +133,12 @@ fs::path LockFileOf(const std::string& document) {
   return path.parent_path() / (".~lock." + path.filename().string() + "#");
 }
 
-// The lock file's owner; none when there is no lock file or it does not say five fields.
+// The lock file's owner; none when there is no lock file, it does not say five fields, or it is
+// no lock file an office could have written (LockFileFault).
 std::optional<LockOwner> ReadLockOwner(const fs::path& lockFile) {
-  std::ifstream in(lockFile, std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ParseLockOwner(text);
+  const std::optional<std::string> text = core::ReadSmallFile(lockFile, kMaxLockFileBytes);
+  if (!text) return std::nullopt;
+  return ParseLockOwner(*text);
 }
 
 // Whether the lock was taken by an office of this user on this machine running on `profile`.
@@ -144,6 +147,14 @@ bool TakenOnProfile(const LockOwner& owner, const std::string& profile) {
 }
 
 }  // namespace
+
+bool LockUnusable(const std::string& document) {
+  const fs::path lock = LockFileOf(document);
+  std::error_code error;
+  // A link that leads nowhere is there too: the office could neither take nor read it.
+  if (!fs::exists(fs::symlink_status(lock, error))) return false;
+  return !core::ReadableFile(lock, kMaxLockFileBytes).ok();
+}
 
 void RemoveLocksLeftOn(const std::vector<std::string>& documents, const std::string& profile) {
   for (const std::string& document : documents) {

@@ -4,7 +4,8 @@
 // other office of ours from editing that workbook for good. Such locks go: those an office of
 // ours held go when it has ended, and any other lock taken on one of our profiles where no
 // office of ours could hold it now goes before a workbook is opened. A lock of a running office,
-// ours or any other, is honoured. Internal to the Calc workbook layer.
+// ours or any other, is honoured; one that is no lock file at all is never read past its first
+// few kilobytes, nor removed. Internal to the Calc workbook layer.
 //
 // The office a lock names is known by its profile (our profiles, ProfileFolders, each used by one
 // program at a time, which notes there the office it runs and when it started: calc_profile.h).
@@ -14,6 +15,12 @@
 #include <vector>
 
 namespace sheet::calc {
+
+// Whether the lock file beside `document` is there but is no lock file an office could have
+// written: a folder, a named pipe, a device, a file far larger than a lock, or one that cannot be
+// read. Such a lock is never handed to the office, which might wait on it or read it without end:
+// the document is opened read-only, as one whose lock is damaged, and the "lock" is left as it is.
+bool LockUnusable(const std::string& document);
 
 // Once our office on `profile` has ended (the profile still ours): removes the lock file beside
 // each of `documents` that the office left there.

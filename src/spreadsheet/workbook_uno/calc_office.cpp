@@ -98,6 +98,22 @@ void CloseEverything(const Reference<css::frame::XDesktop2>& desktop, Closing& c
   closing.done = true;
 }
 
+// Our end of the connection may write to an office that has just ended (ended as asked, crashed,
+// killed): a call, or the release of a reference the program still held. That write must fail
+// as the lost connection it is, which the layer handles, never end the program by the kernel's
+// SIGPIPE. A program that handles SIGPIPE itself keeps its handler.
+void IgnoreBrokenPipes() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    struct sigaction current {};
+    if (sigaction(SIGPIPE, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
+  });
+}
+
 }  // namespace
 
 const std::string& OfficeFolder() {
@@ -165,6 +181,7 @@ bool Office::answers() const {
 }
 
 void StartOffice(const StartOptions& options, const std::string& profileFolder, Office& office) {
+  IgnoreBrokenPipes();
   office.profile = profileFolder;
   const std::string soffice = OfficeFolder() + "/program/soffice.bin";
   if (access(soffice.c_str(), X_OK) != 0) {

@@ -2,26 +2,33 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <sstream>
 #include <system_error>
+
+#include "core/file_io.h"
 
 namespace sheet::calc {
 
 namespace {
 
+// The largest settings file of a profile taken (the office writes a few kilobytes), and the
+// largest registry of the installed office read (a few megabytes).
+constexpr off_t kMaxSettingsBytes = 16L * 1024 * 1024;
+constexpr off_t kMaxRegistryBytes = 64L * 1024 * 1024;
+
 // The installed office's version ("7.4"), as its own registry names it; empty if not found.
 std::string InstalledVersion(const std::string& officeFolder) {
-  std::ifstream in(officeFolder + "/share/registry/main.xcd");
-  const std::string registry((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
+  const std::string registry =
+      core::ReadSmallFile(officeFolder + "/share/registry/main.xcd", kMaxRegistryBytes)
+          .value_or("");
   const size_t prop = registry.find("\"ooSetupVersion\">");
   const size_t begin = registry.find("<value>", prop);
   const size_t end = registry.find("</value>", begin);
@@ -64,6 +71,40 @@ constexpr const char* kSettingsEnd = "</oor:items>";
 // the program runs there (NoteProfileOffice).
 std::string ProfileLockFile(const std::string& folder) { return folder + "/orc.lock"; }
 
+// The settings file the office reads as it starts.
+std::filesystem::path SettingsFile(const std::string& folder) {
+  return std::filesystem::path(folder) / "user" / "registrymodifications.xcu";
+}
+
+// The profile's lock file opened for reading and writing (`create`: made when missing); -1 when
+// it cannot be, or is no regular file (a folder, a pipe, a device: never opened, or let go at
+// once), so the profile is one no program of ours takes.
+int OpenProfileLock(const std::string& folder, bool create) {
+  const std::string file = ProfileLockFile(folder);
+  struct stat st {};
+  if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    errno = EINVAL;
+    return -1;
+  }
+  const int lock = ::open(
+      file.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0), 0600);
+  if (lock >= 0 && (::fstat(lock, &st) != 0 || !S_ISREG(st.st_mode))) {
+    close(lock);
+    errno = EINVAL;
+    return -1;
+  }
+  return lock;
+}
+
+// Whether the office can start on the profile: its settings file is missing (a fresh profile)
+// or a regular file of a size an office writes. Anything else there (a folder, a pipe, a device,
+// a huge file) would stop the office's start or ours (it waits on a pipe, reads a device without
+// end): such a profile is passed over.
+bool SettingsUsable(const std::string& folder) {
+  const core::ReadableFile settings(SettingsFile(folder), kMaxSettingsBytes);
+  return settings.ok() || settings.refusal() == core::FileRefusal::kMissing;
+}
+
 // When process `pid` started (clock ticks after boot), while it is an office that runs (not one
 // ended and not yet reaped); none otherwise. With its pid it names one process: a pid that an
 // ended office left and another process took since has another start.
@@ -97,8 +138,9 @@ std::string LockProfile(const std::string& base, int& lock) {
   for (const std::string& folder : ProfileFolders(base)) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    lock = ::open(ProfileLockFile(folder).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0) return folder;
+    lock = OpenProfileLock(folder, true);
+    // Checked once it is ours: no other program of ours writes the settings meanwhile.
+    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0 && SettingsUsable(folder)) return folder;
     if (lock >= 0) close(lock);
     lock = -1;
   }
@@ -118,9 +160,10 @@ void NoteProfileOffice(int lock, const ProfileOffice& office) {
 
 ProfileUse ProbeProfile(const std::string& folder, int& lock) {
   ProfileUse use;
-  lock = ::open(ProfileLockFile(folder).c_str(), O_RDWR | O_CLOEXEC);
+  lock = OpenProfileLock(folder, false);
   if (lock < 0) {
-    use.idle = errno == ENOENT;
+    // No lock file, or one no program of ours takes (LockProfile): no program of ours uses it.
+    use.idle = errno == ENOENT || errno == EINVAL;
     return use;
   }
   if (flock(lock, LOCK_EX | LOCK_NB) == 0) {
@@ -175,16 +218,12 @@ std::string WithProfileItems(std::string text, const std::vector<ProfileItem>& i
 void WriteProfileSettings(const std::string& profileFolder, const std::string& officeFolder,
                           const ProfileSettings& settings) {
   namespace fs = std::filesystem;
-  const fs::path settingsFile = fs::path(profileFolder) / "user" / "registrymodifications.xcu";
-  std::string text;
-  bool made = false;
-  {
-    std::ifstream in(settingsFile);
-    if (in) {
-      made = true;
-      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-  }
+  const fs::path settingsFile = SettingsFile(profileFolder);
+  core::FileRefusal refusal = core::FileRefusal::kNone;
+  std::string text = core::ReadSmallFile(settingsFile, kMaxSettingsBytes, &refusal).value_or("");
+  const bool made = refusal == core::FileRefusal::kNone;
+  // One that is no settings file of an office (LockProfile passes such a profile over) is left.
+  if (!made && refusal != core::FileRefusal::kMissing) return;
   std::vector<ProfileItem> items;
   if (!settings.uiLanguage.empty()) {
     items.push_back({"/org.openoffice.Office.Linguistic/General", "UILocale", settings.uiLanguage});
@@ -206,6 +245,8 @@ void WriteProfileSettings(const std::string& profileFolder, const std::string& o
   std::error_code error;
   fs::create_directories(settingsFile.parent_path(), error);
   const fs::path staged = settingsFile.string() + ".orc";
+  // Written anew: whatever stood under the name (a pipe would hold the write) goes first.
+  fs::remove(staged, error);
   std::ofstream out(staged, std::ios::trunc);
   out << updated;
   out.close();

@@ -392,6 +392,9 @@ OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) 
   // A lock that an office of ours left on another of our profiles, none running there now, is
   // no other program's: it goes, so the workbook opens for editing (calc_lock_files.h).
   if (!hidden) calc::RemoveStaleLock(path, options_.profileFolder, office.profile);
+  // A lock that is no lock file (a folder, a pipe, a device, a huge file) is kept from the
+  // office, which could wait on it or read it without end: read-only, as with a damaged lock.
+  const bool lockUnusable = !hidden && calc::LockUnusable(path);
   try {
     // The window the office shows of this workbook already, if any: the one window of it.
     Reference<css::frame::XModel> shown = calc::FindDocument(office.desktop, FileUrl(path));
@@ -418,10 +421,11 @@ OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) 
     Reference<css::frame::XComponentLoader> loader(office.desktop, UNO_QUERY_THROW);
     const rtl::Reference<calc::AnsweringHandler> answers =
         new calc::AnsweringHandler(office.remote);
-    const auto props = Props(
-        {Property("Hidden", css::uno::Any(hidden)), Property("ReadOnly", css::uno::Any(hidden)),
-         Property("InteractionHandler",
-                  css::uno::Any(Reference<css::task::XInteractionHandler>(answers.get())))});
+    const auto props =
+        Props({Property("Hidden", css::uno::Any(hidden)),
+               Property("ReadOnly", css::uno::Any(hidden || lockUnusable)),
+               Property("InteractionHandler",
+                        css::uno::Any(Reference<css::task::XInteractionHandler>(answers.get())))});
     // A hidden read works on a copy of the file as stored: a workbook the user has open in
     // the visible application is neither locked, nor its unsaved edits read, nor closed.
     std::string source = path;
@@ -450,7 +454,7 @@ OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) 
     if (!first.is()) throw css::uno::RuntimeException();
     if (!hidden) {
       office.showing(path);
-      result.note = answers->note();
+      result.note = lockUnusable ? UnusableLockNote() : answers->note();
       result.readOnly = calc::IsReadOnly(Reference<css::frame::XModel>(document, UNO_QUERY));
     }
     result.workbook = std::make_unique<CalcWorkbook>(
