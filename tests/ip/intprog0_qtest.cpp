@@ -419,29 +419,12 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
         screen == ui::kEntryScreen ? ui::kNewColourButton : ui::kGridColourButton;
     // The equality grids' N0 passes its own check, which their colouring makes first.
     if (screen != ui::kEntryScreen) Type(e->box(ui::kGridN0Box), QStringLiteral("2"));
-    const auto backs = [e] {
-      QList<QColor> colours;
-      for (const auto& [k, box] : e->boxes().items()) colours << Back(box);
-      return colours;
-    };
-    const QList<QColor> before = backs();
-    Type(named(e, variablesBox), variables);
-    Type(named(e, constraintsBox), constraints);
-    Click(e, colour);
-    QCOMPARE(named(e, variablesBox)->text(), variables);
-    QCOMPARE(named(e, constraintsBox)->text(), constraints);
+    limitcheck::ExpectColouringRefused(
+        e, colour, solveButton, program_->resultsScreen(solveScreen),
+        {{named(e, variablesBox), variables}, {named(e, constraintsBox), constraints}},
+        named(e, namesVariables ? variablesBox : constraintsBox), message);
+    if (QTest::currentTestFailed()) return;
     QLabel* said = e->limitMessage();
-    QVERIFY(said && said->isVisible());
-    QCOMPARE(said->text(), message);
-    QLineEdit* box = named(e, namesVariables ? variablesBox : constraintsBox);
-    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(box));
-    const QStringList problems = limitcheck::RefusalNoteProblems(e, box);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-    QVERIFY(backs() == before);
-    // The screen's solve button refuses the same count in the same words.
-    QCOMPARE(solve(e, solveButton, solveScreen), QStringLiteral("<not shown>"));
-    QVERIFY(said->isVisible());
-    QCOMPARE(said->text(), message);
     // Mended, the note goes with the edit and the counts colour their grid.
     Type(named(e, variablesBox), QStringLiteral("3"));
     Type(named(e, constraintsBox), QStringLiteral("2"));

@@ -350,29 +350,12 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QFETCH(QString, message);
     shell::EntryScreen* e = openEntry({1});
     QVERIFY(e);
-    const auto backs = [e] {
-      QList<QColor> colours;
-      for (int k = 1; k <= lp::kBoxes; ++k) colours << e->box(k)->palette().color(QPalette::Base);
-      return colours;
-    };
-    const QList<QColor> before = backs();
-    Type(header(e, ui::kVariablesBox), variables);
-    Type(header(e, ui::kConstraintsBox), constraints);
-    Click(e, ui::kColourButton);
-    QCOMPARE(header(e, ui::kVariablesBox)->text(), variables);
-    QCOMPARE(header(e, ui::kConstraintsBox)->text(), constraints);
+    limitcheck::ExpectColouringRefused(
+        e, ui::kColourButton, ui::kBigMSolveButton, program_->resultsScreen(ui::kBigMScreen),
+        {{header(e, ui::kVariablesBox), variables}, {header(e, ui::kConstraintsBox), constraints}},
+        header(e, named), message);
+    if (QTest::currentTestFailed()) return;
     QLabel* said = e->limitMessage();
-    QVERIFY(said && said->isVisible());
-    QCOMPARE(said->text(), message);
-    QLineEdit* box = header(e, named);
-    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(box));
-    const QStringList problems = limitcheck::RefusalNoteProblems(e, box);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-    QVERIFY(backs() == before);
-    // A solve button refuses the same count in the same words.
-    QCOMPARE(solve(e, ui::kBigMSolveButton, ui::kBigMScreen), QStringLiteral("<not shown>"));
-    QVERIFY(said->isVisible());
-    QCOMPARE(said->text(), message);
     // Mended, the note goes with the edit and the counts colour their grid.
     Type(header(e, ui::kVariablesBox), QStringLiteral("3"));
     Type(header(e, ui::kConstraintsBox), QStringLiteral("2"));
