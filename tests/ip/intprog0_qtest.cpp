@@ -436,6 +436,25 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(Back(e->box(4)) != platform::ColorFromBgr(firstBoxBgr));
   }
 
+  // N stored as 0 loads as it is, with nothing coloured and nothing said, for the student to
+  // mend: "文本框标色" then refuses it as the solve buttons do.
+  void noVariablesStoredLeavesTheGridUncoloured() {
+    std::vector<std::pair<int, core::Record>> records = GridExample();
+    records.front().second[0] = "0";
+    storeFile(QStringLiteral("Zghs5.dat"), records);
+    shell::EntryScreen* e = open(ui::kGridProgramButton, ui::kGridEntryScreen, {});
+    QVERIFY(e);
+    QCOMPARE(e->box(ui::kGridVariablesBox)->text(), QStringLiteral("0"));
+    const QColor plain = Back(e->box(400));
+    for (int k = 1; k <= 400; ++k)
+      QVERIFY2(Back(e->box(k)) == plain, qPrintable(QString::number(k)));
+    QVERIFY(!e->limitMessage() || !e->limitMessage()->isVisible());
+    Click(e, ui::kGridColourButton);
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("变量个数必须是 1 到 19 的整数（输入的是“0”）"));
+  }
+
   // Every declared limit of each solve button of each road, walked on a stored example.
   void everyDeclaredLimitGivesOneVerdict_data() {
     QTest::addColumn<QString>("opener");

@@ -367,6 +367,34 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(e->box(65)->palette().color(QPalette::Base), QColor(0xFF, 0xE0, 0xC0));
   }
 
+  // Counts stored beyond the solve's limits load as they are, uncoloured and unremarked, for
+  // the student to mend: "文本框标色" then says why it refuses them.
+  void countsLoadedBeyondTheLimitsStayUncoloured_data() {
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no variables") << QStringLiteral("0")
+                                  << QStringLiteral("变量个数必须是 1 到 28 的整数（输入的是“0”）");
+    QTest::newRow("variables beyond")
+        << QStringLiteral("29") << QStringLiteral("变量个数必须是 1 到 28 的整数（输入的是“29”）");
+  }
+  void countsLoadedBeyondTheLimitsStayUncoloured() {
+    QFETCH(QString, variables);
+    QFETCH(QString, message);
+    std::vector<std::pair<int, core::Record>> records = WorkedExample();
+    records.front().second[0] = variables.toStdString();
+    storeFile(QStringLiteral("gh5.dat"), records);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    QCOMPARE(header(e, ui::kVariablesBox)->text(), variables);
+    const QColor plain = e->box(lp::kBoxes)->palette().color(QPalette::Base);
+    for (int k = 1; k <= lp::kBoxes; ++k)
+      QVERIFY2(e->box(k)->palette().color(QPalette::Base) == plain, qPrintable(QString::number(k)));
+    QVERIFY(!e->limitMessage() || !e->limitMessage()->isVisible());
+    Click(e, ui::kColourButton);
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    QCOMPARE(e->limitMessage()->text(), message);
+  }
+
   // The title takes only what record 1 has room for; a longer one is said in words and
   // nothing is saved.
   void titleTooLongForRecordOneIsSaidInWords() {
