@@ -78,6 +78,14 @@ const std::vector<core::BoxLimit>& EqualityGridLimits(EqualityGridScreen screen)
   return screen == EqualityGridScreen::kBranching ? branching : cuts;
 }
 
+const std::vector<core::BoxLimit>& EqualityGridCountLimits() {
+  static const std::vector<core::BoxLimit> counts = [] {
+    const std::vector<core::BoxLimit>& rows = EqualityGridLimits(EqualityGridScreen::kBranching);
+    return std::vector<core::BoxLimit>{rows[kNRow], rows[kMRow]};
+  }();
+  return counts;
+}
+
 std::vector<std::string> EqualityGridCells(const EqualityGridInput& input) {
   return core::BoxCells(input.boxes, {{kGridN0BoxIndex, input.n0Text},
                                       {kGridVariablesBoxIndex, input.nText},

@@ -31,6 +31,10 @@ std::vector<std::pair<int, core::Record>> EqualityGridRecords(const EqualityGrid
 // blank row item is filled with "0", as the equality form's slack columns are mostly 0).
 const std::vector<core::BoxLimit>& EqualityGridLimits(EqualityGridScreen screen);
 
+// The rows of EqualityGridLimits that N and M alone hold, one pair for both screens (their
+// tables differ in N0 only): what the grids' colouring checks.
+const std::vector<core::BoxLimit>& EqualityGridCountLimits();
+
 // Every box the limits name, indexed by box number: the grid, then N0, N and M.
 std::vector<std::string> EqualityGridCells(const EqualityGridInput& input);
 

@@ -208,12 +208,6 @@ int FirstFailingRow(const LinprogModel& model, const std::vector<double>& lhs) {
 
 bool IsMaximise(const std::string& sense) { return ParseNumber(sense) < 0; }
 
-std::optional<int> ReadCount(const std::string& text) {
-  const std::optional<double> value = core::BoxNumber(text, core::BlankBox::kZero);
-  if (!value) return std::nullopt;
-  return core::WholeNumber(*value, core::WholeWidth::k16);
-}
-
 bool IsValidRelation(const std::string& text) { return text == "<" || text == "=" || text == ">"; }
 
 const std::vector<core::BoxLimit>& LinprogLimits() {
@@ -240,6 +234,13 @@ const std::vector<core::BoxLimit>& LinprogLimits() {
   };
   // clang-format on
   return rows;
+}
+
+const std::vector<core::BoxLimit>& LinprogCountLimits() {
+  // n and m are the table's first two rows.
+  static const std::vector<core::BoxLimit> counts(LinprogLimits().begin(),
+                                                  LinprogLimits().begin() + 2);
+  return counts;
 }
 
 const std::vector<core::BoxLimit>& StoredSenseLimits() {

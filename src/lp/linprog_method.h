@@ -28,15 +28,14 @@ inline constexpr float kEnterTolerance = 0.0001f;
 inline constexpr double kEqualTolerance = 0.001;
 inline constexpr double kInequalityTolerance = 0.0001;
 
-// n (sy1) or m (sy2) as the grid's colouring reads it: WholeNumber of the box's number;
-// empty when the text is not one number (a blank reads 0).
-std::optional<int> ReadCount(const std::string& text);
-
 // The boxes' declared limits, one table for every solve button: n (1..28) and m (1..22) as
 // whole numbers, the big-M flag, then the objective's n costs, the constraints' coefficients
 // and their right-hand sides; a blank number box reads 0. The relations are the report's own
 // check (a row whose relation is wrong is named there).
 const std::vector<core::BoxLimit>& LinprogLimits();
+
+// The rows of LinprogLimits that n and m alone hold: what the grid's colouring checks.
+const std::vector<core::BoxLimit>& LinprogCountLimits();
 
 // The sense as record 1 stores it: the entry screen writes "-1" (求极大 ticked) or "1"; a
 // blank reads as minimise. Checked on the stored file only: on the entry screen it is a tick.

@@ -28,15 +28,16 @@
 // Variations: a typed file number (MainScreenSpec::typedNumber; only a whole number 1 to
 // 99 is accepted, through core::TypedFileNumber), extra main-screen buttons (more kChoose
 // or kChange buttons), several solve buttons (one kSolve each), a colouring button
-// (kCustom + EntryScreen::setBoxBackBgr), a scrolled grid (EntryScreenSpec::panel with
-// onPanel boxes and labels), header layout (EntryScreenSpec::header: which control holds
-// each record-1 field; beforeSave/afterLoad for fields such as a sense tick box).
-// The program-wide DataMode and FileSlot are ShellProgram::choice(); the open slot file is
+// (kCustom + EntryScreen::setBoxBackBgr, its counts read by CheckCounts), a scrolled grid
+// (EntryScreenSpec::panel with onPanel boxes and labels), header layout (EntryScreenSpec::header:
+// which control holds each record-1 field; beforeSave/afterLoad for fields such as a sense tick
+// box). The program-wide DataMode and FileSlot are ShellProgram::choice(); the open slot file is
 // ShellProgram::slotFile(). Tests inject a folder, a MessageService, a PrinterService and
 // an exit handler (platform/program.h).
 #pragma once
 
 #include "shell/control_names.h"
+#include "shell/count_colouring.h"
 #include "shell/data_choice.h"
 #include "shell/entry_screen.h"
 #include "shell/main_screen.h"

@@ -338,15 +338,121 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
              QStringLiteral("原始变量个数含有全角字符，请用半角数字输入（输入的是“２”）"));
   }
 
-  // A count typed in full-width characters is refused by the colouring saying why.
-  void colourRefusesAFullWidthCountSayingWhy() {
-    storeFile(QStringLiteral("Zghs5.dat"), GridExample());
+  // "文本框标色" on each grid refuses a count as that screen's solve buttons do, by their limit
+  // table: in their words beside the count it names (a count in full-width characters, "１",
+  // said as such), framed in red with the cursor in it; both counts keep what was typed and no
+  // box of the grid is coloured. Mended, the counts colour the grid. Form8 is LINPROG0's grid.
+  void colourRefusesACountAsTheSolveButtonsDo_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("solveButton");
+    QTest::addColumn<QString>("solveScreen");
+    QTest::addColumn<QString>("variablesBox");
+    QTest::addColumn<QString>("constraintsBox");
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<QString>("constraints");
+    QTest::addColumn<bool>("namesVariables");  // the count the refusal names
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<uint>("firstBoxBgr");  // box 1 once the mended counts colour the grid
+    const QString n = QStringLiteral("Text2_417");
+    const QString m = QStringLiteral("Text2_418");
+    const auto form3 = [&](const char* name) -> QTestData& {
+      return QTest::newRow(name) << ui::kGridProgramButton << ui::kGridEntryScreen
+                                 << ui::kCuttingPlaneButton << ui::kCuttingPlaneScreen << n << m;
+    };
+    const auto form6 = [&](const char* name) -> QTestData& {
+      return QTest::newRow(name) << ui::kSmallButton << ui::kSecondGridEntryScreen
+                                 << ui::kEliminationButton << ui::kBranchingScreen << n << m;
+    };
+    const auto form8 = [&](const char* name) -> QTestData& {
+      return QTest::newRow(name) << ui::kSolveProgramButton << ui::kEntryScreen
+                                 << ui::kAlgorithm1Button << ui::kGomoryScreen
+                                 << lpui::kVariablesBox << lpui::kConstraintsBox;
+    };
+    form3("Form3 no variables") << QStringLiteral("0") << QStringLiteral("2") << true
+                                << QStringLiteral("变量个数必须是 1 到 19 的整数（输入的是“0”）")
+                                << 0x80FFFFu;
+    form3("Form3 constraints beyond")
+        << QStringLiteral("3") << QStringLiteral("20") << false
+        << QStringLiteral("约束条件个数必须是 1 到 19 的整数（输入的是“20”）") << 0x80FFFFu;
+    form3("Form3 variables in letters")
+        << QStringLiteral("x") << QStringLiteral("2") << true
+        << QStringLiteral("变量个数必须是 1 到 19 的整数（输入的是“x”）") << 0x80FFFFu;
+    form3("Form3 constraints full-width")
+        << QStringLiteral("3") << QStringLiteral("１") << false
+        << QStringLiteral("约束条件个数含有全角字符，请用半角数字输入（输入的是“１”）")
+        << 0x80FFFFu;
+    form3("Form3 variables blank") << QString() << QStringLiteral("2") << true
+                                   << QStringLiteral("变量个数未填写") << 0x80FFFFu;
+    form6("Form6 variables beyond")
+        << QStringLiteral("20") << QStringLiteral("2") << true
+        << QStringLiteral("变量个数必须是 1 到 19 的整数（输入的是“20”）") << 0x80FFFFu;
+    form6("Form6 no constraints") << QStringLiteral("3") << QStringLiteral("0") << false
+                                  << QStringLiteral(
+                                         "约束条件个数必须是 1 到 19 的整数（输入的是“0”）")
+                                  << 0x80FFFFu;
+    form6("Form6 variables full-width")
+        << QStringLiteral("３") << QStringLiteral("2") << true
+        << QStringLiteral("变量个数含有全角字符，请用半角数字输入（输入的是“３”）") << 0x80FFFFu;
+    form8("Form8 no variables") << QStringLiteral("0") << QStringLiteral("2") << true
+                                << QStringLiteral("变量个数必须是 1 到 28 的整数（输入的是“0”）")
+                                << 0xC0E0FFu;
+    form8("Form8 constraints beyond")
+        << QStringLiteral("3") << QStringLiteral("23") << false
+        << QStringLiteral("约束条件个数必须是 1 到 22 的整数（输入的是“23”）") << 0xC0E0FFu;
+  }
+  void colourRefusesACountAsTheSolveButtonsDo() {
+    QFETCH(QString, opener);
+    QFETCH(QString, screen);
+    QFETCH(QString, solveButton);
+    QFETCH(QString, solveScreen);
+    QFETCH(QString, variablesBox);
+    QFETCH(QString, constraintsBox);
+    QFETCH(QString, variables);
+    QFETCH(QString, constraints);
+    QFETCH(bool, namesVariables);
+    QFETCH(QString, message);
+    QFETCH(uint, firstBoxBgr);
+    shell::EntryScreen* e = open(opener, screen, {1});
+    QVERIFY(e);
+    const QString colour =
+        screen == ui::kEntryScreen ? ui::kNewColourButton : ui::kGridColourButton;
+    // The equality grids' N0 passes its own check, which their colouring makes first.
+    if (screen != ui::kEntryScreen) Type(e->box(ui::kGridN0Box), QStringLiteral("2"));
+    limitcheck::ExpectColouringRefused(
+        e, colour, solveButton, program_->resultsScreen(solveScreen),
+        {{named(e, variablesBox), variables}, {named(e, constraintsBox), constraints}},
+        named(e, namesVariables ? variablesBox : constraintsBox), message);
+    if (QTest::currentTestFailed()) return;
+    QLabel* said = e->limitMessage();
+    // Mended, the note goes with the edit and the counts colour their grid.
+    Type(named(e, variablesBox), QStringLiteral("3"));
+    Type(named(e, constraintsBox), QStringLiteral("2"));
+    QVERIFY(!said->isVisible());
+    Click(e, colour);
+    QVERIFY(!said->isVisible());
+    QCOMPARE(Back(e->box(1)), platform::ColorFromBgr(firstBoxBgr));
+    QCOMPARE(Back(e->box(3)), platform::ColorFromBgr(firstBoxBgr));
+    QVERIFY(Back(e->box(4)) != platform::ColorFromBgr(firstBoxBgr));
+  }
+
+  // N stored as 0 loads as it is, with nothing coloured and nothing said, for the student to
+  // mend: "文本框标色" then refuses it as the solve buttons do.
+  void noVariablesStoredLeavesTheGridUncoloured() {
+    std::vector<std::pair<int, core::Record>> records = GridExample();
+    records.front().second[0] = "0";
+    storeFile(QStringLiteral("Zghs5.dat"), records);
     shell::EntryScreen* e = open(ui::kGridProgramButton, ui::kGridEntryScreen, {});
     QVERIFY(e);
-    Type(e->box(ui::kGridRowsBox), QStringLiteral("１"));
+    QCOMPARE(e->box(ui::kGridVariablesBox)->text(), QStringLiteral("0"));
+    const QColor plain = Back(e->box(400));
+    for (int k = 1; k <= 400; ++k)
+      QVERIFY2(Back(e->box(k)) == plain, qPrintable(QString::number(k)));
+    QVERIFY(!e->limitMessage() || !e->limitMessage()->isVisible());
     Click(e, ui::kGridColourButton);
-    QCOMPARE(e->findChild<QLabel*>(ui::kGridMessage)->text(),
-             QStringLiteral("约束条件个数含有全角字符，请用半角数字输入，无法标色。"));
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("变量个数必须是 1 到 19 的整数（输入的是“0”）"));
   }
 
   // Every declared limit of each solve button of each road, walked on a stored example.
@@ -473,11 +579,12 @@ class Intprog0ScreensTest : public QObject, public ProgramScreensTest {
     // N beyond the grid colours nothing and says so.
     Type(e->box(ui::kGridVariablesBox), QStringLiteral("25"));
     Click(e, ui::kGridColourButton);
-    QVERIFY(!e->findChild<QLabel*>(ui::kGridMessage)->text().isEmpty());
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    QVERIFY(e->limitMessage()->text().startsWith(QStringLiteral("变量个数")));
     QVERIFY(Back(e->box(5)) != platform::ColorFromBgr(0x80FFFF));
     // The refusal goes once N is changed.
     Type(e->box(ui::kGridVariablesBox), QStringLiteral("4"));
-    QCOMPARE(e->findChild<QLabel*>(ui::kGridMessage)->text(), QString());
+    QVERIFY(!e->limitMessage()->isVisible());
   }
 
   // ---- Road 3: the small button, Form6, Zs.dat ----------------------------------------

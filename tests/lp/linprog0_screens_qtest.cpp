@@ -214,8 +214,9 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     Type(header(e, ui::kVariablesBox), QStringLiteral("29"));
     Type(header(e, ui::kConstraintsBox), QStringLiteral("2"));
     Click(e, ui::kColourButton);
-    QLabel* message = e->findChild<QLabel*>(ui::kGridMessage);
-    QVERIFY2(message->text().contains(QStringLiteral("变量个数")), qPrintable(message->text()));
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("变量个数必须是 1 到 28 的整数（输入的是“29”）"));
     QVERIFY(e->box(30)->palette().color(QPalette::Base) != QColor(0xFF, 0xE0, 0xC0));
     // A programme beyond the grid is refused by the solve button too, before anything is saved.
     QCOMPARE(solve(e, ui::kBigMSolveButton, ui::kBigMScreen), QStringLiteral("<not shown>"));
@@ -231,7 +232,7 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     Type(header(e, ui::kConstraintsBox), QStringLiteral("2"));
     Type(header(e, ui::kTitleBox), QStringLiteral("例题"));
     Click(e, ui::kColourButton);
-    QCOMPARE(e->findChild<QLabel*>(ui::kGridMessage)->text(), QString());
+    QVERIFY(!e->limitMessage() || !e->limitMessage()->isVisible());
     QCOMPARE(e->box(34)->palette().color(QPalette::Base), QColor(0xFF, 0xE0, 0xC0));
     QCOMPARE(e->box(33)->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xFF));
     QVERIFY(e->box(35)->palette().color(QPalette::Base) != QColor(0xFF, 0xE0, 0xC0));
@@ -255,8 +256,7 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QScrollBar* bar = e->scrollBar();
     const QRect barPlace = bar->geometry();
     for (const QWidget* w : {static_cast<QWidget*>(header(e, ui::kBigMBox)),
-                             static_cast<QWidget*>(e->findChild<QLabel*>(ui::kBigMLabel)),
-                             static_cast<QWidget*>(e->findChild<QLabel*>(ui::kGridMessage))}) {
+                             static_cast<QWidget*>(e->findChild<QLabel*>(ui::kBigMLabel))}) {
       QVERIFY(w->isVisible());
       QVERIFY2(!barPlace.intersects(w->geometry()), qPrintable(w->objectName()));
     }
@@ -292,47 +292,107 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(e->scrollBar()->value(), 0);
   }
 
-  // A refused colouring says why until a count is changed.
+  // A refused colouring stands until the count it names is changed.
   void colourRefusalGoesWhenACountIsChanged() {
     shell::EntryScreen* e = openEntry({1});
     QVERIFY(e);
     Type(header(e, ui::kVariablesBox), QStringLiteral("29"));
     Type(header(e, ui::kConstraintsBox), QStringLiteral("2"));
     Click(e, ui::kColourButton);
-    QLabel* message = e->findChild<QLabel*>(ui::kGridMessage);
-    QVERIFY(!message->text().isEmpty());
+    QLabel* message = e->limitMessage();
+    QVERIFY(message && message->isVisible());
     Type(header(e, ui::kVariablesBox), QStringLiteral("2"));
-    QCOMPARE(message->text(), QString());
+    QVERIFY(!message->isVisible());
     Type(header(e, ui::kConstraintsBox), QStringLiteral("23"));
     Click(e, ui::kColourButton);
-    QVERIFY(message->text().contains(QStringLiteral("约束条件个数")));
+    QVERIFY(message->isVisible());
+    QVERIFY(message->text().startsWith(QStringLiteral("约束条件个数")));
     Type(header(e, ui::kConstraintsBox), QStringLiteral("2"));
-    QCOMPARE(message->text(), QString());
+    QVERIFY(!message->isVisible());
   }
 
-  // A count typed in full-width characters ("２", which the student reads as 2) is refused by
-  // the colouring saying why, not told a range that holds it.
-  void colourRefusesAFullWidthCountSayingWhy_data() {
+  // "文本框标色" refuses a count as the solve buttons do, by their one limit table: in their
+  // words beside the count it names (a count in full-width characters, "２", said as such),
+  // framed in red with the cursor in it; both counts keep what was typed and no box is
+  // coloured. Mended, the counts colour the grid.
+  void colourRefusesACountAsTheSolveButtonsDo_data() {
     QTest::addColumn<QString>("variables");
     QTest::addColumn<QString>("constraints");
+    QTest::addColumn<QString>("named");  // the count box the refusal names
     QTest::addColumn<QString>("message");
-    QTest::newRow("variables") << QStringLiteral("２") << QStringLiteral("2")
-                               << QStringLiteral(
-                                      "变量个数含有全角字符，请用半角数字输入，无法标色。");
-    QTest::newRow("constraints") << QStringLiteral("2") << QStringLiteral("2　")
-                                 << QStringLiteral(
-                                        "约束条件个数含有全角字符，请用半角数字输入，无法标色。");
+    QTest::newRow("no variables") << QStringLiteral("0") << QStringLiteral("2") << ui::kVariablesBox
+                                  << QStringLiteral("变量个数必须是 1 到 28 的整数（输入的是“0”）");
+    QTest::newRow("no constraints")
+        << QStringLiteral("2") << QStringLiteral("0") << ui::kConstraintsBox
+        << QStringLiteral("约束条件个数必须是 1 到 22 的整数（输入的是“0”）");
+    QTest::newRow("variables beyond")
+        << QStringLiteral("29") << QStringLiteral("2") << ui::kVariablesBox
+        << QStringLiteral("变量个数必须是 1 到 28 的整数（输入的是“29”）");
+    QTest::newRow("constraints beyond")
+        << QStringLiteral("2") << QStringLiteral("23") << ui::kConstraintsBox
+        << QStringLiteral("约束条件个数必须是 1 到 22 的整数（输入的是“23”）");
+    QTest::newRow("variables in letters")
+        << QStringLiteral("x") << QStringLiteral("2") << ui::kVariablesBox
+        << QStringLiteral("变量个数必须是 1 到 28 的整数（输入的是“x”）");
+    QTest::newRow("variables full-width")
+        << QStringLiteral("２") << QStringLiteral("2") << ui::kVariablesBox
+        << QStringLiteral("变量个数含有全角字符，请用半角数字输入（输入的是“２”）");
+    QTest::newRow("constraints full-width")
+        << QStringLiteral("2") << QStringLiteral("2　") << ui::kConstraintsBox
+        << QStringLiteral("约束条件个数含有全角字符，请用半角数字输入（输入的是“2　”）");
+    QTest::newRow("variables blank") << QString() << QStringLiteral("2") << ui::kVariablesBox
+                                     << QStringLiteral("变量个数未填写");
   }
-  void colourRefusesAFullWidthCountSayingWhy() {
+  void colourRefusesACountAsTheSolveButtonsDo() {
     QFETCH(QString, variables);
     QFETCH(QString, constraints);
+    QFETCH(QString, named);
     QFETCH(QString, message);
     shell::EntryScreen* e = openEntry({1});
     QVERIFY(e);
-    Type(header(e, ui::kVariablesBox), variables);
-    Type(header(e, ui::kConstraintsBox), constraints);
+    limitcheck::ExpectColouringRefused(
+        e, ui::kColourButton, ui::kBigMSolveButton, program_->resultsScreen(ui::kBigMScreen),
+        {{header(e, ui::kVariablesBox), variables}, {header(e, ui::kConstraintsBox), constraints}},
+        header(e, named), message);
+    if (QTest::currentTestFailed()) return;
+    QLabel* said = e->limitMessage();
+    // Mended, the note goes with the edit and the counts colour their grid.
+    Type(header(e, ui::kVariablesBox), QStringLiteral("3"));
+    Type(header(e, ui::kConstraintsBox), QStringLiteral("2"));
+    QVERIFY(!said->isVisible());
     Click(e, ui::kColourButton);
-    QCOMPARE(e->findChild<QLabel*>(ui::kGridMessage)->text(), message);
+    QVERIFY(!said->isVisible());
+    QCOMPARE(e->box(63)->palette().color(QPalette::Base), QColor(0xFF, 0xE0, 0xC0));
+    QCOMPARE(e->box(64)->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xFF));
+    QCOMPARE(e->box(65)->palette().color(QPalette::Base), QColor(0xFF, 0xE0, 0xC0));
+  }
+
+  // Counts stored beyond the solve's limits load as they are, uncoloured and unremarked, for
+  // the student to mend: "文本框标色" then says why it refuses them.
+  void countsLoadedBeyondTheLimitsStayUncoloured_data() {
+    QTest::addColumn<QString>("variables");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no variables") << QStringLiteral("0")
+                                  << QStringLiteral("变量个数必须是 1 到 28 的整数（输入的是“0”）");
+    QTest::newRow("variables beyond")
+        << QStringLiteral("29") << QStringLiteral("变量个数必须是 1 到 28 的整数（输入的是“29”）");
+  }
+  void countsLoadedBeyondTheLimitsStayUncoloured() {
+    QFETCH(QString, variables);
+    QFETCH(QString, message);
+    std::vector<std::pair<int, core::Record>> records = WorkedExample();
+    records.front().second[0] = variables.toStdString();
+    storeFile(QStringLiteral("gh5.dat"), records);
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    QCOMPARE(header(e, ui::kVariablesBox)->text(), variables);
+    const QColor plain = e->box(lp::kBoxes)->palette().color(QPalette::Base);
+    for (int k = 1; k <= lp::kBoxes; ++k)
+      QVERIFY2(e->box(k)->palette().color(QPalette::Base) == plain, qPrintable(QString::number(k)));
+    QVERIFY(!e->limitMessage() || !e->limitMessage()->isVisible());
+    Click(e, ui::kColourButton);
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    QCOMPARE(e->limitMessage()->text(), message);
   }
 
   // The title takes only what record 1 has room for; a longer one is said in words and

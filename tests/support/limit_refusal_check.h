@@ -93,6 +93,44 @@ inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& 
   ExpectRefusedBesideItsBox(entry, solveButton, results, slotPath, entry->box(box), typed, message);
 }
 
+// The background of every box of `entry`'s array, in index order.
+inline QList<QColor> BoxColours(shell::EntryScreen* entry) {
+  QList<QColor> colours;
+  for (const auto& [k, box] : entry->boxes().items())
+    colours << box->palette().color(QPalette::Base);
+  return colours;
+}
+
+// Types each count's text into its box and presses the colouring button ("文本框标色"), which
+// must refuse them as the solve buttons do: `message` beside `named` (RefusalNoteProblems:
+// framed, clear of every control), the cursor in it, every count keeping what was typed, no
+// box changing its colour; `solveButton` then refuses in the same words and `results` does
+// not show.
+inline void ExpectColouringRefused(shell::EntryScreen* entry, const QString& colourButton,
+                                   const QString& solveButton, QWidget* results,
+                                   const std::vector<std::pair<QLineEdit*, QString>>& counts,
+                                   QLineEdit* named, const QString& message) {
+  QVERIFY(entry && named);
+  const QList<QColor> before = BoxColours(entry);
+  for (const auto& [box, text] : counts) shelltest::Type(box, text);
+  shelltest::Click(entry, colourButton);
+  for (const auto& [box, text] : counts) QCOMPARE(box->text(), text);
+  QLabel* said = entry->limitMessage();
+  QVERIFY(said && said->isVisible());
+  QCOMPARE(said->text(), message);
+  QCOMPARE(entry->focusWidget(), static_cast<QWidget*>(named));
+  const QStringList problems = RefusalNoteProblems(entry, named);
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  QVERIFY(BoxColours(entry) == before);
+  // The solve button refuses the same count in the same words.
+  shelltest::Click(entry, solveButton);
+  QVERIFY(entry->isVisible());
+  QVERIFY(!results || !results->isVisible());
+  QVERIFY(said->isVisible());
+  QCOMPARE(said->text(), message);
+  for (const auto& [box, text] : counts) QCOMPARE(box->text(), text);
+}
+
 // The red lines of every page of `pages` computed on the slot file at `slotPath`, in order;
 // one line naming the reason when the file cannot be opened.
 inline std::vector<std::string> RedLinesOfPages(const std::vector<core::ResultsPage>& pages,

@@ -250,26 +250,12 @@ class Transport0ScreensTest : public QObject, public ProgramScreensTest {
     QFETCH(QString, message);
     shell::EntryScreen* e = openEntry({1});
     QVERIFY(e);
-    Type(header(e, ui::kRowsBox), rows);
-    Type(header(e, ui::kColumnsBox), columns);
-    Click(e, ui::kColourButton);
-    QCOMPARE(header(e, ui::kRowsBox)->text(), rows);
-    QCOMPARE(header(e, ui::kColumnsBox)->text(), columns);
+    limitcheck::ExpectColouringRefused(
+        e, ui::kColourButton, ui::kTransportButton, program_->resultsScreen(ui::kResultsScreen),
+        {{header(e, ui::kRowsBox), rows}, {header(e, ui::kColumnsBox), columns}}, header(e, named),
+        message);
+    if (QTest::currentTestFailed()) return;
     QLabel* said = e->limitMessage();
-    QVERIFY(said && said->isVisible());
-    QCOMPARE(said->text(), message);
-    QLineEdit* box = header(e, named);
-    QCOMPARE(e->focusWidget(), static_cast<QWidget*>(box));
-    const QStringList problems = limitcheck::RefusalNoteProblems(e, box);
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-    for (int k = 1; k <= transport::kBoxes; ++k)
-      QVERIFY2(!coloured(e, k), qPrintable(QString::number(k)));
-    // A solve button refuses the same counts in the same words.
-    QCOMPARE(solve(e, ui::kTransportButton), QStringLiteral("<not shown>"));
-    QCOMPARE(header(e, ui::kRowsBox)->text(), rows);
-    QCOMPARE(header(e, ui::kColumnsBox)->text(), columns);
-    QVERIFY(e->limitMessage()->isVisible());
-    QCOMPARE(e->limitMessage()->text(), message);
     // Mended, the note goes with the edit and the counts colour their table.
     Type(header(e, ui::kRowsBox), QStringLiteral("3"));
     Type(header(e, ui::kColumnsBox), QStringLiteral("4"));

@@ -1,15 +1,13 @@
 // Form3 and Form6: the equality grid for a problem in standard form (maximisation, equality
 // rows), on the Zghs file and on Zs.dat.
-#include <QLabel>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "core/full_width.h"
 #include "core/number_text.h"
 #include "ip/equality_grid_input.h"
 #include "ip/intprog0/intprog0_screens.h"
 #include "ip/intprog0/screen_parts.h"
-#include "platform/colors.h"
 
 namespace ip::intprog0_ui {
 namespace {
@@ -39,43 +37,25 @@ shell::BoxSpec Box(int index, double left, double top, double width, const QStri
   return b;
 }
 
-std::optional<int> Count(shell::EntryScreen& entry, int box) {
-  return core::WholeNumber(core::ParseNumber(entry.boxText(box)), core::WholeWidth::k16);
+// Boxes 1..N and each row's coefficients &H80FFFF, its right-hand side &HC0E0FF: `counts` are
+// N and M as EqualityGridCountLimits() reads them. Colours are set, never taken back.
+void ColourCells(shell::EntryScreen& entry, const std::vector<int>& counts) {
+  const int n = counts[0];
+  const int m = counts[1];
+  for (int c = 1; c <= n; ++c) entry.setBoxBackBgr(c, kGridValueBgr);
+  for (int r = 1; r <= m; ++r) {
+    for (int c = 1; c <= n; ++c) entry.setBoxBackBgr(kGridColumns * r + c, kGridValueBgr);
+    entry.setBoxBackBgr(kGridColumns * r + n + 1, kGridRhsBgr);
+  }
 }
 
-void SetMessage(shell::EntryScreen& entry, const QString& text) {
-  if (auto* label = entry.findChild<QLabel*>(kGridMessage)) label->setText(text);
-}
-
-// Boxes 1..N and each row's coefficients and right-hand side; N and M as the entry screen
-// reads them.
-void ColourCells(shell::EntryScreen& entry) {
-  // A count typed in full-width characters ("１２") reads no number: say why.
-  for (const auto& [box, name] :
-       {std::pair{kGridVariablesBox, "变量个数"}, std::pair{kGridRowsBox, "约束条件个数"}}) {
-    if (core::HoldsFullWidth(entry.boxText(box))) {
-      SetMessage(entry, QString::fromUtf8(name) + QString::fromUtf8(core::kFullWidthSaid) +
-                            QStringLiteral("，无法标色。"));
-      return;
-    }
-  }
-  const std::optional<int> n = Count(entry, kGridVariablesBox);
-  const std::optional<int> m = Count(entry, kGridRowsBox);
-  // Beyond these the right-hand side of a row would stand in the next row, or past box 400.
-  if (!n || *n < 0 || *n > kLastGridRow) {
-    SetMessage(entry, QStringLiteral("变量个数必须是 0 到 19 的整数，无法标色。"));
-    return;
-  }
-  if (!m || *m < 0 || *m > kLastGridRow) {
-    SetMessage(entry, QStringLiteral("约束条件个数必须是 0 到 19 的整数，无法标色。"));
-    return;
-  }
-  SetMessage(entry, QString());
-  for (int c = 1; c <= *n; ++c) entry.setBoxBackBgr(c, kGridValueBgr);
-  for (int r = 1; r <= *m; ++r) {
-    for (int c = 1; c <= *n; ++c) entry.setBoxBackBgr(kGridColumns * r + c, kGridValueBgr);
-    entry.setBoxBackBgr(kGridColumns * r + *n + 1, kGridRhsBgr);
-  }
+// N0 reading below 1 becomes "???" on red; one typed in full-width characters ("２", which
+// reads 0) keeps its text on red, for the solve's check to say why it is refused.
+void MarkN0BelowOne(shell::EntryScreen& entry) {
+  const std::string n0 = entry.boxText(kGridN0Box);
+  if (core::ParseNumber(n0) >= 1) return;
+  if (!core::HoldsFullWidth(n0)) entry.setBoxText(kGridN0Box, QStringLiteral("???"));
+  entry.setBoxBackBgr(kGridN0Box, kRedBgr);
 }
 
 struct GridScreenTexts {
@@ -118,8 +98,6 @@ shell::EntryScreenSpec GridSpec(const GridScreenTexts& texts) {
             QStringLiteral(
                 "提示：每个约束方程填写一行（Aj1, Aj2, ..., Ajn, Bj )，只适用于等式约束。"),
             600, 3100, 14000, 240, plain),
-      Label(kGridMessage, QString(), 8400, kSecondHeaderTop + 30, 6600, 300,
-            {"宋体", 10.5, true, platform::kReadableRedBgr}),
   };
   spec.labels.insert(spec.labels.end(), common.begin(), common.end());
   for (int r = 1; r <= kLastGridRow; ++r) {
@@ -160,14 +138,11 @@ shell::EntryScreenSpec GridSpec(const GridScreenTexts& texts) {
                  shell::HeaderField{QStringLiteral("Text2_414")},
                  shell::HeaderField{QStringLiteral("Text2_416"), false}};
   spec.lastRecord = 81;
+  // Counts loaded beyond the grid leave it uncoloured, for the buttons to say why.
   spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) {
-    ColourEqualityGrid(entry);
-  };
-  // A refusal to colour stays only until a count is changed.
-  spec.build = [](shell::ShellScreen& screen) {
-    auto& entry = static_cast<shell::EntryScreen&>(screen);
-    shell::ClearMessageOnEdit(entry.findChild<QLabel*>(kGridMessage),
-                              {entry.box(kGridVariablesBox), entry.box(kGridRowsBox)});
+    MarkN0BelowOne(entry);
+    if (const auto counts = shell::HeldCounts(entry, EqualityGridCountLimits()))
+      ColourCells(entry, *counts);
   };
   return spec;
 }
@@ -176,8 +151,7 @@ ButtonSpec ColourButton() {
   return shell::CustomButton(
       kGridColourButton, QStringLiteral("文本框标色"),
       [](shell::ShellScreen& screen) {
-        ColourEqualityGrid(static_cast<shell::EntryScreen&>(screen));
-        return true;
+        return ColourEqualityGrid(static_cast<shell::EntryScreen&>(screen));
       },
       8400, 780, 1920, 450);
 }
@@ -190,20 +164,13 @@ ButtonSpec Branching(const QString& name, const QString& caption, double left, d
   return b;
 }
 
-// N0 reading below 1 becomes "???" on red; one typed in full-width characters ("２", which
-// reads 0) keeps its text on red, for the solve's check to say why it is refused.
-void MarkN0BelowOne(shell::EntryScreen& entry) {
-  const std::string n0 = entry.boxText(kGridN0Box);
-  if (core::ParseNumber(n0) >= 1) return;
-  if (!core::HoldsFullWidth(n0)) entry.setBoxText(kGridN0Box, QStringLiteral("???"));
-  entry.setBoxBackBgr(kGridN0Box, kRedBgr);
-}
-
 }  // namespace
 
-void ColourEqualityGrid(shell::EntryScreen& entry) {
+bool ColourEqualityGrid(shell::EntryScreen& entry) {
   MarkN0BelowOne(entry);
-  ColourCells(entry);
+  const auto counts = shell::CheckCounts(entry, EqualityGridCountLimits());
+  if (counts) ColourCells(entry, *counts);
+  return counts.has_value();
 }
 
 shell::EntryScreenSpec GridEntryScreen() {

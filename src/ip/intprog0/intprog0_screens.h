@@ -54,7 +54,6 @@ inline const QString kCuttingPlaneButton = QStringLiteral("Command1");  // "割�
 inline const QString kBranchingButton = QStringLiteral("Command5");     // "序列分支法" (Form3)
 inline const QString kEliminationButton = QStringLiteral("Command3");  // "消元法" / "序列消元法"
 inline const QString kGridColourButton = QStringLiteral("Command4");  // "文本框标色"
-inline const QString kGridMessage = QStringLiteral("LabelGrid");      // red: a refused colouring
 
 // Equality grid boxes.
 inline constexpr int kGridVariablesBox = ip::kGridVariablesBoxIndex;  // N
@@ -91,8 +90,9 @@ void AddIntprog0Screens(shell::ShellProgram& program,
                         std::shared_ptr<platform::ProgramStarter> starter = nullptr);
 
 // "文本框标色" on Form3 and Form6: the N0 check, then boxes 1..N and each row's coefficients
-// &H80FFFF and right-hand side &HC0E0FF. N and M outside 0..19 colour nothing and say so in
-// red on the screen.
-void ColourEqualityGrid(shell::EntryScreen& entry);
+// &H80FFFF and right-hand side &HC0E0FF. False when N or M breaks the solve buttons' limits
+// (EqualityGridCountLimits: 1..19 each), said as they say it, beside the count; nothing is
+// coloured then.
+bool ColourEqualityGrid(shell::EntryScreen& entry);
 
 }  // namespace ip::intprog0_ui

@@ -1,16 +1,13 @@
 #include "lp/lp_screens/linprog_entry_screen.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <memory>
-#include <utility>
+#include <vector>
 
-#include "core/full_width.h"
 #include "core/number_text.h"
 #include "lp/linprog_method.h"
 #include "lp/linprog_types.h"
-#include "platform/colors.h"
 
 namespace lp::linprog0_ui {
 namespace {
@@ -32,18 +29,18 @@ using shell::Label;
 double BoxLeft(int c) { return 360 + kColumnPitch * (c - 1); }
 double BoxTop(int r) { return r == 0 ? 1080 : 2040 + 360.0 * (r - 1); }
 
-QLineEdit* Header(shell::EntryScreen& entry, const QString& name) {
-  return entry.findChild<QLineEdit*>(name);
-}
-
-void SetMessage(shell::EntryScreen& entry, const QString& text) {
-  if (auto* label = entry.findChild<QLabel*>(kGridMessage)) label->setText(text);
-}
-
-// The counts as the colouring reads them: WholeNumber of the parsed text.
-std::optional<int> Count(shell::EntryScreen& entry, const QString& box) {
-  QLineEdit* b = Header(entry, box);
-  return lp::ReadCount(b ? b->text().toStdString() : std::string());
+// Rows 0..m, columns 1..n, and each constraint's relation and right-hand side: `counts` are
+// n and m as LinprogCountLimits() reads them. Colours are set, never taken back.
+void ColourCounted(shell::EntryScreen& entry, const std::vector<int>& counts) {
+  const int n = counts[0];
+  const int m = counts[1];
+  for (int r = 0; r <= m; ++r) {
+    for (int c = 1; c <= n; ++c) entry.setBoxBackBgr(CoefficientBox(r, c), kValueBgr);
+  }
+  for (int r = 1; r <= m; ++r) {
+    entry.setBoxBackBgr(RelationBox(r, n), kRelationBgr);
+    entry.setBoxBackBgr(RhsBox(r, n), kValueBgr);
+  }
 }
 
 }  // namespace
@@ -78,8 +75,6 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state) {
       Label(kBigMLabel, QStringLiteral("大Ｍ标志"), 240, kFlagRowTop + 30, 1080, 300),
       Label(QStringLiteral("Label8"), QStringLiteral("0辅助变量的价值系数取0，正值时取大M。"), 2160,
             kFlagRowTop + 30, 5400, 300),
-      Label(kGridMessage, QString(), 7800, kFlagRowTop + 30, 7200, 300,
-            {"宋体", 10.5, true, platform::kReadableRedBgr}),
       // Check3 has no caption of its own; this word above it says what it asks for.
       Label(kPrintLabel, QStringLiteral("打印"), BoxLeft(kGridColumns) + 600, BoxTop(1) - 330, 600,
             300, {"宋体", 9}, true),
@@ -122,12 +117,11 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state) {
     entry.addCheck(kPrintCheck, QString(), BoxLeft(kGridColumns) + 660, BoxTop(1), 300, 315, panel);
     // Box 0 is part of the array but takes no data: it is not shown.
     if (QLineEdit* unused = entry.box(0)) unused->hide();
-    // A refusal to colour stays only until a count is changed.
-    shell::ClearMessageOnEdit(entry.findChild<QLabel*>(kGridMessage),
-                              {Header(entry, kVariablesBox), Header(entry, kConstraintsBox)});
   };
+  // Counts loaded beyond the grid leave it uncoloured, for the buttons to say why.
   spec.afterLoad = [](shell::EntryScreen& entry, const core::Record& header) {
-    ColourGrid(entry);
+    if (const auto counts = shell::HeldCounts(entry, LinprogCountLimits()))
+      ColourCounted(entry, *counts);
     if (core::ParseNumber(header[4]) < 0) {
       if (auto* check = entry.findChild<QCheckBox*>(kMaximiseCheck)) check->setChecked(true);
     }
@@ -165,36 +159,9 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state) {
 }
 
 bool ColourGrid(shell::EntryScreen& entry) {
-  // A count typed in full-width characters ("１２") reads no number: say why.
-  for (const auto& [box, name] :
-       {std::pair{kVariablesBox, "变量个数"}, std::pair{kConstraintsBox, "约束条件个数"}}) {
-    const QLineEdit* typed = Header(entry, box);
-    if (typed && core::HoldsFullWidth(typed->text().toStdString())) {
-      SetMessage(entry, QString::fromUtf8(name) + QString::fromUtf8(core::kFullWidthSaid) +
-                            QStringLiteral("，无法标色。"));
-      return false;
-    }
-  }
-  const std::optional<int> n = Count(entry, kVariablesBox);
-  const std::optional<int> m = Count(entry, kConstraintsBox);
-  // Beyond these the colouring would name boxes past 690 or in the next grid row.
-  if (!n || *n < 0 || *n > kMaxVariables) {
-    SetMessage(entry, QStringLiteral("变量个数必须是 0 到 28 的整数，无法标色。"));
-    return false;
-  }
-  if (!m || *m < 0 || *m > kMaxConstraints) {
-    SetMessage(entry, QStringLiteral("约束条件个数必须是 0 到 22 的整数，无法标色。"));
-    return false;
-  }
-  SetMessage(entry, QString());
-  for (int r = 0; r <= *m; ++r) {
-    for (int c = 1; c <= *n; ++c) entry.setBoxBackBgr(CoefficientBox(r, c), kValueBgr);
-  }
-  for (int r = 1; r <= *m; ++r) {
-    entry.setBoxBackBgr(RelationBox(r, *n), kRelationBgr);
-    entry.setBoxBackBgr(RhsBox(r, *n), kValueBgr);
-  }
-  return true;
+  const auto counts = shell::CheckCounts(entry, LinprogCountLimits());
+  if (counts) ColourCounted(entry, *counts);
+  return counts.has_value();
 }
 
 shell::EntryScreenSpec LinprogEntryScreenSpec() {

@@ -42,7 +42,6 @@ inline const QString kExitButton = QStringLiteral("Command2");
 inline const QString kColourButton = QStringLiteral("Command3");        // "文本框标色"
 inline const QString kTableauSolveButton = QStringLiteral("Command4");  // "LP程序2"
 inline const QString kDisplaySolveButton = QStringLiteral("Command5");  // "过程显示"
-inline const QString kGridMessage = QStringLiteral("Label9");           // red: a refused colouring
 inline const QString kPrintLabel = QStringLiteral("LabelPrint");        // "打印" beside Check3
 inline const QString kBigMLabel = QStringLiteral("Label7");  // "大Ｍ标志" beside Text5
 
@@ -71,8 +70,8 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state);
 shell::EntryScreenSpec LinprogEntryScreenSpec();
 
 // "文本框标色": colours rows 0..m, columns 1..n and each row's relation and right-hand side.
-// False, with the red message on the screen, when n or m is outside the grid (n 0..28,
-// m 0..22); nothing is coloured then.
+// False when n or m breaks the solve buttons' limits (LinprogCountLimits: n 1..28, m 1..22),
+// said as they say it, beside the count; nothing is coloured then.
 bool ColourGrid(shell::EntryScreen& entry);
 
 }  // namespace lp::linprog0_ui

@@ -305,14 +305,9 @@ shell::ResultsScreenSpec ResultsScreen(std::shared_ptr<ProgramState> state) {
 }  // namespace
 
 bool ColourTable(shell::EntryScreen& entry) {
-  const auto counts = TableSize(HeaderText(entry, kRowsBox), HeaderText(entry, kColumnsBox));
-  if (!counts) {
-    // Said in the solve buttons' words, beside the count it names, which keeps the cursor.
-    entry.checkLimits(TransportCountLimits());
-    return false;
-  }
-  ColourAmounts(entry, counts->first, counts->second);
-  return true;
+  const auto counts = shell::CheckCounts(entry, TransportCountLimits());
+  if (counts) ColourAmounts(entry, (*counts)[0], (*counts)[1]);
+  return counts.has_value();
 }
 
 void AddTransport0Screens(shell::ShellProgram& program) {
