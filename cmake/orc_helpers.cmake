@@ -16,6 +16,7 @@ function(orc_gtest name)
   # Shared test support: #include "support/..."
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE ORC_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  _orc_test_compile(${name} gtest)
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name})
     _orc_gtest_entry(${name} "QT_QPA_PLATFORM=offscreen")
@@ -38,6 +39,35 @@ macro(_orc_gtest_entry entry environment)
   endif()
 endmacro()
 
+# Test sources compile without optimisation: the code under test lives in the libraries, built
+# with the build's own flags, and a test source compiles in about half the time at -O0. The
+# headers nearly every source of a kind of test (gtest, qtest) includes are parsed once for all
+# executables of that kind: orc_test_headers(KIND LIBS... HEADERS...) makes orc_KIND_headers,
+# whose one empty source builds the precompiled HEADERS with that kind's options, and
+# _orc_test_compile(TARGET KIND) has a test executable reuse it. A precompiled header serves
+# only a compilation with the same options and the same macros its headers test (the compiler
+# warns of one it cannot use): hence position-independent code throughout, as the Qt libraries
+# ask of their users; and the Qt Test macros that differ from executable to executable are
+# undefined: the per-folder QT_TESTCASE_BUILDDIR and _SOURCEDIR (for QFINDTESTDATA; the tests
+# read their files from ORC_TEST_DATA_DIR) and QT_NETWORK_LIB (Qt Test's printing of network
+# types, which no test uses; the launcher's tests link Qt Network through Qt Multimedia).
+set(_orc_gtest_options -O0 -fPIC -Winvalid-pch)
+set(_orc_qtest_options -O0 -fPIC -Winvalid-pch -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR
+                       -UQT_NETWORK_LIB)
+
+function(orc_test_headers kind)
+  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
+  add_library(orc_${kind}_headers OBJECT ${CMAKE_SOURCE_DIR}/tests/support/precompiled_headers.cpp)
+  target_link_libraries(orc_${kind}_headers PRIVATE ${ARG_LIBS})
+  target_compile_options(orc_${kind}_headers PRIVATE ${_orc_${kind}_options})
+  target_precompile_headers(orc_${kind}_headers PRIVATE ${ARG_HEADERS})
+endfunction()
+
+function(_orc_test_compile name kind)
+  target_compile_options(${name} PRIVATE ${_orc_${kind}_options})
+  target_precompile_headers(${name} REUSE_FROM orc_${kind}_headers)
+endfunction()
+
 # orc_qtest(NAME SOURCES... LIBS ...): one Qt Test executable for screens, run offscreen.
 # Each source registers its test classes with ORC_QTEST_REGISTER (support/qtest_registry.h);
 # the shared main runs them all, or the one named first on the command line. Each class is
@@ -55,6 +85,7 @@ function(orc_qtest name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE ORC_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
                                              ORC_PROGRAM_DIR="${ORC_PROGRAM_DIR}")
+  _orc_test_compile(${name} qtest)
   foreach(src IN LISTS ARG_SOURCES)
     file(STRINGS ${src} registrations REGEX "^ORC_QTEST_REGISTER\\(")
     foreach(line IN LISTS registrations)

@@ -91,7 +91,9 @@ TEST(BoxLimits, ALabelTakesAnyTextButOneThatSpellsNoNumber) {
     cells[1] = c.typed;
     const std::optional<BoxFault> fault = CheckBoxes(table, cells);
     ASSERT_EQ(fault.has_value(), !c.message.empty());
-    if (fault) EXPECT_EQ(BoxFaultMessage(*fault), c.message);
+    if (fault) {
+      EXPECT_EQ(BoxFaultMessage(*fault), c.message);
+    }
     EXPECT_EQ(BoxValue(table[0], cells), 0);
   }
 }
@@ -317,7 +319,9 @@ void ExpectCountedRow(const std::vector<BoxLimit>& limits, const std::vector<Cou
     cells[8] = c.typed;
     const std::optional<BoxFault> fault = CheckBoxes(limits, cells);
     EXPECT_EQ(fault ? BoxFaultMessage(*fault) : "", c.message);
-    if (fault) EXPECT_EQ(fault->box, c.faultBox);
+    if (fault) {
+      EXPECT_EQ(fault->box, c.faultBox);
+    }
     EXPECT_EQ(RowRange(limits[1], limits, cells).second, c.hi);
   }
 }
@@ -617,8 +621,10 @@ TEST(BoxLimits, FractionsBelowTheDiagonalOfTheMatricesInUse) {
     cells[18] = typed;
     const std::optional<BoxFault> fault = CheckBoxes(table, cells);
     ASSERT_EQ(fault.has_value(), !message.empty()) << typed;
-    if (fault) EXPECT_EQ(BoxFaultMessage(*fault), message);
-    if (fault) EXPECT_EQ(fault->box, 18);
+    if (fault) {
+      EXPECT_EQ(BoxFaultMessage(*fault), message);
+      EXPECT_EQ(fault->box, 18);
+    }
   }
   cells[80] = "0";
   EXPECT_EQ(BoxFaultMessage(*CheckBoxes(table, cells)),

@@ -31,7 +31,9 @@ TEST_P(WrapCellsTest, SplitsIntoLinesThatFit) {
   EXPECT_EQ(lines, c.lines);
   std::string joined;
   for (const std::string& line : lines) {
-    if (c.cells >= 2) EXPECT_LE(CellWidth(line), c.cells) << line;
+    if (c.cells >= 2) {
+      EXPECT_LE(CellWidth(line), c.cells) << line;
+    }
     joined += line;
   }
   EXPECT_EQ(joined, c.text);  // nothing lost, nothing added

@@ -70,7 +70,9 @@ TEST_P(ReadableInk, StandsOutInItsOwnHue) {
   const InkCase& c = GetParam();
   const QColor ink(c.ink), back(c.back);
   const QColor drawn = platform::ReadableInk(ink, back, c.least);
-  if (c.expected.isValid()) EXPECT_EQ(drawn.name(), c.expected.name());
+  if (c.expected.isValid()) {
+    EXPECT_EQ(drawn.name(), c.expected.name());
+  }
   EXPECT_GE(platform::ContrastRatio(drawn, back), c.least) << drawn.name().toStdString();
   // The hue is kept: the same hue, and no channel lighter than it was.
   const auto [hue, saturation] = HueOf(ink);

@@ -300,7 +300,9 @@ TEST(Netplan1, LongPathLinesStayLeftOfTheButtonsOnTwoLines) {
   // A short path keeps the screen's size on one line.
   const core::ResultsOutput shortOne = NetplanCriticalResults(*ShippedExample(kExample));
   for (const PrintedLine& line : PrintedLines(shortOne.screen)) {
-    if (line.text.find("→") != std::string::npos) EXPECT_EQ(line.points, NetplanLayout().points);
+    if (line.text.find("→") != std::string::npos) {
+      EXPECT_EQ(line.points, NetplanLayout().points);
+    }
   }
 }
 
