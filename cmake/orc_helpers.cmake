@@ -63,6 +63,14 @@ function(orc_test_headers kind)
   target_precompile_headers(orc_${kind}_headers PRIVATE ${ARG_HEADERS})
 endfunction()
 
+# orc_optimised_test_sources(SOURCES...): test sources whose own code computes much (a plain
+# reference engine that a method is checked against on its largest admitted case) compile
+# optimised, at -O1, without the precompiled header (made for unoptimised sources). Call it
+# in the folder that makes their executable.
+function(orc_optimised_test_sources)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O1 SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 function(_orc_test_compile name kind)
   target_compile_options(${name} PRIVATE ${_orc_${kind}_options})
   target_precompile_headers(${name} REUSE_FROM orc_${kind}_headers)
