@@ -73,9 +73,11 @@ int StartShowing(QProcess& edition, const Folder& folder, const fs::path& lock) 
   edition.setProcessChannelMode(QProcess::ForwardedChannels);
   StartEdition(edition, folder, QStringLiteral("ASSIGN1"));
   if (!edition.waitForStarted(support::kEventWaitMs)) return 0;
-  // The office's first start on a new profile takes a while longer.
-  QTest::qWaitFor([&] { return fs::exists(lock) || edition.state() == QProcess::NotRunning; },
-                  2 * support::kEventWaitMs);
+  // The office's first start on a new profile takes a while longer; what came of the wait is
+  // read just below.
+  static_cast<void>(
+      QTest::qWaitFor([&] { return fs::exists(lock) || edition.state() == QProcess::NotRunning; },
+                      2 * support::kEventWaitMs));
   return fs::exists(lock) ? calctest::OfficeOf(edition.processId()) : 0;
 }
 
@@ -206,10 +208,10 @@ class UnusableLockEditionTest : public QObject {
     QVERIFY(edition.waitForStarted(support::kEventWaitMs));
     for (const support::BadFile& bad : support::kBadFiles) {
       // A line once the press has opened its workbook; the office's first start on a new
-      // profile takes a while longer.
-      QTest::qWaitFor(
+      // profile takes a while longer. What came of the wait is checked just below.
+      static_cast<void>(QTest::qWaitFor(
           [&] { return edition.canReadLine() || edition.state() == QProcess::NotRunning; },
-          2 * support::kEventWaitMs);
+          2 * support::kEventWaitMs));
       QVERIFY2(edition.canReadLine(), bad.name);
       QCOMPARE(QString::fromUtf8(edition.readLine()).trimmed(),
                QStringLiteral("message: ") + QString::fromStdString(sheet::UnusableLockNote()));

@@ -16,7 +16,9 @@ OpenedWorkbook DescriptionWorkbookApp::open(const std::string& path, Visibility 
         return descriptions_.open(description.string(), visibility);
     }
   }
-  return {nullptr, NoSpreadsheetMessage()};
+  OpenedWorkbook none;
+  none.message = NoSpreadsheetMessage();
+  return none;
 }
 
 std::string DescriptionWorkbookApp::create(const std::string&, const std::vector<CellValue>&) {
