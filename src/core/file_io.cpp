@@ -83,32 +83,48 @@ std::string SizeSaid(off_t bytes) {
   return std::to_string(bytes) + " 字节";
 }
 
+std::string TooLargeSaid(off_t maxBytes) { return "文件过大，超过 " + SizeSaid(maxBytes); }
+
+int OpenRegularFile(const std::filesystem::path& path, int flags, FileRefusal* why, mode_t mode) {
+  const auto refused = [why](FileRefusal refusal, int err) {
+    if (why) *why = refusal;
+    errno = err;
+    return -1;
+  };
+  const auto failed = [&refused](int err) {
+    return refused(
+        err == ENOENT || err == ENOTDIR ? FileRefusal::kMissing : FileRefusal::kUnreadable, err);
+  };
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return refused(FileRefusal::kNotRegular, 0);
+  } else if (errno != ENOENT || !(flags & O_CREAT)) {
+    return failed(errno);
+  }
+  int fd;
+  do {
+    fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return failed(errno);
+  const bool looked = ::fstat(fd, &st) == 0;
+  const int err = errno;
+  if (!looked || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return looked ? refused(FileRefusal::kNotRegular, 0) : failed(err);
+  }
+  if (why) *why = FileRefusal::kNone;
+  return fd;
+}
+
 ReadableFile::ReadableFile(const std::filesystem::path& path, off_t maxBytes)
     : maxBytes_(maxBytes) {
-  // Looked at before it is opened: a device or a pipe is never opened at all.
+  FileRefusal refusal = FileRefusal::kNone;
+  fd_ = OpenRegularFile(path, O_RDONLY, &refusal);
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    refuse(errno == ENOENT || errno == ENOTDIR ? FileRefusal::kMissing : FileRefusal::kUnreadable,
-           errno);
-    return;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    refuse(FileRefusal::kNotRegular, 0);
-    return;
-  }
-  do {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) {
-    refuse(errno == ENOENT || errno == ENOTDIR ? FileRefusal::kMissing : FileRefusal::kUnreadable,
-           errno);
-    return;
-  }
-  // The file opened may not be the one looked at: its name may have changed hands meanwhile.
-  if (::fstat(fd_, &st) != 0) {
+    refuse(refusal, errno);
+  } else if (::fstat(fd_, &st) != 0) {
     refuse(FileRefusal::kUnreadable, errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    refuse(FileRefusal::kNotRegular, 0);
   } else if (st.st_size > maxBytes_) {
     refuse(FileRefusal::kTooLarge, 0);
   } else {
@@ -189,7 +205,7 @@ std::string RefusalSaid(const ReadableFile& file) {
     case FileRefusal::kNotRegular:
       return std::string(kNotARegularFile);
     case FileRefusal::kTooLarge:
-      return "文件过大，超过 " + SizeSaid(file.maxBytes());
+      return TooLargeSaid(file.maxBytes());
     case FileRefusal::kUnreadable:
       return FileErrorSaid(file.error());
   }

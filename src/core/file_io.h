@@ -37,6 +37,15 @@ enum class FileRefusal {
   kUnreadable,  // there, but it cannot be opened or read (permissions, an I/O error)
 };
 
+// Opens `path` with `flags` (O_RDONLY, or O_RDWR; O_CREAT makes a missing file with `mode`)
+// only when it is a regular file, or with O_CREAT not there yet. Anything else is looked at,
+// never opened (opening a device can act on it); the open never waits (O_NONBLOCK: a named pipe
+// with no writer); and the descriptor is checked again, so a name that changed hands meanwhile
+// is no way around the check. The descriptor (close-on-exec), or -1 with `why` set: kMissing or
+// kUnreadable with errno kept, or kNotRegular.
+int OpenRegularFile(const std::filesystem::path& path, int flags, FileRefusal* why,
+                    mode_t mode = 0666);
+
 // A file opened for reading only when it is a regular file of at most `maxBytes`. Nothing else
 // is ever opened (opening a device can act on it), and nothing waits: the file is opened without
 // blocking (a named pipe with no writer) and checked again on the open descriptor, so a name
@@ -78,6 +87,8 @@ std::optional<std::string> ReadSmallFile(const std::filesystem::path& path, off_
 
 // A size as a message says it: "16 KB", "64 MB" (whole units of 1024).
 std::string SizeSaid(off_t bytes);
+// A file refused for its size, as a message says it in brackets: "文件过大，超过 16 MB".
+std::string TooLargeSaid(off_t maxBytes);
 // The reason for a failed file call, in words the user can act on: "没有访问权限".
 std::string FileErrorSaid(int err);
 // Why a file was refused, as a message says it in brackets after the file's name:

@@ -52,35 +52,24 @@ class Fd {
   int fd_;
 };
 
-int OpenRetrying(const std::filesystem::path& path, int flags) {
-  int fd;
-  do {
-    fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-  } while (fd < 0 && errno == EINTR);
-  return fd;
-}
-
 off_t RecordOffset(int n) {
   return static_cast<off_t>((static_cast<int64_t>(n) - 1) * kRecordSize);
 }
 
-// A regular file no larger than a slot file can be: anything else is refused before a byte is
-// read or written.
-std::optional<std::string> SlotFileFault(int fd, const std::filesystem::path& path) {
+// A slot file opened for writing that is larger than a slot file can be: refused before a byte
+// of it is copied (a save copies the whole file).
+std::optional<std::string> TooLargeFault(int fd, const std::filesystem::path& path) {
   struct stat st {};
   if (::fstat(fd, &st) != 0) return OpenFailure(path, errno);
-  if (!S_ISREG(st.st_mode)) return OpenFailure(path, kNotARegularFile);
-  if (st.st_size > kMaxSlotFileBytes) {
-    return OpenFailure(path, "文件过大，超过 " + SizeSaid(kMaxSlotFileBytes));
-  }
+  if (st.st_size > kMaxSlotFileBytes) return OpenFailure(path, TooLargeSaid(kMaxSlotFileBytes));
   return std::nullopt;
 }
 
-// Why a slot file opened for reading was refused.
+// Why a slot file opened for reading was refused; a missing one is said by the errno (a slot
+// never saved is created, so what is missing is its folder: "文件夹不存在").
 std::string ReadRefused(const std::filesystem::path& path, const ReadableFile& file) {
-  const bool failed =
-      file.refusal() == FileRefusal::kMissing || file.refusal() == FileRefusal::kUnreadable;
-  return failed ? OpenFailure(path, file.error()) : OpenFailure(path, RefusalSaid(file));
+  return OpenFailure(path, file.refusal() == FileRefusal::kMissing ? FileErrorSaid(file.error())
+                                                                   : RefusalSaid(file));
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -250,9 +239,14 @@ std::optional<SlotFile> SlotFile::Open(const std::filesystem::path& path, SlotEr
   ReadableFile file(path, kMaxSlotFileBytes);
   if (file.refusal() == FileRefusal::kMissing && access == SlotAccess::kUse) {
     // A slot never saved yet: created empty, so it reads as empty records.
-    Fd created(OpenRetrying(path, O_RDWR | O_CREAT | O_NONBLOCK));
+    FileRefusal refusal = FileRefusal::kNone;
+    Fd created(OpenRegularFile(path, O_RDWR | O_CREAT, &refusal));
     if (created.get() < 0) {
-      if (error) *error = SlotError{OpenFailure(path, errno)};
+      const int err = errno;
+      if (error) {
+        *error = SlotError{refusal == FileRefusal::kNotRegular ? OpenFailure(path, kNotARegularFile)
+                                                               : OpenFailure(path, err)};
+      }
       return std::nullopt;
     }
     file = ReadableFile(path, kMaxSlotFileBytes);
@@ -302,20 +296,19 @@ std::optional<SlotError> SlotFile::Write(const std::vector<std::pair<int, Record
   }
   if (records.empty()) return std::nullopt;
 
-  // Anything but a regular file is refused before it is opened (opening a device for writing
-  // can act on it).
-  struct stat st {};
-  if (::stat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    return SlotError{OpenFailure(path_, kNotARegularFile) + "，未存盘"};
-  }
-  // Opening for writing is the permission check, and creates a slot never saved yet.
-  Fd fd(OpenRetrying(path_, O_RDWR | O_CREAT | O_NONBLOCK));
+  // Opening for writing is the permission check, and creates a slot never saved yet; anything
+  // but a regular file is refused before it is opened (opening a device can act on it).
+  FileRefusal refusal = FileRefusal::kNone;
+  Fd fd(OpenRegularFile(path_, O_RDWR | O_CREAT, &refusal));
   if (fd.get() < 0) {
     const int err = errno;
+    if (refusal == FileRefusal::kNotRegular) {
+      return SlotError{OpenFailure(path_, kNotARegularFile) + "，未存盘"};
+    }
     if (err == EACCES || err == EPERM || err == EROFS) return SaveRefused(path_, err);
     return SlotError{OpenFailure(path_, err) + "，未存盘"};
   }
-  if (const std::optional<std::string> fault = SlotFileFault(fd.get(), path_)) {
+  if (const std::optional<std::string> fault = TooLargeFault(fd.get(), path_)) {
     return SlotError{*fault + "，未存盘"};
   }
 

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -557,6 +558,7 @@ TEST_F(SlotFileTest, AFileThatCannotBeWrittenAnyMoreGivesAnError) {
 struct OpenFailureCase {
   std::string name;
   std::function<fs::path(const fs::path& dir)> make;  // builds the situation, gives the path
+  std::vector<std::string> reasons;                   // the bracketed reason is one of these
 };
 void PrintTo(const OpenFailureCase& c, std::ostream* os) { *os << c.name; }
 
@@ -572,6 +574,10 @@ TEST_P(SlotOpenFailureTest, GivesAClearMessageNamingTheFile) {
   EXPECT_FALSE(file.has_value());
   EXPECT_EQ(error.message.rfind("无法打开数据文件 ", 0), 0u) << error.message;
   EXPECT_NE(error.message.find(path.string()), std::string::npos) << error.message;
+  const std::vector<std::string>& reasons = GetParam().reasons;
+  EXPECT_TRUE(std::any_of(reasons.begin(), reasons.end(), [&](const std::string& reason) {
+    return error.message == "无法打开数据文件 " + path.string() + "（" + reason + "）";
+  })) << error.message;
   EXPECT_FALSE(SlotFile::Open(path, nullptr).has_value());  // no error slot: no crash
 }
 
@@ -579,24 +585,29 @@ TEST_P(SlotOpenFailureTest, GivesAClearMessageNamingTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, SlotOpenFailureTest,
     testing::Values(
-        OpenFailureCase{"MissingFolder", [](const fs::path& dir) { return dir / "nowhere" / "DT1.dat"; }},
+        OpenFailureCase{"MissingFolder", [](const fs::path& dir) { return dir / "nowhere" / "DT1.dat"; },
+                        {"文件夹不存在"}},
         OpenFailureCase{"ParentIsAFile",
                         [](const fs::path& dir) {
                           PutFileBytes(dir / "plain", Bytes{1});
                           return dir / "plain" / "DT1.dat";
-                        }},
+                        },
+                        {"路径中有一项不是文件夹"}},
         OpenFailureCase{"PathIsAFolder",
                         [](const fs::path& dir) {
                           fs::create_directory(dir / "DT1.dat");
                           return dir / "DT1.dat";
-                        }},
-        OpenFailureCase{"SystemFolderNoOneCanWrite", [](const fs::path&) { return fs::path("/proc/DT1.dat"); }},
+                        },
+                        {"这不是一个普通文件"}},
+        OpenFailureCase{"SystemFolderNoOneCanWrite", [](const fs::path&) { return fs::path("/proc/DT1.dat"); },
+                        {"文件夹不存在", "没有访问权限"}},
         OpenFailureCase{"ReadOnlyFolder",
                         [](const fs::path& dir) {
                           fs::create_directory(dir / "ro");
                           fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
                           return dir / "ro" / "DT1.dat";
-                        }}),
+                        },
+                        {"没有访问权限", "文件夹是只读的"}}),
     [](const testing::TestParamInfo<OpenFailureCase>& info) { return info.param.name; });
 // clang-format on
 

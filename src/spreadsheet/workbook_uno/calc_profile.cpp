@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -77,23 +76,10 @@ std::filesystem::path SettingsFile(const std::string& folder) {
 }
 
 // The profile's lock file opened for reading and writing (`create`: made when missing); -1 when
-// it cannot be, or is no regular file (a folder, a pipe, a device: never opened, or let go at
-// once), so the profile is one no program of ours takes.
-int OpenProfileLock(const std::string& folder, bool create) {
-  const std::string file = ProfileLockFile(folder);
-  struct stat st {};
-  if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-    errno = EINVAL;
-    return -1;
-  }
-  const int lock = ::open(
-      file.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0), 0600);
-  if (lock >= 0 && (::fstat(lock, &st) != 0 || !S_ISREG(st.st_mode))) {
-    close(lock);
-    errno = EINVAL;
-    return -1;
-  }
-  return lock;
+// it cannot be, with `why` set: one that is no regular file (a folder, a pipe, a device) is
+// never opened, and the profile is one no program of ours takes.
+int OpenProfileLock(const std::string& folder, bool create, core::FileRefusal* why) {
+  return core::OpenRegularFile(ProfileLockFile(folder), O_RDWR | (create ? O_CREAT : 0), why, 0600);
 }
 
 // Whether the office can start on the profile: its settings file is missing (a fresh profile)
@@ -138,7 +124,7 @@ std::string LockProfile(const std::string& base, int& lock) {
   for (const std::string& folder : ProfileFolders(base)) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    lock = OpenProfileLock(folder, true);
+    lock = OpenProfileLock(folder, true, nullptr);
     // Checked once it is ours: no other program of ours writes the settings meanwhile.
     if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) == 0 && SettingsUsable(folder)) return folder;
     if (lock >= 0) close(lock);
@@ -160,10 +146,11 @@ void NoteProfileOffice(int lock, const ProfileOffice& office) {
 
 ProfileUse ProbeProfile(const std::string& folder, int& lock) {
   ProfileUse use;
-  lock = OpenProfileLock(folder, false);
+  core::FileRefusal refusal = core::FileRefusal::kNone;
+  lock = OpenProfileLock(folder, false, &refusal);
   if (lock < 0) {
     // No lock file, or one no program of ours takes (LockProfile): no program of ours uses it.
-    use.idle = errno == ENOENT || errno == EINVAL;
+    use.idle = refusal == core::FileRefusal::kMissing || refusal == core::FileRefusal::kNotRegular;
     return use;
   }
   if (flock(lock, LOCK_EX | LOCK_NB) == 0) {

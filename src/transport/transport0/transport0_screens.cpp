@@ -258,10 +258,8 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
   // Counts loaded outside the table stay as stored, uncoloured, for the student to mend: the
   // colour and solve buttons say why they refuse them.
   spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) {
-    if (const auto counts =
-            TableSize(HeaderText(entry, kRowsBox), HeaderText(entry, kColumnsBox))) {
-      ColourAmounts(entry, counts->first, counts->second);
-    }
+    if (const auto counts = shell::HeldCounts(entry, TransportCountLimits()))
+      ColourAmounts(entry, (*counts)[0], (*counts)[1]);
   };
   spec.buttons = {
       SolveButton(kTransportButton, QStringLiteral("运输问题求解"), ProblemKind::kTransport, 6960,
