@@ -19,18 +19,29 @@ std::vector<std::string> ClassCells(const ClassSettings& s) {
 // The bound a + i·c as the report prints it and the counts use it.
 double Bound(double a, double c, int i) { return core::SteppedValue(a, c, i); }
 
+// b's rest past the bound a + i·c, in widths, as the printed decimals make it: b - (a + i·c)
+// with no binary noise left by the cancelling terms, and the quotient at printed digits (a rest
+// of exactly 0.001 widths is 0.001).
+double RestInWidths(double a, double b, double c, int i) {
+  return core::PrintedValue(core::SteppedValue(b, -Bound(a, c, i), 1) / c);
+}
+
 // The count of inner bounds: the whole part of (b - a) / c, one more when the rest is above
-// 0.001; k when b prints as the bound a + k·c, whatever binary rounding did to the quotient
-// (123456789012.001 - 123456789012 is 0.00100708 in binary, a rest of 0.007 widths). Empty
+// 0.001, both as the decimals make them: the binary quotient may fall either side of a whole
+// number the decimal one reaches (123456789012.001 - 123456789012 is 0.00100708 in binary, a
+// rest of 0.007 widths), and the rest is taken from the printed bound it starts at. Empty
 // when it would exceed the 64 classes.
 std::optional<int> InnerBounds(double a, double b, double c) {
   const double q = (b - a) / c;
   if (!(q <= kStatMaxInnerBounds + 1)) return std::nullopt;
-  const double e = std::floor(q);
-  const double k = std::nearbyint(q);
-  const int n = k >= 0 && Bound(a, c, static_cast<int>(k)) == core::PrintedValue(b)
-                    ? static_cast<int>(k)
-                    : static_cast<int>(e) + (q - e > 0.001 ? 1 : 0);
+  int whole = static_cast<int>(std::floor(q));
+  double rest = RestInWidths(a, b, c, whole);
+  if (rest < 0) {
+    rest = RestInWidths(a, b, c, --whole);
+  } else if (rest >= 1) {
+    rest = RestInWidths(a, b, c, ++whole);
+  }
+  const int n = whole + (rest > 0.001 ? 1 : 0);
   if (n > kStatMaxInnerBounds) return std::nullopt;
   return n;
 }

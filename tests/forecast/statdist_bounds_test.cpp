@@ -133,6 +133,14 @@ INSTANTIATE_TEST_SUITE_P(Widths, ClassBoundsTest, ::testing::Values(
     BoundCase{"b_on_a_bound_of_a_large_start", {"123456789012", "123456789012.001", "0.001"},
               {"123456789012.001", "123456789012"},
               "--- 123456789012 --- 123456789012.001 ---", {0, 1, 1}},
+    // A last left end exactly 0.001 widths past a bound adds no bound (only a rest above 0.001
+    // does), though 0.003001 / 0.001 is 3.0009999999999999 or 3.0010000000000003 in binary.
+    BoundCase{"rest_of_a_thousandth_width", {"0", "0.003001", "0.001"}, {"0.003", "0.003001"},
+              "--- 0 --- .001 --- .002 --- .003 ---", {0, 0, 0, 0, 2}},
+    BoundCase{"rest_of_a_thousandth_wide_width", {"0", "7.5025", "2.5"}, {"7.5", "7.5025", "5"},
+              "--- 0 --- 2.5 --- 5 --- 7.5 ---", {0, 0, 0, 1, 2}},
+    BoundCase{"rest_just_above_a_thousandth", {"0", "0.0030010001", "0.001"}, {"0.004"},
+              "--- 0 --- .001 --- .002 --- .003 --- .004 ---", {0, 0, 0, 0, 0, 1}},
     // Bounds 999999999999999.25 and .5 print as their 15-digit neighbours: classes between
     // equal printed bounds stay empty, and a value goes by what is printed for it.
     BoundCase{"bounds_that_print_alike", {"999999999999999", "1E15", "0.25"},
@@ -195,6 +203,47 @@ TEST(ClassBoundsProperty, CountsAgreeWithTheDecimalsPrinted) {
     const std::vector<int> expected = ExactCounts(bounds, values);
     ASSERT_EQ(t.counts, expected) << text;
     ASSERT_EQ(PrintedCounts(text), expected) << text;
+  }
+}
+
+// Random starts and widths as above, and a last left end b past the last bound a + n·c by a
+// rest of 0, exactly 0.001 widths, a last digit either side of it, or more: the printed
+// bounds are a + i·c for i = 0..n, and one more only when the decimal rest is above 0.001.
+TEST(ClassBoundsProperty, TheLastBoundFollowsTheDecimalRest) {
+  std::mt19937 random(20261215);
+  std::uniform_int_distribution<int> scale(-9, 5);
+  std::uniform_int_distribution<int64_t> start(-1000000, 1000000);
+  std::uniform_int_distribution<int64_t> width(1, 20000);
+  std::uniform_int_distribution<int> classes(0, kStatMaxInnerBounds - 1);
+  std::uniform_int_distribution<int> finer(0, 3);
+  std::uniform_int_distribution<int> pick(0, 4);
+  for (int round = 0; round < 2000; ++round) {
+    const int e = scale(random);
+    const int64_t a = start(random);
+    const int64_t c = width(random);
+    const int n = classes(random);
+    // The rest in units of c / 10^(3 + f): 10^f of them make exactly 0.001 widths.
+    const int f = finer(random);
+    int64_t thousandth = 1;
+    for (int k = 0; k < f; ++k) thousandth *= 10;
+    const int64_t units = thousandth * 1000;
+    const int64_t rests[] = {0, thousandth, thousandth - 1, thousandth + 1,
+                             std::uniform_int_distribution<int64_t>(1, units - 1)(random)};
+    const int64_t rest = rests[pick(random)];
+    const ClassSettings settings{exact_decimal::Text(a, e),
+                                 exact_decimal::Text((a + n * c) * units + rest * c, e - 3 - f),
+                                 exact_decimal::Text(c, e)};
+    SCOPED_TRACE(settings.firstRight + " " + settings.lastLeft + " " + settings.width);
+    ClassTable t;
+    const std::string text = PressReport({exact_decimal::Text(a, e)}, settings, &t);
+    ASSERT_FALSE(t.fault.has_value()) << core::BoxFaultMessage(*t.fault);
+    const int last = n + (rest > thousandth ? 1 : 0);
+    const std::vector<std::string> bounds = PrintedBounds(text);
+    ASSERT_EQ(bounds.size(), static_cast<size_t>(last) + 1) << text;
+    for (int i = 0; i <= last; ++i) {
+      ASSERT_TRUE(std::is_eq(exact_decimal::Compare(bounds[i], exact_decimal::Text(a + i * c, e))))
+          << "bound " << i + 1 << " printed as " << bounds[i];
+    }
   }
 }
 
