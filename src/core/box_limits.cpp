@@ -11,8 +11,6 @@
 namespace core {
 namespace {
 
-constexpr std::string_view kUnfilled = "未填写";
-
 // A limit as a student reads it: whole numbers in full, powers of ten as "1E15".
 std::string LimitText(double v) {
   if (v == std::floor(v) && std::fabs(v) < 1e12) {

@@ -26,6 +26,8 @@ namespace core {
 
 // What every real box of the suite may hold at most, in absolute value.
 inline constexpr double kBoxMagnitude = 1e15;
+// What a refusal says of a box left blank where a value is needed, after the box's name.
+inline constexpr std::string_view kUnfilled = "未填写";
 
 enum class BoxHolds {
   kWhole,  // a whole number: rounded as `rounding` says into `width`, then checked against lo..hi

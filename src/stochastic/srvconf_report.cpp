@@ -1,6 +1,8 @@
 #include "stochastic/srvconf_report.h"
 
+#include "core/box_limits.h"
 #include "core/full_width.h"
+#include "core/number_box.h"
 #include "core/number_text.h"
 
 namespace stochastic {
@@ -84,6 +86,9 @@ std::string TooFewChannelsText() { return "通道太少!"; }
 std::string CalculatorFaultText(std::string_view name, const std::string& text) {
   const std::string said = name == "M" ? "通道数M" : name == "N" ? "顾客数N" : std::string(name);
   std::string what;
+  if (core::IsBlankBox(text)) {
+    return said + std::string(core::kUnfilled);  // a blank is told so, not a range
+  }
   if (core::HoldsFullWidth(text)) {
     what = core::kFullWidthSaid;  // "１２" is told why, not a range that seems to hold it
   } else if (name == "M") {

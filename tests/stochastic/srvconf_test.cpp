@@ -411,5 +411,20 @@ TEST(Calculator, FullWidthFiguresAreRefusedWithTheirCause) {
             "顾客数N含有全角字符，请用半角数字输入（“１”）");
 }
 
+// A figure the calculation needs, left blank, is told so, not a range and an empty "（“”）";
+// a blank N reads 0 customers, which is a count.
+TEST(Calculator, ABlankFigureIsSaidToBeUnfilled) {
+  struct Case {
+    std::string lambda, mu, m, fault;
+  };
+  for (const Case& c : std::vector<Case>{{"", "3", "2", "λ未填写"},
+                                         {"2", " ", "2", "μ未填写"},
+                                         {"2", "3", "", "通道数M未填写"}}) {
+    EXPECT_EQ(MultiChannelCalculation(c.lambda, c.mu, c.m, "").fault.value_or(""), c.fault);
+  }
+  EXPECT_EQ(SingleChannelCalculation("2", "", "1").fault.value_or(""), "μ未填写");
+  EXPECT_FALSE(SingleChannelCalculation("2", "3", "").fault);
+}
+
 }  // namespace
 }  // namespace stochastic
