@@ -422,7 +422,7 @@ void PutCursorIn(QLineEdit* box) {
   box->selectAll();
 }
 
-void ClearMessageOnEdit(QLabel* message, std::initializer_list<QLineEdit*> boxes) {
+void ClearMessageOnEdit(QLabel* message, const std::vector<QLineEdit*>& boxes) {
   if (!message) return;
   for (QLineEdit* box : boxes) {
     if (box)

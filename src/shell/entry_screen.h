@@ -143,6 +143,6 @@ void PutCursorIn(QLineEdit* box);
 
 // A refusal said in `message` (a red label beside the grid) stays only until the user edits
 // one of `boxes`, the boxes it was about.
-void ClearMessageOnEdit(QLabel* message, std::initializer_list<QLineEdit*> boxes);
+void ClearMessageOnEdit(QLabel* message, const std::vector<QLineEdit*>& boxes);
 
 }  // namespace shell

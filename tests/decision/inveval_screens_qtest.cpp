@@ -152,6 +152,11 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     refused[decision::kRatioCountBox] = "6";
     storeFile(QStringLiteral("typed.dat"), decision::InvevalRecords(refused));
     expectScreenShowsPage(e, decision::InvevalPages(), "Form2", QStringLiteral("typed.dat"));
+    // Mending the box takes the refusal off the message line as well as beside the box.
+    QVERIFY(!e->findChild<QLabel*>(ui::kRatioMessage)->text().isEmpty());
+    Type(e->box(1), QStringLiteral("2"));
+    QVERIFY(e->findChild<QLabel*>(ui::kRatioMessage)->text().isEmpty());
+    QVERIFY(!e->limitMessage()->isVisible());
   }
 
   void loadingBlanksOnlyTheResultBoxesAndSaveExitsInEveryMode() {

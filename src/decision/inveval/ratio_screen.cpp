@@ -1,4 +1,8 @@
 // The operating-ratio screen (Form2): figures in the white boxes, ratios in the pink ones.
+#include <QLabel>
+#include <QLineEdit>
+#include <vector>
+
 #include "decision/inveval/inveval_pictures.h"
 #include "decision/inveval/inveval_screens.h"
 #include "decision/inveval_method.h"
@@ -25,6 +29,10 @@ bool ComputeIntoBoxes(shell::ShellScreen& screen) {
   cells.resize(kInvestBoxes + 1);
   const bool accepted = entry.checkLimits(RatioLimits());
   entry.showBoxes(RatioOutput(cells).boxes);
+  // The message line says a refusal in the words of the note beside the box (in data mode 2,
+  // with the words that edits are not saved there).
+  auto* line = entry.findChild<QLabel*>(kRatioMessage);
+  if (!accepted && line && entry.limitMessage()) line->setText(entry.limitMessage()->text());
   return accepted;
 }
 
@@ -107,6 +115,11 @@ shell::EntryScreenSpec RatioScreen() {
   // "计算公式摘录": equity, then each ratio as a fraction with its line, one a row; below
   // them, how the six ratios join.
   spec.build = [](shell::ShellScreen& screen) {
+    // A refusal on the message line goes, as the note beside the box does, once a box is edited.
+    auto& entry = static_cast<shell::EntryScreen&>(screen);
+    std::vector<QLineEdit*> boxes;
+    for (const auto& [k, box] : entry.limitControls()) boxes.push_back(box);
+    shell::ClearMessageOnEdit(entry.findChild<QLabel*>(kRatioMessage), boxes);
     platform::AddFormulaPicture(&screen, kRatioFormulas, 10200, 1560, 4800, 7 * 720.0,
                                 RatioFormulas());
     platform::AddPicture(&screen, kRatioChain, 10200, 6720, 4800, 2160, &RatioChainPicture);
