@@ -44,7 +44,7 @@ bool WriteTable(const TransportResult& r, Report& out) {
           out.color(core::kBlack).line("  ");
           return false;
         }
-        out.put("∑").numSingle(r.demandTotal).put("  ").endl();
+        out.put("∑").numSingle(static_cast<float>(r.demandTotal)).put("  ").endl();
         continue;
       }
       out.put(r.shown[i][j] + ", ");
@@ -87,9 +87,10 @@ void WriteNoSolution(const TransportResult& r, Report& out) {
 
 }  // namespace
 
-std::string UnbalancedText(float demandTotal, double supplyTotal) {
-  return " 这是不平衡运输问题，请化为平衡运输问题后再求解！" + core::NumberTextSingle(demandTotal) +
-         " ≠" + core::NumberText(supplyTotal) + " 退出!";
+std::string UnbalancedText(double demandTotal, double supplyTotal) {
+  return " 这是不平衡运输问题，请化为平衡运输问题后再求解！" +
+         core::NumberTextSingle(static_cast<float>(demandTotal)) + " ≠" +
+         core::NumberText(supplyTotal) + " 退出!";
 }
 
 std::string InfeasibleText() {

@@ -9,9 +9,9 @@
 
 namespace transport {
 
-// The message of an unbalanced table, with the demand total (added in single precision) and
+// The message of an unbalanced table, with the demand total (printed as a single) and
 // the supply total.
-std::string UnbalancedText(float demandTotal, double supplyTotal);
+std::string UnbalancedText(double demandTotal, double supplyTotal);
 
 // The message of a table within the balance tolerance whose equations have no common solution.
 std::string InfeasibleText();
