@@ -9,8 +9,8 @@
 
 namespace transport {
 
-// The message of an unbalanced table, with the demand total (printed as a single) and
-// the supply total.
+// The message of an unbalanced table, with the demand total (as a single while its 7 digits
+// hold it) and the supply total.
 std::string UnbalancedText(double demandTotal, double supplyTotal);
 
 // The message of a table within the balance tolerance whose equations have no common solution.

@@ -3,7 +3,7 @@
 // paths, and random assignment problems up to 7 × 7 against every permutation. Every
 // reported total must be the optimum, every listed route a real cell of the table, the plan
 // must meet the supplies and demands, and no balanced problem may be called unbounded. The
-// balance test against the exact decimal difference of random decimal amounts.
+// balance test and the totals it prints against the exact decimals of random amounts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "transport/assign_method.h"
 #include "transport/independent_optima.h"
 #include "transport/transport_method.h"
+#include "transport/transport_report.h"
 
 namespace {
 
@@ -174,6 +175,14 @@ TEST(TransportProperty, BalanceDecidesAsTheExactDecimalDifference) {
         << what << ": demand total " << core::NumberText(r.demandTotal);
     EXPECT_TRUE(ReadsAs(r.supplyTotal, demandTotal + gap, exponent))
         << what << ": supply total " << core::NumberText(r.supplyTotal);
+    if (r.outcome == transport::Outcome::kUnbalanced) {
+      // The line shows the demand total as it is, not rounded to a single's 7 digits.
+      const std::string line = transport::UnbalancedText(r.demandTotal, r.supplyTotal);
+      const size_t from = line.find("！") + std::string("！").size(), to = line.find(" ≠");
+      EXPECT_TRUE(exact_decimal::Compare(line.substr(from, to - from),
+                                         exact_decimal::Text(demandTotal, exponent)) == 0)
+          << what << ": " << line;
+    }
   }
 }
 
