@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/number_text.h"
+
 namespace transport {
 
 namespace {
@@ -53,6 +55,12 @@ std::vector<int> RouteLists::Sequence() const {
   return stops;
 }
 
+double LoadWith(double load, float demand) {
+  return core::PrintedValue(load + core::PrintedSingleValue(demand));
+}
+
+bool Fits(double load, float capacity) { return load <= core::PrintedSingleValue(capacity); }
+
 std::optional<std::pair<int, int>> FindSeed(SavingsMatrix& s, const std::vector<float>& q,
                                             float capacity, int n) {
   for (;;) {
@@ -62,7 +70,7 @@ std::optional<std::pair<int, int>> FindSeed(SavingsMatrix& s, const std::vector<
     for (int i = 1; i < n && !restart; ++i) {
       for (int j = 1; j < n; ++j) {
         if (!(s[i][j] >= best && s[i][j] > 0)) continue;
-        if (q[i] + q[j] > capacity) {
+        if (!Fits(LoadWith(LoadWith(0, q[i]), q[j]), capacity)) {
           s[i][j] = s[j][i] = 0;
           restart = true;
           break;
@@ -76,13 +84,13 @@ std::optional<std::pair<int, int>> FindSeed(SavingsMatrix& s, const std::vector<
 }
 
 Neighbour BestNeighbour(const SavingsMatrix& s, const std::vector<float>& q, float capacity,
-                        float load, int end, const RouteLists& lists,
+                        double load, int end, const RouteLists& lists,
                         const std::vector<bool>& routed) {
   Neighbour best;
   best.saving = kBelowEverySaving;
   for (int k = 1; k < static_cast<int>(q.size()); ++k) {
     if (routed[k] || lists.Holds(k)) continue;
-    if (s[end][k] > best.saving && q[k] + load <= capacity) {
+    if (s[end][k] > best.saving && Fits(LoadWith(load, q[k]), capacity)) {
       best.found = true;
       best.node = k;
       best.saving = s[end][k];
@@ -101,8 +109,8 @@ std::vector<int> SingleSavingsRoute(const SavingsMatrix& savings, int n) {
   lists.left[1] = seed->first;
   lists.right[1] = seed->second;
   for (int step = 0; step < n - 3; ++step) {
-    const Neighbour l = BestNeighbour(s, noDemand, 0.0f, 0.0f, lists.left[1], lists, routed);
-    const Neighbour r = BestNeighbour(s, noDemand, 0.0f, 0.0f, lists.right[1], lists, routed);
+    const Neighbour l = BestNeighbour(s, noDemand, 0.0f, 0.0, lists.left[1], lists, routed);
+    const Neighbour r = BestNeighbour(s, noDemand, 0.0f, 0.0, lists.right[1], lists, routed);
     if (!l.found && !r.found) break;  // every node is on the route
     if (l.found && (!r.found || l.saving > r.saving)) {
       RouteLists::PushOutward(lists.left, l.node);

@@ -4,7 +4,7 @@
 // and the best neighbour of a route end.
 //
 // Conventions: nodes 0..n-1, node 0 the depot; D(i, j) is typed below the diagonal (i > j);
-// all values are single precision.
+// all values are single precision, but loads add up as the typed demands do (LoadWith).
 #pragma once
 
 #include <array>
@@ -36,22 +36,30 @@ struct RouteLists {
   std::vector<int> Sequence() const;
 };
 
+// A route's load with one more customer, as the typed demands add up: each demand at the 7
+// digits its single prints, the sum at the digits a report prints. The singles' own sum drifts
+// (0.1 + 0.6 comes out above 0.7), and a load equal to the capacity in decimal must fit.
+double LoadWith(double load, float demand);
+// Whether a load (LoadWith) fits the capacity as typed.
+bool Fits(double load, float capacity);
+
 // The seed pair: the last pair in scan order (i, then j, over 1..n-1) with the largest
 // positive saving whose demands q fit the capacity together; a pair that does not fit loses
 // its saving (in s) and the scan starts again. Empty when no positive saving is left.
 std::optional<std::pair<int, int>> FindSeed(SavingsMatrix& s, const std::vector<float>& q,
                                             float capacity, int n);
 
-// The best node to join a route at `end`: not routed, on neither list, fitting the load,
-// with the largest saving (the first of equal savings). The search starts below every
-// saving, so any such node is found; `found` is false only when there is none.
+// The best node to join a route at `end`: not routed, on neither list, fitting the capacity
+// with the load (LoadWith, Fits), with the largest saving (the first of equal savings). The
+// search starts below every saving, so any such node is found; `found` is false only when
+// there is none.
 struct Neighbour {
   bool found = false;
   int node = 0;
   float saving = 0;
 };
 Neighbour BestNeighbour(const SavingsMatrix& s, const std::vector<float>& q, float capacity,
-                        float load, int end, const RouteLists& lists,
+                        double load, int end, const RouteLists& lists,
                         const std::vector<bool>& routed);
 
 // One closed route through every node 1..n-1 without capacity: the seed pair, then n-3

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/box_limits.h"
+#include "core/number_text.h"
 
 namespace transport {
 
@@ -206,6 +207,9 @@ CostResult SolveCostComparison(const CostInput& input, CostForm form) {
   r.m = static_cast<int>(core::BoxValue(rows[kCandidatesRow], cells));
   r.n = static_cast<int>(core::BoxValue(rows[kCostNodesRow], cells));
   for (int i = 1; i <= r.m; ++i) {
+    // Each product at the digits a report prints and each partial sum at its terms' digits
+    // (costs may be negative: SteppedValue drops the noise cancellation leaves), as the typed
+    // decimals make them: totals equal in decimal (0.1 + 0.2 and 0.3) tie, the first chosen.
     double total = 0;
     for (int j = 1; j <= r.n; ++j) {
       const double flow = core::BoxValue(rows[kFlowsRow], cells, j);
@@ -213,7 +217,7 @@ CostResult SolveCostComparison(const CostInput& input, CostForm form) {
       const int p = CostPair(r.n, i, j);
       double unit = core::BoxValue(rows[kUnitRow], cells, p);
       if (form == CostForm::kSecond) unit *= core::BoxValue(rows[kPriceRow], cells, p);
-      total += unit * flow;
+      total = core::SteppedValue(total, core::PrintedValue(unit * flow), 1);
     }
     r.totals.push_back(total);
     if (r.chosen == 0 || total < r.totals[r.chosen - 1]) r.chosen = i;

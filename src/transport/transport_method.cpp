@@ -138,12 +138,26 @@ int StepCapFor(const core::LinearModel& programme) {
   return 20 * (programme.n + programme.m) + 100;
 }
 
-bool Balanced(const TransportTable& table, float* demandTotal, double* supplyTotal) {
-  *demandTotal = 0;
-  *supplyTotal = 0;
-  for (int j = 1; j <= table.n; ++j) *demandTotal += static_cast<float>(table.demand[j]);
-  for (int i = 1; i <= table.m; ++i) *supplyTotal += table.supply[i];
-  return std::fabs(static_cast<double>(*demandTotal) - *supplyTotal) < kBalanceTolerance;
+namespace {
+
+// Amounts 1..count added as the typed decimals add up: each amount and each partial sum at
+// the digits a report prints, so 10.2 + 5 gives 15.2, not the binary 15.199999999999999.
+double DecimalTotal(const std::vector<double>& amounts, int count) {
+  double total = 0;
+  for (int k = 1; k <= count; ++k)
+    total = core::PrintedValue(total + core::PrintedValue(amounts[k]));
+  return total;
+}
+
+}  // namespace
+
+bool Balanced(const TransportTable& table, double* demandTotal, double* supplyTotal) {
+  *demandTotal = DecimalTotal(table.demand, table.n);
+  *supplyTotal = DecimalTotal(table.supply, table.m);
+  // The difference at the totals' own digits: the binary noise that cancellation leaves
+  // below them would put totals exactly 0.2 apart on either side of the tolerance.
+  const double gap = core::SteppedValue(*supplyTotal, -*demandTotal, 1);
+  return std::fabs(gap) < kBalanceTolerance;
 }
 
 void SolveTable(const TransportTable& table, const TransportSolveRules& rules, TransportResult& r) {

@@ -73,9 +73,10 @@ core::LinearModel BuildProgramme(int m, int n, const std::vector<std::vector<dou
                                  const std::vector<double>& supply,
                                  const std::vector<double>& demand);
 
-// The balance test: the demands added in single precision, the supplies in double; the
-// table is balanced when the totals differ by less than kBalanceTolerance.
-bool Balanced(const TransportTable& table, float* demandTotal, double* supplyTotal);
+// The balance test: the demands and the supplies each added as their typed decimals add up;
+// the table is balanced when the totals differ by less than kBalanceTolerance (totals exactly
+// 0.2 apart in decimal are unbalanced, whatever their size).
+bool Balanced(const TransportTable& table, double* demandTotal, double* supplyTotal);
 
 // Solves a checked table by the big-M simplex on text cells with `rules`: sets the result's
 // demand and supply totals, and an unbalanced table's outcome kUnbalanced; a balanced one's

@@ -44,7 +44,7 @@ bool WriteTable(const TransportResult& r, Report& out) {
           out.color(core::kBlack).line("  ");
           return false;
         }
-        out.put("∑").numSingle(r.demandTotal).put("  ").endl();
+        out.put("∑").numSingle(static_cast<float>(r.demandTotal)).put("  ").endl();
         continue;
       }
       out.put(r.shown[i][j] + ", ");
@@ -85,11 +85,20 @@ void WriteNoSolution(const TransportResult& r, Report& out) {
   }
 }
 
+// The demand total as a single prints it while its 7 digits hold the total, otherwise at all
+// its digits: the line must show the totals the balance test compared, never "1000000 ≠
+// 1000000.1" for totals 0.2 apart.
+std::string DemandTotalText(double demandTotal) {
+  const float single = static_cast<float>(demandTotal);
+  if (core::PrintedSingleValue(single) == demandTotal) return core::NumberTextSingle(single);
+  return core::NumberText(demandTotal);
+}
+
 }  // namespace
 
-std::string UnbalancedText(float demandTotal, double supplyTotal) {
-  return " 这是不平衡运输问题，请化为平衡运输问题后再求解！" + core::NumberTextSingle(demandTotal) +
-         " ≠" + core::NumberText(supplyTotal) + " 退出!";
+std::string UnbalancedText(double demandTotal, double supplyTotal) {
+  return " 这是不平衡运输问题，请化为平衡运输问题后再求解！" + DemandTotalText(demandTotal) + " ≠" +
+         core::NumberText(supplyTotal) + " 退出!";
 }
 
 std::string InfeasibleText() {

@@ -9,9 +9,9 @@
 
 namespace transport {
 
-// The message of an unbalanced table, with the demand total (added in single precision) and
-// the supply total.
-std::string UnbalancedText(float demandTotal, double supplyTotal);
+// The message of an unbalanced table, with the demand total (as a single while its 7 digits
+// hold it) and the supply total.
+std::string UnbalancedText(double demandTotal, double supplyTotal);
 
 // The message of a table within the balance tolerance whose equations have no common solution.
 std::string InfeasibleText();

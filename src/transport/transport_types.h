@@ -97,8 +97,9 @@ struct TransportResult {
   // The table as the data print shows it: shown[i][j], i = 1..M+1, j = 1..N+1, an empty box
   // as "0" (the corner is never shown).
   std::vector<std::vector<std::string>> shown;
-  float demandTotal = 0;   // added in single precision
-  double supplyTotal = 0;  // added in double precision
+  // The typed amounts' decimal totals (Balanced); the demand total prints as a single.
+  double demandTotal = 0;
+  double supplyTotal = 0;
 
   double bigM = 0;
   int cap = 0;

@@ -113,12 +113,13 @@ VehResult SolveVehSchedule(const VehInput& input) {
   auto finish = [&](VehRoute route) {
     route.number = static_cast<int>(r.routes.size()) + 1;
     route.mileage = VehMileage(d, route.stops);
-    route.load = 0;
+    double load = 0;
     for (const int v : route.stops) {
-      route.load += q[v];
+      load = LoadWith(load, q[v]);
       routed[v] = true;
       for (int j = 1; j < n; ++j) s[j][v] = s[v][j] = 0;
     }
+    route.load = static_cast<float>(load);
     r.routes.push_back(route);
   };
 
@@ -129,7 +130,7 @@ VehResult SolveVehSchedule(const VehInput& input) {
     RouteLists lists;
     lists.left[1] = a;
     lists.right[1] = b;
-    float load = q[a] + q[b];
+    double load = LoadWith(LoadWith(0, q[a]), q[b]);
     // b has no saving left with anyone but a: the pair is a route of its own.
     float total = 0;
     for (int k = 1; k < n; ++k) total += s[k][b];
@@ -146,7 +147,7 @@ VehResult SolveVehSchedule(const VehInput& input) {
         const bool toLeft = atLeft.found && (!atRight.found || atLeft.saving > atRight.saving);
         const int k = toLeft ? atLeft.node : atRight.node;
         RouteLists::PushOutward(toLeft ? lists.left : lists.right, k);
-        load += q[k];
+        load = LoadWith(load, q[k]);
       }
       VehRoute route;
       route.stops = lists.Sequence();
@@ -158,7 +159,7 @@ VehResult SolveVehSchedule(const VehInput& input) {
   // Whoever no pair could take: alone when the demand fits, otherwise not loadable.
   for (int k = 1; k < n; ++k) {
     if (routed[k]) continue;
-    if (q[k] <= cap) {
+    if (Fits(LoadWith(0, q[k]), cap)) {
       VehRoute route;
       route.stops = {k};
       route.single = true;

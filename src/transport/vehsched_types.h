@@ -5,7 +5,8 @@
 // customer i and node j < i is typed below the diagonal, in box 20(i-1)+j+1; customer k's
 // demand in box 400+k; the capacity in box 435; the title in box 400. Box texts are kept as
 // typed, box k in cells[k] (cells[0] is the print flag). Distances, demands, savings, loads
-// and mileages are single-precision numbers.
+// and mileages are single-precision numbers; a load is added up and held against the capacity
+// as the typed decimals (LoadWith, Fits).
 #pragma once
 
 #include <optional>

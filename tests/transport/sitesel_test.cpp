@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/number_text.h"
 #include "core/report.h"
+#include "support/exact_decimal.h"
 #include "support/slot_test_support.h"
 #include "transport/sitesel_examples.h"
 #include "transport/sitesel_method.h"
@@ -295,6 +297,67 @@ TEST(CostComparison, ChoosesTheFirstLeastTotal) {
       if (total < r.totals[best - 1]) best = i;
     }
     EXPECT_EQ(r.chosen, best);
+  }
+}
+
+// Totals equal in decimal are a tie, whatever their binary sums and products: the first of
+// them is chosen (0.1 + 0.2 against 0.3, 3 × 0.1 against 0.3).
+class CostDecimalTies : public ::testing::TestWithParam<CostExample> {};
+
+TEST_P(CostDecimalTies, ChooseTheFirst) {
+  const CostExample& e = GetParam();
+  const CostResult r = SolveCostComparison(CostExampleInput(e), e.form);
+  ASSERT_FALSE(r.fault.has_value()) << core::BoxFaultMessage(*r.fault);
+  ASSERT_EQ(r.totals.size(), e.totals.size());
+  for (size_t i = 0; i < e.totals.size(); ++i) EXPECT_NEAR(r.totals[i], e.totals[i], 1e-12);
+  EXPECT_EQ(r.chosen, e.chosen);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Totals, CostDecimalTies,
+    ::testing::Values(
+        CostExample{"tenths_added", CostForm::kFirst, "2", "2", {"1", "1"},
+                    {"0.1", "0.2", "0.3", "0"}, {}, {0.3, 0.3}, 1},
+        CostExample{"tenth_times_flow", CostForm::kFirst, "2", "2", {"3", "1"},
+                    {"0.1", "0", "0", "0.3"}, {}, {0.3, 0.3}, 1},
+        CostExample{"distance_times_price", CostForm::kSecond, "2", "2", {"1", "1"}, {},
+                    {{"3", "0.1"}, {"0", "0"}, {"0", "0"}, {"1", "0.3"}}, {0.3, 0.3}, 1},
+        CostExample{"a_hundredth_less", CostForm::kFirst, "2", "2", {"1", "1"},
+                    {"0.1", "0.2", "0.29", "0"}, {}, {0.3, 0.29}, 2}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
+// Random costs (some below 0) and flows in tenths, many totals equal: the choice is the first
+// least exact decimal total, and every total prints as that decimal.
+TEST(CostComparison, ChoosesTheFirstLeastExactDecimalTotal) {
+  std::mt19937 rng(18);
+  for (int trial = 0; trial < 2000; ++trial) {
+    const int m = 2 + static_cast<int>(rng() % 4), n = 1 + static_cast<int>(rng() % 4);
+    CostInput input;
+    input.cells[1] = std::to_string(m);
+    input.cells[2] = std::to_string(n);
+    std::vector<long long> flow(n), unit(m * n);  // in tenths
+    for (int j = 1; j <= n; ++j) {
+      flow[j - 1] = static_cast<long long>(rng() % 4);
+      input.cells[CostFlowBox(j)] = exact_decimal::Text(flow[j - 1], -1);
+    }
+    for (int k = 0; k < m * n; ++k) {
+      unit[k] = static_cast<long long>(rng() % 7) - 3;
+      input.cells[26 + k] = exact_decimal::Text(unit[k], -1);
+    }
+    const CostResult r = SolveCostComparison(input, CostForm::kFirst);
+    ASSERT_FALSE(r.fault.has_value());
+    int first = 1;
+    std::vector<long long> exact(m, 0);  // in hundredths
+    for (int i = 1; i <= m; ++i) {
+      for (int j = 1; j <= n; ++j) exact[i - 1] += flow[j - 1] * unit[CostPair(n, i, j) - 1];
+      EXPECT_TRUE(exact_decimal::Compare(core::NumberText(r.totals[i - 1]),
+                                         exact_decimal::Text(exact[i - 1], -2)) == 0)
+          << "trial " << trial << " candidate " << i;
+      if (exact[i - 1] < exact[first - 1]) first = i;
+    }
+    EXPECT_EQ(r.chosen, first) << "trial " << trial;
   }
 }
 

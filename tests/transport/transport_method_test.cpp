@@ -91,7 +91,10 @@ struct BalanceCase {
   std::vector<std::string> supplies;
   std::vector<std::string> demands;
   bool balanced;
+  std::string totals;  // what the report prints of the totals: the corner, or the red line's
 };
+
+void PrintTo(const BalanceCase& c, std::ostream* os) { *os << c.name; }
 
 class Balance : public testing::TestWithParam<BalanceCase> {};
 
@@ -104,17 +107,50 @@ TEST_P(Balance, ToleranceOfPointTwo) {
   transport::WriteTransportReport(r, report);
   const std::string text = core::ReportToText(report);
   EXPECT_EQ(text.find("这是不平衡运输问题") != std::string::npos, !c.balanced) << text;
+  EXPECT_NE(text.find(c.totals), std::string::npos) << text;
 }
 
+// Totals exactly 0.2 apart in decimal are unbalanced at any size and on either side, however
+// the binary sums of the typed amounts land.
 INSTANTIATE_TEST_SUITE_P(
     Totals, Balance,
-    testing::Values(BalanceCase{"equal", {"5", "5"}, {"4", "6"}, true},
-                    BalanceCase{"supply_10_1", {"5", "5.1"}, {"5", "5"}, true},
-                    BalanceCase{"supply_10_2", {"5", "5.2"}, {"5", "5"}, true},
-                    BalanceCase{"supply_10_3", {"5", "5.3"}, {"5", "5"}, false},
-                    BalanceCase{"supply_10_5", {"5", "5.5"}, {"5", "5"}, false},
-                    // The demand total 7.5 is added in single precision: just above 0.2 away.
-                    BalanceCase{"single_precision_demands", {"3.3", "4"}, {"3.5", "4"}, false}),
+    testing::Values(
+        BalanceCase{"equal", {"5", "5"}, {"4", "6"}, true, "∑ 10\n"},
+        BalanceCase{"supply_10_1", {"5", "5.1"}, {"5", "5"}, true, "∑ 10\n"},
+        BalanceCase{"supply_10_2", {"5", "5.2"}, {"5", "5"}, false, "！ 10 ≠ 10.2 退出!"},
+        BalanceCase{"supply_10_3", {"5", "5.3"}, {"5", "5"}, false, "！ 10 ≠ 10.3 退出!"},
+        BalanceCase{"supply_10_5", {"5", "5.5"}, {"5", "5"}, false, "！ 10 ≠ 10.5 退出!"},
+        BalanceCase{
+            "demands_point_two_above", {"3.3", "4"}, {"3.5", "4"}, false, "！ 7.5 ≠ 7.3 退出!"},
+        BalanceCase{"supply_15_2", {"10.2", "5"}, {"7", "8"}, false, "！ 15 ≠ 15.2 退出!"},
+        BalanceCase{"supply_105_2", {"100.2", "5"}, {"97", "8"}, false, "！ 105 ≠ 105.2 退出!"},
+        BalanceCase{"demand_15_2", {"10", "5"}, {"7", "8.2"}, false, "！ 15.2 ≠ 15 退出!"},
+        BalanceCase{"tenths", {"0.3", "0.1"}, {"0.1", "0.1"}, false, "！ .2 ≠ .4 退出!"},
+        BalanceCase{"supply_15_1", {"10.1", "5"}, {"7", "8"}, true, "∑ 15\n"},
+        BalanceCase{"supply_15_19", {"10.19", "5"}, {"7", "8"}, true, "∑ 15\n"},
+        // The unbalanced line prints the demand total as a single while its 7 digits hold it,
+        // otherwise at all its digits: never two totals that read 0.2 or less apart.
+        BalanceCase{"single_holds_the_demands",
+                    {"10000001", "0"},
+                    {"10000000", "0"},
+                    false,
+                    "！ 1E+07 ≠ 10000001 退出!"},
+        BalanceCase{"millions_three_tenths_apart",
+                    {"3000000", "0"},
+                    {"3000000.3", "0"},
+                    false,
+                    "！ 3000000.3 ≠ 3000000 退出!"},
+        BalanceCase{"millions_two_tenths_apart",
+                    {"1000000.1", "0"},
+                    {"1000000.3", "0"},
+                    false,
+                    "！ 1000000.3 ≠ 1000000.1 退出!"},
+        // Beyond a single's 24 bits the demands still add up to what was typed.
+        BalanceCase{"demands_beyond_a_single",
+                    {"16777217", "1"},
+                    {"16777217", "1"},
+                    true,
+                    "∑ 1.677722E+07\n"}),
     [](const testing::TestParamInfo<BalanceCase>& info) { return info.param.name; });
 
 // Within the tolerance the equations have no common solution: reported, never solved.

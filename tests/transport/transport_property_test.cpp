@@ -2,11 +2,13 @@
 // up to 6 × 6 (degenerate ones among them) against a min-cost flow by successive shortest
 // paths, and random assignment problems up to 7 × 7 against every permutation. Every
 // reported total must be the optimum, every listed route a real cell of the table, the plan
-// must meet the supplies and demands, and no balanced problem may be called unbounded.
+// must meet the supplies and demands, and no balanced problem may be called unbounded. The
+// balance test and the totals it prints against the exact decimals of random amounts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
 #include <random>
@@ -14,9 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "core/number_text.h"
+#include "support/exact_decimal.h"
 #include "transport/assign_method.h"
 #include "transport/independent_optima.h"
 #include "transport/transport_method.h"
+#include "transport/transport_report.h"
 
 namespace {
 
@@ -127,6 +132,57 @@ TEST(TransportProperty, DecimalAmountsReachTheMinCostFlowOptimum) {
       EXPECT_LE(route.i, m) << what;
     }
     if (HasFatalFailure()) return;
+  }
+}
+
+// The value prints as mantissa × 10^exponent, exactly.
+bool ReadsAs(double value, long long mantissa, int exponent) {
+  return exact_decimal::Compare(core::NumberText(value), exact_decimal::Text(mantissa, exponent)) ==
+         0;
+}
+
+// Amounts with one to three decimals, small or up to 10^9, the supplies' total set at, just
+// inside or just outside 0.2 from the demands' (either side): the balance test decides as the
+// exact decimal difference does, and the totals it keeps read as the exact decimal sums.
+TEST(TransportProperty, BalanceDecidesAsTheExactDecimalDifference) {
+  std::mt19937 random(5106);
+  std::uniform_int_distribution<int> size(1, 4), decimals(1, 3), magnitude(0, 2);
+  for (int k = 0; k < 3000; ++k) {
+    const int m = size(random), n = size(random), exponent = -decimals(random);
+    long long unitsPerOne = 1;
+    for (int e = exponent; e < 0; ++e) unitsPerOne *= 10;
+    const long long tolerance = 2 * unitsPerOne / 10;  // 0.2 in units of 10^exponent
+    const long long largest[] = {100, 1000000, 999999998};
+    const long long demandTotal = std::uniform_int_distribution<long long>(
+        1, largest[magnitude(random)] * unitsPerOne)(random);
+    const long long gaps[] = {tolerance, tolerance - 1, tolerance + 1, 0};
+    const long long gap = gaps[k % 4] * (k % 8 < 4 ? 1 : -1);
+    if (demandTotal + gap < 0) continue;
+    const std::vector<long long> supply = RandomSplit(random, m, demandTotal + gap);
+    const std::vector<long long> demand = RandomSplit(random, n, demandTotal);
+    transport::TransportInput input = Input(Matrix(m, std::vector<long long>(n, 1)), supply, demand,
+                                            transport::ProblemKind::kTransport);
+    for (int i = 1; i <= m; ++i)
+      input.boxes[transport::SupplyBox(i, n)] = exact_decimal::Text(supply[i - 1], exponent);
+    for (int j = 1; j <= n; ++j)
+      input.boxes[transport::DemandBox(j, m)] = exact_decimal::Text(demand[j - 1], exponent);
+    const std::string what = "problem " + std::to_string(k) + ": demands " +
+                             exact_decimal::Text(demandTotal, exponent) + ", supplies " +
+                             exact_decimal::Text(demandTotal + gap, exponent);
+    const transport::TransportResult r = transport::SolveTransport(input);
+    EXPECT_EQ(r.outcome != transport::Outcome::kUnbalanced, std::llabs(gap) < tolerance) << what;
+    EXPECT_TRUE(ReadsAs(r.demandTotal, demandTotal, exponent))
+        << what << ": demand total " << core::NumberText(r.demandTotal);
+    EXPECT_TRUE(ReadsAs(r.supplyTotal, demandTotal + gap, exponent))
+        << what << ": supply total " << core::NumberText(r.supplyTotal);
+    if (r.outcome == transport::Outcome::kUnbalanced) {
+      // The line shows the demand total as it is, not rounded to a single's 7 digits.
+      const std::string line = transport::UnbalancedText(r.demandTotal, r.supplyTotal);
+      const size_t from = line.find("！") + std::string("！").size(), to = line.find(" ≠");
+      EXPECT_TRUE(exact_decimal::Compare(line.substr(from, to - from),
+                                         exact_decimal::Text(demandTotal, exponent)) == 0)
+          << what << ": " << line;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/report.h"
+#include "support/exact_decimal.h"
 #include "support/slot_test_support.h"
 #include "transport/vehsched_examples.h"
 #include "transport/vehsched_method.h"
@@ -72,6 +73,51 @@ TEST(VehSchedule, CapacityIsInclusive) {
   EXPECT_FLOAT_EQ(apart.routes[0].mileage, 10);
   EXPECT_FLOAT_EQ(apart.routes[1].mileage, 12);
 }
+
+// Loads that equal the capacity in decimal fit, as whole units do, however the binary
+// singles of the typed demands add up. The network: every customer 10 from the depot, 1 and 2
+// 2 apart (the seed pair), 3 five from both (the right end takes it on a tie).
+struct DecimalLoadCase {
+  const char* name;
+  std::vector<std::string> demands;  // customers 1.., the count one more
+  std::string capacity;
+  std::vector<std::vector<int>> routes;
+};
+
+void PrintTo(const DecimalLoadCase& c, std::ostream* os) { *os << c.name; }
+
+class DecimalLoads : public ::testing::TestWithParam<DecimalLoadCase> {};
+
+TEST_P(DecimalLoads, FillTheCapacityExactly) {
+  const DecimalLoadCase& c = GetParam();
+  VehInput input;
+  input.count = std::to_string(c.demands.size() + 1);
+  for (const int k : {1, 2, 3}) input.cells[VehDistanceBox(k, 0)] = "10";
+  input.cells[VehDistanceBox(2, 1)] = "2";
+  input.cells[VehDistanceBox(3, 1)] = "5";
+  input.cells[VehDistanceBox(3, 2)] = "5";
+  for (size_t k = 0; k < c.demands.size(); ++k)
+    input.cells[VehDemandBox(static_cast<int>(k) + 1)] = c.demands[k];
+  input.cells[kVehCapacityBox] = c.capacity;
+  const VehResult r = SolveVehSchedule(input);
+  ASSERT_FALSE(r.fault.has_value()) << core::BoxFaultMessage(*r.fault);
+  EXPECT_EQ(Stops(r), c.routes);
+  EXPECT_TRUE(r.unloadable.empty());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Capacity, DecimalLoads,
+    ::testing::Values(
+        DecimalLoadCase{"whole_units", {"1", "6"}, "7", {{2, 1}}},
+        DecimalLoadCase{"tenths_one_and_six", {"0.1", "0.6"}, "0.7", {{2, 1}}},
+        DecimalLoadCase{"tenths_three_and_four", {"0.3", "0.4"}, "0.7", {{2, 1}}},
+        DecimalLoadCase{"hundredths", {"0.03", "0.09"}, "0.12", {{2, 1}}},
+        DecimalLoadCase{"a_hundredth_too_much", {"0.1", "0.61"}, "0.7", {{1}, {2}}},
+        DecimalLoadCase{"third_joins_at_the_capacity", {"0.1", "0.2", "0.4"}, "0.7", {{3, 1, 2}}},
+        DecimalLoadCase{"third_a_tenth_too_much", {"0.1", "0.2", "0.5"}, "0.7", {{1, 2}, {3}}}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(VehSchedule, SavingsTableOnlyBelowElevenNodes) {
   for (const int n : {10, 11}) {
@@ -221,6 +267,37 @@ TEST(VehScheduleProperty, EveryLoadableCustomerOnceWithinCapacity) {
       EXPECT_EQ(served[k], q[k] <= cap ? 1 : 0) << "trial " << trial << " customer " << k;
       EXPECT_EQ(unloadable, q[k] > cap) << "trial " << trial << " customer " << k;
     }
+  }
+}
+
+// Demands and capacity typed in tenths or hundredths route as the same whole numbers do
+// (which singles add exactly): a load's fit depends on the decimals, not on their binary
+// singles. Random small networks, demands and capacity that often meet exactly.
+TEST(VehScheduleProperty, DecimalUnitsRouteAsWholeUnits) {
+  std::mt19937 rng(20261214);
+  for (int trial = 0; trial < 3000; ++trial) {
+    const int n = 3 + static_cast<int>(rng() % 7);
+    VehInput whole;
+    whole.count = std::to_string(n);
+    for (int i = 1; i < n; ++i) {
+      for (int j = 0; j < i; ++j)
+        whole.cells[VehDistanceBox(i, j)] = std::to_string(1 + static_cast<int>(rng() % 30));
+    }
+    std::vector<long long> q(n, 0);
+    for (int k = 1; k < n; ++k) q[k] = static_cast<long long>(rng() % 10);
+    const long long cap = 1 + static_cast<long long>(rng() % 20);
+    const int exponent = trial % 2 == 0 ? -1 : -2;
+    VehInput scaled = whole;
+    for (int k = 1; k < n; ++k) {
+      whole.cells[VehDemandBox(k)] = std::to_string(q[k]);
+      scaled.cells[VehDemandBox(k)] = exact_decimal::Text(q[k], exponent);
+    }
+    whole.cells[kVehCapacityBox] = std::to_string(cap);
+    scaled.cells[kVehCapacityBox] = exact_decimal::Text(cap, exponent);
+    const VehResult expected = SolveVehSchedule(whole);
+    const VehResult r = SolveVehSchedule(scaled);
+    EXPECT_EQ(Stops(r), Stops(expected)) << "trial " << trial;
+    EXPECT_EQ(r.unloadable, expected.unloadable) << "trial " << trial;
   }
 }
 
