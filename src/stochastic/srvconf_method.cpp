@@ -61,6 +61,12 @@ bool EquipmentFilled(const std::vector<std::string>& cells) {
   return !core::IsBlankBox(core::BoxText(cells, kSegmentCountBox));
 }
 
+// The load λ/μ as the typed rates make it, at the printed digits: 1.3 / 0.1 is 13, where the
+// singles give 12.999999 and the table would start at 13 channels, a queue with no steady state.
+double TypedLoad(float lambda, float mu) {
+  return core::PrintedValue(core::PrintedSingleValue(lambda) / core::PrintedSingleValue(mu));
+}
+
 }  // namespace
 
 QueueFigures MmcFigures(double lambda, double mu, int c) {
@@ -163,7 +169,7 @@ ChannelPart SolveChannels(const ConfigInput& input) {
     part.fault = PartFault(limits, input, kArrivalBox, "与单位时间被服务的顾客数之比不能超过 500");
   if (part.fault) return part;
   part.state = PartState::kSolved;
-  part.c0 = static_cast<int>(core::IntegerPart(1 + static_cast<double>(part.lambda / part.mu)));
+  part.c0 = static_cast<int>(core::IntegerPart(1 + TypedLoad(part.lambda, part.mu)));
   for (int m = part.c0; m < part.c0 + kChannelSizes; ++m) {
     ChannelRow row;
     row.m = m;

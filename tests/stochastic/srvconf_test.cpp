@@ -176,6 +176,44 @@ TEST(Channels, ChoiceIsTheCheapestSize) {
   }
 }
 
+// The smallest size is the whole part of the load λ/μ the typed rates make, plus 1: a load
+// of exactly 13 starts at 14 channels whatever λ/μ is as singles (1.3 / 0.1 there is 12.99999).
+struct SmallestSizeCase {
+  std::string name;
+  std::string lambda, mu;
+  int smallest;
+};
+void PrintTo(const SmallestSizeCase& c, std::ostream* os) { *os << c.name; }
+
+class SmallestSizeTest : public testing::TestWithParam<SmallestSizeCase> {};
+
+TEST_P(SmallestSizeTest, IsOneAboveTheTypedLoad) {
+  const SmallestSizeCase& c = GetParam();
+  ConfigInput input;
+  input.cells[kArrivalBox] = c.lambda;
+  input.cells[kServiceBox] = c.mu;
+  input.cells[kWaitingCostBox] = "10";
+  input.cells[kChannelCostBox] = "6";
+  const ChannelPart p = SolveChannels(input);
+  ASSERT_EQ(p.state, PartState::kSolved);
+  EXPECT_EQ(p.c0, c.smallest);
+  ASSERT_FALSE(p.rows.empty());
+  EXPECT_EQ(p.rows.front().m, c.smallest);
+  // Every size listed has a steady state.
+  for (const ChannelRow& row : p.rows) EXPECT_LT(row.q.rho, 1) << "M=" << row.m;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Decimals, SmallestSizeTest, testing::Values(
+    SmallestSizeCase{"whole_rates", "13", "1", 14},
+    SmallestSizeCase{"load_below_as_singles", "1.3", ".1", 14},
+    SmallestSizeCase{"twenty_one", "2.1", "0.1", 22},
+    SmallestSizeCase{"three_tenths_divisor", "0.9", "0.3", 4},
+    SmallestSizeCase{"load_above_as_singles", ".3", ".1", 4},
+    SmallestSizeCase{"fractional_load", "2.5", "1", 3}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
 TEST(Equipment, WorkedExampleInterpolatesInTheThirdSegment) {
   const EquipmentPart p = SolveEquipment(ConfigExampleInput(ConfigExamples().front()));
   ASSERT_EQ(p.state, PartState::kSolved);
