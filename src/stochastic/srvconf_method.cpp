@@ -62,7 +62,8 @@ bool EquipmentFilled(const std::vector<std::string>& cells) {
 }
 
 // The load λ/μ as the typed rates make it, at the printed digits: 1.3 / 0.1 is 13, where the
-// singles give 12.999999 and the table would start at 13 channels, a queue with no steady state.
+// singles give 12.999999 and the table would start at 13 channels, a queue with no steady state;
+// 350 / 0.7 is the 500 the limit allows, where the singles give 500.0000085.
 double TypedLoad(float lambda, float mu) {
   return core::PrintedValue(core::PrintedSingleValue(lambda) / core::PrintedSingleValue(mu));
 }
@@ -165,7 +166,7 @@ ChannelPart SolveChannels(const ConfigInput& input) {
     part.fault = PartFault(limits, input, kArrivalBox, "必须是大于 0 且不大于 1000000000 的数");
   else if (!(part.mu > 0))
     part.fault = PartFault(limits, input, kServiceBox, "必须是大于 0 且不大于 1000000000 的数");
-  else if (static_cast<double>(part.lambda) / part.mu > kMaxLoad)
+  else if (TypedLoad(part.lambda, part.mu) > kMaxLoad)
     part.fault = PartFault(limits, input, kArrivalBox, "与单位时间被服务的顾客数之比不能超过 500");
   if (part.fault) return part;
   part.state = PartState::kSolved;
@@ -287,7 +288,8 @@ std::optional<std::string> CheckRates(const std::string& lambda, const std::stri
   const std::optional<double> m = Figure(mu);
   if (!l || !(*l >= kCalculatorMinRate)) return CalculatorFaultText("λ", lambda);
   if (!m || !(*m >= kCalculatorMinRate)) return CalculatorFaultText("μ", mu);
-  if (*l / *m > kMaxLoad) return CalculatorLoadText();
+  // At the printed digits, as the channel analysis: 350 / 0.7 is the 500 allowed.
+  if (core::PrintedValue(*l / *m) > kMaxLoad) return CalculatorLoadText();
   data.lambda = *l;
   data.mu = *m;
   return std::nullopt;

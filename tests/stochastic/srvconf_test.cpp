@@ -214,6 +214,39 @@ INSTANTIATE_TEST_SUITE_P(Decimals, SmallestSizeTest, testing::Values(
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
+// The load limit λ/μ ≤ 500 holds the load the typed rates make: 350 / 0.7 is 500 exactly,
+// though 500.0000085 as singles and 500.00000000000006 as doubles.
+struct LoadLimitCase {
+  std::string name;
+  std::string lambda, mu;
+  bool accepted;
+};
+void PrintTo(const LoadLimitCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadLimitTest : public testing::TestWithParam<LoadLimitCase> {};
+
+TEST_P(LoadLimitTest, ChannelAnalysisAndCalculatorAgree) {
+  const LoadLimitCase& c = GetParam();
+  ConfigInput input;
+  input.cells[kArrivalBox] = c.lambda;
+  input.cells[kServiceBox] = c.mu;
+  const ChannelPart p = SolveChannels(input);
+  EXPECT_EQ(p.state == PartState::kSolved, c.accepted);
+  EXPECT_EQ(!p.fault, c.accepted);
+  const CalculatorOutcome o = MultiChannelCalculation(c.lambda, c.mu, "2", "1");
+  EXPECT_EQ(!o.fault, c.accepted) << o.fault.value_or("");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Decimals, LoadLimitTest, testing::Values(
+    LoadLimitCase{"whole_load_at_the_limit", "500", "1", true},
+    LoadLimitCase{"seven_tenths_at_the_limit", "350", "0.7", true},
+    LoadLimitCase{"two_point_three_at_the_limit", "1150", "2.3", true},
+    LoadLimitCase{"single_hundredths_at_the_limit", "5", "0.01", true},
+    LoadLimitCase{"just_beyond_the_limit", "350.001", "0.7", false}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
 TEST(Equipment, WorkedExampleInterpolatesInTheThirdSegment) {
   const EquipmentPart p = SolveEquipment(ConfigExampleInput(ConfigExamples().front()));
   ASSERT_EQ(p.state, PartState::kSolved);
