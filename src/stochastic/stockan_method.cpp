@@ -56,6 +56,20 @@ double TypedMean(const std::vector<UsageRow>& rows) {
   return core::PrintedValue(mean);
 }
 
+// The percentages added up as the typed decimals make them: 0.006 + 99.993 is 99.999, where
+// the singles give 99.99899 and would fall outside the 0.001 allowed.
+double TypedPercentSum(const std::vector<UsageRow>& rows) {
+  double sum = 0;
+  for (const UsageRow& row : rows) sum += row.typedPercent;
+  return core::PrintedValue(sum);
+}
+
+// 100 ± 0.001 as decimals, as the sum is.
+bool PercentsMissHundred(double typedSum) {
+  constexpr double kLowest = 99.999, kHighest = 100.001;
+  return typedSum < kLowest || typedSum > kHighest;
+}
+
 }  // namespace
 
 const std::vector<core::BoxLimit>& SafetyLimits() {
@@ -126,12 +140,13 @@ SafetyResult SolveSafetyStock(const SafetyInput& input) {
   std::vector<UsageRow> rows;
   for (int k = 1; k <= n; ++k) {
     const float percent = value(5, k);
-    r.percentSum += percent;
     const float usage = value(4, k);
     rows.push_back({usage, percent / 100.0f, core::PrintedSingleValue(usage),
                     core::PrintedSingleValue(percent)});
   }
-  r.sumWarning = std::fabs(r.percentSum - 100.0f) > 1e-3f;
+  const double percentSum = TypedPercentSum(rows);
+  r.percentSum = static_cast<float>(percentSum);
+  r.sumWarning = PercentsMissHundred(percentSum);
   // A candidate's shortage counts every level above it: the rows go in order of usage.
   std::stable_sort(rows.begin(), rows.end(),
                    [](const UsageRow& a, const UsageRow& b) { return a.usage < b.usage; });
