@@ -68,6 +68,17 @@ double TypedLoad(float lambda, float mu) {
   return core::PrintedValue(core::PrintedSingleValue(lambda) / core::PrintedSingleValue(mu));
 }
 
+// The critical value (h - u) x 100 / (h + d - u) in percent, at the printed digits. Costs that
+// nearly cancel are taken at the digits they hold: 3.18272 - 3.1 is 0.08272, where the binary
+// difference 0.08272000000000013 makes a fractile of 82.7200000000001 %, out of reach of 82.72 %.
+double CriticalPercent(double h, double d, double u) {
+  const double excess = core::SteppedValue(h, -u, 1);
+  // Renting as dear as using: 0, though an idle cost below the costs' digits leaves no spread.
+  if (excess == 0) return 0;
+  const double spread = core::SteppedValue(core::SteppedValue(h, d, 1), -u, 1);
+  return core::PrintedValue(excess * 100 / spread);
+}
+
 }  // namespace
 
 QueueFigures MmcFigures(double lambda, double mu, int c) {
@@ -216,15 +227,15 @@ EquipmentPart SolveEquipment(const ConfigInput& input) {
   // The figures as typed and printed, not their binary singles: 12.7 % and 57.3 % reach the
   // 70 % they print, where the singles add up to 69.999999 and would miss a fractile of 70.
   const auto typed = [](float v) { return core::PrintedSingleValue(v); };
-  const double h = typed(part.h), d = typed(part.d), u = typed(part.u);
-  part.r = (h - u) * 100 / (h + d - u);
-  constexpr double kSlack = 1e-9;  // decimals add up with rounding noise in their last bits
+  part.r = CriticalPercent(typed(part.h), typed(part.d), typed(part.u));
   double f = 0;
   for (const Segment& s : part.segments) {
     const double before = f, p = typed(s.p);
     f += p;
     // A segment of probability 0 moves nothing: the count lies in a segment that holds some.
-    if (!part.count && p > 0 && f >= part.r - kSlack) {
+    // The sum compares at its printed digits, which drop the rounding noise of binary sums
+    // and keep a real shortfall: 69.99999 + 0.000009999999 misses 70.
+    if (!part.count && p > 0 && core::PrintedValue(f) >= part.r) {
       part.count = (typed(s.n1) * (part.r - before) + typed(s.n0) * (f - part.r)) / p;
     }
   }

@@ -279,14 +279,12 @@ struct FractileCase {
   std::string name;
   std::string u, d, h;                               // r = (h - u) x 100 / (h + d - u)
   std::vector<std::array<std::string, 3>> segments;  // N0, N1, P
-  double count;
+  double count;  // the count expected where the fractile is reached
 };
 void PrintTo(const FractileCase& c, std::ostream* os) { *os << c.name; }
 
-class FractileOnASegmentEndTest : public testing::TestWithParam<FractileCase> {};
-
-TEST_P(FractileOnASegmentEndTest, CountIsTheSegmentEnd) {
-  const FractileCase& c = GetParam();
+// The equipment part of a case as typed, the channel part blank.
+ConfigInput EquipmentInput(const FractileCase& c) {
   ConfigInput input;
   input.cells[1] = c.u;
   input.cells[2] = c.d;
@@ -297,12 +295,22 @@ TEST_P(FractileOnASegmentEndTest, CountIsTheSegmentEnd) {
     input.cells[SegmentEndBox(static_cast<int>(k))] = c.segments[k - 1][1];
     input.cells[SegmentPercentBox(static_cast<int>(k))] = c.segments[k - 1][2];
   }
-  const EquipmentPart p = SolveEquipment(input);
+  return input;
+}
+
+class FractileOnASegmentEndTest : public testing::TestWithParam<FractileCase> {};
+
+TEST_P(FractileOnASegmentEndTest, CountIsTheSegmentEnd) {
+  const FractileCase& c = GetParam();
+  const EquipmentPart p = SolveEquipment(EquipmentInput(c));
   ASSERT_EQ(p.state, PartState::kSolved);
   core::Report out;
   WriteConfigReport({{}, p}, out);
-  ASSERT_TRUE(p.count) << core::ReportToText(out);
+  const std::string text = core::ReportToText(out);
+  ASSERT_TRUE(p.count) << text;
   EXPECT_NEAR(*p.count, c.count, 1e-9);
+  const std::string printed = core::NumberTextSingle(static_cast<float>(c.count));
+  EXPECT_NE(text.find("  车辆配置的合理数量:" + printed + "\n"), std::string::npos) << text;
 }
 
 // clang-format off
@@ -314,7 +322,40 @@ INSTANTIATE_TEST_SUITE_P(Decimals, FractileOnASegmentEndTest, testing::Values(
     FractileCase{"fractile_above_as_singles", "0.3", "30", "70.3",
                  {{"0", "10", "35"}, {"10", "20", "35"}}, 20},
     FractileCase{"third_segment", "0", "10", "90",
-                 {{"0", "5", "12.7"}, {"5", "8", "47.3"}, {"8", "12", "30"}, {"12", "20", "10"}}, 12}),
+                 {{"0", "5", "12.7"}, {"5", "8", "47.3"}, {"8", "12", "30"}, {"12", "20", "10"}}, 12},
+    // Costs that nearly cancel: (3.18272 - 3.1) x 100 / (3.18272 + 0.01728 - 3.1) is 82.72.
+    FractileCase{"costs_nearly_cancel", "3.1", "0.01728", "3.18272", {{"0", "1", "82.72"}}, 1},
+    FractileCase{"costs_nearly_cancel_second_segment", "3.4", "0.0258", "3.4742",
+                 {{"0", "5", "43.9"}, {"5", "5", "30.3"}}, 5},
+    // 10.26 / 3 is 3.42: the first segment, not an interpolation in the second.
+    FractileCase{"costs_nearly_cancel_at_zero", "1.9", "2.8974", "2.0026",
+                 {{"0", "0", "3.42"}, {"0", "5", "1.25"}}, 0},
+    // Renting costs the same as using: a fractile of 0, however small the idle cost.
+    FractileCase{"renting_as_dear_as_using", "1E9", "1E-7", "1E9",
+                 {{"0", "0", "10"}, {"0", "5", "90"}}, 0}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
+// Percentages whose typed decimals stop short of the fractile, however little: no count.
+class FractileJustMissedTest : public testing::TestWithParam<FractileCase> {};
+
+TEST_P(FractileJustMissedTest, CountIsUndetermined) {
+  const EquipmentPart p = SolveEquipment(EquipmentInput(GetParam()));
+  ASSERT_EQ(p.state, PartState::kSolved);
+  EXPECT_FALSE(p.count) << *p.count;
+  core::Report out;
+  WriteConfigReport({{}, p}, out);
+  EXPECT_NE(core::ReportToText(out).find("  车辆配置的合理数量:无法确定"), std::string::npos);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Decimals, FractileJustMissedTest, testing::Values(
+    // 69.999999999999 % of the 70 % fractile.
+    FractileCase{"short_by_a_trillionth", "10", "30", "80",
+                 {{"0", "10", "69.99999"}, {"10", "20", "0.000009999999"}}, 0},
+    // 33.333333333333 % of a fractile of 100 / 3 %.
+    FractileCase{"short_of_a_third", "0", "2", "1",
+                 {{"0", "10", "33.33333"}, {"10", "20", "0.000003333333"}}, 0}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
