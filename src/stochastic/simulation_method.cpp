@@ -1,7 +1,5 @@
 #include "stochastic/simulation_method.h"
 
-#include <cmath>
-
 #include "core/number_box.h"
 #include "core/number_text.h"
 
@@ -98,11 +96,14 @@ DistTable BuildTable(const std::vector<std::string>& texts, const SimulationLayo
   const core::BoxLimit& percent = core::RowAt(layout.limits, table.percentBox(1));
   const int rows = static_cast<int>(core::BoxValue(count, texts));
   float sum = 0;  // the running sum is kept in single precision
+  double typedSum = 0;
   for (int r = 1; r <= rows; ++r) {
-    sum += static_cast<float>(core::BoxValue(percent, texts, r));
+    const float typed = static_cast<float>(core::BoxValue(percent, texts, r));
+    sum += typed;
+    typedSum += core::PrintedSingleValue(typed);
     built.rows.push_back({static_cast<int32_t>(core::BoxValue(value, texts, r)), Rounded(sum)});
   }
-  built.percentTotal = sum;
+  built.percentTotal = core::PrintedValue(typedSum);
   return built;
 }
 
@@ -169,7 +170,9 @@ std::vector<StepDraw> DrawSteps(const SimulationLayout& layout, const Simulation
 }
 
 bool PercentagesMissHundred(const DistTable& table) {
-  return std::fabs(table.percentTotal - 100.0) > 0.005;
+  // 100 ± 0.005 as decimals, as the total is: a total of 99.995 is within, however typed.
+  constexpr double kLowest = 99.995, kHighest = 100.005;
+  return table.percentTotal < kLowest || table.percentTotal > kHighest;
 }
 
 }  // namespace stochastic

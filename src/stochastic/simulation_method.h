@@ -43,8 +43,8 @@ std::variant<core::BoxFault, SimulationSetup> PrepareSimulation(
 std::vector<StepDraw> DrawSteps(const SimulationLayout& layout, const SimulationSetup& setup,
                                 core::RandomSource& source);
 
-// True when a table's percentages do not add up to 100 (beyond rounding of the typed
-// figures): the numbers at or above the last cumulative percentage then pick no row.
+// True when a table's percentages, added up as the typed decimals, miss 100 by more than
+// 0.005: the numbers at or above the last cumulative percentage then pick no row.
 bool PercentagesMissHundred(const DistTable& table);
 
 }  // namespace stochastic

@@ -10,7 +10,8 @@ namespace {
 
 std::vector<std::string> TableWarning(const TableLayout& layout, const DistTable& table) {
   if (table.rows.empty() || !PercentagesMissHundred(table)) return {};
-  return {"注意: " + layout.name + "的概率合计为" + core::NumberTextSingle(table.percentTotal) +
+  return {"注意: " + layout.name + "的概率合计为" +
+          core::NumberTextSingle(static_cast<float>(table.percentTotal)) +
           "%, 不是100%; 随机数不小于" + core::NumberTextInteger(table.rows.back().cumulative) +
           "时取值 0。"};
 }

@@ -66,7 +66,9 @@ struct TableRow {
 
 struct DistTable {
   std::vector<TableRow> rows;  // rows[0] is row 1
-  float percentTotal = 0;      // the typed percentages added up
+  // The typed percentages added up as decimals, at the printed digits (30.05 three times is
+  // 90.15, where the singles give 90.14999); the warning alone uses it.
+  double percentTotal = 0;
 };
 
 // The checked inputs of one run.

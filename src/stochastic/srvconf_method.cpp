@@ -61,6 +61,24 @@ bool EquipmentFilled(const std::vector<std::string>& cells) {
   return !core::IsBlankBox(core::BoxText(cells, kSegmentCountBox));
 }
 
+// The load λ/μ as the typed rates make it, at the printed digits: 1.3 / 0.1 is 13, where the
+// singles give 12.999999 and the table would start at 13 channels, a queue with no steady state;
+// 350 / 0.7 is the 500 the limit allows, where the singles give 500.0000085.
+double TypedLoad(float lambda, float mu) {
+  return core::PrintedValue(core::PrintedSingleValue(lambda) / core::PrintedSingleValue(mu));
+}
+
+// The critical value (h - u) x 100 / (h + d - u) in percent, at the printed digits. Costs that
+// nearly cancel are taken at the digits they hold: 3.18272 - 3.1 is 0.08272, where the binary
+// difference 0.08272000000000013 makes a fractile of 82.7200000000001 %, out of reach of 82.72 %.
+double CriticalPercent(double h, double d, double u) {
+  const double excess = core::SteppedValue(h, -u, 1);
+  // Renting as dear as using: 0, though an idle cost below the costs' digits leaves no spread.
+  if (excess == 0) return 0;
+  const double spread = core::SteppedValue(core::SteppedValue(h, d, 1), -u, 1);
+  return core::PrintedValue(excess * 100 / spread);
+}
+
 }  // namespace
 
 QueueFigures MmcFigures(double lambda, double mu, int c) {
@@ -159,11 +177,11 @@ ChannelPart SolveChannels(const ConfigInput& input) {
     part.fault = PartFault(limits, input, kArrivalBox, "必须是大于 0 且不大于 1000000000 的数");
   else if (!(part.mu > 0))
     part.fault = PartFault(limits, input, kServiceBox, "必须是大于 0 且不大于 1000000000 的数");
-  else if (static_cast<double>(part.lambda) / part.mu > kMaxLoad)
+  else if (TypedLoad(part.lambda, part.mu) > kMaxLoad)
     part.fault = PartFault(limits, input, kArrivalBox, "与单位时间被服务的顾客数之比不能超过 500");
   if (part.fault) return part;
   part.state = PartState::kSolved;
-  part.c0 = static_cast<int>(core::IntegerPart(1 + static_cast<double>(part.lambda / part.mu)));
+  part.c0 = static_cast<int>(core::IntegerPart(1 + TypedLoad(part.lambda, part.mu)));
   for (int m = part.c0; m < part.c0 + kChannelSizes; ++m) {
     ChannelRow row;
     row.m = m;
@@ -209,15 +227,15 @@ EquipmentPart SolveEquipment(const ConfigInput& input) {
   // The figures as typed and printed, not their binary singles: 12.7 % and 57.3 % reach the
   // 70 % they print, where the singles add up to 69.999999 and would miss a fractile of 70.
   const auto typed = [](float v) { return core::PrintedSingleValue(v); };
-  const double h = typed(part.h), d = typed(part.d), u = typed(part.u);
-  part.r = (h - u) * 100 / (h + d - u);
-  constexpr double kSlack = 1e-9;  // decimals add up with rounding noise in their last bits
+  part.r = CriticalPercent(typed(part.h), typed(part.d), typed(part.u));
   double f = 0;
   for (const Segment& s : part.segments) {
     const double before = f, p = typed(s.p);
     f += p;
     // A segment of probability 0 moves nothing: the count lies in a segment that holds some.
-    if (!part.count && p > 0 && f >= part.r - kSlack) {
+    // The sum compares at its printed digits, which drop the rounding noise of binary sums
+    // and keep a real shortfall: 69.99999 + 0.000009999999 misses 70.
+    if (!part.count && p > 0 && core::PrintedValue(f) >= part.r) {
       part.count = (typed(s.n1) * (part.r - before) + typed(s.n0) * (f - part.r)) / p;
     }
   }
@@ -281,7 +299,8 @@ std::optional<std::string> CheckRates(const std::string& lambda, const std::stri
   const std::optional<double> m = Figure(mu);
   if (!l || !(*l >= kCalculatorMinRate)) return CalculatorFaultText("λ", lambda);
   if (!m || !(*m >= kCalculatorMinRate)) return CalculatorFaultText("μ", mu);
-  if (*l / *m > kMaxLoad) return CalculatorLoadText();
+  // At the printed digits, as the channel analysis: 350 / 0.7 is the 500 allowed.
+  if (core::PrintedValue(*l / *m) > kMaxLoad) return CalculatorLoadText();
   data.lambda = *l;
   data.mu = *m;
   return std::nullopt;

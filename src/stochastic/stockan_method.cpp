@@ -44,7 +44,31 @@ BoxOutcome FiguresOf(const std::vector<core::BoxLimit>& limits,
 
 struct UsageRow {
   float usage = 0, p = 0;
+  double typedUsage = 0, typedPercent = 0;  // the decimals as typed and printed
 };
+
+// The mean usage as the typed decimals make it, not as their singles add up: usages 1, 2, 3
+// at 5 %, 90 %, 5 % give the 2 the report prints, where the singles give 1.9999999 and would
+// make the level 2 an excess of 1.192093E-07.
+double TypedMean(const std::vector<UsageRow>& rows) {
+  double mean = 0;
+  for (const UsageRow& row : rows) mean += row.typedUsage * row.typedPercent / 100;
+  return core::PrintedValue(mean);
+}
+
+// The percentages added up as the typed decimals make them: 0.006 + 99.993 is 99.999, where
+// the singles give 99.99899 and would fall outside the 0.001 allowed.
+double TypedPercentSum(const std::vector<UsageRow>& rows) {
+  double sum = 0;
+  for (const UsageRow& row : rows) sum += row.typedPercent;
+  return core::PrintedValue(sum);
+}
+
+// 100 ± 0.001 as decimals, as the sum is.
+bool PercentsMissHundred(double typedSum) {
+  constexpr double kLowest = 99.999, kHighest = 100.001;
+  return typedSum < kLowest || typedSum > kHighest;
+}
 
 }  // namespace
 
@@ -116,19 +140,23 @@ SafetyResult SolveSafetyStock(const SafetyInput& input) {
   std::vector<UsageRow> rows;
   for (int k = 1; k <= n; ++k) {
     const float percent = value(5, k);
-    r.percentSum += percent;
-    rows.push_back({value(4, k), percent / 100.0f});
+    const float usage = value(4, k);
+    rows.push_back({usage, percent / 100.0f, core::PrintedSingleValue(usage),
+                    core::PrintedSingleValue(percent)});
   }
-  r.sumWarning = std::fabs(r.percentSum - 100.0f) > 1e-3f;
+  const double percentSum = TypedPercentSum(rows);
+  r.percentSum = static_cast<float>(percentSum);
+  r.sumWarning = PercentsMissHundred(percentSum);
   // A candidate's shortage counts every level above it: the rows go in order of usage.
   std::stable_sort(rows.begin(), rows.end(),
                    [](const UsageRow& a, const UsageRow& b) { return a.usage < b.usage; });
-  for (const UsageRow& row : rows) r.mean += row.usage * row.p;
+  const double mean = TypedMean(rows);
+  r.mean = static_cast<float>(mean);
   for (const UsageRow& row : rows) {
-    if (!(row.usage > r.mean)) continue;
+    if (!(row.typedUsage > mean)) continue;
     ExcessRow x;
     x.p = row.p;
-    x.e = row.usage - r.mean;
+    x.e = static_cast<float>(core::PrintedValue(row.typedUsage - mean));
     x.c = x.e * x.p * shortageCost * orders;
     r.totalShortage += x.c;
     r.excess.push_back(x);

@@ -260,6 +260,47 @@ TEST(PercentWarnings, NameTheTableWhosePercentagesMissOneHundred) {
   EXPECT_TRUE(PercentWarnings(QueueLayout(), fine).empty());
 }
 
+// The warning holds the total the typed percentages make: 99.995 % or 100.005 % is within the
+// 0.005 allowed however it is typed (50 + 49.995 is 99.994995 as singles, 99 + 0.995 is
+// 99.995003), and a warning names that total.
+struct PercentTotalCase {
+  std::string name;
+  TypedTable rows;      // value, percent as typed
+  std::string warning;  // empty: none
+};
+void PrintTo(const PercentTotalCase& c, std::ostream* os) { *os << c.name; }
+
+class PercentTotalTest : public testing::TestWithParam<PercentTotalCase> {};
+
+TEST_P(PercentTotalTest, WarnsOfTheTypedTotalBeyondTheAllowance) {
+  const PercentTotalCase& c = GetParam();
+  std::vector<std::string> texts = QueueExampleTexts();
+  PutTable(texts, QueueLayout().first, c.rows);
+  const auto setup = std::get<SimulationSetup>(PrepareSimulation(QueueLayout(), texts));
+  EXPECT_EQ(PercentagesMissHundred(setup.first), !c.warning.empty());
+  const std::vector<std::string> warnings = PercentWarnings(QueueLayout(), setup);
+  if (c.warning.empty()) {
+    EXPECT_TRUE(warnings.empty()) << warnings.at(0);
+  } else {
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("到达间隔的概率合计为" + c.warning + "%"), std::string::npos)
+        << warnings[0];
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Decimals, PercentTotalTest, testing::Values(
+    PercentTotalCase{"half_and_just_below_half", {{"1", "50"}, {"2", "49.995"}}, ""},
+    PercentTotalCase{"most_and_just_below_one", {{"1", "99"}, {"2", ".995"}}, ""},
+    PercentTotalCase{"thousandths_below", {{"1", ".002"}, {"2", "99.993"}}, ""},
+    PercentTotalCase{"thousandths_above", {{"1", ".007"}, {"2", "99.998"}}, ""},
+    PercentTotalCase{"just_short", {{"1", "50"}, {"2", "49.994"}}, " 99.994"},
+    PercentTotalCase{"just_over", {{"1", "0.007"}, {"2", "50"}, {"3", "49.999"}}, " 100.006"},
+    // 90.14999 as singles.
+    PercentTotalCase{"three_alike", {{"1", "30.05"}, {"2", "30.05"}, {"3", "30.05"}}, " 90.15"}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
 // ---- List box items ----
 
 TEST(SimulationList, SetReplacesOrAppendsAndARunClearsTheEarlierRows) {

@@ -176,6 +176,77 @@ TEST(Channels, ChoiceIsTheCheapestSize) {
   }
 }
 
+// The smallest size is the whole part of the load λ/μ the typed rates make, plus 1: a load
+// of exactly 13 starts at 14 channels whatever λ/μ is as singles (1.3 / 0.1 there is 12.99999).
+struct SmallestSizeCase {
+  std::string name;
+  std::string lambda, mu;
+  int smallest;
+};
+void PrintTo(const SmallestSizeCase& c, std::ostream* os) { *os << c.name; }
+
+class SmallestSizeTest : public testing::TestWithParam<SmallestSizeCase> {};
+
+TEST_P(SmallestSizeTest, IsOneAboveTheTypedLoad) {
+  const SmallestSizeCase& c = GetParam();
+  ConfigInput input;
+  input.cells[kArrivalBox] = c.lambda;
+  input.cells[kServiceBox] = c.mu;
+  input.cells[kWaitingCostBox] = "10";
+  input.cells[kChannelCostBox] = "6";
+  const ChannelPart p = SolveChannels(input);
+  ASSERT_EQ(p.state, PartState::kSolved);
+  EXPECT_EQ(p.c0, c.smallest);
+  ASSERT_FALSE(p.rows.empty());
+  EXPECT_EQ(p.rows.front().m, c.smallest);
+  // Every size listed has a steady state.
+  for (const ChannelRow& row : p.rows) EXPECT_LT(row.q.rho, 1) << "M=" << row.m;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Decimals, SmallestSizeTest, testing::Values(
+    SmallestSizeCase{"whole_rates", "13", "1", 14},
+    SmallestSizeCase{"load_below_as_singles", "1.3", ".1", 14},
+    SmallestSizeCase{"twenty_one", "2.1", "0.1", 22},
+    SmallestSizeCase{"three_tenths_divisor", "0.9", "0.3", 4},
+    SmallestSizeCase{"load_above_as_singles", ".3", ".1", 4},
+    SmallestSizeCase{"fractional_load", "2.5", "1", 3}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
+// The load limit λ/μ ≤ 500 holds the load the typed rates make: 350 / 0.7 is 500 exactly,
+// though 500.0000085 as singles and 500.00000000000006 as doubles.
+struct LoadLimitCase {
+  std::string name;
+  std::string lambda, mu;
+  bool accepted;
+};
+void PrintTo(const LoadLimitCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadLimitTest : public testing::TestWithParam<LoadLimitCase> {};
+
+TEST_P(LoadLimitTest, ChannelAnalysisAndCalculatorAgree) {
+  const LoadLimitCase& c = GetParam();
+  ConfigInput input;
+  input.cells[kArrivalBox] = c.lambda;
+  input.cells[kServiceBox] = c.mu;
+  const ChannelPart p = SolveChannels(input);
+  EXPECT_EQ(p.state == PartState::kSolved, c.accepted);
+  EXPECT_EQ(!p.fault, c.accepted);
+  const CalculatorOutcome o = MultiChannelCalculation(c.lambda, c.mu, "2", "1");
+  EXPECT_EQ(!o.fault, c.accepted) << o.fault.value_or("");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Decimals, LoadLimitTest, testing::Values(
+    LoadLimitCase{"whole_load_at_the_limit", "500", "1", true},
+    LoadLimitCase{"seven_tenths_at_the_limit", "350", "0.7", true},
+    LoadLimitCase{"two_point_three_at_the_limit", "1150", "2.3", true},
+    LoadLimitCase{"single_hundredths_at_the_limit", "5", "0.01", true},
+    LoadLimitCase{"just_beyond_the_limit", "350.001", "0.7", false}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
 TEST(Equipment, WorkedExampleInterpolatesInTheThirdSegment) {
   const EquipmentPart p = SolveEquipment(ConfigExampleInput(ConfigExamples().front()));
   ASSERT_EQ(p.state, PartState::kSolved);
@@ -208,14 +279,12 @@ struct FractileCase {
   std::string name;
   std::string u, d, h;                               // r = (h - u) x 100 / (h + d - u)
   std::vector<std::array<std::string, 3>> segments;  // N0, N1, P
-  double count;
+  double count;  // the count expected where the fractile is reached
 };
 void PrintTo(const FractileCase& c, std::ostream* os) { *os << c.name; }
 
-class FractileOnASegmentEndTest : public testing::TestWithParam<FractileCase> {};
-
-TEST_P(FractileOnASegmentEndTest, CountIsTheSegmentEnd) {
-  const FractileCase& c = GetParam();
+// The equipment part of a case as typed, the channel part blank.
+ConfigInput EquipmentInput(const FractileCase& c) {
   ConfigInput input;
   input.cells[1] = c.u;
   input.cells[2] = c.d;
@@ -226,12 +295,22 @@ TEST_P(FractileOnASegmentEndTest, CountIsTheSegmentEnd) {
     input.cells[SegmentEndBox(static_cast<int>(k))] = c.segments[k - 1][1];
     input.cells[SegmentPercentBox(static_cast<int>(k))] = c.segments[k - 1][2];
   }
-  const EquipmentPart p = SolveEquipment(input);
+  return input;
+}
+
+class FractileOnASegmentEndTest : public testing::TestWithParam<FractileCase> {};
+
+TEST_P(FractileOnASegmentEndTest, CountIsTheSegmentEnd) {
+  const FractileCase& c = GetParam();
+  const EquipmentPart p = SolveEquipment(EquipmentInput(c));
   ASSERT_EQ(p.state, PartState::kSolved);
   core::Report out;
   WriteConfigReport({{}, p}, out);
-  ASSERT_TRUE(p.count) << core::ReportToText(out);
+  const std::string text = core::ReportToText(out);
+  ASSERT_TRUE(p.count) << text;
   EXPECT_NEAR(*p.count, c.count, 1e-9);
+  const std::string printed = core::NumberTextSingle(static_cast<float>(c.count));
+  EXPECT_NE(text.find("  车辆配置的合理数量:" + printed + "\n"), std::string::npos) << text;
 }
 
 // clang-format off
@@ -243,7 +322,40 @@ INSTANTIATE_TEST_SUITE_P(Decimals, FractileOnASegmentEndTest, testing::Values(
     FractileCase{"fractile_above_as_singles", "0.3", "30", "70.3",
                  {{"0", "10", "35"}, {"10", "20", "35"}}, 20},
     FractileCase{"third_segment", "0", "10", "90",
-                 {{"0", "5", "12.7"}, {"5", "8", "47.3"}, {"8", "12", "30"}, {"12", "20", "10"}}, 12}),
+                 {{"0", "5", "12.7"}, {"5", "8", "47.3"}, {"8", "12", "30"}, {"12", "20", "10"}}, 12},
+    // Costs that nearly cancel: (3.18272 - 3.1) x 100 / (3.18272 + 0.01728 - 3.1) is 82.72.
+    FractileCase{"costs_nearly_cancel", "3.1", "0.01728", "3.18272", {{"0", "1", "82.72"}}, 1},
+    FractileCase{"costs_nearly_cancel_second_segment", "3.4", "0.0258", "3.4742",
+                 {{"0", "5", "43.9"}, {"5", "5", "30.3"}}, 5},
+    // 10.26 / 3 is 3.42: the first segment, not an interpolation in the second.
+    FractileCase{"costs_nearly_cancel_at_zero", "1.9", "2.8974", "2.0026",
+                 {{"0", "0", "3.42"}, {"0", "5", "1.25"}}, 0},
+    // Renting costs the same as using: a fractile of 0, however small the idle cost.
+    FractileCase{"renting_as_dear_as_using", "1E9", "1E-7", "1E9",
+                 {{"0", "0", "10"}, {"0", "5", "90"}}, 0}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
+// Percentages whose typed decimals stop short of the fractile, however little: no count.
+class FractileJustMissedTest : public testing::TestWithParam<FractileCase> {};
+
+TEST_P(FractileJustMissedTest, CountIsUndetermined) {
+  const EquipmentPart p = SolveEquipment(EquipmentInput(GetParam()));
+  ASSERT_EQ(p.state, PartState::kSolved);
+  EXPECT_FALSE(p.count) << *p.count;
+  core::Report out;
+  WriteConfigReport({{}, p}, out);
+  EXPECT_NE(core::ReportToText(out).find("  车辆配置的合理数量:无法确定"), std::string::npos);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Decimals, FractileJustMissedTest, testing::Values(
+    // 69.999999999999 % of the 70 % fractile.
+    FractileCase{"short_by_a_trillionth", "10", "30", "80",
+                 {{"0", "10", "69.99999"}, {"10", "20", "0.000009999999"}}, 0},
+    // 33.333333333333 % of a fractile of 100 / 3 %.
+    FractileCase{"short_of_a_third", "0", "2", "1",
+                 {{"0", "10", "33.33333"}, {"10", "20", "0.000003333333"}}, 0}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 

@@ -100,6 +100,45 @@ TEST(Safety, RowOrderDoesNotMatter) {
   EXPECT_FLOAT_EQ(a.candidates[1].shortage, 20);
 }
 
+// A level equal to the mean the typed decimals make is no excess, however their singles add
+// up (1·5 % + 2·90 % + 3·5 % is 1.9999999 in single precision).
+struct MeanLevelCase {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> rows;  // usage, percent as typed
+  std::vector<float> excess;                              // ascending, as the report lists them
+  std::string advice;                                     // the report's closing line
+};
+void PrintTo(const MeanLevelCase& c, std::ostream* os) { *os << c.name; }
+
+class SafetyMeanLevelTest : public ::testing::TestWithParam<MeanLevelCase> {};
+
+TEST_P(SafetyMeanLevelTest, OnlyLevelsAboveTheMeanAreExcess) {
+  const MeanLevelCase& c = GetParam();
+  SafetyExample example = Example("safety_three_rows");  // H 2, Cs 5, N 4
+  example.rows = c.rows;
+  const SafetyResult r = SolveSafetyStock(SafetyExampleInput(example));
+  ASSERT_FALSE(r.fault);
+  std::vector<float> excess;
+  for (const ExcessRow& x : r.excess) excess.push_back(x.e);
+  EXPECT_EQ(excess, c.excess);
+  core::Report out;
+  WriteSafetyReport(r, out);
+  const std::string text = core::ReportToText(out);
+  EXPECT_NE(text.find(c.advice + "\n"), std::string::npos) << text;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Decimals, SafetyMeanLevelTest, testing::Values(
+    // Shortage 1 a year beats holding 1 unit for 2: no safety stock.
+    MeanLevelCase{"level_at_the_mean_cheapest_without_stock",
+                  {{"1", "5"}, {"2", "90"}, {"3", "5"}}, {1}, "安全库存量可取: 0"},
+    MeanLevelCase{"level_at_the_mean_one_unit_cheapest",
+                  {{"1", "45"}, {"2", "10"}, {"3", "45"}}, {1}, "安全库存量可取: 1"},
+    MeanLevelCase{"decimal_levels",
+                  {{"0.1", "5"}, {"0.2", "90"}, {"0.3", "5"}}, {0.1f}, "安全库存量可取: 0"}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
 TEST(Safety, ProbabilitiesNotAddingUpTo100Warn) {
   const SafetyResult r = SolveSafetyStock(SafetyExampleInput(Example("safety_sum_warning")));
   EXPECT_TRUE(r.sumWarning);
@@ -111,6 +150,47 @@ TEST(Safety, ProbabilitiesNotAddingUpTo100Warn) {
   EXPECT_NE(red[0].find("概率之和"), std::string::npos);
   EXPECT_FALSE(SolveSafetyStock(SafetyExampleInput(Example("safety_three_rows"))).sumWarning);
 }
+
+// The warning holds the total the typed percentages make: 99.999 % or 100.001 % is within the
+// 0.001 allowed however it is typed (0.006 + 99.993 is 99.99899 as singles, 1 + 98.999 is
+// 99.999), and a warning names that total.
+struct PercentSumCase {
+  std::string name;
+  std::vector<std::string> percents;  // of the usages 10, 20, 30, ...
+  std::string total;                  // as the warning prints it; empty: no warning
+};
+void PrintTo(const PercentSumCase& c, std::ostream* os) { *os << c.name; }
+
+class SafetyPercentSumTest : public ::testing::TestWithParam<PercentSumCase> {};
+
+TEST_P(SafetyPercentSumTest, WarnsOfTheTypedSumBeyondTheAllowance) {
+  const PercentSumCase& c = GetParam();
+  SafetyExample example = Example("safety_three_rows");
+  example.rows.clear();
+  for (size_t k = 0; k < c.percents.size(); ++k) {
+    example.rows.push_back({std::to_string(10 * (k + 1)), c.percents[k]});
+  }
+  const SafetyResult r = SolveSafetyStock(SafetyExampleInput(example));
+  ASSERT_FALSE(r.fault);
+  EXPECT_EQ(r.sumWarning, !c.total.empty());
+  core::Report out;
+  WriteSafetyReport(r, out);
+  const std::string warning =
+      c.total.empty() ? "" : "注意:各耗用量的概率之和为 " + c.total + " %,不是100%。";
+  EXPECT_EQ(slot_test::RedMessage(out), warning);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Decimals, SafetyPercentSumTest, testing::Values(
+    PercentSumCase{"whole_and_thousandths_below", {"1", "98.999"}, ""},
+    PercentSumCase{"thousandths_below", {".006", "99.993"}, ""},
+    PercentSumCase{"thousandths_above", {".007", "99.994"}, ""},
+    PercentSumCase{"three_rows_above", {".001", ".118", "99.882"}, ""},
+    PercentSumCase{"just_short", {"1", "98.998"}, "99.998"},
+    // 90.14999 as singles.
+    PercentSumCase{"three_alike", {"30.05", "30.05", "30.05"}, "90.15"}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(Safety, PrintFlag) {
   struct Case {
