@@ -149,6 +149,21 @@ void SearchRate(InvestResult& r) {
   }
 }
 
+// The first year whose cumulative net flow is >= 0, the flows added as the typed decimals add
+// up: -0.3 + 0.1 + 0.2 is 0, paid back, where their singles leave -1.5E-8. Each sum is kept to
+// the 15th digit of its larger term (SteppedValue of one step), so a cancelling sum is 0 too.
+std::optional<int> PaybackYear(const std::vector<float>& inflows,
+                               const std::vector<float>& outflows) {
+  const auto typed = [](float v) { return core::PrintedSingleValue(v); };
+  double cumulative = 0;
+  for (size_t t = 0; t < inflows.size(); ++t) {
+    const double net = core::SteppedValue(typed(inflows[t]), -typed(outflows[t]), 1);
+    cumulative = core::SteppedValue(cumulative, net, 1);
+    if (cumulative >= 0) return static_cast<int>(t) + 1;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 const std::vector<core::BoxLimit>& InvestLimits() {
@@ -205,14 +220,7 @@ InvestResult SolveInvestment(const InvestInput& input) {
   r.amountNotAFlow = !anyOutflow;
   SearchRate(r);
 
-  float cumulative = 0;
-  for (int t = 1; t <= r.n; ++t) {
-    cumulative += r.inflows[t - 1] - r.outflows[t - 1];
-    if (cumulative >= 0) {
-      r.payback = t;
-      break;
-    }
-  }
+  r.payback = PaybackYear(r.inflows, r.outflows);
   float mean = 0;
   for (const float c : r.net) mean += c / static_cast<float>(r.n);
   r.averageReturn = 100 * mean / r.amount;

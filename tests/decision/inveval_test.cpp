@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -184,6 +185,48 @@ TEST(Invest, YearsRoundHalfToEvenWithinTheLimits) {
   input.cells[1] = "40.6";
   EXPECT_TRUE(SolveInvestment(input).fault);
 }
+
+// Flows whose cumulative sum is exactly 0 in decimal at `year` pay back in that year, however
+// their singles add up (-0.3f + 0.1f + 0.2f is -1.5E-8).
+struct PaybackCase {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> flows;  // inflow, outflow of years 1..n
+  std::optional<int> year;
+};
+
+void PrintTo(const PaybackCase& c, std::ostream* os) { *os << c.name; }
+
+class PaybackTest : public testing::TestWithParam<PaybackCase> {};
+
+TEST_P(PaybackTest, CumulativeFlowOfZeroInDecimalIsPaidBack) {
+  const PaybackCase& c = GetParam();
+  InvestInput input;
+  const int n = static_cast<int>(c.flows.size());
+  input.cells[kInvestYearsBox] = std::to_string(n);
+  input.cells[kInvestAmountBox] = "1";
+  input.cells[kInvestRateBox] = "0.05";
+  input.cells[kInvestToleranceBox] = "0.001";
+  for (int t = 1; t <= n; ++t) {
+    input.cells[InflowBox(t)] = c.flows[t - 1].first;
+    input.cells[OutflowBox(t)] = c.flows[t - 1].second;
+  }
+  const InvestResult r = SolveInvestment(input);
+  ASSERT_FALSE(r.fault);
+  EXPECT_EQ(r.payback, c.year);
+  const std::string shown = c.year ? "   " + std::to_string(*c.year) + ".0" : "   未收回";
+  EXPECT_EQ(InvestBoxes(r)[3].second, shown);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Flows, PaybackTest, testing::Values(
+    PaybackCase{"tenths_then_a_later_year", {{"", "0.3"}, {"0.1", ""}, {"0.2", ""}, {"0.1", ""}}, 3},
+    PaybackCase{"in_the_last_year",         {{"", "0.3"}, {"0.1", ""}, {"0.2", ""}}, 3},
+    PaybackCase{"six_tenths",               {{"", "0.6"}, {"0.5", ""}, {"0.1", ""}}, 3},
+    PaybackCase{"in_and_out_in_one_year",   {{"0.1", "0.4"}, {"0.1", ""}, {"0.2", ""}}, 3},
+    PaybackCase{"after_a_large_outflow",    {{"", "1000000"}, {"999999.9", ""}, {"0.1", ""}}, 3},
+    PaybackCase{"two_point_two",            {{"", "2.2"}, {"0.3", ""}, {"1.9", ""}, {"5", ""}}, 3}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
 
 // An independent root finder: bisection on NPV(r) = sum c_t (1+r)^-t over a bracket found by
 // scanning, here only to check that a reported rate is a root and a missing one is not.
