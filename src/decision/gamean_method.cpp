@@ -23,6 +23,16 @@ int FirstBest(const std::vector<T>& values, Better better) {
   return static_cast<int>(best) + 1;
 }
 
+// E(i) as the typed decimals make it: each payoff times its per cent, added up to the 15th digit
+// of the larger term (SteppedValue of one step), so (0 6 6) and (0 0 9) at 10/30/60 % are both
+// 5.4 and tie, where the singles made them 5.3999996 and 5.4000001.
+double ExpectedValue(const std::vector<double>& payoffs, const std::vector<double>& percents) {
+  double e = 0;
+  for (size_t j = 0; j < payoffs.size(); ++j)
+    e = core::SteppedValue(e, payoffs[j] * percents[j] / 100, 1);
+  return e;
+}
+
 }  // namespace
 
 const std::vector<core::BoxLimit>& GameanLimits() {
@@ -104,18 +114,15 @@ GameanResult SolveGamean(const GameanInput& input) {
 
   r.risk = ProbabilitiesGiven(cells, r.n);
   if (r.risk) {
-    std::vector<float> p;
+    std::vector<double> percents;  // the singles held, as printed
     for (int j = 1; j <= r.n; ++j) {
       r.probabilityTexts.push_back(core::BoxText(cells, ProbabilityBox(j)));
-      p.push_back(static_cast<float>(core::BoxValue(rows[kProbabilityRow], cells, j)));
-      r.probabilitySum += p.back();
+      const float p = static_cast<float>(core::BoxValue(rows[kProbabilityRow], cells, j));
+      percents.push_back(core::PrintedSingleValue(p));
+      r.probabilitySum += p;
     }
-    for (int i = 1; i <= r.m; ++i) {
-      float e = 0;
-      for (int j = 1; j <= r.n; ++j)
-        e += static_cast<float>(r.payoffs[i - 1][j - 1]) * p[j - 1] / 100;
-      r.expected.push_back(e);
-    }
+    for (const std::vector<double>& row : r.payoffs)
+      r.expected.push_back(static_cast<float>(ExpectedValue(row, percents)));
     r.bestExpected = FirstBest(r.expected, [](float a, float b) { return a > b; });
   }
 

@@ -88,6 +88,32 @@ TEST(Gamean, BestExpectedPayoffStartsFromTheFirstAlternative) {
             std::string::npos);
 }
 
+// Alternatives whose values are equal in decimal tie, and the first is named by each
+// criterion, however the binary sums and differences of their payoffs come out.
+class GameanTieTest : public testing::TestWithParam<GameanExample> {};
+
+TEST_P(GameanTieTest, FirstOfEqualDecimalValuesIsNamed) {
+  const GameanExample& e = GetParam();
+  const GameanResult r = SolveGamean(GameanExampleInput(e));
+  ASSERT_FALSE(r.fault);
+  EXPECT_EQ(r.bestExpected, e.bestExpected);
+  EXPECT_EQ(r.pessimistic, e.pessimistic);
+  EXPECT_EQ(r.optimistic, e.optimistic);
+  EXPECT_EQ(r.leastRegret, e.leastRegret);
+  EXPECT_EQ(r.average, e.average);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Ties, GameanTieTest, testing::Values(
+    // 1.8 + 3.6 and 5.4 are both 5.4.
+    GameanExample{"expected_value", {{"0", "6", "6"}, {"0", "0", "9"}}, {"10", "30", "60"}, "",
+                  1, 1, 2, 1, 1},
+    // 500.05 - 500 and 0.05: the singles cancel to .04998779.
+    GameanExample{"expected_value_cancelling", {{"1000.1", "-1000"}, {"0.1", "0"}}, {"50", "50"},
+                  "", 1, 2, 1, 1, 1}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
 TEST(Gamean, EveryBoxOnTheScreenIsStored) {
   GameanInput input = GameanExampleInput(GameanExamples().front());
   for (int box = 96; box <= 100; ++box) input.cells[box] = std::to_string(box);
