@@ -126,12 +126,15 @@ GameanResult SolveGamean(const GameanInput& input) {
     r.bestExpected = FirstBest(r.expected, [](float a, float b) { return a > b; });
   }
 
+  // Sums and differences of payoffs as the typed decimals make them, so values equal in decimal
+  // tie: the mean of (0.1 0.2 -0.3) is 0, not 1.9E-17, and the regrets 0.5 - 0.3 and 0.3 - 0.1
+  // are both 0.2.
   for (const std::vector<double>& row : r.payoffs) {
     double low = row[0], high = row[0], sum = 0;
     for (const double x : row) {
       if (x < low) low = x;
       if (x > high) high = x;
-      sum += x;
+      sum = core::SteppedValue(sum, x, 1);
     }
     r.minimum.push_back(static_cast<float>(low));
     r.maximum.push_back(static_cast<float>(high));
@@ -146,7 +149,8 @@ GameanResult SolveGamean(const GameanInput& input) {
   }
   for (int i = 0; i < r.m; ++i) {
     std::vector<double> row;
-    for (int j = 0; j < r.n; ++j) row.push_back(r.columnMax[j] - r.payoffs[i][j]);
+    for (int j = 0; j < r.n; ++j)
+      row.push_back(core::SteppedValue(r.columnMax[j], -r.payoffs[i][j], 1));
     double largest = row[0];
     for (const double x : row) {
       if (x > largest) largest = x;

@@ -110,7 +110,12 @@ INSTANTIATE_TEST_SUITE_P(Ties, GameanTieTest, testing::Values(
                   1, 1, 2, 1, 1},
     // 500.05 - 500 and 0.05: the singles cancel to .04998779.
     GameanExample{"expected_value_cancelling", {{"1000.1", "-1000"}, {"0.1", "0"}}, {"50", "50"},
-                  "", 1, 2, 1, 1, 1}),
+                  "", 1, 2, 1, 1, 1},
+    // Largest regrets 0.5 - 0.3 and 0.3 - 0.1, both 0.2.
+    GameanExample{"largest_regret", {{"0.3", "0.3"}, {"0.1", "0.5"}}, {}, "", 0, 1, 2, 1, 1},
+    // Means 0 and (0.1 + 0.2 - 0.3) / 3, both 0.
+    GameanExample{"mean_at_zero", {{"0", "0", "0"}, {"0.1", "0.2", "-0.3"}}, {}, "",
+                  0, 1, 2, 1, 1}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
