@@ -115,12 +115,16 @@ GameanResult SolveGamean(const GameanInput& input) {
   r.risk = ProbabilitiesGiven(cells, r.n);
   if (r.risk) {
     std::vector<double> percents;  // the singles held, as printed
+    double sum = 0;
     for (int j = 1; j <= r.n; ++j) {
       r.probabilityTexts.push_back(core::BoxText(cells, ProbabilityBox(j)));
       const float p = static_cast<float>(core::BoxValue(rows[kProbabilityRow], cells, j));
       percents.push_back(core::PrintedSingleValue(p));
-      r.probabilitySum += p;
+      sum = core::SteppedValue(sum, percents.back(), 1);
     }
+    // The decimal sum: 28.3857 + 71.6144 is 100.0001, within the report's 1E-4 of 100, where
+    // the singles add up to 100.000107.
+    r.probabilitySum = static_cast<float>(sum);
     for (const std::vector<double>& row : r.payoffs)
       r.expected.push_back(static_cast<float>(ExpectedValue(row, percents)));
     r.bestExpected = FirstBest(r.expected, [](float a, float b) { return a > b; });

@@ -119,6 +119,25 @@ INSTANTIATE_TEST_SUITE_P(Ties, GameanTieTest, testing::Values(
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
+// Probabilities that add up in decimal to 100 +- 1E-4, within the tolerance of the warning
+// that they do not make 100, however their singles add up.
+class ProbabilitySumTest : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(ProbabilitySumTest, SumAtTheToleranceIsNotWarned) {
+  const std::vector<std::string>& probabilities = GetParam();
+  const std::vector<std::string> row(probabilities.size(), "1");
+  const GameanExample e{"sum", {row, row}, probabilities, "", 1, 1, 1, 1, 1};
+  const std::string text = ReportOf(e);
+  EXPECT_NE(text.find("风险(已知概率)情况下的决策:"), std::string::npos);
+  EXPECT_EQ(text.find("注意"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Decimals, ProbabilitySumTest,
+                         testing::Values(std::vector<std::string>{"28.3857", "71.6144"},
+                                         std::vector<std::string>{"13.373", "6.1824", "80.4447"},
+                                         std::vector<std::string>{"28.7729", "19.6453",
+                                                                  "51.5817"}));
+
 TEST(Gamean, EveryBoxOnTheScreenIsStored) {
   GameanInput input = GameanExampleInput(GameanExamples().front());
   for (int box = 96; box <= 100; ++box) input.cells[box] = std::to_string(box);
