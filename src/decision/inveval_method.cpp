@@ -102,18 +102,28 @@ void HalveIn(InvestResult& r, double a, double b) {
   }
 }
 
+// Pass 1's value: worked in single precision, unless only the double at the typed rate is
+// within the tolerance. A typed rate that is the rate of return then ends the search at once:
+// -1000 and 1050 at 0.05 are 0 in double but 1.2E-4 in singles, which with a tolerance of
+// 1E-6 sent the search on for 21 more passes.
+double FirstPassValue(const InvestResult& r, double typedRate) {
+  const float single = NetPresentValueSingle(r.net, r.firstRate);
+  if (std::fabs(single) < r.tolerance) return single;
+  const double value = NetPresentValue(r.net, typedRate);
+  return std::fabs(value) < r.tolerance ? value : single;
+}
+
 void SearchRate(InvestResult& r) {
-  const float first = NetPresentValueSingle(r.net, r.firstRate);
-  r.last = RatePass{1, r.firstRate, first};
+  // The rate after k steps: the typed first rate plus k steps, as printed, never a running
+  // sum: from 1.5, 1500 steps of -0.001 leave 5.4E-14, a rate that prints as 0 yet is tried,
+  // and the single 0.05 lies 7.5E-10 above the 0.05 typed. A rate that reaches 0 is 0.
+  const double typedRate = core::PrintedSingleValue(r.firstRate);
+  r.last = RatePass{1, r.firstRate, FirstPassValue(r, typedRate)};
   r.firstPasses.push_back(r.last);
   if (!ChangesSign(r.net)) {
     r.outcome = RateOutcome::kNoSignChange;
     return;
   }
-  // The rate after k steps: the typed first rate plus k steps, as printed, never a running
-  // sum: from 1.5, 1500 steps of -0.001 leave 5.4E-14, a rate that prints as 0 yet is tried,
-  // and the single 0.05 lies 7.5E-10 above the 0.05 typed. A rate that reaches 0 is 0.
-  const double typedRate = core::PrintedSingleValue(r.firstRate);
   const auto rateAfter = [typedRate](int k) {
     return core::SteppedValue(typedRate, kInvestStep, k);
   };

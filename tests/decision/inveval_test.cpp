@@ -111,6 +111,54 @@ INSTANTIATE_TEST_SUITE_P(FirstRates, RateToZeroTest,
                            return name;
                          });
 
+// Flows whose rate of return is the typed first rate: pass 1 is within a tolerance of 1E-9 of
+// the investment and ends the search there, though the singles of pass 1 miss it (-1000 and
+// 1050 at 0.05 leave 1.2E-4).
+struct TypedRateCase {
+  std::string name;
+  std::vector<std::string> net;  // years 1..n: an outflow when it starts with "-"
+  std::string rate;
+};
+
+void PrintTo(const TypedRateCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedRateTest : public testing::TestWithParam<TypedRateCase> {};
+
+TEST_P(TypedRateTest, FirstPassIsTheRateOfReturn) {
+  const TypedRateCase& c = GetParam();
+  InvestInput input;
+  const int n = static_cast<int>(c.net.size());
+  input.cells[kInvestYearsBox] = std::to_string(n);
+  input.cells[kInvestAmountBox] = c.net.front().substr(1);
+  for (int t = 1; t <= n; ++t) {
+    const std::string& flow = c.net[t - 1];
+    if (flow.front() == '-') {
+      input.cells[OutflowBox(t)] = flow.substr(1);
+    } else {
+      input.cells[InflowBox(t)] = flow;
+    }
+  }
+  input.cells[kInvestRateBox] = c.rate;
+  input.cells[kInvestToleranceBox] = "1E-9";
+  const InvestResult r = SolveInvestment(input);
+  ASSERT_FALSE(r.fault);
+  EXPECT_EQ(r.outcome, RateOutcome::kFound);
+  EXPECT_EQ(r.last.k, 1);
+  EXPECT_EQ(r.last.rate, r.firstRate);
+  EXPECT_LT(std::fabs(r.last.npv), r.tolerance);
+  EXPECT_FALSE(r.bracket);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Flows, TypedRateTest, testing::Values(
+    TypedRateCase{"one_year_at_5_per_cent",    {"-1000", "1050"},              "0.05"},
+    TypedRateCase{"one_year_at_7_per_cent",    {"-1000", "1070"},              "0.07"},
+    TypedRateCase{"one_year_at_30_per_cent",   {"-2000", "2600"},              "0.3"},
+    TypedRateCase{"two_years_at_10_per_cent",  {"-1000", "0", "1210"},         "0.1"},
+    TypedRateCase{"three_years_at_10_per_cent", {"-500", "0", "0", "665.5"},   "0.1"}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
 TEST(Invest, InvestmentOnlyInBoxTwoIsSaidToBeLeftOut) {
   const InvestResult r = SolveInvestment(InvestExampleInput(InvestExamples().at(5)));
   EXPECT_TRUE(r.amountNotAFlow);
