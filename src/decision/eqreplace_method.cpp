@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/number_box.h"
+#include "core/number_text.h"
 
 namespace decision {
 
@@ -18,6 +19,17 @@ core::BoxLimit YearColumn(int firstBox, const char* name) {
           .single = true,
           .runCountBox = kRenewalYearsBox,
           .rowStride = 3};
+}
+
+// The annual cost of life n where the rate adds nothing (d = 1), (C - S_n + C_1 + ... + C_n) / n,
+// added as the typed decimals add up, so lives whose averages are equal in decimal tie and the
+// shorter is named: C = 1, S = 0 and 1.2, C_i = 1 and 3.2 give 2 for both lives, where the
+// singles made the second a shade below 2 and named it.
+double PlainAverage(const RenewalResult& r, int n) {
+  const auto typed = [](float v) { return core::PrintedSingleValue(v); };
+  double sum = core::SteppedValue(r.cost, -typed(r.salvage[n - 1]), 1);
+  for (int i = 1; i <= n; ++i) sum = core::SteppedValue(sum, typed(r.operating[i - 1]), 1);
+  return core::PrintedValue(sum / n);  // 0.3 / 3 and 0.5 / 5 alike
 }
 
 }  // namespace
@@ -69,12 +81,12 @@ RenewalResult SolveRenewal(const RenewalInput& input) {
   d = 1;
   for (int n = 1; n <= r.years; ++n) {
     d *= 1 + r.rate;
-    const double present = r.cost - r.salvage[n - 1] / d + r.discounted[n - 1];
     double annual = 0;
     if (d == 1) {
       r.plainAverage = true;
-      annual = present / n;
+      annual = PlainAverage(r, n);
     } else {
+      const double present = r.cost - r.salvage[n - 1] / d + r.discounted[n - 1];
       annual = present * r.rate * d / (d - 1);
     }
     r.annual.push_back(static_cast<float>(annual));

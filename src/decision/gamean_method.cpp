@@ -23,6 +23,16 @@ int FirstBest(const std::vector<T>& values, Better better) {
   return static_cast<int>(best) + 1;
 }
 
+// E(i) as the typed decimals make it: each payoff times its per cent, added up to the 15th digit
+// of the larger term (SteppedValue of one step), so (0 6 6) and (0 0 9) at 10/30/60 % are both
+// 5.4 and tie, where the singles made them 5.3999996 and 5.4000001.
+double ExpectedValue(const std::vector<double>& payoffs, const std::vector<double>& percents) {
+  double e = 0;
+  for (size_t j = 0; j < payoffs.size(); ++j)
+    e = core::SteppedValue(e, payoffs[j] * percents[j] / 100, 1);
+  return e;
+}
+
 }  // namespace
 
 const std::vector<core::BoxLimit>& GameanLimits() {
@@ -104,27 +114,31 @@ GameanResult SolveGamean(const GameanInput& input) {
 
   r.risk = ProbabilitiesGiven(cells, r.n);
   if (r.risk) {
-    std::vector<float> p;
+    std::vector<double> percents;  // the singles held, as printed
+    double sum = 0;
     for (int j = 1; j <= r.n; ++j) {
       r.probabilityTexts.push_back(core::BoxText(cells, ProbabilityBox(j)));
-      p.push_back(static_cast<float>(core::BoxValue(rows[kProbabilityRow], cells, j)));
-      r.probabilitySum += p.back();
+      const float p = static_cast<float>(core::BoxValue(rows[kProbabilityRow], cells, j));
+      percents.push_back(core::PrintedSingleValue(p));
+      sum = core::SteppedValue(sum, percents.back(), 1);
     }
-    for (int i = 1; i <= r.m; ++i) {
-      float e = 0;
-      for (int j = 1; j <= r.n; ++j)
-        e += static_cast<float>(r.payoffs[i - 1][j - 1]) * p[j - 1] / 100;
-      r.expected.push_back(e);
-    }
+    // The decimal sum: 28.3857 + 71.6144 is 100.0001, within the report's 1E-4 of 100, where
+    // the singles add up to 100.000107.
+    r.probabilitySum = static_cast<float>(sum);
+    for (const std::vector<double>& row : r.payoffs)
+      r.expected.push_back(static_cast<float>(ExpectedValue(row, percents)));
     r.bestExpected = FirstBest(r.expected, [](float a, float b) { return a > b; });
   }
 
+  // Sums and differences of payoffs as the typed decimals make them, so values equal in decimal
+  // tie: the mean of (0.1 0.2 -0.3) is 0, not 1.9E-17, and the regrets 0.5 - 0.3 and 0.3 - 0.1
+  // are both 0.2.
   for (const std::vector<double>& row : r.payoffs) {
     double low = row[0], high = row[0], sum = 0;
     for (const double x : row) {
       if (x < low) low = x;
       if (x > high) high = x;
-      sum += x;
+      sum = core::SteppedValue(sum, x, 1);
     }
     r.minimum.push_back(static_cast<float>(low));
     r.maximum.push_back(static_cast<float>(high));
@@ -139,7 +153,8 @@ GameanResult SolveGamean(const GameanInput& input) {
   }
   for (int i = 0; i < r.m; ++i) {
     std::vector<double> row;
-    for (int j = 0; j < r.n; ++j) row.push_back(r.columnMax[j] - r.payoffs[i][j]);
+    for (int j = 0; j < r.n; ++j)
+      row.push_back(core::SteppedValue(r.columnMax[j], -r.payoffs[i][j], 1));
     double largest = row[0];
     for (const double x : row) {
       if (x > largest) largest = x;

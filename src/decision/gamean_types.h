@@ -44,7 +44,7 @@ struct GameanResult {
   bool risk = false;
   std::vector<std::string> probabilityTexts;  // as typed, states 1..n
   float probabilitySum = 0;                   // per cent
-  std::vector<float> expected;                // E(i), single precision
+  std::vector<float> expected;                // E(i) from the typed decimals, as a single
   int bestExpected = 0;                       // the first alternative with the largest E
 
   // Under uncertainty.

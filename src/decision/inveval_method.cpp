@@ -102,18 +102,28 @@ void HalveIn(InvestResult& r, double a, double b) {
   }
 }
 
+// Pass 1's value: worked in single precision, unless only the double at the typed rate is
+// within the tolerance. A typed rate that is the rate of return then ends the search at once:
+// -1000 and 1050 at 0.05 are 0 in double but 1.2E-4 in singles, which with a tolerance of
+// 1E-6 sent the search on for 21 more passes.
+double FirstPassValue(const InvestResult& r, double typedRate) {
+  const float single = NetPresentValueSingle(r.net, r.firstRate);
+  if (std::fabs(single) < r.tolerance) return single;
+  const double value = NetPresentValue(r.net, typedRate);
+  return std::fabs(value) < r.tolerance ? value : single;
+}
+
 void SearchRate(InvestResult& r) {
-  const float first = NetPresentValueSingle(r.net, r.firstRate);
-  r.last = RatePass{1, r.firstRate, first};
+  // The rate after k steps: the typed first rate plus k steps, as printed, never a running
+  // sum: from 1.5, 1500 steps of -0.001 leave 5.4E-14, a rate that prints as 0 yet is tried,
+  // and the single 0.05 lies 7.5E-10 above the 0.05 typed. A rate that reaches 0 is 0.
+  const double typedRate = core::PrintedSingleValue(r.firstRate);
+  r.last = RatePass{1, r.firstRate, FirstPassValue(r, typedRate)};
   r.firstPasses.push_back(r.last);
   if (!ChangesSign(r.net)) {
     r.outcome = RateOutcome::kNoSignChange;
     return;
   }
-  // The rate after k steps: the typed first rate plus k steps, as printed, never a running
-  // sum: from 1.5, 1500 steps of -0.001 leave 5.4E-14, a rate that prints as 0 yet is tried,
-  // and the single 0.05 lies 7.5E-10 above the 0.05 typed. A rate that reaches 0 is 0.
-  const double typedRate = core::PrintedSingleValue(r.firstRate);
   const auto rateAfter = [typedRate](int k) {
     return core::SteppedValue(typedRate, kInvestStep, k);
   };
@@ -147,6 +157,21 @@ void SearchRate(InvestResult& r) {
     r.last = RatePass{r.last.k + 1, rate, NetPresentValue(r.net, rate)};
     if (r.firstPasses.size() < 3) r.firstPasses.push_back(r.last);
   }
+}
+
+// The first year whose cumulative net flow is >= 0, the flows added as the typed decimals add
+// up: -0.3 + 0.1 + 0.2 is 0, paid back, where their singles leave -1.5E-8. Each sum is kept to
+// the 15th digit of its larger term (SteppedValue of one step), so a cancelling sum is 0 too.
+std::optional<int> PaybackYear(const std::vector<float>& inflows,
+                               const std::vector<float>& outflows) {
+  const auto typed = [](float v) { return core::PrintedSingleValue(v); };
+  double cumulative = 0;
+  for (size_t t = 0; t < inflows.size(); ++t) {
+    const double net = core::SteppedValue(typed(inflows[t]), -typed(outflows[t]), 1);
+    cumulative = core::SteppedValue(cumulative, net, 1);
+    if (cumulative >= 0) return static_cast<int>(t) + 1;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -205,14 +230,7 @@ InvestResult SolveInvestment(const InvestInput& input) {
   r.amountNotAFlow = !anyOutflow;
   SearchRate(r);
 
-  float cumulative = 0;
-  for (int t = 1; t <= r.n; ++t) {
-    cumulative += r.inflows[t - 1] - r.outflows[t - 1];
-    if (cumulative >= 0) {
-      r.payback = t;
-      break;
-    }
-  }
+  r.payback = PaybackYear(r.inflows, r.outflows);
   float mean = 0;
   for (const float c : r.net) mean += c / static_cast<float>(r.n);
   r.averageReturn = 100 * mean / r.amount;

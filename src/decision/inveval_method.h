@@ -19,11 +19,12 @@ const std::vector<core::BoxLimit>& InvestLimits();
 // built by multiplying by (1 + rate) year after year.
 double NetPresentValue(const std::vector<float>& net, double rate);
 
-// Checks the limits, then appraises. Pass 1 computes in single precision, later passes in
-// double; the rate steps by 0.001 up while the value is >= 0 and down while it is < 0, and
-// the search ends within the tolerance, at a change of sign (then the step is halved in
-// until the value is within the tolerance), when the rate falls to 0, or at the pass cap.
-// An average rate of return beyond single precision (a tiny I) is refused at I's box.
+// Checks the limits, then appraises. Pass 1 computes in single precision (in double at the
+// typed rate when only that value is within the tolerance), later passes in double; the rate
+// steps by 0.001 up while the value is >= 0 and down while it is < 0, and the search ends
+// within the tolerance, at a change of sign (then the step is halved in until the value is
+// within the tolerance), when the rate falls to 0, or at the pass cap. An average rate of
+// return beyond single precision (a tiny I) is refused at I's box.
 InvestResult SolveInvestment(const InvestInput& input);
 
 // The ratio screen's declared limits: n (box 1, 1..5), then the year of rows 1..n (a text

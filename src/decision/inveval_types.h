@@ -73,7 +73,7 @@ struct InvestResult {
   // halved in on that step until the value came within the tolerance.
   std::optional<std::pair<double, double>> bracket;
   RateOutcome outcome = RateOutcome::kFound;
-  std::optional<int> payback;  // the first year the cumulative flow is >= 0
+  std::optional<int> payback;  // the first year the cumulative flow, in decimal, is >= 0
   double averageReturn = 0;    // 100 M / I, in per cent
 };
 

@@ -66,6 +66,30 @@ TEST(Renewal, YearColumnShowsWhatWasTypedAndTheResultCountsByPosition) {
   EXPECT_NE(text.find("第 3 年底"), std::string::npos);
 }
 
+// At a rate of 0, lives whose plain averages are equal in decimal tie and the shorter is named,
+// however the singles of the amounts add up.
+class RenewalTieTest : public testing::TestWithParam<RenewalExample> {};
+
+TEST_P(RenewalTieTest, EqualDecimalAveragesNameTheShorterLife) {
+  const RenewalExample& e = GetParam();
+  const RenewalResult r = SolveRenewal(RenewalExampleInput(e));
+  ASSERT_FALSE(r.fault);
+  EXPECT_TRUE(r.plainAverage);
+  ASSERT_EQ(r.annual.size(), e.annual.size());
+  for (size_t n = 0; n < e.annual.size(); ++n)
+    EXPECT_EQ(r.annual[n], static_cast<float>(e.annual[n])) << n + 1;
+  EXPECT_EQ(r.best, e.best);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Decimals, RenewalTieTest, testing::Values(
+    // 1 - 0 + 1 and (1 - 1.2 + 1 + 3.2) / 2.
+    RenewalExample{"two", "1", "0", "2", {{"0", "1"}, {"1.2", "3.2"}}, {2, 2}, 1},
+    RenewalExample{"seven_point_two", "10", "0", "2", {{"3.6", "0.8"}, {"0", "3.6"}}, {7.2, 7.2}, 1},
+    RenewalExample{"two_point_nine", "3.3", "0", "2", {{"0.6", "0.2"}, {"0.3", "2.6"}}, {2.9, 2.9}, 1}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
 // RenewalLimits row by row on the worked example (N0 = 5): letters, blank, beyond the range
 // and at its edge; the exact message and the box, on the results page of a saved file.
 struct RenewalCase {

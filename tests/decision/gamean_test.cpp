@@ -88,6 +88,56 @@ TEST(Gamean, BestExpectedPayoffStartsFromTheFirstAlternative) {
             std::string::npos);
 }
 
+// Alternatives whose values are equal in decimal tie, and the first is named by each
+// criterion, however the binary sums and differences of their payoffs come out.
+class GameanTieTest : public testing::TestWithParam<GameanExample> {};
+
+TEST_P(GameanTieTest, FirstOfEqualDecimalValuesIsNamed) {
+  const GameanExample& e = GetParam();
+  const GameanResult r = SolveGamean(GameanExampleInput(e));
+  ASSERT_FALSE(r.fault);
+  EXPECT_EQ(r.bestExpected, e.bestExpected);
+  EXPECT_EQ(r.pessimistic, e.pessimistic);
+  EXPECT_EQ(r.optimistic, e.optimistic);
+  EXPECT_EQ(r.leastRegret, e.leastRegret);
+  EXPECT_EQ(r.average, e.average);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Ties, GameanTieTest, testing::Values(
+    // 1.8 + 3.6 and 5.4 are both 5.4.
+    GameanExample{"expected_value", {{"0", "6", "6"}, {"0", "0", "9"}}, {"10", "30", "60"}, "",
+                  1, 1, 2, 1, 1},
+    // 500.05 - 500 and 0.05: the singles cancel to .04998779.
+    GameanExample{"expected_value_cancelling", {{"1000.1", "-1000"}, {"0.1", "0"}}, {"50", "50"},
+                  "", 1, 2, 1, 1, 1},
+    // Largest regrets 0.5 - 0.3 and 0.3 - 0.1, both 0.2.
+    GameanExample{"largest_regret", {{"0.3", "0.3"}, {"0.1", "0.5"}}, {}, "", 0, 1, 2, 1, 1},
+    // Means 0 and (0.1 + 0.2 - 0.3) / 3, both 0.
+    GameanExample{"mean_at_zero", {{"0", "0", "0"}, {"0.1", "0.2", "-0.3"}}, {}, "",
+                  0, 1, 2, 1, 1}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
+// Probabilities that add up in decimal to 100 +- 1E-4, within the tolerance of the warning
+// that they do not make 100, however their singles add up.
+class ProbabilitySumTest : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(ProbabilitySumTest, SumAtTheToleranceIsNotWarned) {
+  const std::vector<std::string>& probabilities = GetParam();
+  const std::vector<std::string> row(probabilities.size(), "1");
+  const GameanExample e{"sum", {row, row}, probabilities, "", 1, 1, 1, 1, 1};
+  const std::string text = ReportOf(e);
+  EXPECT_NE(text.find("风险(已知概率)情况下的决策:"), std::string::npos);
+  EXPECT_EQ(text.find("注意"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Decimals, ProbabilitySumTest,
+                         testing::Values(std::vector<std::string>{"28.3857", "71.6144"},
+                                         std::vector<std::string>{"13.373", "6.1824", "80.4447"},
+                                         std::vector<std::string>{"28.7729", "19.6453",
+                                                                  "51.5817"}));
+
 TEST(Gamean, EveryBoxOnTheScreenIsStored) {
   GameanInput input = GameanExampleInput(GameanExamples().front());
   for (int box = 96; box <= 100; ++box) input.cells[box] = std::to_string(box);

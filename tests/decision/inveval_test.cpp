@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -110,6 +111,54 @@ INSTANTIATE_TEST_SUITE_P(FirstRates, RateToZeroTest,
                            return name;
                          });
 
+// Flows whose rate of return is the typed first rate: pass 1 is within a tolerance of 1E-9 of
+// the investment and ends the search there, though the singles of pass 1 miss it (-1000 and
+// 1050 at 0.05 leave 1.2E-4).
+struct TypedRateCase {
+  std::string name;
+  std::vector<std::string> net;  // years 1..n: an outflow when it starts with "-"
+  std::string rate;
+};
+
+void PrintTo(const TypedRateCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedRateTest : public testing::TestWithParam<TypedRateCase> {};
+
+TEST_P(TypedRateTest, FirstPassIsTheRateOfReturn) {
+  const TypedRateCase& c = GetParam();
+  InvestInput input;
+  const int n = static_cast<int>(c.net.size());
+  input.cells[kInvestYearsBox] = std::to_string(n);
+  input.cells[kInvestAmountBox] = c.net.front().substr(1);
+  for (int t = 1; t <= n; ++t) {
+    const std::string& flow = c.net[t - 1];
+    if (flow.front() == '-') {
+      input.cells[OutflowBox(t)] = flow.substr(1);
+    } else {
+      input.cells[InflowBox(t)] = flow;
+    }
+  }
+  input.cells[kInvestRateBox] = c.rate;
+  input.cells[kInvestToleranceBox] = "1E-9";
+  const InvestResult r = SolveInvestment(input);
+  ASSERT_FALSE(r.fault);
+  EXPECT_EQ(r.outcome, RateOutcome::kFound);
+  EXPECT_EQ(r.last.k, 1);
+  EXPECT_EQ(r.last.rate, r.firstRate);
+  EXPECT_LT(std::fabs(r.last.npv), r.tolerance);
+  EXPECT_FALSE(r.bracket);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Flows, TypedRateTest, testing::Values(
+    TypedRateCase{"one_year_at_5_per_cent",    {"-1000", "1050"},              "0.05"},
+    TypedRateCase{"one_year_at_7_per_cent",    {"-1000", "1070"},              "0.07"},
+    TypedRateCase{"one_year_at_30_per_cent",   {"-2000", "2600"},              "0.3"},
+    TypedRateCase{"two_years_at_10_per_cent",  {"-1000", "0", "1210"},         "0.1"},
+    TypedRateCase{"three_years_at_10_per_cent", {"-500", "0", "0", "665.5"},   "0.1"}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
 TEST(Invest, InvestmentOnlyInBoxTwoIsSaidToBeLeftOut) {
   const InvestResult r = SolveInvestment(InvestExampleInput(InvestExamples().at(5)));
   EXPECT_TRUE(r.amountNotAFlow);
@@ -184,6 +233,48 @@ TEST(Invest, YearsRoundHalfToEvenWithinTheLimits) {
   input.cells[1] = "40.6";
   EXPECT_TRUE(SolveInvestment(input).fault);
 }
+
+// Flows whose cumulative sum is exactly 0 in decimal at `year` pay back in that year, however
+// their singles add up (-0.3f + 0.1f + 0.2f is -1.5E-8).
+struct PaybackCase {
+  std::string name;
+  std::vector<std::pair<std::string, std::string>> flows;  // inflow, outflow of years 1..n
+  std::optional<int> year;
+};
+
+void PrintTo(const PaybackCase& c, std::ostream* os) { *os << c.name; }
+
+class PaybackTest : public testing::TestWithParam<PaybackCase> {};
+
+TEST_P(PaybackTest, CumulativeFlowOfZeroInDecimalIsPaidBack) {
+  const PaybackCase& c = GetParam();
+  InvestInput input;
+  const int n = static_cast<int>(c.flows.size());
+  input.cells[kInvestYearsBox] = std::to_string(n);
+  input.cells[kInvestAmountBox] = "1";
+  input.cells[kInvestRateBox] = "0.05";
+  input.cells[kInvestToleranceBox] = "0.001";
+  for (int t = 1; t <= n; ++t) {
+    input.cells[InflowBox(t)] = c.flows[t - 1].first;
+    input.cells[OutflowBox(t)] = c.flows[t - 1].second;
+  }
+  const InvestResult r = SolveInvestment(input);
+  ASSERT_FALSE(r.fault);
+  EXPECT_EQ(r.payback, c.year);
+  const std::string shown = c.year ? "   " + std::to_string(*c.year) + ".0" : "   未收回";
+  EXPECT_EQ(InvestBoxes(r)[3].second, shown);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Flows, PaybackTest, testing::Values(
+    PaybackCase{"tenths_then_a_later_year", {{"", "0.3"}, {"0.1", ""}, {"0.2", ""}, {"0.1", ""}}, 3},
+    PaybackCase{"in_the_last_year",         {{"", "0.3"}, {"0.1", ""}, {"0.2", ""}}, 3},
+    PaybackCase{"six_tenths",               {{"", "0.6"}, {"0.5", ""}, {"0.1", ""}}, 3},
+    PaybackCase{"in_and_out_in_one_year",   {{"0.1", "0.4"}, {"0.1", ""}, {"0.2", ""}}, 3},
+    PaybackCase{"after_a_large_outflow",    {{"", "1000000"}, {"999999.9", ""}, {"0.1", ""}}, 3},
+    PaybackCase{"two_point_two",            {{"", "2.2"}, {"0.3", ""}, {"1.9", ""}, {"5", ""}}, 3}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
 
 // An independent root finder: bisection on NPV(r) = sum c_t (1+r)^-t over a bracket found by
 // scanning, here only to check that a reported rate is a root and a missing one is not.
