@@ -21,6 +21,7 @@
 #include "spreadsheet/transport1/transport1_screens.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
 #include "spreadsheet/workbook/sheet_description.h"
+#include "support/bad_files.h"
 #include "support/process_state.h"
 #include "support/program_screens.h"
 #include "support/qtest_registry.h"
@@ -167,6 +168,41 @@ class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
       QCOMPARE(exits_, 0);
       cleanup();
     }
+  }
+
+  // A lock file that is no lock file (a folder, a named pipe, a link to /dev/zero, a huge file)
+  // opens the workbook read-only: a solve writes nothing and says that the lock file is the
+  // cause, not another program (there is none to close); the "lock" stays as it was.
+  void aSolveOnAWorkbookWithAnUnusableLockSaysTheLockIsTheCause() {
+    const WriteBackEdition e = WriteBackEditions().front();
+    const QString program = QString::fromStdString(e.program);
+    auto add = e.screens.addScreens;
+    start({program, QString::fromStdString(e.stem),
+           [add, this](shell::ShellProgram& p) { add(p, ours_); }});
+    const std::string path = filePath(QString::fromStdString(e.stem + "0.XLS")).toStdString();
+    QVERIFY(QFile::copy(QStringLiteral(ORC_PROGRAM_DIR "/") + QString::fromStdString(e.stem) +
+                            QStringLiteral("0.XLS"),
+                        QString::fromStdString(path)));
+    const std::string stored = slot_test::ReadText(path);
+    program_->show(ui::kStartScreen);
+    shell::ShellScreen* start = program_->screen(ui::kStartScreen);
+    for (const support::BadFile& bad : support::kBadFiles) {
+      QVERIFY2(support::MakeBadFile(calctest::LockFile(path), bad.kind), bad.name);
+      Click(start, ui::kSolveButton);
+      QCOMPARE(message(), QString::fromStdString(sheet::UnusableLockWriteBackMessage(path)));
+      QCOMPARE(ours_->unsavedWorkbooks(), std::vector<std::string>{});
+      QCOMPARE(slot_test::ReadText(path), stored);
+      QVERIFY2(support::IsBadFile(calctest::LockFile(path), bad.kind), bad.name);
+      // After the input button has shown it read-only, a solve says the same.
+      Click(start, ui::kInputButton);
+      QCOMPARE(message(), QString::fromStdString(sheet::UnusableLockNote()));
+      Click(start, ui::kSolveButton);
+      QCOMPARE(message(), QString::fromStdString(sheet::UnusableLockWriteBackMessage(path)));
+      ours_->closeOpenWorkbooks();
+    }
+    std::error_code error;
+    fs::remove_all(calctest::LockFile(path), error);
+    QCOMPARE(exits_, 0);
   }
 
   // A cost whose formula gives a logical value (D4 "=NOT(0)", TRUE) is refused in red naming

@@ -140,6 +140,7 @@ EditionWorkbook OpenEditionWorkbook(shell::ShellScreen& screen, sheet::WorkbookA
   result.workbook = std::move(opened.workbook);
   result.unsavedEdits = opened.unsavedEdits;
   result.readOnly = opened.readOnly;
+  result.lockUnusable = opened.lockUnusable;
   return result;
 }
 
@@ -192,7 +193,9 @@ void WriteBackPress(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::st
     // edits it: nothing is written, and the read-only window goes (the next open, after the
     // other program has let go, gives the workbook for editing).
     shown.workbook->close();
-    Tell(screen, QString::fromStdString(sheet::WorkbookInUseMessage(shown.path)));
+    Tell(screen,
+         QString::fromStdString(shown.lockUnusable ? sheet::UnusableLockWriteBackMessage(shown.path)
+                                                   : sheet::WorkbookInUseMessage(shown.path)));
     return;
   }
   const WriteBackRun run = RunWriteBack(writeBack, *shown.workbook);

@@ -132,6 +132,7 @@ struct EditionWorkbook {
   std::string path;
   bool unsavedEdits = false;  // shown in the application with edits not saved (OpenedWorkbook)
   bool readOnly = false;      // shown read-only: another program holds it (OpenedWorkbook)
+  bool lockUnusable = false;  // read-only for its unusable lock file instead (OpenedWorkbook)
 };
 EditionWorkbook OpenEditionWorkbook(shell::ShellScreen& screen, sheet::WorkbookApp& app,
                                     std::string_view stem, const std::string& number,

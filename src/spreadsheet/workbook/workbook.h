@@ -129,6 +129,9 @@ struct OpenedWorkbook {
   // window can be saved into it. Once that program lets go, the next visible open gives the
   // workbook for editing (the read-only window is not kept while it holds nothing new).
   bool readOnly = false;
+  // Read-only because the workbook's lock file cannot be used (damaged, or no lock file at all),
+  // not because another program holds it: nothing waits to be closed.
+  bool lockUnusable = false;
 };
 
 // A spreadsheet application.
@@ -202,5 +205,8 @@ std::string WorkbookInUseMessage(const std::string& path);
 // The note of a workbook opened read-only because its lock file cannot be used (damaged, or no
 // lock file at all: a folder, a pipe, a device, a huge file under its name).
 std::string UnusableLockNote();
+// A solve that writes into the workbook, refused because the workbook opened read-only for its
+// unusable lock file: nothing is written.
+std::string UnusableLockWriteBackMessage(const std::string& path);
 
 }  // namespace sheet

@@ -136,6 +136,7 @@ void AnsweringHandler::handle(const Reference<css::task::XInteractionRequest>& r
   }
   const css::uno::Any question = request->getRequest();
   std::string note;
+  bool lockUnusable = false;
   css::document::LockedDocumentRequest locked;
   css::document::OwnLockOnDocumentRequest ownLock;
   if (question >>= locked) {
@@ -148,6 +149,7 @@ void AnsweringHandler::handle(const Reference<css::task::XInteractionRequest>& r
              question.isExtractableTo(
                  cppu::UnoType<css::document::LockFileCorruptRequest>::get())) {
     note = UnusableLockNote();
+    lockUnusable = true;
   }
   const auto continuations = request->getContinuations();
   Reference<css::task::XInteractionContinuation> chosen;
@@ -168,6 +170,7 @@ void AnsweringHandler::handle(const Reference<css::task::XInteractionRequest>& r
   if (!note.empty()) {
     std::lock_guard<std::mutex> lock(mutex_);
     note_ = note;
+    lockUnusable_ = lockUnusable;
   }
   if (chosen.is()) chosen->select();
 }
@@ -180,6 +183,11 @@ void AnsweringHandler::loaded() {
 std::string AnsweringHandler::note() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return note_;
+}
+
+bool AnsweringHandler::lockUnusable() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return lockUnusable_;
 }
 
 }  // namespace sheet::calc

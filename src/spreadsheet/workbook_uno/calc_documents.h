@@ -59,11 +59,14 @@ class AnsweringHandler : public cppu::WeakImplHelper1<css::task::XInteractionHan
       : office_(std::move(office)) {}
   void SAL_CALL handle(const css::uno::Reference<css::task::XInteractionRequest>& request) override;
   std::string note() const;
+  // Whether the document was opened read-only because its lock file is damaged.
+  bool lockUnusable() const;
   void loaded();
 
  private:
   mutable std::mutex mutex_;
   std::string note_;
+  bool lockUnusable_ = false;
   bool loaded_ = false;
   css::uno::Reference<css::uno::XComponentContext> office_;
 };

@@ -414,6 +414,7 @@ OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) 
       }
       calc::BringToFront(shown);
       result.readOnly = calc::IsReadOnly(shown);
+      result.lockUnusable = result.readOnly && lockUnusable;
       result.workbook = std::make_unique<CalcWorkbook>(
           Reference<css::lang::XComponent>(shown, UNO_QUERY), first, false, path, "", written_);
       return result;
@@ -455,6 +456,7 @@ OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) 
     if (!hidden) {
       office.showing(path);
       result.note = lockUnusable ? UnusableLockNote() : answers->note();
+      result.lockUnusable = lockUnusable || answers->lockUnusable();
       result.readOnly = calc::IsReadOnly(Reference<css::frame::XModel>(document, UNO_QUERY));
     }
     result.workbook = std::make_unique<CalcWorkbook>(
