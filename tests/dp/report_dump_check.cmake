@@ -1,8 +1,9 @@
 # End-to-end check of the report-dump and make-slot-file tools, run by CTest:
 #   cmake -DMAKE_SLOT_FILE=... -DREPORT_DUMP=... -DDESCRIPTION=<DYNPROG's DT5.txt> -DWORK=... -P this
 # 1. make-slot-file turns the description into a slot file that report-dump prints (exit 0);
-# 2. an unknown program, an unknown screen, a missing file and a wrong argument list each
-#    exit with code 2 and a message on stderr, and the missing file is not created;
+# 2. an unknown program, an unknown screen, a missing file, a folder in a file's place and a
+#    wrong argument list each exit with code 2 and a message on stderr that says why, and the
+#    missing file is not created;
 # 3. make-slot-file refuses a malformed description;
 # 4. a slot file without write permission dumps the same report. Run as root, report-dump
 #    is started without the capabilities that let root write anyway (setpriv), so the
@@ -31,14 +32,24 @@ function(expect_refusal what)
   if(NOT rc EQUAL 2 OR err STREQUAL "" OR NOT out STREQUAL "")
     message(FATAL_ERROR "${what}: exit ${rc}, stdout '${out}', stderr '${err}' (want exit 2, a message, no report)")
   endif()
+  set(refusal_said "${err}" PARENT_SCOPE)
+endfunction()
+# The last refusal's message holds `words`.
+function(expect_said what words)
+  string(FIND "${refusal_said}" "${words}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${what}: said '${refusal_said}' (want it to say '${words}')")
+  endif()
 endfunction()
 expect_refusal("unknown program" NOPROG Form4 ${dat})
 expect_refusal("unknown screen" DYNPROG Form9 ${dat})
 expect_refusal("missing file" DYNPROG Form4 ${WORK}/DT1.dat)
+expect_said("missing file" "no such slot file")
 if(EXISTS ${WORK}/DT1.dat)
   message(FATAL_ERROR "report-dump created the missing slot file")
 endif()
 expect_refusal("a folder for a file" DYNPROG Form4 ${WORK})
+expect_said("a folder for a file" "这不是一个普通文件")
 expect_refusal("too few arguments" DYNPROG Form4)
 
 # make-slot-file refuses a line that is not five fields and a record that does not fit in

@@ -140,10 +140,10 @@ int main(int argc, char** argv) {
 
   // A dump only reads: it neither creates a missing file nor needs write access, so a file
   // on read-only media or of another user dumps as well.
+  // Anything else there (a folder, a pipe, a device) is refused by the slot file's own check,
+  // which says what it is.
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    return Refuse("no such slot file: " + path.string());
-  }
+  if (!std::filesystem::exists(path, ec)) return Refuse("no such slot file: " + path.string());
   core::SlotError error;
   const std::optional<core::SlotFile> file =
       core::SlotFile::Open(path, &error, core::SlotAccess::kRead);
