@@ -65,7 +65,8 @@ shell::EntryScreenSpec RatioScreen() {
             8400, 330),
       Label(QStringLiteral("Label6"), QStringLiteral("计算公式摘录"), 10200, 1140, 3000, 360,
             {"宋体", 12, true}),
-      Label(kRatioMessage, QString(), kLeft, 8400, 9000, 330,
+      // Two lines: a refusal in data mode 2 adds that edits are not saved there.
+      Label(kRatioMessage, QString(), kLeft, 7950, 9000, 660,
             {"宋体", 10.5, false, platform::kReadableRedBgr}),
   };
   const char* const inputHeads[8] = {"  年度",   "净利润",   "业务收入",   "负债总额",
