@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/colors.h"
+#include "platform/enter_presses_button.h"
 #include "platform/fonts.h"
 #include "platform/program.h"
 #include "platform/screen_fit.h"
@@ -235,7 +236,9 @@ QPushButton* Form::addButton(const QString& name, const QString& caption, double
   auto* button = new QPushButton(caption, parent ? parent : this);
   button->setObjectName(name);
   button->setGeometry(TwipsRect(left, top, width, height));
+  // Not auto-default: that would draw it with a default frame that narrows its caption.
   button->setAutoDefault(false);
+  PressOnEnter(button);
   return button;
 }
 

@@ -85,6 +85,7 @@ class Form : public QWidget {
   QWidget* messageLine() const { return messageLine_; }
 
   // Builders: a control on `parent` (default: the form) at a place in twips.
+  // A button is pressed by Return and Enter as by Space (enter_presses_button.h).
   QLabel* addLabel(const QString& name, const QString& text, double left, double top, double width,
                    double height, const TextStyle& style = {}, QWidget* parent = nullptr);
   QPushButton* addButton(const QString& name, const QString& caption, double left, double top,

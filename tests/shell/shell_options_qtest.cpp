@@ -1,6 +1,6 @@
 // The shell's variations on a small program of the test's own: typed file number, extra
 // and several solve buttons, back from results (which recomputes), header hooks, a colouring
-// button, a scrolled grid panel and a chain of hint screens.
+// button, a scrolled grid panel, a chain of hint screens and Return on a button reached by Tab.
 #include <QDir>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -10,6 +10,7 @@
 #include "core/slot_file.h"
 #include "platform/screen_fit.h"
 #include "shell/shell.h"
+#include "support/event_wait.h"
 #include "support/qtest_registry.h"
 #include "support/shell_test_support.h"
 
@@ -262,6 +263,25 @@ class ShellOptionsTest : public QObject {
     e->box(10)->setFocus();
     QTest::keyClick(e->box(10), Qt::Key_Return);
     QCOMPARE(e->focusWidget(), e->box(10));
+  }
+
+  // Tab reaches 确定 and Return presses it: the entry screen opens, as a click opens it.
+  void returnOnTheOkButtonReachedByTabGoesOn() {
+    QVERIFY(QTest::qWaitForWindowExposed(main(), support::kEventWaitMs));
+    main()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main(), support::kEventWaitMs));
+    auto* okButton = main()->findChild<QPushButton*>(shell::kMainOkButton);
+    QVERIFY(okButton);
+    for (int press = 0; press < 20 && QApplication::focusWidget() != okButton; ++press) {
+      QVERIFY(QApplication::focusWidget());
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), okButton);
+    QTest::keyClick(okButton, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program_->existingForm(kEntryScreen) && program_->existingForm(kEntryScreen)->isVisible(),
+        support::kEventWaitMs);
+    QVERIFY(!main()->isVisible());
   }
 
   // On a screen drawn smaller to fit (Form::scale), the grid still scrolls a box into view.

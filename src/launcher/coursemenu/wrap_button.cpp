@@ -4,10 +4,13 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "platform/enter_presses_button.h"
+
 namespace coursemenu {
 
 WrapButton::WrapButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
   setAutoDefault(false);
+  platform::PressOnEnter(this);
 }
 
 void WrapButton::paintEvent(QPaintEvent*) {
