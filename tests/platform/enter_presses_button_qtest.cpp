@@ -34,10 +34,10 @@ class EnterPressesButtonTest : public QObject {
     form_ = std::make_unique<platform::Form>(*program_, QStringLiteral("Form1"));
     form_->setSizeTwips(6000, 3000);
     box_ = form_->addTextBox(QStringLiteral("Text1"), QString(), 240, 240, 2400, 315);
-    first_ = form_->addButton(QStringLiteral("Command1"), QStringLiteral("确定"), 240, 1200, 1200,
-                              495);
-    second_ = form_->addButton(QStringLiteral("Command2"), QStringLiteral("退出"), 2400, 1200,
-                               1200, 495);
+    first_ =
+        form_->addButton(QStringLiteral("Command1"), QStringLiteral("确定"), 240, 1200, 1200, 495);
+    second_ =
+        form_->addButton(QStringLiteral("Command2"), QStringLiteral("退出"), 2400, 1200, 1200, 495);
     form_->showForm();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get(), support::kEventWaitMs));
     form_->activateWindow();
