@@ -98,6 +98,21 @@ class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
     return program_->screen(ui::kStartScreen)->findChild<QLabel*>(ui::kMessageLabel)->text();
   }
 
+  // Starts edition `e` on our office; the path of its workbook 0 in the program folder.
+  std::string startEdition(const WriteBackEdition& e) {
+    auto add = e.screens.addScreens;
+    start({QString::fromStdString(e.program), QString::fromStdString(e.stem),
+           [add, this](shell::ShellProgram& p) { add(p, ours_); }});
+    return filePath(QString::fromStdString(e.stem + "0.XLS")).toStdString();
+  }
+
+  // Copies the edition's shipped example workbook to `path`; whether it could.
+  static bool CopyExample(const WriteBackEdition& e, const std::string& path) {
+    return QFile::copy(QStringLiteral(ORC_PROGRAM_DIR "/") + QString::fromStdString(e.stem) +
+                           QStringLiteral("0.XLS"),
+                       QString::fromStdString(path));
+  }
+
  private slots:
   void initTestCase() {
     folder_ = calctest::TestFolder("orc_calc_write_back_screens");
@@ -127,15 +142,9 @@ class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
     const std::vector<WriteBackEdition> editions = WriteBackEditions();
     QCOMPARE(editions.size(), size_t(3));
     for (const WriteBackEdition& e : editions) {
-      const QString program = QString::fromStdString(e.program);
       QVERIFY2(e.screens.addScreens, e.program.c_str());
-      auto add = e.screens.addScreens;
-      start({program, QString::fromStdString(e.stem),
-             [add, this](shell::ShellProgram& p) { add(p, ours_); }});
-      const std::string path = filePath(QString::fromStdString(e.stem + "0.XLS")).toStdString();
-      QVERIFY(QFile::copy(QStringLiteral(ORC_PROGRAM_DIR "/") + QString::fromStdString(e.stem) +
-                              QStringLiteral("0.XLS"),
-                          QString::fromStdString(path)));
+      const std::string path = startEdition(e);
+      QVERIFY(CopyExample(e, path));
       const std::string stored = slot_test::ReadText(path);
       program_->show(ui::kStartScreen);
       shell::ShellScreen* start = program_->screen(ui::kStartScreen);
@@ -175,14 +184,8 @@ class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
   // cause, not another program (there is none to close); the "lock" stays as it was.
   void aSolveOnAWorkbookWithAnUnusableLockSaysTheLockIsTheCause() {
     const WriteBackEdition e = WriteBackEditions().front();
-    const QString program = QString::fromStdString(e.program);
-    auto add = e.screens.addScreens;
-    start({program, QString::fromStdString(e.stem),
-           [add, this](shell::ShellProgram& p) { add(p, ours_); }});
-    const std::string path = filePath(QString::fromStdString(e.stem + "0.XLS")).toStdString();
-    QVERIFY(QFile::copy(QStringLiteral(ORC_PROGRAM_DIR "/") + QString::fromStdString(e.stem) +
-                            QStringLiteral("0.XLS"),
-                        QString::fromStdString(path)));
+    const std::string path = startEdition(e);
+    QVERIFY(CopyExample(e, path));
     const std::string stored = slot_test::ReadText(path);
     program_->show(ui::kStartScreen);
     shell::ShellScreen* start = program_->screen(ui::kStartScreen);
@@ -248,18 +251,12 @@ class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
     largest.text.clear();  // a table of its own, not the example
     cases.push_back(largest);
     for (const WriteBackEdition& e : cases) {
-      const QString program = QString::fromStdString(e.program);
-      auto add = e.screens.addScreens;
-      QVERIFY2(add, e.program.c_str());
-      start({program, QString::fromStdString(e.stem),
-             [add, this](shell::ShellProgram& p) { add(p, ours_); }});
-      const std::string path = filePath(QString::fromStdString(e.stem + "0.XLS")).toStdString();
+      QVERIFY2(e.screens.addScreens, e.program.c_str());
+      const std::string path = startEdition(e);
       if (e.text.empty()) {
         QCOMPARE(ours_->create(path, sheettest::AssignTable(11)), std::string());
       } else {
-        QVERIFY(QFile::copy(QStringLiteral(ORC_PROGRAM_DIR "/") + QString::fromStdString(e.stem) +
-                                QStringLiteral("0.XLS"),
-                            QString::fromStdString(path)));
+        QVERIFY(CopyExample(e, path));
       }
       program_->show(ui::kStartScreen);
       shell::ShellScreen* start = program_->screen(ui::kStartScreen);
@@ -272,7 +269,7 @@ class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
       QCOMPARE(message(), QString());
       const sheet::WorkbookView view = ours_->shownView(path);
       const QString where = QStringLiteral("%1: rows %2-%3, columns %4-%5, active %6,%7")
-                                .arg(program)
+                                .arg(QString::fromStdString(e.program))
                                 .arg(view.firstRow)
                                 .arg(view.lastRow)
                                 .arg(view.firstColumn)
