@@ -4,13 +4,13 @@
 
 namespace platform {
 
-namespace {
-
 bool IsEnterKey(const QKeyEvent& key) {
   const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
   // The keypad's Enter carries the keypad modifier; any other modifier makes another shortcut.
   return enter && (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
+
+namespace {
 
 // Watches one button, and is deleted with it.
 class EnterPresses : public QObject {

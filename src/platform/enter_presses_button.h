@@ -4,9 +4,14 @@
 // keys unused on them.
 #pragma once
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace platform {
+
+// Whether `key` is Return or Enter (main or keypad key) with no Ctrl, Alt, Shift or Meta: the
+// key that presses a focused button and moves the cursor on from a text box.
+bool IsEnterKey(const QKeyEvent& key);
 
 // From now on Return or Enter (main or keypad key, no Ctrl, Alt, Shift or Meta) pressed while
 // `button` has the keyboard clicks it once, so its clicked signal and handlers run as for a

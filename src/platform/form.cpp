@@ -16,6 +16,7 @@
 #include "platform/screen_fit.h"
 #include "platform/text_label.h"
 #include "platform/twips.h"
+#include "platform/typing_boxes.h"
 
 namespace platform {
 
@@ -124,7 +125,41 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
       (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
     fitToScreen();
   }
+  if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+    if (event->type() == QEvent::ReadOnlyChange) KeepTabStopsOnTypingBoxes(box);
+    if (event->type() == QEvent::KeyPress) {
+      const auto& key = *static_cast<QKeyEvent*>(event);
+      if (IsEnterKey(key) && enterIn(box, key)) return true;
+    }
+  }
   return QWidget::eventFilter(watched, event);
+}
+
+bool Form::enterIn(QLineEdit* box, const QKeyEvent& key) {
+  if (const QPointer<QPushButton> button = returnButtons_.value(box)) {
+    // As on a focused button: once per key, and only while the button can be pressed.
+    if (!key.isAutoRepeat() && button->isEnabled()) button->click();
+    return true;
+  }
+  // The key goes on to the box as well, as it would without the move.
+  if (QLineEdit* next = nextTypingBox(box)) {
+    PutCursorIn(next);
+    bringIntoView(next);  // also where the window is not active and gets no focus event
+  }
+  return false;
+}
+
+QLineEdit* Form::nextTypingBox(QLineEdit* from) {
+  return NextTypingBoxInTabOrder(from, content_,
+                                 [this](const QLineEdit* box) { return takesTyping(box); });
+}
+
+bool Form::takesTyping(const QLineEdit* box) const { return TakesTyping(box, content_); }
+
+void Form::bringIntoView(QWidget* control) { scroller_->ensureWidgetVisible(control); }
+
+void Form::pressOnReturn(QLineEdit* box, QPushButton* button) {
+  returnButtons_.insert(box, button);
 }
 
 void Form::keepFrameOnScreen() {
@@ -247,6 +282,8 @@ QLineEdit* Form::addTextBox(const QString& name, const QString& text, double lef
   auto* box = new QLineEdit(text, parent ? parent : this);
   box->setObjectName(name);
   box->setGeometry(TwipsRect(left, top, width, height));
+  // Return and Enter in it, and whether it is a Tab stop (eventFilter).
+  box->installEventFilter(this);
   return box;
 }
 

@@ -16,6 +16,8 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -85,7 +87,10 @@ class Form : public QWidget {
   QWidget* messageLine() const { return messageLine_; }
 
   // Builders: a control on `parent` (default: the form) at a place in twips.
-  // A button is pressed by Return and Enter as by Space (enter_presses_button.h).
+  // A button is pressed by Return and Enter as by Space (enter_presses_button.h). Return or
+  // Enter in a text box moves the cursor on to the next box the user can type into
+  // (nextTypingBox); after the screen's last such box it stays. A read-only box is no Tab stop
+  // (typing_boxes.h).
   QLabel* addLabel(const QString& name, const QString& text, double left, double top, double width,
                    double height, const TextStyle& style = {}, QWidget* parent = nullptr);
   QPushButton* addButton(const QString& name, const QString& caption, double left, double top,
@@ -94,6 +99,12 @@ class Form : public QWidget {
                         double width, double height, QWidget* parent = nullptr);
   QCheckBox* addCheck(const QString& name, const QString& caption, double left, double top,
                       double width, double height, QWidget* parent = nullptr);
+
+  // Return or Enter in `box` presses `button` in place of moving on: a box whose one value is
+  // all that the button needs (a workbook's number before "open").
+  void pressOnReturn(QLineEdit* box, QPushButton* button);
+  // The button Return in `box` presses; nullptr where Return moves on.
+  QPushButton* returnButton(const QLineEdit* box) const { return returnButtons_.value(box); }
 
   // Background of a box or label from an &HBBGGRR literal.
   static void SetBackBgr(QWidget* control, uint32_t bgr);
@@ -108,9 +119,21 @@ class Form : public QWidget {
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
+  // The box Return or Enter in `from` moves the cursor to: the first box after it in Tab's
+  // order that the user can type into, where that box stands further on (lower down, or to the
+  // right on the same row); nullptr where there is none, and the cursor stays.
+  virtual QLineEdit* nextTypingBox(QLineEdit* from);
+  // Whether the user can see `box` and type into it.
+  virtual bool takesTyping(const QLineEdit* box) const;
+  // Brings `control`, which has just taken the cursor, into the window's view.
+  virtual void bringIntoView(QWidget* control);
+
  private:
   // Moves controls made on the form itself onto the content widget.
   void adoptControls();
+  // Return or Enter in `box`: presses its button, or moves the cursor on; true when the key is
+  // used up (a button was pressed).
+  bool enterIn(QLineEdit* box, const QKeyEvent& key);
   // Gives the window the content's size, or what of it the screen holds.
   void fitToScreen();
   // Once the window manager has framed the window: keep the frame on the screen.
@@ -127,6 +150,7 @@ class Form : public QWidget {
   QWidget* content_ = nullptr;
   FormScale* scale_ = nullptr;
   QPointer<QWidget> messageLine_;
+  QHash<const QLineEdit*, QPointer<QPushButton>> returnButtons_;
   QSize designedContent_;
   std::optional<QSize> knownFrame_;  // the window manager's frame, once it has framed the window
   bool adoptionQueued_ = false;

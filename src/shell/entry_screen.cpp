@@ -1,6 +1,5 @@
 #include "shell/entry_screen.h"
 
-#include <QKeyEvent>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,7 @@
 #include "platform/form_scale.h"
 #include "platform/seen_controls.h"
 #include "platform/twips.h"
+#include "platform/typing_boxes.h"
 #include "shell/control_names.h"
 #include "shell/refusal_note.h"
 #include "shell/shell_program.h"
@@ -71,7 +71,6 @@ void EntryScreen::buildOwn() {
     if (b.backBgr >= 0) SetBackBgr(box, static_cast<uint32_t>(b.backBgr));
     if (b.foreBgr >= 0) SetForeBgr(box, static_cast<uint32_t>(b.foreBgr));
     if (b.points > 0) box->setFont(platform::FontFor(platform::kSong, b.points));
-    box->installEventFilter(this);
   }
 }
 
@@ -300,7 +299,7 @@ bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
   if (where) {
     if (panel_ && panel_->isAncestorOf(where)) scrollIntoView(where);
     scroller()->ensureWidgetVisible(where, 0, 0);
-    PutCursorIn(where);
+    platform::PutCursorIn(where);
     refusedMark_ = MarkRefused(where);
     QObject::connect(where, &QLineEdit::textEdited, limitMessage_, &QLabel::hide,
                      Qt::UniqueConnection);
@@ -348,28 +347,65 @@ QRect EntryScreen::shownPart() const {
 bool EntryScreen::takesTyping(const QLineEdit* box) const {
   // A box on the scrolled grid counts where the grid shows it once scrolled.
   const QWidget* area = panel_ && panel_->isAncestorOf(box) ? panel_ : content();
-  return TakesTyping(box, area);
+  return platform::TakesTyping(box, area);
 }
 
-QLineEdit* EntryScreen::nextTypingBox(QLineEdit* from, int index) {
-  // The boxes that follow without a gap in their numbers; the first a student can use.
-  for (int k = index + 1; QLineEdit* next = box(k); ++k) {
-    if (takesTyping(next)) return next;
+QLineEdit* EntryScreen::nextTypingBox(QLineEdit* from) {
+  // From a grid box: the boxes that follow without a gap in their numbers, the first a
+  // student can use.
+  if (const std::optional<int> index = boxes_.indexOf(from)) {
+    for (int k = *index + 1; QLineEdit* next = box(k); ++k) {
+      if (takesTyping(next)) return next;
+    }
   }
-  // None: the next box as Tab goes (the grid after a title box above it), as long as it
-  // stands further on in reading order (lower down, or to the right on the same row): Enter
-  // never leads back up the screen.
-  const QRect at(from->mapTo(content(), QPoint(0, 0)), from->size());
-  for (QWidget* w = from->nextInFocusChain(); w && w != from && w != window();
-       w = w->nextInFocusChain()) {
-    auto* next = qobject_cast<QLineEdit*>(w);
-    if (!next || !isAncestorOf(next) || !takesTyping(next)) continue;
-    const QRect place(next->mapTo(content(), QPoint(0, 0)), next->size());
-    const bool sameRow = place.top() < at.bottom() && at.top() < place.bottom();
-    const bool furtherOn = sameRow ? place.left() > at.left() : place.top() > at.top();
-    return furtherOn ? next : nullptr;
+  // None (or a box of the screen's own): the next box as Tab goes, never back up the screen.
+  return ShellScreen::nextTypingBox(from);
+}
+
+void EntryScreen::bringIntoView(QWidget* control) {
+  scrollIntoView(control);
+  ShellScreen::bringIntoView(control);
+}
+
+void EntryScreen::showEvent(QShowEvent* event) {
+  // Once its controls are shown, where takesTyping sees them.
+  if (!headerOrdered_) {
+    headerOrdered_ = true;
+    putHeaderBeforeGrid();
   }
-  return nullptr;
+  ShellScreen::showEvent(event);
+}
+
+void EntryScreen::putHeaderBeforeGrid() {
+  // The grid's first box a student types into, in Tab's order as the screen was made.
+  QLineEdit* first = nullptr;
+  for (QWidget* w = nextInFocusChain(); w && w != this && !first; w = w->nextInFocusChain()) {
+    auto* b = qobject_cast<QLineEdit*>(w);
+    if (b && boxes_.indexOf(b) && takesTyping(b)) first = b;
+  }
+  if (!first) return;
+  // The screen's own boxes above the grid (its counts and title), in reading order.
+  std::vector<QWidget*> header;
+  const int gridTop = first->mapTo(content(), QPoint(0, 0)).y();
+  for (QLineEdit* own : findChildren<QLineEdit*>()) {
+    if (!boxes_.indexOf(own) && (own->focusPolicy() & Qt::TabFocus) &&
+        own->mapTo(content(), QPoint(0, 0)).y() < gridTop) {
+      header.push_back(own);
+    }
+  }
+  if (header.empty()) return;
+  platform::SortInReadingOrder(header, content());
+  // Tab's order goes round: the header, then the grid and all else from it on, back to the
+  // header.
+  std::vector<QWidget*> order = header;
+  QWidget* w = first;
+  do {
+    if ((w->focusPolicy() & Qt::TabFocus) &&
+        std::find(header.begin(), header.end(), w) == header.end())
+      order.push_back(w);
+    w = w->nextInFocusChain();
+  } while (w && w != first);
+  for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void EntryScreen::scrollIntoView(QWidget* control) {
@@ -393,33 +429,7 @@ void EntryScreen::scrollIntoView(QWidget* control) {
 
 bool EntryScreen::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) scrollIntoView(qobject_cast<QWidget*>(watched));
-  if (event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-      if (std::optional<int> k = boxes_.indexOf(watched)) {
-        if (QLineEdit* next = nextTypingBox(static_cast<QLineEdit*>(watched), *k)) {
-          PutCursorIn(next);
-          scrollIntoView(next);  // also where the window is not active and gets no FocusIn
-        }
-      }
-    }
-  }
   return ShellScreen::eventFilter(watched, event);
-}
-
-bool TakesTyping(const QLineEdit* box, const QWidget* area) {
-  if (!box->isVisibleTo(area) || !box->isEnabled() || box->isReadOnly() ||
-      box->focusPolicy() == Qt::NoFocus) {
-    return false;
-  }
-  // A box placed beyond the form's edge only holds a value; the student never sees it.
-  const QRect place(box->mapTo(area, QPoint(0, 0)), box->size());
-  return place.intersects(area->rect());
-}
-
-void PutCursorIn(QLineEdit* box) {
-  box->setFocus(Qt::OtherFocusReason);
-  box->selectAll();
 }
 
 void ClearMessageOnEdit(QLabel* message, const std::vector<QLineEdit*>& boxes) {

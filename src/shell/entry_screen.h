@@ -9,7 +9,9 @@
 // into, or, where there is none, to the next such box in Tab's order when that stands further
 // on (lower down, or to the right on the same row: never back up the screen), and selects its
 // text as Tab does, so typing replaces it; it stays where there is none. On a scrolled grid the box
-// that takes the focus is scrolled into view. The title box takes no more than record 1 has room
+// that takes the focus is scrolled into view. The screen's own boxes above the grid (counts,
+// title) come before the grid in Tab's order, in reading order, so Tab and Enter go from them
+// into the grid. The title box takes no more than record 1 has room
 // for. A file that cannot be opened, a damaged record, a title too long for record 1 and a record
 // too long to save are said in a message; nothing typed is lost and nothing is half written. Each
 // entry screen keeps the slot file it opened: its saves and its results screens use that file,
@@ -96,18 +98,21 @@ class EntryScreen : public ShellScreen {
  protected:
   void buildOwn() override;
   void load() override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // From a grid box, the next numbered box a student can type into before Tab's order.
+  QLineEdit* nextTypingBox(QLineEdit* from) override;
+  bool takesTyping(const QLineEdit* box) const override;
+  void bringIntoView(QWidget* control) override;
 
  private:
   bool openFile();
   // Clears or fills the boxes from the slot file, as the data mode asks.
   void fill();
   QLineEdit* headerBox(int field) const;
-  // The box Enter moves to from `from`, box `index`: of the boxes numbered on from it without
-  // a gap, the first that the student can see and type into; where there is none, the next
-  // such box in Tab's order when it stands further on in reading order; nullptr otherwise.
-  QLineEdit* nextTypingBox(QLineEdit* from, int index);
-  bool takesTyping(const QLineEdit* box) const;
+  // Puts the screen's own boxes above the grid (counts, title) before the grid in Tab's order,
+  // in reading order.
+  void putHeaderBeforeGrid();
   void limitTitle();
   // The part of the form's content that is in the window's view.
   QRect shownPart() const;
@@ -131,15 +136,8 @@ class EntryScreen : public ShellScreen {
   // the boxes; nothing for a box the file did not fill (a damaged record).
   std::vector<std::optional<std::string>> stored_;
   QSet<const QLineEdit*> unread_;  // the boxes the last load could not fill from the file
+  bool headerOrdered_ = false;
 };
-
-// Whether a student can see `box` and type into it: shown, enabled, not read-only, taking the
-// focus, and not beyond the edge of `area` (the form's content, or the scrolled grid it is on).
-bool TakesTyping(const QLineEdit* box, const QWidget* area);
-
-// Puts the cursor in `box` with what it holds selected, as Tab does, so that what the student
-// types replaces it.
-void PutCursorIn(QLineEdit* box);
 
 // A refusal said in `message` (a red label beside the grid) stays only until the user edits
 // one of `boxes`, the boxes it was about.

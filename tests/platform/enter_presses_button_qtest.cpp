@@ -2,52 +2,29 @@
 // button, once per key; a disabled button stays unpressed, and Return in a text box of the
 // form presses no button.
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "platform/form.h"
-#include "platform/program.h"
-#include "support/event_wait.h"
+#include "key_test_form.h"
 #include "support/qtest_registry.h"
 
-class EnterPressesButtonTest : public QObject {
+class EnterPressesButtonTest : public QObject, KeyTestForm {
   Q_OBJECT
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<platform::Program> program_;
-  std::unique_ptr<platform::Form> form_;
   QPushButton* first_ = nullptr;
   QPushButton* second_ = nullptr;
   QLineEdit* box_ = nullptr;
 
-  // Gives `control` the keyboard in the shown, active form.
-  static bool focus(QWidget* control) {
-    control->setFocus();
-    return QTest::qWaitFor([control] { return QApplication::focusWidget() == control; },
-                           support::kEventWaitMs);
-  }
-
  private slots:
   void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    program_ = std::make_unique<platform::Program>(QStringLiteral("TEST"), dir_->path());
-    form_ = std::make_unique<platform::Form>(*program_, QStringLiteral("Form1"));
-    form_->setSizeTwips(6000, 3000);
+    makeForm(6000, 3000);
     box_ = form_->addTextBox(QStringLiteral("Text1"), QString(), 240, 240, 2400, 315);
     first_ =
         form_->addButton(QStringLiteral("Command1"), QStringLiteral("确定"), 240, 1200, 1200, 495);
     second_ =
         form_->addButton(QStringLiteral("Command2"), QStringLiteral("退出"), 2400, 1200, 1200, 495);
-    form_->showForm();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get(), support::kEventWaitMs));
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get(), support::kEventWaitMs));
+    QVERIFY(showActive());
   }
-  void cleanup() {
-    form_.reset();
-    program_.reset();
-    dir_.reset();
-  }
+  void cleanup() { dropForm(); }
 
   void returnAndEnterPressTheFocusedButtonOnly() {
     QSignalSpy firstClicks(first_, &QPushButton::clicked);

@@ -18,6 +18,7 @@
 #include "core/program_manifest.h"
 #include "core/slot_file.h"
 #include "platform/screen_fit.h"
+#include "platform/typing_boxes.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "support/program_screens.h"
 #include "support/screens_test_support.h"
@@ -97,7 +98,7 @@ inline void TypeFarOut(QLineEdit* box) {
 // once scrolled.
 inline bool Typable(shell::EntryScreen* entry, QLineEdit* box) {
   QWidget* area = entry->panel()->isAncestorOf(box) ? entry->panel() : entry->content();
-  return shell::TakesTyping(box, area);
+  return platform::TakesTyping(box, area);
 }
 
 class EveryProgramFixture : public screenstest::ProgramScreensTest {

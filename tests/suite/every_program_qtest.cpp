@@ -127,7 +127,7 @@ class EveryProgram : public QObject, EveryProgramFixture {
       auto* next = qobject_cast<QLineEdit*>(w);
       if (!next || !entry->isAncestorOf(next)) continue;
       QWidget* area = entry->panel()->isAncestorOf(next) ? entry->panel() : content;
-      if (!shell::TakesTyping(next, area)) continue;
+      if (!platform::TakesTyping(next, area)) continue;
       const QRect place(next->mapTo(content, QPoint(0, 0)), next->size());
       const bool sameRow = place.top() < at.bottom() && at.top() < place.bottom();
       return sameRow ? place.left() > at.left() : place.top() > at.top();

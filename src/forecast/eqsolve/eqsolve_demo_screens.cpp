@@ -98,10 +98,11 @@ shell::ScreenSpec QuadraticScreen() {
     screen.addTextBox(kABox, QString(), 4200, 5040, 1800, 360);
     screen.addTextBox(kBBox, QString(), 6720, 5040, 1800, 360);
     screen.addTextBox(kCBox, QString(), 9360, 5040, 1800, 360);
-    screen.addTextBox(kX1Box, QString(), 4200, 5880, 3120, 360);
-    screen.addTextBox(kX2Box, QString(), 8160, 5880, 3120, 360);
-    screen.addTextBox(kDBox, QString(), 4920, 8160, 2400, 360);
-    screen.addTextBox(kRootBox, QString(), 9120, 8280, 2400, 360);
+    // The roots and the intermediate results are shown, not typed.
+    screen.addTextBox(kX1Box, QString(), 4200, 5880, 3120, 360)->setReadOnly(true);
+    screen.addTextBox(kX2Box, QString(), 8160, 5880, 3120, 360)->setReadOnly(true);
+    screen.addTextBox(kDBox, QString(), 4920, 8160, 2400, 360)->setReadOnly(true);
+    screen.addTextBox(kRootBox, QString(), 9120, 8280, 2400, 360)->setReadOnly(true);
   };
   return spec;
 }
@@ -151,10 +152,11 @@ shell::ScreenSpec GoldenScreen() {
     view->lower();
     screen.addTextBox(kStartBox, QStringLiteral("0"), 600, 840, 1095, 300);
     screen.addTextBox(kEndBox, QStringLiteral("3"), 1920, 840, 1095, 300);
-    screen.addTextBox(kF1Box, QString(), 11160, 7320, 1335, 300);
-    screen.addTextBox(kF2Box, QString(), 12600, 7320, 1335, 300);
-    screen.addTextBox(kT1Box, QString(), 11160, 8040, 1335, 300);
-    screen.addTextBox(kT2Box, QString(), 12600, 8040, 1335, 300);
+    // The trial points and the function's values there are shown, not typed.
+    screen.addTextBox(kF1Box, QString(), 11160, 7320, 1335, 300)->setReadOnly(true);
+    screen.addTextBox(kF2Box, QString(), 12600, 7320, 1335, 300)->setReadOnly(true);
+    screen.addTextBox(kT1Box, QString(), 11160, 8040, 1335, 300)->setReadOnly(true);
+    screen.addTextBox(kT2Box, QString(), 12600, 8040, 1335, 300)->setReadOnly(true);
   };
   return spec;
 }

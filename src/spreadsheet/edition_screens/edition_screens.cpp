@@ -361,7 +361,7 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
     // The keyboard follows the hints: the number first (Enter there opens the numbered workbook,
     // as "数据输入" does), then the place box and the buttons as they stand.
     auto* input = screen.findChild<QPushButton*>(kInputButton);
-    QObject::connect(number, &QLineEdit::returnPressed, input, &QPushButton::click);
+    screen.pressOnReturn(number, input);
     QWidget* order[] = {number, place, input, screen.findChild<QPushButton*>(kSolveButton),
                         screen.findChild<QPushButton*>(kExitButton)};
     for (size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);

@@ -111,6 +111,16 @@ shell::ScreenSpec CalculatorScreen() {
                    1800, 300)
           ->setReadOnly(true);
     }
+    // Tab goes down each half's inputs to its own "计算", then on to the other half; the
+    // results, read-only, are no Tab stops.
+    const auto named = [&s](const QString& name) { return s.findChild<QWidget*>(name); };
+    QStringList order;
+    for (int k = 1; k <= 3; ++k) order << QStringLiteral("Text%1").arg(k);
+    order << kSingleCompute;
+    for (int k = 11; k <= 14; ++k) order << QStringLiteral("Text%1").arg(k);
+    order << kMultiCompute << QStringLiteral("Command2");
+    for (qsizetype i = 1; i < order.size(); ++i)
+      QWidget::setTabOrder(named(order[i - 1]), named(order[i]));
   };
   return spec;
 }

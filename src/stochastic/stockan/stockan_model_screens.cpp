@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/typing_boxes.h"
 #include "stochastic/stockan/stockan_formulas.h"
 #include "stochastic/stockan/stockan_screens.h"
 #include "stochastic/stockan_method.h"
@@ -78,7 +79,7 @@ void ShowData(shell::ShellScreen& screen, const ModelWork& work, int firstDispla
 // A refusal that names box `box` of the entry screen: the cursor goes there, its text selected,
 // so the student types the mended figure over it.
 void TakeCursorTo(shell::EntryScreen& entry, int box) {
-  if (QLineEdit* named = entry.box(box)) shell::PutCursorIn(named);
+  if (QLineEdit* named = entry.box(box)) platform::PutCursorIn(named);
 }
 
 // A model screen's "计算": the model's figures from the handed-over boxes into its own boxes;
@@ -183,6 +184,8 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
   }
   spec.build = [](shell::ShellScreen& s) {
     AddFormulas(s, kGeneralFormulas, OrderModel::kGeneral, 7200, kGeneralTop, 4800);
+    // The general model's figures are computed, not typed.
+    for (int k = 26; k <= 30; ++k) static_cast<shell::EntryScreen&>(s).box(k)->setReadOnly(true);
     // The general model's refusal stands only until R, P, C1, C2 or C3 is corrected.
     ClearRefusalOnEdit(s, kRefusalLabel, 5);
   };
@@ -242,7 +245,7 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
   return spec;
 }
 
-// Output boxes and read-only displays of a model screen.
+// The read-only displays and output boxes of a model screen.
 void AddBoxes(shell::ShellScreen& screen, int firstDisplay, int firstOutput, int outputs,
               double outputTop, double outputLeft) {
   for (int i = 0; i < 6; ++i) {
@@ -251,8 +254,10 @@ void AddBoxes(shell::ShellScreen& screen, int firstDisplay, int firstOutput, int
     box->setReadOnly(true);
   }
   for (int i = 0; i < outputs; ++i) {
-    screen.addTextBox(QStringLiteral("Text%1").arg(firstOutput + i), QString(), outputLeft,
-                      FigureBoxTop(outputTop, i), 2400, kBoxHeight);
+    screen
+        .addTextBox(QStringLiteral("Text%1").arg(firstOutput + i), QString(), outputLeft,
+                    FigureBoxTop(outputTop, i), 2400, kBoxHeight)
+        ->setReadOnly(true);
   }
 }
 
@@ -289,7 +294,8 @@ shell::ScreenSpec Models23Screen(std::shared_ptr<ModelWork> work) {
     AddFormulas(s, kModel3Formulas, OrderModel::kModel3, 7800, kFiguresTop, 4200);
     for (int i = 0; i < 4; ++i) {
       s.addTextBox(QStringLiteral("Text%1").arg(12 + i), QString(), 12120,
-                   FigureBoxTop(kFiguresTop, i), 2400, kBoxHeight);
+                   FigureBoxTop(kFiguresTop, i), 2400, kBoxHeight)
+          ->setReadOnly(true);
     }
   };
   return spec;

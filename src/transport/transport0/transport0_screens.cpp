@@ -10,6 +10,7 @@
 #include "platform/colors.h"
 #include "platform/drawn_picture.h"
 #include "platform/table_picture.h"
+#include "platform/typing_boxes.h"
 #include "transport/transport_examples.h"
 #include "transport/transport_method.h"
 #include "transport/transport_report.h"
@@ -176,7 +177,7 @@ shell::ButtonSpec SolveButton(const QString& name, const QString& caption, Probl
     const auto counts = TableSize(HeaderText(entry, kRowsBox), HeaderText(entry, kColumnsBox));
     if (kind == ProblemKind::kAssignment && counts && counts->first != counts->second) {
       note->setText(QString::fromStdString(AssignmentNotSquareText()));
-      shell::PutCursorIn(Header(entry, kColumnsBox));
+      platform::PutCursorIn(Header(entry, kColumnsBox));
       return false;
     }
     state->kind = kind;
