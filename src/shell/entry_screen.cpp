@@ -7,13 +7,9 @@
 
 #include "core/codepage.h"
 #include "core/slot_file.h"
-#include "platform/colors.h"
 #include "platform/fonts.h"
-#include "platform/form_scale.h"
-#include "platform/seen_controls.h"
 #include "platform/twips.h"
 #include "shell/control_names.h"
-#include "shell/refusal_note.h"
 #include "shell/shell_program.h"
 
 namespace shell {
@@ -267,47 +263,17 @@ void EntryScreen::rememberStored() {
 }
 
 QLineEdit* EntryScreen::limitBox(int k) const {
-  for (const auto& [own, name] : spec_.limitBoxes) {
-    if (own == k) return findChild<QLineEdit*>(name);
-  }
+  if (QLineEdit* own = ShellScreen::limitBox(k)) return own;
   return box(k);
 }
 
 bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
-  if (limitMessage_) limitMessage_->hide();
-  delete refusedMark_;
+  clearRefusal();
   const std::optional<core::BoxFault> fault = core::CheckBoxes(limits, limitCells());
   if (!fault) return true;
   QLineEdit* where = limitBox(fault->box);
-  if (!limitMessage_) {
-    limitMessage_ = new QLabel(content());
-    limitMessage_->setObjectName(QStringLiteral("LimitMessage"));
-    // Placed in pixels as the form is drawn now, so a form drawn smaller does not shrink its
-    // place a second time; clicks go through it.
-    platform::FormScale::KeepAsDrawn(limitMessage_);
-    limitMessage_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    limitMessage_->setAutoFillBackground(true);
-    QPalette colours = limitMessage_->palette();
-    colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE0));
-    colours.setColor(QPalette::WindowText, platform::ReadableRed());
-    limitMessage_->setPalette(colours);
-    limitMessage_->setFrameShape(QFrame::Box);
-    limitMessage_->setMargin(2);
-    limitMessage_->setWordWrap(true);
-  }
-  limitMessage_->setFont(platform::FormScale::DrawnFont(font(), content()));
-  limitMessage_->setText(QString::fromStdString(core::BoxFaultMessage(*fault, textOf(*fault))));
-  if (where) {
-    if (panel_ && panel_->isAncestorOf(where)) scrollIntoView(where);
-    scroller()->ensureWidgetVisible(where, 0, 0);
-    PutCursorIn(where);
-    refusedMark_ = MarkRefused(where);
-    QObject::connect(where, &QLineEdit::textEdited, limitMessage_, &QLabel::hide,
-                     Qt::UniqueConnection);
-  }
-  placeNote(where);
-  limitMessage_->show();
-  limitMessage_->raise();
+  if (where && panel_ && panel_->isAncestorOf(where)) scrollIntoView(where);
+  refuse(where, QString::fromStdString(core::BoxFaultMessage(*fault, textOf(*fault))));
   return false;
 }
 
@@ -318,31 +284,6 @@ core::FaultText EntryScreen::textOf(const core::BoxFault& fault) const {
   const auto k = static_cast<size_t>(std::max(fault.box, 0));
   const bool asStored = k < stored_.size() && stored_[k] == fault.typed;
   return asStored ? core::FaultText::kStoredUnsaved : core::FaultText::kTypedUnsaved;
-}
-
-void EntryScreen::placeNote(QLineEdit* box) {
-  QLabel* note = limitMessage_;
-  const QRect shown = shownPart();
-  // The box as the grid's frame shows it; a note about no box starts from the top left.
-  const QRect near =
-      box ? platform::SeenPart(box, box->rect(), content()) : QRect(shown.topLeft(), QSize(1, 1));
-  if (messageLine() == note) setMessageLine(nullptr);
-  if (note->parentWidget() != content()) note->setParent(content());
-  if (const std::optional<QPoint> at =
-          FreePlaceNear(note, near, shown, TakenPlaces(content(), {note, box}))) {
-    note->move(*at);
-    return;
-  }
-  // No free room in view holds it: the screen's message line, at the window's foot.
-  note->setMinimumSize(0, 0);
-  note->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setMessageLine(note);
-}
-
-QRect EntryScreen::shownPart() const {
-  // The window's view shows part of the form where the form is larger than the window.
-  const QWidget* view = scroller()->viewport();
-  return content()->rect() & QRect(content()->mapFrom(view, QPoint(0, 0)), view->size());
 }
 
 bool EntryScreen::takesTyping(const QLineEdit* box) const {

@@ -18,7 +18,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QScrollBar>
 #include <QSet>
 #include <QWidget>
@@ -79,19 +78,17 @@ class EntryScreen : public ShellScreen {
 
   void runButton(const ButtonSpec& button) override;
 
-  // Checks the boxes against `limits`; on a fault frames the box in red, puts the cursor in it,
-  // says the fault in a note where it hides no control (shell/refusal_note.h) and returns
-  // false. The note and the frame go when the box is edited. In data mode 2, which saves no
-  // edit, the note says so, and says that a box as loaded holds what the data file holds.
+  // Checks the boxes against `limits`; on a fault refuses the box (ShellScreen::refuse: framed
+  // in red, the cursor in it, the note beside it, the grid scrolled to it) and returns false.
+  // In data mode 2, which saves no edit, the note says so, and says that a box as loaded holds
+  // what the data file holds.
   bool checkLimits(const std::vector<core::BoxLimit>& limits);
   // The texts the limits read, by box number: the grid's boxes and the program's own named ones.
   std::vector<std::string> limitCells() const;
   // The boxes the limits read, by number, in the order limitCells() takes them.
   std::vector<std::pair<int, QLineEdit*>> limitControls() const;
-  // The box a limit numbers `k`: the grid's, or the program's own named one.
-  QLineEdit* limitBox(int k) const;
-  // The red message of the last refused check; nullptr before any.
-  QLabel* limitMessage() const { return limitMessage_; }
+  // The box a limit numbers `k`: the program's own named one, or the grid's.
+  QLineEdit* limitBox(int k) const override;
 
  protected:
   void buildOwn() override;
@@ -109,10 +106,6 @@ class EntryScreen : public ShellScreen {
   QLineEdit* nextTypingBox(QLineEdit* from, int index);
   bool takesTyping(const QLineEdit* box) const;
   void limitTitle();
-  // The part of the form's content that is in the window's view.
-  QRect shownPart() const;
-  // Puts the refusal's note where it hides nothing, nearest `box` (nullptr: a fault of no box).
-  void placeNote(QLineEdit* box);
   // How the refused text came to its box, as the note says it: typed, or in data mode 2 as
   // the file holds it or typed over it.
   core::FaultText textOf(const core::BoxFault& fault) const;
@@ -125,8 +118,6 @@ class EntryScreen : public ShellScreen {
   QWidget* frame_ = nullptr;         // Picture1
   QWidget* panel_ = nullptr;         // Picture2
   QScrollBar* scrollBar_ = nullptr;  // HScroll1
-  QLabel* limitMessage_ = nullptr;
-  QPointer<QWidget> refusedMark_;  // the red frame of the refused box
   // What the file holds as the limits read it, by box number, as the last load or save left
   // the boxes; nothing for a box the file did not fill (a damaged record).
   std::vector<std::optional<std::string>> stored_;

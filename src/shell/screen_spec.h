@@ -61,6 +61,10 @@ struct ScreenSpec {
   std::vector<LabelSpec> labels;
   std::vector<ButtonSpec> buttons;
   std::function<void(ShellScreen&)> build = {};
+  // Boxes of the screen's own ("Text1") that a button's limits or a page's refusal name by a
+  // number (on an entry screen, one the array does not use): a fault there is said beside the
+  // box, which takes the cursor.
+  std::vector<std::pair<int, QString>> limitBoxes = {};
 };
 
 // Main screen (Form1): the eight tick boxes under "选择数据处理方式" and "选择磁盘文件".
@@ -130,9 +134,7 @@ struct EntryScreenSpec : ScreenSpec {
   std::function<void(EntryScreen&, const core::Record& header)> afterLoad = {};
   // Before records are written: fields that come from elsewhere than a box.
   std::function<void(EntryScreen&, core::Record& header)> beforeSave = {};
-  // Boxes of the program's own ("Text1") that a button's limits name by a number (one the
-  // array does not use): the limits read their text, and a fault there takes the cursor.
-  std::vector<std::pair<int, QString>> limitBoxes = {};
+  // limitBoxes (ScreenSpec): the limits read their text beside the array's boxes.
 };
 
 // Results screen: computes its report from the open slot file each time it is shown from a

@@ -95,15 +95,15 @@ bool MarkedAsRefused(QLineEdit* box) {
   return reds * 10 >= ring * 9;
 }
 
-QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box) {
-  QLabel* note = entry->limitMessage();
+QStringList RefusalNoteProblems(shell::ShellScreen* screen, QLineEdit* box) {
+  QLabel* note = RefusalNote(screen);
   if (!note || !note->isVisible()) return {QStringLiteral("no refusal's note is shown")};
   QStringList problems;
-  const QRect noteRect(note->mapTo(entry, QPoint(0, 0)), note->size());
-  const QRect boxRect = SeenPart(box, box->rect(), entry);
+  const QRect noteRect(note->mapTo(screen, QPoint(0, 0)), note->size());
+  const QRect boxRect = SeenPart(box, box->rect(), screen);
   const QString said =
       QStringLiteral("the note \"%1\" about %2 ").arg(note->text(), box->objectName());
-  const std::vector<SeenControl> controls = SeenControls(entry, note);
+  const std::vector<SeenControl> controls = SeenControls(screen, note);
   QList<QWidget*> covered;
   for (const SeenControl& c : controls) {
     if (!c.place.intersects(noteRect) || covered.contains(c.control)) continue;
@@ -126,8 +126,8 @@ QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box) {
                       (down <= 1 && across >= -1 && across <= reach);
   if (!beside && !boxRect.isEmpty()) {
     // Elsewhere only where no place of its size beside the box is free and in view.
-    const QWidget* view = entry->scroller()->viewport();
-    const QRect shown = SeenPart(view, view->rect(), entry);
+    const QWidget* view = screen->scroller()->viewport();
+    const QRect shown = SeenPart(view, view->rect(), screen);
     for (const QRect& place : PlacesBeside(boxRect, note->size())) {
       if (!shown.contains(place)) continue;
       // A place counts as free with room to spare around it: a few pixels off every control.
@@ -150,13 +150,13 @@ QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box) {
                                     : metrics.horizontalAdvance(note->text()) + 2 * note->margin() >
                                           room.width();
   if (cut) problems << said + QStringLiteral("is cut short");
-  const QWidget* view = entry->scroller()->viewport();
-  for (QWidget* p = note->parentWidget(); p && p != entry; p = p->parentWidget()) {
-    if (QRect(p->mapTo(entry, QPoint(0, 0)), p->size()).contains(noteRect)) continue;
+  const QWidget* view = screen->scroller()->viewport();
+  for (QWidget* p = note->parentWidget(); p && p != screen; p = p->parentWidget()) {
+    if (QRect(p->mapTo(screen, QPoint(0, 0)), p->size()).contains(noteRect)) continue;
     problems << said + (p == view ? QStringLiteral("is partly out of the window's view")
                                   : QStringLiteral("runs past the edge of ") + p->objectName());
   }
-  if (!entry->rect().contains(noteRect)) problems << said + QStringLiteral("runs past the window");
+  if (!screen->rect().contains(noteRect)) problems << said + QStringLiteral("runs past the window");
   if (!note->testAttribute(Qt::WA_TransparentForMouseEvents))
     problems << said + QStringLiteral("takes the clicks meant for what lies under it");
   if (!MarkedAsRefused(box))

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,13 +48,21 @@ QStringList NoteCoverProblems(platform::Form* form, const QLabel* note);
 // Whether `box` is drawn with a red frame: its outer ring of pixels in the readable red.
 bool MarkedAsRefused(QLineEdit* box);
 
+// The red note of a refusal on `screen` (the shell's "LimitMessage" label); nullptr when none
+// was ever said there.
+inline QLabel* RefusalNote(QWidget* screen) {
+  return screen ? screen->findChild<QLabel*>(QStringLiteral("LimitMessage")) : nullptr;
+}
+
 // What keeps a student from reading the refusal note about `box`, or from correcting the box:
 // the note must be shown, whole (its text needs no more room than it has), in view and inside
 // what holds it, and let clicks through; it hides no control of the screen, its own box
 // included; it stands beside its box (right under or over it in its column, or right beside
 // it on its row, within a box's height), or elsewhere only where no such place of its size is
-// free; and the box carries a red frame. Empty when all is well.
-QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box);
+// free; and the box carries a red frame. Empty when all is well. `screen` is the screen whose
+// press refused the box: an entry screen, or a results screen that computes from boxes of its
+// own.
+QStringList RefusalNoteProblems(shell::ShellScreen* screen, QLineEdit* box);
 
 // Types `typed` into `box` and presses `solveButton`: the entry screen stays, `results` does
 // not show, `message` stands in red over the content beside the box (RefusalNoteProblems), the box
@@ -91,6 +100,34 @@ inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& 
                                       const QString& typed, const QString& message) {
   QVERIFY(entry);
   ExpectRefusedBesideItsBox(entry, solveButton, results, slotPath, entry->box(box), typed, message);
+}
+
+// A press on a screen that computes from boxes of its own (a results screen's, a calculator's):
+// `typed` in `box` and `button` pressed, the press is refused in `message` beside the box
+// (RefusalNoteProblems: framed, clear of every control), with the cursor in the box and its
+// text kept, and what `shown` reads of the screen's last good run is as before the press. An
+// edit of the box takes the note and the frame away; the box holds `typed` again afterwards.
+inline void ExpectPressRefusedBesideItsBox(shell::ShellScreen* screen, const QString& button,
+                                           QLineEdit* box, const QString& typed,
+                                           const QString& message,
+                                           const std::function<QString()>& shown) {
+  QVERIFY(screen && box);
+  const QString before = shown();
+  shelltest::Type(box, typed);
+  shelltest::Click(screen, button);
+  QVERIFY(screen->isVisible());
+  QLabel* said = RefusalNote(screen);
+  QVERIFY2(said && said->isVisible(), qPrintable(QStringLiteral("no note says ") + message));
+  QCOMPARE(said->text(), message);
+  QCOMPARE(box->text(), typed);
+  QCOMPARE(screen->focusWidget(), static_cast<QWidget*>(box));
+  const QStringList problems = RefusalNoteProblems(screen, box);
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  QCOMPARE(shown(), before);
+  QTest::keyClick(box, typed.isEmpty() ? Qt::Key_1 : Qt::Key_Backspace);
+  QVERIFY(!said->isVisible());
+  QVERIFY(!MarkedAsRefused(box));
+  shelltest::Type(box, typed);
 }
 
 // The background of every box of `entry`'s array, in index order.

@@ -48,7 +48,13 @@ void ProgramScreensTest::expectScreenShowsPage(QWidget* screen,
       core::SlotFile::Open(filePath(fileName).toStdString(), &error, core::SlotAccess::kRead);
   QVERIFY2(file, error.message.c_str());
   const core::ResultsOutput output = page->compute(*file);
-  QVERIFY(!output.boxes.empty());
+  QVERIFY(!output.boxes.empty() || output.refusal);
+  if (output.refusal) {
+    // The page's refusal is the note the screen shows beside the box.
+    const auto* note = screen->findChild<QLabel*>(QStringLiteral("LimitMessage"));
+    QVERIFY2(note && note->isVisible(), output.refusal->message.c_str());
+    QCOMPARE(note->text(), QString::fromStdString(output.refusal->message));
+  }
   QStringList differing;
   for (const auto& [name, text] : output.boxes) {
     const QString objectName = platform::ControlObjectName(QString::fromStdString(name));

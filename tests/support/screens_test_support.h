@@ -95,8 +95,8 @@ class ProgramScreensTest {
 
   // A screen that computes into its own boxes shows what its results page gives: page
   // `screenName` of `pages`, computed on data file `fileName` of the program folder, fills at
-  // least one box, and `screen` shows each of the page's boxes with the page's text. The
-  // page's output goes to *computed when given.
+  // least one box or refuses, `screen` shows each of the page's boxes with the page's text, and
+  // a refusal stands in the screen's note. The page's output goes to *computed when given.
   void expectScreenShowsPage(QWidget* screen, const std::vector<core::ResultsPage>& pages,
                              std::string_view screenName, const QString& fileName,
                              core::ResultsOutput* computed = nullptr);
