@@ -7,12 +7,19 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "platform/report_canvas.h"
+
 namespace platform {
 
 bool IsWholeControl(const QWidget* w) {
   return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w) ||
          qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
          qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+const ReportCanvas* BackdropCanvas(const QWidget* w) {
+  const auto* view = qobject_cast<const ReportView*>(w);
+  return view && !view->keepsTextSize() ? view->canvas() : nullptr;
 }
 
 bool InsideControl(const QWidget* w, const QWidget* area) {

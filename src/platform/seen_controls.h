@@ -12,6 +12,13 @@ namespace platform {
 // A control a student uses as one thing, whatever widgets it is made of.
 bool IsWholeControl(const QWidget* w);
 
+class ReportCanvas;
+
+// The canvas of a report laid under a form's controls, its report placed among them (a
+// ReportView drawn smaller with its form: a list run's totals, a demonstration's drawing): no
+// control of its own, a student sees what its report draws. nullptr for any other widget.
+const ReportCanvas* BackdropCanvas(const QWidget* w);
+
 // Whether `w` is part of a control that stands on `area` (the form's own scroll area, which
 // holds the form's content, is none).
 bool InsideControl(const QWidget* w, const QWidget* area);

@@ -8,6 +8,7 @@
 
 #include "platform/colors.h"
 #include "platform/form_scale.h"
+#include "platform/report_canvas.h"
 #include "platform/seen_controls.h"
 #include "platform/text_label.h"
 
@@ -148,7 +149,9 @@ std::vector<QRect> TakenPlaces(const QWidget* content,
   };
   for (const QWidget* w : content->findChildren<QWidget*>()) {
     if (!w->isVisible() || w->isWindow() || InsideControl(w, content) || excepted(w)) continue;
-    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+    if (const platform::ReportCanvas* backdrop = platform::BackdropCanvas(w)) {
+      for (const QRect& drawn : backdrop->drawnPlaces()) add(backdrop, drawn);
+    } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
       add(label, WordsPlace(label));
     } else if (IsWholeControl(w) || !HasShownChild(w)) {
       add(w, w->rect());  // a control, or a picture

@@ -420,10 +420,7 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
   // the refusal again beside its box, or, the box mended, asks for "开始"; "开始" then draws the
   // new interval afresh. At both screen sizes.
   void goldenRefusedStartIsNotContinued() {
-    for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
-      stop();
-      platform::SetAvailableScreenSizeForTesting(size);
-      init();
+    onBothScreens([&] {
       shell::ShellScreen* g = fromMain(ui::kGoldenButton, ui::kGoldenScreen);
       QVERIFY(g && g->isVisible());
       TypeIntervalAndStart(g, QStringLiteral("2"), QStringLiteral("2.5"));
@@ -438,12 +435,12 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
       const QString said = QStringLiteral("区间起点必须是 -1E15 到 1E15 之间的数（输入的是“x”）");
       limitcheck::ExpectPressRefusedBesideItsBox(g, ui::kStartButton, Box(g, ui::kStartBox),
                                                  QStringLiteral("x"), said, shown);
-      if (QTest::currentTestFailed()) break;
+      if (QTest::currentTestFailed()) return;
       Click(g, ui::kStartButton);
       for (const QString& drop : {ui::kDropLeftButton, ui::kDropRightButton}) {
         limitcheck::ExpectPressRefusedBesideItsBox(g, drop, Box(g, ui::kStartBox),
                                                    QStringLiteral("x"), said, shown);
-        if (QTest::currentTestFailed()) break;
+        if (QTest::currentTestFailed()) return;
       }
       QCOMPARE(shown(), demonstration);
       // The box mended but "开始" not pressed: the drops ask for it and draw nothing.
@@ -462,8 +459,7 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
       QCOMPARE(shown(), demonstration);
       const QStringList problems = layouttest::TextProblems(static_cast<platform::Form*>(g));
       QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
-    }
-    platform::SetAvailableScreenSizeForTesting(std::nullopt);
+    });
   }
 
   // A coefficient the quadratic screen cannot take is refused beside its box, framed, with the
@@ -486,10 +482,7 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
-      stop();
-      platform::SetAvailableScreenSizeForTesting(size);
-      init();
+    onBothScreens([&] {
       shell::ShellScreen* q = fromMain(ui::kQuadraticButton, ui::kQuadraticScreen);
       QVERIFY(q && q->isVisible());
       Type(Box(q, ui::kABox), QStringLiteral("0"));
@@ -505,12 +498,11 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
       QVERIFY(shown().contains(QStringLiteral("A=0")));
       limitcheck::ExpectPressRefusedBesideItsBox(q, ui::kComputeButton, Box(q, box), typed, message,
                                                  shown);
-      if (QTest::currentTestFailed()) break;
+      if (QTest::currentTestFailed()) return;
       // Pressed again, the page on the same boxes refuses in the same words.
       Click(q, ui::kComputeButton);
       expectQuadraticPage(q);
-    }
-    platform::SetAvailableScreenSizeForTesting(std::nullopt);
+    });
   }
 
   // After the last row the screen has room for, a drop says so and draws nothing more; the

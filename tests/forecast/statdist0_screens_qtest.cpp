@@ -214,10 +214,7 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
-      stop();
-      platform::SetAvailableScreenSizeForTesting(size);
-      init();
+    onBothScreens([&] {
       storeRecords(5,
                    forecast::StatRecords(forecast::StatExampleInput(forecast::StatExamples()[4])));
       shell::ResultsScreen* r = solve(openEntry({mode == 2 ? 2 : 3}));
@@ -226,7 +223,7 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
       const QString summary = r->reportText();
       limitcheck::ExpectPressRefusedBesideItsBox(r, ui::kClassButton, r->findChild<QLineEdit*>(box),
                                                  typed, message, [r] { return r->reportText(); });
-      if (QTest::currentTestFailed()) break;
+      if (QTest::currentTestFailed()) return;
       QCOMPARE(r->reportText(), summary);
       // After a good press, the refusal leaves its table and bars.
       for (const auto& [name, text] : {std::pair{ui::kFirstRightBox, QStringLiteral("10")},
@@ -238,12 +235,11 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
       QVERIFY(r->reportText().contains(QStringLiteral("@line")));
       limitcheck::ExpectPressRefusedBesideItsBox(r, ui::kClassButton, r->findChild<QLineEdit*>(box),
                                                  typed, message, [r] { return r->reportText(); });
-      if (QTest::currentTestFailed()) break;
+      if (QTest::currentTestFailed()) return;
       QCOMPARE(redLines(r), QStringList());
       const QStringList problems = ChartOverText(r);
       QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-    }
-    platform::SetAvailableScreenSizeForTesting(std::nullopt);
+    });
   }
 
   // A box beyond its limit is refused on the entry screen beside the box, with the cursor

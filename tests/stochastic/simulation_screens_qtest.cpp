@@ -385,9 +385,8 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
   // cursor in it, at both screen sizes; nothing is drawn, and the list and totals of the last
   // good run stay.
   void listRunRefusedBesideItsBox(const Walked& w, const std::vector<Refusal>& refusals) {
-    for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
-      startWith(w);
-      platform::SetAvailableScreenSizeForTesting(size);
+    startWith(w);
+    onBothScreens([&] {
       storeExample(w, "0");
       shell::EntryScreen* e = openEntry({});
       QVERIFY(e);
@@ -412,10 +411,7 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
         QCOMPARE(source_->drawsMade(), draws);
         Type(box, good);
       }
-      platform::SetAvailableScreenSizeForTesting(std::nullopt);
-      if (QTest::currentTestFailed()) return;
-      stop();
-    }
+    });
   }
 
   // Form5 shown again from "模拟计算" opens empty, as at its first showing: the list's start-up

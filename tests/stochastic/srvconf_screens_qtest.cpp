@@ -254,10 +254,7 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
     QFETCH(int, box);
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
-      stop();
-      platform::SetAvailableScreenSizeForTesting(size);
-      init();
+    onBothScreens([&] {
       shell::ShellScreen* c = openCalculator();
       QVERIFY(c);
       const std::vector<std::pair<int, QString>> good = {{1, "2"},  {2, "3"},  {3, "2"}, {11, "3"},
@@ -269,7 +266,6 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
       QCOMPARE(Texts(c, 15).first(), QStringLiteral("0.75"));
       limitcheck::ExpectPressRefusedBesideItsBox(c, button, Box(c, box), typed, message,
                                                  [c] { return Figures(c); });
-      platform::SetAvailableScreenSizeForTesting(std::nullopt);
       if (QTest::currentTestFailed()) return;
       // The box mended, the press computes again and the note is gone.
       for (const auto& [k, text] : good) Type(Box(c, k), text);
@@ -277,7 +273,7 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
       QLabel* note = limitcheck::RefusalNote(c);
       QVERIFY(note && !note->isVisible());
       QVERIFY(!limitcheck::MarkedAsRefused(Box(c, box)));
-    }
+    });
   }
 
   void screenshots() {

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <algorithm>
 
+#include "platform/report_canvas.h"
 #include "platform/seen_controls.h"
 #include "support/form_layout_check.h"
 
@@ -43,6 +44,11 @@ std::vector<SeenControl> SeenControls(platform::Form* form, const QWidget* note)
   QWidget* content = form->content();
   for (QWidget* w : content->findChildren<QWidget*>()) {
     if (!w->isVisible() || w->isWindow() || isNote(w) || InsideControl(w, content)) continue;
+    if (const platform::ReportCanvas* backdrop = platform::BackdropCanvas(w)) {
+      // A report laid under the controls: what it draws.
+      for (const QRect& drawn : backdrop->drawnPlaces()) add(w, SeenPart(backdrop, drawn, form));
+      continue;
+    }
     if (auto* label = qobject_cast<QLabel*>(w)) {
       // Its words are taken below, as they are drawn.
       if (!label->pixmap().isNull()) add(label, SeenPart(label, label->rect(), form));

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "platform/control_array.h"
+#include "platform/screen_fit.h"
 
 namespace screenstest {
 
@@ -23,6 +24,17 @@ void ProgramScreensTest::start(ProgramUnderTest program) {
 void ProgramScreensTest::stop() {
   program_.reset();
   dir_.reset();
+}
+
+void ProgramScreensTest::onBothScreens(const std::function<void()>& walk) {
+  for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
+    stop();
+    platform::SetAvailableScreenSizeForTesting(size);
+    start(under_);
+    walk();
+    if (QTest::currentTestFailed()) break;
+  }
+  platform::SetAvailableScreenSizeForTesting(std::nullopt);
 }
 
 void ProgramScreensTest::storeFile(const QString& name,

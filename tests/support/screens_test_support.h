@@ -52,6 +52,11 @@ class ProgramScreensTest {
 
   void stop();
 
+  // Runs `walk` on each of the two screens the suite is looked at on (1280 x 800, then
+  // 1024 x 768), each time on the program started afresh as start() last started it; stops at
+  // the first failure, and leaves no screen size set.
+  void onBothScreens(const std::function<void()>& walk);
+
   // A file of the program folder, by name.
   QString filePath(const QString& name) const { return dir_->filePath(name); }
 
