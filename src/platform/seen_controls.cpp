@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 
 #include "platform/report_canvas.h"
 
@@ -17,9 +18,19 @@ bool IsWholeControl(const QWidget* w) {
          qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w);
 }
 
-const ReportCanvas* BackdropCanvas(const QWidget* w) {
+std::optional<std::vector<QRect>> ReportPlaces(const QWidget* w, const QWidget* area) {
   const auto* view = qobject_cast<const ReportView*>(w);
-  return view && !view->keepsTextSize() ? view->canvas() : nullptr;
+  if (!view) return std::nullopt;
+  std::vector<QRect> places;
+  const auto add = [&](const QWidget* on, const QRect& r) {
+    const QRect seen = SeenPart(on, r, area);
+    if (!seen.isEmpty()) places.push_back(seen);
+  };
+  for (const QRect& drawn : view->canvas()->drawnPlaces()) add(view->canvas(), drawn);
+  for (const QWidget* bar : {view->horizontalScrollBar(), view->verticalScrollBar()}) {
+    if (bar->isVisible()) add(bar, bar->rect());
+  }
+  return places;
 }
 
 bool InsideControl(const QWidget* w, const QWidget* area) {

@@ -8,7 +8,6 @@
 
 #include "platform/colors.h"
 #include "platform/form_scale.h"
-#include "platform/report_canvas.h"
 #include "platform/seen_controls.h"
 #include "platform/text_label.h"
 
@@ -149,8 +148,8 @@ std::vector<QRect> TakenPlaces(const QWidget* content,
   };
   for (const QWidget* w : content->findChildren<QWidget*>()) {
     if (!w->isVisible() || w->isWindow() || InsideControl(w, content) || excepted(w)) continue;
-    if (const platform::ReportCanvas* backdrop = platform::BackdropCanvas(w)) {
-      for (const QRect& drawn : backdrop->drawnPlaces()) add(backdrop, drawn);
+    if (const auto report = platform::ReportPlaces(w, content)) {
+      taken.insert(taken.end(), report->begin(), report->end());
     } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
       add(label, WordsPlace(label));
     } else if (IsWholeControl(w) || !HasShownChild(w)) {

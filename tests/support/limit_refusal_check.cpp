@@ -4,7 +4,6 @@
 #include <QScrollArea>
 #include <algorithm>
 
-#include "platform/report_canvas.h"
 #include "platform/seen_controls.h"
 #include "support/form_layout_check.h"
 
@@ -44,9 +43,8 @@ std::vector<SeenControl> SeenControls(platform::Form* form, const QWidget* note)
   QWidget* content = form->content();
   for (QWidget* w : content->findChildren<QWidget*>()) {
     if (!w->isVisible() || w->isWindow() || isNote(w) || InsideControl(w, content)) continue;
-    if (const platform::ReportCanvas* backdrop = platform::BackdropCanvas(w)) {
-      // A report laid under the controls: what it draws.
-      for (const QRect& drawn : backdrop->drawnPlaces()) add(w, SeenPart(backdrop, drawn, form));
+    if (const auto report = platform::ReportPlaces(w, form)) {
+      for (const QRect& place : *report) add(w, place);  // what the report draws
       continue;
     }
     if (auto* label = qobject_cast<QLabel*>(w)) {
