@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "core/slot_file.h"
 #include "forecast/statdist0/statdist0_screens.h"
@@ -239,6 +240,17 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
       QCOMPARE(redLines(r), QStringList());
       const QStringList problems = ChartOverText(r);
       QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+      // The class boxes stand in a narrow column beside the report: the note stands on the
+      // report's blank side, within a box's height of its box, not down under the buttons.
+      Click(r, ui::kClassButton);
+      QLabel* note = limitcheck::RefusalNote(r);
+      QVERIFY(note && note->isVisible());
+      QLineEdit* refused = r->findChild<QLineEdit*>(box);
+      const QRect at(note->mapTo(r, QPoint(0, 0)), note->size());
+      const QRect boxAt(refused->mapTo(r, QPoint(0, 0)), refused->size());
+      const int apart = std::max({0, at.top() - boxAt.bottom(), boxAt.top() - at.bottom()});
+      QVERIFY2(apart <= boxAt.height(),
+               qPrintable(QStringLiteral("the note stands %1 px off its box").arg(apart)));
     });
   }
 

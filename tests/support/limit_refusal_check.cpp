@@ -129,10 +129,23 @@ QStringList RefusalNoteProblems(shell::ShellScreen* screen, QLineEdit* box) {
   const bool beside = (across <= 1 && down >= -1 && down <= reach) ||
                       (down <= 1 && across >= -1 && across <= reach);
   if (!beside && !boxRect.isEmpty()) {
-    // Elsewhere only where no place of its size beside the box is free and in view.
+    // Elsewhere only where no place of its size beside the box is free and in view: the size
+    // it has, or its words on one, two or three lines (a note on the message line at the
+    // window's foot is as wide as the window).
     const QWidget* view = screen->scroller()->viewport();
     const QRect shown = SeenPart(view, view->rect(), screen);
-    for (const QRect& place : PlacesBeside(boxRect, note->size())) {
+    const int frame = note->frameWidth() + note->margin();
+    const int oneLine = note->fontMetrics().horizontalAdvance(note->text()) + 2 * frame + 2;
+    std::vector<QRect> places = PlacesBeside(boxRect, note->size());
+    for (int lines = 1; lines <= 3; ++lines) {
+      const int width = oneLine / lines + 2 * note->fontMetrics().horizontalAdvance(QChar(0x5B57));
+      const QRect words = note->fontMetrics().boundingRect(
+          QRect(0, 0, width - 2 * frame - 2, 10000), Qt::TextWordWrap, note->text());
+      for (const QRect& place : PlacesBeside(boxRect, QSize(width, words.height() + 2 * frame))) {
+        places.push_back(place);
+      }
+    }
+    for (const QRect& place : places) {
       if (!shown.contains(place)) continue;
       // A place counts as free with room to spare around it: a few pixels off every control.
       const QRect clear = place.adjusted(-8, -8, 8, 8);
