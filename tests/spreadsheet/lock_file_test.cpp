@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "spreadsheet/workbook/lock_file.h"
@@ -35,6 +36,9 @@ struct LockCase {
   std::string said;                 // what the messages say of it, between their first
                                     // sentence and the ways on
 };
+
+// A failing case is named, not dumped as bytes.
+void PrintTo(const LockCase& c, std::ostream* out) { *out << c.name; }
 
 const std::string kTwentyFive(25, 'x');
 const std::string kTwentyThree(23, 'x');
