@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ double SquaredResiduals(const std::vector<double>& x, double a, double b, double
   }
   return sum;
 }
+
+void PrintTo(const Shape& s, std::ostream* os) { *os << ShapeName(s); }
 
 // ---- (a) Exact curves over a grid of shapes, both screens ----
 
@@ -235,6 +238,10 @@ struct NoisyCase {
   double amplitude;
 };
 
+void PrintTo(const NoisyCase& c, std::ostream* os) {
+  *os << ShapeName(c.shape) << " seed " << c.seed << " noise " << c.amplitude;
+}
+
 class TheoNoisyCurveTest : public ::testing::TestWithParam<NoisyCase> {};
 
 // The fit's curve has no more squared residuals than the independent search finds, and the
@@ -330,6 +337,8 @@ std::vector<NoFitCase> NoFitCases() {
       {"no_stock_first_value_zero_form5", form5, Values(21, zero), "0", "10"},
   };
 }
+
+void PrintTo(const NoFitCase& c, std::ostream* os) { *os << c.name; }
 
 class TheoNoFitTest : public ::testing::TestWithParam<NoFitCase> {};
 
