@@ -33,7 +33,7 @@ namespace forecast {
 namespace {
 
 // The start curve's grid over u = ln(A / top - 1), top the largest X(t): from a ceiling one
-// part in 10^15 above the data to one 10^9 times it.
+// part in 10^15 above the data to one about 10^9 times it (u from -34.5 to 20.5).
 constexpr double kLowestU = -34.5, kGridU = 0.5;
 constexpr int kGridPoints = 111;
 constexpr int kGoldenSections = 30;
@@ -197,7 +197,7 @@ Curve ShapeAt(const std::vector<double>& x, int n, double a, TheoForm form, doub
 
 // The start curve: the best ceiling of the grid, refined by golden sections between its
 // neighbours; infinite squares when no ceiling gives a growth curve. When the best is an end
-// of the grid, a ceiling at the data's rounding above them or 10^9 times them, the least
+// of the grid, a ceiling at the data's rounding above them or about 10^9 times them, the least
 // squares fall on towards A = X(N) or A = infinity: `atEnd`.
 struct Start {
   Curve curve;
