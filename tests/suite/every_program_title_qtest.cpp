@@ -202,51 +202,64 @@ class TitleRoom : public QObject, EveryProgramFixture {
     for (const QString& line : red) QVERIFY2(!NamesInternals(line), qPrintable(line));
   }
 
+  // `check` on each entry screen of program `name` that `wanted` accepts, the program started
+  // afresh on its data for each (a button that saves may also end it: "存盘退出"); false when
+  // a check failed.
+  bool onEachEntryScreen(
+      const QString& name, const std::function<bool(shell::EntryScreen*)>& wanted,
+      const std::function<void(const core::manifest::Program&, const QString&)>& check) {
+    const core::manifest::Program* program = core::manifest::FindProgram(name.toStdString());
+    if (!program) return false;
+    startProgram(name);
+    const QStringList formNames = program_->formNames();
+    for (const QString& formName : formNames) {
+      stopProgram();
+      startProgram(name);
+      storeData(*program);
+      auto* entry = program_->entryScreen(formName);
+      if (!entry || !wanted(entry)) continue;
+      check(*program, formName);
+      if (QTest::currentTestFailed()) {
+        qWarning("on %s", qPrintable(formName));
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The program's kind: an edition keeps its data in a workbook, not in a slot file.
+  static bool IsEdition(const QString& name) {
+    const core::manifest::Program* program = core::manifest::FindProgram(name.toStdString());
+    return program && program->kind == core::manifest::ProgramKind::kEdition;
+  }
+
  private slots:
   void cleanup() { stopProgram(); }
 
   void aTitleTooLongForItsRecordIsRefusedInItsBox_data() { programRows(); }
   void aTitleTooLongForItsRecordIsRefusedInItsBox() {
     QFETCH(QString, name);
-    const core::manifest::Program* program = core::manifest::FindProgram(name.toStdString());
-    QVERIFY(program);
-    if (program->kind == core::manifest::ProgramKind::kEdition)
-      QSKIP("an edition has no slot file");
-    // Each entry screen on the program started afresh: a button that saves may also end it
-    // ("存盘退出").
-    startProgram(name);
-    const QStringList formNames = program_->formNames();
+    if (IsEdition(name)) QSKIP("an edition has no slot file");
     int titles = 0;
-    for (const QString& formName : formNames) {
-      stopProgram();
-      startProgram(name);
-      storeData(*program);
-      auto* entry = program_->entryScreen(formName);
-      if (!entry) continue;
-      checkTitleOn(formName);
-      if (QTest::currentTestFailed()) {
-        qWarning("on %s", qPrintable(formName));
-        return;
-      }
+    const auto hasTitle = [&titles](shell::EntryScreen* entry) {
       titles += entry->titleBox() != nullptr;
-    }
+      return entry->titleBox() != nullptr;
+    };
+    if (!onEachEntryScreen(name, hasTitle,
+                           [this](const auto&, const QString& form) { checkTitleOn(form); }))
+      return;
     if (titles == 0) QSKIP("the program has no title box");
   }
 
   void aDamagedFileIsSaidInAStudentsWords_data() { programRows(); }
   void aDamagedFileIsSaidInAStudentsWords() {
     QFETCH(QString, name);
-    const core::manifest::Program* program = core::manifest::FindProgram(name.toStdString());
-    QVERIFY(program);
-    if (program->kind == core::manifest::ProgramKind::kEdition)
-      QSKIP("an edition has no slot file");
-    startProgram(name);
-    storeData(*program);
-    for (const QString& formName : program_->formNames()) {
-      if (!program_->entryScreen(formName)) continue;
-      checkDamagedOn(*program, formName);
-      if (QTest::currentTestFailed()) return;
-    }
+    if (IsEdition(name)) QSKIP("an edition has no slot file");
+    onEachEntryScreen(
+        name, [](shell::EntryScreen*) { return true; },
+        [this](const core::manifest::Program& program, const QString& form) {
+          checkDamagedOn(program, form);
+        });
   }
 };
 
