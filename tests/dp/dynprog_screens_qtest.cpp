@@ -246,6 +246,39 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(e->box(141)->text(), title);
   }
 
+  // Any box whose text its record has no room for is refused beside it, named as a refused
+  // limit names it, or, where no limit names it, as the box the note stands beside. The
+  // record of box 70 (boxes 66..70) holds "yyyyyyyyyy" in box 66: 108 bytes are left.
+  void aTextTooLongForItsRecordIsRefusedInItsBox_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("unnamed box") << 70 << QString(130, QLatin1Char('x'))
+                                 << QStringLiteral(
+                                        "这个文本框最多可写 54 个汉字或 108 个字母、数字"
+                                        "（现在多出 22 个字）");
+    // A number with blanks after it, which the limits read as 2: its record (boxes 26..30) is
+    // empty but for it.
+    QTest::newRow("box a limit names")
+        << 26 << QStringLiteral("2") + QString(130, QLatin1Char(' '))
+        << QStringLiteral(
+               "目标函数中X3的幂指数最多可写 59 个汉字或 118 个字母、数字"
+               "（现在多出 13 个字）");
+  }
+  void aTextTooLongForItsRecordIsRefusedInItsBox() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    store(5, WorkedExample("0"));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(66), QStringLiteral("yyyyyyyyyy"));
+    QVERIFY(e->save());  // the example as typed saves
+    limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton, nullptr, slotPath(5), box, typed,
+                                          said);
+    QVERIFY(recorded_.messages.isEmpty());
+  }
+
   void aFileThatCannotBeOpenedIsSaidAndTheScreenStays() {
     QVERIFY(QDir(dir_->path()).mkdir("DT5.dat"));  // a folder where the file should be
     shell::EntryScreen* e = openEntry({});
