@@ -40,7 +40,6 @@ shell::EntryScreenSpec SinglePeriodEntry() {
   spec.caption = QStringLiteral("随机型库存分析模型");
   spec.stem = QStringLiteral("STOCKANY");
   spec.lastRecord = kSingleLastRecord;
-  spec.titleField = -1;
   spec.clearRanges = {{1, kSingleCells}};
   spec.beforeSave = [](shell::EntryScreen&, core::Record& header) { header.fill(" "); };
   spec.labels = {
