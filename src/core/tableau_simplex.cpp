@@ -128,8 +128,10 @@ void Pivot(Tableau& t, int row, int column, CheckRowUpdate update, int enterable
   for (int j = 1; j <= last; ++j) {
     if (j != column) t.store(row, j, t.a(row, j) / pivot);
   }
-  // A text cell that loses 0 keeps its text: no conversion for it.
-  const bool skipZeroSteps = t.cellRule() != CellRule::kExact;
+  // A text cell that loses 0 keeps its text: no conversion for it. What it loses is taken off
+  // as two cells of 15 digits differ (CellDifference), so that amounts typed as decimals
+  // stay those decimals through the pivots of a transportation table.
+  const bool textCells = t.cellRule() != CellRule::kExact;
   const int lastRow = update == CheckRowUpdate::kEliminate ? check : m;
   for (int i = 1; i <= lastRow; ++i) {
     if (i == row) continue;
@@ -138,8 +140,9 @@ void Pivot(Tableau& t, int row, int column, CheckRowUpdate update, int enterable
     for (int j = 1; j <= last; ++j) {
       if (j == column) continue;
       const double step = t.a(row, j);
-      if (skipZeroSteps && step == 0.0) continue;
-      t.store(i, j, t.a(i, j) - factor * step);
+      if (textCells && step == 0.0) continue;
+      t.store(i, j,
+              textCells ? CellDifference(t.a(i, j), factor * step) : t.a(i, j) - factor * step);
     }
   }
   if (update == CheckRowUpdate::kRecomputeEnterableAndRhs) {
