@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,8 @@ struct NearMissCase {
   double supply;
   double demand;
 };
+
+void PrintTo(const NearMissCase& c, std::ostream* os) { *os << c.name; }
 
 class NearMiss : public testing::TestWithParam<NearMissCase> {};
 

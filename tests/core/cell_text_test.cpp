@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -95,6 +96,8 @@ struct DifferenceCase {
   double pivotRow;
   double expected;
 };
+
+void PrintTo(const DifferenceCase& c, std::ostream* os) { *os << c.name; }
 
 class TextCellDifference : public testing::TestWithParam<DifferenceCase> {};
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ struct SpanCase {
   std::vector<std::vector<double>> rows;  // the columns, then the right-hand side
   bool inSpan;
 };
+
+void PrintTo(const SpanCase& c, std::ostream* os) { *os << c.name; }
 
 class ExactSpan : public testing::TestWithParam<SpanCase> {};
 

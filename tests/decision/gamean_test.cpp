@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -146,6 +147,8 @@ struct SumCase {
   std::vector<std::string> probabilities;
   std::string warned;  // the sum as the warning shows it; empty: no warning
 };
+
+void PrintTo(const SumCase& c, std::ostream* os) { *os << c.name; }
 
 class ProbabilitySumEdgeTest : public testing::TestWithParam<SumCase> {};
 
