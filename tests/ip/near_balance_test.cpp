@@ -16,21 +16,14 @@
 #include "ip/equality_grid_examples.h"
 #include "ip/equality_grid_input.h"
 #include "ip/gomory_method.h"
-#include "lp/linprog_examples.h"
 #include "support/near_balance_cases.h"
+#include "support/near_balance_linprog.h"
 
 namespace {
 
 using near_balance::Case;
 
 // ---- The Gomory screens ----
-
-lp::LinprogInput GomoryInput(const Case& c) {
-  const near_balance::Equalities e = near_balance::AsEqualities(c);
-  std::vector<lp::LinprogRowText> rows;
-  for (size_t r = 0; r < e.rhs.size(); ++r) rows.push_back({e.coefficients[r], "=", e.rhs[r]});
-  return lp::LinprogExampleInput("t", false, "0", e.cost, rows);
-}
 
 const char* ScreenName(ip::GomoryScreen screen) {
   switch (screen) {
@@ -48,7 +41,7 @@ class GomoryNearBalance : public testing::TestWithParam<std::tuple<ip::GomoryScr
 
 TEST_P(GomoryNearBalance, NoOptimumBreaksATypedAmount) {
   const auto& [screen, c] = GetParam();
-  const ip::GomoryResult r = ip::SolveGomory(GomoryInput(c), screen);
+  const ip::GomoryResult r = ip::SolveGomory(near_balance::LinprogInputOf(c), screen);
   if (!c.balanced) {
     EXPECT_TRUE(r.linearEnd == ip::LinearEnd::kArtificialLeft ||
                 r.linearEnd == ip::LinearEnd::kCheckFailed)

@@ -10,22 +10,15 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "lp/linprog_examples.h"
 #include "lp/linprog_method.h"
 #include "support/near_balance_cases.h"
+#include "support/near_balance_linprog.h"
 
 namespace {
 
 using lp::Outcome;
 using lp::Solver;
 using near_balance::Case;
-
-lp::LinprogInput Input(const Case& c) {
-  const near_balance::Equalities e = near_balance::AsEqualities(c);
-  std::vector<lp::LinprogRowText> rows;
-  for (size_t r = 0; r < e.rhs.size(); ++r) rows.push_back({e.coefficients[r], "=", e.rhs[r]});
-  return lp::LinprogExampleInput("t", false, "0", e.cost, rows);
-}
 
 const char* SolverName(Solver solver) {
   switch (solver) {
@@ -45,7 +38,7 @@ class NearBalance : public testing::TestWithParam<std::tuple<Solver, Case>> {};
 
 TEST_P(NearBalance, NoOptimumBreaksATypedAmount) {
   const auto& [solver, c] = GetParam();
-  const lp::LinprogResult r = lp::SolveLinprog(Input(c), solver);
+  const lp::LinprogResult r = lp::SolveLinprog(near_balance::LinprogInputOf(c), solver);
   if (!c.balanced) {
     EXPECT_TRUE(r.outcome == Outcome::kArtificialLeft || r.outcome == Outcome::kCheckFailed)
         << "outcome " << static_cast<int>(r.outcome);

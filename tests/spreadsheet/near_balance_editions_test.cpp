@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "spreadsheet/transport1_edition.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "support/near_balance_cases.h"
+#include "transport/near_balance_random.h"
 
 namespace spreadsheet {
 namespace {
@@ -50,8 +53,8 @@ std::vector<near_balance::Shipment> Plan(const Case& c,
 
 class EditionsNearBalance : public testing::TestWithParam<Case> {};
 
-TEST_P(EditionsNearBalance, Transport1WritesNoPlanOffBalance) {
-  const Case& c = GetParam();
+// TRANSPORT1's table: A2 m, B2 n, row 3 the supplies then the demands, the costs below.
+Transport1Result SolveTransport1Of(const Case& c) {
   const int m = static_cast<int>(c.supply.size()), n = static_cast<int>(c.demand.size());
   Cells sheet;
   sheet.number(2, 1, std::to_string(m));
@@ -61,7 +64,20 @@ TEST_P(EditionsNearBalance, Transport1WritesNoPlanOffBalance) {
     for (int j = 1; j <= n; ++j) sheet.number(3 + i, j, std::to_string(c.cost[i - 1][j - 1]));
   }
   for (int j = 1; j <= n; ++j) sheet.number(3, m + j, c.demand[j - 1]);
-  const Transport1Result r = SolveTransport1(ReadTransport1Sheet(*sheet.Open()));
+  return SolveTransport1(ReadTransport1Sheet(*sheet.Open()));
+}
+
+// The routes as TRANSPORT1 writes them.
+std::vector<near_balance::Shipment> Routes(const Transport1Result& r) {
+  std::vector<near_balance::Shipment> plan;
+  for (const transport::Route& route : r.solve.routes)
+    plan.push_back({route.i, route.j, core::NumberText(route.value)});
+  return plan;
+}
+
+TEST_P(EditionsNearBalance, Transport1WritesNoPlanOffBalance) {
+  const Case& c = GetParam();
+  const Transport1Result r = SolveTransport1Of(c);
   ASSERT_FALSE(r.refusal) << *r.refusal;
   if (!c.balanced) {
     EXPECT_EQ(r.solve.outcome, transport::Outcome::kInfeasible);
@@ -69,10 +85,31 @@ TEST_P(EditionsNearBalance, Transport1WritesNoPlanOffBalance) {
     return;
   }
   ASSERT_EQ(r.solve.outcome, transport::Outcome::kOptimal);
-  std::vector<near_balance::Shipment> plan;
-  for (const transport::Route& route : r.solve.routes)
-    plan.push_back({route.i, route.j, core::NumberText(route.value)});
-  EXPECT_EQ(near_balance::PlanBreak(c, plan), "");
+  EXPECT_EQ(near_balance::PlanBreak(c, Routes(r)), "");
+}
+
+// TRANSPORT1 (which compares the leaving ratios in double precision, so its bases may differ
+// from TRANSPORT0's) on random tables at large amounts: a written plan meets every typed
+// amount exactly and costs what a min-cost flow finds; an unbalanced table gets no plan.
+TEST(EditionsNearBalanceProperty, Transport1PlansMeetTheTypedAmountsExactly) {
+  std::mt19937 random(61003);
+  for (int k = 0; k < 120; ++k) {
+    const std::optional<near_balance::RandomTable> t = near_balance::RandomNearBalance(random, k);
+    if (!t) continue;
+    const Case& c = t->c;
+    SCOPED_TRACE(c.name + ": supplies " + testing::PrintToString(c.supply) + ", demands " +
+                 testing::PrintToString(c.demand));
+    const Transport1Result r = SolveTransport1Of(c);
+    ASSERT_FALSE(r.refusal) << *r.refusal;
+    if (!c.balanced) {
+      EXPECT_EQ(r.solve.outcome, transport::Outcome::kInfeasible);
+      continue;
+    }
+    ASSERT_EQ(r.solve.outcome, transport::Outcome::kOptimal);
+    EXPECT_EQ(near_balance::PlanBreak(c, Routes(r)), "");
+    EXPECT_EQ(near_balance::PlanCost(c, Routes(r)), *t->least);
+    if (HasFatalFailure()) return;
+  }
 }
 
 // LINPROG1's rows: the objective minimised, every row an equation.
