@@ -9,9 +9,10 @@
 // into, or, where there is none, to the next such box in Tab's order when that stands further
 // on (lower down, or to the right on the same row: never back up the screen), and selects its
 // text as Tab does, so typing replaces it; it stays where there is none. On a scrolled grid the box
-// that takes the focus is scrolled into view. The title box takes no more than record 1 has room
-// for. A file that cannot be opened, a damaged record, a title too long for record 1 and a record
-// too long to save are said in a message; nothing typed is lost and nothing is half written. Each
+// that takes the focus is scrolled into view. A save refuses a box whose text its record has no
+// room for (a long title) as a declared limit is refused: in red beside the box, framed, saying
+// how many characters it may hold. A file that cannot be opened or is damaged is said in a
+// message; nothing typed is lost and nothing is half written. Each
 // entry screen keeps the slot file it opened: its saves and its results screens use that file,
 // whatever file another entry screen of the program opened in between.
 #pragma once
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QWidget>
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -46,16 +48,20 @@ class EntryScreen : public ShellScreen {
   // Background of box k from an &HBBGGRR literal (colour buttons).
   void setBoxBackBgr(int k, uint32_t bgr);
 
-  // Writes record 1 and records 2..R from the boxes unless data mode 2; false (with a
-  // message) when the file cannot be opened, the title is too long for record 1 or a record
-  // does not fit.
+  // Writes record 1 and records 2..R from the boxes unless data mode 2; false when the file
+  // cannot be opened or written (said in a message) or a box's text does not fit its record
+  // (said beside the box, as checkLimits says a fault).
   bool save();
 
   // Record 1 as a save would write it.
   core::Record recordOne();
-  // The header box of the title; nullptr when the screen has none.
+  // The box of the problem's title; nullptr when the screen has none.
   QLineEdit* titleBox() const;
-  // How many bytes of code page 936 the title may take beside the other fields of record 1.
+  // The title's label as the student reads it ("标题", "题目").
+  const QString& titleSaid() const { return spec_.title.said; }
+  // How many bytes of code page 936 the text of `box` may take beside the other texts of its
+  // record as a save would write them (in each field it fills); 0 for a box no record holds.
+  int roomOf(QLineEdit* box);
   int titleRoom();
   // A solve button's whole action: save, then the results screen.
   void solve(const QString& resultsScreen);
@@ -92,6 +98,7 @@ class EntryScreen : public ShellScreen {
 
  protected:
   void buildOwn() override;
+  void bringIntoView(QLineEdit* box) override;
   void load() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -105,7 +112,21 @@ class EntryScreen : public ShellScreen {
   // such box in Tab's order when it stands further on in reading order; nullptr otherwise.
   QLineEdit* nextTypingBox(QLineEdit* from, int index);
   bool takesTyping(const QLineEdit* box) const;
-  void limitTitle();
+  // One record as a save writes it, with the box each field comes from (nullptr: none, or a
+  // header field the program sets itself).
+  struct SavedRecord {
+    int number = 0;
+    core::Record texts;
+    std::array<QLineEdit*, 5> boxes = {};
+    // The fields that `box` fills, bit f for field f.
+    unsigned fieldsOf(const QLineEdit* box) const;
+  };
+  std::vector<SavedRecord> recordsToSave();
+  // Refuses, beside its box, the first record's text that does not fit; false when it does.
+  bool refuseTooLong(const std::vector<SavedRecord>& records);
+  // A box as a refusal names it: the title's label, the name the limits checked last give it,
+  // or, beside the framed box, "这个文本框".
+  QString boxName(QLineEdit* box) const;
   // How the refused text came to its box, as the note says it: typed, or in data mode 2 as
   // the file holds it or typed over it.
   core::FaultText textOf(const core::BoxFault& fault) const;
@@ -118,6 +139,7 @@ class EntryScreen : public ShellScreen {
   QWidget* frame_ = nullptr;         // Picture1
   QWidget* panel_ = nullptr;         // Picture2
   QScrollBar* scrollBar_ = nullptr;  // HScroll1
+  std::vector<core::BoxLimit> checkedLimits_;  // the limits checkLimits read last
   // What the file holds as the limits read it, by box number, as the last load or save left
   // the boxes; nothing for a box the file did not fill (a damaged record).
   std::vector<std::optional<std::string>> stored_;

@@ -100,6 +100,12 @@ struct HeaderField {
   bool reload = true;  // loading puts the stored field back into the box
 };
 
+// A box by its object name, with its label as the student reads it.
+struct NamedBox {
+  QString control;
+  QString said;
+};
+
 // The scrolled grid panel: the grid stands on a panel (Picture2) inside a frame (Picture1);
 // a horizontal scroll bar (HScroll1) moves the panel left as the bar moves right.
 // A box that takes the focus (Enter, Tab, a click) is scrolled into view.
@@ -121,9 +127,11 @@ struct EntryScreenSpec : ScreenSpec {
   std::vector<int> blankBoxes;
   // Record 1, fields sy1..sy5.
   std::array<HeaderField, 5> header;
-  // The header field that holds the title (sy3 in every program; negative: none). Its box
-  // takes no more text than record 1 has room for, and a save says when it is too long.
-  int titleField = 2;
+  // The box of the problem's title: its object name (a header box such as "Text4", or a box of
+  // the grid, "Text2_400") and its label as the student reads it ("标题", "题目"). Any box
+  // whose text its record has no room for is refused at the save, beside the box; this one
+  // is named so. Empty control: the screen has no title.
+  NamedBox title = {};
   // Records 2..lastRecord hold boxes 1..5*(lastRecord-1), five a record.
   int lastRecord = 2;
   std::optional<GridPanelSpec> panel;

@@ -114,7 +114,7 @@ void ShellScreen::refuse(QLineEdit* box, const QString& message) {
   limitMessage_->setFont(platform::FormScale::DrawnFont(font(), content()));
   limitMessage_->setText(message);
   if (box) {
-    scroller()->ensureWidgetVisible(box, 0, 0);
+    bringIntoView(box);
     PutCursorIn(box);
     refusedMark_ = MarkRefused(box);
     QObject::connect(box, &QLineEdit::textEdited, limitMessage_, &QLabel::hide,
@@ -124,6 +124,8 @@ void ShellScreen::refuse(QLineEdit* box, const QString& message) {
   limitMessage_->show();
   limitMessage_->raise();
 }
+
+void ShellScreen::bringIntoView(QLineEdit* box) { scroller()->ensureWidgetVisible(box, 0, 0); }
 
 void ShellScreen::showCalculation(const core::ResultsOutput& output) {
   if (output.refusal) {

@@ -67,6 +67,9 @@ class ShellScreen : public platform::Form {
 
  protected:
   virtual void buildOwn() {}
+  // Brings `box` into the window's view before a refusal frames it; an entry screen also moves
+  // its scrolled grid to it.
+  virtual void bringIntoView(QLineEdit* box);
 
  private:
   // Every box and button lies above the labels, so a coloured label never takes their clicks.

@@ -195,9 +195,12 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     Box(e, ui::kTitleBox)->setText(QString(60, QLatin1Char('t')));
     Click(e, QStringLiteral("Command1"));
     QVERIFY(e->isVisible());
-    QCOMPARE(recorded_.messages.size(), 1);
-    QVERIFY2(recorded_.messages[0].contains(QStringLiteral("标题太长")),
-             qPrintable(recorded_.messages[0]));
+    QVERIFY(recorded_.messages.isEmpty());
+    // Record 1 = ("2", title, title, "2", "2"): (118 - 3) / 2 bytes for each copy.
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("题目最多可写 28 个汉字或 57 个字母、数字（现在多出 3 个字）"));
+    QCOMPARE(e->focusWidget(), Box(e, ui::kTitleBox));
     QCOMPARE(QFileInfo(slotPath(5)).size(), 0);
   }
 

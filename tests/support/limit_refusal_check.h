@@ -64,18 +64,19 @@ inline QLabel* RefusalNote(QWidget* screen) {
 // own.
 QStringList RefusalNoteProblems(shell::ShellScreen* screen, QLineEdit* box);
 
-// Types `typed` into `box` and presses `solveButton`: the entry screen stays, `results` does
-// not show, `message` stands in red over the content beside the box (RefusalNoteProblems), the box
-// keeps the text and the cursor, the slot file at `slotPath` is byte for byte as before, and
-// editing the box takes the message away. The box holds `typed` again afterwards.
-inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& solveButton,
+// Types `typed` into `box` and calls `press` (a solve button's click): the entry screen stays,
+// `results` does not show, `message` stands in red over the content beside the box
+// (RefusalNoteProblems), the box keeps the text and the cursor, the slot file at `slotPath` is
+// byte for byte as before, and editing the box takes the message away. The box holds `typed`
+// again afterwards.
+inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const std::function<void()>& press,
                                       QWidget* results, const QString& slotPath, QLineEdit* box,
                                       const QString& typed, const QString& message) {
   QVERIFY(entry && box);
   const QByteArray before = FileBytes(slotPath);
   QVERIFY(!before.isEmpty());
   shelltest::Type(box, typed);
-  shelltest::Click(entry, solveButton);
+  press();
   QVERIFY(entry->isVisible());
   QVERIFY(!results || !results->isVisible());
   QLabel* said = entry->limitMessage();
@@ -93,6 +94,15 @@ inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& 
   QVERIFY(!said->isVisible());
   QVERIFY(!MarkedAsRefused(box));
   shelltest::Type(box, typed);
+}
+
+// The same, pressing the button `solveButton`.
+inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& solveButton,
+                                      QWidget* results, const QString& slotPath, QLineEdit* box,
+                                      const QString& typed, const QString& message) {
+  ExpectRefusedBesideItsBox(
+      entry, [entry, solveButton] { shelltest::Click(entry, solveButton); }, results, slotPath, box,
+      typed, message);
 }
 
 inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& solveButton,

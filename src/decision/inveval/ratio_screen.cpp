@@ -114,8 +114,8 @@ shell::EntryScreenSpec RatioScreen() {
   spec.beforeSave = [](shell::EntryScreen&, core::Record& header) {
     for (size_t f = 1; f < header.size(); ++f) header[f] = " ";
   };
-  spec.titleField = -1;
   spec.lastRecord = kInvestLastRecord;
+  spec.title = {QStringLiteral("Text2_2"), QStringLiteral("题目")};
   // "计算公式摘录": equity, then each ratio as a fraction with its line, one a row; below
   // them, how the six ratios join.
   spec.build = [](shell::ShellScreen& screen) {

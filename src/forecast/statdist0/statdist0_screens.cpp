@@ -58,7 +58,6 @@ shell::EntryScreenSpec EntryScreen() {
   spec.caption = QStringLiteral("Form3");
   spec.stem = QStringLiteral("statdist");
   spec.lastRecord = kStatLastRecord;
-  spec.titleField = -1;
   // Record 1 holds five texts of two blanks, never read.
   spec.beforeSave = [](shell::EntryScreen&, core::Record& header) { header.fill("  "); };
   spec.clearRanges = {{1, kStatCells}};

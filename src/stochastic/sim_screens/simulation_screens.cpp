@@ -125,7 +125,6 @@ shell::EntryScreenSpec EntryScreen(const SimulationScreens& s,
   spec.height = s.entryHeight;
   spec.stem = s.stem;
   spec.lastRecord = kLastStoredRecord;
-  spec.titleField = -1;
   spec.labels = s.entryLabels;
   spec.boxes = s.entryBoxes;
   spec.clearRanges = {{1, kStoredTexts}};
