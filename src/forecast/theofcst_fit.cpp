@@ -16,10 +16,10 @@
 // coefficient times their parameter. Normal equations that lose their pivot are damped
 // (Levenberg-Marquardt) until they have one. A round that cannot move, normal equations
 // without a pivot even so, or more than kTheoMaxIterations rounds mean that the least squares
-// have no optimum
-// in that region: the best curves run off to A -> infinity (the data never bend), to
-// A -> X(N) (they bend past their last value) or to C -> 0 (they do not grow). The start
-// curve's search shows the first two at once when its best ceiling is an end of its grid.
+// have no optimum in that region: the best curves run off to A -> infinity (the data never
+// bend), to A -> X(N) (they bend past their last value) or to C -> 0 (they do not grow). The
+// start curve's search shows the first two at once when its best ceiling is an end of its
+// grid.
 #include "forecast/theofcst_fit.h"
 
 #include <algorithm>
