@@ -13,11 +13,13 @@
 // with B following C. The round moves by the whole increments or by the largest half,
 // quarter, ... of them that keeps A > X(N), B > 0, C > 0 and does not raise the squared
 // residuals. The rounds end after the one whose increments are all at most the iteration
-// coefficient times their parameter. A round that cannot move, normal equations without a
-// pivot, or more than kTheoMaxIterations rounds mean that the least squares have no optimum
-// in that region: the best curves run off to A -> infinity (the data never bend), to
-// A -> X(N) (they bend past their last value) or to C -> 0 (they do not grow). The start
-// curve's search shows the first two at once when its best ceiling is an end of its grid.
+// coefficient times their parameter. Normal equations that lose their pivot are damped
+// (Levenberg-Marquardt) until they have one. A round that cannot move, normal equations
+// without a pivot even so, or more than kTheoMaxIterations rounds mean that the least squares
+// have no optimum in that region: the best curves run off to A -> infinity (the data never
+// bend), to A -> X(N) (they bend past their last value) or to C -> 0 (they do not grow). The
+// start curve's search shows the first two at once when its best ceiling is an end of its
+// grid.
 #include "forecast/theofcst_fit.h"
 
 #include <algorithm>
@@ -40,6 +42,8 @@ constexpr int kGoldenSections = 30;
 // The rounds in B and C at a fixed A, and their own stop test.
 constexpr int kShapeRounds = 8;
 constexpr double kShapeCoefficient = 1e-9;
+// The Levenberg-Marquardt damping a round may add to its unit-scaled normal equations.
+constexpr double kLeastDamping = 1e-10, kMostDamping = 1e-2;
 
 bool Finite(double a, double b, double c) {
   return std::isfinite(a) && std::isfinite(b) && std::isfinite(c);
@@ -100,15 +104,24 @@ std::optional<TheoStep> Increments(const std::vector<double>& x, int n, const Cu
     length[i] = std::sqrt(length[i]);
     if (!(length[i] > 0) || !std::isfinite(length[i])) return std::nullopt;
   }
-  core::AugmentedMatrix m(size);
+  core::AugmentedMatrix normal(size);
   for (int t = 1; t <= n; ++t) {
     for (int i = 0; i < size; ++i) {
       const double ci = columns[t][i] / length[i];
-      for (int j = 0; j < size; ++j) m.at(i, j) += ci * columns[t][j] / length[j];
-      m.at(i, size) -= residual[t] * ci;
+      for (int j = 0; j < size; ++j) normal.at(i, j) += ci * columns[t][j] / length[j];
+      normal.at(i, size) -= residual[t] * ci;
     }
   }
-  const core::GaussJordanSolution s = core::SolveGaussJordan(m);
+  // Far below their ceiling the columns of A and B are nearly parallel (the curve is nearly
+  // an exponential in which only A / B counts), and the normal equations lose their pivot
+  // although the data fix the curve. Then a Levenberg-Marquardt damping on the unit diagonal,
+  // the least that gives a pivot, takes the round along the directions the data do fix.
+  core::GaussJordanSolution s = core::SolveGaussJordan(normal);
+  for (double damping = kLeastDamping; s.singular && damping <= kMostDamping; damping *= 100) {
+    core::AugmentedMatrix damped = normal;
+    for (int i = 0; i < size; ++i) damped.at(i, i) += damping;
+    s = core::SolveGaussJordan(damped);
+  }
   if (s.singular) return std::nullopt;
   std::array<double, 3> d = {0, 0, 0};
   for (int i = 0; i < size; ++i) d[which[i]] = s.values[i] / length[i];

@@ -116,6 +116,24 @@ TEST_P(TheoExactCurveTest, RecoveredOnBothScreens) {
 INSTANTIATE_TEST_SUITE_P(Grid, TheoExactCurveTest, ::testing::ValuesIn(ExactShapes()),
                          [](const auto& info) { return ShapeName(info.param); });
 
+// Series that stay far below their ceiling (X(N) a few parts in 10^5 to 10^3 of A): nearly
+// exponentials, whose columns of A and B are nearly parallel.
+std::vector<Shape> FarBelowCeilingShapes() {
+  std::vector<Shape> shapes;
+  for (double a : {1.0, 50.0, 3000.0}) {
+    for (double b : {1000.0, 5000.0, 20000.0, 1e5}) {
+      for (double c : {0.01, 0.02, 0.05}) {
+        for (int n : {21, 49}) shapes.push_back({a, b, c, n});
+      }
+    }
+  }
+  return shapes;
+}
+
+INSTANTIATE_TEST_SUITE_P(FarBelowCeiling, TheoExactCurveTest,
+                         ::testing::ValuesIn(FarBelowCeilingShapes()),
+                         [](const auto& info) { return ShapeName(info.param); });
+
 // ---- (b) Noisy curves against an independent search ----
 
 // Nelder-Mead on f from `start` with initial steps of `step` in every coordinate; a fixed

@@ -27,8 +27,11 @@ namespace {
 
 using namespace everyprogram;
 
-// Whether a message names the file's inner parts: a record or a field's internal name.
-bool NamesInternals(const QString& text) {
+// Whether a message names the file's inner parts: a record or a field's internal name. The
+// file's own path, which a message may quote, is left out: its temporary folder's random name
+// can hold any letters.
+bool NamesInternals(QString text, const QString& path) {
+  text.remove(path);
   return text.contains(QStringLiteral("记录")) || text.contains(QStringLiteral("sy"));
 }
 
@@ -188,7 +191,7 @@ class TitleRoom : public QObject, EveryProgramFixture {
     const QString said = recorded_.messages.front();
     const QString name = QString::fromStdString(entry->file()->path().filename().string());
     QVERIFY2(said.contains(name) && said.contains(QStringLiteral("已损坏")), qPrintable(said));
-    QVERIFY2(!NamesInternals(said), qPrintable(said));
+    QVERIFY2(!NamesInternals(said, QString::fromStdString(path)), qPrintable(said));
     // The results pages say it in red, in the same words.
     QStringList red;
     for (const report_dump::ListedProgram& listed : report_dump::ListedPrograms()) {
@@ -199,7 +202,8 @@ class TitleRoom : public QObject, EveryProgramFixture {
     }
     QVERIFY2(red.filter(QStringLiteral("已损坏")).size() > 0 && red.filter(name).size() > 0,
              qPrintable(red.join(QLatin1Char('\n'))));
-    for (const QString& line : red) QVERIFY2(!NamesInternals(line), qPrintable(line));
+    for (const QString& line : red)
+      QVERIFY2(!NamesInternals(line, QString::fromStdString(path)), qPrintable(line));
   }
 
   // `check` on each entry screen of program `name` that `wanted` accepts, the program started
