@@ -93,15 +93,40 @@ double ArtificialTolerance(const LinearModel& model, const BigMForm& form) {
   return form.toleranceFactor * scale;
 }
 
+namespace {
+
+// Every column costs 0 but the artificial ones, which cost `artificial`.
+BigMCosts ArtificialCosts(const LinearModel& model, double artificial) {
+  BigMCosts costs;
+  costs.decision.assign(static_cast<size_t>(model.n) + 1, 0.0);
+  costs.artificial = artificial;
+  return costs;
+}
+
+// The basic artificial row with the largest value (the first of equal ones); the first row
+// when no artificial is basic.
+int LargestArtificialRow(const Tableau& t, ColumnRange artificial) {
+  int chosen = 0;
+  for (int i = 1; i <= t.rows(); ++i) {
+    if (!artificial.Contains(t.p(i))) continue;
+    if (chosen == 0 || t.a(i, t.rhsColumn()) > t.a(chosen, t.rhsColumn())) chosen = i;
+  }
+  return chosen == 0 ? 1 : chosen;
+}
+
+}  // namespace
+
 int UnsatisfiedRow(const Tableau& t, const LinearModel& model, const BigMForm& form) {
-  return FirstArtificialAboveZero(t, model.Artificial(), ArtificialTolerance(model, form));
+  const ColumnRange artificial = model.Artificial();
+  if (const int row = FirstArtificialAboveZero(t, artificial, ArtificialTolerance(model, form)))
+    return row;
+  if (BasisMeetsRows(BuildBigMTableau(model, ArtificialCosts(model, 0.0)), t, artificial)) return 0;
+  return LargestArtificialRow(t, artificial);
 }
 
 std::optional<bool> Feasible(const LinearModel& model) {
-  BigMCosts costs;
-  costs.decision.assign(static_cast<size_t>(model.n) + 1, 0.0);
-  costs.artificial = 1.0;
-  Tableau t = BuildBigMTableau(model, costs);
+  Tableau t = BuildBigMTableau(model, ArtificialCosts(model, 1.0));
+  const Tableau initial = t;
   PrimalRule rule;
   rule.form = SenseForm::kMinimise;
   rule.enterable = model.SlackEnd();
@@ -109,7 +134,8 @@ std::optional<bool> Feasible(const LinearModel& model) {
   rule.update = CheckRowUpdate::kRecomputeAll;
   const RunResult run = RunPrimal(t, rule, kPhaseOneCap);
   if (run.end != RunEnd::kOptimal) return std::nullopt;
-  return t.a(t.checkRow(), t.rhsColumn()) <= ArtificialTolerance(model) * model.m;
+  return t.a(t.checkRow(), t.rhsColumn()) <= ArtificialTolerance(model) * model.m &&
+         BasisMeetsRows(initial, t, model.Artificial());
 }
 
 BigMVerdict UnboundedVerdict(const Tableau& t, int column, const LinearModel& model) {

@@ -51,9 +51,10 @@ struct BigMCosts {
 };
 
 // How a program holds its big-M tableau and how large an artificial value may be and still
-// count as 0 (the rounding of the pivots): toleranceFactor times the larger of 1 and the
+// pass as the rounding of the pivots: toleranceFactor times the larger of 1 and the
 // right-hand sides' scale. The defaults are LINPROG0's exact cells and 1e-7 of the largest
-// right-hand side.
+// right-hand side. The tolerance only spares a rounding error a verdict of "no solution";
+// whether the basis holds a point of the rows at all is decided exactly (BasisMeetsRows).
 enum class RhsScale { kLargest, kSum };  // the largest |rhs(i)|, or the sum of them
 struct BigMForm {
   CellRule cells = CellRule::kExact;
@@ -70,15 +71,19 @@ double ArtificialTolerance(const LinearModel& model, const BigMForm& form = {});
 
 // The verdict on the basis an optimal run ended on: the first row whose basic column is
 // artificial and whose value is above ArtificialTolerance (an equation the basis does not
-// satisfy), or 0 when the basis is a solution of the model.
+// satisfy); else, when the basis does not hold a point of the model's rows exactly (an
+// artificial below the tolerance that is no rounding: supplies of 100000.001 against demands
+// of 100000), its basic artificial row of the largest value (row 1 if none is basic: its
+// columns are then dependent in exact arithmetic); 0 when the basis is a solution.
 int UnsatisfiedRow(const Tableau& t, const LinearModel& model, const BigMForm& form = {});
 
 // Pivot cap of the first phase below.
 inline constexpr int kPhaseOneCap = 1000;
 
 // Is there a point that satisfies every row? The first phase on the same tableau (artificial
-// columns cost 1, the others 0, the artificial columns never re-enter). Empty when it does
-// not end within kPhaseOneCap pivots.
+// columns cost 1, the others 0, the artificial columns never re-enter); its optimum answers
+// yes when the artificials add up to no more than the rounding and its basis meets the rows
+// exactly. Empty when it does not end within kPhaseOneCap pivots.
 std::optional<bool> Feasible(const LinearModel& model);
 
 enum class BigMVerdict {

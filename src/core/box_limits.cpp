@@ -288,9 +288,10 @@ std::optional<BoxFault> CheckBoxes(const std::vector<BoxLimit>& limits,
         if (std::optional<BoxFault> count = CountFault(declared, limits, cells, text)) {
           return count;
         }
-        // Why the range ends where it does, where the fault tells the range.
+        // Why the range ends where it does, and what it means, where the fault tells the range.
         if (*what != kUnfilled && *what != kFullWidthSaid) {
           *what += ShareSaid(declared, limits, cells);
+          if (!declared.rangeSaid.empty()) *what += "，" + declared.rangeSaid;
         }
         return BoxFault{member.box, member.name, text, std::move(*what)};
       }

@@ -126,6 +126,10 @@ struct BoxLimit {
   // The last box the row reads: a member past it is left to a check of the whole problem
   // (a table too large for the slot file). 0: no end.
   int lastBox = 0;
+  // What the range means to the student, said after it wherever a fault tells the range (not
+  // for a blank, nor for full-width characters): "概率是小数，不是百分数" gives
+  // "序号3的概率必须是 0 到 1 之间的数，概率是小数，不是百分数（输入的是“50”）". Empty: nothing.
+  std::string rangeSaid = {};
 };
 
 struct BoxFault {

@@ -19,4 +19,9 @@ std::string GeneralText(double value);
 // Whole numbers below 1E+15 in magnitude come back unchanged without any conversion.
 double CellValue(double value);
 
+// a - b as a text cell holds it: for two cells, their exact decimal difference rounded to 15
+// significant digits (39190.514 - 38306.499 is 884.015, where the binary difference
+// 884.0149999999994 would be written as 884.014999999999); otherwise CellValue(a - b).
+double CellDifference(double a, double b);
+
 }  // namespace core

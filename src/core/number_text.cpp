@@ -308,10 +308,22 @@ double PrintedValue(double value) {
   return ParseNumber(NumberChars::Of(value).view());
 }
 
+PrintedDecimal PrintedDecimalOf(double value) {
+  PrintedDecimal d;
+  if (value == 0 || !std::isfinite(value)) return d;
+  const Decimal digits = ToDecimal(std::fabs(value), 15);
+  d.negative = value < 0;
+  for (const char c : digits.view()) d.digits = d.digits * 10 + static_cast<uint64_t>(c - '0');
+  d.exponent = digits.exponent - (digits.count - 1);
+  return d;
+}
+
 double PrintedSingleValue(float value) {
   if (!std::isfinite(value)) return value;
   return ParseNumber(NumberChars::Single(value).view());
 }
+
+bool SingleHolds(double value) { return PrintedSingleValue(static_cast<float>(value)) == value; }
 
 double SteppedValue(double start, double step, int i) {
   const double offset = i * step;

@@ -69,6 +69,22 @@ double PrintedValue(double value);
 // 12.6999998..., gives 12.7), so sums of typed singles come out as the typed decimals add up.
 double PrintedSingleValue(float value);
 
+// The decimal that NumberText(value) prints, as a whole number and a power of ten: a finite
+// value reads as (negative ? -1 : 1) · digits · 10^exponent, digits at most 15 decimal digits
+// without trailing zeros (0 for a zero, exponent 0). Exact arithmetic on the numbers as typed
+// starts from it (core/exact_span.h).
+struct PrintedDecimal {
+  bool negative = false;
+  uint64_t digits = 0;
+  int exponent = 0;
+};
+PrintedDecimal PrintedDecimalOf(double value);
+
+// Whether a single's 7 printed digits hold `value`'s decimal (PrintedSingleValue of it is
+// `value`): a total printed as a single where they do, at all its digits where they do not,
+// is never shown alike for two totals a test told apart.
+bool SingleHolds(double value);
+
 // Point i of a row that starts at `start` and moves by `step`: start + i·step, never a running
 // sum, rounded to the 15 digits a report prints and no finer than the 15th digit of its larger
 // term, so a row of printed decimals lands on the decimals they make: -1.2 + 11 × 0.1 gives

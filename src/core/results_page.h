@@ -13,6 +13,14 @@
 
 namespace core {
 
+// A press refused for what one of the computing screen's own boxes holds: the box, by the number
+// the page's limits give it, and the message. The screen says it beside the box and keeps
+// the last good run it shows.
+struct BoxRefusal {
+  int box = 0;
+  std::string message;
+};
+
 struct ResultsOutput {
   Report screen;
   std::optional<Report> printer;  // present when the data ask for a printer copy
@@ -21,14 +29,21 @@ struct ResultsOutput {
   std::optional<std::string> speech;
   // Texts for the results screen's own boxes beside the report, by control name ("Text2"),
   // in the order they are set.
+  // On a refusal, only the boxes that a refused press changes.
   std::vector<std::pair<std::string, std::string>> boxes;
+  std::optional<BoxRefusal> refusal;
 };
 
 // The boxes as report-dump and the golden reports show them, after the screen's report:
-// one line "@box NAME|TEXT" each (nothing when the screen fills no boxes).
+// one line "@box NAME|TEXT" each (nothing when the screen fills no boxes), then a refusal as
+// "@refused BOX|MESSAGE".
 inline std::string BoxLines(const ResultsOutput& output) {
   std::string text;
   for (const auto& [name, value] : output.boxes) text += "@box " + name + "|" + value + "\n";
+  if (output.refusal) {
+    text +=
+        "@refused " + std::to_string(output.refusal->box) + "|" + output.refusal->message + "\n";
+  }
   return text;
 }
 

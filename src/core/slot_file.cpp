@@ -17,8 +17,6 @@ namespace {
 constexpr int kFields = 5;
 constexpr int64_t kRecordSize = kRecordBytes;
 
-std::string FieldName(int index) { return "sy" + std::to_string(index + 1); }
-
 std::string OpenFailure(const std::filesystem::path& path, std::string_view why) {
   return "无法打开数据文件 " + path.string() + "（" + std::string(why) + "）";
 }
@@ -27,8 +25,22 @@ std::string OpenFailure(const std::filesystem::path& path, int err) {
   return OpenFailure(path, FileErrorSaid(err));
 }
 
-std::string RecordPrefix(const std::filesystem::path& path, int n) {
-  return "数据文件 " + path.string() + " 的第 " + std::to_string(n) + " 号记录";
+// A record whose counts run past it: the file is damaged there, and nothing of the record is
+// read. Said without the record's number, which means nothing to a student.
+std::string Damaged(const std::filesystem::path& path) {
+  return "数据文件 " + path.string() + " 已损坏（有一部分数据不完整），无法读出";
+}
+
+std::string ReadFailed(const std::filesystem::path& path, std::string_view why) {
+  return "读取数据文件 " + path.string() + " 失败（" + std::string(why) + "）";
+}
+
+// A save refused before the file is touched; the same close as the other refused saves.
+SlotError NotSaved(const std::filesystem::path& path, std::string_view why, int record,
+                   int field = -1) {
+  return SlotError{"无法存盘：" + std::string(why) + "，数据文件 " + path.string() +
+                       " 没有改动（输入的数据仍在屏幕上）",
+                   record, field};
 }
 
 // Closes the descriptor when the operation ends, whichever way it ends.
@@ -164,21 +176,15 @@ std::filesystem::path SlotFilePath(const std::filesystem::path& folder, std::str
 
 namespace {
 
-// The record codec; a problem comes back as words that follow "记录" or "第 n 号记录".
-std::optional<std::string> Encode(const Record& record, std::array<uint8_t, kRecordBytes>& out) {
+// The record codec; a problem comes back as the field where it lies.
+std::optional<int> Encode(const Record& record, std::array<uint8_t, kRecordBytes>& out) {
   out.fill(0);
   size_t pos = 0;
   for (int f = 0; f < kFields; ++f) {
     const std::string bytes = Utf8ToCp936(record[static_cast<size_t>(f)]);
     // Room left for this field's count and text, keeping two bytes for each later count.
     const size_t laterCounts = static_cast<size_t>(kFields - 1 - f) * 2;
-    if (pos + 2 + bytes.size() + laterCounts > static_cast<size_t>(kRecordBytes)) {
-      size_t needed = pos + 2 + bytes.size() + laterCounts;
-      for (int g = f + 1; g < kFields; ++g)
-        needed += Utf8ToCp936(record[static_cast<size_t>(g)]).size();
-      return "放不下：" + FieldName(f) + " 超出了 128 字节（五个文本共需 " +
-             std::to_string(needed) + " 字节，最多 128 字节）";
-    }
+    if (pos + 2 + bytes.size() + laterCounts > static_cast<size_t>(kRecordBytes)) return f;
     out[pos] = static_cast<uint8_t>(bytes.size() & 0xFF);
     out[pos + 1] = static_cast<uint8_t>((bytes.size() >> 8) & 0xFF);
     pos += 2;
@@ -188,23 +194,21 @@ std::optional<std::string> Encode(const Record& record, std::array<uint8_t, kRec
   return std::nullopt;
 }
 
-std::optional<std::string> Decode(const uint8_t* bytes, size_t size, Record& out) {
+std::optional<int> Decode(const uint8_t* bytes, size_t size, Record& out) {
   for (auto& text : out) text.clear();
   // Only the record's own 128 bytes count, however much the caller hands over.
   const size_t limit = std::min(size, static_cast<size_t>(kRecordBytes));
   size_t pos = 0;
   for (int f = 0; f < kFields; ++f) {
-    if (pos + 2 > limit) {
-      for (auto& text : out) text.clear();
-      return "已损坏：" + FieldName(f) + " 的字节数不在记录内";
+    size_t count = 0;
+    if (pos + 2 <= limit) {
+      count = static_cast<size_t>(bytes[pos]) | (static_cast<size_t>(bytes[pos + 1]) << 8);
     }
-    const size_t count =
-        static_cast<size_t>(bytes[pos]) | (static_cast<size_t>(bytes[pos + 1]) << 8);
+    if (pos + 2 > limit || count > limit - pos - 2) {
+      for (auto& text : out) text.clear();
+      return f;
+    }
     pos += 2;
-    if (count > limit - pos) {
-      for (auto& text : out) text.clear();
-      return "已损坏：" + FieldName(f) + " 的字节数 " + std::to_string(count) + " 超出了记录";
-    }
     out[static_cast<size_t>(f)] =
         Cp936ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes + pos), count));
     pos += count;
@@ -212,24 +216,44 @@ std::optional<std::string> Decode(const uint8_t* bytes, size_t size, Record& out
   return std::nullopt;
 }
 
+// The bytes the five texts and their counts take.
+size_t RecordSize(const Record& record) {
+  size_t size = static_cast<size_t>(kFields) * 2;
+  for (const std::string& text : record) size += Utf8ToCp936(text).size();
+  return size;
+}
+
 }  // namespace
 
-size_t FieldRoom(const Record& record, int field) {
+size_t FieldRoom(const Record& record, unsigned fields) {
   size_t used = static_cast<size_t>(kFields) * 2;
+  size_t sharing = 0;
   for (int f = 0; f < kFields; ++f) {
-    if (f != field) used += Utf8ToCp936(record[static_cast<size_t>(f)]).size();
+    if (fields & (1u << f)) {
+      ++sharing;
+    } else {
+      used += Utf8ToCp936(record[static_cast<size_t>(f)]).size();
+    }
   }
-  return used >= static_cast<size_t>(kRecordBytes) ? 0 : static_cast<size_t>(kRecordBytes) - used;
+  if (sharing == 0 || used >= static_cast<size_t>(kRecordBytes)) return 0;
+  return (static_cast<size_t>(kRecordBytes) - used) / sharing;
 }
 
 std::optional<SlotError> EncodeRecord(const Record& record,
                                       std::array<uint8_t, kRecordBytes>& out) {
-  if (auto problem = Encode(record, out)) return SlotError{"记录" + *problem};
+  if (const std::optional<int> field = Encode(record, out)) {
+    return SlotError{"文字太长，存不下：五项文字连同长度共需 " +
+                         std::to_string(RecordSize(record)) + " 字节，最多 " +
+                         std::to_string(kRecordBytes) + " 字节",
+                     0, *field};
+  }
   return std::nullopt;
 }
 
 std::optional<SlotError> DecodeRecord(const uint8_t* bytes, size_t size, Record& out) {
-  if (auto problem = Decode(bytes, size, out)) return SlotError{"记录" + *problem};
+  if (const std::optional<int> field = Decode(bytes, size, out)) {
+    return SlotError{"数据已损坏（有一部分数据不完整）", 0, *field};
+  }
   return std::nullopt;
 }
 
@@ -260,7 +284,7 @@ std::optional<SlotFile> SlotFile::Open(const std::filesystem::path& path, SlotEr
 
 std::optional<Record> SlotFile::Read(int n, SlotError* error) const {
   if (n < 1) {
-    if (error) *error = SlotError{RecordPrefix(path_, n) + "不存在（记录号从 1 开始）"};
+    if (error) *error = SlotError{ReadFailed(path_, "要读的位置不在文件中"), n};
     return std::nullopt;
   }
   const ReadableFile file(path_, kMaxSlotFileBytes);
@@ -271,14 +295,13 @@ std::optional<Record> SlotFile::Read(int n, SlotError* error) const {
   std::array<uint8_t, kRecordBytes> buffer{};
   const ssize_t got = ReadAt(file.fd(), buffer.data(), buffer.size(), RecordOffset(n));
   if (got < 0) {
-    if (error)
-      *error = SlotError{"读取" + RecordPrefix(path_, n) + "失败（" + FileErrorSaid(errno) + "）"};
+    if (error) *error = SlotError{ReadFailed(path_, FileErrorSaid(errno)), n};
     return std::nullopt;
   }
   Record record;
   if (got == 0) return record;  // past the end: five empty texts
-  if (auto damaged = Decode(buffer.data(), static_cast<size_t>(got), record)) {
-    if (error) *error = SlotError{RecordPrefix(path_, n) + *damaged};
+  if (const std::optional<int> field = Decode(buffer.data(), static_cast<size_t>(got), record)) {
+    if (error) *error = SlotError{Damaged(path_), n, *field};
     return std::nullopt;
   }
   return record;
@@ -289,9 +312,9 @@ std::optional<SlotError> SlotFile::Write(const std::vector<std::pair<int, Record
   std::vector<std::array<uint8_t, kRecordBytes>> encoded(records.size());
   for (size_t i = 0; i < records.size(); ++i) {
     const int n = records[i].first;
-    if (n < 1) return SlotError{RecordPrefix(path_, n) + "不存在（记录号从 1 开始），未存盘"};
-    if (auto tooLong = Encode(records[i].second, encoded[i])) {
-      return SlotError{RecordPrefix(path_, n) + *tooLong + "，未存盘"};
+    if (n < 1) return NotSaved(path_, "要写的位置不在文件中", n);
+    if (const std::optional<int> field = Encode(records[i].second, encoded[i])) {
+      return NotSaved(path_, "输入的文字太长，存不下", n, *field);
     }
   }
   if (records.empty()) return std::nullopt;

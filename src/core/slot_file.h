@@ -25,8 +25,13 @@ inline constexpr int kRecordBytes = 128;
 inline constexpr long kMaxSlotFileBytes = 1024L * 1024;
 using Record = std::array<std::string, 5>;  // sy1 .. sy5
 
+// What went wrong, said in a student's words: the data file and what is wrong with it, never
+// a record number or a field's internal name. `record` and `field` say where, for a caller
+// that names the box concerned in its own words.
 struct SlotError {
   std::string message;  // Chinese, for the red line on the results screen or a message box
+  int record = 0;       // the record concerned (1-based); 0: none
+  int field = -1;       // the field concerned (0-based); -1: none
 };
 
 inline constexpr int kMaxTypedFileNumber = 99;
@@ -53,16 +58,20 @@ std::filesystem::path SlotFilePath(const std::filesystem::path& folder, std::str
                                    std::string_view slotText);
 
 // Encoding of one record; exposed for tests and for checking before a save.
-// EncodeRecord fills all 128 bytes (zero padding) or names the field that does not fit.
+// EncodeRecord fills all 128 bytes (zero padding) or says that the texts do not fit (the
+// error's field: the first that runs past the record).
 // DecodeRecord looks at no more than min(size, 128) bytes: a count that runs past them is
-// an error naming the field, and `out` is left with five empty texts.
+// an error (its field: the one whose count runs past), and `out` is left with five empty
+// texts.
 std::optional<SlotError> EncodeRecord(const Record& record, std::array<uint8_t, kRecordBytes>& out);
 std::optional<SlotError> DecodeRecord(const uint8_t* bytes, size_t size, Record& out);
 
-// The bytes of code page 936 text that field `field` (0-based) of `record` may hold while
-// the other four fields keep their texts: 128 less the five counts and the other texts, 0
-// when those alone do not fit. An entry screen says from it how long a title may be.
-size_t FieldRoom(const Record& record, int field);
+// The bytes of code page 936 text that each field of `fields` (bit f for field f, 0-based) of
+// `record` may hold when they all hold one text (a title stored twice), the other fields
+// keeping theirs: what 128 bytes leave after the five counts and the other texts, shared
+// among them; 0 when the other texts alone do not fit. An entry screen says from it how long
+// a box's text may be.
+size_t FieldRoom(const Record& record, unsigned fields);
 
 // How a slot file is opened. Reading never asks for write access, so a program folder on
 // read-only media or installed for every user still shows its examples; only a save does.

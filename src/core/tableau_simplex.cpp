@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/cell_text.h"
+#include "core/exact_span.h"
 #include "core/number_text.h"
 
 namespace core {
@@ -127,8 +128,10 @@ void Pivot(Tableau& t, int row, int column, CheckRowUpdate update, int enterable
   for (int j = 1; j <= last; ++j) {
     if (j != column) t.store(row, j, t.a(row, j) / pivot);
   }
-  // A text cell that loses 0 keeps its text: no conversion for it.
-  const bool skipZeroSteps = t.cellRule() != CellRule::kExact;
+  // A text cell that loses 0 keeps its text: no conversion for it. What it loses is taken off
+  // as two cells of 15 digits differ (CellDifference), so that amounts typed as decimals
+  // stay those decimals through the pivots of a transportation table.
+  const bool textCells = t.cellRule() != CellRule::kExact;
   const int lastRow = update == CheckRowUpdate::kEliminate ? check : m;
   for (int i = 1; i <= lastRow; ++i) {
     if (i == row) continue;
@@ -137,8 +140,9 @@ void Pivot(Tableau& t, int row, int column, CheckRowUpdate update, int enterable
     for (int j = 1; j <= last; ++j) {
       if (j == column) continue;
       const double step = t.a(row, j);
-      if (skipZeroSteps && step == 0.0) continue;
-      t.store(i, j, t.a(i, j) - factor * step);
+      if (textCells && step == 0.0) continue;
+      t.store(i, j,
+              textCells ? CellDifference(t.a(i, j), factor * step) : t.a(i, j) - factor * step);
     }
   }
   if (update == CheckRowUpdate::kRecomputeEnterableAndRhs) {
@@ -258,6 +262,22 @@ int FirstArtificialAboveZero(const Tableau& t, ColumnRange artificial, double to
   return 0;
 }
 
+bool BasisMeetsRows(const Tableau& initial, const Tableau& t, ColumnRange artificial) {
+  std::vector<int> chosen;  // the basis's columns outside `artificial`
+  for (int i = 1; i <= t.rows(); ++i) {
+    const int column = t.p(i);
+    if (column >= 1 && column <= initial.columns() && !artificial.Contains(column))
+      chosen.push_back(column);
+  }
+  std::vector<std::vector<double>> rows;
+  for (int i = 1; i <= initial.rows(); ++i) {
+    std::vector<double>& row = rows.emplace_back();
+    for (const int column : chosen) row.push_back(initial.a(i, column));
+    row.push_back(initial.a(i, initial.rhsColumn()));
+  }
+  return LastColumnInSpan(rows);
+}
+
 RunResult DriveOutArtificials(Tableau& t, ColumnRange artificial, double tolerance,
                               CheckRowUpdate update) {
   RunResult result;
@@ -309,9 +329,13 @@ SolveEnd FromRun(RunEnd end) {
 SolveResult SolveWithPhaseOne(Tableau& t, const PrimalRule& rule, int cap, ColumnRange artificial,
                               double tolerance) {
   SolveResult result;
+  const Tableau initial = t;
+  const auto meetsRows = [&] {
+    return !ArtificialAboveZero(t, artificial, tolerance) && BasisMeetsRows(initial, t, artificial);
+  };
   RunResult run = RunPrimal(t, rule, cap);
   if (run.pivots > 0) result.lastColumn = run.lastColumn;
-  if (run.end != RunEnd::kOptimal || !ArtificialAboveZero(t, artificial, tolerance)) {
+  if (run.end != RunEnd::kOptimal || meetsRows()) {
     result.end = FromRun(run.end);
     return result;
   }
@@ -326,8 +350,7 @@ SolveResult SolveWithPhaseOne(Tableau& t, const PrimalRule& rule, int cap, Colum
   RestartCheckRow(t);
   run = RunPrimal(t, rule, cap);
   if (run.pivots > 0) result.lastColumn = run.lastColumn;
-  const bool infeasible =
-      run.end == RunEnd::kOptimal && ArtificialAboveZero(t, artificial, tolerance);
+  const bool infeasible = run.end == RunEnd::kOptimal && !meetsRows();
   for (int j = 1; j <= t.columns(); ++j) t.a(0, j) = costs[j];
   RestartCheckRow(t);
   if (run.end != RunEnd::kOptimal) {

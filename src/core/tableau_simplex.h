@@ -217,6 +217,14 @@ inline bool ArtificialAboveZero(const Tableau& t, ColumnRange artificial, double
   return FirstArtificialAboveZero(t, artificial, tolerance) != 0;
 }
 
+// Whether the basis of `t` holds a point of the rows of `initial` (the same tableau before its
+// first pivot) exactly, every number as the decimal it prints as: the right-hand side is a
+// combination of the basis's columns outside `artificial` (core/exact_span.h), so every
+// artificial in the basis is 0 in exact arithmetic. A tolerance on the artificial values can
+// only say that they are small: at amounts of 1E8 a shortfall of 0.001 is below the rounding
+// any tolerance must allow, and only this test tells it from rounding.
+bool BasisMeetsRows(const Tableau& initial, const Tableau& t, ColumnRange artificial);
+
 // Each row whose basic column is in `artificial` (its value within `tolerance` of 0 set to
 // 0) pivots on its largest entry above `tolerance` outside `artificial`; a row without one
 // is a repeated equation and keeps its artificial at 0. Returns the pivots made.
@@ -230,11 +238,13 @@ struct SolveResult {
   int lastColumn = 0;  // the column that entered at the last pivot (0: no pivot)
 };
 
-// The big-M run with a second pass: primal steps; when they end optimal with an artificial
-// above `tolerance`, the penalty was too small or the rows cannot hold. A first phase with
-// the artificial columns charged 1 and every other column 0 (in the rule's sense form)
-// decides: kInfeasible when an artificial stays above `tolerance`; otherwise the costs come
-// back, the artificials leave the basis and the primal steps go on. Each run has `cap`.
+// The big-M run with a second pass on a tableau as built (no pivot yet): primal steps; when
+// they end optimal with an artificial above `tolerance`, or with a basis that does not meet
+// the rows exactly (BasisMeetsRows), the penalty was too small or the rows cannot hold. A
+// first phase with the artificial columns charged 1 and every other column 0 (in the rule's
+// sense form) decides: kInfeasible when an artificial stays above `tolerance` or its basis
+// does not meet the rows exactly; otherwise the costs come back, the artificials leave the
+// basis and the primal steps go on. Each run has `cap`.
 // a(i, 0) := a(0, p(i)) for every row, and the check row afresh: after a change of costs.
 void RestartCheckRow(Tableau& t);
 

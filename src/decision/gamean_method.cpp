@@ -115,16 +115,16 @@ GameanResult SolveGamean(const GameanInput& input) {
   r.risk = ProbabilitiesGiven(cells, r.n);
   if (r.risk) {
     std::vector<double> percents;  // the singles held, as printed
-    double sum = 0;
     for (int j = 1; j <= r.n; ++j) {
       r.probabilityTexts.push_back(core::BoxText(cells, ProbabilityBox(j)));
-      const float p = static_cast<float>(core::BoxValue(rows[kProbabilityRow], cells, j));
-      percents.push_back(core::PrintedSingleValue(p));
-      sum = core::SteppedValue(sum, percents.back(), 1);
+      const double typed = core::PrintedValue(core::BoxValue(rows[kProbabilityRow], cells, j));
+      percents.push_back(core::PrintedSingleValue(static_cast<float>(typed)));
+      r.probabilitySum = core::SteppedValue(r.probabilitySum, typed, 1);
     }
-    // The decimal sum: 28.3857 + 71.6144 is 100.0001, within the report's 1E-4 of 100, where
-    // the singles add up to 100.000107.
-    r.probabilitySum = static_cast<float>(sum);
+    // The typed decimals' sum against 100 +- 1E-4, as decimals: 28.3857 + 71.6144 is 100.0001
+    // and within, where the singles add up to 100.000107; 100 + 0.000102 is not, where the
+    // sum held as a single (7.6E-6 apart near 100) came to 100.0000992.
+    r.sumWarning = std::fabs(core::SteppedValue(r.probabilitySum, -100, 1)) > 1e-4;
     for (const std::vector<double>& row : r.payoffs)
       r.expected.push_back(static_cast<float>(ExpectedValue(row, percents)));
     r.bestExpected = FirstBest(r.expected, [](float a, float b) { return a > b; });

@@ -74,8 +74,17 @@ void WriteGameanReport(const GameanResult& r, core::Report& out) {
     out.numInt(r.n).put("种状态对应的概率为:");
     for (const std::string& p : r.probabilityTexts) out.put(p).put("％，");
     out.endl();
-    if (std::fabs(r.probabilitySum - 100) > 1e-4) {
-      out.put("注意:各状态的概率之和为").numSingle(r.probabilitySum).line("％,不等于100％。");
+    if (r.sumWarning) {
+      // The sum as a single while its 7 digits hold it, otherwise at its own digits: never
+      // 100.0001 for a sum of 100.000102, which the warning would not be given for.
+      out.put("注意:各状态的概率之和为");
+      const float single = static_cast<float>(r.probabilitySum);
+      if (core::SingleHolds(r.probabilitySum)) {
+        out.numSingle(single);
+      } else {
+        out.num(r.probabilitySum);
+      }
+      out.line("％,不等于100％。");
     }
     out.numInt(r.m).put("种方案的期望收益为:");
     for (const float e : r.expected) out.numSingle(e);

@@ -43,7 +43,8 @@ struct GameanResult {
   // Under risk: made when any probability box of the n states holds a number.
   bool risk = false;
   std::vector<std::string> probabilityTexts;  // as typed, states 1..n
-  float probabilitySum = 0;                   // per cent
+  double probabilitySum = 0;                  // per cent: the typed decimals' sum
+  bool sumWarning = false;                    // that sum misses 100 by more than 1E-4
   std::vector<float> expected;                // E(i) from the typed decimals, as a single
   int bestExpected = 0;                       // the first alternative with the largest E
 

@@ -43,15 +43,21 @@ std::vector<std::pair<int, core::Record>> InvevalRecords(const std::vector<std::
 core::ResultsOutput RatioOutput(const std::vector<std::string>& cells) {
   core::ResultsOutput output;
   const RatioResult result = ComputeRatios(cells);
-  output.boxes.emplace_back(kRatioMessageLabel,
-                            result.fault ? core::BoxFaultMessage(*result.fault) : std::string());
+  if (result.fault) {
+    // A refusal changes the message line alone: the ratios of the last good press stay.
+    const std::string said = core::BoxFaultMessage(*result.fault);
+    output.boxes.emplace_back(kRatioMessageLabel, said);
+    output.refusal = core::BoxRefusal{result.fault->box, said};
+    return output;
+  }
+  output.boxes.emplace_back(kRatioMessageLabel, std::string());
   // The year and the six ratios of every row: a row the press did not compute (a row beyond
-  // the years, every row of a refusal) is emptied, so no figure of an earlier press stays.
+  // the years) is emptied, so no figure of an earlier press stays.
   const auto pink = [](int box) { return "Text2(" + std::to_string(box) + ")"; };
   for (int row = 1; row <= kRatioMaxRows; ++row) {
     const int b = RatioRowBox(row) + kRatioResultOffset;
     const size_t i = static_cast<size_t>(row - 1);
-    const RatioRow* computed = !result.fault && i < result.rows.size() ? &result.rows[i] : nullptr;
+    const RatioRow* computed = i < result.rows.size() ? &result.rows[i] : nullptr;
     output.boxes.emplace_back(pink(b), computed ? computed->year : std::string());
     for (int k = 0; k < kRatioCount; ++k) {
       const size_t at = static_cast<size_t>(k);

@@ -30,8 +30,9 @@ inline constexpr const char* kRatioMessageLabel = "LabelMessage";
 
 // "参数计算" on boxes 1..100 (`cells`, box k at cells[k]): the red line ("LabelMessage",
 // emptied when the figures are accepted), then row i's year and six ratios into the pink
-// boxes "Text2(b+40)".."Text2(b+46)" (b = 3 + 8(i-1)). The pink boxes of rows beyond the
-// years, and of every row after a refused figure, are emptied.
+// boxes "Text2(b+40)".."Text2(b+46)" (b = 3 + 8(i-1)); the pink boxes of rows beyond the
+// years are emptied. A refused figure gives the red line and the refusal alone, so the pink
+// boxes keep the ratios of the last good press.
 core::ResultsOutput RatioOutput(const std::vector<std::string>& cells);
 
 // INVEVAL's results pages for report-dump: "Form4" (the investment report, LSE file) and

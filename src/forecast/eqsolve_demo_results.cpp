@@ -59,8 +59,13 @@ core::ResultsOutput GoldenPage(const core::SlotFile& file) {
 }  // namespace
 
 core::ResultsOutput QuadraticOutput(const QuadraticInput& input) {
-  const QuadraticTexts t = QuadraticBoxTexts(SolveQuadratic(input));
+  const QuadraticSolution solution = SolveQuadratic(input);
   core::ResultsOutput output;
+  if (solution.fault) {
+    output.refusal = core::BoxRefusal{solution.fault->box, core::BoxFaultMessage(*solution.fault)};
+    return output;
+  }
+  const QuadraticTexts t = QuadraticBoxTexts(solution);
   output.boxes = {{kX1BoxName, t.x1},
                   {kX2BoxName, t.x2},
                   {kDBoxName, t.d},
@@ -70,11 +75,10 @@ core::ResultsOutput QuadraticOutput(const QuadraticInput& input) {
 }
 
 void PressGoldenStart(GoldenSession& session, const std::string& start, const std::string& end) {
-  if (const auto fault = StartGolden(start, end, session.state)) {
-    session.note = core::BoxFaultMessage(*fault);
-    return;
-  }
   session.note.clear();
+  session.refused = StartGolden(start, end, session.state);
+  session.startRefused = session.refused.has_value();
+  if (session.refused) return;
   // A new demonstration: the rows of an earlier one would stand under the new ones.
   session.drawing = core::Report();
   WriteGoldenStart(session.state, session.drawing);
@@ -82,22 +86,30 @@ void PressGoldenStart(GoldenSession& session, const std::string& start, const st
 
 void PressGoldenDrop(GoldenSession& session, GoldenDrop drop, const std::string& start,
                      const std::string& end) {
-  if (!DropGoldenEnd(session.state, drop)) {
-    // Before a demonstration, the boxes are checked as "开始" checks them (on a state of its
-    // own: a drop never starts one).
+  session.note.clear();
+  session.refused.reset();
+  if (!session.state.started || session.startRefused) {
+    // The boxes are checked as "开始" checks them (on a state of its own: a drop never starts
+    // a demonstration).
     GoldenState unstarted;
-    const auto fault = session.state.started ? std::nullopt : StartGolden(start, end, unstarted);
-    session.note = fault ? core::BoxFaultMessage(*fault) : GoldenDropRefusal(session.state);
+    session.refused = StartGolden(start, end, unstarted);
+    if (!session.refused) session.note = GoldenDropRefusal(GoldenState{});  // "开始" first
     return;
   }
-  session.note.clear();
+  if (!DropGoldenEnd(session.state, drop)) {
+    session.note = GoldenDropRefusal(session.state);
+    return;
+  }
   WriteGoldenRow(session.state, session.drawing);
 }
 
 core::ResultsOutput GoldenOutput(const GoldenSession& session) {
   core::ResultsOutput output;
   output.screen = session.drawing;
-  if (session.state.started) {
+  if (session.refused) {
+    output.refusal =
+        core::BoxRefusal{session.refused->box, core::BoxFaultMessage(*session.refused)};
+  } else if (session.state.started) {
     const GoldenTexts t = GoldenBoxTexts(session.state);
     output.boxes = {{kF1BoxName, t.f1}, {kF2BoxName, t.f2}, {kT1BoxName, t.t1}, {kT2BoxName, t.t2}};
   }

@@ -9,6 +9,7 @@
 //   R "去掉右端点", S "开始" again (blanks are passed over).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,28 +31,36 @@ inline constexpr const char* kT1BoxName = "Text5";
 inline constexpr const char* kT2BoxName = "Text6";
 inline constexpr const char* kNoteName = "LabelNote";  // the red note of either screen
 
-// "计算": X1, X2, D, √D and the note; a box with nothing to show is emptied.
+// "计算": X1, X2, D, √D and the note; a box with nothing to show is emptied. A coefficient
+// beyond its limit is the output's refusal (its box, 1..3), and no box changes: the roots of
+// the last good press stay.
 core::ResultsOutput QuadraticOutput(const QuadraticInput& input);
 
-// The demonstration between presses: its state, everything drawn so far and the note.
+// The demonstration between presses: its state, everything drawn so far, the refusal of an
+// interval box by the last press, and the note that says why a drop did nothing else.
 struct GoldenSession {
   GoldenState state;
   core::Report drawing;
+  std::optional<core::BoxFault> refused;
   std::string note;
+  // The last "开始" was refused: the demonstration drawn is one the student has left, so the
+  // drops do not go on with it until a "开始" is accepted.
+  bool startRefused = false;
 };
 
 // "开始" on the typed interval: a new drawing of the hint block and the first row, or the
-// refusal in the note (the state and drawing then stay).
+// refusal of the box (the state and drawing of the last good start then stay).
 void PressGoldenStart(GoldenSession& session, const std::string& start, const std::string& end);
 
-// "去掉左端点" or "去掉右端点": the next row, or why the button does nothing in the note. Before
-// a demonstration has started, an interval the boxes `start` and `end` hold that "开始" would
-// refuse is named as "开始" names it (the box and its range); a good one asks for "开始".
+// "去掉左端点" or "去掉右端点": the next row, or why the button does nothing. Before a
+// demonstration has started, or after a refused "开始", an interval the boxes `start` and
+// `end` hold that "开始" would refuse is refused as "开始" refuses it (the box and its range);
+// a good one asks for "开始" in the note.
 void PressGoldenDrop(GoldenSession& session, GoldenDrop drop, const std::string& start,
                      const std::string& end);
 
 // What the screen shows: the drawing as the report; f1, f2, t1 and t2 once a start was
-// accepted; the note.
+// accepted; the note; or the refusal, with the note emptied and nothing else changed.
 core::ResultsOutput GoldenOutput(const GoldenSession& session);
 
 // "Form5", the quadratic equation, and "Form2", the golden-section demonstration.

@@ -17,7 +17,8 @@ namespace forecast {
 std::optional<StatInput> ReadStatInput(const core::SlotFile& file, core::SlotError* error);
 
 // The summary, then the latest of `presses`: its class table and bars, or its refusal in red
-// with no bars (a refusal clears the chart of the presses before it).
+// with no bars. The screen passes only the presses it accepted (it refuses a press beside its
+// box, keeping the chart it shows).
 core::ResultsOutput StatResults(const core::SlotFile& file,
                                 const std::vector<ClassSettings>& presses);
 

@@ -10,25 +10,35 @@ namespace forecast {
 
 namespace {
 
-std::string Digits(double v, int digits) {
+std::vector<std::string> Repeated(const std::string& value, int n) {
+  return std::vector<std::string>(static_cast<size_t>(n), value);
+}
+
+// The first value as given, then the curve's own increase of periods 2..n.
+std::vector<std::string> SeriesFrom(double first, double a, double b, double c, int n, int digits) {
+  std::vector<std::string> values;
+  values.push_back(TheoDigits(first, digits));
+  for (int t = 2; t <= n; ++t) {
+    values.push_back(TheoDigits(LogisticValue(a, b, c, t) - LogisticValue(a, b, c, t - 1), digits));
+  }
+  return values;
+}
+
+}  // namespace
+
+std::string TheoDigits(double v, int digits) {
   char text[40];
   std::snprintf(text, sizeof text, "%.*g", digits, v);
   return text;
 }
 
-std::vector<std::string> Repeated(const std::string& value, int n) {
-  return std::vector<std::string>(static_cast<size_t>(n), value);
+std::vector<std::string> LogisticSeries(double a, double b, double c, int n, int digits) {
+  return SeriesFrom(LogisticValue(a, b, c, 1) / (1 + kTheoPriorFactor), a, b, c, n, digits);
 }
 
-}  // namespace
-
-std::vector<std::string> LogisticSeries(double a, double b, double c, int n, int digits) {
-  std::vector<std::string> values;
-  values.push_back(Digits(LogisticValue(a, b, c, 1) / (1 + kTheoPriorFactor), digits));
-  for (int t = 2; t <= n; ++t) {
-    values.push_back(Digits(LogisticValue(a, b, c, t) - LogisticValue(a, b, c, t - 1), digits));
-  }
-  return values;
+std::vector<std::string> LogisticSeriesAfterStock(double a, double b, double c, int n,
+                                                  double priorStock, int digits) {
+  return SeriesFrom(LogisticValue(a, b, c, 1) - priorStock, a, b, c, n, digits);
 }
 
 const std::vector<TheoExample>& TheoExamples() {
@@ -40,7 +50,7 @@ const std::vector<TheoExample>& TheoExamples() {
        LogisticSeries(500, 100, 0.2, 30, 4), "4.95", "23"},
       // The curve A = 1000, B = 200, C = 0.1 from 40 periods of its own values.
       {"recovery", "曲线还原", "40", " 0.00001", "0", LogisticSeries(1000, 200, 0.1, 40, 15), "", ""},
-      // A coefficient of 1000 ends the iterations at the first test: the log-linear fit.
+      // A coefficient of 1000 ends the polishing after its first round.
       {"first_test_ends", "系数为1000", "30", "1000", "0", LogisticSeries(500, 100, 0.2, 30, 4), "", ""},
       // Equal values grow in a straight line: Form4 fits the curve's middle part to them;
       // Form5 without prior stock and inflection period (B = 1) finds no curve.

@@ -34,4 +34,12 @@ TheoInput TheoExampleInput(const TheoExample& e);
 // the first value) is the curve itself: the first value is the curve at 1 over 6.8.
 std::vector<std::string> LogisticSeries(double a, double b, double c, int n, int digits);
 
+// The single values t = 1..n whose cumulative sum after `priorStock` (Form5's 前期数量) is the
+// curve itself: the first value is the curve at 1 less the prior stock.
+std::vector<std::string> LogisticSeriesAfterStock(double a, double b, double c, int n,
+                                                  double priorStock, int digits);
+
+// `v` as a user would type it, to `digits` significant digits.
+std::string TheoDigits(double v, int digits);
+
 }  // namespace forecast

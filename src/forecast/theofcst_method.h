@@ -1,11 +1,11 @@
 // THEOFCST's method: the limits of the boxes, the cumulative series, and the logistic fit
-// whose every failure (a logarithm of a value not above 0, a division by zero, a singular
-// system, no convergence, a diverging parameter) is checked for and named.
+// (theofcst_fit.h) whose every failure is checked for and named.
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "forecast/theofcst_fit.h"
 #include "forecast/theofcst_types.h"
 
 namespace forecast {
@@ -22,14 +22,6 @@ std::optional<core::BoxFault> CheckLimits(const TheoInput& input, TheoForm form)
 
 // Checks the limits, builds the cumulative series and fits the curve.
 TheoResult SolveTheofcst(const TheoInput& input, TheoForm form);
-
-// The logistic fit to cumulative[1..n] (cumulative[0] unused). `inflection` ties
-// B = e^(inflection C) for kGivenStock and is not read for kEstimatedStock.
-LogisticFit FitLogistic(const std::vector<double>& cumulative, double coefficient, TheoForm form,
-                        double inflection);
-
-// A / (1 + B e^(-C t)).
-double LogisticValue(double a, double b, double c, double t);
 
 // The print flag asks for a printer copy when it reads 1.
 bool TheoWantsPrinterCopy(const TheoInput& input);

@@ -4,8 +4,9 @@
 // Conventions: periods t = 1..N (1-based), the value of period t in box t. Form4 starts the
 // cumulative sum with an estimated prior stock of 5.8 times the first value; Form5 takes the
 // prior stock (box 129) and the inflection period k (box 130) from the user and ties
-// B = e^(k C). The fit is a log-linear start followed by damped Gauss-Newton steps, every
-// linear system solved by the core Gauss-Jordan kernel. No Qt.
+// B = e^(k C). The fit (theofcst_fit.cpp) is a least-squares fit: a start curve searched
+// over the ceiling A, then Gauss-Newton rounds, every linear system solved by the core
+// Gauss-Jordan kernel. No Qt.
 #pragma once
 
 #include <optional>
@@ -28,8 +29,7 @@ inline constexpr int kTheoCoefficientBox = 140;
 inline constexpr int kTheoTitleBox = 141;
 inline constexpr int kTheoPrintBox = 142;
 inline constexpr double kTheoPriorFactor = 5.8;  // Form4's estimate of the prior stock
-inline constexpr double kTheoDamping = 0.1;      // each step moves a tenth of its increment
-inline constexpr int kTheoMaxIterations = 1000;
+inline constexpr int kTheoMaxIterations = 1000;  // polishing rounds before the fit gives up
 
 // What the results screens read from the slot file.
 struct TheoInput {
@@ -47,16 +47,18 @@ enum class TheoForm { kEstimatedStock, kGivenStock };
 enum class TheoFailure {
   kNone,
   kNotPositive,    // a cumulative value is 0 or less: no logarithm
-  kStartValues,    // the start values give no curve through the data (A0 <= X(t), 0/0)
+  kStartValues,    // no ceiling A gives a growing curve (C > 0) through the data
+  kNoOptimum,      // the least squares fall on as A comes down to X(N) or grows without end
   kSingular,       // a system of normal equations has no usable pivot ("无有界解")
-  kNoConvergence,  // the increments stay large for kTheoMaxIterations steps
+  kNoConvergence,  // no step helps, or kTheoMaxIterations rounds leave the increments large
   kDiverged,       // the fit ends with A <= X(N), B <= 0 or C <= 0
   kOverflow,       // a parameter or curve value beyond the double range
 };
 
 enum class TheoOutcome { kFitted, kRefused, kFailed };
 
-// One iteration's increments, as Form5 traces them.
+// One polishing round's increments: the round moves A to A - dA, B to B - dB and C to C + dC
+// (or by the largest half, quarter, ... of them that helps); Form5 traces them.
 struct TheoStep {
   double dA = 0, dB = 0, dC = 0;
 };
@@ -64,7 +66,7 @@ struct TheoStep {
 struct LogisticFit {
   TheoFailure failure = TheoFailure::kNone;
   double a = 0, b = 0, c = 0;
-  int iterations = 0;  // 1 when the first stop test already ends them
+  int iterations = 0;  // polishing rounds; 1 when the first round's increments are small
   std::vector<TheoStep> trace;
 };
 

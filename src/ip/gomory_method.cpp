@@ -170,7 +170,15 @@ void RunLinearPhase(GomoryResult& r, const core::BigMCosts& costs, const GomoryR
     return;
   }
   r.linearCheckRow = FirstBrokenRow(model, values, &r.linearCheckLhs);
-  r.linearEnd = r.linearCheckRow > 0 ? LinearEnd::kCheckFailed : LinearEnd::kOptimal;
+  if (r.linearCheckRow > 0) {
+    r.linearEnd = LinearEnd::kCheckFailed;
+  } else if (core::UnsatisfiedRow(t, rows) != 0) {
+    // The check passes "=" rows within 0.001: a basis that keeps an artificial holds no point
+    // of the rows, however small the gap (supplies of 10.001 against demands of 10).
+    r.linearEnd = LinearEnd::kArtificialLeft;
+  } else {
+    r.linearEnd = LinearEnd::kOptimal;
+  }
 }
 
 bool IsFractional(double x, const GomoryRules& rules) {

@@ -168,6 +168,19 @@ QRect ReportCanvas::lastLinePlace() const {
   return last.isEmpty() ? QRect() : last.translated(0, topInset_).toAlignedRect();
 }
 
+std::vector<QRect> ReportCanvas::drawnPlaces() const {
+  std::vector<QRect> places;
+  layout_.forEachItem([this, &places](const ReportDrawItem& item) {
+    if (item.kind == ReportDrawItem::Kind::kText &&
+        item.text.find_first_not_of(' ') == std::string_view::npos) {
+      return;  // a blank shows nothing
+    }
+    // A level or upright line has no area of its own: it takes the pixels it is drawn on.
+    places.push_back(item.bounds.translated(0, topInset_).toAlignedRect().adjusted(0, 0, 1, 1));
+  });
+  return places;
+}
+
 void ReportCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::TextAntialiasing);

@@ -69,6 +69,9 @@ class ReportCanvas : public QWidget {
   // Where the report's last printed line begins, on the canvas (the first text of the line
   // of its last text); empty when the report has no text.
   QRect lastLinePlace() const;
+  // The places on the canvas that the report draws on, as painted: each text that is not
+  // blank, each line, circle and trace.
+  std::vector<QRect> drawnPlaces() const;
 
   QSize sizeHint() const override;
 

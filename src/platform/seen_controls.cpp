@@ -6,6 +6,9 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
+
+#include "platform/report_canvas.h"
 
 namespace platform {
 
@@ -13,6 +16,21 @@ bool IsWholeControl(const QWidget* w) {
   return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w) ||
          qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractSlider*>(w) ||
          qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+std::optional<std::vector<QRect>> ReportPlaces(const QWidget* w, const QWidget* area) {
+  const auto* view = qobject_cast<const ReportView*>(w);
+  if (!view) return std::nullopt;
+  std::vector<QRect> places;
+  const auto add = [&](const QWidget* on, const QRect& r) {
+    const QRect seen = SeenPart(on, r, area);
+    if (!seen.isEmpty()) places.push_back(seen);
+  };
+  for (const QRect& drawn : view->canvas()->drawnPlaces()) add(view->canvas(), drawn);
+  for (const QWidget* bar : {view->horizontalScrollBar(), view->verticalScrollBar()}) {
+    if (bar->isVisible()) add(bar, bar->rect());
+  }
+  return places;
 }
 
 bool InsideControl(const QWidget* w, const QWidget* area) {

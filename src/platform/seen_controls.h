@@ -6,11 +6,19 @@
 
 #include <QRect>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
 // A control a student uses as one thing, whatever widgets it is made of.
 bool IsWholeControl(const QWidget* w);
+
+// What a student sees of a report's view (a ReportView: a results screen's report, a list
+// run's totals laid under the screen's controls, a demonstration's drawing), in the
+// coordinates of `area`: the places its report draws on, as the view shows them now, and its
+// scroll bars where shown; the blank rest of it hides nothing. nullopt for any other widget.
+std::optional<std::vector<QRect>> ReportPlaces(const QWidget* w, const QWidget* area);
 
 // Whether `w` is part of a control that stands on `area` (the form's own scroll area, which
 // holds the form's content, is none).

@@ -68,16 +68,9 @@ std::vector<int> TourItems(TourKind kind, int n) {
 
 int TourEnd(TourKind kind, int n) { return kind == TourKind::kClosed ? 1 : n; }
 
-const std::vector<core::BoxLimit>& TourHeaderLimits() {
-  static const std::vector<core::BoxLimit> limits = {
-      {.box = kTourCountBox, .name = "站点个数", .blank = core::BlankBox::kZero},
-      {.box = kTourFlagBox, .name = "距离标志", .blank = core::BlankBox::kZero},
-      {.box = kTourToleranceBox, .name = "允许误差", .blank = core::BlankBox::kZero},
-  };
-  return limits;
-}
-
 const std::vector<core::BoxLimit>& TourColourLimits() {
+  // N counts rows of the grid, which has 23; a count the solvers do not take (below 4 or 5,
+  // above 11 or 12) is said in the report ("站点太少", "站点太多").
   static const std::vector<core::BoxLimit> limits = {
       {.box = kTourCountBox,
        .name = "站点个数",
@@ -86,6 +79,15 @@ const std::vector<core::BoxLimit>& TourColourLimits() {
        .hi = kGridRows,
        .blank = core::BlankBox::kZero,
        .width = core::WholeWidth::k32},
+  };
+  return limits;
+}
+
+const std::vector<core::BoxLimit>& TourHeaderLimits() {
+  static const std::vector<core::BoxLimit> limits = {
+      TourColourLimits().front(),
+      {.box = kTourFlagBox, .name = "距离标志", .blank = core::BlankBox::kZero},
+      {.box = kTourToleranceBox, .name = "允许误差", .blank = core::BlankBox::kZero},
   };
   return limits;
 }

@@ -25,11 +25,13 @@ std::optional<int> TourStationCount(const std::string& text);
 // so only the lower triangle is typed; any other number means the directions differ.
 bool EqualDirectionsFlag(const std::string& flag);
 
-// The boxes above the grid: N, the distance flag and the tolerance, each a number (blank 0).
+// The boxes above the grid: N as TourColourLimits reads it, then the distance flag and the
+// tolerance, each a number (blank 0).
 const std::vector<core::BoxLimit>& TourHeaderLimits();
 
-// The station count as "文本框标色" reads it: a whole number (halves to even, blank 0) of at
-// most the grid's 23 rows; 0 colours nothing.
+// The station count as "文本框标色" and the solve buttons read it: a whole number 0..23
+// (halves to even, blank 0), at most the grid's rows; 0 colours nothing, and a count the
+// kind's solver does not take is said in its report.
 const std::vector<core::BoxLimit>& TourColourLimits();
 
 // The limits of a problem of `kind` with this N and flag, as typed: the header rows; then,

@@ -114,8 +114,16 @@ std::vector<int> OldRouteCodes(int m) {
 }
 
 const std::vector<core::BoxLimit>& OldTourCountLimits() {
+  // N is as large as the N x N table typed into the boxes allows; a count the solvers do not
+  // take is said in the report ("结点个数约定为").
   static const std::vector<core::BoxLimit> limits = {
-      {.box = kOldCountBox, .name = "结点个数", .blank = core::BlankBox::kZero},
+      {.box = kOldCountBox,
+       .name = "结点个数",
+       .holds = core::BoxHolds::kWhole,
+       .lo = 0,
+       .hi = kOldMaxCount,
+       .blank = core::BlankBox::kZero,
+       .width = core::WholeWidth::k32},
   };
   return limits;
 }

@@ -22,7 +22,8 @@ std::vector<int> OldRouteCodes(int m);
 // The digits of a code, first to last.
 std::vector<int> CodeDigits(int code);
 
-// The node count's box: a number (blank 0); an N outside the kind's range is the report's.
+// The node count's box: a whole number 0..11 (halves to even, blank 0), the largest table
+// the 135 boxes hold; an N outside the kind's range is the report's.
 const std::vector<core::BoxLimit>& OldTourCountLimits();
 
 // The limits of a problem of `kind` with this N as typed: the count's row and, once it holds

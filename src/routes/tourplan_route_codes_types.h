@@ -18,7 +18,10 @@
 
 namespace routes {
 
-inline constexpr int kOldCells = 135;  // boxes 1..135 in records 2..28
+inline constexpr int kOldCells = 135;    // boxes 1..135 in records 2..28
+inline constexpr int kOldMaxCount = 11;  // the largest N whose N x N table fits in them
+static_assert(kOldMaxCount * kOldMaxCount <= kOldCells &&
+              (kOldMaxCount + 1) * (kOldMaxCount + 1) > kOldCells);
 inline constexpr int kOldLastRecord = 28;
 inline constexpr int kOldCountBox = 139;  // N
 

@@ -1,19 +1,14 @@
 #include "shell/entry_screen.h"
 
-#include <QValidator>
 #include <algorithm>
 #include <cmath>
 
-#include "core/codepage.h"
 #include "core/slot_file.h"
-#include "platform/colors.h"
+#include "core/text_room.h"
 #include "platform/fonts.h"
-#include "platform/form_scale.h"
-#include "platform/seen_controls.h"
 #include "platform/twips.h"
 #include "platform/typing_boxes.h"
 #include "shell/control_names.h"
-#include "shell/refusal_note.h"
 #include "shell/shell_program.h"
 
 namespace shell {
@@ -21,24 +16,9 @@ namespace {
 
 QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
 
-int Cp936Bytes(const QString& text) {
-  return static_cast<int>(core::Utf8ToCp936(text.toStdString()).size());
-}
-
-QString TitleTooLong(int room) { return QStringLiteral("标题太长：最多 %1 个汉字").arg(room / 2); }
-
-// Refuses typing that would make the title longer than record 1 has room for, counted in
-// bytes of the slot file (a Chinese character takes two, a letter one).
-class TitleValidator : public QValidator {
- public:
-  TitleValidator(EntryScreen& entry, QObject* parent) : QValidator(parent), entry_(entry) {}
-  State validate(QString& input, int&) const override {
-    return Cp936Bytes(input) <= entry_.titleRoom() ? Acceptable : Invalid;
-  }
-
- private:
-  EntryScreen& entry_;
-};
+// What a refusal calls a box that neither the title nor a declared limit names: the note
+// stands beside the box, which is framed in red.
+constexpr char kThisBox[] = "这个文本框";
 
 }  // namespace
 
@@ -108,24 +88,20 @@ bool EntryScreen::openFile() {
 }
 
 QLineEdit* EntryScreen::titleBox() const {
-  return spec_.titleField >= 0 && spec_.titleField < 5 ? headerBox(spec_.titleField) : nullptr;
+  return spec_.title.control.isEmpty() ? nullptr : findChild<QLineEdit*>(spec_.title.control);
 }
 
-int EntryScreen::titleRoom() {
-  return static_cast<int>(core::FieldRoom(recordOne(), spec_.titleField));
-}
+int EntryScreen::titleRoom() { return roomOf(titleBox()); }
 
-void EntryScreen::limitTitle() {
-  QLineEdit* title = titleBox();
-  if (!title || title->validator()) return;
-  // Record 1 holds at most 128 - 5 * 2 bytes of text, so no longer text can fit, whatever
-  // its characters; the validator counts the bytes.
-  title->setMaxLength(core::kRecordBytes - 5 * 2);
-  title->setValidator(new TitleValidator(*this, title));
+int EntryScreen::roomOf(QLineEdit* box) {
+  for (const SavedRecord& record : recordsToSave()) {
+    const unsigned fields = record.fieldsOf(box);
+    if (fields != 0) return static_cast<int>(core::FieldRoom(record.texts, fields));
+  }
+  return 0;
 }
 
 void EntryScreen::load() {
-  limitTitle();
   fill();
   showLeadingText();
   rememberStored();
@@ -177,9 +153,10 @@ void EntryScreen::fill() {
       setBoxText(5 * n - 9 + f, FromUtf8((*record)[static_cast<size_t>(f)]));
   }
   if (!problems.isEmpty()) {
+    problems.removeDuplicates();  // several damaged parts of one file are said once
     program().messages().warn(this,
                               problems.join(QLatin1Char('\n')) +
-                                  QStringLiteral("\n损坏的记录没有读入，对应的文本框保持原样。"));
+                                  QStringLiteral("\n损坏的部分没有读入，相应的文本框保持原样。"));
   }
   if (spec_.afterLoad) spec_.afterLoad(*this, header.value_or(core::Record{}));
 }
@@ -193,25 +170,87 @@ core::Record EntryScreen::recordOne() {
   return header;
 }
 
+unsigned EntryScreen::SavedRecord::fieldsOf(const QLineEdit* box) const {
+  unsigned fields = 0;
+  for (int f = 0; f < 5; ++f) {
+    if (box && boxes[static_cast<size_t>(f)] == box) fields |= 1u << f;
+  }
+  return fields;
+}
+
+std::vector<EntryScreen::SavedRecord> EntryScreen::recordsToSave() {
+  std::vector<SavedRecord> records;
+  SavedRecord header{1, recordOne(), {}};
+  for (int f = 0; f < 5; ++f) {
+    // A field the program sets itself before saving comes from no box.
+    QLineEdit* b = headerBox(f);
+    const auto i = static_cast<size_t>(f);
+    if (b && b->text().toStdString() == header.texts[i]) header.boxes[i] = b;
+  }
+  records.push_back(std::move(header));
+  for (int n = 2; n <= spec_.lastRecord; ++n) {
+    SavedRecord record{n, {}, {}};
+    for (int f = 0; f < 5; ++f) {
+      const auto i = static_cast<size_t>(f);
+      record.texts[i] = boxText(5 * n - 9 + f);
+      record.boxes[i] = box(5 * n - 9 + f);
+    }
+    records.push_back(std::move(record));
+  }
+  return records;
+}
+
+bool EntryScreen::refuseTooLong(const std::vector<SavedRecord>& records) {
+  std::array<uint8_t, core::kRecordBytes> bytes{};
+  for (const SavedRecord& record : records) {
+    if (!core::EncodeRecord(record.texts, bytes)) continue;
+    // The box to shorten: of the boxes the student types into, the longest one that alone
+    // could make the record fit; where none could, the longest.
+    QLineEdit* refused = nullptr;
+    size_t refusedRoom = 0;
+    size_t refusedSize = 0;
+    bool refusedHelps = false;
+    for (QLineEdit* candidate : record.boxes) {
+      if (!candidate || !takesTyping(candidate)) continue;
+      const size_t size = core::Cp936Size(candidate->text().toStdString());
+      const size_t room = core::FieldRoom(record.texts, record.fieldsOf(candidate));
+      const bool helps = room > 0 && size > room;
+      if (size == 0 || (refusedHelps && !helps)) continue;
+      if (refused && helps == refusedHelps && size <= refusedSize) continue;
+      refused = candidate;
+      refusedRoom = room;
+      refusedSize = size;
+      refusedHelps = helps;
+    }
+    // A record too long with no box to say it in is left to the file's own refusal.
+    if (!refused) continue;
+    refuse(refused, FromUtf8(core::TextRoomSaid(boxName(refused).toStdString(), refusedRoom,
+                                                refused->text().toStdString())));
+    return false;
+  }
+  return true;
+}
+
+QString EntryScreen::boxName(QLineEdit* b) const {
+  if (b && b == titleBox()) return spec_.title.said;
+  // A box of the limits checked last, by the name its row gives it.
+  const std::vector<std::string> cells = limitCells();
+  for (const core::BoxLimit& row : checkedLimits_) {
+    for (const core::RowMember& member : core::RowMembers(row, checkedLimits_, cells)) {
+      if (limitBox(member.box) == b) return FromUtf8(member.name);
+    }
+  }
+  return QString::fromUtf8(kThisBox);
+}
+
 bool EntryScreen::save() {
   if (shell().dataMode() == kModeLoad) return true;  // loading never writes
   if (!file_ && !openFile()) return false;
+  const std::vector<SavedRecord> saved = recordsToSave();
+  if (!refuseTooLong(saved)) return false;
   std::vector<std::pair<int, core::Record>> records;
-  core::Record header = recordOne();
-  if (QLineEdit* title = titleBox()) {
-    const int room = static_cast<int>(core::FieldRoom(header, spec_.titleField));
-    if (Cp936Bytes(title->text()) > room) {
-      program().messages().warn(this, TitleTooLong(room));
-      title->setFocus(Qt::OtherFocusReason);
-      return false;
-    }
-  }
-  records.emplace_back(1, std::move(header));
-  for (int n = 2; n <= spec_.lastRecord; ++n) {
-    core::Record record;
-    for (int f = 0; f < 5; ++f) record[static_cast<size_t>(f)] = boxText(5 * n - 9 + f);
-    records.emplace_back(n, std::move(record));
-  }
+  records.reserve(saved.size());
+  for (const SavedRecord& record : saved) records.emplace_back(record.number, record.texts);
   if (std::optional<core::SlotError> error = file_->Write(records)) {
     program().messages().warn(this, FromUtf8(error->message));
     return false;
@@ -266,47 +305,17 @@ void EntryScreen::rememberStored() {
 }
 
 QLineEdit* EntryScreen::limitBox(int k) const {
-  for (const auto& [own, name] : spec_.limitBoxes) {
-    if (own == k) return findChild<QLineEdit*>(name);
-  }
+  if (QLineEdit* own = ShellScreen::limitBox(k)) return own;
   return box(k);
 }
 
 bool EntryScreen::checkLimits(const std::vector<core::BoxLimit>& limits) {
-  if (limitMessage_) limitMessage_->hide();
-  delete refusedMark_;
+  checkedLimits_ = limits;
+  clearRefusal();
   const std::optional<core::BoxFault> fault = core::CheckBoxes(limits, limitCells());
   if (!fault) return true;
-  QLineEdit* where = limitBox(fault->box);
-  if (!limitMessage_) {
-    limitMessage_ = new QLabel(content());
-    limitMessage_->setObjectName(QStringLiteral("LimitMessage"));
-    // Placed in pixels as the form is drawn now, so a form drawn smaller does not shrink its
-    // place a second time; clicks go through it.
-    platform::FormScale::KeepAsDrawn(limitMessage_);
-    limitMessage_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    limitMessage_->setAutoFillBackground(true);
-    QPalette colours = limitMessage_->palette();
-    colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE0));
-    colours.setColor(QPalette::WindowText, platform::ReadableRed());
-    limitMessage_->setPalette(colours);
-    limitMessage_->setFrameShape(QFrame::Box);
-    limitMessage_->setMargin(2);
-    limitMessage_->setWordWrap(true);
-  }
-  limitMessage_->setFont(platform::FormScale::DrawnFont(font(), content()));
-  limitMessage_->setText(QString::fromStdString(core::BoxFaultMessage(*fault, textOf(*fault))));
-  if (where) {
-    if (panel_ && panel_->isAncestorOf(where)) scrollIntoView(where);
-    scroller()->ensureWidgetVisible(where, 0, 0);
-    platform::PutCursorIn(where);
-    refusedMark_ = MarkRefused(where);
-    QObject::connect(where, &QLineEdit::textEdited, limitMessage_, &QLabel::hide,
-                     Qt::UniqueConnection);
-  }
-  placeNote(where);
-  limitMessage_->show();
-  limitMessage_->raise();
+  refuse(limitBox(fault->box),
+         QString::fromStdString(core::BoxFaultMessage(*fault, textOf(*fault))));
   return false;
 }
 
@@ -317,31 +326,6 @@ core::FaultText EntryScreen::textOf(const core::BoxFault& fault) const {
   const auto k = static_cast<size_t>(std::max(fault.box, 0));
   const bool asStored = k < stored_.size() && stored_[k] == fault.typed;
   return asStored ? core::FaultText::kStoredUnsaved : core::FaultText::kTypedUnsaved;
-}
-
-void EntryScreen::placeNote(QLineEdit* box) {
-  QLabel* note = limitMessage_;
-  const QRect shown = shownPart();
-  // The box as the grid's frame shows it; a note about no box starts from the top left.
-  const QRect near =
-      box ? platform::SeenPart(box, box->rect(), content()) : QRect(shown.topLeft(), QSize(1, 1));
-  if (messageLine() == note) setMessageLine(nullptr);
-  if (note->parentWidget() != content()) note->setParent(content());
-  if (const std::optional<QPoint> at =
-          FreePlaceNear(note, near, shown, TakenPlaces(content(), {note, box}))) {
-    note->move(*at);
-    return;
-  }
-  // No free room in view holds it: the screen's message line, at the window's foot.
-  note->setMinimumSize(0, 0);
-  note->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setMessageLine(note);
-}
-
-QRect EntryScreen::shownPart() const {
-  // The window's view shows part of the form where the form is larger than the window.
-  const QWidget* view = scroller()->viewport();
-  return content()->rect() & QRect(content()->mapFrom(view, QPoint(0, 0)), view->size());
 }
 
 bool EntryScreen::takesTyping(const QLineEdit* box) const {

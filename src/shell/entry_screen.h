@@ -11,19 +11,20 @@
 // text as Tab does, so typing replaces it; it stays where there is none. On a scrolled grid the box
 // that takes the focus is scrolled into view. The screen's own boxes above the grid (counts,
 // title) come before the grid in Tab's order, in reading order, so Tab and Enter go from them
-// into the grid. The title box takes no more than record 1 has room
-// for. A file that cannot be opened, a damaged record, a title too long for record 1 and a record
-// too long to save are said in a message; nothing typed is lost and nothing is half written. Each
+// into the grid. A save refuses a box whose text its record has no
+// room for (a long title) as a declared limit is refused: in red beside the box, framed, saying
+// how many characters it may hold. A file that cannot be opened or is damaged is said in a
+// message; nothing typed is lost and nothing is half written. Each
 // entry screen keeps the slot file it opened: its saves and its results screens use that file,
 // whatever file another entry screen of the program opened in between.
 #pragma once
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QScrollBar>
 #include <QSet>
 #include <QWidget>
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -49,16 +50,20 @@ class EntryScreen : public ShellScreen {
   // Background of box k from an &HBBGGRR literal (colour buttons).
   void setBoxBackBgr(int k, uint32_t bgr);
 
-  // Writes record 1 and records 2..R from the boxes unless data mode 2; false (with a
-  // message) when the file cannot be opened, the title is too long for record 1 or a record
-  // does not fit.
+  // Writes record 1 and records 2..R from the boxes unless data mode 2; false when the file
+  // cannot be opened or written (said in a message) or a box's text does not fit its record
+  // (said beside the box, as checkLimits says a fault).
   bool save();
 
   // Record 1 as a save would write it.
   core::Record recordOne();
-  // The header box of the title; nullptr when the screen has none.
+  // The box of the problem's title; nullptr when the screen has none.
   QLineEdit* titleBox() const;
-  // How many bytes of code page 936 the title may take beside the other fields of record 1.
+  // The title's label as the student reads it ("标题", "题目").
+  const QString& titleSaid() const { return spec_.title.said; }
+  // How many bytes of code page 936 the text of `box` may take beside the other texts of its
+  // record as a save would write them (in each field it fills); 0 for a box no record holds.
+  int roomOf(QLineEdit* box);
   int titleRoom();
   // A solve button's whole action: save, then the results screen.
   void solve(const QString& resultsScreen);
@@ -81,19 +86,17 @@ class EntryScreen : public ShellScreen {
 
   void runButton(const ButtonSpec& button) override;
 
-  // Checks the boxes against `limits`; on a fault frames the box in red, puts the cursor in it,
-  // says the fault in a note where it hides no control (shell/refusal_note.h) and returns
-  // false. The note and the frame go when the box is edited. In data mode 2, which saves no
-  // edit, the note says so, and says that a box as loaded holds what the data file holds.
+  // Checks the boxes against `limits`; on a fault refuses the box (ShellScreen::refuse: framed
+  // in red, the cursor in it, the note beside it, the grid scrolled to it) and returns false.
+  // In data mode 2, which saves no edit, the note says so, and says that a box as loaded holds
+  // what the data file holds.
   bool checkLimits(const std::vector<core::BoxLimit>& limits);
   // The texts the limits read, by box number: the grid's boxes and the program's own named ones.
   std::vector<std::string> limitCells() const;
   // The boxes the limits read, by number, in the order limitCells() takes them.
   std::vector<std::pair<int, QLineEdit*>> limitControls() const;
-  // The box a limit numbers `k`: the grid's, or the program's own named one.
-  QLineEdit* limitBox(int k) const;
-  // The red message of the last refused check; nullptr before any.
-  QLabel* limitMessage() const { return limitMessage_; }
+  // The box a limit numbers `k`: the program's own named one, or the grid's.
+  QLineEdit* limitBox(int k) const override;
 
  protected:
   void buildOwn() override;
@@ -113,11 +116,21 @@ class EntryScreen : public ShellScreen {
   // Puts the screen's own boxes above the grid (counts, title) before the grid in Tab's order,
   // in reading order.
   void putHeaderBeforeGrid();
-  void limitTitle();
-  // The part of the form's content that is in the window's view.
-  QRect shownPart() const;
-  // Puts the refusal's note where it hides nothing, nearest `box` (nullptr: a fault of no box).
-  void placeNote(QLineEdit* box);
+  // One record as a save writes it, with the box each field comes from (nullptr: none, or a
+  // header field the program sets itself).
+  struct SavedRecord {
+    int number = 0;
+    core::Record texts;
+    std::array<QLineEdit*, 5> boxes = {};
+    // The fields that `box` fills, bit f for field f.
+    unsigned fieldsOf(const QLineEdit* box) const;
+  };
+  std::vector<SavedRecord> recordsToSave();
+  // Refuses, beside its box, the first record's text that does not fit; false when it does.
+  bool refuseTooLong(const std::vector<SavedRecord>& records);
+  // A box as a refusal names it: the title's label, the name the limits checked last give it,
+  // or, beside the framed box, "这个文本框".
+  QString boxName(QLineEdit* box) const;
   // How the refused text came to its box, as the note says it: typed, or in data mode 2 as
   // the file holds it or typed over it.
   core::FaultText textOf(const core::BoxFault& fault) const;
@@ -130,8 +143,7 @@ class EntryScreen : public ShellScreen {
   QWidget* frame_ = nullptr;         // Picture1
   QWidget* panel_ = nullptr;         // Picture2
   QScrollBar* scrollBar_ = nullptr;  // HScroll1
-  QLabel* limitMessage_ = nullptr;
-  QPointer<QWidget> refusedMark_;  // the red frame of the refused box
+  std::vector<core::BoxLimit> checkedLimits_;  // the limits checkLimits read last
   // What the file holds as the limits read it, by box number, as the last load or save left
   // the boxes; nothing for a box the file did not fill (a damaged record).
   std::vector<std::optional<std::string>> stored_;

@@ -148,7 +148,9 @@ std::vector<QRect> TakenPlaces(const QWidget* content,
   };
   for (const QWidget* w : content->findChildren<QWidget*>()) {
     if (!w->isVisible() || w->isWindow() || InsideControl(w, content) || excepted(w)) continue;
-    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+    if (const auto report = platform::ReportPlaces(w, content)) {
+      taken.insert(taken.end(), report->begin(), report->end());
+    } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
       add(label, WordsPlace(label));
     } else if (IsWholeControl(w) || !HasShownChild(w)) {
       add(w, w->rect());  // a control, or a picture

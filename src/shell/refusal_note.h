@@ -16,8 +16,9 @@ namespace shell {
 
 // The places of what a student sees on `content` (a form's content widget) but the widgets of
 // `except` and what lies inside them: boxes, buttons, tick boxes, lists, scroll bars and
-// pictures by their rectangles, labels by the room their words (or picture) take; each cut to
-// the panels that show it and to the content.
+// pictures by their rectangles, labels by the room their words (or picture) take, a report by
+// what it draws (platform::ReportPlaces); each cut to the panels that show it and to the
+// content.
 std::vector<QRect> TakenPlaces(const QWidget* content,
                                std::initializer_list<const QWidget*> except);
 

@@ -61,6 +61,10 @@ struct ScreenSpec {
   std::vector<LabelSpec> labels;
   std::vector<ButtonSpec> buttons;
   std::function<void(ShellScreen&)> build = {};
+  // Boxes of the screen's own ("Text1") that a button's limits or a page's refusal name by a
+  // number (on an entry screen, one the array does not use): a fault there is said beside the
+  // box, which takes the cursor.
+  std::vector<std::pair<int, QString>> limitBoxes = {};
 };
 
 // Main screen (Form1): the eight tick boxes under "选择数据处理方式" and "选择磁盘文件".
@@ -96,6 +100,12 @@ struct HeaderField {
   bool reload = true;  // loading puts the stored field back into the box
 };
 
+// A box by its object name, with its label as the student reads it.
+struct NamedBox {
+  QString control;
+  QString said;
+};
+
 // The scrolled grid panel: the grid stands on a panel (Picture2) inside a frame (Picture1);
 // a horizontal scroll bar (HScroll1) moves the panel left as the bar moves right.
 // A box that takes the focus (Enter, Tab, a click) is scrolled into view.
@@ -117,9 +127,11 @@ struct EntryScreenSpec : ScreenSpec {
   std::vector<int> blankBoxes;
   // Record 1, fields sy1..sy5.
   std::array<HeaderField, 5> header;
-  // The header field that holds the title (sy3 in every program; negative: none). Its box
-  // takes no more text than record 1 has room for, and a save says when it is too long.
-  int titleField = 2;
+  // The box of the problem's title: its object name (a header box such as "Text4", or a box of
+  // the grid, "Text2_400") and its label as the student reads it ("标题", "题目"). Any box
+  // whose text its record has no room for is refused at the save, beside the box; this one
+  // is named so. Empty control: the screen has no title.
+  NamedBox title = {};
   // Records 2..lastRecord hold boxes 1..5*(lastRecord-1), five a record.
   int lastRecord = 2;
   std::optional<GridPanelSpec> panel;
@@ -130,9 +142,7 @@ struct EntryScreenSpec : ScreenSpec {
   std::function<void(EntryScreen&, const core::Record& header)> afterLoad = {};
   // Before records are written: fields that come from elsewhere than a box.
   std::function<void(EntryScreen&, core::Record& header)> beforeSave = {};
-  // Boxes of the program's own ("Text1") that a button's limits name by a number (one the
-  // array does not use): the limits read their text, and a fault there takes the cursor.
-  std::vector<std::pair<int, QString>> limitBoxes = {};
+  // limitBoxes (ScreenSpec): the limits read their text beside the array's boxes.
 };
 
 // Results screen: computes its report from the open slot file each time it is shown from a

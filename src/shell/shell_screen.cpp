@@ -4,7 +4,13 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "platform/colors.h"
 #include "platform/control_array.h"
+#include "platform/form_scale.h"
+#include "platform/seen_controls.h"
+#include "platform/typing_boxes.h"
+#include "shell/entry_screen.h"
+#include "shell/refusal_note.h"
 #include "shell/shell_program.h"
 
 namespace shell {
@@ -74,6 +80,84 @@ void ShellScreen::showBoxes(const std::vector<std::pair<std::string, std::string
       label->setText(shown);
     }
   }
+}
+
+QLineEdit* ShellScreen::limitBox(int k) const {
+  for (const auto& [own, name] : spec_.limitBoxes) {
+    if (own == k) return findChild<QLineEdit*>(name);
+  }
+  return nullptr;
+}
+
+void ShellScreen::clearRefusal() {
+  if (limitMessage_) limitMessage_->hide();
+  delete refusedMark_;
+}
+
+void ShellScreen::refuse(QLineEdit* box, const QString& message) {
+  clearRefusal();
+  if (!limitMessage_) {
+    limitMessage_ = new QLabel(content());
+    limitMessage_->setObjectName(QStringLiteral("LimitMessage"));
+    // Placed in pixels as the form is drawn now, so a form drawn smaller does not shrink its
+    // place a second time; clicks go through it.
+    platform::FormScale::KeepAsDrawn(limitMessage_);
+    limitMessage_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    limitMessage_->setAutoFillBackground(true);
+    QPalette colours = limitMessage_->palette();
+    colours.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE0));
+    colours.setColor(QPalette::WindowText, platform::ReadableRed());
+    limitMessage_->setPalette(colours);
+    limitMessage_->setFrameShape(QFrame::Box);
+    limitMessage_->setMargin(2);
+    limitMessage_->setWordWrap(true);
+  }
+  limitMessage_->setFont(platform::FormScale::DrawnFont(font(), content()));
+  limitMessage_->setText(message);
+  if (box) {
+    bringIntoView(box);
+    platform::PutCursorIn(box);
+    refusedMark_ = MarkRefused(box);
+    QObject::connect(box, &QLineEdit::textEdited, limitMessage_, &QLabel::hide,
+                     Qt::UniqueConnection);
+  }
+  placeNote(box);
+  limitMessage_->show();
+  limitMessage_->raise();
+}
+
+void ShellScreen::showCalculation(const core::ResultsOutput& output) {
+  if (output.refusal) {
+    refuse(limitBox(output.refusal->box), QString::fromStdString(output.refusal->message));
+  } else {
+    clearRefusal();
+  }
+  showBoxes(output.boxes);
+}
+
+void ShellScreen::placeNote(QLineEdit* box) {
+  QLabel* note = limitMessage_;
+  const QRect shown = shownPart();
+  // The box as the panels that hold it show it; a note about no box starts from the top left.
+  const QRect near =
+      box ? platform::SeenPart(box, box->rect(), content()) : QRect(shown.topLeft(), QSize(1, 1));
+  if (messageLine() == note) setMessageLine(nullptr);
+  if (note->parentWidget() != content()) note->setParent(content());
+  if (const std::optional<QPoint> at =
+          FreePlaceNear(note, near, shown, TakenPlaces(content(), {note, box}))) {
+    note->move(*at);
+    return;
+  }
+  // No free room in view holds it: the screen's message line, at the window's foot.
+  note->setMinimumSize(0, 0);
+  note->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setMessageLine(note);
+}
+
+QRect ShellScreen::shownPart() const {
+  // The window's view shows part of the form where the form is larger than the window.
+  const QWidget* view = scroller()->viewport();
+  return content()->rect() & QRect(content()->mapFrom(view, QPoint(0, 0)), view->size());
 }
 
 }  // namespace shell

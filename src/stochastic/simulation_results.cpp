@@ -19,8 +19,10 @@ void QueuePrintedRun(const std::vector<std::string>& texts, core::RandomSource& 
 ListRunOutcome QueueListRun(const std::vector<std::string>& texts, core::RandomSource& source) {
   QueueRun run = SimulateQueue(texts, source);
   std::vector<std::string> rows = QueueListRows(run);
+  std::optional<core::BoxFault> fault = run.fault;
   return {std::move(rows),
-          [run = std::move(run)](core::Report& out) { WriteQueueListTotals(run, out); }};
+          [run = std::move(run)](core::Report& out) { WriteQueueListTotals(run, out); },
+          std::move(fault)};
 }
 
 void StockPrintedRun(const std::vector<std::string>& texts, core::RandomSource& source,
@@ -33,8 +35,10 @@ void StockPrintedRun(const std::vector<std::string>& texts, core::RandomSource& 
 ListRunOutcome StockListRun(const std::vector<std::string>& texts, core::RandomSource& source) {
   StockRun run = SimulateStock(texts, source);
   std::vector<std::string> rows = StockListRows(run);
+  std::optional<core::BoxFault> fault = run.fault;
   return {std::move(rows),
-          [run = std::move(run)](core::Report& out) { WriteStockListTotals(run, out); }};
+          [run = std::move(run)](core::Report& out) { WriteStockListTotals(run, out); },
+          std::move(fault)};
 }
 
 }  // namespace
@@ -77,14 +81,19 @@ core::ResultsOutput PrintedRunResults(const SimulationProgram& program, const co
   return output;
 }
 
-void ListRun(const SimulationProgram& program, std::vector<std::string> texts,
-             const std::vector<std::pair<int, std::string>>& parameters, core::RandomSource& source,
-             SimulationList& list, core::Report& totals) {
+std::optional<core::BoxRefusal> ListRun(const SimulationProgram& program,
+                                        std::vector<std::string> texts,
+                                        const std::vector<std::pair<int, std::string>>& parameters,
+                                        core::RandomSource& source, SimulationList& list,
+                                        core::Report& totals) {
   if (texts.size() <= kStoredTexts) texts.resize(kStoredTexts + 1);
   for (const auto& [box, text] : parameters) texts.at(static_cast<size_t>(box)) = text;
   const ListRunOutcome outcome = program.listRun(texts, source);
+  if (outcome.fault)
+    return core::BoxRefusal{outcome.fault->box, core::BoxFaultMessage(*outcome.fault)};
   list.showRun(outcome.rows);
   outcome.writeTotals(totals);
+  return std::nullopt;
 }
 
 core::ResultsOutput ListRunResults(const SimulationProgram& program, const core::SlotFile& file,

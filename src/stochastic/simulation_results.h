@@ -24,6 +24,7 @@ inline constexpr int kLastReadRecord = 20;    // the results screens read record
 struct ListRunOutcome {
   std::vector<std::string> rows;
   std::function<void(core::Report&)> writeTotals;
+  std::optional<core::BoxFault> fault;  // the box the run refused (then no rows)
 };
 
 // One program's run and writers, behind the shared body.
@@ -61,10 +62,15 @@ core::ResultsOutput PrintedRunResults(const SimulationProgram& program, const co
                                       core::RandomSource& source);
 
 // One press of Form5's start button: the stored boxes with the screen's parameter boxes
-// (`parameters`: box -> text) in their place; the list shows the run's rows.
-void ListRun(const SimulationProgram& program, std::vector<std::string> texts,
-             const std::vector<std::pair<int, std::string>>& parameters, core::RandomSource& source,
-             SimulationList& list, core::Report& totals);
+// (`parameters`: box -> text) in their place; the list shows the run's rows and `totals` its
+// totals. A box beyond its limit refuses the run before anything is drawn: the refusal is
+// returned (in the words core::BoxFaultMessage has under the caller's StoredDataScope), and
+// the list and the totals keep the last good run.
+std::optional<core::BoxRefusal> ListRun(const SimulationProgram& program,
+                                        std::vector<std::string> texts,
+                                        const std::vector<std::pair<int, std::string>>& parameters,
+                                        core::RandomSource& source, SimulationList& list,
+                                        core::Report& totals);
 
 // Form5 after one press on the stored data, as text: the column heading lines, the list's
 // items one a line, then the totals at their places.

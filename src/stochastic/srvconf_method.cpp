@@ -285,22 +285,24 @@ CalculatorOutcome Calculate(const CalculatorData& data) {
   return out;
 }
 
-CalculatorOutcome Refuse(std::string message) {
+CalculatorOutcome Refuse(CalculatorInput in, std::string message) {
   CalculatorOutcome out;
   out.fault = std::move(message);
+  out.faultIn = in;
   return out;
 }
 
 // λ and μ from 1E-6 (every figure stays a finite number) with λ/μ within the limit; empty when they
 // are, else the refusal.
-std::optional<std::string> CheckRates(const std::string& lambda, const std::string& mu,
-                                      CalculatorData& data) {
+std::optional<CalculatorOutcome> CheckRates(const std::string& lambda, const std::string& mu,
+                                            CalculatorData& data) {
+  using enum CalculatorInput;
   const std::optional<double> l = Figure(lambda);
   const std::optional<double> m = Figure(mu);
-  if (!l || !(*l >= kCalculatorMinRate)) return CalculatorFaultText("λ", lambda);
-  if (!m || !(*m >= kCalculatorMinRate)) return CalculatorFaultText("μ", mu);
+  if (!l || !(*l >= kCalculatorMinRate)) return Refuse(kLambda, CalculatorFaultText("λ", lambda));
+  if (!m || !(*m >= kCalculatorMinRate)) return Refuse(kMu, CalculatorFaultText("μ", mu));
   // At the printed digits, as the channel analysis: 350 / 0.7 is the 500 allowed.
-  if (core::PrintedValue(*l / *m) > kMaxLoad) return CalculatorLoadText();
+  if (core::PrintedValue(*l / *m) > kMaxLoad) return Refuse(kLambda, CalculatorLoadText());
   data.lambda = *l;
   data.mu = *m;
   return std::nullopt;
@@ -312,9 +314,9 @@ CalculatorOutcome SingleChannelCalculation(const std::string& lambda, const std:
                                            const std::string& customers) {
   CalculatorData data;
   data.singleChannel = true;
-  if (auto fault = CheckRates(lambda, mu, data)) return Refuse(*fault);
+  if (auto refused = CheckRates(lambda, mu, data)) return *refused;
   const std::optional<int> n = TypedCount(customers, 0, kCalculatorMaxCustomers);
-  if (!n) return Refuse(CalculatorFaultText("N", customers));
+  if (!n) return Refuse(CalculatorInput::kCustomers, CalculatorFaultText("N", customers));
   data.customers = *n;
   return Calculate(data);
 }
@@ -323,11 +325,11 @@ CalculatorOutcome MultiChannelCalculation(const std::string& lambda, const std::
                                           const std::string& channels,
                                           const std::string& customers) {
   CalculatorData data;
-  if (auto fault = CheckRates(lambda, mu, data)) return Refuse(*fault);
+  if (auto refused = CheckRates(lambda, mu, data)) return *refused;
   const std::optional<int> m = TypedCount(channels, 1, kCalculatorMaxChannels);
-  if (!m) return Refuse(CalculatorFaultText("M", channels));
+  if (!m) return Refuse(CalculatorInput::kChannels, CalculatorFaultText("M", channels));
   const std::optional<int> n = TypedCount(customers, 0, kCalculatorMaxCustomers);
-  if (!n) return Refuse(CalculatorFaultText("N", customers));
+  if (!n) return Refuse(CalculatorInput::kCustomers, CalculatorFaultText("N", customers));
   data.channels = *m;
   data.customers = *n;
   return Calculate(data);

@@ -1,5 +1,7 @@
 #include "stochastic/srvconf_results.h"
 
+#include <array>
+
 #include "core/number_box.h"
 #include "stochastic/srvconf_method.h"
 #include "stochastic/srvconf_report.h"
@@ -33,14 +35,19 @@ std::vector<std::pair<int, core::Record>> ConfigRecords(const ConfigInput& input
 
 namespace {
 
-// One half's seven figures into Text<first>.., then its red line (empty unless refused).
+// One half's seven figures into Text<first>..; a refusal names the box of its input among
+// `inputs` (λ, μ, M, N; 0 where the half has none) and shows no figure, so the last good ones
+// stay on the screen.
 core::ResultsOutput CalculatorOutput(const CalculatorOutcome& o, int first,
-                                     const char* messageLabel) {
+                                     const std::array<int, 4>& inputs) {
   core::ResultsOutput output;
+  if (o.fault) {
+    output.refusal = core::BoxRefusal{inputs[static_cast<size_t>(o.faultIn)], *o.fault};
+    return output;
+  }
   for (size_t i = 0; i < o.texts.size(); ++i) {
     output.boxes.emplace_back("Text" + std::to_string(first + static_cast<int>(i)), o.texts[i]);
   }
-  output.boxes.emplace_back(messageLabel, o.fault.value_or(""));
   return output;
 }
 
@@ -62,14 +69,14 @@ core::ResultsOutput CalculatorPage(const core::SlotFile& file) {
 core::ResultsOutput SingleChannelOutput(const std::vector<std::string>& cells) {
   return CalculatorOutput(SingleChannelCalculation(core::BoxText(cells, 1), core::BoxText(cells, 2),
                                                    core::BoxText(cells, 3)),
-                          4, kSingleMessageLabel);
+                          4, {1, 2, 0, 3});
 }
 
 core::ResultsOutput MultiChannelOutput(const std::vector<std::string>& cells) {
   return CalculatorOutput(
       MultiChannelCalculation(core::BoxText(cells, 11), core::BoxText(cells, 12),
                               core::BoxText(cells, 13), core::BoxText(cells, 14)),
-      15, kMultiMessageLabel);
+      15, {11, 12, 13, 14});
 }
 
 std::vector<core::ResultsPage> SrvconfPages() {

@@ -28,16 +28,12 @@ core::ResultsOutput ConfigResults(const core::SlotFile& file);
 // Record 1 is five single blanks; then boxes 1..75, five a record.
 std::vector<std::pair<int, core::Record>> ConfigRecords(const ConfigInput& input);
 
-// "计算1": Text4..Text10 (ρ, P0, P_N, L, Lq, W, Wq) from Text1..Text3 (cells[1..3]), and the
-// red line under the left half ("LabelMessage1") that says what was refused.
+// "计算1": Text4..Text10 (ρ, P0, P_N, L, Lq, W, Wq) from Text1..Text3 (cells[1..3]), or the
+// refusal of the box (1..3) that holds what cannot be taken, with no figure.
 core::ResultsOutput SingleChannelOutput(const std::vector<std::string>& cells);
 
-// "计算2": Text15..Text21 from Text11..Text14 (cells[11..14]), and "LabelMessage2".
+// "计算2": Text15..Text21 from Text11..Text14 (cells[11..14]), or the refusal of one of them.
 core::ResultsOutput MultiChannelOutput(const std::vector<std::string>& cells);
-
-// The red lines under the calculator's halves.
-inline constexpr const char* kSingleMessageLabel = "LabelMessage1";
-inline constexpr const char* kMultiMessageLabel = "LabelMessage2";
 
 // The calculator's page file: records 2..4 hold boxes 1..15; its inputs are boxes 1..3 and
 // 11..14 (the figures' boxes are not read).

@@ -83,10 +83,15 @@ struct ConfigResult {
   EquipmentPart equipment;
 };
 
+// The calculator's inputs, in the order a half's boxes stand.
+enum class CalculatorInput { kLambda, kMu, kChannels, kCustomers };
+
 // The calculator's seven outputs in screen order: ρ, P0, P_N, L, Lq, W, Wq. A refused input
-// clears them all and names the box in `fault`.
+// leaves them empty, names the box in `fault` and says which it is in `faultIn` (a load λ/μ
+// beyond its limit names λ).
 struct CalculatorOutcome {
   std::optional<std::string> fault;
+  CalculatorInput faultIn = CalculatorInput::kLambda;
   std::vector<std::string> texts = std::vector<std::string>(7);
 };
 

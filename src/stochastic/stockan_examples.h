@@ -95,6 +95,7 @@ struct SinglePeriodExample {
   std::vector<std::string> cumulative;
   std::string ratioText;
   std::string recommendation;
+  std::string warning;  // under the recommendation; empty: the probabilities add up to 1
 };
 
 inline void PrintTo(const SinglePeriodExample& e, std::ostream* os) { *os << e.name; }
@@ -105,22 +106,23 @@ inline const std::vector<SinglePeriodExample>& SinglePeriodExamples() {
       // Ratio 7/11: the fourth row (cumulative 80 %) is the first to reach it.
       {"skates", "7", "4",
        {{"10", "0.05"}, {"20", "0.15"}, {"30", "0.25"}, {"40", "0.35"}, {"50", "0.15"}, {"60", "0.05"}},
-       {"5", "20", "45", "80", "95", "100"}, "0.636363636363636", " 经营量应取序号 4 的需求量 40。"},
+       {"5", "20", "45", "80", "95", "100"}, "0.636363636363636", " 经营量应取序号 4 的需求量 40。", ""},
       // A cumulative probability equal to the ratio reaches it.
       {"ratio_reached_exactly", "1", "4",
        {{"0", "0.1"}, {"1", "0.1"}, {"2", "0.3"}, {"3", "0.5"}},
-       {"10", "20", "50", "100"}, "0.2", " 经营量应取序号 2 的需求量 1。"},
+       {"10", "20", "50", "100"}, "0.2", " 经营量应取序号 2 的需求量 1。", ""},
       // The first row already reaches the ratio.
       {"first_row", "1", "9", {{"5", "0.2"}, {"6", "0.8"}}, {"20", "100"}, "0.1",
-       " 经营量应取序号 1 的需求量 5。"},
-      // Probabilities that stop short of the ratio: no level can be named.
+       " 经营量应取序号 1 的需求量 5。", ""},
+      // Probabilities that stop short of the ratio: no level can be named, and their sum is
+      // warned of.
       {"never_reached", "3", "1", {{"5", "0.2"}, {"6", "0.3"}}, {"20", "50"}, "0.75",
-       " 累计概率达不到临界比,经营量无法确定。"},
+       " 累计概率达不到临界比,经营量无法确定。", "注意:各需求量的概率之和为0.5,不是1。"},
       // Rows typed out of order: each row's cumulative counts the demands not above it.
       {"unsorted_rows", "7", "4", {{"30", "0.25"}, {"10", "0.05"}, {"40", "0.35"}, {"20", "0.15"}, {"50", "0.2"}},
-       {"45", "5", "80", "20", "100"}, "0.636363636363636", " 经营量应取序号 3 的需求量 40。"},
+       {"45", "5", "80", "20", "100"}, "0.636363636363636", " 经营量应取序号 3 的需求量 40。", ""},
       // k + h = 0: the column is filled, the ratio cannot be formed.
-      {"no_ratio", "0", "0", {{"5", "0.5"}, {"6", "0.5"}}, {"50", "100"}, "k+h须大于0", "k+h须大于0"},
+      {"no_ratio", "0", "0", {{"5", "0.5"}, {"6", "0.5"}}, {"50", "100"}, "k+h须大于0", "k+h须大于0", ""},
   };
   return examples;
 }

@@ -56,18 +56,22 @@ double TypedMean(const std::vector<UsageRow>& rows) {
   return core::PrintedValue(mean);
 }
 
-// The percentages added up as the typed decimals make them: 0.006 + 99.993 is 99.999, where
-// the singles give 99.99899 and would fall outside the 0.001 allowed.
-double TypedPercentSum(const std::vector<UsageRow>& rows) {
+// Probabilities added up as the typed decimals make them: 0.006 + 99.993 is 99.999 and
+// 0.5 + 0.49999 is 0.99999, where the singles give 99.99899 and the doubles 0.9999899999999999,
+// and would fall outside what ProbabilitiesMissWhole allows.
+double TypedSum(const std::vector<double>& typed) {
   double sum = 0;
-  for (const UsageRow& row : rows) sum += row.typedPercent;
+  for (const double p : typed) sum += core::PrintedValue(p);
   return core::PrintedValue(sum);
 }
 
-// 100 ± 0.001 as decimals, as the sum is.
-bool PercentsMissHundred(double typedSum) {
-  constexpr double kLowest = 99.999, kHighest = 100.001;
-  return typedSum < kLowest || typedSum > kHighest;
+// Whether probabilities that add up to `typedSum` (as decimals) miss `whole` (100 for
+// percentages, 1 for fractions) by more than a hundred-thousandth of it: 99.999 % and
+// 0.99999 count as whole, 99.998 % and 0.99998 do not.
+bool ProbabilitiesMissWhole(double typedSum, double whole) {
+  constexpr double kLowest = 0.99999, kHighest = 1.00001;
+  const double share = core::PrintedValue(typedSum / whole);
+  return share < kLowest || share > kHighest;
 }
 
 }  // namespace
@@ -144,9 +148,11 @@ SafetyResult SolveSafetyStock(const SafetyInput& input) {
     rows.push_back({usage, percent / 100.0f, core::PrintedSingleValue(usage),
                     core::PrintedSingleValue(percent)});
   }
-  const double percentSum = TypedPercentSum(rows);
+  std::vector<double> percents;
+  for (const UsageRow& row : rows) percents.push_back(row.typedPercent);
+  const double percentSum = TypedSum(percents);
   r.percentSum = static_cast<float>(percentSum);
-  r.sumWarning = PercentsMissHundred(percentSum);
+  r.sumWarning = ProbabilitiesMissWhole(percentSum, 100);
   // A candidate's shortage counts every level above it: the rows go in order of usage.
   std::stable_sort(rows.begin(), rows.end(),
                    [](const UsageRow& a, const UsageRow& b) { return a.usage < b.usage; });
@@ -273,12 +279,14 @@ const std::vector<core::BoxLimit>& SinglePeriodLimits() {
        .hi = kStockMaxValue,
        .runCountBox = kSingleRowsBox,
        .rowStride = 2},
+      // A fraction: a percentage typed here (50 for one half) is refused, said as such.
       {.box = FractionBox(1),
        .name = "序号{k}的概率",
        .lo = 0,
-       .hi = kStockMaxValue,
+       .hi = 1,
        .runCountBox = kSingleRowsBox,
-       .rowStride = 2},
+       .rowStride = 2,
+       .rangeSaid = "概率是小数，不是百分数"},
   };
   return rows;
 }
@@ -301,6 +309,9 @@ SinglePeriodResult SolveSinglePeriod(const SinglePeriodInput& input) {
     demand[i] = core::BoxValue(limits[3], cells, i);
     p[i] = core::BoxValue(limits[4], cells, i);
   }
+  // Probabilities that do not add up to 1 are warned of and taken as typed.
+  r.probabilitySum = TypedSum(std::vector<double>(p.begin() + 1, p.end()));
+  r.sumWarning = ProbabilitiesMissWhole(r.probabilitySum, 1);
   // F of a row: the probability that demand does not exceed the row's demand. Rows typed in
   // ascending order of demand give the running sums.
   std::vector<int> order(n);

@@ -57,12 +57,15 @@ int ModelOutputCount(OrderModel model);
 
 // The single-period entry boxes' declared limits: k and h (0..1E9, blank read as 0), the
 // row count (a whole number 1..12, rounded halves to even), then the rows' demands (within
-// ±1E9) and probabilities (0..1E9), which must be filled.
+// ±1E9) and probabilities (fractions 0..1, a refusal saying that they are no percentages),
+// which must be filled.
 const std::vector<core::BoxLimit>& SinglePeriodLimits();
 
 // Checks SinglePeriodLimits (a refusal says why in the ratio and recommendation), then the
 // cumulative probability of each row's demand, the critical ratio k/(k+h) and the row
 // whose demand is the smallest with a cumulative probability that reaches the ratio.
+// Probabilities whose typed decimals add up to more than 0.00001 away from 1 are taken as
+// they are, with a warning.
 SinglePeriodResult SolveSinglePeriod(const SinglePeriodInput& input);
 
 }  // namespace stochastic

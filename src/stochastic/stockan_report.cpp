@@ -1,5 +1,6 @@
 #include "stochastic/stockan_report.h"
 
+#include "core/cell_text.h"
 #include "core/number_text.h"
 
 namespace stochastic {
@@ -9,6 +10,14 @@ namespace {
 constexpr const char* kTablePattern = "######.00";
 
 std::string Fmt(float v) { return core::FormatNumber(v, kTablePattern); }
+
+// "注意:各耗用量的概率之和为 90 %,不是100%。": the probabilities of the rows of a table
+// (`rows` says of what) add up to `sum`, not to `whole` (each as written, with its unit).
+std::string ProbabilitySumWarning(std::string_view rows, std::string_view sum,
+                                  std::string_view whole) {
+  return "注意:各" + std::string(rows) + "的概率之和为" + std::string(sum) + ",不是" +
+         std::string(whole) + "。";
+}
 
 // Steps shared by the screen and the printer: the table of candidates and the choice.
 void WriteSafetyTable(const SafetyResult& r, core::Report& out) {
@@ -41,7 +50,8 @@ void WriteSafetyReport(const SafetyResult& r, core::Report& out) {
   out.endl();
   if (r.sumWarning) {
     out.color(core::kRed);
-    out.put("注意:各耗用量的概率之和为").numSingle(r.percentSum).put("%,不是100%。").endl();
+    // The sum as the report prints a single: " 90 ".
+    out.line(ProbabilitySumWarning("耗用量", core::NumberTextSingle(r.percentSum) + " %", "100%"));
     out.color(core::kBlack);
   }
   for (const ExcessRow& x : r.excess) {
@@ -75,6 +85,10 @@ std::string RatioUndefinedText() { return "k+h须大于0"; }
 
 std::string SinglePeriodAnswer(int row, double demand) {
   return " 经营量应取序号" + core::NumberText(row) + " 的需求量" + core::NumberText(demand) + "。";
+}
+
+std::string SinglePeriodSumWarning(double sum) {
+  return ProbabilitySumWarning("需求量", core::GeneralText(sum), "1");
 }
 
 std::string SinglePeriodUndeterminedText() { return " 累计概率达不到临界比,经营量无法确定。"; }

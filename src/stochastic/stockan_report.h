@@ -26,5 +26,8 @@ std::string ModelRefusalText(OrderModel model, std::string_view refusal);
 std::string RatioUndefinedText();
 std::string SinglePeriodAnswer(int row, double demand);
 std::string SinglePeriodUndeterminedText();
+// The single-period rows' probabilities add up to `sum`, not to 1:
+// "注意:各需求量的概率之和为0.99,不是1。"
+std::string SinglePeriodSumWarning(double sum);
 
 }  // namespace stochastic

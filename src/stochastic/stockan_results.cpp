@@ -141,6 +141,8 @@ core::ResultsOutput SinglePeriodOutput(const SinglePeriodInput& input) {
   }
   output.boxes.emplace_back(Element("Text3", 0), r.ratioText);
   output.boxes.emplace_back("Text4", r.recommendation);
+  output.boxes.emplace_back(kSumWarningLabel,
+                            r.sumWarning ? SinglePeriodSumWarning(r.probabilitySum) : "");
   return output;
 }
 

@@ -41,8 +41,12 @@ core::ResultsOutput OrderModelOutput(OrderModel model, const std::vector<std::st
 // student to the box a refusal names.
 core::ResultsOutput OrderModelBoxes(OrderModel model, const BoxOutcome& outcome);
 
-// Form8's "存盘计算": the cumulative column "Text3(1)".."Text3(12)", the ratio "Text3(0)" and
-// the recommendation "Text4".
+// Form8's label under the recommendation that warns of probabilities not adding up to 1
+// (empty when they do, or when the input is refused).
+inline constexpr const char* kSumWarningLabel = "LabelSumWarning";
+
+// Form8's "存盘计算": the cumulative column "Text3(1)".."Text3(12)", the ratio "Text3(0)", the
+// recommendation "Text4" and the warning kSumWarningLabel.
 core::ResultsOutput SinglePeriodOutput(const SinglePeriodInput& input);
 
 // Record 1 is five single blanks in every file; then the boxes, five a record.

@@ -107,13 +107,15 @@ struct SinglePeriodInput {
 };
 
 // The screen's outputs: the cumulative column (texts for rows 1..12, empty beyond n), the
-// critical ratio and the recommendation. A refused input leaves the column empty and says
-// why in `ratioText` and `recommendation`.
+// critical ratio, the recommendation and whether the probabilities miss 1. A refused input
+// leaves the column empty and says why in `ratioText` and `recommendation`.
 struct SinglePeriodResult {
   std::vector<std::string> cumulative = std::vector<std::string>(kSingleMaxRows + 1);
   std::string ratioText;
   std::string recommendation;
   bool refused = false;
+  double probabilitySum = 0;  // the probabilities added up as typed
+  bool sumWarning = false;    // they do not add up to 1 (taken as they are)
   std::optional<double> ratio;
   std::optional<int> bestRow;  // the row whose demand to stock
   double bestDemand = 0;

@@ -89,8 +89,8 @@ void WriteNoSolution(const TransportResult& r, Report& out) {
 // its digits: the line must show the totals the balance test compared, never "1000000 ≠
 // 1000000.1" for totals 0.2 apart.
 std::string DemandTotalText(double demandTotal) {
-  const float single = static_cast<float>(demandTotal);
-  if (core::PrintedSingleValue(single) == demandTotal) return core::NumberTextSingle(single);
+  if (core::SingleHolds(demandTotal))
+    return core::NumberTextSingle(static_cast<float>(demandTotal));
   return core::NumberText(demandTotal);
 }
 

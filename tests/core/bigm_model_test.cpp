@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -165,21 +166,80 @@ TEST(BigMModel, TextCellFormRoundsEveryStoredCell) {
 }
 
 // The verdict on an optimal basis names the first row that keeps an artificial above the
-// tolerance, and none when every artificial left is within it.
+// tolerance; an artificial within it passes as rounding only where the basis holds a point of
+// the rows exactly.
 TEST(BigMModel, UnsatisfiedRowIsTheFirstArtificialAboveTheTolerance) {
   const LinearModel model = Model({1, 1}, {{{1, 0}, Relation::kEqual, 1},
                                            {{0, 1}, Relation::kEqual, 1},
-                                           {{1, 1}, Relation::kEqual, 3}});
+                                           {{1, 1}, Relation::kEqual, 2}});
   Tableau t = Start(model);  // every row still artificial
   EXPECT_EQ(core::UnsatisfiedRow(t, model), 1);
   t.p(1) = 1;
   EXPECT_EQ(core::UnsatisfiedRow(t, model), 2);
-  t.a(2, t.rhsColumn()) = 1e-8;  // rounding noise: 1e-7 · max(1, 3) allows it
+  t.p(2) = 2;
+  t.a(2, t.rhsColumn()) = 1;
   EXPECT_EQ(core::UnsatisfiedRow(t, model), 3);
-  t.a(3, t.rhsColumn()) = 2e-7;
+  t.a(3, t.rhsColumn()) = 2e-7;  // rounding noise: 1e-7 · max(1, 2) allows it
   EXPECT_EQ(core::UnsatisfiedRow(t, model), 0);
   const core::BigMForm tight{core::CellRule::kExact, 1e-9, core::RhsScale::kSum};
-  EXPECT_EQ(core::UnsatisfiedRow(t, model, tight), 2);
+  EXPECT_EQ(core::UnsatisfiedRow(t, model, tight), 3);
 }
+
+// The same basis on rows that add up to 3: x1 = 1 and x2 = 1 miss the third row, and an
+// artificial of 2e-7 left on it is no rounding, however small.
+TEST(BigMModel, ArtificialWithinTheToleranceOnRowsThatDoNotHoldIsUnsatisfied) {
+  const LinearModel model = Model({1, 1}, {{{1, 0}, Relation::kEqual, 1},
+                                           {{0, 1}, Relation::kEqual, 1},
+                                           {{1, 1}, Relation::kEqual, 2.0000001}});
+  Tableau t = Start(model);
+  t.p(1) = 1;
+  t.p(2) = 2;
+  t.a(3, t.rhsColumn()) = 1e-7;
+  EXPECT_EQ(core::UnsatisfiedRow(t, model), 3);
+}
+
+// A supply of S + gap and a demand of S for one shipment, solved on text cells as the
+// transportation programs do, from 10 to 1E8: the verdict and the first phase find no
+// solution for any gap, and the balanced rows still have one.
+struct NearMissCase {
+  std::string name;
+  double supply;
+  double demand;
+};
+
+void PrintTo(const NearMissCase& c, std::ostream* os) { *os << c.name; }
+
+class NearMiss : public testing::TestWithParam<NearMissCase> {};
+
+TEST_P(NearMiss, NoSolutionUnlessBalancedExactly) {
+  const NearMissCase& c = GetParam();
+  const bool balanced = c.supply == c.demand;
+  const LinearModel model =
+      Model({2}, {{{1}, Relation::kEqual, c.supply}, {{1}, Relation::kEqual, c.demand}}, false);
+  const core::BigMForm text{core::CellRule::kText15, 1e-9, core::RhsScale::kSum};
+  core::BigMCosts costs{{0, 2}, 0, 100000};
+  Tableau t = core::BuildBigMTableau(model, costs, text);
+  core::PrimalRule rule;
+  rule.form = core::SenseForm::kMinimise;
+  rule.enterable = model.n;
+  rule.enterTolerance = 0.0001;
+  rule.update = core::CheckRowUpdate::kRecomputeEnterableAndRhs;
+  ASSERT_EQ(core::RunPrimal(t, rule, 100).end, core::RunEnd::kOptimal);
+  EXPECT_EQ(core::UnsatisfiedRow(t, model, text) == 0, balanced);
+  EXPECT_EQ(core::UnsatisfiedRow(t, model) == 0, balanced);
+  EXPECT_EQ(core::Feasible(model), std::optional<bool>(balanced));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, NearMiss,
+    testing::Values(NearMissCase{"s10_gap_0_001", 10.001, 10},
+                    NearMissCase{"s1e5_gap_0_001", 100000.001, 100000},
+                    NearMissCase{"s1e5_balanced", 100000.001, 100000.001},
+                    NearMissCase{"s1e6_demand_ahead_0_001", 1000000, 1000000.001},
+                    NearMissCase{"s1e8_gap_0_1", 100000000.1, 100000000},
+                    NearMissCase{"s1e8_gap_0_19", 100000000.19, 100000000},
+                    NearMissCase{"s1e8_gap_0_000001", 100000000.000001, 100000000},
+                    NearMissCase{"s1e8_balanced", 100000000.19, 100000000.19}),
+    [](const testing::TestParamInfo<NearMissCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -162,6 +162,37 @@ TEST(BoxLimits, EveryFaultOfABoxStatesItsOneRange) {
   }
 }
 
+// What a row's range means follows the range in every fault that tells it (letters, beyond the
+// range, beyond any box); a blank and full-width characters are told their own cause alone.
+TEST(BoxLimits, WhatTheRangeMeansFollowsTheRange) {
+  const BoxLimit row{.box = 1,
+                     .name = "序号{k}的概率",
+                     .lo = 0,
+                     .hi = 1,
+                     .runLength = 3,
+                     .rangeSaid = "概率是小数，不是百分数"};
+  const std::string range = "序号3的概率必须是 0 到 1 之间的数，概率是小数，不是百分数";
+  // clang-format off
+  const Case cases[] = {
+      {"a percentage",    3, "50",        range + "（输入的是“50”）"},
+      {"just above 1",    3, "1.0000001", range + "（输入的是“1.0000001”）"},
+      {"letters",         3, "abc",       range + "（输入的是“abc”）"},
+      {"beyond any box",  3, "1E300",     range + "（输入的是“1E300”）"},
+      {"negative",        3, "-0.1",      range + "（输入的是“-0.1”）"},
+      {"blank",           3, "",          "序号3的概率未填写"},
+      {"full-width",      3, "０.５",     "序号3的概率含有全角字符，请用半角数字输入（输入的是“０.５”）"},
+      {"1 itself",        3, "1",         ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> cells = {"", "0.5", "0.5", c.typed};
+    const std::optional<BoxFault> fault = CheckBoxes({row}, cells);
+    EXPECT_EQ(fault ? BoxFaultMessage(*fault) : "", c.message);
+    if (fault) EXPECT_EQ(fault->box, c.box);
+  }
+}
+
 // The boxes a row covers are the ones the checker reads, named as its messages name them.
 TEST(BoxLimits, RowMembersAreTheBoxesTheCheckerReads) {
   const std::vector<BoxLimit> grid = {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -85,5 +86,46 @@ TEST(TextCellTableau, PivotRoundsEveryWrittenCell) {
     EXPECT_EQ(t.cellRule(), rule) << "growth keeps the cell rule";
   }
 }
+
+// What a pivot takes off a text cell is taken off as two cells of 15 digits differ: the
+// right-hand side b - a of a row below a pivot row with right-hand side a (both rows 1 in the
+// pivot column) is the decimal difference, never the binary noise of it.
+struct DifferenceCase {
+  std::string name;
+  double below;  // the cell that loses
+  double pivotRow;
+  double expected;
+};
+
+void PrintTo(const DifferenceCase& c, std::ostream* os) { *os << c.name; }
+
+class TextCellDifference : public testing::TestWithParam<DifferenceCase> {};
+
+TEST_P(TextCellDifference, PivotTakesOffTheDecimal) {
+  const DifferenceCase& c = GetParam();
+  core::Tableau t(2, 1);
+  t.setCellRule(core::CellRule::kText15);
+  t.store(1, 1, 1);
+  t.store(1, 2, c.pivotRow);
+  t.store(2, 1, 1);
+  t.store(2, 2, c.below);
+  core::Pivot(t, 1, 1, core::CheckRowUpdate::kRecomputeAll, 0);
+  EXPECT_EQ(core::GeneralText(t.a(2, 2)), core::GeneralText(c.expected));
+  EXPECT_EQ(t.a(2, 2), c.expected);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cells, TextCellDifference, testing::Values(
+    DifferenceCase{"amounts", 39190.514, 38306.499, 884.015},
+    DifferenceCase{"large_amounts", 68227691.534, 66002385.123, 2225306.411},
+    DifferenceCase{"tenths", 0.3, 0.1, 0.2},
+    DifferenceCase{"thirds", 1, 0.333333333333333, 0.666666666666667},
+    DifferenceCase{"to_zero", 100000000.001, 100000000.001, 0},
+    DifferenceCase{"gap", 100000000.001, 100000000, 0.001},
+    DifferenceCase{"below_zero", 5.1, 10.2, -5.1},
+    DifferenceCase{"whole", 16777217, 1, 16777216},
+    DifferenceCase{"far_apart", 1e20, 0.5, 1e20}),
+    [](const testing::TestParamInfo<DifferenceCase>& info) { return info.param.name; });
+// clang-format on
 
 }  // namespace

@@ -54,6 +54,15 @@ void PutFileBytes(const fs::path& path, const Bytes& bytes) {
             static_cast<std::streamsize>(bytes.size()));
 }
 
+// Whether a message a student reads names the file's inner parts: a record number or a field's
+// internal name ("sy3").
+bool NamesInternals(const std::string& message) {
+  for (const char* word : {"记录", "sy1", "sy2", "sy3", "sy4", "sy5"}) {
+    if (message.find(word) != std::string::npos) return true;
+  }
+  return false;
+}
+
 Record BoxRecord(int k) {
   Record r;
   for (int f = 0; f < 5; ++f) r[static_cast<size_t>(f)] = " " + std::to_string(5 * k - 9 + f);
@@ -122,18 +131,19 @@ TEST(SlotRecord, FieldsFillingExactly128BytesFit) {
 struct OversizeCase {
   std::string name;
   Record record;
-  std::string field;  // the field named in the message
+  int field;  // the field the error points at (0-based), never named in the message
 };
 void PrintTo(const OversizeCase& c, std::ostream* os) { *os << c.name; }
 
 class SlotOversizeTest : public testing::TestWithParam<OversizeCase> {};
 
-TEST_P(SlotOversizeTest, RefusesAndNamesTheField) {
+TEST_P(SlotOversizeTest, RefusesAndPointsAtTheField) {
   std::array<uint8_t, kRecordBytes> out{};
   auto error = EncodeRecord(GetParam().record, out);
   ASSERT_TRUE(error.has_value());
-  EXPECT_NE(error->message.find(GetParam().field), std::string::npos) << error->message;
+  EXPECT_EQ(error->field, GetParam().field);
   EXPECT_NE(error->message.find("128"), std::string::npos) << error->message;
+  EXPECT_FALSE(NamesInternals(error->message)) << error->message;
 }
 
 std::string Chinese(int count) {
@@ -145,13 +155,13 @@ std::string Chinese(int count) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Records, SlotOversizeTest,
-    testing::Values(OversizeCase{"FirstFieldOneByteTooMany", {std::string(119, 'x'), "", "", "", ""}, "sy1"},
-                    OversizeCase{"LongChineseTitle", {"3", "", Chinese(60), "0", "3"}, "sy3"},
+    testing::Values(OversizeCase{"FirstFieldOneByteTooMany", {std::string(119, 'x'), "", "", "", ""}, 0},
+                    OversizeCase{"LongChineseTitle", {"3", "", Chinese(60), "0", "3"}, 2},
                     OversizeCase{"LastFieldTipsOver", {std::string(24, 'a'), std::string(24, 'b'),
                                                        std::string(24, 'c'), std::string(24, 'd'),
                                                        std::string(23, 'e')},
-                                 "sy5"},
-                    OversizeCase{"HugeText", {"", "", "", std::string(70000, 'z'), ""}, "sy4"}),
+                                 4},
+                    OversizeCase{"HugeText", {"", "", "", std::string(70000, 'z'), ""}, 3}),
     [](const testing::TestParamInfo<OversizeCase>& info) { return info.param.name; });
 // clang-format on
 
@@ -159,7 +169,7 @@ struct DamagedCase {
   std::string name;
   std::string head;  // hex of the record's first bytes; the rest up to `size` is zero
   size_t size;
-  std::string field;  // the field named as damaged
+  int field;  // the field the error points at as damaged (0-based)
 };
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
@@ -175,20 +185,21 @@ TEST_P(SlotDamagedTest, IsReportedNeverReadPast) {
   auto error = DecodeRecord(exact.data(), exact.size(), out);
   ASSERT_TRUE(error.has_value());
   EXPECT_NE(error->message.find("损坏"), std::string::npos) << error->message;
-  EXPECT_NE(error->message.find(c.field), std::string::npos) << error->message;
+  EXPECT_EQ(error->field, c.field);
+  EXPECT_FALSE(NamesInternals(error->message)) << error->message;
   EXPECT_EQ(out, Record{});
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Records, SlotDamagedTest,
-    testing::Values(DamagedCase{"CountFFFF", "ffff", 128, "sy1"},
-                    DamagedCase{"ThirdCountRunsPastRecord", "0100 33 0000 7b00", 128, "sy3"},
+    testing::Values(DamagedCase{"CountFFFF", "ffff", 128, 0},
+                    DamagedCase{"ThirdCountRunsPastRecord", "0100 33 0000 7b00", 128, 2},
                     DamagedCase{"LastCountOneTooMany", "7600" + std::string(236, '0') + "0000 0000 0000 0100", 128,
-                                "sy5"},
-                    DamagedCase{"CutOffInsideText", "0100 33 0000 0a00 6162", 11, "sy3"},
-                    DamagedCase{"CutOffInsideCount", "0100 33 00", 4, "sy2"},
-                    DamagedCase{"EmptyBuffer", "", 0, "sy1"}),
+                                4},
+                    DamagedCase{"CutOffInsideText", "0100 33 0000 0a00 6162", 11, 2},
+                    DamagedCase{"CutOffInsideCount", "0100 33 00", 4, 1},
+                    DamagedCase{"EmptyBuffer", "", 0, 0}),
     [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
 // clang-format on
 
@@ -476,9 +487,11 @@ TEST_F(SlotFileTest, AnOversizeRecordRefusesTheWholeSave) {
   records[5].second[2] = std::string(130, '7');  // record 6 does not fit
   auto error = file.Write(records);
   ASSERT_TRUE(error.has_value());
-  EXPECT_NE(error->message.find("sy3"), std::string::npos) << error->message;
-  EXPECT_NE(error->message.find("第 6 号记录"), std::string::npos) << error->message;
+  EXPECT_EQ(error->record, 6);
+  EXPECT_EQ(error->field, 2);
   EXPECT_NE(error->message.find(path_.string()), std::string::npos) << error->message;
+  EXPECT_NE(error->message.find("太长"), std::string::npos) << error->message;
+  EXPECT_FALSE(NamesInternals(error->message)) << error->message;
   EXPECT_EQ(FileBytes(path_), before);
 }
 
@@ -504,7 +517,9 @@ TEST_F(SlotFileTest, ADamagedRecordIsReported) {
   SlotError error;
   EXPECT_FALSE(file.Read(2, &error).has_value());
   EXPECT_NE(error.message.find("损坏"), std::string::npos) << error.message;
-  EXPECT_NE(error.message.find("第 2 号记录"), std::string::npos) << error.message;
+  EXPECT_NE(error.message.find(path_.string()), std::string::npos) << error.message;
+  EXPECT_EQ(error.record, 2);
+  EXPECT_FALSE(NamesInternals(error.message)) << error.message;
   EXPECT_EQ(ReadOrFail(file, 1)[2], "t");
 
   std::vector<std::string> cells;
@@ -539,7 +554,9 @@ TEST_F(SlotFileTest, ACutOffFileWhoseCountRunsIntoTheMissingBytesIsDamaged) {
   SlotFile file = OpenOrFail();
   SlotError error;
   EXPECT_FALSE(file.Read(1, &error).has_value());
-  EXPECT_NE(error.message.find("sy3"), std::string::npos) << error.message;
+  EXPECT_EQ(error.record, 1);
+  EXPECT_EQ(error.field, 2);
+  EXPECT_FALSE(NamesInternals(error.message)) << error.message;
 }
 
 TEST_F(SlotFileTest, AFileThatCannotBeWrittenAnyMoreGivesAnError) {

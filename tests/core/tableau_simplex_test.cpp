@@ -432,7 +432,13 @@ INSTANTIATE_TEST_SUITE_P(
         PhaseCase{"optimal", {3, 2, 0, 0}, {{2, 2, 1, 0, 9}, {3, 1, 0, 1, 11}}, 100, core::SolveEnd::kOptimal},
         PhaseCase{"contradictory_rows", {1, 1}, {{1, 1, 1}, {1, 1, 3}}, 100, core::SolveEnd::kInfeasible},
         PhaseCase{"no_leaving_row", {1, 0, 0}, {{1, -1, 1, 1}}, 100, core::SolveEnd::kUnbounded},
-        PhaseCase{"cap", {3, 2, 0, 0}, {{2, 2, 1, 0, 9}, {3, 1, 0, 1, 11}}, 0, core::SolveEnd::kStepCap}),
+        PhaseCase{"cap", {3, 2, 0, 0}, {{2, 2, 1, 0, 9}, {3, 1, 0, 1, 11}}, 0, core::SolveEnd::kStepCap},
+        // x1 = 10000000.0000001 and x1 = 10000000: the artificial left is 1E-7, below the
+        // tolerance, and still no rounding.
+        PhaseCase{"rows_apart_below_the_tolerance", {-1}, {{1, 10000000.0000001}, {1, 10000000}}, 100,
+                  core::SolveEnd::kInfeasible},
+        PhaseCase{"rows_equal_in_decimal", {-1}, {{1, 10000000.0000001}, {1, 10000000.0000001}}, 100,
+                  core::SolveEnd::kOptimal}),
     [](const testing::TestParamInfo<PhaseCase>& info) { return info.param.name; });
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -137,6 +138,46 @@ INSTANTIATE_TEST_SUITE_P(Decimals, ProbabilitySumTest,
                                          std::vector<std::string>{"13.373", "6.1824", "80.4447"},
                                          std::vector<std::string>{"28.7729", "19.6453",
                                                                   "51.5817"}));
+
+// Per cents whose typed decimals add up to just off 100 or just within 1E-4 of it: the warning
+// follows the decimal sum (a single near 100 holds it only to 7.6E-6) and shows it at its own
+// digits.
+struct SumCase {
+  std::string name;
+  std::vector<std::string> probabilities;
+  std::string warned;  // the sum as the warning shows it; empty: no warning
+};
+
+void PrintTo(const SumCase& c, std::ostream* os) { *os << c.name; }
+
+class ProbabilitySumEdgeTest : public testing::TestWithParam<SumCase> {};
+
+TEST_P(ProbabilitySumEdgeTest, WarningFollowsTheDecimalSum) {
+  const SumCase& c = GetParam();
+  const std::vector<std::string> row(c.probabilities.size(), "1");
+  const std::string text = ReportOf({"sum", {row, row}, c.probabilities, "", 1, 1, 1, 1, 1});
+  ASSERT_NE(text.find("风险(已知概率)情况下的决策:"), std::string::npos);
+  if (c.warned.empty()) {
+    EXPECT_EQ(text.find("注意"), std::string::npos) << text;
+  } else {
+    EXPECT_NE(text.find("注意:各状态的概率之和为" + c.warned + "％,不等于100％。"),
+              std::string::npos)
+        << text;
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Decimals, ProbabilitySumEdgeTest, testing::Values(
+    SumCase{"over_by_0_000102", {"100", "0.000102"}, " 100.000102 "},
+    SumCase{"over_by_0_000102_in_halves", {"50.000051", "50.000051"}, " 100.000102 "},
+    SumCase{"under_by_0_000102", {"99.999898", "0"}, " 99.999898 "},
+    SumCase{"under_by_0_0001001", {"33.3333333", "33.3333333", "33.3332333"}, " 99.9998999 "},
+    SumCase{"over_by_0_0001", {"100", "0.0001"}, ""},
+    SumCase{"under_by_0_0001", {"99.9999", "0"}, ""},
+    SumCase{"over_by_0_00005_in_thirds", {"33.33335", "33.33335", "33.33335"}, ""},
+    SumCase{"far_off_in_a_single", {"60", ""}, " 60 "}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(Gamean, EveryBoxOnTheScreenIsStored) {
   GameanInput input = GameanExampleInput(GameanExamples().front());

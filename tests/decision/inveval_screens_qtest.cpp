@@ -139,7 +139,9 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(e->box(43)->text(), QStringLiteral("2020"));
     for (int k = 51; k <= 57; ++k) QCOMPARE(e->box(k)->text(), QString());
     // A row count outside 1..5 is said in red beside its box and on the message line; nothing
-    // is computed, and no figure of the earlier press stays beside the refusal.
+    // is computed, and the ratios of the last good press stay in the pink boxes.
+    QStringList ratios;
+    for (int k = 43; k <= 82; ++k) ratios << e->box(k)->text();
     Type(e->box(1), QStringLiteral("6"));
     Click(e, ui::kComputeButton);
     const QString said = QStringLiteral("统计年数必须是 1 到 5 的整数（输入的是“6”）");
@@ -147,7 +149,10 @@ class InvevalScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
     QCOMPARE(e->limitMessage()->text(), said);
     QCOMPARE(e->focusWidget(), static_cast<QWidget*>(e->box(1)));
-    for (int k = 43; k <= 49; ++k) QCOMPARE(e->box(k)->text(), QString());
+    const QStringList problems = limitcheck::RefusalNoteProblems(e, e->box(1));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    for (int k = 43; k <= 82; ++k) QCOMPARE(e->box(k)->text(), ratios[k - 43]);
+    QCOMPARE(e->box(43)->text(), QStringLiteral("2020"));
     std::vector<std::string> refused = cells;
     refused[decision::kRatioCountBox] = "6";
     storeFile(QStringLiteral("typed.dat"), decision::InvevalRecords(refused));

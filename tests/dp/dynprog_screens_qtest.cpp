@@ -199,7 +199,12 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     shell::EntryScreen* e = openEntry({2});
     QVERIFY(e);
     QCOMPARE(recorded_.messages.size(), 1);
-    QVERIFY(recorded_.messages[0].contains(QStringLiteral("记录")));
+    // Said in a student's words: the file and that it is damaged, never a record or a field.
+    const QString said = recorded_.messages[0];
+    QVERIFY2(said.contains(QStringLiteral("DT5.dat")) && said.contains(QStringLiteral("已损坏")),
+             qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("记录")) && !said.contains(QStringLiteral("sy")),
+             qPrintable(said));
     QCOMPARE(e->box(1)->text(), QStringLiteral(" "));   // kept its start text
     QCOMPARE(e->box(21)->text(), QStringLiteral("4"));  // later records still read
     // The unread a_1 is refused before saving, as no value of the file (its record was not
@@ -215,23 +220,63 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(!slot_test::RedLines(dp::DynprogResults(*file).screen).empty());
   }
 
+  // A title its record has no room for goes into the box as typed, and the save refuses it
+  // beside the box, framed, saying how many characters it may hold; nothing is written.
   void aTitleTooLongToSaveIsRefusedAndNothingIsLost() {
     store(5, WorkedExample("0"));
     const QByteArray before = FileBytes(slotPath(5));
     shell::EntryScreen* e = openEntry({});
     const QString title = QString(60, QChar(0x9898));  // 120 bytes in code page 936
-    const QString stored = e->box(141)->text();
     Type(e->box(141), title);
-    QCOMPARE(e->box(141)->text(), stored);  // typing stops at the room record 1 has
-    QVERIFY(e->titleRoom() < 120 && e->titleRoom() > 100);
-    e->box(141)->setText(title);  // a title that came in otherwise is said at the save
+    QCOMPARE(e->box(141)->text(), title);  // typing is not cut short without a word
+    // Record 1 of the worked example: n " 3", the spare box, the title, flag "0", n again.
+    const int room = e->titleRoom();
+    QVERIFY(room < 120 && room > 100);
     Click(e, ui::kSolveButton);
-    QCOMPARE(recorded_.messages,
-             QStringList{QStringLiteral("标题太长：最多 %1 个汉字").arg(e->titleRoom() / 2)});
-    QVERIFY(e->isVisible());
+    QVERIFY(recorded_.messages.isEmpty());
+    QVERIFY(e->isVisible() && e->limitMessage() && e->limitMessage()->isVisible());
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("题目最多可写 %1 个汉字或 %2 个字母、数字（现在多出 %3 个字）")
+                 .arg(room / 2)
+                 .arg(room)
+                 .arg(60 - room / 2));
+    QCOMPARE(e->focusWidget(), e->box(141));
     QVERIFY(!program_->existingForm(ui::kResultsScreen));
     QCOMPARE(FileBytes(slotPath(5)), before);
     QCOMPARE(e->box(141)->text(), title);
+  }
+
+  // Any box whose text its record has no room for is refused beside it, named as a refused
+  // limit names it, or, where no limit names it, as the box the note stands beside. The
+  // record of box 70 (boxes 66..70) holds "yyyyyyyyyy" in box 66: 108 bytes are left.
+  void aTextTooLongForItsRecordIsRefusedInItsBox_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("unnamed box") << 70 << QString(130, QLatin1Char('x'))
+                                 << QStringLiteral(
+                                        "这个文本框最多可写 54 个汉字或 108 个字母、数字"
+                                        "（现在多出 22 个字）");
+    // A number with blanks after it, which the limits read as 2: its record (boxes 26..30) is
+    // empty but for it.
+    QTest::newRow("box a limit names")
+        << 26 << QStringLiteral("2") + QString(130, QLatin1Char(' '))
+        << QStringLiteral(
+               "目标函数中X3的幂指数最多可写 59 个汉字或 118 个字母、数字"
+               "（现在多出 13 个字）");
+  }
+  void aTextTooLongForItsRecordIsRefusedInItsBox() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    store(5, WorkedExample("0"));
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Type(e->box(66), QStringLiteral("yyyyyyyyyy"));
+    QVERIFY(e->save());  // the example as typed saves
+    limitcheck::ExpectRefusedBesideItsBox(e, ui::kSolveButton, nullptr, slotPath(5), box, typed,
+                                          said);
+    QVERIFY(recorded_.messages.isEmpty());
   }
 
   void aFileThatCannotBeOpenedIsSaidAndTheScreenStays() {

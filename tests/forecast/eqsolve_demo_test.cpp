@@ -72,6 +72,19 @@ TEST(QuadraticScreen, TheNoteNamesTheRefusedBox) {
             std::string::npos);
 }
 
+// A coefficient beyond its limit is refused beside its box, and the press sets no box: the
+// roots, D, √D and the note of the last good press stay on the screen.
+TEST(QuadraticScreen, ARefusedCoefficientSetsNoBox) {
+  EXPECT_EQ(core::BoxLines(QuadraticOutput({"2E15", "1", "1"})),
+            "@refused 1|A 必须是 -1E15 到 1E15 之间的数（输入的是“2E15”）\n");
+  EXPECT_EQ(core::BoxLines(QuadraticOutput({"1", "b", "1"})),
+            "@refused 2|B 必须是 -1E15 到 1E15 之间的数（输入的是“b”）\n");
+  EXPECT_EQ(core::BoxLines(QuadraticOutput({"1", "2", "2x"})),
+            "@refused 3|C 必须是 -1E15 到 1E15 之间的数（输入的是“2x”）\n");
+  EXPECT_EQ(core::BoxLines(QuadraticOutput({"1", "-3", "2"})),
+            "@box Text4|2\n@box Text5|1\n@box Text6|1\n@box Text7|1\n@box LabelNote|\n");
+}
+
 TEST(GoldenSection, StartOnZeroToThree) {
   GoldenState s;
   ASSERT_FALSE(StartGolden("0", "3", s).has_value());
@@ -186,35 +199,83 @@ TEST(GoldenSection, StartingAgainDrawsAfresh) {
   EXPECT_FALSE(core::ReportToText(once.drawing).empty());
 }
 
+// What the demonstration says after a press, as report-dump prints it: the refusal of an
+// interval box ("@refused BOX|..."), else the note.
+std::string Said(const core::ResultsOutput& output) {
+  const std::string lines = core::BoxLines(output);
+  const size_t at = lines.find("@refused ");
+  if (at != std::string::npos) return lines.substr(at, lines.find('\n', at) - at);
+  for (const auto& [name, text] : output.boxes) {
+    if (name == kNoteName) return text;
+  }
+  return "<no note>";
+}
+
+// The refusal of the interval as the demonstration says it, beside the box its words name.
+std::string Refused(const std::string& said) {
+  const int box = said.rfind("区间起点", 0) == 0 ? kGoldenStartBox : kGoldenEndBox;
+  return "@refused " + std::to_string(box) + "|" + said;
+}
+
 // A drop pressed before a demonstration has started says what stands in the way: the interval's
-// refused box with its range, as "开始" says it, or, on a good interval, that "开始" comes first;
-// on the page's presses as on the screen.
+// refused box with its range, beside the box, as "开始" says it, or, on a good interval, that
+// "开始" comes first; on the page's presses as on the screen.
 TEST(GoldenSection, ADropBeforeAStartSaysWhy) {
   std::vector<forecast_cases::RefusedInterval> cases = forecast_cases::RefusedIntervals();
-  cases.push_back({"a good interval", "0", "3", "请先输入区间，点击“开始”。"});
+  const std::string askForStart = "请先输入区间，点击“开始”。";
+  cases.push_back({"a good interval", "0", "3", askForStart.c_str()});
   for (const auto& [name, a, b, saidText] : cases) {
     SCOPED_TRACE(name);
-    const std::string said = saidText;
+    const bool refused = saidText != askForStart;
+    const std::string said = refused ? Refused(saidText) : askForStart;
     GoldenSession pressed;
     for (const GoldenDrop drop : {GoldenDrop::kLeft, GoldenDrop::kRight}) {
       PressGoldenDrop(pressed, drop, a, b);
-      EXPECT_EQ(pressed.note, said);
+      EXPECT_EQ(Said(GoldenOutput(pressed)), said);
     }
     EXPECT_FALSE(pressed.state.started);
     EXPECT_TRUE(core::ReportToText(pressed.drawing).empty());
     // "开始", then a drop: on a refused interval the drop says the refusal again; on a good one
     // it draws the next row.
-    const bool refused = said.find("开始") == std::string::npos;
     GoldenSession started;
     PressGoldenStart(started, a, b);
     PressGoldenDrop(started, GoldenDrop::kLeft, a, b);
-    EXPECT_EQ(started.note, refused ? said : "");
+    EXPECT_EQ(Said(GoldenOutput(started)), refused ? said : "");
     EXPECT_EQ(started.state.k, refused ? 0 : 2);
-    const core::ResultsOutput page = GoldenPageOf(a, b, "R");
-    ASSERT_FALSE(page.boxes.empty());
-    EXPECT_EQ(page.boxes.back(),
-              (std::pair<std::string, std::string>{kNoteName, refused ? said : ""}));
+    EXPECT_EQ(Said(GoldenPageOf(a, b, "R")), refused ? said : "");
   }
+}
+
+// After a refused "开始" the drops do not go on with the demonstration the student left: they
+// say the refusal again (or, the boxes mended, ask for "开始") and draw nothing; the drawing
+// and the four boxes of the last good start stay. "开始" on a good interval then begins afresh.
+TEST(GoldenSection, ARefusedStartIsNotContinued) {
+  GoldenSession s;
+  PressGoldenStart(s, "2", "2.5");
+  PressGoldenDrop(s, GoldenDrop::kLeft, "2", "2.5");
+  ASSERT_EQ(s.state.k, 2);
+  const core::ResultsOutput before = GoldenOutput(s);
+  const std::string said = Refused("区间起点必须是 -1E15 到 1E15 之间的数（输入的是“x”）");
+  PressGoldenStart(s, "x", "2.5");
+  EXPECT_EQ(Said(GoldenOutput(s)), said);
+  for (const GoldenDrop drop : {GoldenDrop::kLeft, GoldenDrop::kRight}) {
+    PressGoldenDrop(s, drop, "x", "2.5");
+    EXPECT_EQ(Said(GoldenOutput(s)), said);
+  }
+  PressGoldenDrop(s, GoldenDrop::kLeft, "2", "2.5");
+  EXPECT_EQ(Said(GoldenOutput(s)), "请先输入区间，点击“开始”。");
+  EXPECT_EQ(s.state.k, 2);
+  EXPECT_EQ(core::ReportToText(s.drawing), core::ReportToText(before.screen));
+  // A refusal shows no box but the emptied note: the screen keeps the last good values.
+  PressGoldenStart(s, "x", "2.5");
+  const core::ResultsOutput refused = GoldenOutput(s);
+  EXPECT_EQ(refused.boxes, (std::vector<std::pair<std::string, std::string>>{{kNoteName, ""}}));
+  PressGoldenStart(s, "1", "4");
+  GoldenSession fresh;
+  PressGoldenStart(fresh, "1", "4");
+  EXPECT_EQ(core::ReportToText(s.drawing), core::ReportToText(fresh.drawing));
+  PressGoldenDrop(s, GoldenDrop::kRight, "1", "4");
+  EXPECT_EQ(s.state.k, 2);
 }
 
 }  // namespace

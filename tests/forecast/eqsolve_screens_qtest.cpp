@@ -3,7 +3,8 @@
 // the results page), a long title refused at save, the load mode, the quadratic screen (roots, the
 // linear case, boxes cleared on each press, "返回" ending the program) and the golden-section
 // screen (start, drops, their limits, back, the values of every row clear of each other, the drop
-// buttons saying why they cannot act); both show what their results pages give for the same
+// buttons saying why they cannot act, a refused start not continued); a refused box said beside
+// it with the last good press kept; both show what their results pages give for the same
 // boxes and presses.
 #include <QDir>
 #include <QFileInfo>
@@ -194,9 +195,12 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     Box(e, ui::kTitleBox)->setText(QString(60, QLatin1Char('t')));
     Click(e, QStringLiteral("Command1"));
     QVERIFY(e->isVisible());
-    QCOMPARE(recorded_.messages.size(), 1);
-    QVERIFY2(recorded_.messages[0].contains(QStringLiteral("标题太长")),
-             qPrintable(recorded_.messages[0]));
+    QVERIFY(recorded_.messages.isEmpty());
+    // Record 1 = ("2", title, title, "2", "2"): (118 - 3) / 2 bytes for each copy.
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("题目最多可写 28 个汉字或 57 个字母、数字（现在多出 3 个字）"));
+    QCOMPARE(e->focusWidget(), Box(e, ui::kTitleBox));
     QCOMPARE(QFileInfo(slotPath(5)).size(), 0);
   }
 
@@ -254,10 +258,15 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     QVERIFY(dropLeft->isEnabled());  // pressed before "开始", it says why it cannot act
     Type(Box(g, ui::kEndBox), QStringLiteral("0"));
     Click(g, ui::kStartButton);
-    QVERIFY(Note(g, ui::kGoldenNote).contains(QStringLiteral("区间终点必须大于区间起点")));
+    QLabel* refusal = limitcheck::RefusalNote(g);
+    QVERIFY(refusal && refusal->isVisible());
+    QVERIFY(refusal->text().contains(QStringLiteral("区间终点必须大于区间起点")));
+    const QStringList problems = limitcheck::RefusalNoteProblems(g, Box(g, ui::kEndBox));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
     Type(Box(g, ui::kEndBox), QStringLiteral("3"));
     Click(g, ui::kStartButton);
     QCOMPARE(Note(g, ui::kGoldenNote), QString());
+    QVERIFY(!refusal->isVisible());
     QCOMPARE(Box(g, ui::kF1Box)->text(), QStringLiteral(" 3.270684"));
     QCOMPARE(Box(g, ui::kT2Box)->text(), QStringLiteral(" 1.854"));
     QVERIFY(dropLeft->isEnabled());
@@ -359,8 +368,8 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
   }
 
   // The drop buttons never grey out without a word: pressed when they cannot act, they say
-  // why in the red note under them. Before "开始", a refused interval is named with its box
-  // and range as "开始" names it; a good one asks for "开始".
+  // why. Before "开始", or after a refused "开始", a refused interval is said beside its box
+  // with its range as "开始" says it; a good one asks for "开始" in the red note under them.
   void goldenDropsSayWhyTheyCannotAct_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
@@ -383,10 +392,23 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     Click(g, ui::kDropLeftButton);
     QCOMPARE(Note(g, ui::kGoldenNote), QStringLiteral("请先输入区间，点击“开始”。"));
     TypeIntervalAndStart(g, start, end);
-    QCOMPARE(Note(g, ui::kGoldenNote), said);
+    // The box the refusal names: the start's words name the start.
+    QLineEdit* named =
+        Box(g, said.startsWith(QStringLiteral("区间起点")) ? ui::kStartBox : ui::kEndBox);
+    const auto expectSaidBesideTheBox = [&] {
+      QLabel* refusal = limitcheck::RefusalNote(g);
+      QVERIFY(refusal && refusal->isVisible());
+      QCOMPARE(refusal->text(), said);
+      QCOMPARE(Note(g, ui::kGoldenNote), QString());
+      const QStringList beside = limitcheck::RefusalNoteProblems(g, named);
+      QVERIFY2(beside.isEmpty(), qPrintable(beside.join('\n')));
+    };
+    expectSaidBesideTheBox();
+    if (QTest::currentTestFailed()) return;
     for (const QString& drop : {ui::kDropLeftButton, ui::kDropRightButton}) {
       Click(g, drop);
-      QCOMPARE(Note(g, ui::kGoldenNote), said);
+      expectSaidBesideTheBox();
+      if (QTest::currentTestFailed()) return;
       QCOMPARE(Box(g, ui::kT1Box)->text(), QString());  // nothing drawn, nothing computed
     }
     const QStringList problems = layouttest::TextProblems(static_cast<platform::Form*>(g));
@@ -394,6 +416,96 @@ class EqsolveScreensTest : public QObject, public ProgramScreensTest {
     // The page with the same boxes and a drop says the same.
     storeBoxes({start.toStdString(), end.toStdString(), "L", "", ""});
     expectScreenShowsPage(g, forecast::EqsolvePages(), "Form2", kBoxesFile);
+  }
+
+  // A refused "开始" leaves the demonstration drawn as it stood, its boxes with its own numbers,
+  // and the drops do not go on with it: the student asked for a new interval, so a drop says
+  // the refusal again beside its box, or, the box mended, asks for "开始"; "开始" then draws the
+  // new interval afresh. At both screen sizes.
+  void goldenRefusedStartIsNotContinued() {
+    onBothScreens([&] {
+      shell::ShellScreen* g = fromMain(ui::kGoldenButton, ui::kGoldenScreen);
+      QVERIFY(g && g->isVisible());
+      TypeIntervalAndStart(g, QStringLiteral("2"), QStringLiteral("2.5"));
+      Click(g, ui::kDropLeftButton);
+      const auto shown = [g] {
+        QStringList texts = {GoldenCanvas(g)->text()};
+        for (const QString& box : {ui::kF1Box, ui::kF2Box, ui::kT1Box, ui::kT2Box})
+          texts << Box(g, box)->text();
+        return texts.join(QLatin1Char('|'));
+      };
+      const QString demonstration = shown();
+      const QString said = QStringLiteral("区间起点必须是 -1E15 到 1E15 之间的数（输入的是“x”）");
+      limitcheck::ExpectPressRefusedBesideItsBox(g, ui::kStartButton, Box(g, ui::kStartBox),
+                                                 QStringLiteral("x"), said, shown);
+      if (QTest::currentTestFailed()) return;
+      Click(g, ui::kStartButton);
+      for (const QString& drop : {ui::kDropLeftButton, ui::kDropRightButton}) {
+        limitcheck::ExpectPressRefusedBesideItsBox(g, drop, Box(g, ui::kStartBox),
+                                                   QStringLiteral("x"), said, shown);
+        if (QTest::currentTestFailed()) return;
+      }
+      QCOMPARE(shown(), demonstration);
+      // The box mended but "开始" not pressed: the drops ask for it and draw nothing.
+      Type(Box(g, ui::kStartBox), QStringLiteral("2"));
+      Click(g, ui::kDropLeftButton);
+      QCOMPARE(Note(g, ui::kGoldenNote), QStringLiteral("请先输入区间，点击“开始”。"));
+      QCOMPARE(shown(), demonstration);
+      // "开始": the new demonstration alone, as a first start draws it; the drops go on with it.
+      Click(g, ui::kStartButton);
+      QCOMPARE(Note(g, ui::kGoldenNote), QString());
+      storeBoxes({"2", "2.5", "", "", ""});
+      core::ResultsOutput page;
+      expectScreenShowsPage(g, forecast::EqsolvePages(), "Form2", kBoxesFile, &page);
+      QCOMPARE(GoldenCanvas(g)->text(), QString::fromStdString(core::ReportToText(page.screen)));
+      Click(g, ui::kDropLeftButton);
+      QCOMPARE(shown(), demonstration);
+      const QStringList problems = layouttest::TextProblems(static_cast<platform::Form*>(g));
+      QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    });
+  }
+
+  // A coefficient the quadratic screen cannot take is refused beside its box, framed, with the
+  // cursor in it, at both screen sizes; the roots, D, √D and the note of the last good press
+  // stay.
+  void quadraticRefusesBesideTheBox_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("A beyond its range")
+        << ui::kABox << QStringLiteral("2E15")
+        << QStringLiteral("A 必须是 -1E15 到 1E15 之间的数（输入的是“2E15”）");
+    QTest::newRow("B letters") << ui::kBBox << QStringLiteral("b")
+                               << QStringLiteral("B 必须是 -1E15 到 1E15 之间的数（输入的是“b”）");
+    QTest::newRow("C letters after a number")
+        << ui::kCBox << QStringLiteral("2x")
+        << QStringLiteral("C 必须是 -1E15 到 1E15 之间的数（输入的是“2x”）");
+  }
+  void quadraticRefusesBesideTheBox() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    onBothScreens([&] {
+      shell::ShellScreen* q = fromMain(ui::kQuadraticButton, ui::kQuadraticScreen);
+      QVERIFY(q && q->isVisible());
+      Type(Box(q, ui::kABox), QStringLiteral("0"));
+      Type(Box(q, ui::kBBox), QStringLiteral("2"));
+      Type(Box(q, ui::kCBox), QStringLiteral("-3"));
+      Click(q, ui::kComputeButton);
+      const auto shown = [q] {
+        QStringList texts = {Note(q, ui::kQuadraticNote)};
+        for (const QString& b : {ui::kX1Box, ui::kX2Box, ui::kDBox, ui::kRootBox})
+          texts << Box(q, b)->text();
+        return texts.join(QLatin1Char('|'));
+      };
+      QVERIFY(shown().contains(QStringLiteral("A=0")));
+      limitcheck::ExpectPressRefusedBesideItsBox(q, ui::kComputeButton, Box(q, box), typed, message,
+                                                 shown);
+      if (QTest::currentTestFailed()) return;
+      // Pressed again, the page on the same boxes refuses in the same words.
+      Click(q, ui::kComputeButton);
+      expectQuadraticPage(q);
+    });
   }
 
   // After the last row the screen has room for, a drop says so and draws nothing more; the

@@ -2,12 +2,13 @@
 // back, the entry grid of 120 values and its records, a box beyond its limit refused beside
 // it (and in the same words on the results pages), the summary, "划分区间" pressed twice (two
 // tables, one chart), the chart under the report's lines at every count up to the limits, a
-// refused class width, and the load mode computing from the file and saying where a refused
-// text came from.
+// class box refused beside it with the last chart kept, and the load mode computing from the
+// file and saying where a refused text came from.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "core/slot_file.h"
 #include "forecast/statdist0/statdist0_screens.h"
@@ -131,8 +132,8 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
   // At every count up to the limits the bars stand under the report's last line, and the
   // screen reads cleanly, at both screen sizes: one value (a bar of the whole height), the
   // worked example, 120 values (eight lines of data and eight sorted), 64 classes. A press
-  // refused after a chart (a class width of 0 or 1E300) clears the chart: its red line alone
-  // stands under the summary.
+  // refused after a chart (a class width of 0 or 1E300) is said beside its box and leaves the
+  // chart as it stood.
   void theBarsStandUnderEveryLineOfTheReport() {
     struct Case {
       const char* name;
@@ -176,29 +177,81 @@ class StatdistScreensTest : public QObject, public ProgramScreensTest {
           Type(r->findChild<QLineEdit*>(ui::kWidthBox), QString::fromStdString(press.width));
           Click(r, ui::kClassButton);
         }
-        // The last press's classes and bars, or its refusal alone.
+        // The classes and bars of the last accepted press; a refusal beside its box.
         const QString text = r->reportText();
-        QCOMPARE(redLines(r).size(), c.refused ? 1 : 0);
-        QVERIFY2(text.contains(QStringLiteral("    出现次数:")) != c.refused,
-                 qPrintable(where + text));
-        QStringList problems;
-        if (!c.refused) problems << ChartOverText(r);
-        if (c.refused && text.contains(QStringLiteral("@line"))) {
-          problems << QStringLiteral("the bars of an earlier press stand under the refusal");
-        }
+        QCOMPARE(redLines(r).size(), 0);
+        QVERIFY2(text.contains(QStringLiteral("    出现次数:")), qPrintable(where + text));
+        QStringList problems = ChartOverText(r);
+        if (c.refused)
+          problems << limitcheck::RefusalNoteProblems(r, r->findChild<QLineEdit*>(ui::kWidthBox));
         problems << statecheck::StateProblems(r);
         QVERIFY2(problems.isEmpty(), qPrintable(where + problems.join(QLatin1Char('\n'))));
       }
     }
   }
 
-  void aZeroClassWidthIsNamedInRed() {
-    storeRecords(5, forecast::StatRecords(forecast::StatExampleInput(forecast::StatExamples()[2])));
-    shell::ResultsScreen* r = solve(openEntry({2}));
-    Type(r->findChild<QLineEdit*>(ui::kWidthBox), QStringLiteral("0"));
-    Click(r, ui::kClassButton);
-    QCOMPARE(redLines(r),
-             QStringList{QStringLiteral("间隔值必须是大于 0 且不大于 1E15 的数（输入的是“0”）")});
+  // A class box the press cannot take is refused beside it, framed, with the cursor in it, and
+  // the report keeps the classes and bars of the last good press (none before the first); in
+  // the load mode too, where the class boxes are the screen's own, said as typed.
+  void aClassBoxIsRefusedBesideItAndTheChartStays_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("width 0") << 2 << ui::kWidthBox << QStringLiteral("0")
+                             << QStringLiteral(
+                                    "间隔值必须是大于 0 且不大于 1E15 的数（输入的是“0”）");
+    QTest::newRow("first letters")
+        << 3 << ui::kFirstRightBox << QStringLiteral("abc")
+        << QStringLiteral("首段右值必须是 -1E15 到 1E15 之间的数（输入的是“abc”）");
+    QTest::newRow("last below first") << 3 << ui::kLastLeftBox << QStringLiteral("5")
+                                      << QStringLiteral("末段左值不能小于首段右值（输入的是“5”）");
+    QTest::newRow("too many classes")
+        << 2 << ui::kWidthBox << QStringLiteral("0.1")
+        << QStringLiteral("间隔值太小：最多 64 个区间，请加大间隔值（输入的是“0.1”）");
+  }
+  void aClassBoxIsRefusedBesideItAndTheChartStays() {
+    QFETCH(int, mode);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    onBothScreens([&] {
+      storeRecords(5,
+                   forecast::StatRecords(forecast::StatExampleInput(forecast::StatExamples()[4])));
+      shell::ResultsScreen* r = solve(openEntry({mode == 2 ? 2 : 3}));
+      QVERIFY(r && r->isVisible());
+      // Refused before any press: the summary alone stays.
+      const QString summary = r->reportText();
+      limitcheck::ExpectPressRefusedBesideItsBox(r, ui::kClassButton, r->findChild<QLineEdit*>(box),
+                                                 typed, message, [r] { return r->reportText(); });
+      if (QTest::currentTestFailed()) return;
+      QCOMPARE(r->reportText(), summary);
+      // After a good press, the refusal leaves its table and bars.
+      for (const auto& [name, text] : {std::pair{ui::kFirstRightBox, QStringLiteral("10")},
+                                       std::pair{ui::kLastLeftBox, QStringLiteral("110")},
+                                       std::pair{ui::kWidthBox, QStringLiteral("10")}}) {
+        Type(r->findChild<QLineEdit*>(name), text);
+      }
+      Click(r, ui::kClassButton);
+      QVERIFY(r->reportText().contains(QStringLiteral("@line")));
+      limitcheck::ExpectPressRefusedBesideItsBox(r, ui::kClassButton, r->findChild<QLineEdit*>(box),
+                                                 typed, message, [r] { return r->reportText(); });
+      if (QTest::currentTestFailed()) return;
+      QCOMPARE(redLines(r), QStringList());
+      const QStringList problems = ChartOverText(r);
+      QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+      // The class boxes stand in a narrow column beside the report: the note stands on the
+      // report's blank side, within a box's height of its box, not down under the buttons.
+      Click(r, ui::kClassButton);
+      QLabel* note = limitcheck::RefusalNote(r);
+      QVERIFY(note && note->isVisible());
+      QLineEdit* refused = r->findChild<QLineEdit*>(box);
+      const QRect at(note->mapTo(r, QPoint(0, 0)), note->size());
+      const QRect boxAt(refused->mapTo(r, QPoint(0, 0)), refused->size());
+      const int apart = std::max({0, at.top() - boxAt.bottom(), boxAt.top() - at.bottom()});
+      QVERIFY2(apart <= boxAt.height(),
+               qPrintable(QStringLiteral("the note stands %1 px off its box").arg(apart)));
+    });
   }
 
   // A box beyond its limit is refused on the entry screen beside the box, with the cursor

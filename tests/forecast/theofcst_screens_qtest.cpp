@@ -78,9 +78,9 @@ class TheofcstScreensTest : public QObject, public ProgramScreensTest {
     shell::ResultsScreen* results = solve(entry);
     QVERIFY(results && results->isVisible());
     const QString report = results->reportText();
-    QVERIFY2(report.contains(QStringLiteral("  迭代次数: 100     生长理论曲线参数:")),
+    QVERIFY2(report.contains(QStringLiteral("  迭代次数: 1     生长理论曲线参数:")),
              qPrintable(report));
-    QVERIFY(report.contains(QStringLiteral("A= 500.00900817")));
+    QVERIFY(report.contains(QStringLiteral("A= 500.00718452")));
     // The chart: its heading, the axes, two circles per period from period 1 on.
     QVERIFY(report.contains(QStringLiteral("生长理论曲线示意图")));
     QVERIFY(report.contains(QStringLiteral("@line 200 4200 200 9000\n")));

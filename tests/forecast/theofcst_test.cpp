@@ -67,11 +67,12 @@ TEST(TheoFit, RecoversTheCurveFromFortyOfItsPoints) {
   const LogisticFit fit =
       FitLogistic(Curve(1000, 200, 0.1, 40), 0.00001, TheoForm::kEstimatedStock, 0);
   ASSERT_EQ(fit.failure, TheoFailure::kNone);
-  EXPECT_NEAR(fit.a, 1000, 1.0);
-  EXPECT_NEAR(fit.b, 200, 0.5);
-  EXPECT_NEAR(fit.c, 0.1, 1e-4);
-  EXPECT_GT(fit.iterations, 1);
-  EXPECT_LT(fit.iterations, kTheoMaxIterations);
+  // The start curve searched over the ceiling is this curve already: the first round's
+  // increments are small, and that round makes them smaller still.
+  EXPECT_NEAR(fit.a, 1000, 1e-6);
+  EXPECT_NEAR(fit.b, 200, 1e-6);
+  EXPECT_NEAR(fit.c, 0.1, 1e-10);
+  EXPECT_EQ(fit.iterations, 1);
 }
 
 TEST(TheoFit, RecoversTheCurveThroughTheEntryBoxes) {

@@ -395,8 +395,8 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(e->limitMessage()->text(), message);
   }
 
-  // The title takes only what record 1 has room for; a longer one is said in words and
-  // nothing is saved.
+  // A title longer than record 1 has room for goes into its box as typed; the save refuses it
+  // beside the box, saying in characters how long it may be, and nothing is saved.
   void titleTooLongForRecordOneIsSaidInWords() {
     shell::EntryScreen* e = openEntry({1, 4});
     QVERIFY(e);
@@ -405,24 +405,23 @@ class Linprog0ScreensTest : public QObject, public ProgramScreensTest {
     QLineEdit* title = header(e, ui::kTitleBox);
     // Record 1 = ("2", "2", title, "0", "1"): 10 count bytes and 4 text bytes leave 114.
     QCOMPARE(e->titleRoom(), 114);
-    QCOMPARE(title->maxLength(), 118);
-    Type(title, QString(57, QChar(0x9898)));  // 57 Chinese characters: 114 bytes
-    QCOMPARE(title->text().size(), 57);
-    title->end(false);
-    QKeyEvent more(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("题"));
-    QApplication::sendEvent(title, &more);
-    QCOMPARE(title->text().size(), 57);  // the 58th does not go in
-    // A title that arrives otherwise (here set directly) is refused at the save.
-    title->setText(QString(60, QChar(0x9898)));
+    Type(title, QString(60, QChar(0x9898)));
+    QCOMPARE(title->text().size(), 60);  // typing is not cut short without a word
     Click(e, ui::kBigMSolveButton);
     QVERIFY(e->isVisible());
-    QCOMPARE(recorded_.messages, QStringList{QStringLiteral("标题太长：最多 57 个汉字")});
+    QVERIFY(recorded_.messages.isEmpty());
+    QVERIFY(e->limitMessage() && e->limitMessage()->isVisible());
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("标题最多可写 57 个汉字或 114 个字母、数字（现在多出 3 个字）"));
+    QCOMPARE(e->focusWidget(), title);
     QCOMPARE(QFileInfo(filePath(QStringLiteral("gh1.dat"))).size(), 0);
     // A larger big-M flag leaves less room.
-    title->setText(QString(57, QChar(0x9898)));
+    Type(title, QString(57, QChar(0x9898)));
     Type(header(e, ui::kBigMBox), QStringLiteral("100"));
     Click(e, ui::kBigMSolveButton);
-    QCOMPARE(recorded_.messages.last(), QStringLiteral("标题太长：最多 56 个汉字"));
+    QCOMPARE(e->limitMessage()->text(),
+             QStringLiteral("标题最多可写 56 个汉字或 112 个字母、数字（现在多出 1 个字）"));
+    QCOMPARE(QFileInfo(filePath(QStringLiteral("gh1.dat"))).size(), 0);
   }
 
   void refusedFileNumberNamesTheButtonAsCaptioned() {

@@ -125,9 +125,10 @@ bool TraceWanted() {
   return trace && *trace && std::string_view(trace) != "0";
 }
 
-// A report with a non-blank line, or a box with a non-blank text.
+// A report with a non-blank line, a box with a non-blank text, or a refusal.
 bool ShowsSomething(const core::ResultsOutput& output) {
   if (core::ReportToText(output.screen).find_first_not_of(" \n") != std::string::npos) return true;
+  if (output.refusal && !output.refusal->message.empty()) return true;
   return std::any_of(output.boxes.begin(), output.boxes.end(), [](const auto& box) {
     return box.second.find_first_not_of(' ') != std::string::npos;
   });

@@ -171,8 +171,10 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
     QTest::addColumn<QString>("message");
     QTest::newRow("count") << false << ui::kClosedSolveButton << routes::kTourCountBox
                            << QStringLiteral("four")
-                           << QStringLiteral(
-                                  "站点个数必须是 -1E15 到 1E15 之间的数（输入的是“four”）");
+                           << QStringLiteral("站点个数必须是 0 到 23 的整数（输入的是“four”）");
+    QTest::newRow("count beyond the grid")
+        << false << ui::kOpenSolveButton << routes::kTourCountBox << QStringLiteral("24")
+        << QStringLiteral("站点个数必须是 0 到 23 的整数（输入的是“24”）");
     QTest::newRow("flag") << false << ui::kOpenSolveButton << routes::kTourFlagBox
                           << QStringLiteral("x")
                           << QStringLiteral("距离标志必须是 -1E15 到 1E15 之间的数（输入的是“x”）");
@@ -187,8 +189,10 @@ class TourPlan0ScreensTest : public QObject, public ProgramScreensTest {
         << QStringLiteral("第5站到第3站的距离必须是 -1E12 到 1E12 之间的数（输入的是“abc”）");
     QTest::newRow("old count") << true << ui::kOldOpenSolveButton << routes::kOldCountBox
                                << QStringLiteral("six")
-                               << QStringLiteral(
-                                      "结点个数必须是 -1E15 到 1E15 之间的数（输入的是“six”）");
+                               << QStringLiteral("结点个数必须是 0 到 11 的整数（输入的是“six”）");
+    QTest::newRow("old count beyond the table")
+        << true << ui::kOldClosedSolveButton << routes::kOldCountBox << QStringLiteral("12")
+        << QStringLiteral("结点个数必须是 0 到 11 的整数（输入的是“12”）");
     QTest::newRow("old cell")
         << true << ui::kOldClosedSolveButton << 3 << QStringLiteral("x")
         << QStringLiteral(

@@ -124,8 +124,11 @@ TEST(OldTourLimits, CheckedBeforeTheSearch) {
   const TourKind open = TourKind::kOpen, closed = TourKind::kClosed;
   // clang-format off
   const Case cases[] = {
-      {"count letters",      open,   "six",   0,  "",            kOldCountBox, "结点个数必须是 -1E15 到 1E15 之间的数（输入的是“six”）"},
-      {"count too large",    open,   "1E300", 0,  "",            kOldCountBox, "结点个数必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）"},
+      {"count letters",      open,   "six",   0,  "",            kOldCountBox, "结点个数必须是 0 到 11 的整数（输入的是“six”）"},
+      {"count too large",    open,   "1E300", 0,  "",            kOldCountBox, "结点个数必须是 0 到 11 的整数（输入的是“1E300”）"},
+      {"count beyond table", closed, "12",    0,  "",            kOldCountBox, "结点个数必须是 0 到 11 的整数（输入的是“12”）"},
+      {"count negative",     open,   "-6",    0,  "",            kOldCountBox, "结点个数必须是 0 到 11 的整数（输入的是“-6”）"},
+      {"count fills table",  open,   "11",    0,  "",            0,            ""},
       {"count blank is 0",   open,   "",      0,  "",            0,            ""},
       {"cell letters",       open,   "6",     8,  "abc",         8,            "第2点到第2点的距离必须是 -2147483648 到 2147483647 的整数（输入的是“abc”）"},
       {"cell beyond 32 bits",open,   "6",     36, "3E9",         36,           "第6点到第6点的距离必须是 -2147483648 到 2147483647 的整数（输入的是“3E9”）"},

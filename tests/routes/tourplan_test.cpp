@@ -177,8 +177,12 @@ TEST(TourLimits, CheckedBeforeTheSearch) {
   const int count = kTourCountBox, flag = kTourFlagBox, tolerance = kTourToleranceBox;
   // clang-format off
   const Case cases[] = {
-      {"count letters",       closed, "four",  "0", "1",   0, 0, "",      count,           "站点个数必须是 -1E15 到 1E15 之间的数（输入的是“four”）"},
-      {"count too large",     closed, "1E300", "0", "1",   0, 0, "",      count,           "站点个数必须是 -1E15 到 1E15 之间的数（输入的是“1E300”）"},
+      {"count letters",       closed, "four",  "0", "1",   0, 0, "",      count,           "站点个数必须是 0 到 23 的整数（输入的是“four”）"},
+      {"count too large",     closed, "1E300", "0", "1",   0, 0, "",      count,           "站点个数必须是 0 到 23 的整数（输入的是“1E300”）"},
+      {"count beyond grid",   open,   "24",    "0", "1",   0, 0, "",      count,           "站点个数必须是 0 到 23 的整数（输入的是“24”）"},
+      {"count half to 24",    closed, "23.5",  "0", "1",   0, 0, "",      count,           "站点个数必须是 0 到 23 的整数（输入的是“23.5”）"},
+      {"count negative",      open,   "-1",    "0", "1",   0, 0, "",      count,           "站点个数必须是 0 到 23 的整数（输入的是“-1”）"},
+      {"count a whole grid",  closed, "23",    "0", "1",   0, 0, "",      0,               ""},
       {"count blank is 0",    closed, " ",     "0", "1",   0, 0, "",      0,               ""},
       {"flag letters",        closed, "4",     "x", "1",   0, 0, "",      flag,            "距离标志必须是 -1E15 到 1E15 之间的数（输入的是“x”）"},
       {"flag blank is 0",     closed, "4",     "",  "1",   0, 0, "",      0,               ""},

@@ -6,7 +6,8 @@
 //   what an office of ours left when it ended without letting go: it goes, and the
 //   workbook opens for editing;
 // - a lock of a running office, ours on another profile or anyone else's, is honoured: the
-//   workbook opens read-only with a note, and the lock stays as it was;
+//   workbook opens read-only with a note, and the lock stays as it was; so is a lock that another
+//   office left (it may be gone), whole or not, and the note says what it says;
 // - a lock file that no office could have written (a folder, a named pipe, a link to a device, a
 //   file of 100 MB under its name) is a lock no one can use: the workbook opens read-only at
 //   once with the note a damaged lock gets, and the "lock" stays as it was;
@@ -32,6 +33,7 @@
 
 #include "calc_test_support.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
+#include "spreadsheet/workbook/lock_file.h"
 #include "support/bad_files.h"
 #include "support/process_state.h"
 
@@ -200,6 +202,65 @@ TEST(CalcLockFiles, ALockOfARunningOfficeOfOursIsHonoured) {
   ASSERT_TRUE(opened.workbook) << opened.message;
   EXPECT_FALSE(opened.readOnly);
   EXPECT_NE(Text(LockFile(path)).find(folder.profile() + ";"), std::string::npos);
+}
+
+// ---- A lock another office left: what it says -----------------------------------------------
+
+struct ForeignLockCase {
+  const char* name;
+  std::string lock;  // "" here: the lock the student's other office wrote (a profile not ours)
+};
+
+// clang-format off
+const ForeignLockCase kForeignLocks[] = {
+    {"ThisUsersOtherOffice", ""},  // the office asks it as its "own" lock
+    {"AnotherMachine",       "王同学,wang,labpc-17,14.12.2024 09:05,file:///home/wang/.config/libreoffice/4;"},
+    {"FieldsMissing",        ",wang,labpc-17;"},  // the office finds it damaged
+    {"Empty",                ""},
+    {"Damaged",              "lock"},
+    {"NoneNamed",            ",,,,;"},
+};
+// clang-format on
+
+// One office for the table, and the student's other office once, for its lock: honoured, never
+// removed or rewritten, and the note says what the lock says (who, where, since when) whether or
+// not the office that took it runs still (the other office has let go: nothing holds the
+// workbook), and the ways on.
+TEST(CalcLockFiles, ALockAnotherOfficeLeftIsHonouredAndItsNoteSaysWhatItSays) {
+  const CalcFolder folder("orc_calc_foreign_locks");
+  sheet::CalcWorkbookApp app(calctest::ShownOptions(folder.profile(), folder.path().string()));
+  const std::string example = folder.workbook("EXAMPLE.XLS");
+  ASSERT_EQ(app.create(example, {{1, 1, true, 7, ""}}), "");
+  std::string othersLock;
+  {
+    sheet::CalcWorkbookApp other(
+        calctest::ShownOptions((folder.path() / "other").string(), folder.path().string()));
+    const std::string held = folder.workbook("HELD.XLS");
+    fs::copy_file(example, held);
+    sheet::OpenedWorkbook opened = other.open(held, sheet::Visibility::kVisible);
+    ASSERT_TRUE(opened.workbook) << opened.message;
+    othersLock = Text(LockFile(held));
+  }
+  ASSERT_NE(othersLock.find("," + ThisLogin() + "," + ThisHost() + ","), std::string::npos)
+      << othersLock;
+  for (const ForeignLockCase& c : kForeignLocks) {
+    SCOPED_TRACE(c.name);
+    const std::string lock = std::string(c.name) == "ThisUsersOtherOffice" ? othersLock : c.lock;
+    const std::string path = folder.workbook(std::string(c.name) + ".XLS");
+    fs::copy_file(example, path);
+    std::ofstream(LockFile(path), std::ios::binary) << lock;
+    sheet::OpenedWorkbook opened = app.open(path, sheet::Visibility::kVisible);
+    ASSERT_TRUE(opened.workbook) << opened.message;
+    EXPECT_EQ(opened.workbook->text(1, 1), "7");
+    EXPECT_TRUE(opened.readOnly);
+    EXPECT_FALSE(opened.lockUnusable);
+    EXPECT_EQ(opened.lockText, std::optional<std::string>(lock));
+    EXPECT_EQ(opened.note, sheet::ForeignLockNote(lock));
+    EXPECT_EQ(Text(LockFile(path)), lock);
+    opened.workbook->close();
+    EXPECT_TRUE(fs::exists(LockFile(path)));
+    EXPECT_EQ(Text(LockFile(path)), lock);
+  }
 }
 
 // ---- A lock no office could have written ------------------------------------------------------

@@ -1,13 +1,16 @@
 // The write-back editions' start screens against the real LibreOffice, with documents shown on
 // the office's own null display: while another office of the student's (a profile of its own)
-// holds the numbered workbook, a solve writes nothing and says so in red, the input button shows
-// it read-only with a note; once that office lets go, the next solve writes its results into a
-// workbook the student can save, and the window shows the first of them. A logical formula's
-// value in a data cell is refused naming the cell. Our offices end with the test (no soffice
-// left).
+// holds the numbered workbook, or has left its lock beside it, a solve writes nothing and says in
+// red what the lock says, the input button shows it read-only with a note, and the lock stays;
+// once that office lets go, the next solve writes its results into a workbook the student can
+// save, and the window shows the first of them. A logical formula's value in a data cell is
+// refused naming the cell. Our offices end with the test (no soffice left).
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -20,6 +23,7 @@
 #include "spreadsheet/edition_screens/edition_screens.h"
 #include "spreadsheet/transport1/transport1_screens.h"
 #include "spreadsheet/workbook/calc_workbook_app.h"
+#include "spreadsheet/workbook/lock_file.h"
 #include "spreadsheet/workbook/sheet_description.h"
 #include "support/bad_files.h"
 #include "support/process_state.h"
@@ -156,9 +160,11 @@ class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
       }
       QVERIFY(fs::exists(calctest::LockFile(path)));
 
-      // A solve writes nothing, says so in red, and leaves no read-only window behind.
+      // A solve writes nothing, says so in red with what the lock says, and leaves no
+      // read-only window behind.
+      const std::string lock = slot_test::ReadText(calctest::LockFile(path).string());
       Click(start, ui::kSolveButton);
-      QCOMPARE(message(), QString::fromStdString(sheet::WorkbookInUseMessage(path)));
+      QCOMPARE(message(), QString::fromStdString(sheet::ForeignLockWriteBackMessage(path, lock)));
       QCOMPARE(ours_->unsavedWorkbooks(), std::vector<std::string>{});
       QCOMPARE(slot_test::ReadText(path), stored);
 
@@ -177,6 +183,76 @@ class CalcWriteBackScreensTest : public QObject, public ProgramScreensTest {
       QCOMPARE(exits_, 0);
       cleanup();
     }
+  }
+
+  // The lock another office of the student's wrote (a profile not ours), left beside the workbook
+  // with nothing holding it, as when that office was ended without letting go: honoured, never
+  // removed. A solve writes nothing and its red line says who took the lock, on which machine
+  // and since when, and the ways on, never "close it"; the input button opens the workbook
+  // read-only with a note that says the same. Both fit the red line.
+  void aLockAnOfficeLeftSaysWhoTookItAndStays() {
+    const std::vector<WriteBackEdition> editions = WriteBackEditions();
+    const auto transport1 =
+        std::find_if(editions.begin(), editions.end(),
+                     [](const WriteBackEdition& e) { return e.program == "TRANSPORT1"; });
+    QVERIFY(transport1 != editions.end());
+    const std::string path = startEdition(*transport1);
+    QVERIFY(CopyExample(*transport1, path));
+    const std::string stored = slot_test::ReadText(path);
+    const fs::path lockFile = calctest::LockFile(path);
+    {
+      sheet::OpenedWorkbook held = other_->open(path, sheet::Visibility::kVisible);
+      QVERIFY2(held.workbook, held.message.c_str());
+    }
+    const std::string lock = slot_test::ReadText(lockFile.string());
+    const auto taken = fs::last_write_time(lockFile);
+    other_->closeOpenWorkbooks();
+    QVERIFY(!fs::exists(lockFile));
+    std::ofstream(lockFile, std::ios::binary) << lock;
+    fs::last_write_time(lockFile, taken);
+
+    // What the lock says, read here from its fields: "name,login,host,day.month.year hh:mm,url;".
+    std::vector<std::string> fields(1);
+    for (const char c : lock.substr(0, lock.find(';'))) {
+      if (c == ',')
+        fields.emplace_back();
+      else
+        fields.back() += c;
+    }
+    QCOMPARE(fields.size(), size_t(5));
+    int day = 0, month = 0, year = 0, hour = 0, minute = 0;
+    QCOMPARE(std::sscanf(fields[3].c_str(), "%d.%d.%d %d:%d", &day, &month, &year, &hour, &minute),
+             5);
+    const QString said = QStringLiteral("锁定者 %1，计算机 %2（本机），锁定于 %3。")
+                             .arg(QString::fromStdString(fields[0].empty() ? fields[1] : fields[0]),
+                                  QString::fromStdString(fields[2]),
+                                  QDateTime(QDate(year, month, day), QTime(hour, minute))
+                                      .toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+
+    program_->show(ui::kStartScreen);
+    shell::ShellScreen* start = program_->screen(ui::kStartScreen);
+    auto* line = start->findChild<QLabel*>(ui::kMessageLabel);
+    for (int press = 1; press <= 2; ++press) {
+      Click(start, ui::kSolveButton);
+      QCOMPARE(message(), QStringLiteral("工作簿 ") + QString::fromStdString(path) +
+                              QStringLiteral(" 已被锁定，结果没有写入。") + said +
+                              QStringLiteral("请用“数据输入”只读打开，另存为新的编号后再求解"));
+      QVERIFY2(line->heightForWidth(line->width()) <= line->height(), qPrintable(message()));
+      QCOMPARE(ours_->unsavedWorkbooks(), std::vector<std::string>{});
+      QCOMPARE(slot_test::ReadText(path), stored);
+      QCOMPARE(slot_test::ReadText(lockFile.string()), lock);
+
+      Click(start, ui::kInputButton);
+      QCOMPARE(message(), QStringLiteral("该EXCEL工作表已被锁定，已以只读方式打开。") + said +
+                              QStringLiteral("要保存修改，请另存为新的编号"));
+      QVERIFY2(line->heightForWidth(line->width()) <= line->height(), qPrintable(message()));
+      QCOMPARE(slot_test::ReadText(lockFile.string()), lock);
+      QCOMPARE(fs::last_write_time(lockFile), taken);
+    }
+    ours_->closeOpenWorkbooks();
+    QCOMPARE(slot_test::ReadText(lockFile.string()), lock);
+    fs::remove(lockFile);
+    QCOMPARE(exits_, 0);
   }
 
   // A lock file that is no lock file (a folder, a named pipe, a link to /dev/zero, a huge file)

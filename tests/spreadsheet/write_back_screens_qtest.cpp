@@ -7,7 +7,9 @@
 // ASSIGN1: its captions and notes, that the screens fit and read cleanly, and its example
 // table with the diagonal of its corner cell. Every write-back edition: the window that shows
 // the results has the first of them as its active cell (ASSIGN1's N = 11 writes from row 24),
-// and a refused solve leaves it where it was.
+// and a refused solve leaves it where it was; a workbook another office has locked is written
+// nothing, and the red line says what the lock says, fitting its room.
+#include <QLabel>
 #include <QPushButton>
 
 #include "edition_screens_fixture.h"
@@ -15,6 +17,7 @@
 #include "spreadsheet/assign1/assign1_screens.h"
 #include "spreadsheet/intprog1/intprog1_screens.h"
 #include "spreadsheet/transport1/transport1_screens.h"
+#include "spreadsheet/workbook/lock_file.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "support/form_layout_check.h"
 #include "support/picture_check.h"
@@ -133,6 +136,63 @@ class WriteBackScreensTest : public QObject, public EditionScreensFixture {
     Click(start, ui::kSolveButton);
     QCOMPARE(message(), QStringLiteral("第4个需求点的需求量未填写（单元格G3“”）"));
     QVERIFY(shown(3, 9).contains(QStringLiteral("不平衡运输问题")));
+    QCOMPARE(exits_, 0);
+  }
+
+  // Another office's lock stands beside the workbook (that office may be gone): a solve writes
+  // nothing and its red line says what the lock says and the ways on, the input button opens it
+  // read-only with a note that says the same. Both fit the start screen's red line, also for the
+  // longest lock the message shows, on a workbook in a student's own folder.
+  void aWorkbookLockedElsewhereSaysWhatTheLockSays_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<void*>("add");
+    const auto add = [](AddEditionScreens f) { return reinterpret_cast<void*>(f); };
+    QTest::newRow("INTPROG1") << QStringLiteral("INTPROG1") << QStringLiteral("INTPROG")
+                              << add(spreadsheet::intprog1_ui::AddIntprog1Screens);
+    QTest::newRow("TRANSPORT1") << QStringLiteral("TRANSPORT1") << QStringLiteral("TRANSPORT")
+                                << add(spreadsheet::transport1_ui::AddTransport1Screens);
+    QTest::newRow("ASSIGN1") << QStringLiteral("ASSIGN1") << QStringLiteral("ASSIGN")
+                             << add(spreadsheet::assign1_ui::AddAssign1Screens);
+  }
+  void aWorkbookLockedElsewhereSaysWhatTheLockSays() {
+    QFETCH(QString, program);
+    QFETCH(QString, stem);
+    QFETCH(void*, add);
+    start(edition(program, stem, reinterpret_cast<AddEditionScreens>(add)));
+    storeExample();
+    const std::string path = filePath(stem + QStringLiteral("0.XLS")).toStdString();
+    // The longest lock the message shows: each field beyond what it shows of it.
+    const std::string lock = "王同学王同学王同学王同学,wang," + std::string(40, 'h') +
+                             ",14.12.2024 09:05,file:///home/wang/.config/libreoffice/4;";
+    app_->setLockedElsewhere(path, lock);
+    program_->show(ui::kStartScreen);
+    shell::ShellScreen* start = program_->screen(ui::kStartScreen);
+    auto* line = start->findChild<QLabel*>(ui::kMessageLabel);
+    const auto fits = [line] { return line->heightForWidth(line->width()) <= line->height(); };
+
+    Click(start, ui::kSolveButton);
+    const QString said = QStringLiteral("锁定者 王同学王同学王同学…，计算机 ") +
+                         QString(23, QLatin1Char('h')) +
+                         QStringLiteral("…，锁定于 2024-12-14 09:05。");
+    QCOMPARE(message(), QStringLiteral("工作簿 ") + QString::fromStdString(path) +
+                            QStringLiteral(" 已被锁定，结果没有写入。") + said +
+                            QStringLiteral("请用“数据输入”只读打开，另存为新的编号后再求解"));
+    QVERIFY2(fits(), qPrintable(message()));
+    QVERIFY(!app_->isShown(path));  // nothing written, no window kept
+    QCOMPARE(app_->unsavedWorkbooks(), std::vector<std::string>{});
+
+    Click(start, ui::kInputButton);
+    QCOMPARE(message(), QStringLiteral("该EXCEL工作表已被锁定，已以只读方式打开。") + said +
+                            QStringLiteral("要保存修改，请另存为新的编号"));
+    QVERIFY2(fits(), qPrintable(message()));
+
+    // The same lock on a workbook in a student's own folder, whose name is longer.
+    line->setText(QString::fromStdString(sheet::ForeignLockWriteBackMessage(
+        "/home/student/Documents/orcourse/" + program.toStdString() + "/" + stem.toStdString() +
+            "99.XLS",
+        lock)));
+    QVERIFY2(fits(), qPrintable(line->text()));
     QCOMPARE(exits_, 0);
   }
 

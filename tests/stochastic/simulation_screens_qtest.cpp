@@ -4,8 +4,9 @@
 // its printer copy; the print flag kept by a modify-save; a box beyond its limit refused on
 // the entry screen, the same fault in the file refused on both results screens in the same
 // words, and in the load mode the file's fault said as the file's on Form5, its own run
-// parameters as typed; every screen fits and reads cleanly. Set ORC_SCREENSHOT_DIR to also
-// save a picture of each screen.
+// parameters as typed; Form5's own boxes refused beside them with the last run kept, and
+// Form5 opened again without a part of an old run; every screen fits and reads cleanly. Set
+// ORC_SCREENSHOT_DIR to also save a picture of each screen.
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -25,6 +26,7 @@
 #include "stochastic/stocksim/stocksim_screens.h"
 #include "stochastic/stocksim_examples.h"
 #include "support/form_layout_check.h"
+#include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screen_reading_check.h"
@@ -108,6 +110,11 @@ std::vector<std::string> RedTotals(shell::ShellScreen* list) {
               : std::vector<std::string>{"<no totals>"};
 }
 
+// What Form5 shows of a run: the list's items, then the totals.
+QString Shown(shell::ShellScreen* list) {
+  return ui::ListItems(list).join(QLatin1Char('\n')) + QStringLiteral("\n--\n") + TotalsText(list);
+}
+
 QStringList Items(const std::vector<std::string>& items) {
   QStringList out;
   for (const std::string& item : items) out << QString::fromStdString(item);
@@ -186,12 +193,13 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
     QCOMPARE(source_->drawsMade(), drawsOfFirst + warmUp + 2);
     QVERIFY(recorded_.printed.empty());  // Form5 prints nothing
 
-    // A refused count: one red line naming the box, and no rows.
-    Type(steps, QStringLiteral("0"));
-    Click(list, w.startButton);
-    QVERIFY2(TotalsText(list).contains(QStringLiteral("模拟次数必须是 1 到 200 的整数")),
-             qPrintable(TotalsText(list)));
-    QCOMPARE(ui::ListItems(list), QStringList{QStringLiteral("  ")});
+    // A refused count is said beside its box; the second run's rows and totals stay.
+    limitcheck::ExpectPressRefusedBesideItsBox(
+        list, w.startButton, steps, QStringLiteral("0"),
+        QStringLiteral("模拟次数必须是 1 到 200 的整数（输入的是“0”）"),
+        [&] { return Shown(list); });
+    QCOMPARE(ui::ListItems(list), second.first);
+    QCOMPARE(source_->drawsMade(), drawsOfFirst + warmUp + 2);
 
     // "返回" goes back to the entry screen; the program goes on.
     Click(list, ui::kListBack);
@@ -352,17 +360,90 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
     shell::ShellScreen* list = program_->screen(ui::kListRun);
     QVERIFY(list && list->isVisible());
     Click(list, w.startButton);
-    QCOMPARE(RedTotals(list), std::vector<std::string>{stored.message.toStdString()});
+    // The box is not on Form5: the note stands in free room, over no control.
+    QLabel* note = limitcheck::RefusalNote(list);
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), stored.message);
+    const QStringList covered = limitcheck::NoteCoverProblems(list, note);
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
+    QCOMPARE(ui::ListItems(list), Items(w.program->listStartUp()));
+    QCOMPARE(RedTotals(list), std::vector<std::string>{});
     // The file's fault mended, a count typed on Form5 beyond its limit is the student's.
     storeExample(w, "0");
     Click(list, ui::kListBack);
     Click(e, ui::kSimulateButton);
     auto* steps = list->findChild<QLineEdit*>(QStringLiteral("Text2_%1").arg(sim::kCountBox));
     QVERIFY(steps);
-    Type(steps, QStringLiteral("0"));
+    QVERIFY(!note->isVisible());  // Form5 opens anew, without the refusal of the run before
+    limitcheck::ExpectPressRefusedBesideItsBox(
+        list, w.startButton, steps, QStringLiteral("0"),
+        QStringLiteral("模拟次数必须是 1 到 200 的整数（输入的是“0”）"),
+        [&] { return Shown(list); });
+  }
+
+  // A run parameter beyond its limit on Form5 is refused beside its box, framed, with the
+  // cursor in it, at both screen sizes; nothing is drawn, and the list and totals of the last
+  // good run stay.
+  void listRunRefusedBesideItsBox(const Walked& w, const std::vector<Refusal>& refusals) {
+    startWith(w);
+    onBothScreens([&] {
+      storeExample(w, "0");
+      shell::EntryScreen* e = openEntry({});
+      QVERIFY(e);
+      Click(e, ui::kSimulateButton);
+      shell::ShellScreen* list = program_->screen(ui::kListRun);
+      QVERIFY(list && list->isVisible());
+      Click(list, w.startButton);
+      const QStringList run = ui::ListItems(list);
+      QCOMPARE(run.size(), std::stoi(w.texts[sim::kCountBox]) + 1);
+      const int draws = source_->drawsMade();
+      for (const Refusal& refusal : refusals) {
+        auto* box = list->findChild<QLineEdit*>(QStringLiteral("Text2_%1").arg(refusal.box));
+        const QString good = box ? box->text() : QString();
+        limitcheck::ExpectPressRefusedBesideItsBox(list, w.startButton, box, refusal.typed,
+                                                   refusal.message, [&] { return Shown(list); });
+        if (QTest::currentTestFailed()) break;
+        // The screen reads cleanly with the note on it.
+        Click(list, w.startButton);
+        const QStringList problems = layouttest::TextProblems(list);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QCOMPARE(ui::ListItems(list), run);
+        QCOMPARE(source_->drawsMade(), draws);
+        Type(box, good);
+      }
+    });
+  }
+
+  // Form5 shown again from "模拟计算" opens empty, as at its first showing: the list's start-up
+  // lines and no totals, never the rows of a run without their totals.
+  void listScreenOpensWithoutAnOldRun(const Walked& w) {
+    startWith(w);
+    storeExample(w, "0");
+    shell::EntryScreen* e = openEntry({});
+    QVERIFY(e);
+    Click(e, ui::kSimulateButton);
+    shell::ShellScreen* list = program_->screen(ui::kListRun);
+    QVERIFY(list);
+    const QString empty = Shown(list);
+    QCOMPARE(ui::ListItems(list), Items(w.program->listStartUp()));
     Click(list, w.startButton);
-    QCOMPARE(RedTotals(list),
-             std::vector<std::string>{"模拟次数必须是 1 到 200 的整数（输入的是“0”）"});
+    Click(list, w.startButton);
+    QVERIFY(Shown(list) != empty);
+    Click(list, ui::kListBack);
+    Click(e, ui::kSimulateButton);
+    QVERIFY(list->isVisible());
+    QCOMPARE(Shown(list), empty);
+    // The same after a refusal: no note of it stands on the screen opened anew.
+    auto* steps = list->findChild<QLineEdit*>(QStringLiteral("Text2_%1").arg(sim::kCountBox));
+    Click(list, w.startButton);
+    Type(steps, QStringLiteral("201"));
+    Click(list, w.startButton);
+    Click(list, ui::kListBack);
+    Click(e, ui::kSimulateButton);
+    QCOMPARE(Shown(list), empty);
+    QLabel* note = limitcheck::RefusalNote(list);
+    QVERIFY(!note || !note->isVisible());
+    QVERIFY(!limitcheck::MarkedAsRefused(steps));
   }
 
   void screensFit(const Walked& w) {
@@ -430,6 +511,24 @@ class SimulationScreensTest : public QObject, public ProgramScreensTest {
                   QStringLiteral("交货时间概率分布表的组数必须是 1 到 12 的整数（数据文件中存的是"
                                  "“13”；“调用磁盘数据”方式不保存修改）")});
   }
+  void queueListRunRefusedBesideItsBox() {
+    listRunRefusedBesideItsBox(Queue(),
+                               {{sim::kCountBox, QStringLiteral("201"),
+                                 QStringLiteral("模拟次数必须是 1 到 200 的整数（输入的是“201”）")},
+                                {sim::kCountBox, QStringLiteral("x"),
+                                 QStringLiteral("模拟次数必须是 1 到 200 的整数（输入的是“x”）")}});
+  }
+  void stockListRunRefusedBesideItsBox() {
+    listRunRefusedBesideItsBox(
+        Stock(), {{sim::kCountBox, QStringLiteral("201"),
+                   QStringLiteral("模拟次数必须是 1 到 200 的整数（输入的是“201”）")},
+                  {52, QStringLiteral("abc"),
+                   QStringLiteral("安全库存量必须是 0 到 1000000 之间的数（输入的是“abc”）")},
+                  {53, QStringLiteral("-5"),
+                   QStringLiteral("订货批量必须是 0 到 1000000 之间的数（输入的是“-5”）")}});
+  }
+  void queueListScreenOpensWithoutAnOldRun() { listScreenOpensWithoutAnOldRun(Queue()); }
+  void stockListScreenOpensWithoutAnOldRun() { listScreenOpensWithoutAnOldRun(Stock()); }
   void queueLimitsWalked() { declaredLimitsWalked(Queue()); }
   void stockLimitsWalked() { declaredLimitsWalked(Stock()); }
   void queueFaultInTheFile() { aFaultInTheFileIsNamedInRed(Queue()); }

@@ -321,6 +321,58 @@ TEST(SimulationList, SetReplacesOrAppendsAndARunClearsTheEarlierRows) {
   EXPECT_EQ(list.items(), (std::vector<std::string>{"  "}));
 }
 
+// A press of Form5's start button whose boxes break a limit draws nothing and leaves the list
+// and the totals of the run before it as they were, on both programs, for a box of Form5 (N,
+// STOCKSIM's order quantity) and for a stored one.
+TEST(ListRun, ARefusedPressKeepsTheLastRun) {
+  struct Case {
+    const char* name;
+    const SimulationProgram& program;
+    std::vector<std::string> texts;
+    std::vector<float> draws;
+    std::vector<std::pair<int, std::string>> refused;  // the boxes typed on the refused press
+  };
+  const Case cases[] = {
+      {"queue N 201",
+       QueueProgram(),
+       QueueScriptedTexts(),
+       QueueScriptedDraws(),
+       {{kCountBox, "201"}}},
+      {"stock N letters",
+       StockProgram(),
+       StockScriptedTexts(),
+       StockScriptedDraws(),
+       {{kCountBox, "x"}}},
+      {"stock order quantity",
+       StockProgram(),
+       StockScriptedTexts(),
+       StockScriptedDraws(),
+       {{53, "-5"}}},
+      {"stock stored table",
+       StockProgram(),
+       StockScriptedTexts(),
+       StockScriptedDraws(),
+       {{26, "13"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    core::ScriptedRandomSource source(c.draws);
+    SimulationList list(c.program.listStartUp());
+    core::Report totals;
+    ListRun(c.program, c.texts, {}, source, list, totals);
+    const std::vector<std::string> items = list.items();
+    const std::string shown = core::ReportToText(totals);
+    ASSERT_GT(items.size(), 2u);
+    const int draws = source.drawsMade();
+    core::Report refusedTotals;
+    ListRun(c.program, c.texts, c.refused, source, list, refusedTotals);
+    EXPECT_EQ(list.items(), items);
+    EXPECT_TRUE(refusedTotals.empty()) << core::ReportToText(refusedTotals);
+    EXPECT_EQ(source.drawsMade(), draws);
+    EXPECT_EQ(core::ReportToText(totals), shown);
+  }
+}
+
 // ---- The list's column headings ----
 
 // The character-cell column (CJK two cells) where each blank-separated item of `line` ends.

@@ -1,18 +1,21 @@
 // SRVCONF walked through its screens under the offscreen platform: the configuration road
 // (entry, report, load mode, a box beyond its part's limits refused before saving and the
-// same fault in the file refused on the report), and the calculator (both buttons, refusals that
-// clear the figures, too few channels, exit), each half showing what its results page gives.
+// same fault in the file refused on the report), and the calculator (both buttons, refusals
+// said beside their boxes with the last figures kept, too few channels, exit), each half
+// showing what its results page gives.
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "core/slot_file.h"
+#include "platform/screen_fit.h"
 #include "shell/control_names.h"
 #include "stochastic/srvconf/srvconf_screens.h"
 #include "stochastic/srvconf_examples.h"
 #include "stochastic/srvconf_method.h"
 #include "stochastic/srvconf_results.h"
+#include "support/limit_refusal_check.h"
 #include "support/limit_walk.h"
 #include "support/qtest_registry.h"
 #include "support/screens_test_support.h"
@@ -57,6 +60,9 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
     for (int k = first; k < first + 7; ++k) texts << Box(s, k)->text();
     return texts;
   }
+
+  // The figures of both halves, one text.
+  static QString Figures(QWidget* s) { return (Texts(s, 4) + Texts(s, 15)).join(QLatin1Char('|')); }
 
  private slots:
   void init() {
@@ -197,13 +203,16 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
     Click(c, ui::kMultiCompute);
     QCOMPARE(Texts(c, 15),
              (QStringList{"0.75", "0.1429", "0.0904", "3.4286", "1.9286", "1.1429", "0.6429"}));
-    QVERIFY(c->findChild<QLabel*>(ui::kMultiMessage)->text().isEmpty());
+    QLabel* note = limitcheck::RefusalNote(c);
+    QVERIFY(!note || !note->isVisible());
     expectBothHalvesShowTheirPages(c);
-    // A refusal clears the figures of its half and says why; the other half keeps its own.
-    Type(Box(c, 11), QString());
+    // A refusal is said beside its box; both halves keep the figures of their last good press.
+    limitcheck::ExpectPressRefusedBesideItsBox(c, ui::kMultiCompute, Box(c, 11), QString(),
+                                               QStringLiteral("λ未填写"),
+                                               [c] { return Figures(c); });
     Click(c, ui::kMultiCompute);
-    for (const QString& t : Texts(c, 15)) QVERIFY(t.isEmpty());
-    QVERIFY(c->findChild<QLabel*>(ui::kMultiMessage)->text().contains(QStringLiteral("λ")));
+    QCOMPARE(Texts(c, 15),
+             (QStringList{"0.75", "0.1429", "0.0904", "3.4286", "1.9286", "1.1429", "0.6429"}));
     QCOMPARE(Box(c, 4)->text(), QStringLiteral("0.6667"));
     expectBothHalvesShowTheirPages(c);
     // Too few channels: the real load, and "通道太少!".
@@ -216,6 +225,55 @@ class SrvconfScreensTest : public QObject, public ProgramScreensTest {
     expectScreenShowsPage(c, stochastic::SrvconfPages(), "Form5_single", kCalculatorFile);
     Click(c, QStringLiteral("Command2"));
     QCOMPARE(exits_, 1);
+  }
+
+  // Every input of either half refused beside its box, framed, with the cursor in it, at both
+  // screen sizes, after a good press of each half: the figures of both stay as they were.
+  void calculatorRefusesBesideTheBox_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString single = ui::kSingleCompute, multi = ui::kMultiCompute;
+    QTest::newRow("left λ blank") << single << 1 << QString() << QStringLiteral("λ未填写");
+    QTest::newRow("left μ 0") << single << 2 << QStringLiteral("0")
+                              << QStringLiteral("μ必须是 1E-6 到 1E9 之间的数（“0”）");
+    QTest::newRow("left N letters") << single << 3 << QStringLiteral("x")
+                                    << QStringLiteral("顾客数N必须是 0 到 99999 的整数（“x”）");
+    QTest::newRow("left load") << single << 1 << QStringLiteral("2000")
+                               << QStringLiteral("λ/μ不能超过 500");
+    QTest::newRow("right μ letters") << multi << 12 << QStringLiteral("abc")
+                                     << QStringLiteral("μ必须是 1E-6 到 1E9 之间的数（“abc”）");
+    QTest::newRow("right M 1000") << multi << 13 << QStringLiteral("1000")
+                                  << QStringLiteral("通道数M必须是 1 到 999 的整数（“1000”）");
+    QTest::newRow("right N -1") << multi << 14 << QStringLiteral("-1")
+                                << QStringLiteral("顾客数N必须是 0 到 99999 的整数（“-1”）");
+  }
+  void calculatorRefusesBesideTheBox() {
+    QFETCH(QString, button);
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    onBothScreens([&] {
+      shell::ShellScreen* c = openCalculator();
+      QVERIFY(c);
+      const std::vector<std::pair<int, QString>> good = {{1, "2"},  {2, "3"},  {3, "2"}, {11, "3"},
+                                                         {12, "2"}, {13, "2"}, {14, "4"}};
+      for (const auto& [k, text] : good) Type(Box(c, k), text);
+      Click(c, ui::kSingleCompute);
+      Click(c, ui::kMultiCompute);
+      QCOMPARE(Texts(c, 4).first(), QStringLiteral("0.6667"));
+      QCOMPARE(Texts(c, 15).first(), QStringLiteral("0.75"));
+      limitcheck::ExpectPressRefusedBesideItsBox(c, button, Box(c, box), typed, message,
+                                                 [c] { return Figures(c); });
+      if (QTest::currentTestFailed()) return;
+      // The box mended, the press computes again and the note is gone.
+      for (const auto& [k, text] : good) Type(Box(c, k), text);
+      Click(c, button);
+      QLabel* note = limitcheck::RefusalNote(c);
+      QVERIFY(note && !note->isVisible());
+      QVERIFY(!limitcheck::MarkedAsRefused(Box(c, box)));
+    });
   }
 
   void screenshots() {

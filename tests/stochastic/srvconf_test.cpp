@@ -505,6 +505,38 @@ TEST(Calculator, RefusalsClearEveryOutput) {
   EXPECT_TRUE(SingleChannelCalculation("2", "", "1").fault);
 }
 
+// A refused input of either half is the page's refusal of its box (the box a student types
+// it in, as the calculator numbers them), and the page sets no figure: the screen keeps those
+// of the last good press.
+TEST(Calculator, ARefusalNamesItsBoxAndSetsNoFigure) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, std::string>> typed;
+    bool single;
+    std::string lines;
+  };
+  const std::vector<std::pair<int, std::string>> good = {{1, "2"},  {2, "3"},  {3, "2"}, {11, "3"},
+                                                         {12, "2"}, {13, "2"}, {14, "4"}};
+  const Case cases[] = {
+      {"left λ", {{1, ""}}, true, "@refused 1|λ未填写\n"},
+      {"left μ", {{2, "0"}}, true, "@refused 2|μ必须是 1E-6 到 1E9 之间的数（“0”）\n"},
+      {"left N", {{3, "x"}}, true, "@refused 3|顾客数N必须是 0 到 99999 的整数（“x”）\n"},
+      {"left load", {{1, "2000"}}, true, "@refused 1|λ/μ不能超过 500\n"},
+      {"right λ", {{11, "-1"}}, false, "@refused 11|λ必须是 1E-6 到 1E9 之间的数（“-1”）\n"},
+      {"right μ", {{12, "abc"}}, false, "@refused 12|μ必须是 1E-6 到 1E9 之间的数（“abc”）\n"},
+      {"right M", {{13, "1000"}}, false, "@refused 13|通道数M必须是 1 到 999 的整数（“1000”）\n"},
+      {"right N", {{14, "-1"}}, false, "@refused 14|顾客数N必须是 0 到 99999 的整数（“-1”）\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> cells(kCalculatorLastBox + 1);
+    for (const auto& [k, text] : good) cells[static_cast<size_t>(k)] = text;
+    for (const auto& [k, text] : c.typed) cells[static_cast<size_t>(k)] = text;
+    const core::ResultsOutput o = c.single ? SingleChannelOutput(cells) : MultiChannelOutput(cells);
+    EXPECT_EQ(core::BoxLines(o), c.lines);
+  }
+}
+
 // A figure typed in full-width characters ("２", as a Chinese input method in full-width mode
 // types it) is refused saying so, naming the box and the text, not told a range that holds it.
 TEST(Calculator, FullWidthFiguresAreRefusedWithTheirCause) {

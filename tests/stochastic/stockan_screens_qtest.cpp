@@ -25,6 +25,7 @@
 #include "support/limit_walk.h"
 #include "support/picture_check.h"
 #include "support/qtest_registry.h"
+#include "support/screen_reading_check.h"
 #include "support/screens_test_support.h"
 
 using namespace screenstest;
@@ -683,7 +684,8 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     Type(e->box(stochastic::FractionBox(2)), QStringLiteral("-1"));
     Click(e, QStringLiteral("Command1"));
     QCOMPARE(said->text(),
-             QStringLiteral("序号2的概率必须是 0 到 1000000000 之间的数（输入的是“-1”）"));
+             QStringLiteral("序号2的概率必须是 0 到 1 之间的数，概率是小数，不是百分数"
+                            "（输入的是“-1”）"));
     QCOMPARE(e->box(stochastic::FractionBox(2))->text(), QStringLiteral("-1"));
     // The file holding the same fault.
     stochastic::SinglePeriodInput faulty = stochastic::SinglePeriodExampleInput(skates);
@@ -693,6 +695,55 @@ class StockanScreensTest : public QObject, public ProgramScreensTest {
     for (const auto& [name, text] : page.boxes)
       saying += QString::fromStdString(text) == said->text();
     QCOMPARE(saying, 2);  // Text3(0) and Text4
+  }
+
+  // Probabilities typed as percentages, as the safety-stock screen takes them, are refused
+  // beside the first of them, framed, saying that a probability is a fraction; nothing is
+  // computed. Fractions that do not add up to 1 are computed as typed, with a warning under
+  // the recommendation that hides nothing and goes once they do.
+  void singlePeriodProbabilitiesAreFractions() {
+    storeFile(QStringLiteral("STOCKANY5.dat"),
+              stochastic::SinglePeriodRecords(stochastic::SinglePeriodExampleInput(
+                  stochastic::SinglePeriodExamples().front())));
+    shell::EntryScreen* e = open(ui::kSingleButton, ui::kSinglePeriod, {});
+    QVERIFY(e);
+    const QStringList percents = {"10", "20", "30", "25", "15"};
+    Type(e->box(1), QStringLiteral("3"));
+    Type(e->box(2), QStringLiteral("5"));
+    Type(e->box(stochastic::kSingleRowsBox), QStringLiteral("5"));
+    for (int i = 1; i <= 5; ++i) {
+      Type(e->box(stochastic::DemandBox(i)), QString::number(10 * i));
+      Type(e->box(stochastic::FractionBox(i)), percents[i - 1]);
+    }
+    limitcheck::ExpectRefusedBesideItsBox(
+        e, QStringLiteral("Command1"), nullptr, filePath(QStringLiteral("STOCKANY5.dat")),
+        stochastic::FractionBox(1), QStringLiteral("10"),
+        QStringLiteral(
+            "序号1的概率必须是 0 到 1 之间的数，概率是小数，不是百分数（输入的是“10”）"));
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(BoxText(e, "Text3_1"), QStringLiteral("自动计算"));
+    QCOMPARE(BoxText(e, ui::kRecommendationBox), QString());
+
+    const QStringList fractions = {"0.1", "0.2", "0.3", "0.25", "0.14"};
+    for (int i = 1; i <= 5; ++i) Type(e->box(stochastic::FractionBox(i)), fractions[i - 1]);
+    Click(e, QStringLiteral("Command1"));
+    QVERIFY(!e->limitMessage() || !e->limitMessage()->isVisible());
+    QCOMPARE(BoxText(e, "Text3_5"), QStringLiteral("99"));
+    QCOMPARE(BoxText(e, ui::kRecommendationBox), QStringLiteral(" 经营量应取序号 3 的需求量 30。"));
+    auto* warning = e->findChild<QLabel*>(QString::fromUtf8(stochastic::kSumWarningLabel));
+    QVERIFY(warning && warning->isVisible());
+    QCOMPARE(warning->text(), QStringLiteral("注意:各需求量的概率之和为0.99,不是1。"));
+    const QStringList covered = limitcheck::NoteCoverProblems(e, warning);
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QLatin1Char('\n'))));
+    expectRefusalReadable(e);
+    const QStringList unreadable = readingtest::ColourProblems(e);
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1Char('\n'))));
+    expectScreenShowsPage(e, stochastic::StockanPages(), "Form8", QStringLiteral("STOCKANY5.dat"));
+
+    Type(e->box(stochastic::FractionBox(5)), QStringLiteral("0.15"));
+    Click(e, QStringLiteral("Command1"));
+    QCOMPARE(warning->text(), QString());
+    QCOMPARE(BoxText(e, ui::kRecommendationBox), QStringLiteral(" 经营量应取序号 3 的需求量 30。"));
   }
 
   void helpPageAndBack() {

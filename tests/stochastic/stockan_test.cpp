@@ -584,6 +584,7 @@ TEST_P(SinglePeriodExampleTest, ColumnRatioAndRecommendation) {
   }
   EXPECT_EQ(r.ratioText, e.ratioText);
   EXPECT_EQ(r.recommendation, e.recommendation);
+  EXPECT_EQ(r.sumWarning, !e.warning.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stockan, SinglePeriodExampleTest,
@@ -609,7 +610,7 @@ TEST(SinglePeriod, RefusalsSayWhyInTheOutputBoxes) {
       {"letters in a demand",  DemandBox(3),   "3O",    "序号3的需求量必须是 -1000000000 到 1000000000 之间的数（输入的是“3O”）"},
       {"demand too large",     DemandBox(3),   "1E300", "序号3的需求量必须是 -1000000000 到 1000000000 之间的数（输入的是“1E300”）"},
       {"blank probability",    FractionBox(2), "",      "序号2的概率未填写"},
-      {"negative probability", FractionBox(5), "-0.15", "序号5的概率必须是 0 到 1000000000 之间的数（输入的是“-0.15”）"},
+      {"negative probability", FractionBox(5), "-0.15", "序号5的概率必须是 0 到 1 之间的数，概率是小数，不是百分数（输入的是“-0.15”）"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -639,6 +640,99 @@ TEST(SinglePeriod, RefusalsSayWhyInTheOutputBoxes) {
   EXPECT_EQ(r.bestRow, 6);
 }
 
+// The probabilities of the single-period rows are fractions. A percentage (as the
+// safety-stock screen takes them), a value above 1, letters or a blank are refused by the
+// row's name, telling the range 0 to 1 and that a probability is a fraction; probabilities
+// whose typed decimals add up to more than 0.00001 away from 1 are warned of under the
+// recommendation and taken as typed, the recommendation still given. Rows of demands 10, 20,
+// ... with k = 3 and h = 5 (ratio 0.375).
+struct SingleProbabilityCase {
+  std::string name;
+  std::vector<std::string> probabilities;
+  std::string refusal;  // the whole message; empty: accepted
+  std::string warning;  // under the recommendation; empty: none
+  int bestRow;          // the recommended row; 0: refused
+};
+void PrintTo(const SingleProbabilityCase& c, std::ostream* os) { *os << c.name; }
+
+class SingleProbabilityTest : public ::testing::TestWithParam<SingleProbabilityCase> {
+ protected:
+  // What report-dump prints for Form8 on `file`.
+  static std::string Form8Dump(const core::SlotFile& file) {
+    for (const core::ResultsPage& page : StockanPages()) {
+      if (page.screen == "Form8") return DumpText(page.compute(file));
+    }
+    return "<no page Form8>";
+  }
+
+  static SinglePeriodInput Input(const SingleProbabilityCase& c) {
+    SinglePeriodInput input;
+    input.cells[1] = "3";
+    input.cells[2] = "5";
+    input.cells[kSingleRowsBox] = std::to_string(c.probabilities.size());
+    for (size_t i = 1; i <= c.probabilities.size(); ++i) {
+      input.cells[DemandBox(static_cast<int>(i))] = std::to_string(10 * i);
+      input.cells[FractionBox(static_cast<int>(i))] = c.probabilities[i - 1];
+    }
+    return input;
+  }
+};
+
+TEST_P(SingleProbabilityTest, FractionsAreTakenAndTheirSumWarnedOf) {
+  const SingleProbabilityCase& c = GetParam();
+  const SinglePeriodInput input = Input(c);
+  const SinglePeriodResult r = SolveSinglePeriod(input);
+  EXPECT_EQ(r.refused, !c.refusal.empty());
+  if (r.refused) {
+    EXPECT_EQ(r.recommendation, c.refusal);
+    EXPECT_EQ(r.cumulative[1], "");
+  }
+  // The entry screen refuses with the same table, in the same words.
+  const std::optional<core::BoxFault> fault = core::CheckBoxes(SinglePeriodLimits(), input.cells);
+  EXPECT_EQ(fault ? core::BoxFaultMessage(*fault) : "", c.refusal);
+  EXPECT_EQ(r.bestRow.value_or(0), c.bestRow);
+  // The warning stands in its label on the screen, and so in report-dump's page.
+  SlotFolder folder;
+  const core::SlotFile file = folder.Write("STOCKANY5.dat", SinglePeriodRecords(input));
+  const std::string dump = Form8Dump(file);
+  EXPECT_NE(dump.find(std::string("@box ") + kSumWarningLabel + "|" + c.warning + "\n"),
+            std::string::npos)
+      << dump;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(SinglePeriod, SingleProbabilityTest, testing::Values(
+    SingleProbabilityCase{"percentages", {"10", "20", "30", "25", "15"},
+        "序号1的概率必须是 0 到 1 之间的数，概率是小数，不是百分数（输入的是“10”）", "", 0},
+    SingleProbabilityCase{"the_same_rows_as_fractions", {"0.1", "0.2", "0.3", "0.25", "0.15"}, "", "", 3},
+    SingleProbabilityCase{"a_half_as_a_percentage", {"0.1", "0.2", "50"},
+        "序号3的概率必须是 0 到 1 之间的数，概率是小数，不是百分数（输入的是“50”）", "", 0},
+    SingleProbabilityCase{"just_above_1", {"0.1", "0.2", "1.000001"},
+        "序号3的概率必须是 0 到 1 之间的数，概率是小数，不是百分数（输入的是“1.000001”）", "", 0},
+    SingleProbabilityCase{"letters", {"0.1", "0.2", "O.3"},
+        "序号3的概率必须是 0 到 1 之间的数，概率是小数，不是百分数（输入的是“O.3”）", "", 0},
+    SingleProbabilityCase{"blank", {"0.1", "", "0.3"}, "序号2的概率未填写", "", 0},
+    SingleProbabilityCase{"certain", {"0", "1"}, "", "", 2},
+    SingleProbabilityCase{"exact_fractions", {"0.25", "0.25", "0.5"}, "", "", 2},
+    SingleProbabilityCase{"sum_0_99", {"0.1", "0.2", "0.3", "0.25", "0.14"}, "",
+        "注意:各需求量的概率之和为0.99,不是1。", 3},
+    SingleProbabilityCase{"sum_1_01", {"0.1", "0.2", "0.3", "0.25", "0.16"}, "",
+        "注意:各需求量的概率之和为1.01,不是1。", 3},
+    SingleProbabilityCase{"thirds_to_four_places", {"0.3333", "0.3333", "0.3333"}, "",
+        "注意:各需求量的概率之和为0.9999,不是1。", 2},
+    // Binary sums that miss the decimals: 0.4 + 0.3 + 0.2 + 0.1 is 0.9999999999999999, and
+    // 0.5 + 0.49999 is 0.9999899999999999, below the 0.99999 that still counts as 1.
+    SingleProbabilityCase{"tenths_downwards", {"0.4", "0.3", "0.2", "0.1"}, "", "", 1},
+    SingleProbabilityCase{"tenths_upwards", {"0.1", "0.2", "0.3", "0.4"}, "", "", 3},
+    SingleProbabilityCase{"just_within_below", {"0.5", "0.49999"}, "", "", 1},
+    SingleProbabilityCase{"just_short", {"0.5", "0.49998"}, "",
+        "注意:各需求量的概率之和为0.99998,不是1。", 1},
+    SingleProbabilityCase{"just_within_above", {"0.50001", "0.5"}, "", "", 1},
+    SingleProbabilityCase{"just_over", {"0.50002", "0.5"}, "",
+        "注意:各需求量的概率之和为1.00002,不是1。", 1}),
+    [](const auto& info) { return info.param.name; });
+// clang-format on
+
 // The named demand against a direct search: the expected profit
 // Σ p_i·(k·min(Q, d_i) - h·max(Q - d_i, 0)) is largest at it, and no smaller demand does as well.
 TEST(SinglePeriod, AnswerMaximisesTheExpectedProfit) {
@@ -665,6 +759,7 @@ TEST(SinglePeriod, AnswerMaximisesTheExpectedProfit) {
     }
     const SinglePeriodResult r = SolveSinglePeriod(input);
     ASSERT_TRUE(r.bestRow) << "trial " << trial;
+    EXPECT_FALSE(r.sumWarning) << "trial " << trial;  // shares of a whole add up to 1
     auto profit = [&](double q) {
       double e = 0;
       for (int i = 0; i < n; ++i) {

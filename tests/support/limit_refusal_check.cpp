@@ -43,6 +43,10 @@ std::vector<SeenControl> SeenControls(platform::Form* form, const QWidget* note)
   QWidget* content = form->content();
   for (QWidget* w : content->findChildren<QWidget*>()) {
     if (!w->isVisible() || w->isWindow() || isNote(w) || InsideControl(w, content)) continue;
+    if (const auto report = platform::ReportPlaces(w, form)) {
+      for (const QRect& place : *report) add(w, place);  // what the report draws
+      continue;
+    }
     if (auto* label = qobject_cast<QLabel*>(w)) {
       // Its words are taken below, as they are drawn.
       if (!label->pixmap().isNull()) add(label, SeenPart(label, label->rect(), form));
@@ -95,15 +99,15 @@ bool MarkedAsRefused(QLineEdit* box) {
   return reds * 10 >= ring * 9;
 }
 
-QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box) {
-  QLabel* note = entry->limitMessage();
+QStringList RefusalNoteProblems(shell::ShellScreen* screen, QLineEdit* box) {
+  QLabel* note = RefusalNote(screen);
   if (!note || !note->isVisible()) return {QStringLiteral("no refusal's note is shown")};
   QStringList problems;
-  const QRect noteRect(note->mapTo(entry, QPoint(0, 0)), note->size());
-  const QRect boxRect = SeenPart(box, box->rect(), entry);
+  const QRect noteRect(note->mapTo(screen, QPoint(0, 0)), note->size());
+  const QRect boxRect = SeenPart(box, box->rect(), screen);
   const QString said =
       QStringLiteral("the note \"%1\" about %2 ").arg(note->text(), box->objectName());
-  const std::vector<SeenControl> controls = SeenControls(entry, note);
+  const std::vector<SeenControl> controls = SeenControls(screen, note);
   QList<QWidget*> covered;
   for (const SeenControl& c : controls) {
     if (!c.place.intersects(noteRect) || covered.contains(c.control)) continue;
@@ -125,10 +129,23 @@ QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box) {
   const bool beside = (across <= 1 && down >= -1 && down <= reach) ||
                       (down <= 1 && across >= -1 && across <= reach);
   if (!beside && !boxRect.isEmpty()) {
-    // Elsewhere only where no place of its size beside the box is free and in view.
-    const QWidget* view = entry->scroller()->viewport();
-    const QRect shown = SeenPart(view, view->rect(), entry);
-    for (const QRect& place : PlacesBeside(boxRect, note->size())) {
+    // Elsewhere only where no place of its size beside the box is free and in view: the size
+    // it has, or its words on one, two or three lines (a note on the message line at the
+    // window's foot is as wide as the window).
+    const QWidget* view = screen->scroller()->viewport();
+    const QRect shown = SeenPart(view, view->rect(), screen);
+    const int frame = note->frameWidth() + note->margin();
+    const int oneLine = note->fontMetrics().horizontalAdvance(note->text()) + 2 * frame + 2;
+    std::vector<QRect> places = PlacesBeside(boxRect, note->size());
+    for (int lines = 1; lines <= 3; ++lines) {
+      const int width = oneLine / lines + 2 * note->fontMetrics().horizontalAdvance(QChar(0x5B57));
+      const QRect words = note->fontMetrics().boundingRect(
+          QRect(0, 0, width - 2 * frame - 2, 10000), Qt::TextWordWrap, note->text());
+      for (const QRect& place : PlacesBeside(boxRect, QSize(width, words.height() + 2 * frame))) {
+        places.push_back(place);
+      }
+    }
+    for (const QRect& place : places) {
       if (!shown.contains(place)) continue;
       // A place counts as free with room to spare around it: a few pixels off every control.
       const QRect clear = place.adjusted(-8, -8, 8, 8);
@@ -150,13 +167,13 @@ QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box) {
                                     : metrics.horizontalAdvance(note->text()) + 2 * note->margin() >
                                           room.width();
   if (cut) problems << said + QStringLiteral("is cut short");
-  const QWidget* view = entry->scroller()->viewport();
-  for (QWidget* p = note->parentWidget(); p && p != entry; p = p->parentWidget()) {
-    if (QRect(p->mapTo(entry, QPoint(0, 0)), p->size()).contains(noteRect)) continue;
+  const QWidget* view = screen->scroller()->viewport();
+  for (QWidget* p = note->parentWidget(); p && p != screen; p = p->parentWidget()) {
+    if (QRect(p->mapTo(screen, QPoint(0, 0)), p->size()).contains(noteRect)) continue;
     problems << said + (p == view ? QStringLiteral("is partly out of the window's view")
                                   : QStringLiteral("runs past the edge of ") + p->objectName());
   }
-  if (!entry->rect().contains(noteRect)) problems << said + QStringLiteral("runs past the window");
+  if (!screen->rect().contains(noteRect)) problems << said + QStringLiteral("runs past the window");
   if (!note->testAttribute(Qt::WA_TransparentForMouseEvents))
     problems << said + QStringLiteral("takes the clicks meant for what lies under it");
   if (!MarkedAsRefused(box))

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,26 +48,35 @@ QStringList NoteCoverProblems(platform::Form* form, const QLabel* note);
 // Whether `box` is drawn with a red frame: its outer ring of pixels in the readable red.
 bool MarkedAsRefused(QLineEdit* box);
 
+// The red note of a refusal on `screen` (the shell's "LimitMessage" label); nullptr when none
+// was ever said there.
+inline QLabel* RefusalNote(QWidget* screen) {
+  return screen ? screen->findChild<QLabel*>(QStringLiteral("LimitMessage")) : nullptr;
+}
+
 // What keeps a student from reading the refusal note about `box`, or from correcting the box:
 // the note must be shown, whole (its text needs no more room than it has), in view and inside
 // what holds it, and let clicks through; it hides no control of the screen, its own box
 // included; it stands beside its box (right under or over it in its column, or right beside
 // it on its row, within a box's height), or elsewhere only where no such place of its size is
-// free; and the box carries a red frame. Empty when all is well.
-QStringList RefusalNoteProblems(shell::EntryScreen* entry, QLineEdit* box);
+// free; and the box carries a red frame. Empty when all is well. `screen` is the screen whose
+// press refused the box: an entry screen, or a results screen that computes from boxes of its
+// own.
+QStringList RefusalNoteProblems(shell::ShellScreen* screen, QLineEdit* box);
 
-// Types `typed` into `box` and presses `solveButton`: the entry screen stays, `results` does
-// not show, `message` stands in red over the content beside the box (RefusalNoteProblems), the box
-// keeps the text and the cursor, the slot file at `slotPath` is byte for byte as before, and
-// editing the box takes the message away. The box holds `typed` again afterwards.
-inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& solveButton,
+// Types `typed` into `box` and calls `press` (a solve button's click): the entry screen stays,
+// `results` does not show, `message` stands in red over the content beside the box
+// (RefusalNoteProblems), the box keeps the text and the cursor, the slot file at `slotPath` is
+// byte for byte as before, and editing the box takes the message away. The box holds `typed`
+// again afterwards.
+inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const std::function<void()>& press,
                                       QWidget* results, const QString& slotPath, QLineEdit* box,
                                       const QString& typed, const QString& message) {
   QVERIFY(entry && box);
   const QByteArray before = FileBytes(slotPath);
   QVERIFY(!before.isEmpty());
   shelltest::Type(box, typed);
-  shelltest::Click(entry, solveButton);
+  press();
   QVERIFY(entry->isVisible());
   QVERIFY(!results || !results->isVisible());
   QLabel* said = entry->limitMessage();
@@ -86,11 +96,48 @@ inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& 
   shelltest::Type(box, typed);
 }
 
+// The same, pressing the button `solveButton`.
+inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& solveButton,
+                                      QWidget* results, const QString& slotPath, QLineEdit* box,
+                                      const QString& typed, const QString& message) {
+  ExpectRefusedBesideItsBox(
+      entry, [entry, solveButton] { shelltest::Click(entry, solveButton); }, results, slotPath, box,
+      typed, message);
+}
+
 inline void ExpectRefusedBesideItsBox(shell::EntryScreen* entry, const QString& solveButton,
                                       QWidget* results, const QString& slotPath, int box,
                                       const QString& typed, const QString& message) {
   QVERIFY(entry);
   ExpectRefusedBesideItsBox(entry, solveButton, results, slotPath, entry->box(box), typed, message);
+}
+
+// A press on a screen that computes from boxes of its own (a results screen's, a calculator's):
+// `typed` in `box` and `button` pressed, the press is refused in `message` beside the box
+// (RefusalNoteProblems: framed, clear of every control), with the cursor in the box and its
+// text kept, and what `shown` reads of the screen's last good run is as before the press. An
+// edit of the box takes the note and the frame away; the box holds `typed` again afterwards.
+inline void ExpectPressRefusedBesideItsBox(shell::ShellScreen* screen, const QString& button,
+                                           QLineEdit* box, const QString& typed,
+                                           const QString& message,
+                                           const std::function<QString()>& shown) {
+  QVERIFY(screen && box);
+  const QString before = shown();
+  shelltest::Type(box, typed);
+  shelltest::Click(screen, button);
+  QVERIFY(screen->isVisible());
+  QLabel* said = RefusalNote(screen);
+  QVERIFY2(said && said->isVisible(), qPrintable(QStringLiteral("no note says ") + message));
+  QCOMPARE(said->text(), message);
+  QCOMPARE(box->text(), typed);
+  QCOMPARE(screen->focusWidget(), static_cast<QWidget*>(box));
+  const QStringList problems = RefusalNoteProblems(screen, box);
+  QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+  QCOMPARE(shown(), before);
+  QTest::keyClick(box, typed.isEmpty() ? Qt::Key_1 : Qt::Key_Backspace);
+  QVERIFY(!said->isVisible());
+  QVERIFY(!MarkedAsRefused(box));
+  shelltest::Type(box, typed);
 }
 
 // The background of every box of `entry`'s array, in index order.

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "platform/control_array.h"
+#include "platform/screen_fit.h"
 
 namespace screenstest {
 
@@ -23,6 +24,17 @@ void ProgramScreensTest::start(ProgramUnderTest program) {
 void ProgramScreensTest::stop() {
   program_.reset();
   dir_.reset();
+}
+
+void ProgramScreensTest::onBothScreens(const std::function<void()>& walk) {
+  for (const QSize size : {QSize(1280, 800), QSize(1024, 768)}) {
+    stop();
+    platform::SetAvailableScreenSizeForTesting(size);
+    start(under_);
+    walk();
+    if (QTest::currentTestFailed()) break;
+  }
+  platform::SetAvailableScreenSizeForTesting(std::nullopt);
 }
 
 void ProgramScreensTest::storeFile(const QString& name,
@@ -48,7 +60,13 @@ void ProgramScreensTest::expectScreenShowsPage(QWidget* screen,
       core::SlotFile::Open(filePath(fileName).toStdString(), &error, core::SlotAccess::kRead);
   QVERIFY2(file, error.message.c_str());
   const core::ResultsOutput output = page->compute(*file);
-  QVERIFY(!output.boxes.empty());
+  QVERIFY(!output.boxes.empty() || output.refusal);
+  if (output.refusal) {
+    // The page's refusal is the note the screen shows beside the box.
+    const auto* note = screen->findChild<QLabel*>(QStringLiteral("LimitMessage"));
+    QVERIFY2(note && note->isVisible(), output.refusal->message.c_str());
+    QCOMPARE(note->text(), QString::fromStdString(output.refusal->message));
+  }
   QStringList differing;
   for (const auto& [name, text] : output.boxes) {
     const QString objectName = platform::ControlObjectName(QString::fromStdString(name));

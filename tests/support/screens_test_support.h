@@ -52,6 +52,11 @@ class ProgramScreensTest {
 
   void stop();
 
+  // Runs `walk` on each of the two screens the suite is looked at on (1280 x 800, then
+  // 1024 x 768), each time on the program started afresh as start() last started it; stops at
+  // the first failure, and leaves no screen size set.
+  void onBothScreens(const std::function<void()>& walk);
+
   // A file of the program folder, by name.
   QString filePath(const QString& name) const { return dir_->filePath(name); }
 
@@ -95,8 +100,8 @@ class ProgramScreensTest {
 
   // A screen that computes into its own boxes shows what its results page gives: page
   // `screenName` of `pages`, computed on data file `fileName` of the program folder, fills at
-  // least one box, and `screen` shows each of the page's boxes with the page's text. The
-  // page's output goes to *computed when given.
+  // least one box or refuses, `screen` shows each of the page's boxes with the page's text, and
+  // a refusal stands in the screen's note. The page's output goes to *computed when given.
   void expectScreenShowsPage(QWidget* screen, const std::vector<core::ResultsPage>& pages,
                              std::string_view screenName, const QString& fileName,
                              core::ResultsOutput* computed = nullptr);

@@ -153,7 +153,7 @@ shell::EntryScreenSpec AhpEntryScreen() {
                  shell::HeaderField{kCriteriaCountBox, false},
                  shell::HeaderField{kAlternativesCountBox, false},
                  shell::HeaderField{kTitleBoxName}};
-  spec.titleField = 4;
+  spec.title = {kTitleBoxName, QStringLiteral("题目")};
   // The counts, for the solve buttons' limits.
   spec.limitBoxes = {{kCriteriaCountLimitBox, kCriteriaCountBox},
                      {kAlternativesCountLimitBox, kAlternativesCountBox}};

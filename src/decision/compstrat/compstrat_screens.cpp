@@ -30,6 +30,7 @@ shell::MainScreenSpec MainScreen() {
 shell::EntryScreenSpec EntryScreen() {
   shell::EntryScreenSpec spec =
       shell::MatrixEntryScreen({QStringLiteral("compstrat"), kFirstPayoffBox, kEntryBgr});
+  spec.title = {QStringLiteral("Text2_%1").arg(kGameTitleBox), QStringLiteral("题目")};
   spec.labels = {
       Label(QStringLiteral("Label1"), QStringLiteral("对策论应用程序数据录入修改"), 2400, 240, 9600,
             600, {"宋体", 21.75, true}),

@@ -60,7 +60,6 @@ shell::EntryScreenSpec EntryScreen() {
   // Record 1: box 1 in every field, never read back into a box.
   const QString cost = QStringLiteral("Text2_%1").arg(kRenewalCostBox);
   for (shell::HeaderField& field : spec.header) field = shell::HeaderField{cost, false};
-  spec.titleField = -1;
   spec.lastRecord = kRenewalLastRecord;
   spec.buttons = {
       shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 8400, 9600),

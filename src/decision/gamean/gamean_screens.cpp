@@ -62,7 +62,6 @@ shell::EntryScreenSpec EntryScreen() {
   spec.beforeSave = [](shell::EntryScreen&, core::Record& header) {
     for (size_t f = 1; f < header.size(); ++f) header[f] = " ";
   };
-  spec.titleField = -1;
   spec.lastRecord = kGameanLastRecord;
   spec.buttons = {
       shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 9600, 9600),

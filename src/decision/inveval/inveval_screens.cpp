@@ -117,8 +117,8 @@ shell::EntryScreenSpec InvestScreen() {
   spec.beforeSave = [](shell::EntryScreen&, core::Record& header) {
     for (size_t f = 1; f < header.size(); ++f) header[f] = " ";
   };
-  spec.titleField = -1;
   spec.lastRecord = kInvestLastRecord;
+  spec.title = {QStringLiteral("Text2_%1").arg(kInvestNameBox), QStringLiteral("项目名称")};
   spec.buttons = {
       shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen, 600, 9600),
       shell::ExitButton(kInvestExitButton, 3000, 9600),

@@ -22,18 +22,21 @@ constexpr double kLeft = 600, kPitch = 1140, kBoxWidth = 1080;
 constexpr int kFirstResultBox = 43, kLastResultBox = 82;
 
 // "参数计算": the ratios of rows 1..n into their pink boxes; a refused figure is said beside
-// its box (which takes the cursor) and on the message line, and every pink box is emptied.
+// its box (which takes the cursor) and on the message line, and the pink boxes keep the ratios
+// of the last good press.
 bool ComputeIntoBoxes(shell::ShellScreen& screen) {
   auto& entry = static_cast<shell::EntryScreen&>(screen);
   std::vector<std::string> cells = entry.limitCells();
   cells.resize(kInvestBoxes + 1);
-  const bool accepted = entry.checkLimits(RatioLimits());
+  if (!entry.checkLimits(RatioLimits())) {
+    // The message line says it in the words of the note beside the box (in data mode 2, with
+    // the words that edits are not saved there).
+    auto* line = entry.findChild<QLabel*>(kRatioMessage);
+    if (line && entry.limitMessage()) line->setText(entry.limitMessage()->text());
+    return false;
+  }
   entry.showBoxes(RatioOutput(cells).boxes);
-  // The message line says a refusal in the words of the note beside the box (in data mode 2,
-  // with the words that edits are not saved there).
-  auto* line = entry.findChild<QLabel*>(kRatioMessage);
-  if (!accepted && line && entry.limitMessage()) line->setText(entry.limitMessage()->text());
-  return accepted;
+  return true;
 }
 
 // "存盘退出": saves unless the data were only loaded (and says so then), and ends the program.
@@ -111,8 +114,8 @@ shell::EntryScreenSpec RatioScreen() {
   spec.beforeSave = [](shell::EntryScreen&, core::Record& header) {
     for (size_t f = 1; f < header.size(); ++f) header[f] = " ";
   };
-  spec.titleField = -1;
   spec.lastRecord = kInvestLastRecord;
+  spec.title = {QStringLiteral("Text2_2"), QStringLiteral("题目")};
   // "计算公式摘录": equity, then each ratio as a fraction with its line, one a row; below
   // them, how the six ratios join.
   spec.build = [](shell::ShellScreen& screen) {

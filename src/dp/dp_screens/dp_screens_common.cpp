@@ -47,6 +47,7 @@ shell::EntryScreenSpec EntryScreenFrame(const QString& stem, int lastDataBox, in
                  shell::HeaderField{BoxName(kSecondHeaderBox)},
                  shell::HeaderField{BoxName(kTitleBox)}, shell::HeaderField{BoxName(kPrintFlagBox)},
                  shell::HeaderField{BoxName(kFirstHeaderBox), false}};
+  spec.title = {BoxName(kTitleBox), QStringLiteral("题目")};
   spec.lastRecord = lastRecord;
   spec.buttons = {shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), resultsScreen,
                                      solveLeft, buttonTop, 2400, 600),

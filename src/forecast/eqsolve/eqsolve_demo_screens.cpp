@@ -1,6 +1,7 @@
 // EQSOLVE's two screens that need no data file: the quadratic equation (Form5) and the
 // golden-section demonstration (Form2). They read their boxes and show what their results
-// pages (eqsolve_demo_results) give for them; nothing is computed here.
+// pages (eqsolve_demo_results) give for them; nothing is computed here. A refused box is said
+// beside it, and what the last good press showed stays.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,16 +32,20 @@ platform::ReportView* Drawing(shell::ShellScreen& screen) {
   return screen.findChild<platform::ReportView*>(kGoldenDrawing);
 }
 
-// What the demonstration shows after a press: the drawing, the four boxes and the note.
+// What the demonstration shows after a press: the drawing, the four boxes and the note; or a
+// refused interval box, beside it, with the last good demonstration left as it stands.
 void ShowGolden(shell::ShellScreen& screen, const GoldenSession& session) {
   core::ResultsOutput output = GoldenOutput(session);
-  if (platform::ReportView* view = Drawing(screen)) view->setReport(std::move(output.screen));
-  screen.showBoxes(output.boxes);
+  if (platform::ReportView* view = Drawing(screen); view && !output.refusal) {
+    view->setReport(std::move(output.screen));
+  }
+  screen.showCalculation(output);
 }
 
-// A drop button stays enabled: pressed when it cannot act (before "开始", on a refused
-// interval, after the last row the screen has room for), it says why in the red note under
-// it, where a greyed button would leave the student guessing.
+// A drop button stays enabled: pressed when it cannot act (before "开始", after a refused
+// "开始", after the last row the screen has room for), it says why, where a greyed button
+// would leave the student guessing: an interval "开始" refuses beside its box, else in the red
+// note under the buttons.
 std::function<bool(shell::ShellScreen&)> Drop(std::shared_ptr<GoldenSession> session,
                                               GoldenDrop drop) {
   return [session, drop](shell::ShellScreen& screen) {
@@ -83,10 +88,10 @@ shell::ScreenSpec QuadraticScreen() {
       shell::CustomButton(
           kComputeButton, QStringLiteral("计算"),
           [](shell::ShellScreen& screen) {
-            // Every box and the note are rewritten, so nothing of an earlier press stays.
-            screen.showBoxes(
-                QuadraticOutput({Text(screen, kABox), Text(screen, kBBox), Text(screen, kCBox)})
-                    .boxes);
+            // Every box and the note are rewritten, so nothing of an earlier press stays; a
+            // refused coefficient is said beside its box and leaves the last roots shown.
+            screen.showCalculation(
+                QuadraticOutput({Text(screen, kABox), Text(screen, kBBox), Text(screen, kCBox)}));
             return true;
           },
           12120, 4920, 1800, 600),
@@ -94,6 +99,7 @@ shell::ScreenSpec QuadraticScreen() {
       shell::ExitButton(kQuadraticBackButton, 12120, 5880, 1800, 600),
   };
   spec.buttons[1].caption = QStringLiteral("返回");
+  spec.limitBoxes = {{kQuadraticABox, kABox}, {kQuadraticBBox, kBBox}, {kQuadraticCBox, kCBox}};
   spec.build = [](shell::ShellScreen& screen) {
     screen.addTextBox(kABox, QString(), 4200, 5040, 1800, 360);
     screen.addTextBox(kBBox, QString(), 6720, 5040, 1800, 360);
@@ -142,6 +148,7 @@ shell::ScreenSpec GoldenScreen() {
       shell::CustomButton(kDropRightButton, QStringLiteral("去掉右端点"),
                           Drop(session, GoldenDrop::kRight), 7920, 720, 1560, 480),
   };
+  spec.limitBoxes = {{kGoldenStartBox, kStartBox}, {kGoldenEndBox, kEndBox}};
   spec.build = [](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, kGoldenBgr);
     // The rows are drawn on a canvas under the controls, as on the screen itself.

@@ -60,6 +60,7 @@ shell::EntryScreenSpec EntryScreen() {
   spec.header = {shell::HeaderField{kCountBox}, shell::HeaderField{kTitleBox},
                  shell::HeaderField{kTitleBox}, shell::HeaderField{kCountBox, false},
                  shell::HeaderField{kCountBox, false}};
+  spec.title = {kTitleBox, QStringLiteral("题目")};
   spec.clearRanges = {{1, kBlankStartBox - 1}};
   const platform::TextStyle text = {"宋体", 10.5};
   spec.labels = {

@@ -121,6 +121,7 @@ shell::EntryScreenSpec EntryScreen() {
                  shell::HeaderField{QStringLiteral("Text2_141")},
                  shell::HeaderField{QStringLiteral("Text2_142")},
                  shell::HeaderField{QStringLiteral("Text2_139"), false}};
+  spec.title = {QStringLiteral("Text2_%1").arg(kForecastTitleBox), QStringLiteral("题目")};
   spec.lastRecord = kForecastLastRecord;
   spec.buttons = {shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kResultsScreen,
                                      12000, 1560, 1455, 495),

@@ -74,6 +74,7 @@ shell::EntryScreenSpec EntryScreen() {
   spec.header = {shell::HeaderField{QStringLiteral("Text2_139")}, shell::HeaderField{},
                  shell::HeaderField{QStringLiteral("Text2_141")}, shell::HeaderField{},
                  shell::HeaderField{}};
+  spec.title = {QStringLiteral("Text2_%1").arg(kQualTitleBox), QStringLiteral("题目")};
   spec.clearRanges = {{1, kQualCountBox}, {kQualTitleBox, kQualTitleBox}};
   const platform::TextStyle text = {"宋体", 10.5};
   spec.labels = {

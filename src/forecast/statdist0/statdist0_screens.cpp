@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "forecast/statdist_method.h"
@@ -22,8 +23,8 @@ constexpr double kResultsWidth = 14655;
 constexpr double kColumnLeft = 12720;
 constexpr int kValueRows = 12;  // 120 values: every box shown is stored
 
-// The class settings of every press of "划分区间" since the results screen was last shown
-// from "存盘计算".
+// The class settings of every accepted press of "划分区间" since the results screen was last
+// shown from "存盘计算"; a refused press is said beside its box and leaves the report as it was.
 struct ClassPresses {
   std::vector<ClassSettings> settings;
 };
@@ -57,7 +58,6 @@ shell::EntryScreenSpec EntryScreen() {
   spec.caption = QStringLiteral("Form3");
   spec.stem = QStringLiteral("statdist");
   spec.lastRecord = kStatLastRecord;
-  spec.titleField = -1;
   // Record 1 holds five texts of two blanks, never read.
   spec.beforeSave = [](shell::EntryScreen&, core::Record& header) { header.fill("  "); };
   spec.clearRanges = {{1, kStatCells}};
@@ -99,6 +99,9 @@ shell::ResultsScreenSpec ResultsScreen(std::shared_ptr<ClassPresses> presses) {
       [presses](const core::SlotFile& file) { return StatResults(file, presses->settings); });
   // The classes are typed here, beside the sample the file holds.
   spec.typedBoxes = {kClassFirstRightBox, kClassLastLeftBox, kClassWidthBox};
+  spec.limitBoxes = {{kClassFirstRightBox, kFirstRightBox},
+                     {kClassLastLeftBox, kLastLeftBox},
+                     {kClassWidthBox, kWidthBox}};
   spec.width = kResultsWidth;
   spec.canvasWidth = kColumnLeft - 120;
   spec.canvasHeight = shell::kScreenHeight;
@@ -118,8 +121,14 @@ shell::ResultsScreenSpec ResultsScreen(std::shared_ptr<ClassPresses> presses) {
               const auto* box = screen.findChild<QLineEdit*>(name);
               return box ? box->text().toStdString() : std::string();
             };
-            presses->settings.push_back(
-                {text(kFirstRightBox), text(kLastLeftBox), text(kWidthBox)});
+            const ClassSettings settings{text(kFirstRightBox), text(kLastLeftBox), text(kWidthBox)};
+            if (const std::optional<core::BoxFault> fault = CheckClassLimits(settings)) {
+              screen.refuse(screen.limitBox(fault->box),
+                            QString::fromStdString(core::BoxFaultMessage(*fault)));
+              return false;
+            }
+            screen.clearRefusal();
+            presses->settings.push_back(settings);
             static_cast<shell::ResultsScreen&>(screen).showAndCompute();
             return true;
           },

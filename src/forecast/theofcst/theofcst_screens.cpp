@@ -138,6 +138,7 @@ shell::EntryScreenSpec EntryScreen() {
                  shell::HeaderField{QStringLiteral("Text2_141")},
                  shell::HeaderField{QStringLiteral("Text2_142")},
                  shell::HeaderField{QStringLiteral("Text2_139"), false}};
+  spec.title = {QStringLiteral("Text2_%1").arg(kTheoTitleBox), QStringLiteral("题目")};
   spec.lastRecord = kTheoLastRecord;
   spec.buttons = {
       shell::SolveButton(kSolveButton, QStringLiteral("存盘计算"), kEstimatedStockScreen, 8640,

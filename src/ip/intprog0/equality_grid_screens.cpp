@@ -137,6 +137,7 @@ shell::EntryScreenSpec GridSpec(const GridScreenTexts& texts) {
                  shell::HeaderField{QStringLiteral("Text2_419")},
                  shell::HeaderField{QStringLiteral("Text2_414")},
                  shell::HeaderField{QStringLiteral("Text2_416"), false}};
+  spec.title = {QStringLiteral("Text2_%1").arg(kGridTitleBox), QStringLiteral("题目")};
   spec.lastRecord = 81;
   // Counts loaded beyond the grid leave it uncoloured, for the buttons to say why.
   spec.afterLoad = [](shell::EntryScreen& entry, const core::Record&) {

@@ -100,6 +100,7 @@ shell::EntryScreenSpec LinprogEntryScreen(std::shared_ptr<ProgramState> state) {
   spec.clearRanges = {{1, kBoxes}};
   spec.header = {shell::HeaderField{kVariablesBox}, shell::HeaderField{kConstraintsBox},
                  shell::HeaderField{kTitleBox}, shell::HeaderField{kBigMBox}, shell::HeaderField{}};
+  spec.title = {kTitleBox, QStringLiteral("标题")};
   spec.lastRecord = kLastRecord;
   // The counts and the flag stand outside the grid: the limits number them past it.
   spec.limitBoxes = {{kVariablesCountBox, kVariablesBox},

@@ -182,6 +182,7 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<Presses> presses) {
                  shell::HeaderField{QStringLiteral("Text2_%1").arg(kNetSmallBox)},
                  shell::HeaderField{QStringLiteral("Text2_%1").arg(kNetTitleBox)},
                  shell::HeaderField{count, false}, shell::HeaderField{count, false}};
+  spec.title = {QStringLiteral("Text2_%1").arg(kNetTitleBox), QStringLiteral("题目")};
   spec.clearRanges = {{1, 88}};
   spec.blankBoxes = {kNetCountBox, kNetSmallBox, kNetTitleBox};
   const platform::TextStyle bold = {"宋体", 10.5, true};

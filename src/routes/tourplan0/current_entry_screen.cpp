@@ -119,6 +119,7 @@ shell::EntryScreenSpec CurrentEntryScreen() {
   spec.header = {shell::HeaderField{kCountBox}, shell::HeaderField{kFlagBox},
                  shell::HeaderField{kTitleBox}, shell::HeaderField{kToleranceBox},
                  shell::HeaderField{}};
+  spec.title = {kTitleBox, QStringLiteral("标题")};
   spec.lastRecord = kLxLastRecord;
   spec.build = [](shell::ShellScreen& screen) {
     auto& entry = static_cast<shell::EntryScreen&>(screen);

@@ -87,6 +87,7 @@ shell::EntryScreenSpec OldEntryScreen() {
                  shell::HeaderField{QStringLiteral("Text2_141")},
                  shell::HeaderField{QStringLiteral("Text2_142")},
                  shell::HeaderField{QStringLiteral("Text2_139"), false}};
+  spec.title = {QStringLiteral("Text2_141"), QStringLiteral("题目")};
   spec.lastRecord = kOldLastRecord;
   // Box 140 keeps its text, saved and loaded, out of sight.
   spec.build = [](shell::ShellScreen& screen) {

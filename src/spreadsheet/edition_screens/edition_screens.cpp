@@ -13,6 +13,7 @@
 #include "platform/first_paint.h"
 #include "platform/fonts.h"
 #include "spreadsheet/workbook/description_workbook.h"
+#include "spreadsheet/workbook/lock_file.h"
 #include "spreadsheet/workbook/workbook_name.h"
 #ifdef ORC_HAVE_CALC
 #include "spreadsheet/workbook/calc_workbook_app.h"
@@ -141,6 +142,7 @@ EditionWorkbook OpenEditionWorkbook(shell::ShellScreen& screen, sheet::WorkbookA
   result.unsavedEdits = opened.unsavedEdits;
   result.readOnly = opened.readOnly;
   result.lockUnusable = opened.lockUnusable;
+  result.lockText = std::move(opened.lockText);
   return result;
 }
 
@@ -190,12 +192,13 @@ void WriteBackPress(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::st
   if (!shown.workbook) return;
   if (shown.readOnly) {
     // Results written there could never be saved, and the window would drop them once the user
-    // edits it: nothing is written, and the read-only window goes (the next open, after the
-    // other program has let go, gives the workbook for editing).
+    // edits it: nothing is written, and the read-only window goes (the next open, once the lock
+    // has gone, gives the workbook for editing).
     shown.workbook->close();
     Tell(screen,
-         QString::fromStdString(shown.lockUnusable ? sheet::UnusableLockWriteBackMessage(shown.path)
-                                                   : sheet::WorkbookInUseMessage(shown.path)));
+         QString::fromStdString(
+             shown.lockUnusable ? sheet::UnusableLockWriteBackMessage(shown.path)
+                                : sheet::ForeignLockWriteBackMessage(shown.path, shown.lockText)));
     return;
   }
   const WriteBackRun run = RunWriteBack(writeBack, *shown.workbook);
@@ -295,7 +298,9 @@ void AddEditionScreens(shell::ShellProgram& program, const EditionScreens& e,
       Label("Label1", QStringLiteral("EXCEL工作表编号"), 600, 1800, 3000, 480,
             {"楷体_GB2312", 15, true, kDarkRed}),
       Label("Label9", QStringLiteral("文件位置"), 7200, 1800, 1400, 480, kai),
-      Label(kMessageLabel, QString(), 600, 3360, kWidth - 1200, 480,
+      // Two lines of room: a message that names a workbook in the student's own folder and what
+      // its lock says takes both.
+      Label(kMessageLabel, QString(), 600, 3300, kWidth - 1200, 600,
             {"宋体", 10.5, true, platform::kReadableRedBgr}),
       Label("Label5_0", QString(), 0, 3960, kWidth, 120, {"宋体", 9, false, -1, kDarkBar}),
       Label("Label4", QStringLiteral("操作提示"), 600, 4200, 2400, 420,

@@ -133,6 +133,7 @@ struct EditionWorkbook {
   bool unsavedEdits = false;  // shown in the application with edits not saved (OpenedWorkbook)
   bool readOnly = false;      // shown read-only: another program holds it (OpenedWorkbook)
   bool lockUnusable = false;  // read-only for its unusable lock file instead (OpenedWorkbook)
+  std::optional<std::string> lockText;  // the other office's lock, as read (OpenedWorkbook)
 };
 EditionWorkbook OpenEditionWorkbook(shell::ShellScreen& screen, sheet::WorkbookApp& app,
                                     std::string_view stem, const std::string& number,
@@ -173,9 +174,9 @@ void SolveIntoResults(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::
 // A write-back edition's solve press (WorkbookResultsPage::writeBack, ::refusal): the stored
 // workbook read hidden and its refusal checked, then the results written into the workbook the
 // application shows (opened visibly, or its window brought forward), whose window then shows
-// the cells written, the first as its active cell. A workbook another program holds opens read-only
-// there: nothing is written, its window is closed again, and the red line asks the user to
-// close it in that program first.
+// the cells written, the first as its active cell. A workbook another office has locked opens
+// read-only there: nothing is written, its window is closed again, and the red line says what the
+// lock says (who took it, where, when: that office may be gone) and the ways on, never "close it".
 void WriteBackPress(shell::ShellScreen& screen, sheet::WorkbookApp& app, std::string_view stem,
                     const std::string& number, WorkbookWriteBackFn writeBack,
                     WorkbookWriteBackFn refusal);

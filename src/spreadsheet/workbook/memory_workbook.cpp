@@ -7,6 +7,7 @@
 #include <functional>
 #include <tuple>
 
+#include "spreadsheet/workbook/lock_file.h"
 #include "spreadsheet/workbook/sheet_description.h"
 
 namespace sheet {
@@ -71,7 +72,7 @@ class MemoryWorkbook : public Workbook {
   }
 
   std::string save() override {
-    if (closed_) return UnsavedWorkbookMessage("", "");
+    if (closed_ || !store_) return UnsavedWorkbookMessage("", "");
     store_(cells_);
     modified_ = false;
     return "";
@@ -190,12 +191,20 @@ OpenedWorkbook MemoryWorkbookApp::open(const std::string& pathAsked, Visibility 
     return result;
   }
   // A save keeps the cells in memory under the path: a described file on disk stays as it is.
-  auto store = [this, path](const Cells& cells) { files_[path] = cells; };
+  MemoryWorkbook::Store store = [this, path](const Cells& cells) { files_[path] = cells; };
   MemoryWorkbook::Leave leave;
   if (const auto it = shown_.find(path); it != shown_.end()) {
     result.unsavedEdits = UserEdited(it->second);
   }
-  if (visibility == Visibility::kVisible) {
+  if (const auto it = lockedElsewhere_.find(path);
+      it != lockedElsewhere_.end() && visibility == Visibility::kVisible) {
+    // Read-only, as an office opens a workbook another office has locked: nothing reaches the
+    // file, and the application keeps no window of it for later opens.
+    result.readOnly = true;
+    result.lockText = it->second;
+    result.note = ForeignLockNote(it->second);
+    store = nullptr;
+  } else if (visibility == Visibility::kVisible) {
     leave = [this, path](const Shown& shown) { shown_[path] = shown; };
     // The application shows the workbook it still has open, with what was written into it.
     if (const auto it = shown_.find(path); it != shown_.end()) {

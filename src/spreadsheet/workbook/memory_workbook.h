@@ -36,6 +36,11 @@ class MemoryWorkbookApp : public WorkbookApp {
   int prepares() const { return prepares_; }
   void setAvailable(bool available) { available_ = available; }
   void setUnreadable(const std::string& path) { unreadable_.push_back(path); }
+  // Another office has locked the workbook at `path`, its lock file holding `lockText` (none:
+  // unreadable): a visible open gives it read-only, with the note that says what the lock says.
+  void setLockedElsewhere(const std::string& path, std::optional<std::string> lockText) {
+    lockedElsewhere_[path] = std::move(lockText);
+  }
   struct OpenCall {
     std::string path;
     Visibility visibility;
@@ -69,6 +74,7 @@ class MemoryWorkbookApp : public WorkbookApp {
   std::map<std::string, Cells> files_;
   std::map<std::string, Shown> shown_;  // visible workbooks the application keeps open
   std::vector<std::string> unreadable_;
+  std::map<std::string, std::optional<std::string>> lockedElsewhere_;
   std::vector<OpenCall> opened_;
 };
 

@@ -99,8 +99,4 @@ std::string UnusableLockWriteBackMessage(const std::string& path) {
          " 的锁定文件无法使用，只能只读打开，结果没有写入：请另存为新的编号后再求解";
 }
 
-std::string WorkbookInUseMessage(const std::string& path) {
-  return "工作簿 " + path + " 正被另一个程序使用，只能只读打开；请先关闭它";
-}
-
 }  // namespace sheet

@@ -125,13 +125,18 @@ struct OpenedWorkbook {
   bool unsavedEdits = false;
   // Opened, but the user should know something (opened read-only: another program has it).
   std::string note;
-  // Opened visibly, but read-only: another program holds the file, so nothing written into the
-  // window can be saved into it. Once that program lets go, the next visible open gives the
-  // workbook for editing (the read-only window is not kept while it holds nothing new).
+  // Opened visibly, but read-only: another office's lock stands beside the file (that office may
+  // be gone: its lock stays), so nothing written into the window can be saved into it. Once the
+  // lock has gone, the next visible open gives the workbook for editing (the read-only window is
+  // not kept while it holds nothing new).
   bool readOnly = false;
-  // Read-only because the workbook's lock file cannot be used (damaged, or no lock file at all),
-  // not because another program holds it: nothing waits to be closed.
+  // Read-only because the workbook's lock file cannot be used and has nothing to read (no lock
+  // file an office could read or make: a folder, a pipe, a device, a huge file, none at all).
   bool lockUnusable = false;
+  // Read-only for another office's lock (a whole one, or one the office could not make sense
+  // of): the text of that lock file as read then (none when it could not be read), for the
+  // messages that say what it says (lock_file.h).
+  std::optional<std::string> lockText;
 };
 
 // A spreadsheet application.
@@ -199,11 +204,8 @@ std::string UnsavedWorkbookMessage(const std::string& path, const std::string& r
 // The workbook is open in the application with edits not saved yet: a solve would read the file
 // without them.
 std::string SaveFirstMessage(const std::string& path);
-// Another program holds the workbook, so the application could open it read-only only: results
-// written there could never be saved.
-std::string WorkbookInUseMessage(const std::string& path);
-// The note of a workbook opened read-only because its lock file cannot be used (damaged, or no
-// lock file at all: a folder, a pipe, a device, a huge file under its name).
+// The note of a workbook opened read-only because its lock file cannot be used and has nothing to
+// read (a folder, a pipe, a device, a huge file under its name, or no lock file at all).
 std::string UnusableLockNote();
 // A solve that writes into the workbook, refused because the workbook opened read-only for its
 // unusable lock file: nothing is written.

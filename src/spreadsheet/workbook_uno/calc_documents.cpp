@@ -27,6 +27,7 @@
 #include <com/sun/star/util/XModifiable.hpp>
 #include <osl/file.hxx>
 
+#include "spreadsheet/workbook/lock_file.h"
 #include "spreadsheet/workbook/workbook.h"
 
 namespace sheet::calc {
@@ -137,17 +138,22 @@ void AnsweringHandler::handle(const Reference<css::task::XInteractionRequest>& r
   const css::uno::Any question = request->getRequest();
   std::string note;
   bool lockUnusable = false;
-  css::document::LockedDocumentRequest locked;
-  css::document::OwnLockOnDocumentRequest ownLock;
-  if (question >>= locked) {
-    note = "该EXCEL工作表正被他人使用（" + S(locked.UserInfo) +
-           "），已以只读方式打开：要保存修改，请另存为新的编号";
-  } else if (question >>= ownLock) {
-    note = "该EXCEL工作表正被使用（自" + S(ownLock.TimeInfo) +
-           "起），已以只读方式打开：要保存修改，请另存为新的编号";
-  } else if (question.isExtractableTo(cppu::UnoType<css::document::LockFileIgnoreRequest>::get()) ||
-             question.isExtractableTo(
-                 cppu::UnoType<css::document::LockFileCorruptRequest>::get())) {
+  std::optional<std::string> lockText;
+  const auto asks = [&question](const css::uno::Type& type) {
+    return question.isExtractableTo(type);
+  };
+  // Another office's lock: another user's or machine's, or this user's on another profile (the
+  // office asks that as its "own" lock). Whatever that office does now (it may be gone), the
+  // messages say what the lock says, read as the office found it; so for a lock it cannot make
+  // sense of (fields missing, empty, damaged) as long as there is a lock text to read.
+  const bool held = asks(cppu::UnoType<css::document::LockedDocumentRequest>::get()) ||
+                    asks(cppu::UnoType<css::document::OwnLockOnDocumentRequest>::get());
+  const bool corrupt = asks(cppu::UnoType<css::document::LockFileCorruptRequest>::get());
+  if (held || corrupt) lockText = ReadLockText(document_);
+  if (held || (corrupt && lockText)) {
+    note = ForeignLockNote(lockText);
+  } else if (corrupt || asks(cppu::UnoType<css::document::LockFileIgnoreRequest>::get())) {
+    // No lock file it could read or make: none says who holds the workbook.
     note = UnusableLockNote();
     lockUnusable = true;
   }
@@ -171,6 +177,7 @@ void AnsweringHandler::handle(const Reference<css::task::XInteractionRequest>& r
     std::lock_guard<std::mutex> lock(mutex_);
     note_ = note;
     lockUnusable_ = lockUnusable;
+    lockText_ = lockText;
   }
   if (chosen.is()) chosen->select();
 }
@@ -188,6 +195,11 @@ std::string AnsweringHandler::note() const {
 bool AnsweringHandler::lockUnusable() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return lockUnusable_;
+}
+
+std::optional<std::string> AnsweringHandler::lockText() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return lockText_;
 }
 
 }  // namespace sheet::calc

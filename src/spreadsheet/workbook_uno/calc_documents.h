@@ -4,6 +4,7 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,27 +49,36 @@ std::string SheetContents(const css::uno::Reference<css::sheet::XSpreadsheet>& s
 void BringToFront(const css::uno::Reference<css::frame::XModel>& document);
 
 // Answers every question the office asks while a document loads, at once, so no call of ours
-// ever waits on a dialog of the office: a document that another program holds ("document in
-// use", a lock file) is opened read-only, and note() says so; any other question is cancelled
-// (the load then fails with a message of ours). A shown document keeps its load's handler for
-// what the user does in it later (saving it, say): once loaded() is called, every question goes
-// to the office's own dialogs, as for a document the user opened there.
+// ever waits on a dialog of the office: a document beside another office's lock ("document in
+// use", its "own" lock of another profile, a lock it cannot make sense of) is opened read-only,
+// and note() says so with what the lock file says (lock_file.h: who took it, where, when; that
+// office may be gone); any other question is cancelled (the load then fails with a message of
+// ours). A shown document keeps its load's handler for what the user does in it later (saving
+// it, say): once loaded() is called, every question goes to the office's own dialogs, as for a
+// document the user opened there.
 class AnsweringHandler : public cppu::WeakImplHelper1<css::task::XInteractionHandler> {
  public:
-  explicit AnsweringHandler(css::uno::Reference<css::uno::XComponentContext> office)
-      : office_(std::move(office)) {}
+  // `document`: the path of the document loaded.
+  AnsweringHandler(css::uno::Reference<css::uno::XComponentContext> office, std::string document)
+      : office_(std::move(office)), document_(std::move(document)) {}
   void SAL_CALL handle(const css::uno::Reference<css::task::XInteractionRequest>& request) override;
   std::string note() const;
-  // Whether the document was opened read-only because its lock file is damaged.
+  // Whether the document was opened read-only because its lock file could be neither read nor
+  // made.
   bool lockUnusable() const;
+  // The text of another office's lock for which the document was opened read-only, as read then
+  // (none: no such lock, or it could not be read).
+  std::optional<std::string> lockText() const;
   void loaded();
 
  private:
   mutable std::mutex mutex_;
   std::string note_;
   bool lockUnusable_ = false;
+  std::optional<std::string> lockText_;
   bool loaded_ = false;
   css::uno::Reference<css::uno::XComponentContext> office_;
+  std::string document_;
 };
 
 }  // namespace sheet::calc

@@ -11,6 +11,7 @@
 // program at a time, which notes there the office it runs and when it started: calc_profile.h).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ namespace sheet::calc {
 // read. Such a lock is never handed to the office, which might wait on it or read it without end:
 // the document is opened read-only, as one whose lock is damaged, and the "lock" is left as it is.
 bool LockUnusable(const std::string& document);
+
+// The text of the lock file beside `document` when it can be read but is no line an office wrote
+// whole (fields missing, empty, damaged); none otherwise. The office would take such a lock for
+// its own once it has asked about it, and remove it as the document closes: it is kept from the
+// office, the document opened read-only as with any other office's lock, and left as it is.
+std::optional<std::string> DamagedLockText(const std::string& document);
 
 // Once our office on `profile` has ended (the profile still ours): removes the lock file beside
 // each of `documents` that the office left there.

@@ -34,6 +34,7 @@
 #include <rtl/ref.hxx>
 #include <rtl/ustring.hxx>
 
+#include "spreadsheet/workbook/lock_file.h"
 #include "spreadsheet/workbook/memory_workbook.h"
 #include "spreadsheet/workbook_uno/calc_documents.h"
 #include "spreadsheet/workbook_uno/calc_lock_files.h"
@@ -395,6 +396,10 @@ OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) 
   // A lock that is no lock file (a folder, a pipe, a device, a huge file) is kept from the
   // office, which could wait on it or read it without end: read-only, as with a damaged lock.
   const bool lockUnusable = !hidden && calc::LockUnusable(path);
+  // A lock the office cannot make sense of would be removed by it as the window closes: it is
+  // kept from the office too, read-only, and the note says what it holds.
+  const std::optional<std::string> damagedLock =
+      hidden || lockUnusable ? std::nullopt : calc::DamagedLockText(path);
   try {
     // The window the office shows of this workbook already, if any: the one window of it.
     Reference<css::frame::XModel> shown = calc::FindDocument(office.desktop, FileUrl(path));
@@ -415,16 +420,17 @@ OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) 
       calc::BringToFront(shown);
       result.readOnly = calc::IsReadOnly(shown);
       result.lockUnusable = result.readOnly && lockUnusable;
+      if (result.readOnly && !lockUnusable) result.lockText = ReadLockText(path);
       result.workbook = std::make_unique<CalcWorkbook>(
           Reference<css::lang::XComponent>(shown, UNO_QUERY), first, false, path, "", written_);
       return result;
     }
     Reference<css::frame::XComponentLoader> loader(office.desktop, UNO_QUERY_THROW);
     const rtl::Reference<calc::AnsweringHandler> answers =
-        new calc::AnsweringHandler(office.remote);
+        new calc::AnsweringHandler(office.remote, path);
     const auto props =
         Props({Property("Hidden", css::uno::Any(hidden)),
-               Property("ReadOnly", css::uno::Any(hidden || lockUnusable)),
+               Property("ReadOnly", css::uno::Any(hidden || lockUnusable || damagedLock)),
                Property("InteractionHandler",
                         css::uno::Any(Reference<css::task::XInteractionHandler>(answers.get())))});
     // A hidden read works on a copy of the file as stored: a workbook the user has open in
@@ -455,7 +461,10 @@ OpenedWorkbook UnoCalcApp::open(const std::string& path, Visibility visibility) 
     if (!first.is()) throw css::uno::RuntimeException();
     if (!hidden) {
       office.showing(path);
-      result.note = lockUnusable ? UnusableLockNote() : answers->note();
+      result.lockText = damagedLock ? damagedLock : answers->lockText();
+      result.note = lockUnusable  ? UnusableLockNote()
+                    : damagedLock ? ForeignLockNote(damagedLock)
+                                  : answers->note();
       result.lockUnusable = lockUnusable || answers->lockUnusable();
       result.readOnly = calc::IsReadOnly(Reference<css::frame::XModel>(document, UNO_QUERY));
     }

@@ -37,7 +37,9 @@ struct ListScreenState {
   }
 
   // Reads the file again and puts its run parameters into the screen's boxes; runs nothing.
-  void reload(const core::SlotFile* file) {
+  // The screen opens as at its first showing: the list's start-up lines, no totals and no
+  // refusal, since a run of the data before may not stand beside the data now.
+  void reload(const core::SlotFile* file, shell::ShellScreen& screen) {
     texts.assign(kStoredTexts + 1, std::string());
     readError.reset();
     core::SlotError error;
@@ -52,12 +54,17 @@ struct ListScreenState {
       parameterBoxes[b]->setText(
           FromUtf8(texts.at(static_cast<size_t>(screens->listBoxes[b].index))));
     }
+    screen.clearRefusal();
+    *list = SimulationList(screens->program->listStartUp());
+    showList();
     totals->setReport(core::Report());
   }
 
-  // `savesNothing`: data mode 2, where the stored boxes are the file's whatever the entry
-  // screen shows; the parameter boxes are this screen's own.
-  void run(bool savesNothing) {
+  // One press of the start button. `savesNothing`: data mode 2, where the stored boxes are the
+  // file's whatever the entry screen shows; the parameter boxes are this screen's own. A
+  // refused box is said beside it (a stored one, not on this screen, in the free room nearest
+  // the screen's top left), and the list and totals of the last good run stay.
+  void run(shell::ShellScreen& screen, bool savesNothing) {
     core::Report report;
     if (readError) {
       report.setX(7000).setY(7700);
@@ -73,7 +80,12 @@ struct ListScreenState {
     }
     std::optional<core::StoredDataScope> stored;
     if (savesNothing) stored.emplace(std::move(typedHere));
-    ListRun(*screens->program, texts, parameters, *source, *list, report);
+    if (const std::optional<core::BoxRefusal> refused =
+            ListRun(*screens->program, texts, parameters, *source, *list, report)) {
+      screen.refuse(screen.limitBox(refused->box), FromUtf8(refused->message));
+      return;
+    }
+    screen.clearRefusal();
     showList();
     totals->setReport(std::move(report));
   }
@@ -113,7 +125,6 @@ shell::EntryScreenSpec EntryScreen(const SimulationScreens& s,
   spec.height = s.entryHeight;
   spec.stem = s.stem;
   spec.lastRecord = kLastStoredRecord;
-  spec.titleField = -1;
   spec.labels = s.entryLabels;
   spec.boxes = s.entryBoxes;
   spec.clearRanges = {{1, kStoredTexts}};
@@ -134,7 +145,7 @@ shell::EntryScreenSpec EntryScreen(const SimulationScreens& s,
         if (!entry.save()) return false;
         shell::ShellProgram& program = entry.shell();
         program.change(&entry, kListRun);
-        state->reload(program.slotFile());
+        state->reload(program.slotFile(), *program.screen(kListRun));
         return true;
       },
       0, 0);
@@ -179,7 +190,7 @@ shell::ScreenSpec ListRunScreen(const SimulationScreens& s,
       Placed(shell::CustomButton(
                  s.startName, s.startCaption,
                  [state](shell::ShellScreen& screen) {
-                   state->run(screen.shell().dataMode() == shell::kModeLoad);
+                   state->run(screen, screen.shell().dataMode() == shell::kModeLoad);
                    return true;
                  },
                  0, 0),
@@ -187,6 +198,9 @@ shell::ScreenSpec ListRunScreen(const SimulationScreens& s,
       Placed(shell::ChangeButton(kListBack, QStringLiteral("返回"), kEntryScreen, 0, 0),
              s.backPlace),
   };
+  for (const shell::BoxSpec& box : s.listBoxes) {
+    spec.limitBoxes.emplace_back(box.index, QStringLiteral("Text2_%1").arg(box.index));
+  }
   spec.build = [&s, state](shell::ShellScreen& screen) {
     platform::Form::SetBackBgr(&screen, kListScreenBgr);
     // The totals are printed on the screen itself: a canvas under every control.

@@ -5,7 +5,9 @@
 // shown, with the printer copy when the stored print flag is 1; "返回" back to Form3),
 // Form5 the list run (the run parameters in its own boxes, one run into List1 per press of
 // its start button, "返回" back to Form3). Form2 is not built: nothing leads to it. Both
-// "模拟计算" and "存盘计算" refuse a box beyond the program's declared limits before saving.
+// "模拟计算" and "存盘计算" refuse a box beyond the program's declared limits before saving;
+// Form5's start button refuses its own boxes beside them, keeping the last good run's list and
+// totals. Shown from "模拟计算", Form5 opens with the list's start-up lines and no totals.
 //
 // Every control a user must reach lies inside the designed window, and the print flag is
 // loaded with the data, so a modify-save keeps it. The random source is the caller's: the

@@ -1,9 +1,9 @@
 // SRVCONF's queue parameter calculator (Form5): "计算1" fills Text4..Text10 with the M/M/1
 // figures of Text1..Text3, "计算2" fills Text15..Text21 with the M/M/c figures of
-// Text11..Text14. A refused input clears the half's figures and says why in red.
+// Text11..Text14. A refused input is said beside its box, and the figures of the half's last
+// good press stay.
 #include <QLineEdit>
 
-#include "platform/colors.h"
 #include "stochastic/srvconf/srvconf_screens.h"
 #include "stochastic/srvconf_results.h"
 
@@ -72,27 +72,26 @@ shell::ScreenSpec CalculatorScreen() {
                                 QString::fromUtf8(rightResults[i]), 7800,
                                 kTop + kRowHeight * (5 + static_cast<double>(i)), 3600, 300));
   }
-  spec.labels.push_back(Label(kSingleMessage, QString(), 240, kTop + 11.5 * kRowHeight, 7200, 300,
-                              {"宋体", 10.5, false, platform::kReadableRedBgr}));
-  spec.labels.push_back(Label(kMultiMessage, QString(), 7800, kTop + 12.5 * kRowHeight, 7200, 300,
-                              {"宋体", 10.5, false, platform::kReadableRedBgr}));
   spec.buttons = {
       shell::CustomButton(
           kSingleCompute, QStringLiteral("计算1"),
           [](shell::ShellScreen& s) {
-            s.showBoxes(SingleChannelOutput(Boxes(s)).boxes);
+            s.showCalculation(SingleChannelOutput(Boxes(s)));
             return true;
           },
           1200, 9600, 1800, 600),
       shell::CustomButton(
           kMultiCompute, QStringLiteral("计算2"),
           [](shell::ShellScreen& s) {
-            s.showBoxes(MultiChannelOutput(Boxes(s)).boxes);
+            s.showCalculation(MultiChannelOutput(Boxes(s)));
             return true;
           },
           8760, 9600, 1800, 600),
       shell::ExitButton(QStringLiteral("Command2"), 12600, 9600, 1800, 600),
   };
+  for (const int k : kCalculatorInputBoxes) {
+    spec.limitBoxes.emplace_back(k, QStringLiteral("Text%1").arg(k));
+  }
   spec.build = [](shell::ShellScreen& s) {
     for (int k = 1; k <= 3; ++k)
       s.addTextBox(QStringLiteral("Text%1").arg(k), QString(), 4080, kTop + kRowHeight * (k - 1),

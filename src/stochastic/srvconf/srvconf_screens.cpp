@@ -35,7 +35,6 @@ shell::EntryScreenSpec Entry() {
   spec.caption = QStringLiteral("服务配置数据录入修改");
   spec.stem = QStringLiteral("SYSCONFIG");
   spec.lastRecord = kConfigLastRecord;
-  spec.titleField = -1;
   spec.clearRanges = {{1, kConfigCells}};
   spec.beforeSave = [](shell::EntryScreen&, core::Record& header) { header.fill(" "); };
   spec.labels = {

@@ -18,11 +18,9 @@ inline const QString kCalculator = QStringLiteral("Form5");
 
 inline const QString kConfigButton = QStringLiteral("Command1");
 inline const QString kCalculatorButton = QStringLiteral("Command3");
-// Form5: "计算1", "计算2", and the red line under each half that says what was refused.
+// Form5: "计算1" and "计算2"; a refused input is said beside its box (ShellScreen::refuse).
 inline const QString kSingleCompute = QStringLiteral("Command1");
 inline const QString kMultiCompute = QStringLiteral("Command3");
-inline const QString kSingleMessage = QString::fromLatin1(kSingleMessageLabel);
-inline const QString kMultiMessage = QString::fromLatin1(kMultiMessageLabel);
 
 // Adds the four screens to `program` (named "SRVCONF").
 void AddSrvconfScreens(shell::ShellProgram& program);

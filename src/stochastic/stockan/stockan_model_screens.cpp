@@ -138,7 +138,7 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
   spec.caption = QStringLiteral("确定型库存分析模型");
   spec.stem = QStringLiteral("STOCKANX");
   spec.lastRecord = kModelLastRecord;
-  spec.titleField = -1;
+  spec.title = {QStringLiteral("Text2_%1").arg(kModelTitleBox), QStringLiteral("标题")};
   spec.beforeSave = [](shell::EntryScreen&, core::Record& header) { header.fill(" "); };
   spec.labels = {
       Label(QStringLiteral("Label1"), QStringLiteral("确定型库存分析模型数据录入修改"), 2400, 120,

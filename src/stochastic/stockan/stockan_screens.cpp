@@ -75,7 +75,6 @@ shell::EntryScreenSpec SafetyEntry() {
   spec.caption = QStringLiteral("安全库存量测算");
   spec.stem = QStringLiteral("STOCKAN");
   spec.lastRecord = kSafetyLastRecord;
-  spec.titleField = -1;
   spec.clearRanges = {{1, kSafetyCells}};
   // Record 1 carries nothing: five single blanks, read back and ignored.
   spec.beforeSave = [](shell::EntryScreen&, core::Record& header) { header.fill(" "); };

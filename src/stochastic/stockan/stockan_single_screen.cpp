@@ -1,6 +1,7 @@
 // The single-period branch of STOCKAN: Form8 takes k, h and up to twelve demand rows,
 // saves them to STOCKANY<slot>.dat (records 2..7, every row shown) and computes on the same
-// screen: the cumulative column Text3(1..12), the ratio Text3(0), the recommendation Text4.
+// screen: the cumulative column Text3(1..12), the ratio Text3(0), the recommendation Text4
+// and, under it, a warning when the probabilities do not add up to 1.
 #include <QLineEdit>
 
 #include "platform/control_array.h"
@@ -20,6 +21,8 @@ using shell::Label;
 constexpr double kRowHeight = 360;
 constexpr double kFirstRowTop = 2040;
 constexpr long long kBlackBgr = 0x000000;
+// A warning (the model goes on) in blue, apart from the red of a refusal.
+constexpr long long kWarningBlueBgr = 0xFF0000;
 
 bool SaveAndCompute(shell::ShellScreen& screen) {
   auto& e = static_cast<shell::EntryScreen&>(screen);
@@ -37,7 +40,6 @@ shell::EntryScreenSpec SinglePeriodEntry() {
   spec.caption = QStringLiteral("随机型库存分析模型");
   spec.stem = QStringLiteral("STOCKANY");
   spec.lastRecord = kSingleLastRecord;
-  spec.titleField = -1;
   spec.clearRanges = {{1, kSingleCells}};
   spec.beforeSave = [](shell::EntryScreen&, core::Record& header) { header.fill(" "); };
   spec.labels = {
@@ -61,6 +63,9 @@ shell::EntryScreenSpec SinglePeriodEntry() {
             300),
       Label(QStringLiteral("Label10"), QStringLiteral("  k＝b－C=5.6 ,  h＝d＋C=1.9 "), 7200, 2760,
             7800, 300),
+      // Under the recommendation: probabilities that do not add up to 1.
+      Label(QString::fromUtf8(kSumWarningLabel), QString(), 240, kFirstRowTop + 15.5 * kRowHeight,
+            6600, 600, {"宋体", 10.5, false, kWarningBlueBgr}),
   };
   spec.boxes = {Box(1, 720, 840, 1200, 300, QStringLiteral(" ")),
                 Box(2, 2640, 840, 1200, 300, QStringLiteral(" ")),

@@ -47,6 +47,7 @@ shell::MainScreenSpec MainScreen() {
 shell::EntryScreenSpec EntryScreen() {
   // The shared table screen (records, header, the two blocks of cost boxes 31..138).
   shell::EntryScreenSpec spec = shell::MatrixEntryScreen({QStringLiteral("ASSIGN"), 31, kEntryBgr});
+  spec.title = {QStringLiteral("Text2_%1").arg(kTitleBox), QStringLiteral("题目")};
   spec.labels = {
       Label(QStringLiteral("Label1"), QStringLiteral("任务指派程序数据录入修改"), 2400, 240, 9600,
             600, {"宋体", 21.75, true}),

@@ -75,6 +75,7 @@ shell::EntryScreenSpec GravityEntry(std::shared_ptr<GravityPresses> presses) {
                  shell::HeaderField{QStringLiteral("Text2_141")},
                  shell::HeaderField{QStringLiteral("Text2_139"), false},
                  shell::HeaderField{QStringLiteral("Text2_139"), false}};
+  spec.title = {QStringLiteral("Text2_%1").arg(kGravityTitleBox), QStringLiteral("题目")};
   spec.clearRanges = {{1, kGravityStoredCells}, {kGravityCountBox, kGravityTitleBox}};
   spec.labels = {
       Label(QStringLiteral("Label1"), QStringLiteral("            用重心法解单选址问题"), 0, 60,

@@ -243,6 +243,7 @@ shell::EntryScreenSpec EntryScreen(std::shared_ptr<ProgramState> state) {
   spec.header = {shell::HeaderField{kRowsBox}, shell::HeaderField{kColumnsBox},
                  shell::HeaderField{kTitleBox}, shell::HeaderField{QStringLiteral("Text2_0")},
                  shell::HeaderField{kTitleBox, false}};
+  spec.title = {kTitleBox, QStringLiteral("标题")};
   spec.lastRecord = kLastRecord;
   spec.limitBoxes = {{kRowsCountBox, kRowsBox}, {kColumnsCountBox, kColumnsBox}};
   spec.build = [](shell::ShellScreen& screen) {

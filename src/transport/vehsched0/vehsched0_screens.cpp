@@ -151,6 +151,7 @@ shell::EntryScreenSpec EntryScreen() {
   spec.header = {shell::HeaderField{kNodeCountBox}, shell::HeaderField{kNodeCountBox, false},
                  shell::HeaderField{kNodeCountBox, false}, shell::HeaderField{kNodeCountBox, false},
                  shell::HeaderField{QStringLiteral("Text2_0"), false}};
+  spec.title = {QStringLiteral("Text2_%1").arg(kVehTitleBox), QStringLiteral("标题")};
   const platform::TextStyle bold = {"宋体", 10.5, true};
   spec.labels = {
       Label(QStringLiteral("Label1"), QStringLiteral("结点个数:"), 360, 240, 1200, 285, bold),
