@@ -140,9 +140,9 @@ class EntryScreen : public ShellScreen {
   const EntryScreenSpec& spec_;
   std::optional<core::SlotFile> file_;
   platform::ControlArray<QLineEdit> boxes_;
-  QWidget* frame_ = nullptr;         // Picture1
-  QWidget* panel_ = nullptr;         // Picture2
-  QScrollBar* scrollBar_ = nullptr;  // HScroll1
+  QWidget* frame_ = nullptr;                   // Picture1
+  QWidget* panel_ = nullptr;                   // Picture2
+  QScrollBar* scrollBar_ = nullptr;            // HScroll1
   std::vector<core::BoxLimit> checkedLimits_;  // the limits checkLimits read last
   // What the file holds as the limits read it, by box number, as the last load or save left
   // the boxes; nothing for a box the file did not fill (a damaged record).
