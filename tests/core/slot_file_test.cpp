@@ -55,8 +55,14 @@ void PutFileBytes(const fs::path& path, const Bytes& bytes) {
 }
 
 // Whether a message a student reads names the file's inner parts: a record number or a field's
-// internal name ("sy3").
-bool NamesInternals(const std::string& message) {
+// internal name ("sy3"). The random name of a test's temporary folder, which a message quoting
+// the file's path holds, is left out: it can spell anything.
+bool NamesInternals(std::string message) {
+  const std::string temp = (fs::temp_directory_path() / "").string();
+  for (size_t at = message.find(temp); at != std::string::npos; at = message.find(temp, at)) {
+    const size_t folderEnd = message.find('/', at + temp.size());
+    message.erase(at, folderEnd == std::string::npos ? std::string::npos : folderEnd - at);
+  }
   for (const char* word : {"记录", "sy1", "sy2", "sy3", "sy4", "sy5"}) {
     if (message.find(word) != std::string::npos) return true;
   }

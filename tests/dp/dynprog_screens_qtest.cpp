@@ -203,7 +203,9 @@ class DynprogScreensTest : public QObject, public ProgramScreensTest {
     const QString said = recorded_.messages[0];
     QVERIFY2(said.contains(QStringLiteral("DT5.dat")) && said.contains(QStringLiteral("已损坏")),
              qPrintable(said));
-    QVERIFY2(!said.contains(QStringLiteral("记录")) && !said.contains(QStringLiteral("sy")),
+    // (The file's path is left out: its temporary folder's random name can hold any letters.)
+    const QString words = QString(said).remove(slotPath(5));
+    QVERIFY2(!words.contains(QStringLiteral("记录")) && !words.contains(QStringLiteral("sy")),
              qPrintable(said));
     QCOMPARE(e->box(1)->text(), QStringLiteral(" "));   // kept its start text
     QCOMPARE(e->box(21)->text(), QStringLiteral("4"));  // later records still read
