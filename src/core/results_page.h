@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/box_limits.h"
 #include "core/report.h"
 #include "core/slot_file.h"
 
@@ -20,6 +21,11 @@ struct BoxRefusal {
   int box = 0;
   std::string message;
 };
+
+// The refusal of a box beyond its limit, in core::BoxFaultMessage's words.
+inline BoxRefusal RefusalOf(const BoxFault& fault) {
+  return BoxRefusal{fault.box, BoxFaultMessage(fault)};
+}
 
 struct ResultsOutput {
   Report screen;

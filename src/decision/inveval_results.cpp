@@ -45,9 +45,8 @@ core::ResultsOutput RatioOutput(const std::vector<std::string>& cells) {
   const RatioResult result = ComputeRatios(cells);
   if (result.fault) {
     // A refusal changes the message line alone: the ratios of the last good press stay.
-    const std::string said = core::BoxFaultMessage(*result.fault);
-    output.boxes.emplace_back(kRatioMessageLabel, said);
-    output.refusal = core::BoxRefusal{result.fault->box, said};
+    output.refusal = core::RefusalOf(*result.fault);
+    output.boxes.emplace_back(kRatioMessageLabel, output.refusal->message);
     return output;
   }
   output.boxes.emplace_back(kRatioMessageLabel, std::string());

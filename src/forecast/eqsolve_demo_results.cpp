@@ -62,7 +62,7 @@ core::ResultsOutput QuadraticOutput(const QuadraticInput& input) {
   const QuadraticSolution solution = SolveQuadratic(input);
   core::ResultsOutput output;
   if (solution.fault) {
-    output.refusal = core::BoxRefusal{solution.fault->box, core::BoxFaultMessage(*solution.fault)};
+    output.refusal = core::RefusalOf(*solution.fault);
     return output;
   }
   const QuadraticTexts t = QuadraticBoxTexts(solution);
@@ -107,8 +107,7 @@ core::ResultsOutput GoldenOutput(const GoldenSession& session) {
   core::ResultsOutput output;
   output.screen = session.drawing;
   if (session.refused) {
-    output.refusal =
-        core::BoxRefusal{session.refused->box, core::BoxFaultMessage(*session.refused)};
+    output.refusal = core::RefusalOf(*session.refused);
   } else if (session.state.started) {
     const GoldenTexts t = GoldenBoxTexts(session.state);
     output.boxes = {{kF1BoxName, t.f1}, {kF2BoxName, t.f2}, {kT1BoxName, t.t1}, {kT2BoxName, t.t2}};

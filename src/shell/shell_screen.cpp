@@ -9,7 +9,6 @@
 #include "platform/form_scale.h"
 #include "platform/seen_controls.h"
 #include "platform/typing_boxes.h"
-#include "shell/entry_screen.h"
 #include "shell/refusal_note.h"
 #include "shell/shell_program.h"
 
@@ -126,9 +125,13 @@ void ShellScreen::refuse(QLineEdit* box, const QString& message) {
   limitMessage_->raise();
 }
 
+void ShellScreen::refuse(const core::BoxRefusal& refusal) {
+  refuse(limitBox(refusal.box), QString::fromStdString(refusal.message));
+}
+
 void ShellScreen::showCalculation(const core::ResultsOutput& output) {
   if (output.refusal) {
-    refuse(limitBox(output.refusal->box), QString::fromStdString(output.refusal->message));
+    refuse(*output.refusal);
   } else {
     clearRefusal();
   }

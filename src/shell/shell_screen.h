@@ -52,6 +52,8 @@ class ShellScreen : public platform::Form {
   // control, beside the box where the part of the screen in view has room. The note goes when
   // the box is edited or clearRefusal is called. Nothing else on the screen changes.
   void refuse(QLineEdit* box, const QString& message);
+  // The same for a refusal of the box that limitBox finds by its number.
+  void refuse(const core::BoxRefusal& refusal);
   // Takes the note and the red frame away (a press that is accepted).
   void clearRefusal();
   // The red note of the last refusal; nullptr before any.

@@ -89,8 +89,7 @@ std::optional<core::BoxRefusal> ListRun(const SimulationProgram& program,
   if (texts.size() <= kStoredTexts) texts.resize(kStoredTexts + 1);
   for (const auto& [box, text] : parameters) texts.at(static_cast<size_t>(box)) = text;
   const ListRunOutcome outcome = program.listRun(texts, source);
-  if (outcome.fault)
-    return core::BoxRefusal{outcome.fault->box, core::BoxFaultMessage(*outcome.fault)};
+  if (outcome.fault) return core::RefusalOf(*outcome.fault);
   list.showRun(outcome.rows);
   outcome.writeTotals(totals);
   return std::nullopt;

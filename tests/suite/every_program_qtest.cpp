@@ -120,17 +120,11 @@ class EveryProgram : public QObject, EveryProgramFixture {
   // reading order (lower down, or to the right on the same row): where Enter must lead when
   // no box is numbered next.
   static bool TypingBoxFollows(shell::EntryScreen* entry, QLineEdit* box) {
-    QWidget* content = entry->content();
-    const QRect at(box->mapTo(content, QPoint(0, 0)), box->size());
     for (QWidget* w = box->nextInFocusChain(); w && w != box && w != entry->window();
          w = w->nextInFocusChain()) {
       auto* next = qobject_cast<QLineEdit*>(w);
-      if (!next || !entry->isAncestorOf(next)) continue;
-      QWidget* area = entry->panel()->isAncestorOf(next) ? entry->panel() : content;
-      if (!platform::TakesTyping(next, area)) continue;
-      const QRect place(next->mapTo(content, QPoint(0, 0)), next->size());
-      const bool sameRow = place.top() < at.bottom() && at.top() < place.bottom();
-      return sameRow ? place.left() > at.left() : place.top() > at.top();
+      if (!next || !entry->isAncestorOf(next) || !Typable(entry, next)) continue;
+      return platform::StandsFurtherOn(next, box, entry->content());
     }
     return false;
   }

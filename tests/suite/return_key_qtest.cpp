@@ -16,14 +16,6 @@ namespace {
 
 using namespace everyprogram;
 
-// Whether `next` stands lower down than `box` on the form, or to its right on the same row.
-bool StandsFurtherOn(const QWidget* next, const QWidget* box, const QWidget* content) {
-  const QRect at(box->mapTo(content, QPoint(0, 0)), box->size());
-  const QRect place(next->mapTo(content, QPoint(0, 0)), next->size());
-  if (place.top() < at.bottom() && at.top() < place.bottom()) return place.left() > at.left();
-  return place.top() > at.top();
-}
-
 // Whether a student can type into `box` of `form`: a box of a scrolled grid where the grid shows
 // it once scrolled.
 bool TypableOn(platform::Form* form, QLineEdit* box) {
@@ -70,7 +62,7 @@ class ReturnKeyTest : public QObject, EveryProgramFixture {
       if (!now || now == box) return box;
       auto* next = qobject_cast<QLineEdit*>(now);
       if (next && TypableOn(form, next)) {
-        return StandsFurtherOn(next, box, form->content()) ? next : box;
+        return platform::StandsFurtherOn(next, box, form->content()) ? next : box;
       }
     }
     return nullptr;

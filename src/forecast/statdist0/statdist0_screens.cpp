@@ -123,8 +123,7 @@ shell::ResultsScreenSpec ResultsScreen(std::shared_ptr<ClassPresses> presses) {
             };
             const ClassSettings settings{text(kFirstRightBox), text(kLastLeftBox), text(kWidthBox)};
             if (const std::optional<core::BoxFault> fault = CheckClassLimits(settings)) {
-              screen.refuse(screen.limitBox(fault->box),
-                            QString::fromStdString(core::BoxFaultMessage(*fault)));
+              screen.refuse(core::RefusalOf(*fault));
               return false;
             }
             screen.clearRefusal();

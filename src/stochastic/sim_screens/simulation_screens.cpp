@@ -82,7 +82,7 @@ struct ListScreenState {
     if (savesNothing) stored.emplace(std::move(typedHere));
     if (const std::optional<core::BoxRefusal> refused =
             ListRun(*screens->program, texts, parameters, *source, *list, report)) {
-      screen.refuse(screen.limitBox(refused->box), FromUtf8(refused->message));
+      screen.refuse(*refused);
       return;
     }
     screen.clearRefusal();
