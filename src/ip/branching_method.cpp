@@ -93,8 +93,12 @@ void Eliminate(PassState& s, int c, float v) {
   s.objective.erase(s.objective.begin() + c);
   for (size_t i = 1; i < s.rows.size(); ++i) {
     std::vector<std::string>& row = s.rows[i];
-    const float b = static_cast<float>(core::ParseNumber(row.at(s.n + 1)) -
-                                       static_cast<double>(v) * core::ParseNumber(row.at(c)));
+    // Taken off at the 15 digits the row holds before the single rounds it: the pass's rows are
+    // judged exactly (core::BasisMeetsRows), and 12.6 - 6 x 2.1 in binary, -1.8E-15, would be
+    // a gap that no point closes.
+    const float b = static_cast<float>(
+        core::SteppedValue(core::ParseNumber(row.at(s.n + 1)),
+                           -static_cast<double>(v) * core::ParseNumber(row.at(c)), 1));
     row.at(s.n + 1) = core::NumberTextSingle(b);
     row.erase(row.begin() + c);
   }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/number_text.h"
+
 namespace ip {
 
 bool CompleteSlackColumns(const EqualityProblem& problem, int n0, int pivotCap,
@@ -14,8 +16,12 @@ bool CompleteSlackColumns(const EqualityProblem& problem, int n0, int pivotCap,
   rest.row.assign(rest.m + 1, std::vector<double>());
   for (int i = 1; i <= rest.m; ++i) {
     const std::vector<double>& row = problem.row.at(i);
+    // Each fixed column's share is taken off at the 15 digits the rows hold: the rows are then
+    // judged exactly (core::BasisMeetsRows), and the binary remainder of 0.3 - 0.1 x 3,
+    // -5.6E-17, would be a gap that no point closes.
     double b = row.at(problem.n + 1);
-    for (int l = 1; l <= n0; ++l) b -= row.at(l) * static_cast<double>(values.at(l));
+    for (int l = 1; l <= n0; ++l)
+      b = core::SteppedValue(b, -row.at(l) * static_cast<double>(values.at(l)), 1);
     rest.row[i].assign(rest.n + 2, 0.0);
     for (int j = 1; j <= rest.n; ++j) rest.row[i][j] = row.at(n0 + j);
     rest.row[i][rest.n + 1] = b;

@@ -1,6 +1,7 @@
 // INTPROG0's equality-grid solvers against brute force on small random integer programmes: 2 to 4
 // decision variables, 1 to 3 rows of small whole coefficients (<=, >= and = rows, turned
-// into equations with the user's slack columns as the equality grid wants them).
+// into equations with the user's slack columns as the equality grid wants them), typed as
+// whole numbers and again in tenths (the same points, decimal sums).
 //   Form4: a listed integer solution is whole, satisfies every row and is optimal; "no
 //          feasible solution" and "no solution" only when brute force finds no point.
 //   Form5: a listed solution is whole and satisfies every row, and its S is its objective;
@@ -26,25 +27,51 @@ namespace {
 
 using namespace ip_random;
 
-// The equality grid's form of the equality columns.
-EqualityGridInput ToInput(const SmallProgramme& p) {
-  const EqualityTexts texts = EqualityColumns(p);
+// A whole number's text divided by 10, as a decimal: "-3" gives "-0.3", "12" gives "1.2".
+std::string Tenths(const std::string& whole) {
+  const bool negative = whole.front() == '-';
+  std::string digits = whole.substr(negative ? 1 : 0);
+  if (digits == "0") return digits;
+  digits.insert(0, digits.size() < 2 ? 2 - digits.size() : 0, '0');
+  digits.insert(digits.size() - 1, ".");
+  if (digits.back() == '0') digits.erase(digits.size() - 2);  // "1.0" -> "1"
+  return (negative ? "-" : "") + digits;
+}
+
+// The equality grid's form of the equality columns; with `tenths`, every row (its slack column
+// too) divided by 10, which keeps its points and makes its sums decimal (0.1 x 3 = 0.3).
+EqualityGridInput ToInput(const SmallProgramme& p, bool tenths) {
+  EqualityTexts texts = EqualityColumns(p);
+  if (tenths) {
+    for (std::vector<std::string>& row : texts.rows) {
+      for (std::string& text : row) text = Tenths(text);
+    }
+  }
   return MakeEqualityGridInput("随机", std::to_string(p.n0), texts.objective, texts.rows);
 }
+
+// The rows as typed: whole numbers, or the same rows in tenths.
+class EqualityGridProperty : public testing::TestWithParam<bool> {};
 
 // IP_CASES and IP_SEED widen a run by hand; the suite runs 400 cases of fixed seeds.
 const int kCases = std::getenv("IP_CASES") ? std::atoi(std::getenv("IP_CASES")) : 400;
 const unsigned kSeedShift = std::getenv("IP_SEED") ? std::atoi(std::getenv("IP_SEED")) : 0;
 
-TEST(EqualityGridProperty, CuttingPlanesListOnlyFeasibleOptimalSolutions) {
+TEST_P(EqualityGridProperty, CuttingPlanesListOnlyFeasibleOptimalSolutions) {
   std::mt19937 rng(20240611 + kSeedShift);
   int listed = 0, gaveUp = 0, noPoint = 0;
   for (int t = 0; t < kCases; ++t) {
     const SmallProgramme p = Random(rng);
     const Optimum brute = BruteForce(p);
-    const EqualityGridProblem problem = MakeEqualityGridProblem(ToInput(p));
+    const EqualityGridProblem problem = MakeEqualityGridProblem(ToInput(p, GetParam()));
     const CuttingPlaneResult r = SolveCuttingPlanes(ToEqualityProblem(problem), problem.n0);
     SCOPED_TRACE("case " + std::to_string(t) + "\n" + Describe(p));
+    // The rows in tenths hold the same points: the same end (of equal optima, the rounding
+    // may list another).
+    if (GetParam()) {
+      const EqualityGridProblem whole = MakeEqualityGridProblem(ToInput(p, false));
+      EXPECT_EQ(r.outcome, SolveCuttingPlanes(ToEqualityProblem(whole), whole.n0).outcome);
+    }
     switch (r.outcome) {
       case CutOutcome::kLinearWhole:
       case CutOutcome::kCutWhole: {
@@ -80,15 +107,22 @@ TEST(EqualityGridProperty, CuttingPlanesListOnlyFeasibleOptimalSolutions) {
   EXPECT_LE(gaveUp, kCases / 10);
 }
 
-TEST(EqualityGridProperty, BranchingListsOnlyFeasibleSolutionsOrSaysNoneWasFound) {
+TEST_P(EqualityGridProperty, BranchingListsOnlyFeasibleSolutionsOrSaysNoneWasFound) {
   std::mt19937 rng(20240612 + kSeedShift);
   int found = 0, foundOptimal = 0, none = 0, noneThoughFeasible = 0;
   for (int t = 0; t < kCases; ++t) {
     const SmallProgramme p = Random(rng);
     const Optimum brute = BruteForce(p);
-    const EqualityGridProblem problem = MakeEqualityGridProblem(ToInput(p));
+    const EqualityGridProblem problem = MakeEqualityGridProblem(ToInput(p, GetParam()));
     const BranchingResult r = SolveSequentialBranching(problem);
     SCOPED_TRACE("case " + std::to_string(t) + "\n" + Describe(p));
+    // The rows in tenths hold the same points: the same end at the same point.
+    if (GetParam()) {
+      const BranchingResult w =
+          SolveSequentialBranching(MakeEqualityGridProblem(ToInput(p, false)));
+      EXPECT_EQ(r.outcome, w.outcome);
+      EXPECT_EQ(r.values, w.values);
+    }
     switch (r.outcome) {
       case BranchOutcome::kFound: {
         ++found;
@@ -127,6 +161,11 @@ TEST(EqualityGridProperty, BranchingListsOnlyFeasibleSolutionsOrSaysNoneWasFound
             << " none found (" << noneThoughFeasible << " of them with a point), of " << kCases
             << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, EqualityGridProperty, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Tenths" : "Whole";
+                         });
 
 }  // namespace
 }  // namespace ip
