@@ -344,6 +344,10 @@ double SteppedValue(double start, double step, int i) {
   return std::copysign(ParseNumber(text), value);
 }
 
+bool DecimalMisses(double sum, double whole, double allowance) {
+  return std::fabs(SteppedValue(sum, -whole, 1)) > PrintedValue(allowance);
+}
+
 namespace {
 
 // FormatNumber of a finite value through a pattern that is not empty.

@@ -92,6 +92,12 @@ bool SingleHolds(double value);
 // 5.800000000000001).
 double SteppedValue(double start, double step, int i);
 
+// Whether the decimal `sum` (typed decimals added up with SteppedValue) lies more than
+// `allowance` away from `whole`, judged on decimals: a sum standing exactly on whole ±
+// allowance is within (99.999 against 100 ± 0.001, 0.99999 against 1 ± 0.00001), one step of
+// its last digit beyond is not.
+bool DecimalMisses(double sum, double whole, double allowance);
+
 // Picture patterns of "0", "#", "." and literal characters, e.g. "##0.00", "#.00 ", "00000".
 // The value's 15-digit decimal form is rounded to the pattern's decimals, halves away from
 // zero (0.125 with "##0.00" gives 0.13). Left of the point every integer digit shows, and

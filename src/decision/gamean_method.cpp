@@ -124,7 +124,7 @@ GameanResult SolveGamean(const GameanInput& input) {
     // The typed decimals' sum against 100 +- 1E-4, as decimals: 28.3857 + 71.6144 is 100.0001
     // and within, where the singles add up to 100.000107; 100 + 0.000102 is not, where the
     // sum held as a single (7.6E-6 apart near 100) came to 100.0000992.
-    r.sumWarning = std::fabs(core::SteppedValue(r.probabilitySum, -100, 1)) > 1e-4;
+    r.sumWarning = core::DecimalMisses(r.probabilitySum, 100, 1e-4);
     for (const std::vector<double>& row : r.payoffs)
       r.expected.push_back(static_cast<float>(ExpectedValue(row, percents)));
     r.bestExpected = FirstBest(r.expected, [](float a, float b) { return a > b; });

@@ -285,7 +285,8 @@ LogisticFit FitLogistic(const std::vector<double>& x, double coefficient, TheoFo
     if (small) break;
     if (!moved) return ended(TheoFailure::kNoConvergence);
   }
-  if (!(p.a > x[n]) || !(p.b > 0) || !(p.c > 0)) return ended(TheoFailure::kDiverged);
+  // Every curve a round moves to keeps A > X(N), B > 0 and C > 0 (TakeStep), as the start
+  // curve does.
   return ended(TheoFailure::kNone);
 }
 

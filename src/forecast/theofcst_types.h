@@ -51,7 +51,6 @@ enum class TheoFailure {
   kNoOptimum,      // the least squares fall on as A comes down to X(N) or grows without end
   kSingular,       // a system of normal equations has no usable pivot ("无有界解")
   kNoConvergence,  // no step helps, or kTheoMaxIterations rounds leave the increments large
-  kDiverged,       // the fit ends with A <= X(N), B <= 0 or C <= 0
   kOverflow,       // a parameter or curve value beyond the double range
 };
 

@@ -58,21 +58,16 @@ double TypedMean(const std::vector<UsageRow>& rows) {
 
 // Probabilities added up as the typed decimals make them: 0.006 + 99.993 is 99.999 and
 // 0.5 + 0.49999 is 0.99999, where the singles give 99.99899 and the doubles 0.9999899999999999,
-// and would fall outside what ProbabilitiesMissWhole allows.
+// and would fall outside the allowance of core::DecimalMisses.
 double TypedSum(const std::vector<double>& typed) {
   double sum = 0;
-  for (const double p : typed) sum += core::PrintedValue(p);
-  return core::PrintedValue(sum);
+  for (const double p : typed) sum = core::SteppedValue(sum, core::PrintedValue(p), 1);
+  return sum;
 }
 
-// Whether probabilities that add up to `typedSum` (as decimals) miss `whole` (100 for
-// percentages, 1 for fractions) by more than a hundred-thousandth of it: 99.999 % and
-// 0.99999 count as whole, 99.998 % and 0.99998 do not.
-bool ProbabilitiesMissWhole(double typedSum, double whole) {
-  constexpr double kLowest = 0.99999, kHighest = 1.00001;
-  const double share = core::PrintedValue(typedSum / whole);
-  return share < kLowest || share > kHighest;
-}
+// How far probabilities may add up from their whole and still count as whole: a
+// hundred-thousandth of it (99.999 % to 100.001 %, 0.99999 to 1.00001).
+constexpr double kPercentAllowance = 0.001, kFractionAllowance = 0.00001;
 
 }  // namespace
 
@@ -148,11 +143,14 @@ SafetyResult SolveSafetyStock(const SafetyInput& input) {
     rows.push_back({usage, percent / 100.0f, core::PrintedSingleValue(usage),
                     core::PrintedSingleValue(percent)});
   }
+  // The sum is judged on the percentages as typed: a single holds 7 digits, and 100.00101 %
+  // misses 100 % by more than the allowance though its single prints 100.001.
+  core::BoxLimit percentAsTyped = limits[5];
+  percentAsTyped.single = false;
   std::vector<double> percents;
-  for (const UsageRow& row : rows) percents.push_back(row.typedPercent);
-  const double percentSum = TypedSum(percents);
-  r.percentSum = static_cast<float>(percentSum);
-  r.sumWarning = ProbabilitiesMissWhole(percentSum, 100);
+  for (int k = 1; k <= n; ++k) percents.push_back(core::BoxValue(percentAsTyped, input.cells, k));
+  r.percentSum = TypedSum(percents);
+  r.sumWarning = core::DecimalMisses(r.percentSum, 100, kPercentAllowance);
   // A candidate's shortage counts every level above it: the rows go in order of usage.
   std::stable_sort(rows.begin(), rows.end(),
                    [](const UsageRow& a, const UsageRow& b) { return a.usage < b.usage; });
@@ -311,7 +309,7 @@ SinglePeriodResult SolveSinglePeriod(const SinglePeriodInput& input) {
   }
   // Probabilities that do not add up to 1 are warned of and taken as typed.
   r.probabilitySum = TypedSum(std::vector<double>(p.begin() + 1, p.end()));
-  r.sumWarning = ProbabilitiesMissWhole(r.probabilitySum, 1);
+  r.sumWarning = core::DecimalMisses(r.probabilitySum, 1, kFractionAllowance);
   // F of a row: the probability that demand does not exceed the row's demand. Rows typed in
   // ascending order of demand give the running sums.
   std::vector<int> order(n);

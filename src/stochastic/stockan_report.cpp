@@ -50,8 +50,12 @@ void WriteSafetyReport(const SafetyResult& r, core::Report& out) {
   out.endl();
   if (r.sumWarning) {
     out.color(core::kRed);
-    // The sum as the report prints a single: " 90 ".
-    out.line(ProbabilitySumWarning("耗用量", core::NumberTextSingle(r.percentSum) + " %", "100%"));
+    // The sum as the report prints a single (" 90") while its 7 digits hold it, otherwise at
+    // its own digits: never 100.001 for a sum of 100.00101, which is warned of.
+    const std::string sum = core::SingleHolds(r.percentSum)
+                                ? core::NumberTextSingle(static_cast<float>(r.percentSum))
+                                : core::NumberText(r.percentSum);
+    out.line(ProbabilitySumWarning("耗用量", sum + " %", "100%"));
     out.color(core::kBlack);
   }
   for (const ExcessRow& x : r.excess) {

@@ -59,7 +59,7 @@ struct SafetyCandidate {
 
 struct SafetyResult {
   std::optional<core::BoxFault> fault;
-  float percentSum = 0;  // the probabilities in percent, added up as typed
+  double percentSum = 0;  // the probabilities in percent, added up as typed
   bool sumWarning = false;
   float mean = 0;
   std::vector<ExcessRow> excess;  // in ascending order of usage

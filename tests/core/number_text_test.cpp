@@ -328,6 +328,29 @@ TEST(SteppedValueTest, PointsAreTheDecimalsOfStartPlusSteps) {
   }
 }
 
+// A decimal sum against a whole and its allowance: on the bound is within, one step of the
+// sum's last digit beyond it is not, on either side and at every scale.
+TEST(DecimalMissesTest, BoundsAreJudgedOnDecimals) {
+  struct Case {
+    double sum, whole, allowance;
+    bool misses;
+  };
+  const Case cases[] = {
+      {0.99999, 1, 0.00001, false},     {1.00001, 1, 0.00001, false},
+      {0.99998, 1, 0.00001, true},      {1.00002, 1, 0.00001, true},
+      {0.999989999, 1, 0.00001, true},  {1.000010001, 1, 0.00001, true},
+      {99.999, 100, 0.001, false},      {100.001, 100, 0.001, false},
+      {99.9989999, 100, 0.001, true},   {100.0010001, 100, 0.001, true},
+      {100.0001, 100, 1e-4, false},     {99.9999, 100, 1e-4, false},
+      {100.000100001, 100, 1e-4, true}, {99.999899999, 100, 1e-4, true},
+      {1, 1, 0.00001, false},           {0, 1, 0.00001, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DecimalMisses(c.sum, c.whole, c.allowance), c.misses)
+        << c.sum << " against " << c.whole << " +- " << c.allowance;
+  }
+}
+
 // ---- FormatNumber ------------------------------------------------------------------
 
 struct FormatCase {

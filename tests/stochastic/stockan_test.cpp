@@ -188,7 +188,12 @@ INSTANTIATE_TEST_SUITE_P(Decimals, SafetyPercentSumTest, testing::Values(
     PercentSumCase{"three_rows_above", {".001", ".118", "99.882"}, ""},
     PercentSumCase{"just_short", {"1", "98.998"}, "99.998"},
     // 90.14999 as singles.
-    PercentSumCase{"three_alike", {"30.05", "30.05", "30.05"}, "90.15"}),
+    PercentSumCase{"three_alike", {"30.05", "30.05", "30.05"}, "90.15"},
+    // More digits than a single holds: the typed decimals judge the sum, and the warning
+    // shows it at its own digits (the singles would make 100.001 and 100.00101).
+    PercentSumCase{"eight_digits_over", {"100.00101"}, "100.00101"},
+    PercentSumCase{"eight_digits_on_the_bound", {"33.3336667", "33.3336667", "33.3336666"}, ""},
+    PercentSumCase{"eight_digits_just_over", {"50.0005001", "50.0005"}, "100.0010001"}),
     [](const auto& info) { return info.param.name; });
 // clang-format on
 
