@@ -51,6 +51,7 @@ void EntryScreen::buildOwn() {
     if (b.backBgr >= 0) SetBackBgr(box, static_cast<uint32_t>(b.backBgr));
     if (b.foreBgr >= 0) SetForeBgr(box, static_cast<uint32_t>(b.foreBgr));
     if (b.points > 0) box->setFont(platform::FontFor(platform::kSong, b.points));
+    if (b.carriesOnly) box->setFocusPolicy(Qt::NoFocus);
   }
 }
 

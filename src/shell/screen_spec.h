@@ -91,6 +91,9 @@ struct BoxSpec {
   long long foreBgr = -1;
   bool onPanel = false;
   double points = 0;  // font size; 0: the screen's
+  // A box that only carries the file's data (black at the screen's foot): the student neither
+  // reads nor types it, so it takes no cursor and Tab and Enter pass it over.
+  bool carriesOnly = false;
 };
 
 // Where record 1's field comes from and goes to: an entry box's object name ("Text2_139",

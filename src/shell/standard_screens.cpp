@@ -49,6 +49,12 @@ BoxSpec Box(int index, double left, double top, double width, double height, con
   return b;
 }
 
+BoxSpec CarrierBox(int index, double left, double top, double width, double height) {
+  BoxSpec b = Box(index, left, top, width, height, QStringLiteral(" "), 0x000000);
+  b.carriesOnly = true;
+  return b;
+}
+
 ButtonSpec ChooseButton(const QString& name, const QString& caption, const QString& entryScreen,
                         double left, double top, double width, double height) {
   return Button(name, caption, ButtonSpec::Action::kChoose, entryScreen, left, top, width, height);

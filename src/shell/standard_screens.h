@@ -24,6 +24,10 @@ LabelSpec Label(const QString& name, const QString& text, double left, double to
 BoxSpec Box(int index, double left, double top, double width, double height, const QString& text,
             long long backBgr = -1);
 
+// A box Text2(index) that only carries the file's data: black, holding a blank, taking no
+// cursor (BoxSpec::carriesOnly).
+BoxSpec CarrierBox(int index, double left, double top, double width, double height);
+
 ButtonSpec ChooseButton(const QString& name, const QString& caption, const QString& entryScreen,
                         double left, double top, double width = 1800, double height = 600);
 ButtonSpec SolveButton(const QString& name, const QString& caption, const QString& resultsScreen,

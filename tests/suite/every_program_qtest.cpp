@@ -140,7 +140,7 @@ class EveryProgram : public QObject, EveryProgramFixture {
       QCoreApplication::processEvents();
       std::map<int, QLineEdit*> boxes;  // the screen's boxes that take typing, by number
       for (const auto& [index, box] : entry->boxes().items()) {
-        if (box->isVisibleTo(entry) && box->isEnabled() && !box->isReadOnly()) boxes[index] = box;
+        if (Typable(entry, box)) boxes[index] = box;
       }
       for (const auto& [index, box] : boxes) {
         box->setFocus();

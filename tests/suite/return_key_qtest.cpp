@@ -118,6 +118,10 @@ class ReturnKeyTest : public QObject, EveryProgramFixture {
     QTest::newRow("VEHSCHED0 node count into the grid")
         << "VEHSCHED0"
         << "Form3" << QStringList{"Text1", "Text2_1"} << QStringList{"4", "1"} << "Text2_2";
+    QTest::newRow("STOCKAN single period past the boxes that carry the file's data")
+        << "STOCKAN"
+        << "Form8" << QStringList{"Text2_1", "Text2_2", "Text2_3", "Text2_6"}
+        << QStringList{"3", "5", "2", "10"} << "Text2_7";
     QTest::newRow("AHPEVAL0 counts into the title")
         << "AHPEVAL0"
         << "Form3" << QStringList{"Text1", "Text3", "Text2_0"} << QStringList{"3", "2", "choice"}

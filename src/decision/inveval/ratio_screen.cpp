@@ -98,10 +98,9 @@ shell::EntryScreenSpec RatioScreen() {
   }
   // Small black boxes at the lower edge: 83..100 are saved and loaded, 101 and 0 are not.
   for (int k = 83; k <= 101; ++k) {
-    spec.boxes.push_back(
-        Box(k, 240 + 560.0 * (k - 83), 10560, 520, 300, QStringLiteral(" "), 0x000000));
+    spec.boxes.push_back(shell::CarrierBox(k, 240 + 560.0 * (k - 83), 10560, 520, 300));
   }
-  spec.boxes.push_back(Box(0, 240 + 560.0 * 19, 10560, 520, 300, QStringLiteral(" "), 0x000000));
+  spec.boxes.push_back(shell::CarrierBox(0, 240 + 560.0 * 19, 10560, 520, 300));
   // Results of an earlier run are not shown on loading; stored boxes 83..100 keep their texts.
   spec.clearRanges = {{1, kInvestBoxes}};
   for (int k = kFirstResultBox; k <= kLastResultBox; ++k) spec.blankBoxes.push_back(k);

@@ -17,7 +17,6 @@ using shell::Box;
 using shell::Label;
 
 constexpr uint32_t kWhiteBgr = 0xFFFFFF;
-constexpr long long kBlackBgr = 0x000000;
 constexpr long long kRedText = 0x0000C0;
 constexpr double kResultsWidth = 14655;
 constexpr double kColumnLeft = 12720;
@@ -71,8 +70,7 @@ shell::EntryScreenSpec EntryScreen() {
   spec.boxes.push_back(Box(kStatSizeBox, 600, 1080, 975, 300, QStringLiteral(" ")));
   // Boxes 2..5 travel with the file but carry nothing; they stand black at the screen's foot.
   for (int k = 2; k <= 5; ++k) {
-    spec.boxes.push_back(
-        Box(k, 600 + 600.0 * (k - 2), 10800, 495, 150, QStringLiteral(" "), kBlackBgr));
+    spec.boxes.push_back(shell::CarrierBox(k, 600 + 600.0 * (k - 2), 10800, 495, 150));
   }
   for (int j = 1; j <= kValueRows * 10; ++j) {
     spec.boxes.push_back(Box(StatValueBox(j), 600 + 960.0 * ((j - 1) % 10),

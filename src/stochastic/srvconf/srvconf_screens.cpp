@@ -77,8 +77,7 @@ shell::EntryScreenSpec Entry() {
   }
   // Boxes 70..75 carry no figure; they travel with the file.
   for (int k = 70; k <= kConfigCells; ++k) {
-    spec.boxes.push_back(
-        Box(k, 240 + 600.0 * (k - 70), 10320, 495, 300, QStringLiteral(" "), 0x000000));
+    spec.boxes.push_back(shell::CarrierBox(k, 240 + 600.0 * (k - 70), 10320, 495, 300));
   }
   spec.buttons = {
       shell::SolveButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"), kReportScreen,

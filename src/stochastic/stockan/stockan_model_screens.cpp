@@ -36,7 +36,6 @@ struct ModelWork {
   std::optional<Refusal> refusal;
 };
 
-constexpr long long kBlackBgr = 0x000000;
 constexpr double kRowHeight = 480;
 // The figures of a model: one formula a row beside its output box, a root over a fraction high.
 constexpr double kFigurePitch = 720;
@@ -193,8 +192,7 @@ shell::EntryScreenSpec ModelEntry(std::shared_ptr<ModelWork> work) {
   int slot = 0;
   for (int k = 6; k <= kModelCells; ++k) {
     if (k == kModelTitleBox) continue;
-    spec.boxes.push_back(
-        Box(k, 240 + 600.0 * slot++, 10320, 495, 300, QStringLiteral(" "), kBlackBgr));
+    spec.boxes.push_back(shell::CarrierBox(k, 240 + 600.0 * slot++, 10320, 495, 300));
   }
   spec.buttons = {
       shell::CustomButton(

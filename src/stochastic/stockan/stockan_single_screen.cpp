@@ -20,7 +20,6 @@ using shell::Label;
 
 constexpr double kRowHeight = 360;
 constexpr double kFirstRowTop = 2040;
-constexpr long long kBlackBgr = 0x000000;
 // A warning (the model goes on) in blue, apart from the red of a refusal.
 constexpr long long kWarningBlueBgr = 0xFF0000;
 
@@ -78,9 +77,9 @@ shell::EntryScreenSpec SinglePeriodEntry() {
     spec.boxes.push_back(Box(FractionBox(i), 1920, top, 1200, 300, QStringLiteral(" ")));
   }
   // Boxes 4, 5 and 30 carry no figure of the model; they travel with the file.
-  spec.boxes.push_back(Box(4, 240, 10320, 495, 300, QStringLiteral(" "), kBlackBgr));
-  spec.boxes.push_back(Box(5, 840, 10320, 495, 300, QStringLiteral(" "), kBlackBgr));
-  spec.boxes.push_back(Box(30, 1440, 10320, 495, 300, QStringLiteral(" "), kBlackBgr));
+  spec.boxes.push_back(shell::CarrierBox(4, 240, 10320, 495, 300));
+  spec.boxes.push_back(shell::CarrierBox(5, 840, 10320, 495, 300));
+  spec.boxes.push_back(shell::CarrierBox(30, 1440, 10320, 495, 300));
   spec.buttons = {
       shell::CustomButton(QStringLiteral("Command1"), QStringLiteral("存盘计算"), &SaveAndCompute,
                           7200, 4920, 1800, 600),
